@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarv {
+
+// BLDG: the building description: assemblies, use profiles, zones and surfaces.
+struct BLDG {
+};
+
+}  // namespace tarv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarv {
+
+// RAND1: the engine's one pseudo-random sequence.
+struct Random {
+};
+
+}  // namespace tarv
