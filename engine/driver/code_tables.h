@@ -1,15 +1,40 @@
 #pragma once
+#include <cstdint>
+#include <string>
 
 namespace tarv {
 
-// HVACEF (HVAC system table), FUELS (heating types) and DAYLDB (light-shelf daylight table).
+constexpr int kMaxHvacSystems = 20;
+constexpr int kMaxHeatingTypes = 5;    // heating types with an efficiency (FUEFF)
+constexpr int kFuelColumnTypes = 20;   // heating types of FUEL2 and FUEL3
+constexpr int kFuelFileLines = 10;     // data lines read from the heating fuel file
+constexpr int kDaylightEntries = 19;
+constexpr int kDaylightBlocks = 3;
+constexpr int kDaylightValues = 6;     // values 1-5 read, value 6 always 0
+
+// HVACEF: the HVAC system table, by system number 1-20.
 struct HVACEF {
+    float HSTP[kMaxHvacSystems + 1] = {};    // fan static pressure, in. of water
+    float HSEER[kMaxHvacSystems + 1] = {};   // seasonal cooling efficiency, SEER
+    float HTSUP[kMaxHvacSystems + 1] = {};   // supply air temperature, degF
+    float HFCOST[kMaxHvacSystems + 1] = {};  // first cost
+    float HMCOST[kMaxHvacSystems + 1] = {};  // maintenance cost
+    int32_t HHTYP[kMaxHvacSystems + 1] = {}; // heating type of the system's own heater
+    float HHCOP[kMaxHvacSystems + 1] = {};   // heating COP of the system's own heater
 };
 
+// FUELS: the heating type table, by heating type number.
 struct FUELS {
+    float FUEFF[kMaxHeatingTypes + 1] = {};   // heating efficiency, types 1-5
+    float FUEL2[kFuelColumnTypes + 1] = {};   // number 2 of the type's line, types 1-20
+    float FUEL3[kFuelColumnTypes + 1] = {};   // number 3 of the type's line, types 1-20
 };
 
+// DAYLDB: the light-shelf daylighting table of 19 entries, indexed entry first.
 struct DAYLDB {
+    std::string DLNAME[kDaylightEntries + 1];                                  // entry name (8)
+    float DLKEY[kDaylightEntries + 1][3] = {};                                 // DLKEY[i][1..2]
+    float DLVAL[kDaylightEntries + 1][kDaylightValues + 1][kDaylightBlocks + 1] = {};  // DLVAL[i][v][b]
 };
 
 }  // namespace tarv

@@ -49,4 +49,16 @@ std::string resolvePath(const std::string& name)
     return result.string();
 }
 
+std::string appFile(const std::string& appPath, const std::string& name)
+{
+    std::string base = appPath.empty() ? std::string(".") : appPath;
+    std::string relative = name;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    while (!base.empty() && base.back() == '/' && base.size() > 1)
+        base.pop_back();
+    if (!relative.empty() && relative.front() == '/')
+        relative.erase(0, 1);
+    return resolvePath(base + "/" + relative);
+}
+
 }  // namespace haldrix

@@ -9,4 +9,8 @@ namespace haldrix {
 // created as its writer spells it.
 std::string resolvePath(const std::string& name);
 
+// A file below the application folder, named as the program names it ("\temp\Kcalc$.inp"),
+// resolved to its path on disk.
+std::string appFile(const std::string& appPath, const std::string& name);
+
 }  // namespace haldrix

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace tarv {
+
+struct RunState;
+
+// Reads the HVAC system table of the project's energy code ("..\Codes\HVAC-Eff-90.txt" for
+// codes 0-2, "..\Codes\HVAC-Eff-gb.txt" for code 3) on channel 3 into HVACEF.
+void readHvacTable(RunState& run);
+
+// Reads the heating type table "..\codes\HTfuel.txt" on channel 3 into FUELS.
+void readHeatingFuels(RunState& run);
+
+// Reads the light-shelf daylighting table "LTSHLF.DAT" on channel 3 into DAYLDB.
+void readDaylightTable(RunState& run);
+
+// The HVAC table's file name for an energy code number.
+const char* hvacTableName(int energyCode);
+
+}  // namespace tarv

@@ -1,0 +1,164 @@
+#include "driver/input_assemblies.h"
+
+#include "driver/decrement_factor.h"
+#include "driver/input_context.h"
+#include "driver/run_state.h"
+#include "io/fixed_record.h"
+#include "io/fortran_line.h"
+
+#include <cmath>
+
+namespace tarv {
+
+namespace {
+
+void wrongKeyword(InputContext& input, const std::string& key, std::string_view expected)
+{
+    FortranLine line;
+    input.monitor(line.a("   ** ERROR ** ").a(key).a(" IS WRONG KEYWORD;  SHOULD BE ").a(expected));
+    ++input.run.bldg.NERR;
+}
+
+float realLine(InputContext& input)
+{
+    input.nextLine();
+    return FixedRecord(input.line, input.where()).column(11).real(10);
+}
+
+// Reads the key line of an entry; false when it is the list's end line "9999".
+bool readEntryKey(InputContext& input, int16_t& id)
+{
+    input.nextLine();
+    FixedRecord record(input.line, input.where());
+    const std::string key = record.text(4);
+    if (key == "9999")
+        return false;
+    id = record.column(11).integer16(10);
+    return true;
+}
+
+// An I.D. number equal to that of an entry read before it is reported once.
+void checkDuplicate(InputContext& input, const int16_t* ids, int k, std::string_view section)
+{
+    for (int j = 1; j < k; ++j) {
+        if (ids[j] == ids[k]) {
+            FortranLine line;
+            input.monitor("");
+            input.monitor(line.tab(5).a("** ERROR **  I.D. NUMBER ").f(5, 0, ids[k])
+                              .a(" IS A DUPLICATE ").a("IN ").a(section).a(" SECTION."));
+            ++input.run.bldg.NERR;
+            return;
+        }
+    }
+}
+
+// After a full table: the list's end line is consumed; the next section's keyword line is handed
+// back; further entries are reported once and skipped up to the end line.
+void afterFullTable(InputContext& input, std::string_view section, std::string_view nextKeyword)
+{
+    input.nextLine();
+    std::string key = input.key();
+    if (key == "9999")
+        return;
+    if (key == nextKeyword) {
+        input.unread();
+        return;
+    }
+    FortranLine line;
+    input.monitor(line.a("   ** ERROR ** MORE THAN ").i(2, kMaxAssemblies).a(" ENTRIES IN ").a(section)
+                      .a(" SECTION; THE FURTHER ENTRIES ARE NOT READ."));
+    ++input.run.bldg.NERR;
+    while (key != "9999") {
+        input.nextLine();
+        key = input.key();
+    }
+}
+
+void endSection(InputContext& input, int section)
+{
+    BLDG& bldg = input.run.bldg;
+    Channel& monitor = input.run.files.monitor();
+    input.TOTERR += bldg.NERR;
+    FORM(monitor, 2, section, bldg.NERR);
+    bldg.NERR = 0;
+    FORM(monitor, 1, section + 1, bldg.NERR);
+}
+
+void readWalls(InputContext& input)
+{
+    BLDG& b = input.run.bldg;
+    b.NWALL = 0;
+    b.NGLAS = 0;
+    FORM(input.run.files.monitor(), 1, 4, b.NERR);
+    ++input.run.runctl.IPAGE;
+
+    input.nextLine();
+    while (input.key() == "DemC")
+        input.nextLine();
+    if (input.key() != TEXTS::WALL)
+        wrongKeyword(input, input.key(), TEXTS::WALL);
+
+    bool ended = false;
+    for (int k = 1; k <= kMaxAssemblies; ++k) {
+        if (!readEntryKey(input, b.AID[k])) {
+            ended = true;
+            break;
+        }
+        input.nextLine();  // description, not kept
+        b.AU[k] = realLine(input);
+        b.AABS[k] = realLine(input);
+        b.ALAG[k] = std::trunc(realLine(input) + 0.5f);
+        b.ADECR[k] = realLine(input);
+        if (b.ADECR[k] == 0.0f)
+            DECFAC(b.AU[k], b.ADECR[k], b.ALAG[k]);
+        b.ACOST[k] = realLine(input);
+        checkDuplicate(input, b.AID, k, TEXTS::WALL);
+        ++b.NWALL;
+    }
+    if (!ended)
+        afterFullTable(input, TEXTS::WALL, TEXTS::WIND);
+    endSection(input, 4);
+}
+
+void readWindows(InputContext& input)
+{
+    BLDG& b = input.run.bldg;
+    input.nextLine();
+    while (input.key() == "9999")
+        input.nextLine();
+    if (input.key() != TEXTS::WIND)
+        wrongKeyword(input, input.key(), TEXTS::WIND);
+
+    bool ended = false;
+    for (int k = 1; k <= kMaxAssemblies; ++k) {
+        if (!readEntryKey(input, b.GID[k])) {
+            ended = true;
+            break;
+        }
+        input.nextLine();  // description, not kept
+        b.GU[k] = realLine(input);
+        b.GSHGC[k] = realLine(input);
+        b.GEMIS[k] = realLine(input);
+        if (b.GEMIS[k] == 0.0f || b.GEMIS[k] > 0.84f)
+            b.GEMIS[k] = 0.84f;
+        b.GVT[k] = realLine(input);
+        if (b.GVT[k] == 0.0f)
+            b.GVT[k] = b.GSHGC[k];
+        b.GCOST[k] = realLine(input);
+        checkDuplicate(input, b.GID, k, TEXTS::WIND);
+        ++b.NGLAS;
+    }
+    if (!ended)
+        afterFullTable(input, TEXTS::WIND, TEXTS::PROFKW);
+    endSection(input, 5);
+}
+
+}  // namespace
+
+void readAssemblies(InputContext& input)
+{
+    readWalls(input);
+    readWindows(input);
+}
+
+}  // namespace tarv

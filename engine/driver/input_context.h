@@ -1,0 +1,42 @@
+#pragma once
+#include "driver/free_format.h"
+
+#include <string>
+
+namespace tarv {
+
+struct RunState;
+
+// What the main program keeps while it reads the engine input: the run's error total, the
+// daylighting flag, the header's seed, the line buffer and the free-format results that every
+// reader reuses.
+struct InputContext {
+    explicit InputContext(RunState& state) : run(state) {}
+
+    RunState& run;
+    int TOTERR = 0;     // input error total of the run
+    int DAYLIT = 0;     // 1 when a zone uses daylighting
+    double seed = 0.0;  // first number of the header line
+    std::string line;   // the line last read from the engine input
+    FreadResult fread;  // results of the last FREAD
+
+    // Reads the next line of the engine input; its end ends the run (EngineStop).
+    const std::string& nextLine();
+    // Reads the next line when there is one; false at the end of the engine input.
+    bool nextLineIfAny();
+    // Hands the current line back: the next read returns it again.
+    void unread() { pushedBack_ = true; }
+    // Columns 1-4 of the current line, blank-padded.
+    std::string key() const;
+    // Splits columns `first` to `first` + 131 of the current line with FREAD.
+    const FreadResult& splitFrom(int first);
+    // "Kcalc$.inp line n", for messages.
+    std::string where() const;
+    // The progress log.
+    void monitor(std::string_view text);
+
+private:
+    bool pushedBack_ = false;
+};
+
+}  // namespace tarv

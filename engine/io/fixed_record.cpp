@@ -1,0 +1,229 @@
+#include "io/fixed_record.h"
+
+#include "driver/engine_stop.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tarv {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+FixedRecord::FixedRecord(std::string_view line, std::string where)
+    : line_(line), where_(std::move(where))
+{
+}
+
+FixedRecord& FixedRecord::column(int n)
+{
+    position_ = n < 1 ? 0 : static_cast<std::size_t>(n - 1);
+    return *this;
+}
+
+FixedRecord& FixedRecord::skip(int n)
+{
+    if (n > 0)
+        position_ += static_cast<std::size_t>(n);
+    return *this;
+}
+
+std::string_view FixedRecord::take(int width, bool numeric, int& firstColumn, int& lastColumn)
+{
+    if (width < 0)
+        width = 0;
+    firstColumn = static_cast<int>(position_) + 1;
+    const std::size_t start = position_;
+    std::size_t end = start + static_cast<std::size_t>(width);
+    position_ = end;
+    std::string_view field;
+    if (start < line_.size())
+        field = line_.substr(start, std::min(end, line_.size()) - start);
+    if (numeric) {
+        const std::size_t comma = field.find(',');
+        if (comma != std::string_view::npos) {
+            field = field.substr(0, comma);
+            position_ = start + comma + 1;
+            end = start + comma;
+        }
+    }
+    lastColumn = static_cast<int>(end);
+    return field;
+}
+
+void FixedRecord::fail(int firstColumn, int lastColumn, std::string_view field, const char* what) const
+{
+    throw EngineStop{kExitUnreadableInput,
+                     where_ + ", columns " + std::to_string(firstColumn) + "-" +
+                         std::to_string(lastColumn) + ": \"" + std::string(field) + "\" " + what};
+}
+
+std::string FixedRecord::text(int width)
+{
+    int first = 0;
+    int last = 0;
+    std::string result(take(width, false, first, last));
+    result.resize(static_cast<std::size_t>(width < 0 ? 0 : width), ' ');
+    return result;
+}
+
+int32_t FixedRecord::integer(int width)
+{
+    int first = 0;
+    int last = 0;
+    const std::string_view field = take(width, true, first, last);
+    bool negative = false;
+    bool signSeen = false;
+    bool digitSeen = false;
+    long long value = 0;
+    for (char c : field) {
+        if (c == ' ' || c == '\t')
+            continue;
+        if ((c == '+' || c == '-') && !signSeen && !digitSeen) {
+            signSeen = true;
+            negative = c == '-';
+        } else if (isDigit(c)) {
+            digitSeen = true;
+            value = value * 10 + (c - '0');
+            if (value > std::numeric_limits<int32_t>::max())
+                fail(first, last, field, "is too large a whole number.");
+        } else {
+            fail(first, last, field, "is not a whole number.");
+        }
+    }
+    return static_cast<int32_t>(negative ? -value : value);
+}
+
+int16_t FixedRecord::integer16(int width)
+{
+    const std::size_t start = position_;
+    const int32_t value = integer(width);
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
+        const int first = static_cast<int>(start) + 1;
+        fail(first, first + width - 1, std::to_string(value), "is out of range.");
+    }
+    return static_cast<int16_t>(value);
+}
+
+float FixedRecord::real(int width, int impliedDecimals)
+{
+    int first = 0;
+    int last = 0;
+    const std::string_view field = take(width, true, first, last);
+
+    // Gather mantissa and exponent without blanks, checking the form:
+    // [sign] digits [. digits] [(E|D|e|d) [sign] digits | sign digits]
+    std::string mantissa;
+    std::string exponent;
+    bool pointSeen = false;
+    bool mantissaDigits = false;
+    bool inExponent = false;
+    bool exponentDigits = false;
+    for (char c : field) {
+        if (c == ' ' || c == '\t')
+            continue;
+        if (!inExponent) {
+            if ((c == '+' || c == '-') && mantissa.empty()) {
+                mantissa.push_back(c);
+            } else if (isDigit(c)) {
+                mantissa.push_back(c);
+                mantissaDigits = true;
+            } else if (c == '.' && !pointSeen) {
+                mantissa.push_back(c);
+                pointSeen = true;
+            } else if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && mantissaDigits) {
+                inExponent = true;
+            } else if ((c == '+' || c == '-') && mantissaDigits) {
+                inExponent = true;
+                exponent.push_back(c);
+            } else {
+                fail(first, last, field, "is not a number.");
+            }
+        } else {
+            if ((c == '+' || c == '-') && exponent.empty()) {
+                exponent.push_back(c);
+            } else if (isDigit(c)) {
+                exponent.push_back(c);
+                exponentDigits = true;
+            } else {
+                fail(first, last, field, "is not a number.");
+            }
+        }
+    }
+    if (inExponent && !exponentDigits)
+        fail(first, last, field, "is not a number.");
+    if (!mantissaDigits) {
+        if (mantissa.empty() || mantissa == "+" || mantissa == "-")
+            return 0.0f;
+        fail(first, last, field, "is not a number.");
+    }
+
+    // Without a point the last impliedDecimals digits are the fraction.
+    long long scale = 0;
+    if (!pointSeen && impliedDecimals > 0)
+        scale = -impliedDecimals;
+    if (!exponent.empty()) {
+        long long e = 0;
+        bool negativeExponent = false;
+        for (char c : exponent) {
+            if (c == '-')
+                negativeExponent = true;
+            else if (isDigit(c) && e < 100000)
+                e = e * 10 + (c - '0');
+        }
+        scale += negativeExponent ? -e : e;
+    }
+    std::string text = mantissa;
+    if (scale != 0)
+        text += "e" + std::to_string(scale);
+    if (text.front() == '+')
+        text.erase(0, 1);
+    float value = 0.0f;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range || !std::isfinite(value))
+        fail(first, last, field, "is out of range.");
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        fail(first, last, field, "is not a number.");
+    return value;
+}
+
+std::string columns(std::string_view line, int firstColumn, int lastColumn)
+{
+    const int width = lastColumn - firstColumn + 1;
+    return fixedText(line, firstColumn, width);
+}
+
+std::string fixedText(std::string_view line, int firstColumn, int width)
+{
+    if (width <= 0)
+        return std::string();
+    std::string result;
+    const std::size_t start = firstColumn < 1 ? 0 : static_cast<std::size_t>(firstColumn - 1);
+    if (start < line.size())
+        result = std::string(line.substr(start, static_cast<std::size_t>(width)));
+    result.resize(static_cast<std::size_t>(width), ' ');
+    return result;
+}
+
+}  // namespace tarv
+
+namespace tarv {
+
+bool tryFixedInteger(std::string_view line, int firstColumn, int width, int32_t& value)
+{
+    try {
+        value = FixedRecord(line, std::string()).column(firstColumn).integer(width);
+        return true;
+    } catch (const EngineStop&) {
+        return false;
+    }
+}
+
+}  // namespace tarv

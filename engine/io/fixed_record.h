@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarv {
+
+// Reads the fields of one line in fixed columns (column 1 is the first character; a shorter line
+// counts as filled with blanks). In a numeric field blanks are ignored and an all-blank field
+// reads as 0; a comma ends the field early and the next field then begins after the comma. A
+// real without a decimal point is the whole number written, unless the layout gives implied
+// decimals. Any other character makes the line unreadable: the run ends (EngineStop) with a
+// message naming `where` (such as "Kcalc$.inp line 37") and the columns.
+class FixedRecord {
+public:
+    FixedRecord(std::string_view line, std::string where);
+
+    // Tn: the next field starts in column n.
+    FixedRecord& column(int n);
+    // nX: skip n columns.
+    FixedRecord& skip(int n);
+
+    std::string text(int width);
+    int32_t integer(int width);
+    int16_t integer16(int width);
+    float real(int width, int impliedDecimals = 0);
+
+private:
+    std::string_view take(int width, bool numeric, int& firstColumn, int& lastColumn);
+    [[noreturn]] void fail(int firstColumn, int lastColumn, std::string_view field,
+                           const char* what) const;
+
+    std::string_view line_;
+    std::string where_;
+    std::size_t position_ = 0;
+};
+
+// Single fields of a line, for the common one-field cases.
+std::string fixedText(std::string_view line, int firstColumn, int width);
+
+// The characters of a line from firstColumn on, exactly `width` of them (blank-padded).
+std::string columns(std::string_view line, int firstColumn, int lastColumn);
+
+}  // namespace tarv
+
+namespace tarv {
+
+// The whole number of a fixed field when it holds one (blanks ignored, all-blank is 0); false
+// when it holds anything else. Never ends the run.
+bool tryFixedInteger(std::string_view line, int firstColumn, int width, int32_t& value);
+
+}  // namespace tarv

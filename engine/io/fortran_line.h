@@ -1,0 +1,54 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tarv {
+
+// Builds one output line item by item, the way the engine's report layouts describe it:
+//   tab(n)      Tn: the next item starts in column n (may overwrite earlier items)
+//   x(n)        nX: n blanks (moves on; blanks appear only when something follows)
+//   i(w, v)     Iw: an integer right-aligned in w columns
+//   f(w, d, v)  Fw.d: a real rounded to d decimals, right-aligned in w columns, always with its
+//               point; a 0 before the point when |v| < 1 and the width has room ("0." for F w.0)
+//   a(s)        a text at its own width
+//   a(s, w)     Aw: a longer text gives its first w characters, a shorter one is right-aligned
+//   fill(c, k)  the character c written k times
+//   tabChar()   the tab character; formFeed() the form feed character (code 12)
+// A number that does not fit its field fills the field with "*". The line never allocates: it
+// holds up to kCapacity characters, further characters are dropped.
+class FortranLine {
+public:
+    static constexpr std::size_t kCapacity = 1024;
+
+    FortranLine& tab(int column);
+    FortranLine& x(int count);
+    FortranLine& i(int width, long long value);
+    FortranLine& f(int width, int decimals, double value);
+    FortranLine& a(std::string_view text);
+    FortranLine& a(std::string_view text, int width);
+    FortranLine& fill(char c, int count);
+    FortranLine& tabChar() { return put('\t'); }
+    FortranLine& formFeed() { return put('\f'); }
+
+    std::string_view view() const { return std::string_view(buffer_, length_); }
+    std::string str() const { return std::string(view()); }
+    operator std::string_view() const { return view(); }
+    FortranLine& clear();
+
+private:
+    FortranLine& put(char c);
+    FortranLine& putField(std::string_view text, int width);
+
+    char buffer_[kCapacity];
+    std::size_t length_ = 0;
+    std::size_t position_ = 0;
+};
+
+// The text of one Fw.d field (exactly w characters, or w "*" when the value does not fit).
+// Halves round away from zero; a value that rounds to zero is written without a minus sign.
+std::string formatF(int width, int decimals, double value);
+// The text of one Iw field.
+std::string formatI(int width, long long value);
+
+}  // namespace tarv

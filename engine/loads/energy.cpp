@@ -1,0 +1,30 @@
+#include "loads/energy.h"
+
+#include "driver/run_state.h"
+#include "loads/energy_setup.h"
+
+namespace tarv {
+
+void ENERGY(RunState& run, int /*month*/, float /*dayFactor*/, int /*dayType*/)
+{
+    if (run.loads.INITED != 1) {
+        run.loads.INITED = 1;
+        setUpLoads(run);
+        return;
+    }
+    // The simulated hour is added with the load calculation.
+}
+
+void ENDDAY(RunState& /*run*/, int /*month*/)
+{
+}
+
+void ENDMON(RunState& /*run*/, int /*month*/)
+{
+}
+
+void ENDYR(RunState& /*run*/)
+{
+}
+
+}  // namespace tarv

@@ -1,0 +1,70 @@
+#include "model/model_views.h"
+
+#include "model/project_model.h"
+
+namespace haldrix {
+
+namespace {
+MainMenuView defaultMainMenu;
+ProjectInfoView defaultProjectInfo;
+ShellServices defaultShell;
+MainMenuView* currentMainMenu = nullptr;
+ProjectInfoView* currentProjectInfo = nullptr;
+ShellServices* currentShell = nullptr;
+
+int validCode(int code)
+{
+    return code >= EnergyCode::None && code <= EnergyCode::Ashrae189_2017 ? code : EnergyCode::None;
+}
+}  // namespace
+
+EnergyCodeDisplay energyCodeDisplay(const ProjectModel& model)
+{
+    const int code = validCode(model.energyCode);
+    EnergyCodeDisplay display;
+    const bool green = code == EnergyCode::Ashrae189_2017;
+    display.shownPicture = green ? 1 : 0;
+    display.pictureLeft = green ? 500 : 440;
+    display.labelColour = model.energyCodeColours[static_cast<std::size_t>(code)];
+    display.labelCaption = model.energyCodeNames[static_cast<std::size_t>(code)] + " is specified.";
+    display.labelLeft = display.pictureLeft + 35;
+    return display;
+}
+
+std::string unitsCaption(const ProjectModel& model)
+{
+    const int units = model.unitSystem == UnitSystem::SI ? UnitSystem::SI : UnitSystem::IP;
+    return "Project Units = " + model.unitNames[static_cast<std::size_t>(units)];
+}
+
+MainMenuView& mainMenuView()
+{
+    return currentMainMenu ? *currentMainMenu : defaultMainMenu;
+}
+
+void installMainMenuView(MainMenuView* view)
+{
+    currentMainMenu = view;
+}
+
+ProjectInfoView& projectInfoView()
+{
+    return currentProjectInfo ? *currentProjectInfo : defaultProjectInfo;
+}
+
+void installProjectInfoView(ProjectInfoView* view)
+{
+    currentProjectInfo = view;
+}
+
+ShellServices& shellServices()
+{
+    return currentShell ? *currentShell : defaultShell;
+}
+
+void installShellServices(ShellServices* services)
+{
+    currentShell = services;
+}
+
+}  // namespace haldrix

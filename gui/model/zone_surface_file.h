@@ -1,0 +1,36 @@
+#pragma once
+// One zone's surfaces ("\temp\temp" + zone number + ".zon" below the application folder):
+// 14 value lines per surface in the order of surfaceKeys, then the line "end".
+#include <array>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+
+struct ProjectModel;
+struct SurfaceRecord;
+
+constexpr int surfaceValueCount = 14;
+// The keys of a surface's lines in the project file, in file order.
+extern const std::array<const char*, surfaceValueCount> surfaceKeys;
+
+using SurfaceValues = std::array<std::string, surfaceValueCount>;
+
+// The file of a zone. Throws FileError 52 unless the zone number is digits with at most one
+// hyphen, so that no text from a file can lead the name elsewhere.
+std::string zoneSurfaceFilePath(const ProjectModel& model, const std::string& zoneNumber);
+
+// The 14 values of a surface as the project file holds them: shading and season as text, the
+// others in print form.
+SurfaceValues surfaceValuesOf(const SurfaceRecord& surface);
+// A surface from its 14 value texts; throws FileError 13 when a number is not a number (an
+// empty value counts as 0), or an Integer value is out of range.
+SurfaceRecord surfaceFromValues(const SurfaceValues& values);
+
+void writeZoneSurfaceFile(const ProjectModel& model, const std::string& zoneNumber,
+                          const std::vector<SurfaceValues>& surfaces);
+// Reads a zone file back (at most 33 surfaces); throws FileError.
+std::vector<SurfaceRecord> readZoneSurfaceFile(const ProjectModel& model,
+                                               const std::string& zoneNumber);
+
+}  // namespace haldrix

@@ -1,0 +1,148 @@
+// The data files shipped in data/ read through the engine's own readers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "driver/code_table_readers.h"
+#include "driver/random.h"
+#include "driver/run_state.h"
+#include "driver/synthetic_weather.h"
+
+namespace tarv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kShippedTemp = fs::path(SOURCE_DIR) / "data" / "temp";
+
+// The engine runs in the application's temp folder and opens the code tables as "..\Codes\...".
+class InShippedTemp {
+public:
+    InShippedTemp() : previous_(fs::current_path()) { fs::current_path(kShippedTemp); }
+    ~InShippedTemp() { fs::current_path(previous_); }
+
+private:
+    fs::path previous_;
+};
+
+int heatingTypeOfSystem(int system)
+{
+    switch (system) {
+    case 1: case 3: case 5: case 14: return 2;  // electric resistance
+    case 6: case 8: case 9: case 13: return 3;  // heat pump
+    default: return 1;                          // gas
+    }
+}
+
+TEST(ShippedData, HvacTablesFillFifteenSystems)
+{
+    for (int code : {0, 1, 2, 3}) {
+        SCOPED_TRACE(hvacTableName(code));
+        InShippedTemp here;
+        auto run = std::make_unique<RunState>();
+        run->runctl.ICODE = code;
+        readHvacTable(*run);
+        const HVACEF& t = run->hvacef;
+        for (int h = 1; h <= 15; ++h) {
+            SCOPED_TRACE(h);
+            EXPECT_GT(t.HSEER[h], 5.0f);  // the cooling efficiency divides
+            EXPECT_GT(t.HSTP[h], 0.0f);
+            EXPECT_GE(t.HTSUP[h], 50.0f);
+            EXPECT_LE(t.HTSUP[h], 70.0f);
+            EXPECT_GT(t.HFCOST[h], 0.0f);
+            EXPECT_GT(t.HMCOST[h], 0.0f);
+            EXPECT_EQ(t.HHTYP[h], heatingTypeOfSystem(h));
+            // Fuel heat must stay below the 1000 Btu per fuel unit that marks electric heat.
+            if (t.HHTYP[h] == 1) {
+                EXPECT_LE(t.HHCOP[h], 1.0f);
+            } else {
+                EXPECT_GE(t.HHCOP[h], 1.0f);
+            }
+        }
+        for (int h = 16; h <= 20; ++h)
+            EXPECT_EQ(t.HSEER[h], 0.0f);
+    }
+}
+
+TEST(ShippedData, HeatingFuelsGiveThreeTypes)
+{
+    InShippedTemp here;
+    auto run = std::make_unique<RunState>();
+    readHeatingFuels(*run);
+    const FUELS& f = run->fuels;
+    for (int type = 1; type <= 3; ++type) {
+        SCOPED_TRACE(type);
+        EXPECT_GT(f.FUEFF[type], 0.0f);
+        EXPECT_NE(f.FUEL3[type], 72.0f);  // heating supply air; the design air flow divides by it - 72
+        EXPECT_GT(f.FUEL3[type], 72.0f);
+        // Heat counts as electric when conversion x efficiency exceeds 1000.
+        EXPECT_EQ(f.FUEL2[type] * f.FUEFF[type] > 1000.0f, type != 1);
+    }
+    EXPECT_EQ(f.FUEFF[4], 0.0f);
+    EXPECT_EQ(f.FUEFF[5], 0.0f);
+}
+
+TEST(ShippedData, DaylightTableHasItsRowKindsAndFallsWithDepth)
+{
+    InShippedTemp here;
+    auto run = std::make_unique<RunState>();
+    readDaylightTable(*run);
+    const DAYLDB& d = run->dayldb;
+    EXPECT_EQ(d.DLKEY[1][1], 0.0f);
+    EXPECT_EQ(d.DLKEY[1][2], 0.0f);
+    for (int i = 2; i <= 19; ++i) {
+        SCOPED_TRACE(i);
+        const bool overhang = i <= 4;
+        EXPECT_EQ(d.DLKEY[i][1] > 0.0f, overhang);
+        EXPECT_EQ(d.DLKEY[i][2] > 0.0f, !overhang);
+        EXPECT_GT(d.DLKEY[i][overhang ? 1 : 2], d.DLKEY[i - 1][overhang ? 1 : 2]);
+    }
+    for (int i = 1; i <= 19; ++i)
+        for (int b = 1; b <= 3; ++b) {
+            SCOPED_TRACE(std::to_string(i) + " block " + std::to_string(b));
+            for (int v = 1; v <= 5; ++v)
+                EXPECT_GT(d.DLVAL[i][v][b], 0.0f);
+            EXPECT_EQ(d.DLVAL[i][6][b], 0.0f);
+            if (b > 1) {  // diffuse daylight always falls with distance from the window
+                for (int v = 2; v <= 5; ++v)
+                    EXPECT_LT(d.DLVAL[i][v][b], d.DLVAL[i][v - 1][b]);
+            }
+        }
+    // An overhang takes most from the points nearest the window.
+    for (int b = 2; b <= 3; ++b)
+        EXPECT_LT(d.DLVAL[2][1][b] / d.DLVAL[1][1][b], d.DLVAL[2][5][b] / d.DLVAL[1][5][b]);
+}
+
+TEST(ShippedData, WeatherSequencesRankEveryMonth)
+{
+    for (bool leap : {false, true}) {
+        SCOPED_TRACE(leap);
+        SyntheticWeatherState s;
+        s.leap = leap;
+        Random random;
+        std::vector<std::string> lines;
+        LoadWeatherSequence(s, random, kShippedTemp.string(),
+                            [&](const std::string& line) { lines.push_back(line); });
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].substr(0, 3), leap ? "366" : "365");
+        const int lengths[12] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        int first = 0;
+        for (int m = 0; m < 12; ++m) {
+            for (int c = 0; c < 5; ++c) {
+                std::vector<int> seen(32, 0);
+                for (int d = 0; d < lengths[m]; ++d)
+                    ++seen[s.sequence[first + d][c]];
+                for (int k = 1; k <= 31; ++k)
+                    EXPECT_EQ(seen[k], k <= lengths[m] ? 1 : 0)
+                        << "month " << m + 1 << " column " << c + 1 << " order " << k;
+            }
+            first += lengths[m];
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarv

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "clock_test_run.h"
+#include "driver/recorded_weather.h"
+#include "driver/weather_reports.h"
+
+namespace tarv {
+namespace {
+
+using clocktest::WeatherOnlyRun;
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The 12 monthly values of a weather summary row, found by its label.
+std::array<float, 12> summaryRow(const std::string& table, const std::string& label)
+{
+    std::array<float, 12> values{};
+    for (const std::string& line : linesOf(table)) {
+        if (line.compare(0, label.size(), label) != 0)
+            continue;
+        for (int m = 0; m < 12; ++m)
+            values[static_cast<std::size_t>(m)] = std::stof(line.substr(10 + 6 * static_cast<std::size_t>(m), 6));
+        return values;
+    }
+    ADD_FAILURE() << "no row " << label;
+    return values;
+}
+
+// The ten numbers of each validation row, per month, for one row label.
+std::vector<std::vector<float>> validationRows(const std::string& report, const std::string& label)
+{
+    std::vector<std::vector<float>> rows;
+    for (const std::string& line : linesOf(report)) {
+        if (line.compare(0, label.size(), label) != 0)
+            continue;
+        std::istringstream in(line.substr(label.size()));
+        std::vector<float> v;
+        float x;
+        while (in >> x)
+            v.push_back(x);
+        rows.push_back(v);
+    }
+    return rows;
+}
+
+// Monthly means straight from the TMY2 columns: the mean over days of (highest + lowest) / 2 of
+// the dry bulb and of the dew point, and the mean daily sum of global horizontal radiation.
+struct FileMonth {
+    double dryBulb = 0, dewPoint = 0, solar = 0;
+    int days = 0;
+};
+
+std::array<FileMonth, 12> monthlyMeansFromFile(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    std::getline(in, line);  // header
+    std::array<FileMonth, 12> months{};
+    float dbLow = 0, dbHigh = 0, dpLow = 0, dpHigh = 0, solar = 0;
+    while (std::getline(in, line)) {
+        const int month = std::stoi(line.substr(3, 2));
+        const int hour = std::stoi(line.substr(7, 2));
+        const float db = std::stoi(line.substr(67, 4)) * 1.8f / 10.0f + 32.0f;
+        const float dp = std::stoi(line.substr(73, 4)) * 1.8f / 10.0f + 32.0f;
+        const float global = std::stoi(line.substr(17, 4)) / 3.152585f;
+        if (hour == 1) {
+            dbLow = dbHigh = db;
+            dpLow = dpHigh = dp;
+            solar = 0;
+        }
+        dbLow = std::min(dbLow, db);
+        dbHigh = std::max(dbHigh, db);
+        dpLow = std::min(dpLow, dp);
+        dpHigh = std::max(dpHigh, dp);
+        solar += global;
+        if (hour == 24) {
+            FileMonth& m = months[static_cast<std::size_t>(month - 1)];
+            m.dryBulb += (dbLow + dbHigh) / 2.0;
+            m.dewPoint += (dpLow + dpHigh) / 2.0;
+            m.solar += solar;
+            ++m.days;
+        }
+    }
+    for (FileMonth& m : months) {
+        m.dryBulb /= m.days;
+        m.dewPoint /= m.days;
+        m.solar /= m.days;
+    }
+    return months;
+}
+
+TEST(WeatherReports, RecordedYearMonthlyMeansAgreeWithTheFile)
+{
+    WeatherOnlyRun t("tmy2-year");
+    t.run->runctl.IHRLY = 1;
+    t.useRecordedFile(REALDATA_DIR "/12839.tm2", kTmy2);
+    t.simulate();
+    ASSERT_EQ(t.run->clock.daysSimulated, 365);
+
+    const std::array<FileMonth, 12> file = monthlyMeansFromFile(REALDATA_DIR "/12839.tm2");
+    const std::string table = t.output("Kweth$.sum");
+    const auto dryBulb = summaryRow(table, "Avg Temp");
+    const auto dewPoint = summaryRow(table, "Dew Point");
+    const auto solar = summaryRow(table, "Solar Rad");
+    for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_NEAR(dryBulb[m], file[m].dryBulb, 0.051) << "month " << m + 1;
+        EXPECT_NEAR(dewPoint[m], file[m].dewPoint, 0.051) << "month " << m + 1;
+        // The report adds the hours the sun model counts as daytime; the file's twilight hours
+        // carry a little radiation beyond them.
+        EXPECT_NEAR(solar[m], file[m].solar, 0.01 * file[m].solar + 1.0) << "month " << m + 1;
+    }
+    // The validation table of the weather report shows the same means.
+    const auto thisYear = validationRows(t.output("Kcalc$.wth"), " THIS YEAR =");
+    ASSERT_EQ(thisYear.size(), 12u);
+    for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_NEAR(thisYear[m][0], dryBulb[m], 0.051);
+        EXPECT_NEAR(thisYear[m][4], dewPoint[m], 0.051);
+        EXPECT_NEAR(thisYear[m][7], solar[m], 0.51);
+    }
+    // One hourly line per hour below the heading.
+    EXPECT_EQ(linesOf(t.output("Kweth$.hry")).size(), 5u + 8760u);
+}
+
+TEST(WeatherReports, SyntheticYearMatchesItsStatistics)
+{
+    WeatherOnlyRun t("synthetic-year");
+    t.simulate();
+    const std::string report = t.output("Kcalc$.wth");
+    const auto input = validationRows(report, " INPUT VAL =");
+    const auto generated = validationRows(report, " THIS YEAR =");
+    ASSERT_EQ(input.size(), 12u);
+    ASSERT_EQ(generated.size(), 12u);
+    // Mean, deviation, max, deviation, dew point, deviation, pressure, solar, clearness, wind.
+    const float tolerance[10] = {1.0f, 1.0f, 1.0f, 1.0f, 2.5f, 1.5f, 0.1f, 0.0f, 0.05f, 1.0f};
+    for (std::size_t m = 0; m < 12; ++m) {
+        ASSERT_EQ(input[m].size(), 10u);
+        ASSERT_EQ(generated[m].size(), 10u);
+        for (std::size_t k = 0; k < 10; ++k) {
+            const float allowed = k == 7 ? 0.06f * input[m][7] : tolerance[k];
+            EXPECT_NEAR(generated[m][k], input[m][k], allowed) << "month " << m + 1 << " value " << k;
+        }
+    }
+}
+
+TEST(WeatherReports, EveryFileIsWrittenAndEnds)
+{
+    WeatherOnlyRun t("all-files");
+    t.run->runctl.IHRLY = 1;
+    t.simulate();
+    const std::string monitor = t.output("Monitor.txt");
+    EXPECT_EQ(monitor.find("******** ENERGY SIMULATIONS BEGINNING ********\r\n"), 0u);
+    EXPECT_NE(monitor.find("\f\r\nVIII.  E N D   O F   Y E A R   W E A T H E R   S U M M A R Y :"),
+              std::string::npos);
+    EXPECT_NE(monitor.find("                       $$ Program ended successfully $$\r\n"),
+              std::string::npos);
+    EXPECT_NE(monitor.find("                       Close this window to see results\r\n"),
+              std::string::npos);
+
+    const std::vector<std::string> sim = linesOf(t.output("Sim$.out"));
+    ASSERT_GE(sim.size(), 30u);
+    EXPECT_EQ(sim[0].substr(0, 1), "\f");
+    EXPECT_EQ(sim[0].substr(114), "....PAGE  2 ....");
+    EXPECT_EQ(sim[1], "VIII.  E N D   O F   Y E A R   W E A T H E R   S U M M A R Y :");
+    EXPECT_NE(t.output("Sim$.out").find("   DEGREE DAYS (Fahrenheit)****"), std::string::npos);
+
+    const std::vector<std::string> table = linesOf(t.output("Kweth$.sum"));
+    ASSERT_EQ(table.size(), 10u);
+    EXPECT_EQ(table[0].substr(50, 5), "12839");
+    EXPECT_EQ(table[1], "             JAN   FEB   MAR   APR   MAY   JUN   JUL   AUG   SEP   OCT   NOV   DEC");
+    EXPECT_EQ(table[8].substr(0, 10), "Solar Rad ");
+
+    const std::vector<std::string> hourly = linesOf(t.output("Kweth$.hry"));
+    ASSERT_EQ(hourly.size(), 5u + 8760u);
+    EXPECT_EQ(hourly[0], "WBAN Station I.D.: 12839");
+    EXPECT_EQ(hourly[1], "\t\t\t\t\t*Solar Angles, Radiation & Sky Cover*");
+    EXPECT_EQ(hourly[4], "\t\t(\xF8" "F)\t(\xF8" "F)\t(\xF8" "F)\t\t\t(Btu per sq ft)\t\t\t\t(%)\t(mph)\t(\"Hg)");
+    EXPECT_EQ(hourly[5].substr(0, 11), "  1-JAN\t 1\t");
+    // The direct horizontal column is 0 in every night hour (sun altitude 0).
+    for (std::size_t i = 5; i < hourly.size(); ++i) {
+        std::vector<std::string> cells;
+        std::istringstream row(hourly[i]);
+        std::string cell;
+        while (std::getline(row, cell, '\t'))
+            cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 14u) << hourly[i];
+        if (std::stof(cells[5]) == 0.0f)
+            EXPECT_EQ(std::stof(cells[8]), 0.0f) << hourly[i];
+    }
+}
+
+TEST(WeatherReports, DailyLineColumnsAndWeekSeparator)
+{
+    WeatherOnlyRun t("daily-line");
+    t.run->runctl.IEND = 14;
+    t.simulate();
+    const std::vector<std::string> lines = linesOf(t.output("Kcalc$.wth"));
+    int days = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        if (l.size() < 20 || l[0] != ' ' || l.substr(5, 3) != "  1" || l[8] != '/')
+            continue;
+        ++days;
+        // Sunrise in columns 13-17 as hours, a colon and two digits of minutes (7:1x in Miami).
+        EXPECT_EQ(l.substr(12, 5).substr(0, 3), " 7:") << l;
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(l[15])) && std::isdigit(static_cast<unsigned char>(l[16]))) << l;
+        if (l.substr(1, 3) == "Sat") {
+            ASSERT_LT(i + 1, lines.size());
+            EXPECT_EQ(lines[i + 1], " ");
+        }
+    }
+    EXPECT_EQ(days, 14);
+}
+
+TEST(WeatherReports, UnitsWordChoosesReportUnits)
+{
+    struct Case {
+        const char* word;
+        const char* unitLine;
+        const char* degreeDays;
+        bool siValues;
+    };
+    const Case cases[] = {
+        {"IP", "\t\t(\xF8" "F)", "   DEGREE DAYS (Fahrenheit)****", false},
+        {"SI", "\t\t(\xF8" "C)", "   DEGREE DAYS (Celcius)****", true},
+        {"  ", "\t\t(\xF8" "C)", "   DEGREE DAYS (Fahrenheit)****", false},  // neither: IP values, SI unit line
+    };
+    for (const Case& c : cases) {
+        WeatherOnlyRun t(std::string("units-") + (c.siValues ? "si" : "ip"));
+        t.run->runctl.UNITWD = c.word;
+        t.run->runctl.IHRLY = 1;
+        t.run->runctl.IBEGIN = 32;  // January has no simulated day
+        t.run->runctl.IEND = 59;
+        t.simulate();
+        const std::vector<std::string> hourly = linesOf(t.output("Kweth$.hry"));
+        EXPECT_EQ(hourly[4].substr(0, 6), c.unitLine) << c.word;
+        EXPECT_NE(t.output("Sim$.out").find(c.degreeDays), std::string::npos) << c.word;
+        const std::string report = t.output("Kcalc$.wth");
+        EXPECT_EQ(report.find(" DAILY WEATHER SUMMARIES FOR JANUARY"), std::string::npos);
+        const auto jan = summaryRow(t.output("Kweth$.sum"), "Avg Temp");
+        // A month without simulated days: 0, or in an SI run the statistic in degrees C.
+        EXPECT_NEAR(jan[0], c.siValues ? (68.1f - 32.0f) / 1.8f : 0.0f, 0.051) << c.word;
+        const auto inputRows = validationRows(report, " INPUT VAL =");
+        ASSERT_EQ(inputRows.size(), 1u);
+        EXPECT_NEAR(inputRows[0][0], c.siValues ? (69.1f - 32.0f) / 1.8f : 69.1f, 0.051);
+        EXPECT_NE(report.find(c.siValues ? " HEATING DEGREE DAYS (SUM < 18 DEGREES) ="
+                                         : " HEATING DEGREE DAYS (SUM < 65 DEGREES) ="),
+                  std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tarv
