@@ -22,8 +22,8 @@ constexpr int kMismatchLimit = 20;
 
 bool recordedWeather(const RunState& run) { return run.runctl.IWTYPE >= 1 && run.runctl.IWTYPE <= 4; }
 
-// The synthetic weather's start values (set-up step 5): they run for every weather source and
-// use the project's site values.
+// The synthetic weather's start values. They are made for every weather source, from the
+// project's site values (before a recorded file's header replaces them).
 void syntheticSetUp(RunState& run, bool leap)
 {
     ClockState& c = run.clock;
@@ -66,7 +66,8 @@ void syntheticDayExtremes(RunState& run, DayReportSums& d)
     d.dpLow = today.DPM;
 }
 
-// Set-up steps 1 to 4: hour extremes, February, the two-digit year and the start month.
+// The calendar of the run: hour extremes, February, the two-digit year and the first month that
+// gets a daily-summary heading. TMY2, WYEC2 and IWEC files have no 29 February.
 void setUpCalendar(RunState& run)
 {
     ClockState& c = run.clock;
@@ -93,7 +94,7 @@ void setUpCalendar(RunState& run)
     }
 }
 
-// Set-up step 6: the recorded file's header replaces the station and the site values.
+// The header of a TMY2 or IWEC file replaces the station and the site values for the run.
 void readHeaderIfAny(RunState& run, std::string& stationId)
 {
     const int source = run.runctl.IWTYPE;
@@ -121,7 +122,7 @@ void readHeaderIfAny(RunState& run, std::string& stationId)
                            "simulation (no record for " + date + ")."};
 }
 
-// Hour step 2 with recorded weather: records are read until the date check accepts one.
+// Recorded weather: records are read until the date check accepts one for the clock's hour.
 // The loop is bounded by the file: every pass reads a record or ends the run.
 void takeRecordedHour(RunState& run)
 {
@@ -158,7 +159,8 @@ void takeRecordedHour(RunState& run)
     }
 }
 
-// Hour step 5 with recorded weather: the day's and the month's extremes.
+// Recorded weather: the day's extremes, and the month's extremes by clock hour (restarted on the
+// first pass of each month's day loop).
 void trackRecordedExtremes(RunState& run, int ih, bool firstPassOfMonth)
 {
     WXHOUR& wx = run.wxhour;

@@ -47,6 +47,8 @@ struct YearReportSums {
     std::array<float, 20> coolingDD{};
     float highestMax = -999.0f;  // highest daily maximum dry bulb
     int highestMaxMonth = 0, highestMaxDay = 0;
+    float lowestDB = 999.0f;     // lowest hourly dry bulb, for a year whose load calculation
+    int lowestDBMonth = 0, lowestDBDay = 0;  // recorded no minimum
     float highestDH = 0.0f;      // highest hourly total horizontal irradiance
     int highestDHMonth = 0, highestDHDay = 0, highestDHHour = 0;
     float totalSolar = 0.0f;     // sum of the months' total horizontal sums

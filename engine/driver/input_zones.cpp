@@ -249,7 +249,7 @@ bool skipFurtherZones(InputContext& input)
         const std::string key = input.key();
         if (key == "BUIL")
             break;
-        if (key == "Zone")
+        if (input.line.compare(0, 8, "Zone No.") == 0)
             ++skipped;
     }
     if (skipped > 0) {

@@ -91,7 +91,7 @@ void writeHourlyOpenings(RunState& run, int hour, int minute)
                                                     : "HOURLY OUTDOOR/INDOOR TEMPERATURES AND RH: (IP Units)"));
 }
 
-void writeSectionThreeHeading(RunState& run)
+void writeSectionThreeHeading(RunState& run, int hour, int minute)
 {
     Channel& out = run.files.simReport();
     FortranLine line;
@@ -100,7 +100,7 @@ void writeSectionThreeHeading(RunState& run)
                       .a("W H O L E   B U I L D I N G   E N E R G Y   U S E  (Rel. 10.8):").tab(115)
                       .a(".... PAGE").i(3, run.runctl.IPAGE).a(" ...."));
     out.writeLine(line.clear().tab(7).fill('-', 92));
-    PageHeader(run, out);
+    PageHeader(run, out, hour, minute);
     out.writeLine("");
     out.writeLine(line.clear().a("MON   SPACE    SOLAR    H.W.     COOLING  FAN").tab(52)
                       .a("LIGHT    A.C.   SYST.   GAS     GAS     PEAK   ELEC     TOTAL").tab(117)
@@ -239,7 +239,7 @@ void TARV10D(RunState& run)
         writeIntegrityLines(monitor);
         if (r.IRUN != 1) {
             ++r.IPAGE;
-            writeSectionThreeHeading(run);
+            writeSectionThreeHeading(run, hour, minute);
             FortranLine line;
             monitor.writeLine("");
             monitor.writeLine(" ** BEGINNING HOURLY SIMULATIONS, Please stand by **");

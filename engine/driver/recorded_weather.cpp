@@ -6,8 +6,9 @@
 
 #include "driver/engine_stop.h"
 #include "driver/free_format.h"
-#include "io/list_directed.h"
 #include "driver/run_state.h"
+#include "io/fortran_line.h"
+#include "io/list_directed.h"
 
 namespace tarv {
 namespace {
@@ -105,27 +106,20 @@ bool isEndMark(const std::string& line)
     return !line.empty() && line[0] == '\x1a' && isBlankLine(line.substr(1));
 }
 
-std::string i4(int v)
-{
-    std::string s = std::to_string(v);
-    return s.size() > 4 ? std::string(4, '*') : std::string(4 - s.size(), ' ') + s;
-}
-
 [[noreturn]] void stopOnBadRecord(Channel& report, const RecordDate& bad,
                                   const RecordedWeatherState& state, int fault,
                                   const std::string& where)
 {
-    std::string f = std::to_string(fault);
-    f = f.size() > 5 ? std::string(5, '*') : std::string(5 - f.size(), ' ') + f;
-    report.writeLine(" Weather file has bad record at " + i4(bad.year) + i4(bad.month) +
-                     i4(bad.day) + i4(bad.hour) + " Error #" + f);
-    report.writeLine(" Previous good data were from " + i4(state.previous.year) +
-                     i4(state.previous.month) + i4(state.previous.day) + i4(state.previous.hour) +
-                     " on line " + i4(state.requests));
+    const RecordDate& good = state.previous;
+    FortranLine line;
+    report.writeLine(line.a(" Weather file has bad record at ").i(4, bad.year).i(4, bad.month)
+                         .i(4, bad.day).i(4, bad.hour).a(" Error #").i(5, fault));
+    report.writeLine(line.clear().a(" Previous good data were from ").i(4, good.year)
+                         .i(4, good.month).i(4, good.day).i(4, good.hour).a(" on line ")
+                         .i(4, state.requests));
     report.flush();
-    throw EngineStop{kBadRecordStatus,
-                     "Recorded weather file Kcalc$.tmy has a bad record (" + where + ", error #" + std::to_string(fault) +
-                         ")."};
+    throw EngineStop{kBadRecordStatus, "Recorded weather file Kcalc$.tmy has a bad record (" +
+                                           where + ", error #" + std::to_string(fault) + ")."};
 }
 
 }  // namespace

@@ -214,6 +214,11 @@ void addHourToReports(RunState& run, int hour)
     c.daySums.rhSum += wx.RH;
     c.daySums.pbSum += wx.PB;
     c.daySums.wvSum += wx.WV;
+    if (wx.DB < c.year.lowestDB) {
+        c.year.lowestDB = wx.DB;
+        c.year.lowestDBMonth = c.month;
+        c.year.lowestDBDay = c.dayOfMonth;
+    }
     if (wx.NIGHT != 0)
         return;
     c.daySums.totalSum += wx.DH;
@@ -428,8 +433,14 @@ void finishReportYear(RunState& run)
     sim.writeLine("");
     PageHeader(run, sim, c.startHour, c.startMinute);
 
+    // The load calculation lowers TMINYR only in hours without a cooling need; when it never did,
+    // the year's lowest hourly dry bulb and its date are reported instead of the start value.
+    const bool minimumRecorded = peaks.TMINYR < 999.0f;
     if (u.si)
         peaks.TMINYR = (peaks.TMINYR - 32.0f) / 1.8f;
+    const float lowest = minimumRecorded ? peaks.TMINYR : u.temperature(y.lowestDB);
+    const int lowestMonth = minimumRecorded ? peaks.MTMIN : y.lowestDBMonth;
+    const int lowestDay = minimumRecorded ? peaks.DTMIN : y.lowestDBDay;
     const float highest = u.temperature(y.highestMax);
     const char* degreeWord = " DEGREES";
     sim.writeLine("   TEMPERATURES****");
@@ -437,8 +448,8 @@ void finishReportYear(RunState& run)
                       .a(degreeWord).x(7).a("DATE: ").a(month3(y.highestMaxMonth))
                       .i(3, y.highestMaxDay));
     sim.writeLine(line.clear().tab(6).a("THE MINIMUM TEMPERATURE FOR THIS YEAR WAS")
-                      .f(6, 1, peaks.TMINYR).a(degreeWord).x(7).a("DATE: ")
-                      .a(month3(peaks.MTMIN)).i(3, peaks.DTMIN));
+                      .f(6, 1, lowest).a(degreeWord).x(7).a("DATE: ").a(month3(lowestMonth))
+                      .i(3, lowestDay));
     sim.writeLine("");
     sim.writeLine("   SOLAR****");
     sim.writeLine(line.clear().tab(6).a("THE MAXIMUM SOLAR INSOLATION ON A HORIZONTAL SURFACE WAS ")
@@ -455,12 +466,13 @@ void finishReportYear(RunState& run)
                       .f(12, 0, y.longTermSolar * yearly).a(yearlyUnit));
     sim.writeLine(line.clear().tab(6).a("TOTAL HOURS OF SUNSHINE =").i(5, y.sunHours));
     sim.writeLine("");
-    // Without a recorded minimum (no winter design month) the coldest month of the statistics
-    // stands for the winter design wind.
-    const int winterMonth = peaks.MWDES >= 1 && peaks.MWDES <= 12 ? peaks.MWDES
-                            : run.synth.coldestMonth >= 1 && run.synth.coldestMonth <= 12
-                                ? run.synth.coldestMonth
-                                : 1;
+    // Without a winter design month from the load calculation, the month of the minimum above
+    // (or else the coldest month of the statistics) gives the winter design wind.
+    auto valid = [](int m) { return m >= 1 && m <= 12; };
+    const int winterMonth = valid(peaks.MWDES)           ? peaks.MWDES
+                            : valid(lowestMonth)          ? lowestMonth
+                            : valid(run.synth.coldestMonth) ? run.synth.coldestMonth
+                                                            : 1;
     const int summerMonth = y.highestMaxMonth;
     const float summerWind = summerMonth >= 1 && summerMonth <= 12 ? w.WNDAVG[summerMonth] : 0.0f;
     const char* windUnit = u.si ? " m/s" : " mph";

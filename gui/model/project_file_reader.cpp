@@ -511,8 +511,15 @@ void showLoadedState(const ProjectModel& m)
 
 }  // namespace
 
+// A project file is a few hundred kilobytes at most; anything far larger is not one.
+constexpr std::uintmax_t largestProjectFile = 32u << 20;
+
 void LoadProjectFile(ProjectModel& model, const std::string& path)
 {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(resolvePath(path), ec);
+    if (!ec && size > largestProjectFile)
+        throw FileError(7, path + " is far too large for a project file");
     LineCursor in(readTextLines(path), path);
     auto fresh = std::make_unique<ProjectModel>(model);
     ProjectModel& m = *fresh;

@@ -17,7 +17,6 @@ namespace haldrix {
 // ---- Bounds ----------------------------------------------------------------------------------
 
 constexpr int maxZones = 100;            // zones 1 to 100
-constexpr int maxZonesInFile = 99;       // zone blocks a project file may hold
 constexpr int maxSurfaces = 33;          // exterior surfaces per zone
 constexpr int maxTypeSlots = 50;         // wall and window type slots 1 to 50
 constexpr int fileTypeSlots = 20;        // type slots the project file, the type picker and the engine use

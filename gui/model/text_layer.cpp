@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -396,6 +397,9 @@ std::vector<std::string> splitLines(std::string_view content)
 std::string readFileBytes(const std::string& path)
 {
     const std::string resolved = resolvePath(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(resolved, ec))
+        throw FileError(error_number::pathAccess, resolved + " is a folder, not a file");
     std::ifstream in(resolved, std::ios::binary);
     if (!in)
         throw FileError(error_number::fileNotFound, "cannot open " + resolved);
@@ -429,7 +433,6 @@ void TextFileWriter::writeLine(std::string_view text)
 void TextFileWriter::commit()
 {
     replaceFileAtomically(path_, content_);
-    committed_ = true;
 }
 
 namespace {

@@ -148,7 +148,6 @@ public:
 private:
     std::string path_;
     std::string content_;
-    bool committed_ = false;
 };
 
 // The helper behind every save: writes `bytes` to a temporary file beside `path`, flushes it and

@@ -63,11 +63,11 @@ SurfaceRecord surfaceFromValues(const SurfaceValues& v)
     s.area = singleValue(v[1], 1);
     s.orientation = integerValue(v[2], 2);
     s.exposure = integerValue(v[3], 3);
-    s.shading = trimmed(v[4]);
+    s.shading = v[4];
     s.windowId = integerValue(v[5], 5);
     s.glassArea = singleValue(v[6], 6);
     s.slope = singleValue(v[7], 7);
-    s.swb = trimmed(v[8]);
+    s.swb = v[8];
     s.blind = integerValue(v[9], 9);
     s.diffuseTransmittance = singleValue(v[10], 10);
     s.sillHeight = singleValue(v[11], 11);

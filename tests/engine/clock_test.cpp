@@ -69,6 +69,7 @@ TEST(ClockCalendar, PeriodBoundsSynthetic)
         {2019, 1, 59, 59, 1, 1, 0x3, 5},       // 28 Feb 2019 is a Thursday; March never visited
         {2019, 100, 50, 1, 4, 100, 0x8, 4},    // begin after end: the one day 10 Apr (Wednesday)
         {2024, 1, 366, 366, 1, 1, 0xFFF, 3},   // leap year: 31 Dec 2024 is day 366
+        {2019, 400, 365, 0, 0, 0, 0, 4},       // no day at all: the year end still reports
     };
     for (const Case& c : cases) {
         WeatherOnlyRun t("period");
@@ -89,8 +90,11 @@ TEST(ClockCalendar, PeriodBoundsSynthetic)
         EXPECT_EQ(t.run->extremes.DBMAX[15], -999.0f);
         EXPECT_EQ(t.run->extremes.DBMIN[5], 999.0f);
         const std::string report = t.output("Kcalc$.wth");
-        EXPECT_EQ(countOf(report, " DAILY WEATHER SUMMARIES FOR JANUARY"), c.begin <= 31 ? 1 : 0);
-        EXPECT_EQ(countOf(report, " DAILY WEATHER SUMMARIES FOR MARCH"), c.end >= 60 && c.begin < 91 ? 1 : 0);
+        if (c.days > 0) {
+            EXPECT_EQ(countOf(report, " DAILY WEATHER SUMMARIES FOR JANUARY"), c.begin <= 31 ? 1 : 0);
+            EXPECT_EQ(countOf(report, " DAILY WEATHER SUMMARIES FOR MARCH"),
+                      c.end >= 60 && c.begin < 91 ? 1 : 0);
+        }
         EXPECT_EQ(countOf(report, " VALIDATION CHECK OF WEATHER STATISTICS FOR "),
                   __builtin_popcount(static_cast<unsigned>(c.monthsEnded)));
         EXPECT_NE(t.output("Monitor.txt").find("$$ Program ended successfully $$"), std::string::npos);
@@ -121,6 +125,8 @@ struct DateCheckCase {
     int status;          // 0: the run completes
     int mismatches;
 };
+
+void PrintTo(const DateCheckCase& c, std::ostream* os) { *os << c.name; }
 
 class ClockDateCheck : public ::testing::TestWithParam<DateCheckCase> {};
 
@@ -162,8 +168,9 @@ TEST_P(ClockDateCheck, RecordsAgainstTheClock)
     EXPECT_EQ(t.run->clock.mismatches, c.mismatches);
     const std::string report = t.output("Kcalc$.wth");
     EXPECT_EQ(countOf(report, "## Problem in Weather Data: Expected Date="), c.mismatches);
-    if (c.status == 0)
+    if (c.status == 0) {
         EXPECT_EQ(t.run->clock.hoursSimulated, 24);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,6 +238,43 @@ TEST(ClockRecordedFailures, EarlyEndMissingFileAndBadRecord)
             t.run->files.closeAll();
         }
         EXPECT_NE(t.output("Kcalc$.wth").find(c.reportText), std::string::npos) << c.name;
+    }
+}
+
+TEST(ClockRecorded, EachLayoutRunsItsDays)
+{
+    const std::vector<std::string> all = tmy2Records();
+    std::vector<std::string> tmy2(all.begin(), all.begin() + 49);
+    // IWEC: its own header, and the TMY2 records two columns to the right.
+    std::vector<std::string> iwec{
+        "WMO # 72202  MIAMI FL USA                      -5    N 25 48 W  80 16      2"};
+    for (std::size_t i = 1; i < tmy2.size(); ++i)
+        iwec.push_back("  " + tmy2[i]);
+    struct Case {
+        const char* name;
+        int layout;
+        std::vector<std::string> lines;  // empty: the custom fixture
+    };
+    const Case cases[] = {{"tmy2", kTmy2, tmy2}, {"iwec", kIwec, iwec}, {"custom", kCustom, {}}};
+    for (const Case& c : cases) {
+        WeatherOnlyRun t(std::string("layout-") + c.name);
+        t.run->runctl.IEND = 2;
+        t.run->runctl.IHRLY = 1;
+        if (c.lines.empty())
+            t.useRecordedFile(std::string(FIXTURE_DIR) + "/engine-clock/custom-sandpoint.txt", c.layout);
+        else
+            t.useRecordedFile(writeTmy2(t.folder(), c.lines), c.layout);
+        t.simulate();
+        EXPECT_EQ(t.run->clock.hoursSimulated, 48) << c.name;
+        EXPECT_EQ(t.run->clock.mismatches, 0) << c.name;
+        EXPECT_EQ(countOf(t.output("Kweth$.hry"), "\r\n"), 5 + 48) << c.name;
+        if (c.layout == kCustom) {
+            // The custom layout has no header: the project's site and station stay.
+            EXPECT_EQ(t.run->wxstat.STNID, "12839   ");
+            EXPECT_FLOAT_EQ(t.run->wxhour.PB, t.run->clock.PB0);
+        } else {
+            EXPECT_NEAR(t.run->wxstat.ELEVAT, 6.562f, 1e-3) << c.name;
+        }
     }
 }
 

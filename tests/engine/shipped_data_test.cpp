@@ -111,9 +111,14 @@ TEST(ShippedData, DaylightTableHasItsRowKindsAndFallsWithDepth)
                     EXPECT_LT(d.DLVAL[i][v][b], d.DLVAL[i][v - 1][b]);
             }
         }
-    // An overhang takes most from the points nearest the window.
-    for (int b = 2; b <= 3; ++b)
+    for (int b = 2; b <= 3; ++b) {
+        // An overhang takes most from the points nearest the window.
         EXPECT_LT(d.DLVAL[2][1][b] / d.DLVAL[1][1][b], d.DLVAL[2][5][b] / d.DLVAL[1][5][b]);
+        // A light shelf evens out the fall from the window to the back.
+        const float plain = d.DLVAL[1][5][b] / d.DLVAL[1][1][b];
+        for (int i = 5; i <= 19; ++i)
+            EXPECT_GT(d.DLVAL[i][5][b] / d.DLVAL[i][1][b], plain) << "entry " << i << " block " << b;
+    }
 }
 
 TEST(ShippedData, WeatherSequencesRankEveryMonth)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+
 #include "clock_test_run.h"
 #include "driver/recorded_weather.h"
 #include "driver/weather_reports.h"
@@ -17,6 +19,15 @@ namespace tarv {
 namespace {
 
 using clocktest::WeatherOnlyRun;
+namespace fs = std::filesystem;
+
+int countOf(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -125,9 +136,10 @@ TEST(WeatherReports, RecordedYearMonthlyMeansAgreeWithTheFile)
     for (std::size_t m = 0; m < 12; ++m) {
         EXPECT_NEAR(dryBulb[m], file[m].dryBulb, 0.051) << "month " << m + 1;
         EXPECT_NEAR(dewPoint[m], file[m].dewPoint, 0.051) << "month " << m + 1;
-        // The report adds the hours the sun model counts as daytime; the file's twilight hours
-        // carry a little radiation beyond them.
-        EXPECT_NEAR(solar[m], file[m].solar, 0.01 * file[m].solar + 1.0) << "month " << m + 1;
+        // The report adds only hours that lie wholly after sunrise and before sunset; the hour
+        // in which the sun sets still carries some radiation in the file (up to about 1.1 % of
+        // the day in a Miami January).
+        EXPECT_NEAR(solar[m], file[m].solar, 0.015 * file[m].solar + 1.0) << "month " << m + 1;
     }
     // The validation table of the weather report shows the same means.
     const auto thisYear = validationRows(t.output("Kcalc$.wth"), " THIS YEAR =");
@@ -203,8 +215,9 @@ TEST(WeatherReports, EveryFileIsWrittenAndEnds)
         while (std::getline(row, cell, '\t'))
             cells.push_back(cell);
         ASSERT_EQ(cells.size(), 14u) << hourly[i];
-        if (std::stof(cells[5]) == 0.0f)
+        if (std::stof(cells[5]) == 0.0f) {
             EXPECT_EQ(std::stof(cells[8]), 0.0f) << hourly[i];
+        }
     }
 }
 
@@ -217,7 +230,7 @@ TEST(WeatherReports, DailyLineColumnsAndWeekSeparator)
     int days = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& l = lines[i];
-        if (l.size() < 20 || l[0] != ' ' || l.substr(5, 3) != "  1" || l[8] != '/')
+        if (l.size() < 20 || l[0] != ' ' || l.substr(4, 3) != "  1" || l[7] != '/')
             continue;
         ++days;
         // Sunrise in columns 13-17 as hours, a colon and two digits of minutes (7:1x in Miami).
@@ -229,6 +242,42 @@ TEST(WeatherReports, DailyLineColumnsAndWeekSeparator)
         }
     }
     EXPECT_EQ(days, 14);
+}
+
+TEST(WeatherReports, YearMinimumAndWinterDesignWind)
+{
+    struct Case {
+        float TMINYR;
+        int MTMIN, DTMIN, MWDES;
+        const char* minimumLine;
+        const char* winterLine;
+    };
+    // The clock saw its lowest hourly dry bulb, 40.2 F, on 17 January; February's wind is 12 mph.
+    const Case cases[] = {
+        {30.0f, 2, 5, 2, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  30.0 DEGREES       DATE: FEB  5",
+         "     WINTER DESIGN CONDITIONS    12. mph"},
+        // No minimum from the load calculation: the year's lowest hour and its month stand in.
+        {999.0f, 1, 1, 0, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  40.2 DEGREES       DATE: JAN 17",
+         "     WINTER DESIGN CONDITIONS    10. mph"},
+    };
+    for (const Case& c : cases) {
+        WeatherOnlyRun t("year-minimum");
+        t.run->wxstat.WNDAVG[2] = 12.0f;
+        t.open();
+        t.run->peaks.TMINYR = c.TMINYR;
+        t.run->peaks.MTMIN = c.MTMIN;
+        t.run->peaks.DTMIN = c.DTMIN;
+        t.run->peaks.MWDES = c.MWDES;
+        YearReportSums& y = t.run->clock.year;
+        y.lowestDB = 40.2f;
+        y.lowestDBMonth = 1;
+        y.lowestDBDay = 17;
+        finishReportYear(*t.run);
+        t.run->files.closeAll();
+        const std::string sim = t.output("Sim$.out");
+        EXPECT_NE(sim.find(std::string(c.minimumLine) + "\r\n"), std::string::npos) << sim;
+        EXPECT_NE(sim.find(std::string(c.winterLine) + "\r\n"), std::string::npos) << sim;
+    }
 }
 
 TEST(WeatherReports, UnitsWordChoosesReportUnits)
@@ -266,6 +315,129 @@ TEST(WeatherReports, UnitsWordChoosesReportUnits)
                                          : " HEATING DEGREE DAYS (SUM < 65 DEGREES) ="),
                   std::string::npos);
     }
+}
+
+}  // namespace
+}  // namespace tarv
+
+namespace tarv {
+namespace {
+
+// The real engine in a scratch copy of the application folder, on the engine-input fixture
+// project, with synthetic or recorded weather.
+class EngineRun {
+public:
+    EngineRun(const std::string& name, int weatherSource)
+    {
+        app_ = fs::temp_directory_path() / ("engine-clock-app-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(app_);
+        fs::create_directories(app_);
+        fs::copy(fs::path(APP_DIR) / "temp", app_ / "temp", fs::copy_options::recursive);
+        fs::copy(fs::path(APP_DIR) / "Codes", app_ / "Codes", fs::copy_options::recursive);
+        fs::copy_file(fs::path(APP_DIR) / "tarv-10d", app_ / "tarv-10d");
+        fs::copy_file(fs::path(FIXTURE_DIR) / "engine-input/small.inp", temp() / "Kcalc$.inp");
+        std::ofstream(temp() / "Kcalc$.tmp", std::ios::binary)
+            << "Run type  : 3\r\nWthr type : " << weatherSource
+            << "\r\n1st day   : 1\r\nRun begin : 1\r\nRun end   : 365\r\nHourly out: 1\r\n"
+               "Code Num  : 2\r\nSkip month: \r\nComfort   : 68        79\r\n";
+    }
+    ~EngineRun() { fs::remove_all(app_); }
+
+    fs::path temp() const { return app_ / "temp"; }
+
+    // Runs the engine in temp; returns the exit status its parent sees.
+    int run()
+    {
+        const std::string command = "cd '" + temp().string() + "' && ../tarv-10d >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string output(const char* name) const { return clocktest::readWholeFile(temp() / name); }
+
+private:
+    fs::path app_;
+};
+
+TEST(WeatherEngineRun, SyntheticYearWritesEveryWeatherReport)
+{
+    EngineRun e("synthetic", 0);
+    ASSERT_EQ(e.run(), 0);
+    const std::string report = e.output("Kcalc$.wth");
+    EXPECT_NE(report.find("D E T A I L E D   W E A T H E R   S U M M A R Y :"), std::string::npos);
+    EXPECT_EQ(validationRows(report, " THIS YEAR =").size(), 12u);
+    EXPECT_NE(e.output("Sim$.out").find("VIII.  E N D   O F   Y E A R   W E A T H E R   S U M M A R Y :"),
+              std::string::npos);
+    const std::vector<std::string> hourly = linesOf(e.output("Kweth$.hry"));
+    EXPECT_EQ(hourly.size(), 3u + 5u + 8760u);  // the main program's three opening lines first
+    const std::vector<std::string> table = linesOf(e.output("Kweth$.sum"));
+    ASSERT_EQ(table.size(), 2u + 10u);  // two echoed weather lines, then the table
+    EXPECT_EQ(table[3].substr(0, 13), "             ");
+    const std::string monitor = e.output("Monitor.txt");
+    EXPECT_NE(monitor.find("$$ Program ended successfully $$"), std::string::npos);
+
+    // The generated statistics are close to the project's. The project's coincident design wet
+    // bulb (70.8 F at 92.7 F) puts the design dew point near 63 F, and the generator caps every
+    // evening dew point there, so the humid months' dew points stay below their statistics.
+    const auto input = validationRows(report, " INPUT VAL =");
+    const auto generated = validationRows(report, " THIS YEAR =");
+    ASSERT_EQ(input.size(), 12u);
+    for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_NEAR(generated[m][0], input[m][0], 1.0) << m + 1;
+        EXPECT_NEAR(generated[m][1], input[m][1], 1.0) << m + 1;
+        EXPECT_NEAR(generated[m][2], input[m][2], 1.0) << m + 1;
+        EXPECT_NEAR(generated[m][3], input[m][3], 1.0) << m + 1;
+        EXPECT_LT(generated[m][4], input[m][4] + 2.5) << m + 1;
+        EXPECT_LT(generated[m][4], 64.5) << m + 1;
+        EXPECT_NEAR(generated[m][7], input[m][7], 0.06 * input[m][7]) << m + 1;
+        EXPECT_NEAR(generated[m][9], input[m][9], 1.0) << m + 1;
+    }
+}
+
+TEST(WeatherEngineRun, RecordedTmy2YearMatchesTheFile)
+{
+    EngineRun e("tmy2", 1);
+    fs::copy_file(REALDATA_DIR "/12839.tm2", e.temp() / "Kcalc$.tmy");
+    ASSERT_EQ(e.run(), 0);
+    const std::array<FileMonth, 12> file = monthlyMeansFromFile(REALDATA_DIR "/12839.tm2");
+    const std::string table = e.output("Kweth$.sum");
+    const auto dryBulb = summaryRow(table, "DB Ave:");
+    const auto dewPoint = summaryRow(table, "DP Ave:");
+    const auto solar = summaryRow(table, "Solar:");
+    for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_NEAR(dryBulb[m], file[m].dryBulb, 0.051) << "month " << m + 1;
+        EXPECT_NEAR(dewPoint[m], file[m].dewPoint, 0.051) << "month " << m + 1;
+        EXPECT_NEAR(solar[m], file[m].solar, 0.015 * file[m].solar + 1.0) << "month " << m + 1;
+    }
+    EXPECT_EQ(countOf(e.output("Kcalc$.wth"), "## Problem in Weather Data"), 0);
+    EXPECT_NE(e.output("Kcalc$.wth").find("LOCATION: MIAMI                  FL"), std::string::npos);
+    EXPECT_EQ(linesOf(e.output("Kweth$.hry")).size(), 3u + 5u + 8760u);
+}
+
+TEST(WeatherEngineRun, TwentiethDateMismatchEndsWithItsStatus)
+{
+    EngineRun e("mismatch", 1);
+    // The year without its record of 1 January, hour 5: every later hour of the day is one
+    // record ahead of the clock.
+    std::ifstream in(REALDATA_DIR "/12839.tm2", std::ios::binary);
+    std::ofstream out(e.temp() / "Kcalc$.tmy", std::ios::binary);
+    std::string line;
+    for (int n = 0; std::getline(in, line); ++n)
+        if (n != 5)
+            out << line << "\n";
+    out.close();
+    EXPECT_EQ(e.run(), 3030 & 0xFF);  // a parent sees the low byte of 3030
+    EXPECT_EQ(countOf(e.output("Kcalc$.wth"), "## Problem in Weather Data: Expected Date="), 20);
+    const std::string monitor = e.output("Monitor.txt");
+    EXPECT_EQ(monitor.find("$$ Program ended successfully $$"), std::string::npos);
+    EXPECT_NE(monitor.find("3030"), std::string::npos);
+}
+
+TEST(WeatherEngineRun, MissingRecordedFileEndsWithBadRecordStatus)
+{
+    EngineRun e("missing-tmy", 1);
+    EXPECT_EQ(e.run(), 2500 & 0xFF);  // a parent sees the low byte of 2500
+    EXPECT_NE(e.output("Monitor.txt").find("Kcalc$.tmy"), std::string::npos);
+    EXPECT_NE(e.output("Kcalc$.wth").find(" Weather file header cannot be read"), std::string::npos);
 }
 
 }  // namespace

@@ -62,6 +62,20 @@ public:
         return names;
     }
 
+    static WallType wallType(int slot, const std::string& description)
+    {
+        WallType w;
+        w.inUse = 1;
+        w.id = signedText(slot);
+        w.description = description;
+        w.uFactor = " .064";
+        w.solarAbsorptance = " .7";
+        w.timeLag = " 8";
+        w.decrementFactor = " .3";
+        w.cost = " 2.5";
+        return w;
+    }
+
     static std::string libraryName(int slot) { return "Library profile " + std::to_string(slot); }
     static std::string kindTitle(int kind) { return "Kind " + std::to_string(kind) + " title line"; }
 
@@ -97,11 +111,17 @@ public:
         m.demandStepCount = 2;
         m.demandSteps[1] = {"100", "5.5"};
         m.demandSteps[2] = {"200", "6"};
-        for (int slot : {1, 3}) {
-            WallType& w = m.wallTypes[static_cast<std::size_t>(slot)];
-            w = {1, signedText(slot), "Wall type " + std::to_string(slot), " .064", " .7", " 8", " .3", " 2.5"};
-        }
-        m.windowTypes[1] = {1, " 1", "Double glazed", " .45", " .3", " .84", " .5", " 45"};
+        for (int slot : {1, 3})
+            m.wallTypes[static_cast<std::size_t>(slot)] = wallType(slot, "Wall type " + std::to_string(slot));
+        WindowType& window = m.windowTypes[1];
+        window.inUse = 1;
+        window.id = " 1";
+        window.description = "Double glazed";
+        window.uFactor = " .45";
+        window.shgc = " .3";
+        window.emissivity = " .84";
+        window.visibleTransmittance = " .5";
+        window.cost = " 45";
         for (int slot = 1; slot <= profileSlotCount; ++slot)
             m.libraryProfiles[static_cast<std::size_t>(slot)].name = libraryName(slot);
         for (int kind = 1; kind <= profileKindCount; ++kind) {

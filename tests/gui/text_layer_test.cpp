@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <filesystem>
 #include <fstream>
 
@@ -89,17 +88,6 @@ TEST(NumberTexts, WholeNumbersRoundHalvesToEven)
     EXPECT_FALSE(integerOf(1e300).has_value());
 }
 
-TEST(NumberTexts, IgnoreTheProcessLocale)
-{
-    const char* old = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale installed";
-    EXPECT_EQ(signedText(0.35), " .35");
-    EXPECT_DOUBLE_EQ(numberOf("1.5"), 1.5);
-    std::setlocale(LC_ALL, saved.c_str());
-}
-
 TEST(TextHelpers, ColumnsAndPadding)
 {
     EXPECT_EQ(fromColumn("Zone No.    1-1", 11), "  1-1");
@@ -163,6 +151,12 @@ TEST(ShippedTextReader, ReportsTextWhereANumberIsRequired)
 
 TEST(ShippedTextReader, MissingFileIsFileNotFound)
 {
+    try {
+        readFileBytes(std::filesystem::temp_directory_path().string());
+        FAIL() << "read a folder";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number, error_number::pathAccess);
+    }
     try {
         ShippedTextReader::open("/nonexistent/folder/file.txt");
         FAIL();

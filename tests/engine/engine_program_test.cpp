@@ -1,0 +1,311 @@
+// Runs the real engine executable in a temporary copy of the application folder.
+#include "engine_input_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace tarv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readWholeFile;
+
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string joinCrLf(const std::vector<std::string>& lines, std::size_t count)
+{
+    std::string text;
+    for (std::size_t k = 0; k < count && k < lines.size(); ++k)
+        text += lines[k] + "\r\n";
+    return text;
+}
+
+struct EngineRun {
+    int status = -1;
+    bool signalled = false;
+    std::string monitor;
+    std::string report;
+    std::string console;
+};
+
+class EngineProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app_ = fs::temp_directory_path() /
+               ("engine-input-program-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(app_);
+        fs::create_directories(app_);
+        const fs::path source(APP_DIR);
+        fs::copy_file(source / "tarv-10d", app_ / "tarv-10d");
+        for (const char* folder : {"Codes", "temp"})
+            fs::copy(source / folder, app_ / folder, fs::copy_options::recursive);
+        fs::create_directories(app_ / "temp");
+        fixture_ = readWholeFile(fs::path(FIXTURE_DIR) / "engine-input" / "small.inp");
+        parameters_ = readWholeFile(fs::path(FIXTURE_DIR) / "engine-input" / "run-check.tmp");
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(app_, ec);
+    }
+
+    void write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(app_ / "temp" / name, std::ios::binary) << text;
+    }
+    std::string read(const std::string& name) { return readWholeFile(app_ / "temp" / name); }
+
+    EngineRun runEngine()
+    {
+        const std::string command = "cd '" + (app_ / "temp").string() +
+                                    "' && timeout 60 ../tarv-10d > console.txt 2>&1";
+        const int raw = std::system(command.c_str());
+        EngineRun result;
+        if (WIFEXITED(raw))
+            result.status = WEXITSTATUS(raw);
+        else
+            result.signalled = true;
+        result.monitor = read("Monitor.txt");
+        result.report = read("Sim$.out");
+        result.console = read("console.txt");
+        return result;
+    }
+
+    EngineRun runWith(const std::string& input, const std::string& parameters)
+    {
+        write("Kcalc$.inp", input);
+        write("Kcalc$.tmp", parameters);
+        return runEngine();
+    }
+
+    fs::path app_;
+    std::string fixture_;
+    std::string parameters_;
+};
+
+const std::string kBanner = std::string(25, ' ') + std::string(80, '*') + "\r\n\r\n" + std::string(45, ' ') +
+                            "** H A L D R I X -- Simulation Engine 10.8 **\r\n\r\n" + std::string(25, ' ') +
+                            std::string(80, '*') + "\r\n";
+const std::string kIntegrity =
+    "\r\n" + std::string(44, ' ') + "** END OF INPUT DATA INTEGRITY PREPROCESSING **\r\n\r\n";
+
+TEST_F(EngineProgram, InputCheckOfAValidProject)
+{
+    write("Monitor.txt", "old progress log\r\n$$ Program ended successfully $$\r\n");
+    const EngineRun run = runWith(fixture_, parameters_);
+    EXPECT_FALSE(run.signalled);
+    EXPECT_EQ(run.status, 0) << run.console << run.monitor;
+    EXPECT_EQ(run.report, kBanner + kIntegrity);
+
+    const char* sections[] = {"Weather Data", "Economics Parameters", "Wall and Roof Assemblies",
+                              "Window Assemblies", "Use Profiles Data", "Zone Descriptions", "Daylighting Data Base"};
+    for (const char* name : sections)
+        EXPECT_NE(run.monitor.find(std::string("    **** Processing Input For ") + name), std::string::npos) << name;
+    EXPECT_EQ(run.monitor.find("KW Demand Rate Schedule"), std::string::npos);
+    EXPECT_NE(run.monitor.find("  ***END OF INPUT PROCESSING FOR Small test office"), std::string::npos);
+    EXPECT_NE(run.monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos);
+    EXPECT_NE(run.monitor.find("Calling Energy Set Up.        \r\n"
+                               "  *** PREPROCESSING ZONE 1-1     South office        \r\n"
+                               "  *** PREPROCESSING ZONE 1-2     North office        \r\n" +
+                               kIntegrity),
+              std::string::npos)
+        << run.monitor;
+    EXPECT_EQ(run.monitor.rfind("kcalc$.tmp read successfully.           \r\n", 0), 0u);
+    EXPECT_EQ(run.monitor.find("$$ Program ended successfully $$"), std::string::npos);
+    EXPECT_EQ(run.monitor.find("** ERROR **"), std::string::npos);
+    EXPECT_EQ(read("Kcalc$.flt"), "IX.   S P A C E   T E M P E R A T U R E S  & RH:\r\n      " +
+                                      std::string(48, '-') + "\r\n");
+    EXPECT_EQ(read("Kweth$.sum").substr(0, 21), "WEATHER   CLzone=  1A");
+    EXPECT_TRUE(read("Ktemp$.hry").empty());  // no hourly output asked for
+}
+
+TEST_F(EngineProgram, HourlyFileOpeningsAndUnits)
+{
+    std::string parameters = parameters_;
+    parameters.replace(parameters.find("Hourly out: 0"), 13, "Hourly out: 1");
+    std::string input = fixture_;
+    input.replace(0, 26, "HALDRIX10 .83766422  4  SI");
+    const EngineRun run = runWith(input, parameters);
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> weather = splitLines(read("Kweth$.hry"));
+    ASSERT_EQ(weather.size(), 3u);
+    EXPECT_EQ(weather[0].substr(0, 31), "*** PROJECT:  Small test office");
+    EXPECT_EQ(weather[1].substr(0, 45), "    PLAN: Scheme   TYPE: Office Build   Year:");
+    EXPECT_EQ(weather[2], "    HOURLY WEATHER AND SOLAR DATA:");
+    const std::vector<std::string> temperature = splitLines(read("Ktemp$.hry"));
+    ASSERT_EQ(temperature.size(), 3u);
+    EXPECT_EQ(temperature[0].substr(0, 30), "*** PROJECT: Small test office");
+    EXPECT_EQ(temperature[2], "    HOURLY OUTDOOR/INDOOR TEMPERATURES AND RH: (SI Units)");
+}
+
+TEST_F(EngineProgram, InputErrorsEndTheRunAfterTheInput)
+{
+    std::string input = fixture_;
+    input.replace(input.find("ID. #      6"), 12, "ID. #      1");  // a duplicate wall I.D.
+    const EngineRun run = runWith(input, parameters_);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.monitor.find("** ERROR **  I.D. NUMBER    1. IS A DUPLICATE IN WALL SECTION."), std::string::npos);
+    EXPECT_NE(run.monitor.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos);
+    EXPECT_EQ(run.monitor.find("Calling Energy Set Up."), std::string::npos);
+    EXPECT_EQ(run.report, kBanner + "\r\n  ***END OF INPUT PROCESSING FOR " + std::string(46, ' ') +
+                              "Scheme A\r\n           1 ERRORS EXIST IN INPUT DATA.\r\n\r\n");
+}
+
+TEST_F(EngineProgram, SetUpErrorsEndTheRun)
+{
+    std::string input = fixture_;
+    input.replace(input.find("Wall ID.   6 "), 13, "Wall ID.   8 ");  // no such wall assembly
+    const EngineRun run = runWith(input, parameters_);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.report.find("** ERROR **   IN    2 ASSEMBLIES WALL I.D.    8 CANNOT BE FOUND."), std::string::npos);
+    EXPECT_NE(run.report.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos);
+    EXPECT_EQ(run.report.find("INTEGRITY"), std::string::npos);
+}
+
+TEST_F(EngineProgram, NormalRunWritesTheSectionThreeHeading)
+{
+    std::string parameters = parameters_;
+    parameters.replace(parameters.find("Run type  : 1"), 13, "Run type  : 3");
+    const EngineRun run = runWith(fixture_, parameters);
+    EXPECT_EQ(run.status, 0) << run.console;
+    const std::size_t heading = run.report.find("\f\r\nIII.  M O N T H L Y   S U M M A R I E S   O F   W H O L E");
+    ASSERT_NE(heading, std::string::npos);
+    // Page 1, the weather section, the wall section, two zones and the end of the zone list, then 1.
+    EXPECT_EQ(run.report.substr(heading + 3 + 114, 17), ".... PAGE  7 ....");
+    EXPECT_NE(run.report.find("    WEATHER YR.: 2019"), std::string::npos);
+    EXPECT_NE(run.report.find("(MBtu)    (SHF)    (MBtu)"), std::string::npos);
+    EXPECT_NE(run.monitor.find(" ** BEGINNING HOURLY SIMULATIONS, Please stand by **"), std::string::npos);
+}
+
+TEST_F(EngineProgram, UnreadableInputEndsWithAMessageAndStatusTwo)
+{
+    const std::vector<std::string> lines = splitLines(fixture_);
+    std::size_t matrix = 0;
+    while (matrix < lines.size() && lines[matrix] != "BUILDING MATRIX")
+        ++matrix;
+    ASSERT_LT(matrix, lines.size());
+
+    struct Case {
+        std::string name;
+        std::string input;
+        std::string parameters;
+        std::string expected;
+    };
+    std::vector<Case> cases;
+    for (std::size_t cut : {std::size_t(0), std::size_t(1), std::size_t(20), std::size_t(45), std::size_t(70),
+                            std::size_t(100), std::size_t(140), matrix / 2, matrix - 1})
+        cases.push_back({"input cut after line " + std::to_string(cut), joinCrLf(lines, cut), parameters_,
+                         "ends early"});
+    std::string letters = fixture_;
+    letters.replace(letters.find("Flr. Area 1000"), 14, "Flr. Area 1O00");
+    cases.push_back({"letter in a number", letters, parameters_, "is not a number"});
+    cases.push_back({"binary garbage", std::string("\x01\x02\xff\r\n\x00zz", 8), parameters_, "Kcalc$.inp"});
+    std::string month = parameters_;
+    month.replace(month.find("Skip month: "), 12, "Skip month: 3 13");
+    cases.push_back({"month 13 to switch off", fixture_, month, "not a month 1 to 12"});
+    cases.push_back({"run parameters cut short", fixture_, parameters_.substr(0, 40), "Kcalc$.tmp ends early"});
+    std::string runType = parameters_;
+    runType.replace(runType.find("Run type  : 1"), 13, "Run type  : x");
+    cases.push_back({"letter in the run type", fixture_, runType, "Kcalc$.tmp line 1"});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("Monitor.txt", "$$ Program ended successfully $$\r\n");
+        const EngineRun run = runWith(c.input, c.parameters);
+        EXPECT_FALSE(run.signalled);
+        EXPECT_EQ(run.status, 2) << run.monitor;
+        EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: "), std::string::npos) << run.monitor;
+        EXPECT_NE(run.monitor.find(c.expected), std::string::npos) << run.monitor;
+        EXPECT_NE(run.monitor.find("*** Exit status     2"), std::string::npos);
+        EXPECT_EQ(run.monitor.find("$$ Program ended successfully $$"), std::string::npos);
+        EXPECT_NE(run.console.find(c.expected), std::string::npos) << run.console;
+    }
+}
+
+TEST_F(EngineProgram, MissingFilesEndTheRun)
+{
+    struct Case {
+        const char* name;
+        fs::path missing;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"engine input", "temp/Kcalc$.inp", "Kcalc$.inp was not found"},
+        {"run parameters", "temp/Kcalc$.tmp", "Kcalc$.tmp was not found"},
+        {"HVAC table", "Codes/HVAC-Eff-90.txt", "HVAC-Eff-90.txt was not found"},
+        {"heating fuels", "Codes/HTfuel.txt", "HTfuel.txt was not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("Kcalc$.inp", fixture_);
+        write("Kcalc$.tmp", parameters_);
+        const fs::path kept = app_ / "kept";
+        fs::rename(app_ / c.missing, kept);
+        const EngineRun run = runEngine();
+        fs::rename(kept, app_ / c.missing);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.monitor.find(c.expected), std::string::npos) << run.monitor;
+    }
+}
+
+TEST_F(EngineProgram, DaylightingReadsTheLightShelfTable)
+{
+    std::string input = fixture_;
+    input.replace(input.find("Daylight  No"), 12, "Daylight  Yes");
+    const EngineRun run = runWith(input, parameters_);
+    EXPECT_EQ(run.status, 0) << run.monitor;
+    EXPECT_NE(run.monitor.find("         Input Completed for Daylighting Data Base"), std::string::npos);
+
+    fs::remove(app_ / "temp" / "LTSHLF.DAT");
+    const EngineRun missing = runWith(input, parameters_);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.monitor.find("LTSHLF.DAT was not found"), std::string::npos);
+}
+
+TEST_F(EngineProgram, ShippedSamplesHaveNoInputErrors)
+{
+    const fs::path samples = fs::path(SOURCE_DIR) / "data" / "sample";
+    if (!fs::exists(samples))
+        GTEST_SKIP() << "no sample projects";
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(samples)) {
+        if (entry.path().extension() != ".inp")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const EngineRun run = runWith(readWholeFile(entry.path()), parameters_);
+        EXPECT_EQ(run.status, 0) << run.monitor;
+        EXPECT_NE(run.monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos)
+            << run.monitor;
+        EXPECT_EQ(run.report, kBanner + kIntegrity) << run.report;
+        ++checked;
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "no sample projects";
+}
+
+}  // namespace
+}  // namespace tarv

@@ -1,0 +1,85 @@
+#include "io/fortran_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tarv {
+namespace {
+
+struct RealCase {
+    int width;
+    int decimals;
+    double value;
+    const char* text;
+};
+
+TEST(FortranLine, RealFields)
+{
+    const std::vector<RealCase> cases = {
+        {6, 0, 65, "   65."},
+        {5, 2, 0.85, " 0.85"},
+        {4, 2, 0.85, "0.85"},
+        {3, 2, 0.85, ".85"},         // no room for the 0 before the point
+        {5, 2, -0.5, "-0.50"},
+        {4, 2, -0.5, "-.50"},
+        {5, 0, 0.3, "   0."},
+        {2, 0, 0.0, "0."},
+        {5, 1, 12.25, " 12.3"},      // halves round away from zero
+        {5, 1, -12.25, "-12.3"},
+        {4, 0, 2.5, "  3."},
+        {6, 1, -0.04, "   0.0"},    // a value that rounds to zero has no minus sign
+        {5, 0, 12, "  12."},
+        {5, 2, 123.456, "*****"},
+        {3, 0, 1234, "***"},
+        {10, 0, -940.0f, "     -940."},
+        {6, 3, 0.0005, " 0.001"},
+        {8, 2, 1e30, "********"},
+        {5, 1, NAN, "  NaN"},
+    };
+    for (const RealCase& c : cases) {
+        SCOPED_TRACE(std::string("F") + std::to_string(c.width) + "." + std::to_string(c.decimals) + " of " +
+                     std::to_string(c.value));
+        EXPECT_EQ(formatF(c.width, c.decimals, c.value), c.text);
+        FortranLine line;
+        EXPECT_EQ(line.f(c.width, c.decimals, c.value).view(), c.text);
+    }
+    // A single-precision value prints as the number it holds.
+    EXPECT_EQ(formatF(6, 2, 0.85f), "  0.85");
+}
+
+TEST(FortranLine, IntegerFields)
+{
+    EXPECT_EQ(formatI(3, 7), "  7");
+    EXPECT_EQ(formatI(5, -12), "  -12");
+    EXPECT_EQ(formatI(2, 100), "**");
+    EXPECT_EQ(formatI(3, -100), "***");
+    EXPECT_EQ(formatI(1, 0), "0");
+}
+
+TEST(FortranLine, TabsBlanksTextsAndFills)
+{
+    FortranLine line;
+    EXPECT_EQ(line.tab(5).a("AB").view(), "    AB");
+    EXPECT_EQ(line.clear().a("ABCDEF").tab(3).a("x").view(), "ABxDEF");  // Tn may overwrite
+    EXPECT_EQ(line.clear().a("A").x(3).a("B").view(), "A   B");
+    EXPECT_EQ(line.clear().a("A").x(3).view(), "A");                     // blanks only before an item
+    EXPECT_EQ(line.clear().a("ABCDEF", 3).view(), "ABC");                // a longer text is cut
+    EXPECT_EQ(line.clear().a("AB", 5).view(), "   AB");                  // a shorter one right-aligned
+    EXPECT_EQ(line.clear().fill('=', 4).tabChar().formFeed().view(), "====\t\f");
+    EXPECT_EQ(line.clear().i(3, 7).a(":").i(2, 5).view(), "  7: 5");
+    EXPECT_EQ(line.clear().tab(0).a("A").view(), "A");
+}
+
+TEST(FortranLine, LongLinesAreCutAtCapacity)
+{
+    FortranLine line;
+    line.tab(static_cast<int>(FortranLine::kCapacity) - 1).a("ABCD");
+    EXPECT_EQ(line.view().size(), FortranLine::kCapacity);
+    EXPECT_EQ(line.view().substr(FortranLine::kCapacity - 2), "AB");
+}
+
+}  // namespace
+}  // namespace tarv
