@@ -31,8 +31,8 @@ std::string InputContext::key() const
 
 const FreadResult& InputContext::splitFrom(int first)
 {
-    FREAD(fixedText(line, first, kFreadLineLength), fread);
-    return fread;
+    FREAD(fixedText(line, first, kFreadLineLength), fields);
+    return fields;
 }
 
 std::string InputContext::where() const

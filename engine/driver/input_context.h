@@ -18,7 +18,7 @@ struct InputContext {
     int DAYLIT = 0;     // 1 when a zone uses daylighting
     double seed = 0.0;  // first number of the header line
     std::string line;   // the line last read from the engine input
-    FreadResult fread;  // results of the last FREAD
+    FreadResult fields;  // results of the last FREAD
 
     // Reads the next line of the engine input; its end ends the run (EngineStop).
     const std::string& nextLine();

@@ -52,12 +52,12 @@ void readSet(InputContext& input, int kind, int n)
     float largestTotal = 0.0f;
     for (int d = 1; d <= kDayTypes; ++d) {
         input.nextLine();
-        FREAD(input.line, input.fread);
+        FREAD(input.line, input.fields);
         if (n == 0)
             continue;
         float total = 0.0f;
         for (int h = 1; h <= kHoursPerDay; ++h) {
-            const double value = input.fread.number(h);
+            const double value = input.fields.number(h);
             b.PROF[kind][n][h][d] = static_cast<float>(kind <= 4 ? value / 100.0 : value);
             total += b.PROF[kind][n][h][d];
         }

@@ -109,11 +109,11 @@ void readProjectWeatherEconomics(InputContext& input)
     input.nextLine();
     proj.LOCATN = fixedText(input.line, 1, 50);
     wx.STNID = fixedText(input.line, 51, 6) + "  ";
-    FREAD(fixedText(input.line, 57, 40), input.fread);
-    wx.LAT = static_cast<float>(input.fread.number(1));
-    wx.LONG = static_cast<float>(input.fread.number(2));
-    wx.TMER = static_cast<float>(input.fread.number(3));
-    wx.ELEVAT = static_cast<float>(input.fread.number(4));
+    FREAD(fixedText(input.line, 57, 40), input.fields);
+    wx.LAT = static_cast<float>(input.fields.number(1));
+    wx.LONG = static_cast<float>(input.fields.number(2));
+    wx.TMER = static_cast<float>(input.fields.number(3));
+    wx.ELEVAT = static_cast<float>(input.fields.number(4));
     input.nextLine();  // month captions
     readStatisticsLine(input, 1, wx.TAVG);
     readStatisticsLine(input, 2, wx.TSTD);

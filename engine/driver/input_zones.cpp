@@ -335,9 +335,9 @@ void readZones(InputContext& input)
                 break;
             }
             b.ZID[z] = fixedText(input.line, 11, kFreadLineLength);
-            FREAD(b.ZID[z], input.fread);
-            b.ZLEV[z] = wholeMagnitude(input.fread.number(1));
-            b.ZNUM[z] = wholeMagnitude(input.fread.number(2));
+            FREAD(b.ZID[z], input.fields);
+            b.ZLEV[z] = wholeMagnitude(input.fields.number(1));
+            b.ZNUM[z] = wholeMagnitude(input.fields.number(2));
             readZoneLines(input, z);
             deriveZoneLoads(b, z);
             FortranLine line;

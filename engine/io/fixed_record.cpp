@@ -212,10 +212,6 @@ std::string fixedText(std::string_view line, int firstColumn, int width)
     return result;
 }
 
-}  // namespace tarv
-
-namespace tarv {
-
 bool tryFixedInteger(std::string_view line, int firstColumn, int width, int32_t& value)
 {
     try {

@@ -35,15 +35,11 @@ private:
     std::size_t position_ = 0;
 };
 
-// Single fields of a line, for the common one-field cases.
+// The text of `width` columns from firstColumn on (blank-padded).
 std::string fixedText(std::string_view line, int firstColumn, int width);
 
-// The characters of a line from firstColumn on, exactly `width` of them (blank-padded).
+// The characters of columns firstColumn to lastColumn of a line (blank-padded).
 std::string columns(std::string_view line, int firstColumn, int lastColumn);
-
-}  // namespace tarv
-
-namespace tarv {
 
 // The whole number of a fixed field when it holds one (blanks ignored, all-blank is 0); false
 // when it holds anything else. Never ends the run.

@@ -278,6 +278,37 @@ TEST(ClockRecorded, EachLayoutRunsItsDays)
     }
 }
 
+TEST(ClockRecorded, ExtremeValuesFinishTheDay)
+{
+    // Missing-value markers (9999) are converted as read; huge custom values too. The day runs
+    // to its end all the same.
+    const std::vector<std::string> all = tmy2Records();
+    std::vector<std::string> marked(all.begin(), all.begin() + 25);
+    for (std::size_t i = 1; i < marked.size(); ++i) {
+        marked[i].replace(67, 4, "9999");
+        marked[i].replace(73, 4, "9999");
+        marked[i].replace(84, 4, "9999");
+    }
+    WeatherOnlyRun t("extreme-tmy2");
+    t.run->runctl.IEND = 1;
+    t.run->runctl.IHRLY = 1;
+    t.useRecordedFile(writeTmy2(t.folder(), marked), kTmy2);
+    t.simulate();
+    EXPECT_EQ(t.run->clock.hoursSimulated, 24);
+
+    WeatherOnlyRun u("extreme-custom");
+    u.run->runctl.IEND = 1;
+    u.run->runctl.IHRLY = 1;
+    std::string text;
+    for (int h = 1; h <= 24; ++h)
+        text += "19 1 1 " + std::to_string(h) + (h % 2 ? " 1e30 -1e30 1e30 1e30\n" : " -400 -500 -3 0\n");
+    const fs::path source = u.folder() / "custom.txt";
+    std::ofstream(source, std::ios::binary) << text;
+    u.useRecordedFile(source.string(), kCustom);
+    u.simulate();
+    EXPECT_EQ(u.run->clock.hoursSimulated, 24);
+}
+
 TEST(ClockRecorded, HourExtremesRestartEachMonth)
 {
     const std::vector<std::string> all = tmy2Records();

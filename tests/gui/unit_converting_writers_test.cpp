@@ -499,6 +499,28 @@ TEST(ShippedSamplesConverted, KeepEveryZoneAndSurface)
                                                     [static_cast<std::size_t>(slot)].slotNumber,
                           original->projectProfiles[static_cast<std::size_t>(kind)]
                                                    [static_cast<std::size_t>(slot)].slotNumber);
+        // And back into the project's own units: within the rounding of the other units.
+        convertedLines(*converted, !toSi, app.file("back.inp"));
+        auto back = std::make_unique<ProjectModel>();
+        back->appPath = app.path();
+        LoadProjectFile(*back, app.file("back.inp"));
+        EXPECT_EQ(back->unitSystem, original->unitSystem) << name;
+        ASSERT_EQ(back->zoneCount, original->zoneCount) << name;
+        for (int z = 1; z <= original->zoneCount; ++z) {
+            const auto zi = static_cast<std::size_t>(z);
+            EXPECT_NEAR(back->zones[zi].floorArea, original->zones[zi].floorArea,
+                        0.01 * original->zones[zi].floorArea + 11)
+                << name << " zone " << z;
+            for (int s = 1; s <= original->zones[zi].surfaceCount; ++s) {
+                const auto si = static_cast<std::size_t>(s);
+                EXPECT_NEAR(back->surfaces[zi][si].area, original->surfaces[zi][si].area,
+                            0.01 * original->surfaces[zi][si].area + 11);
+            }
+        }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(numberOf(back->designTemps[static_cast<std::size_t>(i)]),
+                        numberOf(original->designTemps[static_cast<std::size_t>(i)]), 1.0)
+                << name << " design temperature " << i;
     }
     installMessages(nullptr);
 }

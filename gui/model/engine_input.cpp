@@ -1,0 +1,23 @@
+#include "model/engine_input.h"
+
+#include "model/file_path.h"
+#include "model/project_file_writer.h"
+#include "model/project_model.h"
+#include "model/text_layer.h"
+#include "model/unit_converting_writers.h"
+
+namespace haldrix {
+
+std::string WriteEngineInput(ProjectModel& model, const std::string& seedText)
+{
+    const std::string path = appFile(model.appPath, "\\temp\\Kcalc$.inp");
+    TextFileWriter out(path);
+    out.writeLine(projectHeaderLine(runInputTag, seedText, model.inputFormatNumber, model.unitSystem));
+    if (model.unitSystem == UnitSystem::SI)
+        WriteProjectFileAsIp(model, out);
+    else
+        WriteProjectFile(model, out);
+    return path;
+}
+
+}  // namespace haldrix

@@ -1,0 +1,18 @@
+#pragma once
+// The engine input "Kcalc$.inp" in the application's temp folder, as a run writes it: every
+// number in inch-pound units, the unit word only choosing the units of the reports.
+#include <string>
+
+namespace haldrix {
+
+struct ProjectModel;
+
+// The seed a run uses when the user keeps the weather year fixed.
+constexpr const char* fixedWeatherSeed = ".83766422";
+
+// Writes the run header ("HALDRIX10 ", the seed, the format number and the unit word) and the
+// project body: through the inch-pound converting writer for an SI project, unchanged for an
+// I-P one. Returns the path written. Throws FileError; an old input then stays as it was.
+std::string WriteEngineInput(ProjectModel& model, const std::string& seedText);
+
+}  // namespace haldrix
