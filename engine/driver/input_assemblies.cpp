@@ -68,6 +68,7 @@ void afterFullTable(InputContext& input, std::string_view section, std::string_v
     input.monitor(line.a("   ** ERROR ** MORE THAN ").i(2, kMaxAssemblies).a(" ENTRIES IN ").a(section)
                       .a(" SECTION; THE FURTHER ENTRIES ARE NOT READ."));
     ++input.run.bldg.NERR;
+    ++input.tableOverflows;
     while (key != "9999") {
         input.nextLine();
         key = input.key();

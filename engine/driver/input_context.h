@@ -16,6 +16,9 @@ struct InputContext {
     RunState& run;
     int TOTERR = 0;     // input error total of the run
     int DAYLIT = 0;     // 1 when a zone uses daylighting
+    // Input errors of items beyond the engine's tables (zones, surfaces, assemblies, profile
+    // sets): the run then ends with a non-zero status once the whole input has been checked.
+    int tableOverflows = 0;
     double seed = 0.0;  // first number of the header line
     std::string line;   // the line last read from the engine input
     FreadResult fields;  // results of the last FREAD

@@ -98,6 +98,7 @@ void readKind(InputContext& input, int kind)
             reportError(input, line.a("   ** ERROR ** PROFILE NO.").i(4, number)
                                    .a(" IS OUTSIDE 1 TO ").i(1, kProfileSets)
                                    .a("; THIS PROFILE IS NOT USED."));
+            ++input.tableOverflows;
             readSet(input, kind, 0);
             continue;
         }
@@ -117,6 +118,7 @@ void readKind(InputContext& input, int kind)
     FortranLine line;
     reportError(input, line.a("   ** ERROR ** MORE THAN ").i(1, kProfileSets)
                            .a(" PROFILES OF THIS KIND; THE FURTHER PROFILES ARE NOT USED."));
+    ++input.tableOverflows;
     skipToEndOfKind(input);
 }
 

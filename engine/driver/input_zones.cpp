@@ -229,6 +229,7 @@ void readSurfaces(InputContext& input, int& s, bool& overflowReported)
                 input.monitor(error.a("   ** ERROR ** MORE THAN ").i(3, kMaxSurfaces)
                                   .a(" SURFACES; THE FURTHER SURFACES ARE NOT READ."));
                 ++b.NERR;
+                ++input.tableOverflows;
                 overflowReported = true;
             }
             continue;
@@ -257,6 +258,7 @@ bool skipFurtherZones(InputContext& input)
         input.monitor(line.a("   ** ERROR ** MORE THAN ").i(2, kMaxZones).a(" ZONES; ").i(3, skipped)
                           .a(" FURTHER ZONES ARE NOT READ."));
         ++input.run.bldg.NERR;
+        ++input.tableOverflows;
     }
     return input.key() == "BUIL";
 }

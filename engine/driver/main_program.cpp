@@ -234,6 +234,10 @@ void TARV10D(RunState& run)
 
     if (inputErrors) {
         writeInputResult(files.simReport(), run.proj.SCHEME, input.TOTERR);
+        if (input.tableOverflows > 0)
+            throw EngineStop{kExitUnreadableInput,
+                             "the project has more zones, surfaces, assemblies or profiles than "
+                             "the engine holds (see the errors above)"};
     } else {
         writeIntegrityLines(files.simReport());
         writeIntegrityLines(monitor);

@@ -162,6 +162,20 @@ TEST_F(EngineProgram, HourlyFileOpeningsAndUnits)
     EXPECT_EQ(temperature[2], "    HOURLY OUTDOOR/INDOOR TEMPERATURES AND RH: (SI Units)");
 }
 
+// A project beyond the engine's tables is checked to its end, then the run stops with a status.
+TEST_F(EngineProgram, ItemsBeyondTheEnginesTablesEndTheRunWithAStatus)
+{
+    std::string input = fixture_;
+    input.replace(input.find("\n 1  \"Office 5-day\""), 4, "\n10 ");
+    const EngineRun run = runWith(input, parameters_);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.monitor.find("** ERROR ** PROFILE NO.  10 IS OUTSIDE 1 TO 9"), std::string::npos);
+    EXPECT_NE(run.monitor.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos);
+    EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: the project has more zones"), std::string::npos)
+        << run.monitor;
+    EXPECT_NE(run.report.find("1 ERRORS EXIST IN INPUT DATA."), std::string::npos);
+}
+
 TEST_F(EngineProgram, InputErrorsEndTheRunAfterTheInput)
 {
     std::string input = fixture_;

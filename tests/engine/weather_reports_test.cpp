@@ -332,7 +332,9 @@ public:
         app_ = fs::temp_directory_path() / ("engine-clock-app-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(app_);
         fs::create_directories(app_);
-        fs::copy(fs::path(APP_DIR) / "temp", app_ / "temp", fs::copy_options::recursive);
+        // Only the shipped contents of temp: a run left in the application folder must not leak in.
+        fs::create_directories(temp());
+        fs::copy(fs::path(APP_DIR) / "temp/weather", temp() / "weather", fs::copy_options::recursive);
         fs::copy(fs::path(APP_DIR) / "Codes", app_ / "Codes", fs::copy_options::recursive);
         fs::copy_file(fs::path(APP_DIR) / "tarv-10d", app_ / "tarv-10d");
         fs::copy_file(fs::path(FIXTURE_DIR) / "engine-input/small.inp", temp() / "Kcalc$.inp");
