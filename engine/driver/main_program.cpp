@@ -189,6 +189,11 @@ void TARV10D(RunState& run)
     writeBanner(files.simReport());
 
     readRunParameters(run);
+    if (r.IHRLY != 1) {
+        files.hourlyEnergy().clear();
+        files.hourlyWeather().clear();
+        files.hourlyTemperature().clear();
+    }
     readHvacTable(run);
     readHeatingFuels(run);
 

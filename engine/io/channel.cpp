@@ -118,6 +118,12 @@ void Channel::startWriting()
     writing_ = true;
 }
 
+void Channel::clear()
+{
+    if (file_)
+        startWriting();
+}
+
 void Channel::writeLine(std::string_view line)
 {
     if (!file_)

@@ -36,6 +36,8 @@ public:
     // "<name> line <n>": where the line last read came from, for messages.
     std::string where() const;
 
+    // Empties an open file, so that what a previous run left is not taken for this run's output.
+    void clear();
     // Writes one line followed by CR LF.
     void writeLine(std::string_view line);
     void flush();

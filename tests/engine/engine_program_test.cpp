@@ -143,6 +143,17 @@ TEST_F(EngineProgram, InputCheckOfAValidProject)
     EXPECT_TRUE(read("Ktemp$.hry").empty());  // no hourly output asked for
 }
 
+// With hourly output off, the hourly files of an earlier run are emptied, not left looking current.
+TEST_F(EngineProgram, HourlyFilesOfAnEarlierRunAreEmptied)
+{
+    for (const char* name : {"Kcalc$.hry", "Kweth$.hry", "Ktemp$.hry"})
+        write(name, "an earlier run's hours\r\n");
+    const EngineRun run = runWith(fixture_, parameters_);
+    EXPECT_EQ(run.status, 0);
+    for (const char* name : {"Kcalc$.hry", "Kweth$.hry", "Ktemp$.hry"})
+        EXPECT_TRUE(read(name).empty()) << name;
+}
+
 TEST_F(EngineProgram, HourlyFileOpeningsAndUnits)
 {
     std::string parameters = parameters_;
