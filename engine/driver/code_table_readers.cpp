@@ -103,12 +103,13 @@ void readHeatingFuels(RunState& run)
 {
     Channel& file = run.files.input();
     file.openExisting(files::kHeatingFuel);
+    // The end of the file, even within the heading lines, ends the table quietly.
     std::string line;
-    bool complete = true;
-    for (int k = 0; k < kFuelHeadingLines && complete; ++k)
-        complete = file.readLine(line);
+    bool more = true;
+    for (int k = 0; k < kFuelHeadingLines && more; ++k)
+        more = file.readLine(line);
     FreadResult numbers;
-    for (int type = 1; type <= kFuelFileLines && complete; ++type) {
+    for (int type = 1; type <= kFuelFileLines && more; ++type) {
         if (!file.readLine(line))
             break;
         FREAD(line, numbers);
@@ -118,8 +119,6 @@ void readHeatingFuels(RunState& run)
         run.fuels.FUEL3[type] = static_cast<float>(numbers.number(3));
     }
     file.close();
-    if (!complete)
-        throw EngineStop{kExitUnreadableInput, "codes\\HTfuel.txt ends within its heading lines."};
     run.files.monitor().writeLine("codes\\HTfuel.txt read successfully.     ");
 }
 

@@ -12,19 +12,6 @@ namespace tarv {
 
 namespace {
 
-void wrongKeyword(InputContext& input, const std::string& key, std::string_view expected)
-{
-    FortranLine line;
-    input.monitor(line.a("   ** ERROR ** ").a(key).a(" IS WRONG KEYWORD;  SHOULD BE ").a(expected));
-    ++input.run.bldg.NERR;
-}
-
-float realLine(InputContext& input)
-{
-    input.nextLine();
-    return FixedRecord(input.line, input.where()).column(11).real(10);
-}
-
 // Reads the key line of an entry; false when it is the list's end line "9999".
 bool readEntryKey(InputContext& input, int16_t& id)
 {
@@ -97,7 +84,7 @@ void readWalls(InputContext& input)
     while (input.key() == "DemC")
         input.nextLine();
     if (input.key() != TEXTS::WALL)
-        wrongKeyword(input, input.key(), TEXTS::WALL);
+        input.wrongKeyword(TEXTS::WALL);
 
     bool ended = false;
     for (int k = 1; k <= kMaxAssemblies; ++k) {
@@ -106,13 +93,13 @@ void readWalls(InputContext& input)
             break;
         }
         input.nextLine();  // description, not kept
-        b.AU[k] = realLine(input);
-        b.AABS[k] = realLine(input);
-        b.ALAG[k] = std::trunc(realLine(input) + 0.5f);
-        b.ADECR[k] = realLine(input);
+        b.AU[k] = input.realValue();
+        b.AABS[k] = input.realValue();
+        b.ALAG[k] = std::trunc(input.realValue() + 0.5f);
+        b.ADECR[k] = input.realValue();
         if (b.ADECR[k] == 0.0f)
             DECFAC(b.AU[k], b.ADECR[k], b.ALAG[k]);
-        b.ACOST[k] = realLine(input);
+        b.ACOST[k] = input.realValue();
         checkDuplicate(input, b.AID, k, TEXTS::WALL);
         ++b.NWALL;
     }
@@ -128,7 +115,7 @@ void readWindows(InputContext& input)
     while (input.key() == "9999")
         input.nextLine();
     if (input.key() != TEXTS::WIND)
-        wrongKeyword(input, input.key(), TEXTS::WIND);
+        input.wrongKeyword(TEXTS::WIND);
 
     bool ended = false;
     for (int k = 1; k <= kMaxAssemblies; ++k) {
@@ -137,15 +124,15 @@ void readWindows(InputContext& input)
             break;
         }
         input.nextLine();  // description, not kept
-        b.GU[k] = realLine(input);
-        b.GSHGC[k] = realLine(input);
-        b.GEMIS[k] = realLine(input);
+        b.GU[k] = input.realValue();
+        b.GSHGC[k] = input.realValue();
+        b.GEMIS[k] = input.realValue();
         if (b.GEMIS[k] == 0.0f || b.GEMIS[k] > 0.84f)
             b.GEMIS[k] = 0.84f;
-        b.GVT[k] = realLine(input);
+        b.GVT[k] = input.realValue();
         if (b.GVT[k] == 0.0f)
             b.GVT[k] = b.GSHGC[k];
-        b.GCOST[k] = realLine(input);
+        b.GCOST[k] = input.realValue();
         checkDuplicate(input, b.GID, k, TEXTS::WIND);
         ++b.NGLAS;
     }

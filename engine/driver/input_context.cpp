@@ -2,6 +2,7 @@
 
 #include "driver/run_state.h"
 #include "io/fixed_record.h"
+#include "io/fortran_line.h"
 
 namespace tarv {
 
@@ -33,6 +34,31 @@ const FreadResult& InputContext::splitFrom(int first)
 {
     FREAD(fixedText(line, first, kFreadLineLength), fields);
     return fields;
+}
+
+float InputContext::realValue()
+{
+    nextLine();
+    return FixedRecord(line, where()).column(11).real(10);
+}
+
+int16_t InputContext::integerValue()
+{
+    nextLine();
+    return FixedRecord(line, where()).column(11).integer16(10);
+}
+
+const FreadResult& InputContext::freeValue()
+{
+    nextLine();
+    return splitFrom(11);
+}
+
+void InputContext::wrongKeyword(std::string_view expected)
+{
+    FortranLine message;
+    monitor(message.a("   ** ERROR ** ").a(key()).a(" IS WRONG KEYWORD;  SHOULD BE ").a(expected));
+    ++run.bldg.NERR;
 }
 
 std::string InputContext::where() const

@@ -1,7 +1,9 @@
 #pragma once
 #include "driver/free_format.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tarv {
 
@@ -33,6 +35,14 @@ struct InputContext {
     std::string key() const;
     // Splits columns `first` to `first` + 131 of the current line with FREAD.
     const FreadResult& splitFrom(int first);
+    // Reads the next line and returns the real in its columns 11-20.
+    float realValue();
+    // Reads the next line and returns the whole number in its columns 11-20.
+    int16_t integerValue();
+    // Reads the next line and splits its columns 11-142 with FREAD.
+    const FreadResult& freeValue();
+    // Reports the current line's key as wrong where the section keyword `expected` belongs.
+    void wrongKeyword(std::string_view expected);
     // "Kcalc$.inp line n", for messages.
     std::string where() const;
     // The progress log.

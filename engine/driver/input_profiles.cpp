@@ -130,11 +130,8 @@ void readProfiles(InputContext& input)
     input.nextLine();
     while (input.key() == "9999")
         input.nextLine();
-    if (input.key() != TEXTS::PROFKW) {
-        FortranLine line;
-        reportError(input, line.a("   ** ERROR ** ").a(input.key()).a(" IS WRONG KEYWORD;  SHOULD BE ")
-                               .a(TEXTS::PROFKW));
-    }
+    if (input.key() != TEXTS::PROFKW)
+        input.wrongKeyword(TEXTS::PROFKW);
     for (int kind = 1; kind <= kProfileKinds; ++kind)
         readKind(input, kind);
 

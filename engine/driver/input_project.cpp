@@ -17,12 +17,6 @@ std::string textLine(InputContext& input, int width)
     return fixedText(input.nextLine(), 11, width);
 }
 
-float realLine(InputContext& input)
-{
-    input.nextLine();
-    return FixedRecord(input.line, input.where()).column(11).real(10);
-}
-
 void readStatisticsLine(InputContext& input, int row, float* values)
 {
     input.nextLine();
@@ -93,15 +87,14 @@ void readProjectWeatherEconomics(InputContext& input)
     proj.LOCATN = textLine(input, 50);
     proj.PHASE = textLine(input, 54);
     proj.SCHEME = textLine(input, 8);
-    proj.CONYR = realLine(input);
+    proj.CONYR = input.realValue();
     applyEvaluationYear(runctl, proj.CONYR);
-    realLine(input);  // orientation: not used by the engine
-    proj.FLAREA = realLine(input);
-    proj.CCOST = realLine(input);
-    proj.OCCDAY = realLine(input);
-    proj.HOLDAY = realLine(input);
-    input.nextLine();
-    runctl.ICODE = FixedRecord(input.line, input.where()).column(11).integer16(10);
+    input.realValue();  // orientation: not used by the engine
+    proj.FLAREA = input.realValue();
+    proj.CCOST = input.realValue();
+    proj.OCCDAY = input.realValue();
+    proj.HOLDAY = input.realValue();
+    runctl.ICODE = input.integerValue();
 
     // Weather: title and captions echoed into the weather summary.
     for (int k = 0; k < 2; ++k)
@@ -123,8 +116,7 @@ void readProjectWeatherEconomics(InputContext& input)
     readStatisticsLine(input, 6, wx.DPSTD);
     readStatisticsLine(input, 7, wx.SOLAVG);
     readStatisticsLine(input, 8, wx.WNDAVG);
-    input.nextLine();
-    const FreadResult& design = input.splitFrom(11);
+    const FreadResult& design = input.freeValue();
     for (int k = 1; k <= 3; ++k)
         wx.DESTMP[k] = static_cast<float>(design.number(k));
 
@@ -142,9 +134,8 @@ void readProjectWeatherEconomics(InputContext& input)
                                 &econ.COSTE, &econ.ELCOST, &econ.ELESC, &econ.GSCOST,
                                 &econ.GSESC, &econ.WTCOST, &econ.WTESC};
     for (float* value : economics)
-        *value = realLine(input);
-    input.nextLine();
-    const char answer = UPCASE(input.splitFrom(11).firstChar(1));
+        *value = input.realValue();
+    const char answer = UPCASE(input.freeValue().firstChar(1));
     input.TOTERR += bldg.NERR;
     FORM(monitor, 2, 2, bldg.NERR);
     bldg.NERR = 0;
@@ -152,8 +143,7 @@ void readProjectWeatherEconomics(InputContext& input)
     // Demand rate steps, only when demand charges are on.
     if (answer == 'Y') {
         FORM(monitor, 1, 3, bldg.NERR);
-        input.nextLine();
-        const FreadResult& rates = input.splitFrom(11);
+        const FreadResult& rates = input.freeValue();
         econ.NDSTEP = rates.NUMS / 2;
         for (int k = 1; k <= econ.NDSTEP; ++k) {
             econ.DSTEP[k] = static_cast<float>(rates.number(2 * k - 1));

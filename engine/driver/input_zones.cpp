@@ -25,27 +25,9 @@ int16_t wholeMagnitude(double value)
     return static_cast<int16_t>(magnitude);
 }
 
-float realLine(InputContext& input)
-{
-    input.nextLine();
-    return FixedRecord(input.line, input.where()).column(11).real(10);
-}
-
-int16_t integerLine(InputContext& input)
-{
-    input.nextLine();
-    return FixedRecord(input.line, input.where()).column(11).integer16(10);
-}
-
-const FreadResult& freeLine(InputContext& input)
-{
-    input.nextLine();
-    return input.splitFrom(11);
-}
-
 char answerLine(InputContext& input)
 {
-    return UPCASE(freeLine(input).firstChar(1));
+    return UPCASE(input.freeValue().firstChar(1));
 }
 
 // One surface as read, before it is kept in the surface table.
@@ -63,25 +45,25 @@ struct SurfaceInput {
 
 void readSurfaceLines(InputContext& input, SurfaceInput& s)
 {
-    s.area = realLine(input);
-    s.orientation = realLine(input);
-    s.exposure = realLine(input);
-    const FreadResult& shading = freeLine(input);
+    s.area = input.realValue();
+    s.orientation = input.realValue();
+    s.exposure = input.realValue();
+    const FreadResult& shading = input.freeValue();
     for (int i = 1; i <= 3; ++i) {
         s.shade[i] = UPCASE(shading.firstChar(i));
         s.shadeValue[i] = static_cast<float>(shading.number(i));
     }
-    s.window = integerLine(input);
-    s.glassArea = realLine(input);
-    s.slope = realLine(input);
-    s.season = UPCASE(freeLine(input).firstChar(1));
-    s.blind = integerLine(input);
-    s.diffuse = realLine(input);
+    s.window = input.integerValue();
+    s.glassArea = input.realValue();
+    s.slope = input.realValue();
+    s.season = UPCASE(input.freeValue().firstChar(1));
+    s.blind = input.integerValue();
+    s.diffuse = input.realValue();
     if (s.diffuse == 0.0f)
         s.diffuse = 1.0f;
-    s.sill = realLine(input);
-    s.windowTop = realLine(input);
-    s.groundReflectance = realLine(input);
+    s.sill = input.realValue();
+    s.windowTop = input.realValue();
+    s.groundReflectance = input.realValue();
 }
 
 float windowVisibleTransmittance(const BLDG& b, int16_t id)
@@ -148,40 +130,40 @@ void readZoneLines(InputContext& input, int z)
     b.ZNAME[z] = fixedText(input.nextLine(), 11, 20);
     FortranLine nameLine;
     input.monitor(nameLine.x(10).a(b.ZNAME[z]));
-    b.ZAREA[z] = realLine(input);
-    b.ZMASS[z] = realLine(input);
-    b.ZRATE[1][z] = realLine(input);
-    b.ZPROF[1][z] = integerLine(input);
-    b.ZRATE[2][z] = realLine(input);
-    b.ZPROF[2][z] = integerLine(input);
-    const FreadResult& outdoorAir = freeLine(input);
+    b.ZAREA[z] = input.realValue();
+    b.ZMASS[z] = input.realValue();
+    b.ZRATE[1][z] = input.realValue();
+    b.ZPROF[1][z] = input.integerValue();
+    b.ZRATE[2][z] = input.realValue();
+    b.ZPROF[2][z] = input.integerValue();
+    const FreadResult& outdoorAir = input.freeValue();
     b.ZRATE[3][z] = static_cast<float>(outdoorAir.number(1));
     b.ZOAB[z] = std::string(outdoorAir.text(1).substr(0, 3));
-    b.ZLAMP[z] = integerLine(input);
-    b.ZLCOST[z] = realLine(input);
-    b.ZRATE[4][z] = realLine(input);
-    b.ZPROF[3][z] = integerLine(input);
-    b.ZRECP[z] = realLine(input);
-    b.ZPROF[4][z] = integerLine(input);
-    b.ZPROF[5][z] = integerLine(input);
-    b.ZPROF[6][z] = integerLine(input);
-    b.ZPROF[7][z] = integerLine(input);
-    b.ZHVAC[z] = integerLine(input);
-    b.ZHTG[z] = integerLine(input);
+    b.ZLAMP[z] = input.integerValue();
+    b.ZLCOST[z] = input.realValue();
+    b.ZRATE[4][z] = input.realValue();
+    b.ZPROF[3][z] = input.integerValue();
+    b.ZRECP[z] = input.realValue();
+    b.ZPROF[4][z] = input.integerValue();
+    b.ZPROF[5][z] = input.integerValue();
+    b.ZPROF[6][z] = input.integerValue();
+    b.ZPROF[7][z] = input.integerValue();
+    b.ZHVAC[z] = input.integerValue();
+    b.ZHTG[z] = input.integerValue();
     b.ZNVENT[z] = answerLine(input);
-    b.ZNVCFM[z] = realLine(input);
-    b.ZINF[z] = realLine(input);
+    b.ZNVCFM[z] = input.realValue();
+    b.ZINF[z] = input.realValue();
     b.ZDAYL[z] = answerLine(input);
     if (b.ZDAYL[z] == 'Y')
         input.DAYLIT = 1;
-    b.ZDLDEP[z] = realLine(input);
-    b.ZTFC[z] = realLine(input);
+    b.ZDLDEP[z] = input.realValue();
+    b.ZTFC[z] = input.realValue();
     b.ZECON[z] = answerLine(input);
-    b.ZSTATP[z] = realLine(input);
-    b.ZSEER[z] = realLine(input);
-    b.ZCOP[z] = realLine(input);
-    b.ZCOST1[z] = realLine(input);
-    b.ZMAINT[z] = realLine(input);
+    b.ZSTATP[z] = input.realValue();
+    b.ZSEER[z] = input.realValue();
+    b.ZCOP[z] = input.realValue();
+    b.ZCOST1[z] = input.realValue();
+    b.ZMAINT[z] = input.realValue();
 }
 
 void deriveZoneLoads(BLDG& b, int z)
@@ -268,14 +250,16 @@ void readSketch(InputContext& input)
     BLDG& b = input.run.bldg;
     if (!input.nextLineIfAny() || input.key() != "Grid")
         return;
+    // Only the two level values must be there; every other line may be the end of the input.
     for (int level = 1; level <= b.NZONE; ++level) {
-        input.nextLine();  // rotation
+        if (!input.nextLineIfAny())  // rotation
+            return;
         input.nextLine();
         const float floors = FixedRecord(input.line, input.where()).column(14).real(10);
         input.nextLine();
         const float height = FixedRecord(input.line, input.where()).column(14).real(10);
-        input.nextLine();  // floor area
-        input.nextLine();  // section area
+        if (!input.nextLineIfAny() || !input.nextLineIfAny())  // floor area, section area
+            return;
         const int32_t multiplier =
             std::fabs(floors) < 2.0e9f ? static_cast<int32_t>(floors) : 0;
 
@@ -315,10 +299,7 @@ void readZones(InputContext& input)
     while (input.key() == "99  ")
         input.nextLine();
     if (input.key() != TEXTS::ZONEKW) {
-        ++b.NERR;
-        FortranLine line;
-        input.monitor(line.a("   ** ERROR ** ").a(input.key()).a(" IS WRONG KEYWORD;  SHOULD BE ")
-                          .a(TEXTS::ZONEKW));
+        input.wrongKeyword(TEXTS::ZONEKW);
     }
     b.NZONE = 0;
     int s = 0;

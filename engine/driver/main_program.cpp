@@ -249,7 +249,6 @@ void TARV10D(RunState& run)
         if (r.IRUN != 1) {
             ++r.IPAGE;
             writeSectionThreeHeading(run, hour, minute);
-            FortranLine line;
             monitor.writeLine("");
             monitor.writeLine(" ** BEGINNING HOURLY SIMULATIONS, Please stand by **");
             monitor.writeLine("");

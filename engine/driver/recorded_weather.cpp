@@ -254,10 +254,11 @@ bool readFirstCustomRecord(Channel& in, RecordedWeatherState& state, double* val
 
 // Custom layout after the first record: the next eight values in free form, possibly over
 // several lines; the rest of the record's last line is ignored. Returns 0 with a record, -1 at
-// the end of the file (also inside a record), a fault number otherwise. A null value keeps the
-// previous record's value.
-int readNextCustomRecord(Channel& in, RecordedWeatherState& state, double* values)
+// the end of the file (also inside a record), a fault number otherwise; `fieldsRead` counts the
+// values read before a fault. A null value keeps the previous record's value.
+int readNextCustomRecord(Channel& in, RecordedWeatherState& state, double* values, int& fieldsRead)
 {
+    fieldsRead = 0;
     if (!state.freeReader)
         state.freeReader = std::make_shared<ListDirectedReader>(in);
     ListDirectedReader& reader = *state.freeReader;
@@ -281,6 +282,7 @@ int readNextCustomRecord(Channel& in, RecordedWeatherState& state, double* value
             return kNotANumber;
         if (status == ListDirectedReader::Status::EndOfRecord)
             break;
+        ++fieldsRead;
     }
     return 0;
 }
@@ -336,11 +338,17 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
             }
             state.customFirstFound = true;
         } else {
-            const int fault = readNextCustomRecord(in, state, values);
+            int fieldsRead = 0;
+            const int fault = readNextCustomRecord(in, state, values, fieldsRead);
             if (fault < 0)
                 return ReadOutcome::EndOfFile;
             if (fault > 0) {
+                // The date fields read before the fault show their new values, the others the
+                // previous record's.
                 RecordDate bad = state.current;
+                int* date[] = {&bad.year, &bad.month, &bad.day, &bad.hour};
+                for (int k = 0; k < std::min(fieldsRead, 4); ++k)
+                    *date[k] = static_cast<int>(values[k]);
                 stopOnBadRecord(report, bad, state, fault, in.where());
             }
         }

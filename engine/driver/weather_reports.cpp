@@ -34,6 +34,15 @@ struct Units {
 
 Units unitsOf(const RunState& run) { return Units{run.runctl.UNITWD == "SI"}; }
 
+// The whole part of a value, held within what any integer field can show (a field too narrow
+// for it fills with asterisks): a recorded file may carry absurd values.
+long long wholePart(double value)
+{
+    if (!(value == value))
+        return 0;
+    return static_cast<long long>(std::clamp(value, -1.0e15, 1.0e15));
+}
+
 float standardDeviation(float sum, float squares, int n)
 {
     if (n <= 1)
@@ -108,7 +117,7 @@ void writeWeatherStart(RunState& run)
     if (u.si) {
         line.clear().tab(10).a("GLOBAL INSOLATION (kJ/SQ.M./DAY)...").tab(48);
         for (int m = 1; m <= 12; ++m)
-            line.i(6, static_cast<long long>(w.SOLAVG[m] * 11.35653f + 0.5f));
+            line.i(6, wholePart(w.SOLAVG[m] * 11.35653f + 0.5f));
     } else {
         line.clear().tab(10).a("GLOBAL INSOLATION (BTU/SQ.FT./DAY).").tab(48);
         for (int m = 1; m <= 12; ++m)
@@ -199,7 +208,7 @@ void writeHourlyWeatherLine(RunState& run)
     line.tabChar().f(6, 0, wx.SUNAZM).tabChar().f(6, 0, wx.DN * radiation);
     line.tabChar().f(6, 0, wx.DN * wx.SINALT * radiation).tabChar().f(6, 0, wx.DFH * radiation);
     line.tabChar().f(6, 0, wx.DH * radiation);
-    line.tabChar().i(5, static_cast<long long>(wx.CC * 100.0f + 0.49f));
+    line.tabChar().i(5, wholePart(wx.CC * 100.0f + 0.49f));
     line.tabChar().f(7, 1, si ? wx.WV * 0.447f : wx.WV);
     line.tabChar().f(8, 2, si ? wx.PB * 3.37685f : wx.PB);
     run.files.hourlyWeather().writeLine(line);
@@ -406,7 +415,7 @@ void finishReportMonth(RunState& run, int month)
     const auto mi = static_cast<std::size_t>(month - 1);
     for (int k = 0; k < 6; ++k)
         s[static_cast<std::size_t>(k)][mi] = year[k];
-    s[6][mi] = static_cast<float>(static_cast<int>(year[7] + 0.5f));
+    s[6][mi] = static_cast<float>(wholePart(year[7] + 0.5f));
     s[7][mi] = year[9];
     c.year.monthReported[mi] = true;
     c.year.sunHours += m.actualSun;
@@ -527,13 +536,13 @@ void finishReportYear(RunState& run)
                 // A month without simulated days: 0, or the project's statistic in an SI run.
                 const float s = statistics[row][m];
                 v = !u.si              ? 0.0f
-                    : row == 6         ? static_cast<float>(static_cast<int>(s * 11.35653f + 0.5f))
+                    : row == 6         ? static_cast<float>(wholePart(s * 11.35653f + 0.5f))
                     : row == 7         ? u.wind(s)
                     : row % 2 == 0     ? u.temperature(s)
                                        : u.difference(s);
             }
             if (row == 6)
-                line.i(6, static_cast<long long>(v));
+                line.i(6, wholePart(v));
             else
                 line.f(6, 1, v);
         }

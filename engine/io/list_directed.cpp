@@ -195,9 +195,8 @@ ListDirectedReader::TokenKind ListDirectedReader::nextToken(bool& quoted)
     }
 }
 
-ListDirectedReader::Status ListDirectedReader::readInteger(int32_t& value)
+ListDirectedReader::Status ListDirectedReader::nextValue(bool& quoted)
 {
-    bool quoted = false;
     switch (nextToken(quoted)) {
     case TokenKind::Null:
         return Status::Null;
@@ -208,44 +207,34 @@ ListDirectedReader::Status ListDirectedReader::readInteger(int32_t& value)
     case TokenKind::Value:
         break;
     }
-    if (quoted || !parseInteger(token_, value))
-        return Status::Unreadable;
     return Status::Value;
+}
+
+ListDirectedReader::Status ListDirectedReader::readInteger(int32_t& value)
+{
+    bool quoted = false;
+    const Status status = nextValue(quoted);
+    if (status != Status::Value)
+        return status;
+    return quoted || !parseInteger(token_, value) ? Status::Unreadable : Status::Value;
 }
 
 ListDirectedReader::Status ListDirectedReader::readReal(float& value)
 {
     bool quoted = false;
-    switch (nextToken(quoted)) {
-    case TokenKind::Null:
-        return Status::Null;
-    case TokenKind::Slash:
-        return Status::EndOfRecord;
-    case TokenKind::EndOfFile:
-        return Status::EndOfFile;
-    case TokenKind::Value:
-        break;
-    }
-    if (quoted || !parseReal(token_, value))
-        return Status::Unreadable;
-    return Status::Value;
+    const Status status = nextValue(quoted);
+    if (status != Status::Value)
+        return status;
+    return quoted || !parseReal(token_, value) ? Status::Unreadable : Status::Value;
 }
 
 ListDirectedReader::Status ListDirectedReader::readText(std::string& value)
 {
     bool quoted = false;
-    switch (nextToken(quoted)) {
-    case TokenKind::Null:
-        return Status::Null;
-    case TokenKind::Slash:
-        return Status::EndOfRecord;
-    case TokenKind::EndOfFile:
-        return Status::EndOfFile;
-    case TokenKind::Value:
-        break;
-    }
-    value = token_;
-    return Status::Value;
+    const Status status = nextValue(quoted);
+    if (status == Status::Value)
+        value = token_;
+    return status;
 }
 
 }  // namespace tarv

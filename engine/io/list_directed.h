@@ -38,6 +38,8 @@ public:
 private:
     enum class TokenKind { Value, Null, Slash, EndOfFile };
     TokenKind nextToken(bool& quoted);
+    // The next token as a status: Value when a value token is there (in token_).
+    Status nextValue(bool& quoted);
     bool fillLine();
 
     Channel& channel_;

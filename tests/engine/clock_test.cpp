@@ -12,16 +12,9 @@
 namespace tarv {
 namespace {
 
+using clocktest::countOf;
 using clocktest::WeatherOnlyRun;
 namespace fs = std::filesystem;
-
-int countOf(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
 
 std::vector<std::string> tmy2Records()
 {

@@ -155,6 +155,14 @@ TEST_F(InTempFolder, HeatingFuelTable)
     EXPECT_FLOAT_EQ(f.FUEFF[5], 5.0f);
     EXPECT_FLOAT_EQ(f.FUEL2[10], 100.0f);
     EXPECT_EQ(f.FUEL2[11], 0.0f);  // only ten lines are read
+
+    // A table that ends within its headings is empty, and still reported as read.
+    write("Codes/HTfuel.txt", "Heading only\r\n");
+    FUELS& empty = run_->fuels;
+    empty = FUELS{};
+    EXPECT_NO_THROW(readHeatingFuels(*run_));
+    EXPECT_EQ(empty.FUEFF[1], 0.0f);
+    EXPECT_NE(monitor().rfind("codes\\HTfuel.txt read successfully."), std::string::npos);
 }
 
 TEST_F(InTempFolder, DaylightTable)

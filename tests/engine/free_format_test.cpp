@@ -68,6 +68,15 @@ TEST(Fread, SplitsLinesIntoNumbersAndTexts)
     }
 }
 
+TEST(Fread, DigitsAccumulateInSinglePrecision)
+{
+    // Each digit is added and the value rounded to single precision at once, so the weather seed
+    // ".83766422" is not the nearest single-precision value of its text (0.8376642465591431).
+    FreadResult r;
+    FREAD(" .83766422  4  IP", r);
+    EXPECT_EQ(r.number(1), 0.8376641869544983);
+}
+
 TEST(Fread, LimitsAndOverflow)
 {
     FreadResult r;

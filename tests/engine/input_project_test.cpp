@@ -77,7 +77,11 @@ TEST(InputProject, ReadsProjectWeatherAndEconomics)
     readProjectWeatherEconomics(h.input());
     const RunState& run = h.run();
     EXPECT_EQ(run.runctl.UNITWD, "IP");
-    EXPECT_NEAR(h.input().seed, -0.83766422, 1e-6);
+    // The seed as the free-format reader builds it, and the sequence it starts.
+    EXPECT_EQ(h.input().seed, -0.8376641869544983);
+    Random fresh;
+    EXPECT_NEAR(RAND1(fresh, h.input().seed), 0.26627630, 5e-9);
+    EXPECT_EQ(RAND1(h.run().random, 1.0), RAND1(fresh, 1.0));
     EXPECT_EQ(run.proj.PNAME, std::string("Small test office") + std::string(54 - 17, ' '));
     EXPECT_EQ(run.proj.SCHEME, "Scheme A");
     EXPECT_EQ(run.proj.LOCATN.substr(0, 14), "Miami, Florida");

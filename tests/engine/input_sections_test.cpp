@@ -405,6 +405,33 @@ TEST(InputZones, SketchMultipliersAndHeights)
     EXPECT_EQ(n.bldg().ZMULT[1], 0);
 }
 
+TEST(InputZones, SketchCutShort)
+{
+    // The sketch may end at any line but the two level values (floors and room height).
+    ZoneInput in;
+    in.zone(testing::zoneBlock("1-1"), {});
+    in.lines.push_back("BUILDING MATRIX");
+    std::vector<std::string> level;
+    testing::sketchLevel(level, "2", "11", 1);
+    struct Case {
+        std::size_t sketchLines;
+        bool stops;
+    };
+    const Case cases[] = {{1, false}, {2, true}, {3, true}, {4, false}, {5, false}, {7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sketchLines);
+        std::vector<std::string> lines = in.lines;
+        lines.insert(lines.end(), level.begin(), level.begin() + static_cast<long>(c.sketchLines));
+        InputHarness h(crlf(lines));
+        if (c.stops) {
+            EXPECT_THROW(readZones(h.input()), EngineStop);
+            continue;
+        }
+        EXPECT_NO_THROW(readZones(h.input()));
+        EXPECT_EQ(h.bldg().ZMULT[1], c.sketchLines == 7 ? 2 : 0);
+    }
+}
+
 TEST(InputZones, ErrorMessagesAndLimits)
 {
     ZoneInput wrong;

@@ -372,12 +372,16 @@ TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
     const fs::path scratch = fs::temp_directory_path() / "engine-clock-custom-bad";
     fs::create_directories(scratch);
     const std::string file =
-        writeScratch(scratch, "c.txt", "97 1 1 1 40 30 0 5\r\n97 1 1 2 41 x 0 5\r\n");
+        writeScratch(scratch, "c.txt", "97 1 1 1 40 30 0 5\r\n97 2 x 2 41 30 0 5\r\n");
     RecordedRun t(file, kCustom);
     RecordDate d;
     ASSERT_EQ(t.read(d), ReadOutcome::Record);
     EXPECT_THROW(t.read(d), EngineStop);
-    EXPECT_NE(t.report().find(" Weather file has bad record at"), std::string::npos);
+    // Year and month were read before the fault; day and hour are still the previous record's.
+    EXPECT_NE(t.report().find(" Weather file has bad record at   97   2   1   1 Error #    1\r\n"
+                              " Previous good data were from   97   1   1   1 on line    2\r\n"),
+              std::string::npos)
+        << t.report();
 
     const std::string tmy = writeScratch(scratch, "t.tm2",
                                          firstLines(REALDATA_DIR "/12839.tm2", 2) + "   \n\n" +

@@ -18,29 +18,10 @@
 namespace tarv {
 namespace {
 
+using clocktest::countOf;
+using clocktest::linesOf;
 using clocktest::WeatherOnlyRun;
 namespace fs = std::filesystem;
-
-int countOf(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // The 12 monthly values of a weather summary row, found by its label.
 std::array<float, 12> summaryRow(const std::string& table, const std::string& label)
@@ -120,6 +101,29 @@ std::array<FileMonth, 12> monthlyMeansFromFile(const char* path)
     return months;
 }
 
+// The weather summary's dry bulb, dew point and solar rows of a recorded Miami year, found by
+// the labels the project gives them, agree with the means taken straight from the file.
+struct SummaryRows {
+    std::array<float, 12> dryBulb, dewPoint, solar;
+};
+
+SummaryRows expectSummaryAgreesWithMiamiFile(const std::string& table, const char* dryBulbLabel,
+                                             const char* dewPointLabel, const char* solarLabel)
+{
+    const std::array<FileMonth, 12> file = monthlyMeansFromFile(REALDATA_DIR "/12839.tm2");
+    const SummaryRows rows{summaryRow(table, dryBulbLabel), summaryRow(table, dewPointLabel),
+                           summaryRow(table, solarLabel)};
+    for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_NEAR(rows.dryBulb[m], file[m].dryBulb, 0.051) << "month " << m + 1;
+        EXPECT_NEAR(rows.dewPoint[m], file[m].dewPoint, 0.051) << "month " << m + 1;
+        // The report adds only hours that lie wholly after sunrise and before sunset; the hour
+        // in which the sun sets still carries some radiation in the file (up to about 1.1 % of
+        // the day in a Miami January).
+        EXPECT_NEAR(rows.solar[m], file[m].solar, 0.015 * file[m].solar + 1.0) << "month " << m + 1;
+    }
+    return rows;
+}
+
 TEST(WeatherReports, RecordedYearMonthlyMeansAgreeWithTheFile)
 {
     WeatherOnlyRun t("tmy2-year");
@@ -128,26 +132,15 @@ TEST(WeatherReports, RecordedYearMonthlyMeansAgreeWithTheFile)
     t.simulate();
     ASSERT_EQ(t.run->clock.daysSimulated, 365);
 
-    const std::array<FileMonth, 12> file = monthlyMeansFromFile(REALDATA_DIR "/12839.tm2");
-    const std::string table = t.output("Kweth$.sum");
-    const auto dryBulb = summaryRow(table, "Avg Temp");
-    const auto dewPoint = summaryRow(table, "Dew Point");
-    const auto solar = summaryRow(table, "Solar Rad");
-    for (std::size_t m = 0; m < 12; ++m) {
-        EXPECT_NEAR(dryBulb[m], file[m].dryBulb, 0.051) << "month " << m + 1;
-        EXPECT_NEAR(dewPoint[m], file[m].dewPoint, 0.051) << "month " << m + 1;
-        // The report adds only hours that lie wholly after sunrise and before sunset; the hour
-        // in which the sun sets still carries some radiation in the file (up to about 1.1 % of
-        // the day in a Miami January).
-        EXPECT_NEAR(solar[m], file[m].solar, 0.015 * file[m].solar + 1.0) << "month " << m + 1;
-    }
+    const SummaryRows rows =
+        expectSummaryAgreesWithMiamiFile(t.output("Kweth$.sum"), "Avg Temp", "Dew Point", "Solar Rad");
     // The validation table of the weather report shows the same means.
     const auto thisYear = validationRows(t.output("Kcalc$.wth"), " THIS YEAR =");
     ASSERT_EQ(thisYear.size(), 12u);
     for (std::size_t m = 0; m < 12; ++m) {
-        EXPECT_NEAR(thisYear[m][0], dryBulb[m], 0.051);
-        EXPECT_NEAR(thisYear[m][4], dewPoint[m], 0.051);
-        EXPECT_NEAR(thisYear[m][7], solar[m], 0.51);
+        EXPECT_NEAR(thisYear[m][0], rows.dryBulb[m], 0.051);
+        EXPECT_NEAR(thisYear[m][4], rows.dewPoint[m], 0.051);
+        EXPECT_NEAR(thisYear[m][7], rows.solar[m], 0.51);
     }
     // One hourly line per hour below the heading.
     EXPECT_EQ(linesOf(t.output("Kweth$.hry")).size(), 5u + 8760u);
@@ -400,16 +393,7 @@ TEST(WeatherEngineRun, RecordedTmy2YearMatchesTheFile)
     EngineRun e("tmy2", 1);
     fs::copy_file(REALDATA_DIR "/12839.tm2", e.temp() / "Kcalc$.tmy");
     ASSERT_EQ(e.run(), 0);
-    const std::array<FileMonth, 12> file = monthlyMeansFromFile(REALDATA_DIR "/12839.tm2");
-    const std::string table = e.output("Kweth$.sum");
-    const auto dryBulb = summaryRow(table, "DB Ave:");
-    const auto dewPoint = summaryRow(table, "DP Ave:");
-    const auto solar = summaryRow(table, "Solar:");
-    for (std::size_t m = 0; m < 12; ++m) {
-        EXPECT_NEAR(dryBulb[m], file[m].dryBulb, 0.051) << "month " << m + 1;
-        EXPECT_NEAR(dewPoint[m], file[m].dewPoint, 0.051) << "month " << m + 1;
-        EXPECT_NEAR(solar[m], file[m].solar, 0.015 * file[m].solar + 1.0) << "month " << m + 1;
-    }
+    expectSummaryAgreesWithMiamiFile(e.output("Kweth$.sum"), "DB Ave:", "DP Ave:", "Solar:");
     EXPECT_EQ(countOf(e.output("Kcalc$.wth"), "## Problem in Weather Data"), 0);
     EXPECT_NE(e.output("Kcalc$.wth").find("LOCATION: MIAMI                  FL"), std::string::npos);
     EXPECT_EQ(linesOf(e.output("Kweth$.hry")).size(), 3u + 5u + 8760u);
