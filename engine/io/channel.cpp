@@ -79,13 +79,13 @@ bool Channel::readLine(std::string& line)
     line.clear();
     if (!file_ || writing_)
         return false;
-    int c = std::getc(file_);
+    int c = getc_unlocked(file_);
     if (c == EOF)
         return false;
     while (c != EOF && c != '\n') {
         if (line.size() < kMaxKeptLineLength)
             line.push_back(static_cast<char>(c));
-        c = std::getc(file_);
+        c = getc_unlocked(file_);
     }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
@@ -115,6 +115,8 @@ void Channel::startWriting()
     file_ = std::fopen(path_.c_str(), "wb");
     if (!file_)
         throw EngineStop{kExitUnreadableInput, "File " + name_ + " could not be written."};
+    // Reports and hourly files are written line by line: a large buffer keeps system calls few.
+    std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
     writing_ = true;
 }
 

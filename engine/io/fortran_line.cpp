@@ -10,6 +10,43 @@ namespace {
 
 constexpr int kMaxField = 400;
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The digits of magnitude with `decimals` decimals, rounded to nearest with halves away from
+// zero, as "123.45" / "0.35" / "123" (no point when decimals is 0). Works on the exact value of
+// the double: the product's rounding error is recovered with fma. Only for products below 2^52,
+// where the integer and its fraction are exact; returns 0 otherwise.
+int roundedDigits(char* out, double magnitude, int decimals)
+{
+    const double scale = kPowersOfTen[decimals];
+    const double product = magnitude * scale;
+    if (!(product < 4503599627370496.0))
+        return 0;
+    const double error = std::fma(magnitude, scale, -product);
+    double whole = std::floor(product);
+    const double fraction = product - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && error >= 0.0))
+        whole += 1.0;
+    auto n = static_cast<unsigned long long>(whole);
+
+    char reversed[40];
+    int count = 0;
+    for (int k = 0; k < decimals; ++k) {
+        reversed[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    if (decimals > 0)
+        reversed[count++] = '.';
+    do {
+        reversed[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    for (int k = 0; k < count; ++k)
+        out[k] = reversed[count - 1 - k];
+    return count;
+}
+
 // Writes the Fw.d text of value into out (exactly width characters, width <= kMaxField).
 void formatFInto(char* out, int width, int decimals, double value)
 {
@@ -28,20 +65,23 @@ void formatFInto(char* out, int width, int decimals, double value)
         std::memcpy(digits, word, static_cast<std::size_t>(length));
     } else {
         double magnitude = std::fabs(value);
-        // Halves round away from zero: an exact tie is nudged up before the correctly rounded
-        // conversion (which would round it to even).
-        if (decimals <= 15) {
-            const double scale = std::pow(10.0, decimals);
-            const double product = magnitude * scale;
-            const double error = std::fma(magnitude, scale, -product);
-            if (error == 0.0 && product < 4503599627370496.0 && product - std::floor(product) == 0.5)
-                magnitude = std::nextafter(magnitude, INFINITY);
+        length = decimals <= 15 ? roundedDigits(digits, magnitude, decimals) : 0;
+        if (length == 0) {
+            // Large values: the correctly rounded conversion, with an exact tie nudged up so that
+            // halves still round away from zero.
+            if (decimals <= 15) {
+                const double scale = kPowersOfTen[decimals];
+                const double product = magnitude * scale;
+                if (std::fma(magnitude, scale, -product) == 0.0 &&
+                    product - std::floor(product) == 0.5)
+                    magnitude = std::nextafter(magnitude, INFINITY);
+            }
+            const auto result = std::to_chars(digits, digits + sizeof(digits) - 2, magnitude,
+                                              std::chars_format::fixed, decimals);
+            if (result.ec != std::errc())
+                return;  // stars
+            length = static_cast<int>(result.ptr - digits);
         }
-        const auto result = std::to_chars(digits, digits + sizeof(digits) - 2, magnitude,
-                                          std::chars_format::fixed, decimals);
-        if (result.ec != std::errc())
-            return;  // stars
-        length = static_cast<int>(result.ptr - digits);
         if (decimals == 0)
             digits[length++] = '.';
         bool zero = true;

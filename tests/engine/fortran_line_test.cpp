@@ -36,6 +36,10 @@ TEST(FortranLine, RealFields)
         {3, 0, 1234, "***"},
         {10, 0, -940.0f, "     -940."},
         {6, 3, 0.0005, " 0.001"},
+        {5, 2, 0.145, " 0.14"},      // the double held lies just below the half
+        {5, 2, 1.005, " 1.00"},
+        {5, 2, 1.375, " 1.38"},      // an exact binary half
+        {22, 1, 1e17 + 0.0, "  100000000000000000.0"},  // beyond the exact-integer range
         {8, 2, 1e30, "********"},
         {5, 1, NAN, "  NaN"},
     };
