@@ -17,6 +17,8 @@ std::string WriteEngineInput(ProjectModel& model, const std::string& seedText)
         WriteProjectFileAsIp(model, out);
     else
         WriteProjectFile(model, out);
+    // The project keeps the seed of its last run, so that saving it keeps that weather year.
+    model.weatherSeedText = seedText;
     return path;
 }
 

@@ -12,7 +12,8 @@ constexpr const char* fixedWeatherSeed = ".83766422";
 
 // Writes the run header ("HALDRIX10 ", the seed, the format number and the unit word) and the
 // project body: through the inch-pound converting writer for an SI project, unchanged for an
-// I-P one. Returns the path written. Throws FileError; an old input then stays as it was.
+// I-P one. The project then holds `seedText` as its seed. Returns the path written. Throws
+// FileError; an old input and the project's seed then stay as they were.
 std::string WriteEngineInput(ProjectModel& model, const std::string& seedText);
 
 }  // namespace haldrix

@@ -35,6 +35,7 @@ void ShowNumericValueMessage()
 
 void WarnProfileInUse()
 {
+    shellServices().beep();
     messages().box("The profile / property has been used.  If you change its value, you will also "
                    "change the value of the profile / property you have previously used.",
                    "Warning", MessageButtons::Ok, MessageIcon::Exclamation);

@@ -51,6 +51,8 @@ public:
     virtual void restoreSaveDialogPointer() {}
     // Asks the desktop to open a web address; the result is not looked at.
     virtual void openUrl(const std::string&) {}
+    // The system's warning sound.
+    virtual void beep() {}
 };
 
 // The views in use (no-op defaults until a form installs its own; nullptr restores them).

@@ -6,17 +6,15 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <vector>
 
 namespace haldrix {
 namespace fs = std::filesystem;
 
-namespace {
-
-// Deletes the files of the temp folder whose extension is `extension` (any case); errors are
-// ignored, and what was deleted before one stays deleted.
-void deleteTempFiles(const ProjectModel& model, const std::string& extension)
+void deleteTempFiles(const ProjectModel& model, const std::string& extension,
+                     const std::set<std::string>& keep)
 {
     std::error_code ec;
     const fs::path folder = appFile(model.appPath, "\\temp");
@@ -25,14 +23,12 @@ void deleteTempFiles(const ProjectModel& model, const std::string& extension)
         std::string ext = it->path().extension().string();
         std::transform(ext.begin(), ext.end(), ext.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (ext == extension && it->is_regular_file(ec))
+        if (ext == extension && it->is_regular_file(ec) && !keep.count(it->path().filename().string()))
             doomed.push_back(it->path());
     }
     for (const fs::path& file : doomed)
         fs::remove(file, ec);
 }
-
-}  // namespace
 
 void ResetForNewProject(ProjectModel& model)
 {

@@ -1,9 +1,18 @@
 #pragma once
 // Returning the model to a new, empty project, and removing the zone working files.
 
+#include <set>
+#include <string>
+
 namespace haldrix {
 
 struct ProjectModel;
+
+// Deletes the files of the temp folder whose extension is `extension` (lower case, with its
+// point; matched in any case), except those named in `keep`. Errors are ignored, and what was
+// deleted before one stays deleted.
+void deleteTempFiles(const ProjectModel& model, const std::string& extension,
+                     const std::set<std::string>& keep = {});
 
 // Clears the project's texts and flags for a new project. Zone records, surfaces, type tables,
 // use profiles, demand steps, energy code, units and the sketch keep their values. Deletes the

@@ -46,6 +46,7 @@ constexpr const char* sketchTitle = "BUILDING MATRIX";
 // The 32 lines of a zone block before its surfaces. `field` is the ZoneField written on the
 // line, or one of the three Yes/No answers below.
 constexpr int zoneNaturalVentilation = -1;
+constexpr const char* naturalVentilationKey = "CFM/sqft. ";
 constexpr int zoneDaylighting = -2;
 constexpr int zoneEconomizer = -3;
 struct ZoneLine {
@@ -75,7 +76,7 @@ constexpr std::array<ZoneLine, zoneBlockLines> zoneLines = {{
     {"HVAC Type ", ZoneField::HvacType},
     {"Htg. Type ", ZoneField::HeatingType},
     {"Nat. Vent ", zoneNaturalVentilation},
-    {"CFM/sqft. ", ZoneField::NaturalVentilationRate},
+    {naturalVentilationKey, ZoneField::NaturalVentilationRate},
     {"Inf. Rate ", ZoneField::Infiltration},
     {"Daylight  ", zoneDaylighting},
     {"DL Depth  ", ZoneField::DaylitDepth},

@@ -5,6 +5,7 @@
 #include "model/file_path.h"
 #include "model/form_helpers.h"
 #include "model/model_views.h"
+#include "model/new_project.h"
 #include "model/project_file_layout.h"
 #include "model/project_file_writer.h"
 #include "model/project_model.h"
@@ -478,23 +479,6 @@ std::vector<ZoneFile> readZones(ProjectModel& m, LineCursor& in)
     return files;
 }
 
-// Removes the zone surface files that the loaded project does not have.
-void removeOtherZoneFiles(const ProjectModel& m, const std::set<std::string>& keep)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::vector<fs::path> doomed;
-    for (fs::directory_iterator it(appFile(m.appPath, "\\temp"), ec), end; !ec && it != end; it.increment(ec)) {
-        std::string ext = it->path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (ext == ".zon" && !keep.count(it->path().filename().string()))
-            doomed.push_back(it->path());
-    }
-    for (const fs::path& file : doomed)
-        fs::remove(file, ec);
-}
-
 void showLoadedState(const ProjectModel& m)
 {
     projectInfoView().setFloorAreaText(m.projectInfo[ProjectInfoField::FloorArea]);
@@ -551,7 +535,7 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
     }
     files.addLines(sketchFilePath(m), sketch);
     files.publish();
-    removeOtherZoneFiles(m, names);
+    deleteTempFiles(m, ".zon", names);  // the zone files of the project loaded before
     model = std::move(m);
 }
 

@@ -4,6 +4,7 @@
 #include "model/model_views.h"
 #include "model/new_project.h"
 #include "model/project_file_layout.h"
+#include "model/project_file_sections.h"
 #include "model/project_file_writer.h"
 #include "model/project_model.h"
 #include "model/sketch_file.h"
@@ -96,7 +97,7 @@ constexpr Conversion siToIp{
     .degreeDays = times(1.8, 0),
     .typeValueExtraBlank = true,
     .designTemperatureWidth = 6,
-    .naturalVentilationKey = "CFM/sqft. "};
+    .naturalVentilationKey = naturalVentilationKey};
 
 // I-P project to SI values. Areas are whole square metres (the I-P project's unitDecimals).
 constexpr Conversion ipToSi{
@@ -130,7 +131,7 @@ constexpr Conversion ipToSi{
     .degreeDays = per(1.8, 0),
     .typeValueExtraBlank = false,
     .designTemperatureWidth = 5,
-    .naturalVentilationKey = "Litre/sec "};
+    .naturalVentilationKey = naturalVentilationKeySi};
 
 // The converting writers' profile heading is two blanks shorter after "PROFILES".
 constexpr const char* convertedProfileHeading =
@@ -148,21 +149,11 @@ std::size_t index(int i)
     return static_cast<std::size_t>(i);
 }
 
-void writeKeyed(TextFileWriter& out, const char* key, const std::string& value)
-{
-    out.writeLine(std::string(key) + value);
-}
-
 // Project and economics values: "0.0" for an empty one, else the converted value after an extra
 // blank.
 std::string blockValue(const std::string& held, const Factor& factor)
 {
     return held.empty() ? "0.0" : " " + factor.text(held);
-}
-
-std::string orZero(const std::string& held)
-{
-    return held.empty() ? "0.0" : held;
 }
 
 // ---- Sections ----------------------------------------------------------------------------------
@@ -265,74 +256,7 @@ void writeEconomics(const ProjectModel& model, const Conversion& c, TextFileWrit
             value = blockValue(held, c.waterCost);
         writeKeyed(out, economicsKeys[index(i)], value);
     }
-    if (model.demandStepCount <= 0) {
-        writeKeyed(out, demandChargeKey, " N");
-        return;
-    }
-    writeKeyed(out, demandChargeKey, model.demandChargeFlag);
-    std::string rates;
-    const int steps = std::min(model.demandStepCount, maxDemandSteps);
-    for (int j = 1; j <= steps; ++j)
-        rates += " " + model.demandSteps[index(j)].kwIncrement + " " + model.demandSteps[index(j)].charge;
-    writeKeyed(out, demandRateKey, rates);
-}
-
-void writeTypeTables(const ProjectModel& model, const Conversion& c, TextFileWriter& out)
-{
-    const std::string lead = c.typeValueExtraBlank ? " " : "";
-    auto uFactor = [&](const std::string& held) { return lead + c.uFactor.text(held); };
-    auto cost = [&](const std::string& held) { return lead + c.typeCost.text(held); };
-
-    // Only the slots that the reader and the engine take (1 to 20).
-    out.writeLine(wallTitle);
-    for (int slot = 1; slot <= fileTypeSlots; ++slot) {
-        const WallType& wall = model.wallTypes[index(slot)];
-        if (wall.inUse != 1)
-            continue;
-        const std::string values[] = {wall.id,      wall.description,     uFactor(wall.uFactor),
-                                      wall.solarAbsorptance, wall.timeLag, wall.decrementFactor,
-                                      cost(wall.cost)};
-        for (int k = 0; k < typeEntryLines; ++k)
-            writeKeyed(out, wallKeys[index(k)], values[k]);
-    }
-    out.writeLine(listEnd);
-
-    out.writeLine(windowTitle);
-    for (int slot = 1; slot <= fileTypeSlots; ++slot) {
-        const WindowType& window = model.windowTypes[index(slot)];
-        if (window.inUse != 1)
-            continue;
-        const std::string values[] = {window.id,         window.description,
-                                      uFactor(window.uFactor), window.shgc,
-                                      window.emissivity, window.visibleTransmittance,
-                                      cost(window.cost)};
-        for (int k = 0; k < typeEntryLines; ++k)
-            writeKeyed(out, windowKeys[index(k)], values[k]);
-    }
-    out.writeLine(listEnd);
-}
-
-void writeProfiles(const ProjectModel& model, const Conversion& c, TextFileWriter& out)
-{
-    out.writeLine(convertedProfileHeading);
-    for (int kind = 1; kind <= profileKindCount; ++kind) {
-        const bool thermostat =
-            kind == ProfileKind::CoolingThermostat || kind == ProfileKind::HeatingThermostat;
-        out.writeLine(model.profileKindTitles[index(kind)]);
-        for (int slot = 1; slot <= profileSlotCount; ++slot) {
-            const UseProfile& profile = model.projectProfiles[index(kind)][index(slot)];
-            if (profile.slotNumber.empty())
-                continue;
-            out.writeLine(profileSlotText(slot) + "  \"" + model.libraryProfiles[index(slot)].name +
-                          "\"");
-            for (int day = 1; day <= dayTypeCount; ++day) {
-                const std::string& row = profile.dayRows[index(day)];
-                out.writeLine(padRight(model.dayTypeLabels[index(day)], 10) +
-                              (thermostat ? convertedThermostatRow(row, c.toSi) : row));
-            }
-        }
-        out.writeLine(profileKindEnd);
-    }
+    writeDemandCharges(model, out);
 }
 
 // The outdoor-air value: its basis code followed by the converted rate without its sign blank.
@@ -349,9 +273,8 @@ std::string outdoorAirValue(const std::string& held, const Conversion& c)
     return std::string(perArea ? OutdoorAirBasis::PerFloorArea : OutdoorAirBasis::PerPerson) + text;
 }
 
-std::string zoneFieldValue(const ZoneRecord& zone, int field, const Conversion& c)
+std::string zoneFieldValue(int field, const std::string& held, const Conversion& c)
 {
-    const std::string& held = zone.fields[index(field)];
     switch (field) {
     case ZoneField::FloorArea: return c.zoneFloorArea.text(held);
     case ZoneField::InternalMass: return c.internalMass.text(held);
@@ -369,43 +292,28 @@ std::string zoneFieldValue(const ZoneRecord& zone, int field, const Conversion& 
     }
 }
 
+// The 14 values of a surface with its two areas and two heights converted.
+SurfaceValues convertedSurfaceValues(const SurfaceRecord& surface, const Conversion& c)
+{
+    SurfaceValues values = surfaceValuesOf(surface);
+    values[1] = signedText(c.surfaceArea.of(surface.area));
+    // A glass area of 1 or less is a fraction of the surface area and has no unit.
+    values[6] = surface.glassArea <= 1 ? signedText(surface.glassArea)
+                                       : signedText(c.surfaceArea.of(surface.glassArea));
+    values[11] = signedText(c.windowHeights.of(surface.sillHeight));
+    values[12] = signedText(c.windowHeights.of(surface.windowHeight));
+    return values;
+}
+
+// A zone block with its converted fields; every surface, opaque ones included.
 void writeZone(ProjectModel& model, int z, const Conversion& c, TextFileWriter& out)
 {
-    const ZoneRecord& zone = model.zones[index(z)];
-    for (const ZoneLine& line : zoneLines) {
-        std::string value;
-        const char* key = line.key;
-        if (line.field > 0) {
-            value = zoneFieldValue(zone, line.field, c);
-            if (line.field == ZoneField::NaturalVentilationRate)
-                key = c.naturalVentilationKey;
-        } else if (line.field == zoneNaturalVentilation) {
-            value = zone.naturalVentilation;
-        } else if (line.field == zoneDaylighting) {
-            value = zone.daylighting;
-            if (isYes(zone.daylighting))
-                model.daylightingUsed = 1;
-        } else {
-            value = zone.economizer;
-        }
-        writeKeyed(out, key, value);
-    }
-
-    // Every surface, opaque ones included.
-    const int surfaceCount = std::clamp(zone.surfaceCount, 0, maxSurfaces);
-    for (int s = 1; s <= surfaceCount; ++s) {
-        const SurfaceRecord& surface = model.surfaces[index(z)][index(s)];
-        SurfaceValues values = surfaceValuesOf(surface);
-        values[1] = signedText(c.surfaceArea.of(surface.area));
-        // A glass area of 1 or less is a fraction of the surface area and has no unit.
-        values[6] = surface.glassArea <= 1 ? signedText(surface.glassArea)
-                                           : signedText(c.surfaceArea.of(surface.glassArea));
-        values[11] = signedText(c.windowHeights.of(surface.sillHeight));
-        values[12] = signedText(c.windowHeights.of(surface.windowHeight));
-        for (int k = 0; k < surfaceValueCount; ++k)
-            writeKeyed(out, surfaceKeys[index(k)], values[index(k)]);
-    }
-    out.writeLine(listEnd);
+    const ZoneBlockForm form{
+        .field = [&c](int field, const std::string& held) { return zoneFieldValue(field, held, c); },
+        .naturalVentilationKey = c.naturalVentilationKey,
+        .surface = [&c](const SurfaceRecord& surface) { return convertedSurfaceValues(surface, c); },
+    };
+    writeZoneBlock(model, z, out, form);
 }
 
 // ---- Building matrix ---------------------------------------------------------------------------
@@ -488,8 +396,12 @@ void writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& ou
     writeProjectBlock(model, c, out);
     writeWeather(model, c, out);
     writeEconomics(model, c, out);
-    writeTypeTables(model, c, out);
-    writeProfiles(model, c, out);
+    const std::string typeLead = c.typeValueExtraBlank ? " " : "";
+    writeTypeTables(
+        model, out, [&](const std::string& held) { return typeLead + c.uFactor.text(held); },
+        [&](const std::string& held) { return typeLead + c.typeCost.text(held); });
+    writeProfiles(model, out, convertedProfileHeading,
+                  [&](const std::string& row) { return convertedThermostatRow(row, c.toSi); });
 
     out.writeLine(zonesTitle);
     const int zoneCount = std::clamp(model.zoneCount, 0, maxZones);

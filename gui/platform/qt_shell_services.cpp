@@ -20,6 +20,11 @@ void QtShellServices::restoreSaveDialogPointer()
         QApplication::restoreOverrideCursor();
 }
 
+void QtShellServices::beep()
+{
+    QApplication::beep();
+}
+
 void QtShellServices::openUrl(const std::string& url)
 {
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(url.data(), static_cast<int>(url.size()))));

@@ -15,6 +15,8 @@ public:
     void restoreSaveDialogPointer() override;
     // Opens a web address with the desktop's default handler.
     void openUrl(const std::string& url) override;
+    // The desktop's warning sound.
+    void beep() override;
 };
 
 // The screen of `form` (or the primary screen) in twips (15 per pixel at 96 dpi) and its

@@ -194,6 +194,15 @@ TEST(WeatherReports, EveryFileIsWrittenAndEnds)
     EXPECT_EQ(table[1], "             JAN   FEB   MAR   APR   MAY   JUN   JUL   AUG   SEP   OCT   NOV   DEC");
     EXPECT_EQ(table[8].substr(0, 10), "Solar Rad ");
 
+    // 31 August 2019 is a Saturday and the month's last day: its month's report follows at once.
+    const std::vector<std::string> report = linesOf(t.output("Kcalc$.wth"));
+    const auto saturday = std::find_if(report.begin(), report.end(), [](const std::string& l) {
+        return l.compare(0, 10, " Sat  8/31") == 0;
+    });
+    ASSERT_NE(saturday, report.end());
+    ASSERT_NE(saturday + 1, report.end());
+    EXPECT_EQ(*(saturday + 1), " " + std::string(125, '-'));
+
     const std::vector<std::string> hourly = linesOf(t.output("Kweth$.hry"));
     ASSERT_EQ(hourly.size(), 5u + 8760u);
     EXPECT_EQ(hourly[0], "WBAN Station I.D.: 12839");
@@ -237,24 +246,31 @@ TEST(WeatherReports, DailyLineColumnsAndWeekSeparator)
     EXPECT_EQ(days, 14);
 }
 
-TEST(WeatherReports, YearMinimumAndWinterDesignWind)
+TEST(WeatherReports, YearMinimumAndDesignWinds)
 {
     struct Case {
+        const char* units;
         float TMINYR;
         int MTMIN, DTMIN, MWDES;
         const char* minimumLine;
         const char* winterLine;
+        const char* summerLine;
     };
-    // The clock saw its lowest hourly dry bulb, 40.2 F, on 17 January; February's wind is 12 mph.
+    // The clock saw its lowest hourly dry bulb, 40.2 F, on 17 January and its highest daily
+    // maximum on 4 February; January's wind is 10 mph, February's 12 mph.
     const Case cases[] = {
-        {30.0f, 2, 5, 2, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  30.0 DEGREES       DATE: FEB  5",
-         "     WINTER DESIGN CONDITIONS    12. mph"},
+        {"IP", 30.0f, 2, 5, 2, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  30.0 DEGREES       DATE: FEB  5",
+         "     WINTER DESIGN CONDITIONS    12. mph", "     SUMMER DESIGN CONDITIONS    12. mph"},
         // No minimum from the load calculation: the year's lowest hour and its month stand in.
-        {999.0f, 1, 1, 0, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  40.2 DEGREES       DATE: JAN 17",
-         "     WINTER DESIGN CONDITIONS    10. mph"},
+        {"IP", 999.0f, 1, 1, 0, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  40.2 DEGREES       DATE: JAN 17",
+         "     WINTER DESIGN CONDITIONS    10. mph", "     SUMMER DESIGN CONDITIONS    12. mph"},
+        // SI: the minimum in degrees C, both winds of the same month in m/s.
+        {"SI", 30.0f, 2, 5, 2, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  -1.1 DEGREES       DATE: FEB  5",
+         "     WINTER DESIGN CONDITIONS     5. m/s", "     SUMMER DESIGN CONDITIONS     5. m/s"},
     };
     for (const Case& c : cases) {
         WeatherOnlyRun t("year-minimum");
+        t.run->runctl.UNITWD = c.units;
         t.run->wxstat.WNDAVG[2] = 12.0f;
         t.open();
         t.run->peaks.TMINYR = c.TMINYR;
@@ -265,11 +281,14 @@ TEST(WeatherReports, YearMinimumAndWinterDesignWind)
         y.lowestDB = 40.2f;
         y.lowestDBMonth = 1;
         y.lowestDBDay = 17;
+        y.highestMax = 88.0f;
+        y.highestMaxMonth = 2;
+        y.highestMaxDay = 4;
         finishReportYear(*t.run);
         t.run->files.closeAll();
         const std::string sim = t.output("Sim$.out");
-        EXPECT_NE(sim.find(std::string(c.minimumLine) + "\r\n"), std::string::npos) << sim;
-        EXPECT_NE(sim.find(std::string(c.winterLine) + "\r\n"), std::string::npos) << sim;
+        for (const char* line : {c.minimumLine, c.winterLine, c.summerLine})
+            EXPECT_NE(sim.find(std::string(line) + "\r\n"), std::string::npos) << line << "\n" << sim;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "model/project_file_reader.h"
 #include "model/project_model.h"
 #include "platform/messages.h"
+#include "project_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,15 @@ TEST_P(SampleEngineInput, EngineChecksItAndRunsASyntheticYear)
               std::string::npos);
     for (const char* report : {"Kcalc$.wth", "Kweth$.hry", "Kweth$.sum", "Sim$.out"})
         EXPECT_GT(fs::file_size(app_ / "temp" / report), 1000u) << report;
+}
+
+TEST(EngineInput, RunSeedIsWrittenAndBecomesTheProjectsSeed)
+{
+    test::ProjectApp app;
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    const std::string input = WriteEngineInput(*model, " .5722871");
+    EXPECT_EQ(readAll(input).substr(0, 28), "HALDRIX10  .5722871  4  IP\r\n");
+    EXPECT_EQ(model->weatherSeedText, " .5722871");
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleEngineInput,

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace haldrix {
 namespace {
 
@@ -68,11 +70,21 @@ TEST(FormHelpers, ErrorMessagesByNumber)
 TEST(FormHelpers, CommonMessages)
 {
     ScriptedMessages script;
+    struct Shell : ShellServices {
+        explicit Shell(const ScriptedMessages& script) : script(script) {}
+        void beep() override { boxesBeforeBeep.push_back(script.shown.size()); }
+        const ScriptedMessages& script;
+        std::vector<std::size_t> boxesBeforeBeep;
+    } shell(script);
     installMessages(&script);
+    installShellServices(&shell);
     ShowNumericValueMessage();
     WarnProfileInUse();
+    installShellServices(nullptr);
     installMessages(nullptr);
     ASSERT_EQ(script.shown.size(), 2u);
+    // Only the profile warning beeps, before its box.
+    EXPECT_EQ(shell.boxesBeforeBeep, std::vector<std::size_t>{1});
     EXPECT_EQ(script.shown[0].text, "You should use numerical value.");
     EXPECT_EQ(script.shown[0].title, "Error");
     EXPECT_EQ(script.shown[1].title, "Warning");

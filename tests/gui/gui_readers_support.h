@@ -1,6 +1,6 @@
 #pragma once
-// A throw-away application folder for the tests of the shipped-file readers and the converting
-// writers.
+// A throw-away application folder with the program's folders, for the tests of the shipped-file
+// readers and of the project file writers and reader.
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -5,58 +5,32 @@
 #include "model/project_file_writer.h"
 #include "model/project_model.h"
 #include "model/text_layer.h"
+#include "gui_readers_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace haldrix::test {
 
-class ProjectApp {
+class ProjectApp : public TempAppFolder {
 public:
     ProjectApp()
     {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("haldrix-project-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
-        for (const char* folder : {"profiles", "Codes", "Bldg-Prop", "sketch", "temp"})
-            std::filesystem::create_directories(root_ / folder);
         write("profiles/Schedules-Tarv10.8.txt", scheduleLibrary());
         write("Codes/BType10.8-Defaults.txt", buildingTypeDefaults());
         write("Bldg-Prop/ENV-Clim-4.txt", codeAssemblies());
         write("sketch/bld_mtx.all", sketch());
     }
-    ~ProjectApp()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    ProjectApp(const ProjectApp&) = delete;
-    ProjectApp& operator=(const ProjectApp&) = delete;
 
-    std::string path() const { return root_.string(); }
-    std::string file(const std::string& relative) const { return (root_ / relative).string(); }
-    bool exists(const std::string& relative) const { return std::filesystem::exists(root_ / relative); }
-    void write(const std::string& relative, const std::string& bytes) const
-    {
-        std::ofstream(root_ / relative, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& relative) const
-    {
-        std::ifstream in(root_ / relative, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    bool exists(const std::string& relative) const { return std::filesystem::exists(file(relative)); }
     std::vector<std::string> tempFiles() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(root_ / "temp"))
+        for (const auto& entry : std::filesystem::directory_iterator(file("temp")))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -109,8 +83,8 @@ public:
             m.economics[static_cast<std::size_t>(i)] = economics[i];
         m.demandChargeFlag = "Y";
         m.demandStepCount = 2;
-        m.demandSteps[1] = {"100", "5.5"};
-        m.demandSteps[2] = {"200", "6"};
+        m.demandSteps[1] = {.kwIncrement = "100", .charge = "5.5"};
+        m.demandSteps[2] = {.kwIncrement = "200", .charge = "6"};
         for (int slot : {1, 3})
             m.wallTypes[static_cast<std::size_t>(slot)] = wallType(slot, "Wall type " + std::to_string(slot));
         WindowType& window = m.windowTypes[1];
@@ -152,8 +126,13 @@ public:
             zone.economizer = "No";
         }
         m.zones[1].surfaceCount = 2;
-        m.surfaces[1][1] = {1, 1200, 180, 1, "N", 1, 300, 90, "B", 0, .5f, 3, 7, .2f};
-        m.surfaces[1][2] = {3, 1200, 0, 6, "N", 0, 0, 0, "B", 0, 0, 0, 0, .2f};
+        // Named fields, so that a field added to the record later needs no change here.
+        m.surfaces[1][1] = {.wallId = 1, .area = 1200, .orientation = 180, .exposure = 1,
+                            .shading = "N", .windowId = 1, .glassArea = 300, .slope = 90,
+                            .swb = "B", .diffuseTransmittance = .5f, .sillHeight = 3,
+                            .windowHeight = 7, .groundReflectance = .2f};
+        m.surfaces[1][2] = {.wallId = 3, .area = 1200, .exposure = 6, .shading = "N", .swb = "B",
+                            .groundReflectance = .2f};
         return m;
     }
 
@@ -218,8 +197,6 @@ private:
                "ZoneName[1] 1                                   10     0\r\n"
                "0000011111\r\n";
     }
-
-    std::filesystem::path root_;
 };
 
 // The bytes a model saves to (header and body).
