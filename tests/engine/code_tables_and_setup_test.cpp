@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "driver/code_table_readers.h"
 #include "driver/engine_stop.h"
 #include "driver/run_state.h"
@@ -24,7 +25,7 @@ protected:
     {
         previous_ = fs::current_path();
         app_ = fs::temp_directory_path() /
-               ("engine-input-app-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("engine-input-app-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(app_ / "temp");
         fs::create_directories(app_ / "Codes");

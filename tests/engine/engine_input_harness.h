@@ -1,5 +1,6 @@
 #pragma once
 // Runs the engine's input readers on small inputs in a temporary folder.
+#include <unistd.h>
 #include "driver/input_context.h"
 #include "driver/run_state.h"
 
@@ -37,7 +38,7 @@ public:
     explicit InputHarness(const std::string& inputText)
         : dir_(std::filesystem::temp_directory_path() /
                ("engine-input-" + std::to_string(counter()++) + "-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()))),
+                std::to_string(::getpid()))),
           run_(std::make_unique<RunState>()),
           input_(*run_)
     {

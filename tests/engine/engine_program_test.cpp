@@ -1,4 +1,5 @@
 // Runs the real engine executable in a temporary copy of the application folder.
+#include <unistd.h>
 #include "engine_input_harness.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
     void SetUp() override
     {
         app_ = fs::temp_directory_path() /
-               ("engine-input-program-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ("engine-input-program-" + std::to_string(::getpid()) +
                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(app_);
         fs::create_directories(app_);

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "driver/engine_stop.h"
 #include "io/channel.h"
 #include "io/fixed_record.h"
@@ -88,7 +89,7 @@ protected:
     void SetUp() override
     {
         dir_ = std::filesystem::temp_directory_path() /
-               ("engine-input-list-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("engine-input-list-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

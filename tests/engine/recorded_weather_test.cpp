@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,7 +54,7 @@ struct RecordedRun {
     RecordedRun(const std::string& weatherFile, int layout)
     {
         folder = fs::temp_directory_path() /
-                 ("engine-clock-rw-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 ("engine-clock-rw-" + std::to_string(::getpid()) +
                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,7 +37,7 @@ struct TempFolder {
     TempFolder()
     {
         path = fs::temp_directory_path()
-               / ("engine-numerics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
+               / ("engine-numerics-" + std::to_string(::getpid())
                   + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
         fs::create_directories(path / "weather");

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "model/text_layer.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +179,7 @@ protected:
     void SetUp() override
     {
         folder = fs::temp_directory_path() /
-                 ("haldrix-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 ("haldrix-writer-" + std::to_string(::getpid()) +
                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
