@@ -1,0 +1,21 @@
+# Copies the shipped data into the application folder. Developer notes (README*.md) stay in the
+# source tree; a file removed from data/ is removed from the application folder too.
+file(GLOB_RECURSE shipped RELATIVE "${SRC}" "${SRC}/*")
+set(wanted "")
+foreach(f IN LISTS shipped)
+  get_filename_component(name "${f}" NAME)
+  if(name MATCHES "^README.*\\.md$" OR name STREQUAL ".keep")
+    continue()
+  endif()
+  list(APPEND wanted "${f}")
+  get_filename_component(dir "${DST}/${f}" DIRECTORY)
+  file(MAKE_DIRECTORY "${dir}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${SRC}/${f}" "${DST}/${f}")
+endforeach()
+# Keep the empty shipped folders (temp, Helpinfo, ...) present.
+file(GLOB_RECURSE dirs LIST_DIRECTORIES true RELATIVE "${SRC}" "${SRC}/*")
+foreach(d IN LISTS dirs)
+  if(IS_DIRECTORY "${SRC}/${d}")
+    file(MAKE_DIRECTORY "${DST}/${d}")
+  endif()
+endforeach()
