@@ -16,6 +16,8 @@ sky and ground light (uniform sky, bright sunlit ground), 3 CIE overcast sky.
 Factors are percent of the matching exterior illuminance on the window plane, for a
 fully glazed wall; plain and overhang rows for glass transmittance 1, light-shelf rows
 for shelf reflectance 0.9 and glass transmittance 0.6 (the engine scales by its own).
+Along the light-shelf rows every depth point is then made monotone in the shelf depth
+(least-squares monotone fit of the model's values).
 
 Usage: make_light_shelf_table.py OUTPUT_FILE
 """
@@ -217,11 +219,46 @@ def row_factors(proj, shelf):
         row = []
         for x in DEPTHS:
             r = x * g["head"]
-            e = direct_component(r, g, proj, shelf, overcast) + irc * taper(x)
+            # the outer half of a shelf hides the high sky from the lower window as an overhang would
+            cut = proj if shelf == 0 else shelf / 2
+            e = direct_component(r, g, cut, shelf, overcast) + irc * taper(x)
             e += ceiling_kernel(r, g, kernel[1], kernel[2], kernel[0], shelf / 2)
             row.append(100 * e / ev)
         blocks.append(row)
     return blocks
+
+
+def monotone_fit(values):
+    """The least-squares monotone sequence nearest to values (pool adjacent violators), rising or
+    falling, whichever fits better. Each depth point of the shelf rows changes in one direction as
+    the shelf deepens; the model's reversals come mostly from its discrete sky grid, its hard shelf
+    cut-offs and the ceiling strip that moves with the shelf."""
+    def pooled(seq):
+        blocks = []    # [sum, count]
+        for v in seq:
+            blocks.append([v, 1])
+            while len(blocks) > 1 and blocks[-2][0] / blocks[-2][1] > blocks[-1][0] / blocks[-1][1]:
+                total, count = blocks.pop()
+                blocks[-1][0] += total
+                blocks[-1][1] += count
+        out = []
+        for total, count in blocks:
+            out += [total / count] * count
+        return out
+
+    rising = pooled(values)
+    falling = [-v for v in pooled([-v for v in values])]
+    error = lambda fit: sum((a - b) ** 2 for a, b in zip(fit, values))
+    return rising if error(rising) <= error(falling) else falling
+
+
+def shelf_rows_monotone(factors, first_shelf_row):
+    """Replaces, for every block and depth point, the shelf rows' values by their monotone fit."""
+    for b in range(3):
+        for k in range(len(DEPTHS)):
+            column = [f[b][k] for f in factors[first_shelf_row:]]
+            for f, v in zip(factors[first_shelf_row:], monotone_fit(column)):
+                f[b][k] = v
 
 
 TITLES = [("direct sun, clear sky", "direct"),
@@ -235,6 +272,7 @@ def main():
     rows = [("PLAIN", 0.0, 0.0)] + [(f"OVHG{p:3.1f}", p, 0.0) for p in OVERHANGS] + \
            [(f"SHLF{s:3.1f}" if s < 10 else f"SHLF{s:4.1f}", 0.0, s) for s in SHELVES]
     factors = [row_factors(p, s) for _, p, s in rows]
+    shelf_rows_monotone(factors, 1 + len(OVERHANGS))
     lines = []
     for b in range(3):
         sky, light = TITLES[b]

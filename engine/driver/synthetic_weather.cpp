@@ -154,12 +154,15 @@ void SyntheticWeatherSetup(SyntheticWeatherState& s, const std::array<MonthStati
     s.DPD = designDewPoint;
     if (DESTMP[1] >= 65.0f) {
         // The design temperatures themselves are left as they are: PSY1 works on copies.
+        // The design pair only ever raises the cap on evening dew points: a coincident wet bulb
+        // held at or below the mean dry bulb of the design dew-point month gives a dew point far
+        // below the months' own, and would dry out every summer of a humid climate.
         float db = DESTMP[0];
         float wb = DESTMP[1];
         float pb = s.PB0;
         float dp = 0.0f, pv = 0.0f, w = 0.0f, h = 0.0f, v = 0.0f;
         PSY1(db, wb, pb, dp, pv, w, h, v, hour.RH);
-        s.DPD = dp;
+        s.DPD = std::max(designDewPoint, dp);
     }
     s.chainMorning = s.chainMean = s.chainEvening = stats[0].DPAVG;
     s.dayCount = 0;

@@ -49,6 +49,24 @@ inline std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
+// The numbers after the label of the weather report's monthly validation rows that begin with it
+// (" INPUT VAL =", " THIS YEAR ="), one row per month.
+inline std::vector<std::vector<float>> validationRows(const std::string& report,
+                                                      const std::string& label)
+{
+    std::vector<std::vector<float>> rows;
+    for (const std::string& line : linesOf(report)) {
+        if (line.compare(0, label.size(), label) != 0)
+            continue;
+        std::istringstream in(line.substr(label.size()));
+        std::vector<float> values;
+        for (float x; in >> x;)
+            values.push_back(x);
+        rows.push_back(values);
+    }
+    return rows;
+}
+
 class WeatherOnlyRun {
 public:
     explicit WeatherOnlyRun(const std::string& name)

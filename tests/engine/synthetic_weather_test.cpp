@@ -135,14 +135,23 @@ TEST(SyntheticWeather, SetupFindsDesignMonthsAndPressure)
     EXPECT_NEAR(s.DPD, 73.0f + 2.11f * 5.0f, 1e-4f);
     EXPECT_EQ(s.chainEvening, stats[0].DPAVG);
 
-    // A design wet bulb of 65 F or more: the design dew point comes from the design pair.
+    // A design wet bulb of 65 F or more: the design pair's dew point may raise the cap on evening
+    // dew points, never lower it below the statistics' own design dew point.
     SyntheticWeatherState humid;
     SyntheticWeatherSetup(humid, stats, {92.0f, 77.0f, 45.0f}, 0.0f, false, hour);
     float db = 92.0f, wb = 77.0f, pb = 29.92f, dp = 0, pv = 0, w = 0, h = 0, v = 0, rh = 0;
     PSY1(db, wb, pb, dp, pv, w, h, v, rh);
-    EXPECT_FLOAT_EQ(humid.DPD, dp);
+    EXPECT_LT(dp, s.DPD);
+    EXPECT_FLOAT_EQ(humid.DPD, s.DPD);
     EXPECT_FLOAT_EQ(hour.RH, rh);
     EXPECT_EQ(humid.DESTMP[1], 77.0f);
+    SyntheticWeatherState muggy;
+    SyntheticWeatherSetup(muggy, stats, {96.0f, 88.0f, 45.0f}, 0.0f, false, hour);
+    db = 96.0f, wb = 88.0f, pb = 29.92f;
+    PSY1(db, wb, pb, dp, pv, w, h, v, rh);
+    EXPECT_GT(dp, s.DPD);
+    EXPECT_FLOAT_EQ(muggy.DPD, dp);
+    EXPECT_EQ(muggy.DESTMP[1], 88.0f);
 }
 
 class StcurvTest : public ::testing::Test {

@@ -20,6 +20,7 @@ namespace {
 
 using clocktest::countOf;
 using clocktest::linesOf;
+using clocktest::validationRows;
 using clocktest::WeatherOnlyRun;
 namespace fs = std::filesystem;
 
@@ -36,23 +37,6 @@ std::array<float, 12> summaryRow(const std::string& table, const std::string& la
     }
     ADD_FAILURE() << "no row " << label;
     return values;
-}
-
-// The ten numbers of each validation row, per month, for one row label.
-std::vector<std::vector<float>> validationRows(const std::string& report, const std::string& label)
-{
-    std::vector<std::vector<float>> rows;
-    for (const std::string& line : linesOf(report)) {
-        if (line.compare(0, label.size(), label) != 0)
-            continue;
-        std::istringstream in(line.substr(label.size()));
-        std::vector<float> v;
-        float x;
-        while (in >> x)
-            v.push_back(x);
-        rows.push_back(v);
-    }
-    return rows;
 }
 
 // Monthly means straight from the TMY2 columns: the mean over days of (highest + lowest) / 2 of
@@ -390,8 +374,8 @@ TEST(WeatherEngineRun, SyntheticYearWritesEveryWeatherReport)
     EXPECT_NE(monitor.find("$$ Program ended successfully $$"), std::string::npos);
 
     // The generated statistics are close to the project's. The project's coincident design wet
-    // bulb (70.8 F at 92.7 F) puts the design dew point near 63 F, and the generator caps every
-    // evening dew point there, so the humid months' dew points stay below their statistics.
+    // bulb (70.8 F at 92.7 F) gives a dew point near 63 F; the cap on evening dew points is never
+    // below the statistics' own design dew point, so the humid months keep theirs.
     const auto input = validationRows(report, " INPUT VAL =");
     const auto generated = validationRows(report, " THIS YEAR =");
     ASSERT_EQ(input.size(), 12u);
@@ -400,8 +384,7 @@ TEST(WeatherEngineRun, SyntheticYearWritesEveryWeatherReport)
         EXPECT_NEAR(generated[m][1], input[m][1], 1.0) << m + 1;
         EXPECT_NEAR(generated[m][2], input[m][2], 1.0) << m + 1;
         EXPECT_NEAR(generated[m][3], input[m][3], 1.0) << m + 1;
-        EXPECT_LT(generated[m][4], input[m][4] + 2.5) << m + 1;
-        EXPECT_LT(generated[m][4], 64.5) << m + 1;
+        EXPECT_NEAR(generated[m][4], input[m][4], 1.5) << m + 1;
         EXPECT_NEAR(generated[m][7], input[m][7], 0.06 * input[m][7]) << m + 1;
         EXPECT_NEAR(generated[m][9], input[m][9], 1.0) << m + 1;
     }

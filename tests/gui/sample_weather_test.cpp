@@ -1,0 +1,200 @@
+// The shipped sample projects as an engineer checks them: the synthetic weather year of each keeps
+// the monthly statistics it was made from, its building matrix holds every zone with its floor
+// area, the office's facades add up, and the school's gymnasium is a high-bay space ventilated
+// for its use.
+#include "model/engine_input.h"
+#include "model/project_file_reader.h"
+#include "model/project_model.h"
+#include "model/text_layer.h"
+#include "platform/messages.h"
+#include "gui_readers_support.h"
+#include "project_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A shipped sample read into a copy of the application folder, as the sample dialog opens it.
+class OpenedSample {
+public:
+    explicit OpenedSample(const std::string& name)
+    {
+        installMessages(&script_);
+        fs::copy(APP_DIR, app_.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        model->appPath = app_.path();
+        opened = ReadProjectFile(*model, app_.file("sample/" + name));
+    }
+    ~OpenedSample() { installMessages(nullptr); }
+
+    // The engine's weather report of a synthetic year run on the sample's engine input.
+    std::string syntheticYearReport()
+    {
+        WriteEngineInput(*model, fixedWeatherSeed);
+        app_.write("temp/Kcalc$.tmp",
+                   "Run type  : 3\r\nWthr type : 0\r\n1st day   : 1\r\nRun begin : 1\r\n"
+                   "Run end   : 365\r\nHourly out: 0\r\nCode Num  : 2\r\nSkip month: \r\n"
+                   "Comfort   : 68        79\r\n");
+        const std::string command =
+            "cd '" + app_.file("temp") + "' && timeout 120 ../tarv-10d > /dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        return app_.read("temp/Kcalc$.wth");
+    }
+
+    // The sketch the reader stored: one block of 91 lines a level.
+    std::vector<std::vector<std::string>> sketchLevels() const
+    {
+        const std::vector<std::string> lines = readTextLines(app_.file("sketch/bld_mtx.all"));
+        std::vector<std::vector<std::string>> levels;
+        for (std::size_t first = 0; first + 91 <= lines.size(); first += 91)
+            levels.emplace_back(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                                lines.begin() + static_cast<std::ptrdiff_t>(first + 91));
+        return levels;
+    }
+
+    std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
+    bool opened = false;
+
+private:
+    test::TempAppFolder app_;
+    ScriptedMessages script_;
+};
+
+// The numbers of the validation rows that begin with the label, one row per month.
+std::vector<std::vector<double>> monthRows(const std::string& report, const std::string& label)
+{
+    std::vector<std::vector<double>> rows;
+    for (const std::string& line : splitLines(report)) {
+        if (line.rfind(label, 0) != 0)
+            continue;
+        std::istringstream in(line.substr(label.size()));
+        rows.emplace_back();
+        for (double x; in >> x;)
+            rows.back().push_back(x);
+    }
+    return rows;
+}
+
+// The number written after a sketch header label ("Room Height : 3.5").
+double headerValue(const std::string& line)
+{
+    return line.size() > 13 ? std::atof(line.c_str() + 13) : 0.0;
+}
+
+class ShippedSample : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedSample, SyntheticYearKeepsEveryMonthsDryBulbAndDewPoint)
+{
+    OpenedSample sample(GetParam());
+    ASSERT_TRUE(sample.opened);
+    const bool si = sample.model->unitSystem == UnitSystem::SI;
+    const std::string report = sample.syntheticYearReport();
+    const auto input = monthRows(report, " INPUT VAL =");
+    const auto year = monthRows(report, " THIS YEAR =");
+    ASSERT_EQ(input.size(), 12u);
+    ASSERT_EQ(year.size(), 12u);
+    const double allowed = si ? 1.5 / 1.8 : 1.5;  // 1.5 F in the report's units
+    // Mean dry bulb, mean daily maximum and mean dew point: values 1, 3 and 5 of each row.
+    for (std::size_t m = 0; m < 12; ++m)
+        for (std::size_t k : {0u, 2u, 4u}) {
+            ASSERT_GT(year[m].size(), k) << "month " << m + 1;
+            EXPECT_NEAR(year[m][k], input[m][k], allowed) << "month " << m + 1 << " value " << k + 1;
+        }
+}
+
+TEST_P(ShippedSample, BuildingMatrixHoldsEveryZoneWithItsFloorArea)
+{
+    OpenedSample sample(GetParam());
+    ASSERT_TRUE(sample.opened);
+    const auto levels = sample.sketchLevels();
+    ASSERT_FALSE(levels.empty());
+    const ProjectModel& model = *sample.model;
+    for (int z = 1; z <= model.zoneCount; ++z) {
+        const ZoneRecord& zone = model.zones[static_cast<std::size_t>(z)];
+        SCOPED_TRACE(zone.number);
+        const std::size_t dash = zone.number.find('-');
+        ASSERT_NE(dash, std::string::npos);
+        const int level = std::atoi(zone.number.c_str());
+        const int k = std::atoi(zone.number.c_str() + dash + 1);
+        ASSERT_TRUE(level >= 1 && static_cast<std::size_t>(level) <= levels.size());
+        ASSERT_TRUE(k >= 1 && k <= 25);
+        const std::vector<std::string>& block = levels[static_cast<std::size_t>(level - 1)];
+        EXPECT_EQ(block[static_cast<std::size_t>(5 + k)].substr(0, 9), "ZoneName[");
+        const char cell = static_cast<char>(k <= 9 ? '0' + k : 'A' + k - 10);
+        int cells = 0;
+        for (std::size_t row = 31; row < 91; ++row)
+            for (std::size_t c = 0; c < 90 && c < block[row].size(); ++c)
+                cells += block[row][c] == cell;
+        const double grid = headerValue(block[0]);
+        EXPECT_NEAR(cells * grid * grid, zone.floorArea, 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ShippedSample,
+                         ::testing::Values("Office-Miami.inp", "School-Minneapolis.inp"),
+                         [](const auto& info) {
+                             const std::string name = info.param;
+                             return name.substr(0, name.find('-'));
+                         });
+
+// Each facade of the office, 120 ft by 80 ft on two floors of 12 ft: the walls and doors of its
+// zones add up to the facade, no more.
+TEST(SampleOffice, WallsAndDoorsAddUpToEachFacade)
+{
+    OpenedSample sample("Office-Miami.inp");
+    ASSERT_TRUE(sample.opened);
+    const ProjectModel& model = *sample.model;
+    std::map<int, double> facade;
+    for (int z = 1; z <= model.zoneCount; ++z)
+        for (int s = 1; s <= model.zones[static_cast<std::size_t>(z)].surfaceCount; ++s) {
+            const SurfaceRecord& surface =
+                model.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+            if (surface.exposure >= 1 && surface.exposure <= 5)
+                facade[surface.orientation] += surface.area;
+        }
+    EXPECT_EQ(facade, (std::map<int, double>{{0, 2880}, {90, 1920}, {180, 2880}, {270, 1920}}));
+}
+
+// The gymnasium stands on a sketch level of its own, high enough for play, and its outdoor air
+// meets the people and area rates of a gym play area (10 L/s a person and 0.9 L/s per m2).
+TEST(SampleSchool, GymnasiumIsAHighBaySpaceVentilatedForPlay)
+{
+    OpenedSample sample("School-Minneapolis.inp");
+    ASSERT_TRUE(sample.opened);
+    const ProjectModel& model = *sample.model;
+    int gym = 0;
+    for (int z = 1; z <= model.zoneCount; ++z)
+        if (model.zones[static_cast<std::size_t>(z)].name.rfind("Gymnasium", 0) == 0)
+            gym = z;
+    ASSERT_NE(gym, 0);
+    const ZoneRecord& zone = model.zones[static_cast<std::size_t>(gym)];
+    EXPECT_GE(zone.floorArea, 400.0f);
+    const auto levels = sample.sketchLevels();
+    const int level = std::atoi(zone.number.c_str());
+    ASSERT_TRUE(level >= 1 && static_cast<std::size_t>(level) <= levels.size());
+    EXPECT_GE(headerValue(levels[static_cast<std::size_t>(level - 1)][3]), 6.0);  // Room Height
+
+    const std::string outdoorAir = zone.fields[9];
+    ASSERT_EQ(outdoorAir.substr(0, 2), "CS");
+    const double people = std::atof(zone.fields[5].c_str());
+    const double perArea = std::atof(outdoorAir.c_str() + 2);
+    EXPECT_GE(perArea * zone.floorArea + 0.5, 10.0 * people + 0.9 * zone.floorArea);
+}
+
+}  // namespace
+}  // namespace haldrix
