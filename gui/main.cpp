@@ -1,7 +1,7 @@
 // Haldrix-10: the desktop program.
-#include "model/project_model.h"
-#include "platform/qt_messages.h"
-#include "platform/qt_shell_services.h"
+#include "model/project/project_model.h"
+#include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_shell_services.h"
 
 #include <QApplication>
 #include <QMainWindow>

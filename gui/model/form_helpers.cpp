@@ -1,7 +1,7 @@
 #include "model/form_helpers.h"
 
 #include "model/model_views.h"
-#include "model/text_layer.h"
+#include "model/text/text_layer.h"
 #include "platform/messages.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "model/model_views.h"
 
-#include "model/project_model.h"
+#include "model/project/project_model.h"
 
 namespace haldrix {
 

@@ -1,0 +1,137 @@
+#include "model/files/project_file_writer.h"
+
+#include "model/files/new_project.h"
+#include "model/files/project_file_layout.h"
+#include "model/files/project_file_sections.h"
+#include "model/project/project_model.h"
+#include "model/files/sketch_file.h"
+#include "model/text/text_layer.h"
+#include "model/project/weather_statistics.h"
+#include "model/model_views.h"
+#include "model/files/zone_surface_file.h"
+
+#include <algorithm>
+#include <random>
+
+namespace haldrix {
+
+std::string projectHeaderLine(const std::string& tag, const std::string& seedText,
+                              int formatNumber, int unitSystem)
+{
+    return padRight(tag, 10) + padRight(seedText, 10) + printForm(formatNumber) + " " +
+           (unitSystem == UnitSystem::SI ? "SI" : "IP");
+}
+
+std::string newSeedText()
+{
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_real_distribution<float> draw(0.0f, 1.0f);
+    return signedText(draw(generator));
+}
+
+std::string profileSlotText(int slot)
+{
+    return slot < 10 ? " " + std::to_string(slot) : std::to_string(slot);
+}
+
+namespace {
+
+std::string asHeld(const std::string& held)
+{
+    return held;
+}
+
+bool hasOutdoorAirBasis(const std::string& value)
+{
+    const std::string code = leftText(value, 2);
+    return code == OutdoorAirBasis::PerPerson || code == OutdoorAirBasis::PerFloorArea ||
+           code == OutdoorAirBasis::PercentOfSupply;
+}
+
+void writeProjectBlock(const ProjectModel& model, TextFileWriter& out)
+{
+    for (int i = 0; i < projectBlockLines; ++i)
+        writeKeyed(out, projectBlockKeys[static_cast<std::size_t>(i)],
+                   orZero(model.projectInfo[static_cast<std::size_t>(i)]));
+    writeKeyed(out, codeNumberKey, printForm(model.energyCode));
+}
+
+void writeWeather(ProjectModel& model, TextFileWriter& out)
+{
+    out.writeLine(padRight(weatherTitle, 10) + climateZoneKey + model.climateZone);
+    for (int line = 1; line <= weatherBlockLines; ++line) {
+        const std::string& held = model.weatherBlock[static_cast<std::size_t>(line)];
+        out.writeLine(line <= 3 ? held : model.weatherStatLabels[static_cast<std::size_t>(line)] + held);
+    }
+    out.write(designTempsKey);
+    if ((model.designTemps[1].empty() && model.projectFromFile == 1) || model.designTempsValid == 0) {
+        ParseWeatherBlockIP(model);
+        ComputeDesignTemperatures(model);
+    }
+    std::string temps;
+    for (int i = 1; i <= 3; ++i)
+        temps += model.designTemps[static_cast<std::size_t>(i)] + " ";
+    out.writeLine(temps);
+}
+
+void writeEconomics(const ProjectModel& model, TextFileWriter& out)
+{
+    out.writeLine(economicsTitle);
+    for (int i = 0; i < economicsLines; ++i)
+        writeKeyed(out, economicsKeys[static_cast<std::size_t>(i)],
+                   orZero(model.economics[static_cast<std::size_t>(i)]));
+    writeDemandCharges(model, out);
+}
+
+void writeZone(ProjectModel& model, int z, TextFileWriter& out)
+{
+    // An outdoor-air value without its basis code counts per person, in the model too.
+    std::string& outdoorAir = model.zones[static_cast<std::size_t>(z)].fields[ZoneField::OutdoorAir];
+    if (!hasOutdoorAirBasis(outdoorAir))
+        outdoorAir = OutdoorAirBasis::PerPerson + outdoorAir;
+    const ZoneBlockForm asHeldForm{
+        .field = [](int, const std::string& held) { return held; },
+        .naturalVentilationKey = naturalVentilationKey,
+        .surface = surfaceValuesOf,
+    };
+    writeZoneBlock(model, z, out, asHeldForm);
+}
+
+}  // namespace
+
+void WriteProjectFile(ProjectModel& model, TextFileWriter& out)
+{
+    writeProjectBlock(model, out);
+    writeWeather(model, out);
+    writeEconomics(model, out);
+    writeTypeTables(model, out, asHeld, asHeld);
+    writeProfiles(model, out, profileHeading, asHeld);
+
+    out.writeLine(zonesTitle);
+    const int zoneCount = std::clamp(model.zoneCount, 0, maxZones);
+    for (int z = 1; z <= zoneCount; ++z)
+        if (!model.zones[static_cast<std::size_t>(z)].number.empty())
+            writeZone(model, z, out);
+
+    out.writeLine(sketchTitle);
+    for (const std::string& line : readSketchFile(model))
+        out.writeLine(line);
+    out.commit();
+
+    if (model.exitAfterSave == 1) {
+        model.projectFromFile = 1;
+        shellServices().restoreSaveDialogPointer();
+        DiscardZoneFiles(model);
+        shellServices().endProgram();
+    }
+}
+
+void SaveProjectFile(ProjectModel& model, const std::string& path, const std::string& tag,
+                     const std::string& seedText)
+{
+    TextFileWriter out(path);
+    out.writeLine(projectHeaderLine(tag, seedText, model.inputFormatNumber, model.unitSystem));
+    WriteProjectFile(model, out);
+}
+
+}  // namespace haldrix
