@@ -1,6 +1,6 @@
 #include "model/data/code_assemblies.h"
 
-#include "model/form_helpers.h"
+#include "model/text/error_messages.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"

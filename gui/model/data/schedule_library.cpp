@@ -1,6 +1,6 @@
 #include "model/data/schedule_library.h"
 
-#include "model/form_helpers.h"
+#include "model/text/error_messages.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 

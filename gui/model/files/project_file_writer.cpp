@@ -7,7 +7,7 @@
 #include "model/files/sketch_file.h"
 #include "model/text/text_layer.h"
 #include "model/project/weather_statistics.h"
-#include "model/model_views.h"
+#include "shell/main_menu_rules.h"
 #include "model/files/zone_surface_file.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "model/files/unit_converting_writers.h"
 
-#include "model/form_helpers.h"
-#include "model/model_views.h"
+#include "model/text/error_messages.h"
+#include "shell/main_menu_rules.h"
 #include "model/files/new_project.h"
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_sections.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's side of the shell services and the screen measurements the forms are fitted to.
-#include "model/form_helpers.h"
-#include "model/model_views.h"
+#include "model/text/error_messages.h"
+#include "shell/main_menu_rules.h"
 
 class QWidget;
 

@@ -1,5 +1,5 @@
-#include "model/form_helpers.h"
-#include "model/model_views.h"
+#include "model/text/error_messages.h"
+#include "shell/main_menu_rules.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/sketch_file.h"

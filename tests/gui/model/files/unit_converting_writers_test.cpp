@@ -1,6 +1,6 @@
 #include "model/files/unit_converting_writers.h"
 
-#include "model/model_views.h"
+#include "shell/main_menu_rules.h"
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"

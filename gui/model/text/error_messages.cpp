@@ -1,6 +1,6 @@
-#include "model/form_helpers.h"
+#include "model/text/error_messages.h"
 
-#include "model/model_views.h"
+#include "shell/main_menu_rules.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
 

@@ -1,4 +1,4 @@
-#include "model/model_views.h"
+#include "shell/main_menu_rules.h"
 
 #include "model/project/project_model.h"
 

@@ -1,5 +1,5 @@
-#include "model/form_helpers.h"
-#include "model/model_views.h"
+#include "model/text/error_messages.h"
+#include "shell/main_menu_rules.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
