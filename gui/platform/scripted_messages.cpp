@@ -1,21 +1,6 @@
-#include "platform/messages.h"
+#include "platform/scripted_messages.h"
 
 namespace haldrix {
-
-namespace {
-ScriptedMessages defaultService;
-Messages* current = nullptr;
-}  // namespace
-
-Messages& messages()
-{
-    return current ? *current : defaultService;
-}
-
-void installMessages(Messages* service)
-{
-    current = service;
-}
 
 MessageAnswer ScriptedMessages::box(const std::string& text, const std::string& title,
                                     MessageButtons buttons, MessageIcon icon)

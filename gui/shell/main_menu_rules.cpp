@@ -1,21 +1,17 @@
 #include "shell/main_menu_rules.h"
 
 #include "model/project/project_model.h"
+#include "platform/shell_services.h"
 
 namespace haldrix {
 
 namespace {
-MainMenuView defaultMainMenu;
-ProjectInfoView defaultProjectInfo;
-ShellServices defaultShell;
-MainMenuView* currentMainMenu = nullptr;
-ProjectInfoView* currentProjectInfo = nullptr;
-ShellServices* currentShell = nullptr;
 
 int validCode(int code)
 {
     return code >= EnergyCode::None && code <= EnergyCode::Ashrae189_2017 ? code : EnergyCode::None;
 }
+
 }  // namespace
 
 EnergyCodeDisplay energyCodeDisplay(const ProjectModel& model)
@@ -37,34 +33,13 @@ std::string unitsCaption(const ProjectModel& model)
     return "Project Units = " + model.unitNames[static_cast<std::size_t>(units)];
 }
 
-MainMenuView& mainMenuView()
+const char* const updatePageAddress = "https://haldrix.example.org/updates";
+
+void OpenUpdatePage(ShellServices& shell)
 {
-    return currentMainMenu ? *currentMainMenu : defaultMainMenu;
+    shell.openUrl(updatePageAddress);
 }
 
-void installMainMenuView(MainMenuView* view)
-{
-    currentMainMenu = view;
-}
-
-ProjectInfoView& projectInfoView()
-{
-    return currentProjectInfo ? *currentProjectInfo : defaultProjectInfo;
-}
-
-void installProjectInfoView(ProjectInfoView* view)
-{
-    currentProjectInfo = view;
-}
-
-ShellServices& shellServices()
-{
-    return currentShell ? *currentShell : defaultShell;
-}
-
-void installShellServices(ShellServices* services)
-{
-    currentShell = services;
-}
+void IgnoreReportCommand() {}
 
 }  // namespace haldrix

@@ -1,15 +1,13 @@
 #pragma once
-// The few controls of forms that the project operations set directly (the main menu's toolbar,
-// code display and units label; two boxes of the project information form) and the shell's
-// services (ending the program, opening a web page). The operations talk to these interfaces;
-// the forms install their own implementations. The defaults do nothing, so the model works and
-// tests run without any form.
+// The main menu's plain rules: what its energy-code display and units label show, and the
+// commands of its help menu and its "Report Error" button.
 #include <cstdint>
 #include <string>
 
 namespace haldrix {
 
 struct ProjectModel;
+class ShellServices;
 
 // What the main menu's energy-code display shows for a code.
 struct EnergyCodeDisplay {
@@ -23,44 +21,10 @@ EnergyCodeDisplay energyCodeDisplay(const ProjectModel& model);
 // The main menu's units label text: "Project Units = IP".
 std::string unitsCaption(const ProjectModel& model);
 
-class MainMenuView {
-public:
-    virtual ~MainMenuView() = default;
-    virtual void setMenuVisible(bool) {}
-    virtual void setToolbarIconEnabled(int /*image7Index*/, bool) {}
-    virtual void showEnergyCode(const EnergyCodeDisplay&) {}
-    virtual void setCodeMenuEnabled(bool) {}
-    virtual void setUnitsCaption(const std::string&) {}
-};
-
-class ProjectInfoView {
-public:
-    virtual ~ProjectInfoView() = default;
-    // projectid(8)
-    virtual void setFloorAreaText(const std::string&) {}
-    // projectid(13): enabled and filled
-    virtual void setEnergyCodeText(const std::string&) {}
-};
-
-class ShellServices {
-public:
-    virtual ~ShellServices() = default;
-    // Ends the program after a save on the way out.
-    virtual void endProgram() {}
-    // The save dialog's pointer goes back from the hourglass to the default.
-    virtual void restoreSaveDialogPointer() {}
-    // Asks the desktop to open a web address; the result is not looked at.
-    virtual void openUrl(const std::string&) {}
-    // The system's warning sound.
-    virtual void beep() {}
-};
-
-// The views in use (no-op defaults until a form installs its own; nullptr restores them).
-MainMenuView& mainMenuView();
-void installMainMenuView(MainMenuView* view);
-ProjectInfoView& projectInfoView();
-void installProjectInfoView(ProjectInfoView* view);
-ShellServices& shellServices();
-void installShellServices(ShellServices* services);
+// The product's web page, opened by "Check for software updates".
+extern const char* const updatePageAddress;
+void OpenUpdatePage(ShellServices& shell);
+// The main menu's "Report Error" button does nothing.
+void IgnoreReportCommand();
 
 }  // namespace haldrix

@@ -1,7 +1,7 @@
 #include "model/data/building_type_defaults.h"
 
-#include "model/text/error_messages.h"
 #include "model/project/project_model.h"
+#include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>

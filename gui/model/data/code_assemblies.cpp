@@ -1,7 +1,8 @@
 #include "model/data/code_assemblies.h"
 
-#include "model/text/error_messages.h"
 #include "model/project/project_model.h"
+#include "model/text/error_messages.h"
+#include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
 

@@ -2,24 +2,22 @@
 
 #include "model/file_path.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/unit_converting_writers.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
-#include "model/files/unit_converting_writers.h"
 
 namespace haldrix {
 
-std::string WriteEngineInput(ProjectModel& model, const std::string& seedText)
+EngineInputFile WriteEngineInput(ProjectModel& model, const std::string& seedText)
 {
     const std::string path = appFile(model.appPath, "\\temp\\Kcalc$.inp");
     TextFileWriter out(path);
     out.writeLine(projectHeaderLine(runInputTag, seedText, model.inputFormatNumber, model.unitSystem));
-    if (model.unitSystem == UnitSystem::SI)
-        WriteProjectFileAsIp(model, out);
-    else
-        WriteProjectFile(model, out);
+    const SaveOutcome outcome = model.unitSystem == UnitSystem::SI ? WriteProjectFileAsIp(model, out)
+                                                                    : WriteProjectFile(model, out);
     // The project keeps the seed of its last run, so that saving it keeps that weather year.
     model.weatherSeedText = seedText;
-    return path;
+    return {path, outcome};
 }
 
 }  // namespace haldrix

@@ -2,17 +2,17 @@
 
 #include "model/data/building_type_defaults.h"
 #include "model/data/code_assemblies.h"
+#include "model/data/schedule_library.h"
 #include "model/file_path.h"
-#include "model/text/error_messages.h"
-#include "shell/main_menu_rules.h"
 #include "model/files/new_project.h"
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_writer.h"
-#include "model/project/project_model.h"
-#include "model/data/schedule_library.h"
 #include "model/files/sketch_file.h"
-#include "model/text/text_layer.h"
 #include "model/files/zone_surface_file.h"
+#include "model/project/project_model.h"
+#include "model/text/error_messages.h"
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -479,20 +479,6 @@ std::vector<ZoneFile> readZones(ProjectModel& m, LineCursor& in)
     return files;
 }
 
-void showLoadedState(const ProjectModel& m)
-{
-    projectInfoView().setFloorAreaText(m.projectInfo[ProjectInfoField::FloorArea]);
-    projectInfoView().setEnergyCodeText(m.projectInfo[ProjectInfoField::EnergyCodeName]);
-    MainMenuView& menu = mainMenuView();
-    menu.setToolbarIconEnabled(3, true);
-    menu.setToolbarIconEnabled(4, true);
-    menu.setToolbarIconEnabled(5, false);
-    menu.setToolbarIconEnabled(6, false);
-    menu.showEnergyCode(energyCodeDisplay(m));
-    menu.setCodeMenuEnabled(false);
-    menu.setUnitsCaption(unitsCaption(m));
-}
-
 }  // namespace
 
 // A project file is a few hundred kilobytes at most; anything far larger is not one.
@@ -541,20 +527,15 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
 
 bool ReadProjectFile(ProjectModel& model, const std::string& path)
 {
-    mainMenuView().setMenuVisible(false);
-    bool loaded = false;
     try {
         LoadProjectFile(model, path);
-        loaded = true;
+        return true;
     } catch (const FileError& e) {
         ShowErrorMessage(e);
     } catch (const std::exception& e) {
         ShowErrorMessage(invalidFileFormatError, path + ": " + e.what());
     }
-    if (loaded)
-        showLoadedState(model);
-    mainMenuView().setMenuVisible(true);
-    return loaded;
+    return false;
 }
 
 void ReadProjectHeader(ProjectModel& model)

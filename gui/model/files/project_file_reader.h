@@ -10,10 +10,10 @@ struct ProjectModel;
 // missing, cut short, out of order or not a project file changes nothing: the model, the zone
 // surface files and the sketch file stay as they were, and the error is shown through
 // ShowErrorMessage. On success the model holds the file's project (parts the file does not carry
-// keep their values), the zone surface files of the read zones replace the old ones, the sketch
-// file holds the file's building matrix, and the main menu and project information show the
-// loaded state. The main menu is hidden while the file loads and shown again either way.
-bool ReadProjectFile(ProjectModel& model, const std::string& path);
+// keep their values), the zone surface files of the read zones replace the old ones and the
+// sketch file holds the file's building matrix. Returns whether the project was loaded; the
+// shell shows the loaded state (openProjectFile).
+[[nodiscard]] bool ReadProjectFile(ProjectModel& model, const std::string& path);
 
 // The same without messages and views: throws FileError (number invalidFileFormatError for a
 // damaged or foreign file) and leaves everything unchanged on failure.

@@ -3,12 +3,11 @@
 #include "model/files/new_project.h"
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_sections.h"
-#include "model/project/project_model.h"
 #include "model/files/sketch_file.h"
-#include "model/text/text_layer.h"
-#include "model/project/weather_statistics.h"
-#include "shell/main_menu_rules.h"
 #include "model/files/zone_surface_file.h"
+#include "model/project/project_model.h"
+#include "model/project/weather_statistics.h"
+#include "model/text/text_layer.h"
 
 #include <algorithm>
 #include <random>
@@ -99,7 +98,16 @@ void writeZone(ProjectModel& model, int z, TextFileWriter& out)
 
 }  // namespace
 
-void WriteProjectFile(ProjectModel& model, TextFileWriter& out)
+SaveOutcome finishSaveOnTheWayOut(ProjectModel& model, bool endProgram)
+{
+    if (model.exitAfterSave != 1)
+        return {};
+    model.projectFromFile = 1;
+    DiscardZoneFiles(model);
+    return {.savedOnTheWayOut = true, .endProgram = endProgram};
+}
+
+SaveOutcome WriteProjectFile(ProjectModel& model, TextFileWriter& out)
 {
     writeProjectBlock(model, out);
     writeWeather(model, out);
@@ -117,21 +125,15 @@ void WriteProjectFile(ProjectModel& model, TextFileWriter& out)
     for (const std::string& line : readSketchFile(model))
         out.writeLine(line);
     out.commit();
-
-    if (model.exitAfterSave == 1) {
-        model.projectFromFile = 1;
-        shellServices().restoreSaveDialogPointer();
-        DiscardZoneFiles(model);
-        shellServices().endProgram();
-    }
+    return finishSaveOnTheWayOut(model, true);
 }
 
-void SaveProjectFile(ProjectModel& model, const std::string& path, const std::string& tag,
-                     const std::string& seedText)
+SaveOutcome SaveProjectFile(ProjectModel& model, const std::string& path, const std::string& tag,
+                            const std::string& seedText)
 {
     TextFileWriter out(path);
     out.writeLine(projectHeaderLine(tag, seedText, model.inputFormatNumber, model.unitSystem));
-    WriteProjectFile(model, out);
+    return WriteProjectFile(model, out);
 }
 
 }  // namespace haldrix

@@ -1,16 +1,15 @@
 #include "model/files/unit_converting_writers.h"
 
-#include "model/text/error_messages.h"
-#include "shell/main_menu_rules.h"
 #include "model/files/new_project.h"
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_sections.h"
 #include "model/files/project_file_writer.h"
-#include "model/project/project_model.h"
 #include "model/files/sketch_file.h"
-#include "model/text/text_layer.h"
-#include "model/project/weather_statistics.h"
 #include "model/files/zone_surface_file.h"
+#include "model/project/project_model.h"
+#include "model/project/weather_statistics.h"
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -388,7 +387,7 @@ void writeBuildingMatrix(const ProjectModel& model, const Conversion& c,
 
 // ---- The writer --------------------------------------------------------------------------------
 
-void writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& out)
+SaveOutcome writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& out)
 {
     // The sketch is read first, so that a missing sketch fails before anything is written.
     const std::vector<std::string> sketch = readSketchFile(model);
@@ -411,13 +410,8 @@ void writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& ou
 
     writeBuildingMatrix(model, c, sketch, out);
     out.commit();
-
-    // Saving on the way out: unlike the reference writer, the program keeps running.
-    if (model.exitAfterSave == 1) {
-        model.projectFromFile = 1;
-        shellServices().restoreSaveDialogPointer();
-        DiscardZoneFiles(model);
-    }
+    // Saving on the way out: unlike the project-units writer, the program keeps running.
+    return finishSaveOnTheWayOut(model, false);
 }
 
 }  // namespace
@@ -445,22 +439,18 @@ std::string convertedThermostatRow(const std::string& row, bool toSi)
     return result;
 }
 
-void WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out)
+SaveOutcome WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out)
 {
-    if (model.unitSystem != UnitSystem::SI) {
-        WriteProjectFile(model, out);
-        return;
-    }
-    writeConverted(model, siToIp, out);
+    if (model.unitSystem != UnitSystem::SI)
+        return WriteProjectFile(model, out);
+    return writeConverted(model, siToIp, out);
 }
 
-void WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out)
+SaveOutcome WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out)
 {
-    if (model.unitSystem == UnitSystem::SI) {
-        WriteProjectFile(model, out);
-        return;
-    }
-    writeConverted(model, ipToSi, out);
+    if (model.unitSystem == UnitSystem::SI)
+        return WriteProjectFile(model, out);
+    return writeConverted(model, ipToSi, out);
 }
 
 }  // namespace haldrix

@@ -7,12 +7,6 @@ ProjectModel::ProjectModel()
     applyStartupDefaults(*this);
 }
 
-ProjectModel& projectModel()
-{
-    static ProjectModel model;
-    return model;
-}
-
 void applyStartupDefaults(ProjectModel& model)
 {
     model.unitNames = {"", "IP", "SI"};

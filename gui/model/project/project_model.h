@@ -371,9 +371,6 @@ struct ProjectModel {
     std::string msgBoxAnswer;
 };
 
-// The process-wide project of the program (the forms use this one; tests make their own).
-ProjectModel& projectModel();
-
 // Applies the start-up vocabularies and project defaults to a model.
 void applyStartupDefaults(ProjectModel& model);
 

@@ -17,7 +17,10 @@ namespace haldrix {
 // 13 type mismatch, 75 path/file access error, 61 disk full, ...
 class FileError : public std::runtime_error {
 public:
-    FileError(int number, const std::string& detail) : std::runtime_error(detail), number(number) {}
+    FileError(int errorNumber, const std::string& detail)
+        : std::runtime_error(detail), number(errorNumber)
+    {
+    }
     int number;
 };
 

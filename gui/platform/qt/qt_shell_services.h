@@ -1,9 +1,6 @@
 #pragma once
-// The desktop's side of the shell services and the screen measurements the forms are fitted to.
-#include "model/text/error_messages.h"
-#include "shell/main_menu_rules.h"
-
-class QWidget;
+// The desktop's side of the shell services.
+#include "platform/shell_services.h"
 
 namespace haldrix {
 
@@ -18,11 +15,5 @@ public:
     // The desktop's warning sound.
     void beep() override;
 };
-
-// The screen of `form` (or the primary screen) in twips (15 per pixel at 96 dpi) and its
-// available area in pixels.
-ScreenMetrics screenMetricsFor(const QWidget* form);
-// Sizes and places a form as FitFormToWorkArea computes it.
-void fitFormToWorkArea(QWidget& form);
 
 }  // namespace haldrix

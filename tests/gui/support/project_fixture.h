@@ -2,10 +2,10 @@
 // A throw-away application folder with small shipped files (schedule library, building-type
 // defaults, one climate zone's assemblies) and a hand-built small project, for the tests of the
 // project file writer and reader.
+#include "gui/support/temp_app_folder.h"
 #include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
-#include "gui/support/temp_app_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +202,8 @@ private:
 // The bytes a model saves to (header and body).
 inline std::string savedBytes(ProjectModel& model, const std::string& path)
 {
-    SaveProjectFile(model, path, projectFileTag, model.weatherSeedText);
+    const SaveOutcome outcome = SaveProjectFile(model, path, projectFileTag, model.weatherSeedText);
+    EXPECT_FALSE(outcome.endProgram) << "the program would have ended after saving " << path;
     return readFileBytes(path);
 }
 

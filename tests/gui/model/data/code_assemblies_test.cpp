@@ -3,7 +3,7 @@
 #include "gui/support/temp_app_folder.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
-#include "platform/messages.h"
+#include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@ class CodeAssemblies : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        installMessages(&script);
         model = std::make_unique<ProjectModel>();
         model->appPath = app.path();
         model->climateZone = "4A";
@@ -27,10 +26,8 @@ protected:
         app.copyFixture("ENV-Clim-test.txt", "Bldg-Prop/ENV-Clim-3.txt");
         app.copyFixture("ENV-Clim-test.txt", "Bldg-Prop/ENV-Clim-4.txt");
     }
-    void TearDown() override { installMessages(nullptr); }
-
     test::TempAppFolder app;
-    ScriptedMessages script;
+    test::ScopedServices services;
     std::unique_ptr<ProjectModel> model;
 };
 
@@ -52,7 +49,7 @@ TEST_F(CodeAssemblies, ClimateZoneChoosesTheFileAndTheRoofAbsorptance)
             EXPECT_EQ(model->wallTypes[i].codeSolarAbsorptance, c.roofAbsorptance) << c.zone;
         EXPECT_EQ(model->wallTypes[4].codeSolarAbsorptance, "0.75");
     }
-    EXPECT_TRUE(script.shown.empty());
+    EXPECT_TRUE(services.messages.shown.empty());
 }
 
 TEST_F(CodeAssemblies, BuildingCategoryAndEnergyCodeChooseTheColumn)
@@ -141,11 +138,11 @@ TEST_F(CodeAssemblies, NoClimateZoneIsReportedAndLoadsNothing)
         model->climateZone = zone;
         model->wallTypes[1].description = "kept";
         model->zones[1].economizer = "kept";
-        script.shown.clear();
+        services.messages.shown.clear();
         EXPECT_FALSE(codeAssemblyPath(*model).has_value());
         EXPECT_FALSE(LoadCodeAssemblies(*model));
-        ASSERT_EQ(script.shown.size(), 1u) << zone;
-        EXPECT_NE(script.shown[0].text.find("climate zone"), std::string::npos);
+        ASSERT_EQ(services.messages.shown.size(), 1u) << zone;
+        EXPECT_NE(services.messages.shown[0].text.find("climate zone"), std::string::npos);
         EXPECT_EQ(model->wallTypes[1].description, "kept");
         EXPECT_EQ(model->zones[1].economizer, "kept");
     }
@@ -179,11 +176,11 @@ TEST_F(CodeAssemblies, MissingOrDamagedFileIsReportedWithItsNameAndChangesNothin
         model->wallTypes[1].codeDescription = "kept";
         model->windowTypes[1].codeUFactor = "kept";
         model->zones[1].economizer = "kept";
-        script.shown.clear();
+        services.messages.shown.clear();
         EXPECT_FALSE(LoadCodeAssemblies(*model)) << c.why;
-        ASSERT_EQ(script.shown.size(), 1u) << c.why;
-        EXPECT_NE(script.shown[0].text.find("ENV-Clim-4.txt"), std::string::npos)
-            << c.why << ": " << script.shown[0].text;
+        ASSERT_EQ(services.messages.shown.size(), 1u) << c.why;
+        EXPECT_NE(services.messages.shown[0].text.find("ENV-Clim-4.txt"), std::string::npos)
+            << c.why << ": " << services.messages.shown[0].text;
         EXPECT_EQ(model->wallTypes[1].description, "kept") << c.why;
         EXPECT_EQ(model->wallTypes[1].codeDescription, "kept") << c.why;
         EXPECT_EQ(model->windowTypes[1].codeUFactor, "kept") << c.why;
@@ -212,8 +209,7 @@ namespace {
 
 TEST(ShippedCodeAssemblies, EveryClimateZoneLoadsWithPlausibleValues)
 {
-    ScriptedMessages script;
-    installMessages(&script);
+    test::ScopedServices services;
     const std::string data = std::string(SOURCE_DIR) + "/data";
     for (int zone = 1; zone <= 8; ++zone) {
         for (int code = 1; code <= 3; ++code) {
@@ -224,7 +220,7 @@ TEST(ShippedCodeAssemblies, EveryClimateZoneLoadsWithPlausibleValues)
                 model->energyCode = code;
                 model->buildingType = type;
                 ASSERT_TRUE(LoadCodeAssemblies(*model))
-                    << "zone " << zone << ": " << (script.shown.empty() ? "" : script.shown[0].text);
+                    << "zone " << zone << ": " << services.lastShown();
                 int walls = 0, windows = 0;
                 for (int i = 1; i <= 20; ++i) {
                     const WallType& wall = model->wallTypes[i];
@@ -249,7 +245,6 @@ TEST(ShippedCodeAssemblies, EveryClimateZoneLoadsWithPlausibleValues)
             }
         }
     }
-    installMessages(nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The engine input a run writes for each shipped sample is accepted by the real engine: the input
 // check finds no error, and a synthetic weather year runs to its end.
+#include "gui/support/project_fixture.h"
 #include "model/files/engine_input.h"
 #include "model/files/project_file_reader.h"
 #include "model/project/project_model.h"
-#include "platform/messages.h"
-#include "gui/support/project_fixture.h"
+#include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +39,12 @@ class SampleEngineInput : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        installMessages(&script_);
         app_ = fs::temp_directory_path() / ("haldrix-engine-input-" + std::string(GetParam()));
         fs::remove_all(app_);
         fs::copy(APP_DIR, app_, fs::copy_options::recursive);
     }
     void TearDown() override
     {
-        installMessages(nullptr);
         std::error_code ec;
         fs::remove_all(app_, ec);
     }
@@ -61,7 +59,7 @@ protected:
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
 
-    ScriptedMessages script_;
+    test::ScopedServices services_;
     fs::path app_;
 };
 
@@ -70,8 +68,8 @@ TEST_P(SampleEngineInput, EngineChecksItAndRunsASyntheticYear)
     auto model = std::make_unique<ProjectModel>();
     model->appPath = app_.string();
     ASSERT_TRUE(ReadProjectFile(*model, (app_ / "sample" / GetParam()).string()))
-        << (script_.shown.empty() ? "" : script_.shown.back().text);
-    const std::string input = WriteEngineInput(*model, fixedWeatherSeed);
+        << services_.lastShown();
+    const std::string input = WriteEngineInput(*model, fixedWeatherSeed).path;
     const std::string text = readAll(input);
     const std::string unitWord = model->unitSystem == UnitSystem::SI ? "SI" : "IP";
     EXPECT_EQ(text.substr(0, 26), "HALDRIX10 .83766422  4  " + unitWord);
@@ -92,15 +90,16 @@ TEST(EngineInput, RunSeedIsWrittenAndBecomesTheProjectsSeed)
 {
     test::ProjectApp app;
     auto model = std::make_unique<ProjectModel>(app.smallProject());
-    const std::string input = WriteEngineInput(*model, " .5722871");
-    EXPECT_EQ(readAll(input).substr(0, 28), "HALDRIX10  .5722871  4  IP\r\n");
+    const EngineInputFile input = WriteEngineInput(*model, " .5722871");
+    EXPECT_EQ(readAll(input.path).substr(0, 28), "HALDRIX10  .5722871  4  IP\r\n");
+    EXPECT_FALSE(input.outcome.savedOnTheWayOut);
     EXPECT_EQ(model->weatherSeedText, " .5722871");
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleEngineInput,
                          ::testing::Values("Office-Miami.inp", "School-Minneapolis.inp"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& instance) {
+                             std::string name = instance.param;
                              return name.substr(0, name.find('-'));
                          });
 

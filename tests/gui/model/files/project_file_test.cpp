@@ -1,11 +1,11 @@
-#include "model/text/error_messages.h"
-#include "shell/main_menu_rules.h"
+#include "gui/support/fixture_files.h"
+#include "gui/support/project_fixture.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/sketch_file.h"
 #include "model/files/zone_surface_file.h"
-#include "platform/messages.h"
-#include "gui/support/project_fixture.h"
+#include "model/text/error_messages.h"
+#include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +40,6 @@ std::size_t indexOf(const std::vector<std::string>& lines, const std::string& li
 
 class ProjectFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { installMessages(&script); }
-    void TearDown() override { installMessages(nullptr); }
-
     // Writes the small project, returns the file's lines.
     std::vector<std::string> writtenSmallProject()
     {
@@ -51,7 +48,7 @@ protected:
     }
 
     ProjectApp app;
-    ScriptedMessages script;
+    test::ScopedServices services;
 };
 
 TEST(ProjectHeader, HeaderLineColumns)
@@ -74,8 +71,8 @@ TEST_F(ProjectFileTest, WriteReadWriteIsByteIdentical)
 
     auto loaded = std::make_unique<ProjectModel>();
     loaded->appPath = app.path();
-    ASSERT_TRUE(ReadProjectFile(*loaded, app.file("first.inp"))) << (script.shown.empty() ? "" : script.shown[0].text);
-    EXPECT_TRUE(script.shown.empty());
+    ASSERT_TRUE(ReadProjectFile(*loaded, app.file("first.inp"))) << services.lastShown();
+    EXPECT_TRUE(services.messages.shown.empty());
     const std::string second = savedBytes(*loaded, app.file("second.inp"));
     EXPECT_EQ(first, second);
 
@@ -184,7 +181,7 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileUntouched)
     const std::string old = savedBytes(*model, app.file("keep.inp"));
     std::filesystem::remove(app.file("sketch/bld_mtx.all"));
     try {
-        SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->weatherSeedText);
+        static_cast<void>(SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->weatherSeedText));
         FAIL() << "saved without a sketch file";
     } catch (const FileError& e) {
         EXPECT_EQ(e.number, error_number::fileNotFound);
@@ -192,42 +189,22 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileUntouched)
     EXPECT_EQ(app.read("keep.inp"), old);
 }
 
-TEST_F(ProjectFileTest, LoadedStateIsShownInTheViews)
+TEST_F(ProjectFileTest, SavingOnTheWayOutDiscardsTheZoneFilesAndEndsTheProgram)
 {
-    struct RecordingMenu : MainMenuView {
-        void setMenuVisible(bool v) override { visible.push_back(v); }
-        void showEnergyCode(const EnergyCodeDisplay& d) override { code = d; }
-        void setUnitsCaption(const std::string& c) override { units = c; }
-        std::vector<bool> visible;
-        EnergyCodeDisplay code;
-        std::string units;
-    } menu;
-    struct RecordingInfo : ProjectInfoView {
-        void setFloorAreaText(const std::string& t) override { floorArea = t; }
-        std::string floorArea;
-    } info;
-    installMainMenuView(&menu);
-    installProjectInfoView(&info);
-
     auto model = std::make_unique<ProjectModel>(app.smallProject());
-    savedBytes(*model, app.file("shown.inp"));
-    auto loaded = std::make_unique<ProjectModel>();
-    loaded->appPath = app.path();
-    EXPECT_TRUE(ReadProjectFile(*loaded, app.file("shown.inp")));
-    EXPECT_EQ(menu.visible, (std::vector<bool>{false, true}));
-    EXPECT_EQ(menu.code.labelCaption, "90.1-2016 (Latest Version) is specified.");
-    EXPECT_EQ(menu.code.pictureLeft, 440);
-    EXPECT_EQ(menu.code.labelLeft, 475);
-    EXPECT_EQ(menu.units, "Project Units = IP");
-    EXPECT_EQ(info.floorArea, " 2400");
+    app.write("temp/temp1-1.zon", "end\r\n");
+    SaveOutcome outcome = SaveProjectFile(*model, app.file("saved.inp"), projectFileTag, model->weatherSeedText);
+    EXPECT_FALSE(outcome.savedOnTheWayOut);
+    EXPECT_FALSE(outcome.endProgram);
+    EXPECT_TRUE(app.exists("temp/temp1-1.zon"));
 
-    // A failed load shows the main menu again and leaves the views alone.
-    menu.units.clear();
-    EXPECT_FALSE(ReadProjectFile(*loaded, app.file("missing.inp")));
-    EXPECT_EQ(menu.visible, (std::vector<bool>{false, true, false, true}));
-    EXPECT_TRUE(menu.units.empty());
-    installMainMenuView(nullptr);
-    installProjectInfoView(nullptr);
+    model->exitAfterSave = 1;
+    model->projectFromFile = 0;
+    outcome = SaveProjectFile(*model, app.file("saved.inp"), projectFileTag, model->weatherSeedText);
+    EXPECT_TRUE(outcome.savedOnTheWayOut);
+    EXPECT_TRUE(outcome.endProgram);
+    EXPECT_EQ(model->projectFromFile, 1);
+    EXPECT_FALSE(app.exists("temp/temp1-1.zon"));
 }
 
 // ---- Damaged and foreign files ---------------------------------------------------------------
@@ -247,7 +224,7 @@ protected:
         modelBytes = savedBytes(*model, app.file("check.inp"));
         sketchBytes = app.read("sketch/bld_mtx.all");
         zoneBytes = app.read("temp/temp1-1.zon");
-        script.shown.clear();
+        services.messages.shown.clear();
         good = writtenSmallProject();
     }
 
@@ -256,12 +233,12 @@ protected:
     {
         SCOPED_TRACE(reason);
         app.write("bad.inp", joinCrLf(lines));
-        script.shown.clear();
+        services.messages.shown.clear();
         EXPECT_FALSE(ReadProjectFile(*model, app.file("bad.inp")));
-        ASSERT_EQ(script.shown.size(), 1u);
-        EXPECT_EQ(script.shown[0].icon, MessageIcon::Exclamation);
-        EXPECT_EQ(script.shown[0].title, "Haldrix Error #  321");
-        EXPECT_NE(script.shown[0].text.find(reason), std::string::npos) << script.shown[0].text;
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(services.messages.shown[0].title, "Haldrix Error #  321");
+        EXPECT_NE(services.messages.shown[0].text.find(reason), std::string::npos) << services.messages.shown[0].text;
         EXPECT_EQ(savedBytes(*model, app.file("check.inp")), modelBytes);
         EXPECT_EQ(app.read("sketch/bld_mtx.all"), sketchBytes);
         EXPECT_EQ(app.read("temp/temp1-1.zon"), zoneBytes);
@@ -325,7 +302,9 @@ TEST_F(FailedLoadTest, ForeignAndDamagedLinesAreRejected)
 
 TEST_F(FailedLoadTest, ForeignFilesAreRejected)
 {
-    expectRejected(splitLines(readFileBytes(std::string(REALDATA_DIR) + "/12839.tm2")), "\"Bld. Type \" was expected");
+    std::string weatherFile;
+    ASSERT_TRUE(test::readRealData("12839.tm2", weatherFile));
+    expectRejected(splitLines(weatherFile), "\"Bld. Type \" was expected");
     expectRejected({"HALDRIX   .5        4  IP", std::string("\0\x01\xFF binary", 10)}, "\"Bld. Type \" was expected");
     // A sample-like file whose sections come in the wrong order.
     auto lines = good;
@@ -475,7 +454,7 @@ TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
         auto loaded = std::make_unique<ProjectModel>();
         loaded->appPath = app.path();
         ASSERT_TRUE(ReadProjectFile(*loaded, app.file("case.inp")))
-            << (script.shown.empty() ? "" : script.shown.back().text);
+            << services.lastShown();
         c.check(*loaded);
     }
 }
@@ -573,7 +552,7 @@ TEST_F(ProjectFileTest, ReadProjectHeaderTakesSeedAndFormatNumber)
     ReadProjectHeader(m);
     EXPECT_EQ(m.weatherSeedText.substr(0, 2), "0.");
     EXPECT_EQ(m.inputFormatNumber, 4);
-    EXPECT_TRUE(script.shown.empty());
+    EXPECT_TRUE(services.messages.shown.empty());
 }
 
 // Every shipped sample project reads and writes back unchanged.
@@ -598,16 +577,16 @@ TEST_F(ProjectFileTest, ShippedSamplesReadAndWriteBackUnchanged)
         SCOPED_TRACE(file.filename().string());
         auto model = std::make_unique<ProjectModel>();
         model->appPath = app.path();
-        script.shown.clear();
+        services.messages.shown.clear();
         ASSERT_TRUE(ReadProjectFile(*model, file.string()))
-            << (script.shown.empty() ? "" : script.shown.back().text);
+            << services.lastShown();
         std::vector<std::string> expected = splitLines(readFileBytes(file.string()));
         ASSERT_GT(expected.size(), 15u);
         // The reader keeps a climate zone's number only ("6A" comes back as "6").
         expected[14] = "WEATHER   CLzone=  " + decimalText(numberOf(rightText(expected[14], 3)));
         TextFileWriter out(app.file("sample-copy.inp"));
         out.writeLine(expected.front());
-        WriteProjectFile(*model, out);
+        EXPECT_FALSE(WriteProjectFile(*model, out).savedOnTheWayOut);
         EXPECT_EQ(readFileBytes(app.file("sample-copy.inp")), joinCrLf(expected));
     }
 }

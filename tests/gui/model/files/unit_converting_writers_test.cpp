@@ -1,13 +1,12 @@
 #include "model/files/unit_converting_writers.h"
 
-#include "shell/main_menu_rules.h"
+#include "gui/support/project_fixture.h"
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
-#include "platform/messages.h"
-#include "gui/support/project_fixture.h"
+#include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +20,15 @@ namespace haldrix {
 namespace {
 
 // The converted file of a model: header with the target unit word, then the converted body.
-std::vector<std::string> convertedLines(ProjectModel& model, bool toSi, const std::string& path)
+std::vector<std::string> convertedLines(ProjectModel& model, bool toSi, const std::string& path,
+                                        SaveOutcome* outcome = nullptr)
 {
     TextFileWriter out(path);
     out.writeLine(projectHeaderLine(projectFileTag, model.weatherSeedText, 4,
                                     toSi ? UnitSystem::SI : UnitSystem::IP));
-    if (toSi)
-        WriteProjectFileAsSi(model, out);
-    else
-        WriteProjectFileAsIp(model, out);
+    const SaveOutcome written = toSi ? WriteProjectFileAsSi(model, out) : WriteProjectFileAsIp(model, out);
+    if (outcome)
+        *outcome = written;
     return readTextLines(path);
 }
 
@@ -88,11 +87,9 @@ class ConvertingWriters : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        installMessages(&script);
         ip = std::make_unique<ProjectModel>(app.smallProject());
         ip->sketchRows = 3;
     }
-    void TearDown() override { installMessages(nullptr); }
 
     // The small project as an SI project with the values of the conversion examples.
     std::unique_ptr<ProjectModel> siProject() const
@@ -129,7 +126,7 @@ protected:
     }
 
     test::ProjectApp app;
-    ScriptedMessages script;
+    test::ScopedServices services;
     std::unique_ptr<ProjectModel> ip;
 };
 
@@ -330,21 +327,14 @@ TEST_F(ConvertingWriters, FailureLeavesTheOldFileAsItWas)
 
 TEST_F(ConvertingWriters, SavingOnTheWayOutKeepsTheProgramRunning)
 {
-    struct Shell : ShellServices {
-        int ended = 0;
-        int pointer = 0;
-        void endProgram() override { ++ended; }
-        void restoreSaveDialogPointer() override { ++pointer; }
-    } shell;
-    installShellServices(&shell);
     ip->exitAfterSave = 1;
     ip->projectFromFile = 0;
     app.write("temp/temp1-1.zon", "end\r\n");
-    convertedLines(*ip, true, app.file("si.inp"));
-    installShellServices(nullptr);
+    SaveOutcome outcome;
+    convertedLines(*ip, true, app.file("si.inp"), &outcome);
     EXPECT_EQ(ip->projectFromFile, 1);
-    EXPECT_EQ(shell.pointer, 1);
-    EXPECT_EQ(shell.ended, 0);
+    EXPECT_TRUE(outcome.savedOnTheWayOut);
+    EXPECT_FALSE(outcome.endProgram);
     EXPECT_FALSE(app.exists("temp/temp1-1.zon"));
 }
 
@@ -455,8 +445,7 @@ namespace {
 // and its numbers differ by the unit factor.
 TEST(ShippedSamplesConverted, KeepEveryZoneAndSurface)
 {
-    ScriptedMessages script;
-    installMessages(&script);
+    test::ScopedServices services;
     const test::ProjectApp app;
     std::filesystem::copy(std::string(SOURCE_DIR) + "/data", app.path(),
                           std::filesystem::copy_options::recursive |
@@ -522,7 +511,6 @@ TEST(ShippedSamplesConverted, KeepEveryZoneAndSurface)
                         numberOf(original->designTemps[static_cast<std::size_t>(i)]), 1.0)
                 << name << " design temperature " << i;
     }
-    installMessages(nullptr);
 }
 
 }  // namespace
