@@ -14,8 +14,8 @@ namespace {
 
 void showLoadedState(const ProjectModel& m, MainMenuView& menu, ProjectInfoView& info)
 {
-    info.setFloorAreaText(m.projectInfo[ProjectInfoField::FloorArea]);
-    info.setEnergyCodeText(m.projectInfo[ProjectInfoField::EnergyCodeName]);
+    info.setFloorAreaText(m.identity.projectInfo[ProjectInfoField::FloorArea]);
+    info.setEnergyCodeText(m.identity.projectInfo[ProjectInfoField::EnergyCodeName]);
     menu.setToolbarIconEnabled(3, true);
     menu.setToolbarIconEnabled(4, true);
     menu.setToolbarIconEnabled(5, false);

@@ -37,10 +37,10 @@ void ReadBuildingTypeDefaults(ProjectModel& model, int lastType, bool withLampTy
     ShippedTextReader reader = ShippedTextReader::open(buildingTypeDefaultsPath(model));
 
     // Read into copies so that a failure part way leaves the model as it was.
-    auto names = model.buildingTypeNames;
-    auto types = model.buildingTypes;
-    auto defaults = model.typeDefaults;
-    auto lamps = model.lampTypes;
+    auto names = model.catalog.buildingTypeNames;
+    auto types = model.catalog.buildingTypes;
+    auto defaults = model.catalog.typeDefaults;
+    auto lamps = model.catalog.lampTypes;
 
     for (int i = 0; i < headingLines; ++i)
         reader.readLine();
@@ -72,10 +72,10 @@ void ReadBuildingTypeDefaults(ProjectModel& model, int lastType, bool withLampTy
         }
     }
 
-    model.buildingTypeNames = names;
-    model.buildingTypes = types;
-    model.typeDefaults = defaults;
-    model.lampTypes = lamps;
+    model.catalog.buildingTypeNames = names;
+    model.catalog.buildingTypes = types;
+    model.catalog.typeDefaults = defaults;
+    model.catalog.lampTypes = lamps;
 }
 
 std::optional<float> areaPerPersonFromDensity(double density, int unitSystem)

@@ -61,11 +61,12 @@ struct LoadedAssemblies {
 void readAssemblies(const ProjectModel& model, const std::string& path, LoadedAssemblies& out)
 {
     const std::string content = withoutTrailingBlankLines(readFileBytes(path));
-    const bool si = model.unitSystem == UnitSystem::SI;
-    const int code = model.energyCode >= 1 && model.energyCode <= 3 ? model.energyCode : 0;
-    const int category = buildingCategoryOf(model.buildingType);
+    const bool si = model.identity.unitSystem == UnitSystem::SI;
+    const int energyCode = model.identity.energyCode;
+    const int code = energyCode >= 1 && energyCode <= 3 ? energyCode : 0;
+    const int category = buildingCategoryOf(model.identity.buildingType);
     const std::string climateAbsorptance =
-        climateZoneNumber(model.climateZone) < 4 ? "0.45" : "0.7";
+        climateZoneNumber(model.weather.climateZone) < 4 ? "0.45" : "0.7";
 
     auto convertedUFactor = [&](double u) { return si ? RoundTo(u * 5.6782628, 3) : u; };
     auto convertedCost = [&](double cost) { return si ? RoundTo(cost / 0.09290304, 2) : cost; };
@@ -145,7 +146,7 @@ int climateZoneNumber(const std::string& climateZone)
 
 std::optional<std::string> codeAssemblyPath(const ProjectModel& model)
 {
-    const int zone = climateZoneNumber(model.climateZone);
+    const int zone = climateZoneNumber(model.weather.climateZone);
     if (zone < 1)
         return std::nullopt;
     return model.appPath + "/Bldg-Prop/ENV-Clim-" + decimalText(zone) + ".txt";
@@ -162,8 +163,8 @@ bool LoadCodeAssemblies(ProjectModel& model)
     }
 
     auto loaded = std::make_unique<LoadedAssemblies>();
-    loaded->walls = model.wallTypes;
-    loaded->windows = model.windowTypes;
+    loaded->walls = model.envelope.wallTypes;
+    loaded->windows = model.envelope.windowTypes;
     try {
         readAssemblies(model, *path, *loaded);
     } catch (const FileError& error) {
@@ -188,11 +189,11 @@ bool LoadCodeAssemblies(ProjectModel& model)
         window.visibleTransmittance = window.codeVisibleTransmittance;
         window.cost = window.codeCost;
     }
-    model.wallTypes = loaded->walls;
-    model.windowTypes = loaded->windows;
-    model.economizerDefault = loaded->economizerDefault;
+    model.envelope.wallTypes = loaded->walls;
+    model.envelope.windowTypes = loaded->windows;
+    model.envelope.economizerDefault = loaded->economizerDefault;
     for (int z = 1; z <= economizerZones; ++z)
-        model.zones[z].economizer = model.economizerDefault;
+        model.zoning.zones[z].economizer = model.envelope.economizerDefault;
     return true;
 }
 

@@ -40,11 +40,11 @@ void ReadScheduleLibrary(ProjectModel& model, bool copyIntoProject)
 {
     const std::string path = scheduleLibraryPath(model);
     ShippedTextReader reader = ShippedTextReader::open(path);
-    const bool si = model.unitSystem == UnitSystem::SI;
+    const bool si = model.identity.unitSystem == UnitSystem::SI;
 
     // Read into copies so that a failure part way leaves the model as it was.
-    auto library = std::make_unique<decltype(model.libraryProfiles)>(model.libraryProfiles);
-    auto titles = model.profileKindTitles;
+    auto library = std::make_unique<decltype(model.profiles.libraryProfiles)>(model.profiles.libraryProfiles);
+    auto titles = model.profiles.profileKindTitles;
 
     for (int slot = 1; slot <= profileSlotCount; ++slot) {
         LibraryProfileRecord& record = (*library)[slot];
@@ -76,14 +76,14 @@ void ReadScheduleLibrary(ProjectModel& model, bool copyIntoProject)
             reader.readLine();
     }
 
-    model.libraryProfiles = *library;
-    model.profileKindTitles = titles;
+    model.profiles.libraryProfiles = *library;
+    model.profiles.profileKindTitles = titles;
     if (copyIntoProject) {
         for (int kind = 1; kind <= profileKindCount; ++kind)
             for (int slot = 1; slot <= profileSlotCount; ++slot)
                 for (int day = 1; day <= dayTypeCount; ++day)
-                    model.projectProfiles[kind][slot].dayRows[day] =
-                        model.libraryProfiles[slot].textRow[kind][day];
+                    model.profiles.projectProfiles[kind][slot].dayRows[day] =
+                        model.profiles.libraryProfiles[slot].textRow[kind][day];
     }
 }
 

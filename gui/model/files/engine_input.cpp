@@ -12,11 +12,12 @@ EngineInputFile WriteEngineInput(ProjectModel& model, const std::string& seedTex
 {
     const std::string path = appFile(model.appPath, "\\temp\\Kcalc$.inp");
     TextFileWriter out(path);
-    out.writeLine(projectHeaderLine(runInputTag, seedText, model.inputFormatNumber, model.unitSystem));
-    const SaveOutcome outcome = model.unitSystem == UnitSystem::SI ? WriteProjectFileAsIp(model, out)
-                                                                    : WriteProjectFile(model, out);
+    const ProjectIdentity& id = model.identity;
+    out.writeLine(projectHeaderLine(runInputTag, seedText, id.inputFormatNumber, id.unitSystem));
+    const SaveOutcome outcome = id.unitSystem == UnitSystem::SI ? WriteProjectFileAsIp(model, out)
+                                                                : WriteProjectFile(model, out);
     // The project keeps the seed of its last run, so that saving it keeps that weather year.
-    model.weatherSeedText = seedText;
+    model.identity.weatherSeedText = seedText;
     return {path, outcome};
 }
 

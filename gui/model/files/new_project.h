@@ -14,9 +14,8 @@ struct ProjectModel;
 void deleteTempFiles(const ProjectModel& model, const std::string& extension,
                      const std::set<std::string>& keep = {});
 
-// Clears the project's texts and flags for a new project. Zone records, surfaces, type tables,
-// use profiles, demand steps, energy code, units and the sketch keep their values. Deletes the
-// sketch's scratch files (temp\*.tmp) when the sketch has been visited.
+// Starts a new project (ProjectModel::startNewProject), first deleting the sketch's scratch files
+// (temp\*.tmp) when the sketch has been visited.
 void ResetForNewProject(ProjectModel& model);
 
 // Deletes every zone surface file (temp\*.zon) once project data is present (a profile kind or

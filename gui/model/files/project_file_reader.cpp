@@ -142,137 +142,114 @@ std::string repairedZoneNumber(const std::string& number)
     return number.substr(0, front) + "-" + number.substr(front);
 }
 
-void prepare(ProjectModel& m)
-{
-    for (int step = 1; step <= workflowStepCount; ++step)
-        m.workflowSteps[static_cast<std::size_t>(step)] = 1;
-    m.workflowSteps[WorkflowStep::ZoneDescription] = 0;
-    m.typeDefaultsApplied = 1;
-    for (int kind = 1; kind <= profileKindCount; ++kind) {
-        m.profileKindInUse[static_cast<std::size_t>(kind)] = 1;
-        m.profileKindDefined[static_cast<std::size_t>(kind)] = 1;
-        for (int slot = 1; slot <= profileSlotCount; ++slot)
-            m.projectProfiles[static_cast<std::size_t>(kind)][static_cast<std::size_t>(slot)].slotNumber.clear();
-    }
-    m.resultsLoaded = 0;
-    m.resketched = 0;
-    m.codeEnvelopeLoaded = 1;
-    m.projectFromFile = 1;
-    m.weatherToProjectInfo = 0;
-    m.weatherLoaded = 1;
-    m.runType = RunType::None;
-    m.inputSaved = 0;
-    m.daylightingUsed = 0;
-    m.recordedWeatherPicked = 0;
-    m.designTempsValid = 0;
-    for (int i = 1; i <= 3; ++i)
-        m.designTemps[static_cast<std::size_t>(i)].clear();
-    for (DemandStep& step : m.demandSteps)
-        step = DemandStep{};
-}
-
 void readHeader(ProjectModel& m, LineCursor& in)
 {
     const std::string& line = in.take("the header line");
-    m.weatherSeedText = columns(line, 11, 20);
-    m.inputFormatNumber = 4;
-    m.unitSystem = rightText(line, 2) == "SI" ? UnitSystem::SI : UnitSystem::IP;
+    m.identity.weatherSeedText = columns(line, 11, 20);
+    m.identity.inputFormatNumber = 4;
+    m.identity.unitSystem = rightText(line, 2) == "SI" ? UnitSystem::SI : UnitSystem::IP;
 }
 
 void readProjectBlock(ProjectModel& m, LineCursor& in)
 {
-    for (int i = 0; i < projectBlockLines; ++i)
-        m.projectInfo[static_cast<std::size_t>(i)] = in.keyed(projectBlockKeys[static_cast<std::size_t>(i)]);
+    ProjectIdentity& id = m.identity;
+    for (std::size_t i = 0; i < projectBlockLines; ++i)
+        id.projectInfo[i] = in.keyed(projectBlockKeys[i]);
 
     // The location is one line: the city before its first comma, the place after it.
-    const std::string& location = m.projectInfo[ProjectInfoField::Location];
+    const std::string& location = id.projectInfo[ProjectInfoField::Location];
     const std::size_t comma = location.find(',');
-    m.locationCity = location.substr(0, comma);
-    m.locationPlace.clear();
+    id.locationCity = location.substr(0, comma);
+    id.locationPlace.clear();
     if (comma != std::string::npos) {
         const std::size_t place = location.find_first_not_of(' ', comma + 1);
         if (place != std::string::npos)
-            m.locationPlace = location.substr(place);
+            id.locationPlace = location.substr(place);
     }
-    m.projectName = leftText(m.projectInfo[ProjectInfoField::ProjectName], 25) + ", " +
-                    leftText(m.locationCity, 15) + ", " + leftText(m.locationPlace, 15);
+    id.projectName = leftText(id.projectInfo[ProjectInfoField::ProjectName], 25) + ", " +
+                     leftText(id.locationCity, 15) + ", " + leftText(id.locationPlace, 15);
 
     const std::string code = in.keyed(codeNumberKey);
     const auto codeNumber = strictNumberOf(code);
     const auto energyCode = codeNumber ? integerOf(*codeNumber) : std::nullopt;
     if (!energyCode || *energyCode < EnergyCode::None || *energyCode > EnergyCode::Ashrae189_2017)
         in.fail("the energy code \"" + code + "\" is not one of 0 to 3");
-    m.energyCode = *energyCode;
+    id.energyCode = *energyCode;
 
-    const auto type = integerOf(numberOf(rightText(m.projectInfo[ProjectInfoField::BuildingType], 2)));
+    const auto type = integerOf(numberOf(rightText(id.projectInfo[ProjectInfoField::BuildingType], 2)));
     if (!type || *type < BuildingType::None || *type > BuildingType::Last)
         in.fail("the building type is not one of 1 to 40");
-    m.buildingType = *type;
-    m.buildingRotationText = m.projectInfo[ProjectInfoField::Rotation];
-    m.totalFloorArea = static_cast<float>(numberOf(m.projectInfo[ProjectInfoField::FloorArea]));
-    m.sketchFloorArea = m.totalFloorArea;
-    m.projectInfo[ProjectInfoField::EnergyCodeName] = m.energyCodeNames[static_cast<std::size_t>(m.energyCode)];
-    m.energyCodeCaption = m.projectInfo[ProjectInfoField::EnergyCodeName];
+    id.buildingType = *type;
+    m.sketch.buildingRotationText = id.projectInfo[ProjectInfoField::Rotation];
+    id.totalFloorArea = static_cast<float>(numberOf(id.projectInfo[ProjectInfoField::FloorArea]));
+    id.sketchFloorArea = id.totalFloorArea;
+    id.projectInfo[ProjectInfoField::EnergyCodeName] =
+        m.vocabulary.energyCodeNames[static_cast<std::size_t>(id.energyCode)];
+    id.energyCodeCaption = id.projectInfo[ProjectInfoField::EnergyCodeName];
 }
 
 void readBuildingTypeDefaults(ProjectModel& m)
 {
-    ReadBuildingTypeDefaults(m, m.buildingType, false);
-    if (const auto area = areaPerPersonFromDensity(m.typeDefaults[6], m.unitSystem))
-        m.defaultAreaPerPerson = *area;
+    ReadBuildingTypeDefaults(m, m.identity.buildingType, false);
+    if (const auto area = areaPerPersonFromDensity(m.catalog.typeDefaults[6], m.identity.unitSystem))
+        m.catalog.defaultAreaPerPerson = *area;
 }
 
 void readWeather(ProjectModel& m, LineCursor& in)
 {
+    ProjectWeather& weather = m.weather;
     const std::string& title = in.titled(weatherTitle, 7);
-    m.climateZone = decimalText(numberOf(rightText(title, 3)));
-    m.projectInfo[ProjectInfoField::ClimateZone] = m.climateZone;
-    for (int line = 1; line <= weatherBlockLines; ++line) {
+    weather.climateZone = decimalText(numberOf(rightText(title, 3)));
+    m.identity.projectInfo[ProjectInfoField::ClimateZone] = weather.climateZone;
+    for (std::size_t line = 1; line <= weatherBlockLines; ++line) {
         const std::string& text = in.take("weather summary line " + std::to_string(line));
         if (line <= 3) {
-            m.weatherBlock[static_cast<std::size_t>(line)] = text;
+            weather.weatherBlock[line] = text;
             continue;
         }
-        const std::string& label = m.weatherStatLabels[static_cast<std::size_t>(line)];
+        const std::string& label = m.vocabulary.weatherStatLabels[line];
         if (text.compare(0, label.size(), label) != 0)
             in.fail("the weather line \"" + trimmed(label) + "\" was expected");
-        m.weatherBlock[static_cast<std::size_t>(line)] = fromColumn(text, 11);
+        weather.weatherBlock[line] = fromColumn(text, 11);
     }
-    m.heatingDegreeDays = static_cast<float>(numberOf(columns(m.weatherBlock[1], 17, 28)));
-    m.coolingDegreeDays = static_cast<float>(numberOf(columns(m.weatherBlock[1], 35, 46)));
-    m.heatingDegreeDaysText = signedText(m.heatingDegreeDays);
-    m.coolingDegreeDaysText = signedText(m.coolingDegreeDays);
-    m.siteLatitude = static_cast<float>(numberOf(columns(m.weatherBlock[2], 57, 63)));
+    weather.heatingDegreeDays = static_cast<float>(numberOf(columns(weather.weatherBlock[1], 17, 28)));
+    weather.coolingDegreeDays = static_cast<float>(numberOf(columns(weather.weatherBlock[1], 35, 46)));
+    weather.heatingDegreeDaysText = signedText(weather.heatingDegreeDays);
+    weather.coolingDegreeDaysText = signedText(weather.coolingDegreeDays);
+    weather.siteLatitude = static_cast<float>(numberOf(columns(weather.weatherBlock[2], 57, 63)));
 
     const std::string& next = in.take("the design temperatures or \"ECONOMICS\"");
     std::string economics = next;
     if (next.compare(0, 8, "DesTemps") == 0) {
         const std::vector<std::string> temps = splitWrittenTexts(fromColumn(next, 11), 3);
         for (std::size_t i = 0; i < temps.size(); ++i)
-            m.designTemps[i + 1] = temps[i];
+            weather.designTemps[i + 1] = temps[i];
         economics = in.take("the title \"ECONOMICS\"");
     }
-    m.designTempsValid = m.designTemps[1].empty() ? 0 : 1;
+    m.session.designTempsValid = weather.designTemps[1].empty() ? 0 : 1;
     if (economics.compare(0, 9, economicsTitle) != 0)
         in.fail("the title \"ECONOMICS\" was expected");
 }
 
 void readEconomics(ProjectModel& m, LineCursor& in)
 {
-    for (int i = 0; i < economicsLines; ++i)
-        m.economics[static_cast<std::size_t>(i)] = in.keyed(economicsKeys[static_cast<std::size_t>(i)]);
-    m.economics[EconomicsField::DemandCharge] = in.keyed(demandChargeKey);
-    m.demandChargeFlag = rightText(m.economics[EconomicsField::DemandCharge], 2);
+    ProjectEconomy& economy = m.economy;
+    for (std::size_t i = 0; i < economicsLines; ++i)
+        economy.economics[i] = in.keyed(economicsKeys[i]);
+    economy.economics[EconomicsField::DemandCharge] = in.keyed(demandChargeKey);
+    economy.demandChargeFlag = rightText(economy.economics[EconomicsField::DemandCharge], 2);
 
     std::string next = in.take("the title \"WALL AND ROOF PROPERTIES\"");
-    m.demandStepCount = 0;
+    economy.demandStepCount = 0;
     if (next.compare(0, keyWidth, demandRateKey) == 0) {
         const std::vector<std::string> tokens = splitWrittenTexts(fromColumn(next, 12), 2 * maxDemandSteps);
-        m.demandStepCount = static_cast<int>(std::min<long long>(wholeNumber(tokens.size() / 2.0), maxDemandSteps));
-        for (int j = 1; j <= m.demandStepCount; ++j) {
+        economy.demandStepCount =
+            static_cast<int>(std::min<long long>(wholeNumber(tokens.size() / 2.0), maxDemandSteps));
+        for (int j = 1; j <= economy.demandStepCount; ++j) {
             const std::size_t kw = static_cast<std::size_t>(2 * j - 2);
-            m.demandSteps[static_cast<std::size_t>(j)].kwIncrement = kw < tokens.size() ? tokens[kw] : "";
-            m.demandSteps[static_cast<std::size_t>(j)].charge = kw + 1 < tokens.size() ? tokens[kw + 1] : "";
+            DemandStep& step = economy.demandSteps[static_cast<std::size_t>(j)];
+            step.kwIncrement = kw < tokens.size() ? tokens[kw] : "";
+            step.charge = kw + 1 < tokens.size() ? tokens[kw + 1] : "";
         }
         next = in.take("the title \"WALL AND ROOF PROPERTIES\"");
     }
@@ -308,14 +285,14 @@ void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>&
 
 void readTypeTables(ProjectModel& m, LineCursor& in)
 {
-    if (climateZoneNumber(m.climateZone) >= 1)
+    if (climateZoneNumber(m.weather.climateZone) >= 1)
         LoadCodeAssemblies(m);  // reports its own failure; the file's types follow anyway
     for (int slot = 1; slot <= fileTypeSlots; ++slot) {
-        m.wallTypes[static_cast<std::size_t>(slot)].inUse = 0;
-        m.windowTypes[static_cast<std::size_t>(slot)].inUse = 0;
+        m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 0;
+        m.envelope.windowTypes[static_cast<std::size_t>(slot)].inUse = 0;
     }
     readTypeList(in, wallKeys, "wall type", [&](int slot, const auto& v) {
-        WallType& wall = m.wallTypes[static_cast<std::size_t>(slot)];
+        WallType& wall = m.envelope.wallTypes[static_cast<std::size_t>(slot)];
         wall.inUse = 1;
         wall.id = signedText(slot);
         wall.description = v[0];
@@ -327,7 +304,7 @@ void readTypeTables(ProjectModel& m, LineCursor& in)
     });
     in.titled(windowTitle, 4);
     readTypeList(in, windowKeys, "window type", [&](int slot, const auto& v) {
-        WindowType& window = m.windowTypes[static_cast<std::size_t>(slot)];
+        WindowType& window = m.envelope.windowTypes[static_cast<std::size_t>(slot)];
         window.inUse = 1;
         window.id = signedText(slot);
         window.description = v[0];
@@ -359,10 +336,10 @@ void readProfiles(ProjectModel& m, LineCursor& in)
             if (entries == profileSlotCount)
                 in.fail("more than 12 profiles of one kind");
             UseProfile& profile =
-                m.projectProfiles[static_cast<std::size_t>(kind)][static_cast<std::size_t>(*slot)];
+                m.profiles.projectProfiles[static_cast<std::size_t>(kind)][static_cast<std::size_t>(*slot)];
             profile.slotNumber = profileSlotText(static_cast<int>(*slot));
             for (int day = 1; day <= dayTypeCount; ++day) {
-                const std::string& label = m.dayTypeLabels[static_cast<std::size_t>(day)];
+                const std::string& label = m.vocabulary.dayTypeLabels[static_cast<std::size_t>(day)];
                 const std::string& row = in.take("the profile day line " + label);
                 if (row.compare(0, label.size(), label) != 0)
                     in.fail("the profile day line " + label + " was expected");
@@ -381,7 +358,7 @@ struct ZoneFile {
 
 void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberValue, ZoneFile& file)
 {
-    ZoneRecord& zone = m.zones[static_cast<std::size_t>(z)];
+    ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
     zone.initialised = 1;
     zone.opened = 1;
     zone.fields[ZoneField::Number] = numberValue;
@@ -401,11 +378,11 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
             zone.economizer = std::move(value);
         if (line.field == ZoneField::People) {
             const double people = numberOf(zone.fields[ZoneField::People]);
-            zone.areaPerPerson = people <= 0 ? m.defaultAreaPerPerson
+            zone.areaPerPerson = people <= 0 ? m.catalog.defaultAreaPerPerson
                                              : static_cast<float>(numberOf(zone.fields[ZoneField::FloorArea]) / people);
         }
         if (line.field == zoneDaylighting && isYes(zone.daylighting))
-            m.daylightingUsed = 1;
+            m.session.daylightingUsed = 1;
     }
 
     zone.fields[ZoneField::Number] = repairedZoneNumber(zone.fields[ZoneField::Number]);
@@ -435,7 +412,7 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
         } catch (const FileError& e) {
             in.fail(std::string("surface ") + std::to_string(s) + " of zone " + zone.number + ": " + e.what());
         }
-        m.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)] = surface;
+        m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)] = surface;
         file.surfaces.push_back(values);
 
         const auto facade = surface.exposure < SurfaceExposure::SlabEdge
@@ -446,8 +423,8 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
             const auto percent = integerOf(100.0f * fraction);
             zone.windowFraction[static_cast<std::size_t>(*facade)] = fraction;
             if (percent) {
-                m.savedWindowPercentByFacade[static_cast<std::size_t>(*facade)] = *percent;
-                m.windowPercentByFacade[static_cast<std::size_t>(*facade)] = *percent;
+                m.zoning.savedWindowPercentByFacade[static_cast<std::size_t>(*facade)] = *percent;
+                m.zoning.windowPercentByFacade[static_cast<std::size_t>(*facade)] = *percent;
             }
         }
     }
@@ -461,7 +438,7 @@ std::vector<ZoneFile> readZones(ProjectModel& m, LineCursor& in)
     for (int z = 1;; ++z) {
         const std::string& line = in.take("a zone or \"BUILDING MATRIX\"");
         if (line == sketchTitle) {
-            m.zoneCount = z - 1;
+            m.zoning.zoneCount = z - 1;
             break;
         }
         if (z > maxZones)
@@ -474,8 +451,8 @@ std::vector<ZoneFile> readZones(ProjectModel& m, LineCursor& in)
             in.fail("the zone number " + file.number + " is used twice");
         files.push_back(std::move(file));
     }
-    const std::string& last = m.zones[static_cast<std::size_t>(m.zoneCount)].number;
-    m.levelCount = integerOf(numberOf(last.substr(0, last.find('-')))).value_or(0);
+    const std::string& last = m.zoning.zones[static_cast<std::size_t>(m.zoning.zoneCount)].number;
+    m.sketch.levelCount = integerOf(numberOf(last.substr(0, last.find('-')))).value_or(0);
     return files;
 }
 
@@ -494,7 +471,7 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
     auto fresh = std::make_unique<ProjectModel>(model);
     ProjectModel& m = *fresh;
 
-    prepare(m);
+    m.startReadProject();
     readHeader(m, in);
     readProjectBlock(m, in);
     readBuildingTypeDefaults(m);
@@ -541,17 +518,17 @@ bool ReadProjectFile(ProjectModel& model, const std::string& path)
 void ReadProjectHeader(ProjectModel& model)
 {
     try {
-        const std::vector<std::string> lines = readTextLines(model.projectFilePath);
+        const std::vector<std::string> lines = readTextLines(model.identity.projectFilePath);
         if (lines.empty())
             throw FileError(error_number::pastEndOfFile, "empty file");
-        model.weatherSeedText = columns(lines[0], 11, 20);
-        model.inputFormatNumber = integerOf(numberOf(columns(lines[0], 21, 23))).value_or(4);
+        model.identity.weatherSeedText = columns(lines[0], 11, 20);
+        model.identity.inputFormatNumber = integerOf(numberOf(columns(lines[0], 21, 23))).value_or(4);
     } catch (const FileError&) {
         static std::mt19937 generator{std::random_device{}()};
         std::uniform_real_distribution<float> draw(0.0f, 1.0f);
         const float seed = draw(generator);
-        model.weatherSeedText = seed == 0 ? "0" : "0" + decimalText(seed);
-        model.inputFormatNumber = 4;
+        model.identity.weatherSeedText = seed == 0 ? "0" : "0" + decimalText(seed);
+        model.identity.inputFormatNumber = 4;
     }
 }
 

@@ -42,15 +42,15 @@ std::string orZero(const std::string& held)
 
 void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)
 {
-    if (model.demandStepCount <= 0) {
+    if (model.economy.demandStepCount <= 0) {
         writeKeyed(out, demandChargeKey, " N");
         return;
     }
-    writeKeyed(out, demandChargeKey, model.demandChargeFlag);
+    writeKeyed(out, demandChargeKey, model.economy.demandChargeFlag);
     std::string rates;
-    const int steps = std::min(model.demandStepCount, maxDemandSteps);
+    const int steps = std::min(model.economy.demandStepCount, maxDemandSteps);
     for (int j = 1; j <= steps; ++j) {
-        const DemandStep& step = model.demandSteps[index(j)];
+        const DemandStep& step = model.economy.demandSteps[index(j)];
         rates += " " + step.kwIncrement + " " + step.charge;
     }
     writeKeyed(out, demandRateKey, rates);
@@ -62,7 +62,7 @@ void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const Value
     // Only the slots that the reader, the type picker and the engine take (1 to 20).
     out.writeLine(wallTitle);
     for (int slot = 1; slot <= fileTypeSlots; ++slot) {
-        const WallType& wall = model.wallTypes[index(slot)];
+        const WallType& wall = model.envelope.wallTypes[index(slot)];
         if (wall.inUse == 1)
             writeEntry(out, wallKeys,
                        {wall.id, wall.description, uFactor(wall.uFactor), wall.solarAbsorptance,
@@ -72,7 +72,7 @@ void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const Value
 
     out.writeLine(windowTitle);
     for (int slot = 1; slot <= fileTypeSlots; ++slot) {
-        const WindowType& window = model.windowTypes[index(slot)];
+        const WindowType& window = model.envelope.windowTypes[index(slot)];
         if (window.inUse == 1)
             writeEntry(out, windowKeys,
                        {window.id, window.description, uFactor(window.uFactor), window.shgc,
@@ -86,15 +86,15 @@ void writeProfiles(const ProjectModel& model, TextFileWriter& out, const char* h
 {
     out.writeLine(heading);
     for (int kind = 1; kind <= profileKindCount; ++kind) {
-        out.writeLine(model.profileKindTitles[index(kind)]);
+        out.writeLine(model.profiles.profileKindTitles[index(kind)]);
         for (int slot = 1; slot <= profileSlotCount; ++slot) {
-            const UseProfile& profile = model.projectProfiles[index(kind)][index(slot)];
+            const UseProfile& profile = model.profiles.projectProfiles[index(kind)][index(slot)];
             if (profile.slotNumber.empty())
                 continue;
-            out.writeLine(profileSlotText(slot) + "  \"" + model.libraryProfiles[index(slot)].name + "\"");
+            out.writeLine(profileSlotText(slot) + "  \"" + model.profiles.libraryProfiles[index(slot)].name + "\"");
             for (int day = 1; day <= dayTypeCount; ++day) {
                 const std::string& row = profile.dayRows[index(day)];
-                out.writeLine(padRight(model.dayTypeLabels[index(day)], keyWidth) +
+                out.writeLine(padRight(model.vocabulary.dayTypeLabels[index(day)], keyWidth) +
                               (isThermostat(kind) ? thermostatRow(row) : row));
             }
         }
@@ -104,7 +104,7 @@ void writeProfiles(const ProjectModel& model, TextFileWriter& out, const char* h
 
 void writeZoneBlock(ProjectModel& model, int z, TextFileWriter& out, const ZoneBlockForm& form)
 {
-    const ZoneRecord& zone = model.zones[index(z)];
+    const ZoneRecord& zone = model.zoning.zones[index(z)];
     for (const ZoneLine& line : zoneLines) {
         const char* key = line.key;
         std::string value;
@@ -117,7 +117,7 @@ void writeZoneBlock(ProjectModel& model, int z, TextFileWriter& out, const ZoneB
         } else if (line.field == zoneDaylighting) {
             value = zone.daylighting;
             if (isYes(zone.daylighting))
-                model.daylightingUsed = 1;
+                model.session.daylightingUsed = 1;
         } else {
             value = zone.economizer;
         }
@@ -125,7 +125,7 @@ void writeZoneBlock(ProjectModel& model, int z, TextFileWriter& out, const ZoneB
     }
     const int surfaceCount = std::clamp(zone.surfaceCount, 0, maxSurfaces);
     for (int s = 1; s <= surfaceCount; ++s) {
-        const SurfaceValues values = form.surface(model.surfaces[index(z)][index(s)]);
+        const SurfaceValues values = form.surface(model.zoning.surfaces[index(z)][index(s)]);
         for (std::size_t k = 0; k < values.size(); ++k)
             writeKeyed(out, surfaceKeys[k], values[k]);
     }

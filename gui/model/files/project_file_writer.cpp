@@ -51,25 +51,27 @@ void writeProjectBlock(const ProjectModel& model, TextFileWriter& out)
 {
     for (int i = 0; i < projectBlockLines; ++i)
         writeKeyed(out, projectBlockKeys[static_cast<std::size_t>(i)],
-                   orZero(model.projectInfo[static_cast<std::size_t>(i)]));
-    writeKeyed(out, codeNumberKey, printForm(model.energyCode));
+                   orZero(model.identity.projectInfo[static_cast<std::size_t>(i)]));
+    writeKeyed(out, codeNumberKey, printForm(model.identity.energyCode));
 }
 
 void writeWeather(ProjectModel& model, TextFileWriter& out)
 {
-    out.writeLine(padRight(weatherTitle, 10) + climateZoneKey + model.climateZone);
-    for (int line = 1; line <= weatherBlockLines; ++line) {
-        const std::string& held = model.weatherBlock[static_cast<std::size_t>(line)];
-        out.writeLine(line <= 3 ? held : model.weatherStatLabels[static_cast<std::size_t>(line)] + held);
+    const ProjectWeather& weather = model.weather;
+    out.writeLine(padRight(weatherTitle, 10) + climateZoneKey + weather.climateZone);
+    for (std::size_t line = 1; line <= weatherBlockLines; ++line) {
+        const std::string& held = weather.weatherBlock[line];
+        out.writeLine(line <= 3 ? held : model.vocabulary.weatherStatLabels[line] + held);
     }
     out.write(designTempsKey);
-    if ((model.designTemps[1].empty() && model.projectFromFile == 1) || model.designTempsValid == 0) {
+    const SessionFlags& session = model.session;
+    if ((weather.designTemps[1].empty() && session.projectFromFile == 1) || session.designTempsValid == 0) {
         ParseWeatherBlockIP(model);
         ComputeDesignTemperatures(model);
     }
     std::string temps;
-    for (int i = 1; i <= 3; ++i)
-        temps += model.designTemps[static_cast<std::size_t>(i)] + " ";
+    for (std::size_t i = 1; i <= 3; ++i)
+        temps += weather.designTemps[i] + " ";
     out.writeLine(temps);
 }
 
@@ -78,14 +80,14 @@ void writeEconomics(const ProjectModel& model, TextFileWriter& out)
     out.writeLine(economicsTitle);
     for (int i = 0; i < economicsLines; ++i)
         writeKeyed(out, economicsKeys[static_cast<std::size_t>(i)],
-                   orZero(model.economics[static_cast<std::size_t>(i)]));
+                   orZero(model.economy.economics[static_cast<std::size_t>(i)]));
     writeDemandCharges(model, out);
 }
 
 void writeZone(ProjectModel& model, int z, TextFileWriter& out)
 {
     // An outdoor-air value without its basis code counts per person, in the model too.
-    std::string& outdoorAir = model.zones[static_cast<std::size_t>(z)].fields[ZoneField::OutdoorAir];
+    std::string& outdoorAir = model.zoning.zones[static_cast<std::size_t>(z)].fields[ZoneField::OutdoorAir];
     if (!hasOutdoorAirBasis(outdoorAir))
         outdoorAir = OutdoorAirBasis::PerPerson + outdoorAir;
     const ZoneBlockForm asHeldForm{
@@ -100,9 +102,9 @@ void writeZone(ProjectModel& model, int z, TextFileWriter& out)
 
 SaveOutcome finishSaveOnTheWayOut(ProjectModel& model, bool endProgram)
 {
-    if (model.exitAfterSave != 1)
+    if (model.session.exitAfterSave != 1)
         return {};
-    model.projectFromFile = 1;
+    model.session.projectFromFile = 1;
     DiscardZoneFiles(model);
     return {.savedOnTheWayOut = true, .endProgram = endProgram};
 }
@@ -116,9 +118,9 @@ SaveOutcome WriteProjectFile(ProjectModel& model, TextFileWriter& out)
     writeProfiles(model, out, profileHeading, asHeld);
 
     out.writeLine(zonesTitle);
-    const int zoneCount = std::clamp(model.zoneCount, 0, maxZones);
+    const int zoneCount = std::clamp(model.zoning.zoneCount, 0, maxZones);
     for (int z = 1; z <= zoneCount; ++z)
-        if (!model.zones[static_cast<std::size_t>(z)].number.empty())
+        if (!model.zoning.zones[static_cast<std::size_t>(z)].number.empty())
             writeZone(model, z, out);
 
     out.writeLine(sketchTitle);
@@ -132,7 +134,8 @@ SaveOutcome SaveProjectFile(ProjectModel& model, const std::string& path, const 
                             const std::string& seedText)
 {
     TextFileWriter out(path);
-    out.writeLine(projectHeaderLine(tag, seedText, model.inputFormatNumber, model.unitSystem));
+    const ProjectIdentity& id = model.identity;
+    out.writeLine(projectHeaderLine(tag, seedText, id.inputFormatNumber, id.unitSystem));
     return WriteProjectFile(model, out);
 }
 

@@ -160,7 +160,7 @@ std::string blockValue(const std::string& held, const Factor& factor)
 void writeProjectBlock(const ProjectModel& model, const Conversion& c, TextFileWriter& out)
 {
     for (int i = 0; i < projectBlockLines; ++i) {
-        const std::string& held = model.projectInfo[index(i)];
+        const std::string& held = model.identity.projectInfo[index(i)];
         std::string value = orZero(held);
         if (i == ProjectInfoField::FloorArea)
             value = blockValue(held, c.floorArea);
@@ -168,7 +168,7 @@ void writeProjectBlock(const ProjectModel& model, const Conversion& c, TextFileW
             value = blockValue(held, c.constructionCost);
         writeKeyed(out, projectBlockKeys[index(i)], value);
     }
-    writeKeyed(out, codeNumberKey, printForm(model.energyCode));
+    writeKeyed(out, codeNumberKey, printForm(model.identity.energyCode));
 }
 
 // Weather line 1 with converted degree-days: "HDD =" from column 11, "CDD =" from column 29 and
@@ -176,9 +176,9 @@ void writeProjectBlock(const ProjectModel& model, const Conversion& c, TextFileW
 std::string degreeDayLine(const ProjectModel& model, const Conversion& c)
 {
     std::string line = std::string(10, ' ') + "HDD =" +
-                       printForm(c.degreeDays.of(model.heatingDegreeDaysText));
+                       printForm(c.degreeDays.of(model.weather.heatingDegreeDaysText));
     line = padRight(line, std::max<std::size_t>(line.size(), 28)) + "CDD =" +
-           printForm(c.degreeDays.of(model.coolingDegreeDaysText));
+           printForm(c.degreeDays.of(model.weather.coolingDegreeDaysText));
     return padRight(line, std::max<std::size_t>(line.size(), 50)) +
            "WMO#   Lat.  Long.  STM.  Elev";
 }
@@ -186,28 +186,29 @@ std::string degreeDayLine(const ProjectModel& model, const Conversion& c)
 // Weather line 2 with the converted elevation in place of the held one (its last 6 characters).
 std::string stationLine(const ProjectModel& model, const Conversion& c)
 {
-    const std::string& held = model.weatherBlock[2];
+    const std::string& held = model.weather.weatherBlock[2];
     std::string line = held.substr(0, held.size() >= 6 ? held.size() - 6 : 0);
     if (line.size() < 75)
         line.resize(75, ' ');
     const int decimals = c.toSi ? 1 : 0;
-    return line + " " + signedText(RoundTo(model.stationElevation, decimals));
+    return line + " " + signedText(RoundTo(model.weather.stationElevation, decimals));
 }
 
 bool designTemperaturesNeeded(const ProjectModel& model)
 {
-    if ((model.designTemps[1].empty() && model.projectFromFile == 1) || model.designTempsValid == 0)
+    const SessionFlags& session = model.session;
+    if ((model.weather.designTemps[1].empty() && session.projectFromFile == 1) || session.designTempsValid == 0)
         return true;
     // An empty value would be written as a temperature of 0 converted.
     for (int i = 1; i <= 3; ++i)
-        if (trimmed(model.designTemps[index(i)]).empty())
+        if (trimmed(model.weather.designTemps[index(i)]).empty())
             return true;
     return false;
 }
 
 void writeWeather(ProjectModel& model, const Conversion& c, TextFileWriter& out)
 {
-    out.writeLine(padRight(weatherTitle, 10) + climateZoneKey + model.climateZone);
+    out.writeLine(padRight(weatherTitle, 10) + climateZoneKey + model.weather.climateZone);
 
     if (c.toSi) {
         // Design temperatures are always recomputed from the statistics in degrees F, then the
@@ -225,12 +226,12 @@ void writeWeather(ProjectModel& model, const Conversion& c, TextFileWriter& out)
 
     out.writeLine(degreeDayLine(model, c));
     out.writeLine(stationLine(model, c));
-    out.writeLine(model.weatherBlock[3]);
+    out.writeLine(model.weather.weatherBlock[3]);
     for (int line = 4; line <= weatherBlockLines; ++line) {
         const int decimals = line == 10 ? 0 : 1;
-        std::string text = model.weatherStatLabels[index(line)];
+        std::string text = model.vocabulary.weatherStatLabels[index(line)];
         for (int m = 1; m <= 12; ++m) {
-            const double v = numberOf(monthlyStatistic(model.monthlyWeather[index(m)], line));
+            const double v = numberOf(monthlyStatistic(model.weather.monthlyWeather[index(m)], line));
             text += atPicture(signedText(RoundTo(v, decimals)), 6);
         }
         out.writeLine(text);
@@ -238,7 +239,7 @@ void writeWeather(ProjectModel& model, const Conversion& c, TextFileWriter& out)
 
     std::string temps = designTempsKey;
     for (int i = 1; i <= 3; ++i)
-        temps += atPicture(c.designTemperature.text(model.designTemps[index(i)]),
+        temps += atPicture(c.designTemperature.text(model.weather.designTemps[index(i)]),
                            c.designTemperatureWidth) + " ";
     out.writeLine(temps);
 }
@@ -247,7 +248,7 @@ void writeEconomics(const ProjectModel& model, const Conversion& c, TextFileWrit
 {
     out.writeLine(economicsTitle);
     for (int i = 0; i < economicsLines; ++i) {
-        const std::string& held = model.economics[index(i)];
+        const std::string& held = model.economy.economics[index(i)];
         std::string value = orZero(held);
         if (i == EconomicsField::GasCost)
             value = blockValue(held, c.gasCost);
@@ -371,7 +372,7 @@ void writeBuildingMatrix(const ProjectModel& model, const Conversion& c,
             return;
         const int rows = zoneLines == olderLayoutZoneLines
                              ? olderLayoutRows
-                             : std::clamp(model.sketchRows, 1, maxLevelRows);
+                             : std::clamp(model.sketch.sketchRows, 1, maxLevelRows);
         std::string lastRow;
         for (int row = 1; row <= rows; ++row) {
             if (i < total) {
@@ -403,9 +404,9 @@ SaveOutcome writeConverted(ProjectModel& model, const Conversion& c, TextFileWri
                   [&](const std::string& row) { return convertedThermostatRow(row, c.toSi); });
 
     out.writeLine(zonesTitle);
-    const int zoneCount = std::clamp(model.zoneCount, 0, maxZones);
+    const int zoneCount = std::clamp(model.zoning.zoneCount, 0, maxZones);
     for (int z = 1; z <= zoneCount; ++z)
-        if (!model.zones[index(z)].number.empty())
+        if (!model.zoning.zones[index(z)].number.empty())
             writeZone(model, z, c, out);
 
     writeBuildingMatrix(model, c, sketch, out);
@@ -441,14 +442,14 @@ std::string convertedThermostatRow(const std::string& row, bool toSi)
 
 SaveOutcome WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out)
 {
-    if (model.unitSystem != UnitSystem::SI)
+    if (model.identity.unitSystem != UnitSystem::SI)
         return WriteProjectFile(model, out);
     return writeConverted(model, siToIp, out);
 }
 
 SaveOutcome WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out)
 {
-    if (model.unitSystem == UnitSystem::SI)
+    if (model.identity.unitSystem == UnitSystem::SI)
         return WriteProjectFile(model, out);
     return writeConverted(model, ipToSi, out);
 }

@@ -80,15 +80,15 @@ const std::string& monthlyStatistic(const MonthWeatherRecord& month, int line)
 
 void ParseWeatherBlockIP(ProjectModel& model)
 {
-    const bool si = model.unitSystem == UnitSystem::SI;
-    model.stationElevation = static_cast<float>(numberOf(rightText(model.weatherBlock[2], 6)));
+    const bool si = model.identity.unitSystem == UnitSystem::SI;
+    model.weather.stationElevation = static_cast<float>(numberOf(rightText(model.weather.weatherBlock[2], 6)));
     if (si)
-        model.stationElevation =
-            static_cast<float>(std::floor(static_cast<double>(model.stationElevation) * 3.28084));
+        model.weather.stationElevation =
+            static_cast<float>(std::floor(static_cast<double>(model.weather.stationElevation) * 3.28084));
 
     for (int line = firstStatisticLine; line <= lastStatisticLine; ++line) {
-        forEachMonthToken(model.weatherBlock[line], [&](int month, const std::string& token) {
-            std::string& field = monthlyStatistic(model.monthlyWeather[month], line);
+        forEachMonthToken(model.weather.weatherBlock[line], [&](int month, const std::string& token) {
+            std::string& field = monthlyStatistic(model.weather.monthlyWeather[month], line);
             if (!si) {
                 field = token;
                 return;
@@ -108,10 +108,10 @@ void ParseWeatherBlockIP(ProjectModel& model)
 
 void ParseWeatherBlockSI(ProjectModel& model)
 {
-    model.stationElevation =
-        static_cast<float>(std::floor(static_cast<double>(model.stationElevation) * 0.3048 + 0.5));
+    model.weather.stationElevation =
+        static_cast<float>(std::floor(static_cast<double>(model.weather.stationElevation) * 0.3048 + 0.5));
     for (int line = firstStatisticLine; line <= lastStatisticLine; ++line) {
-        forEachMonthToken(model.weatherBlock[line], [&](int month, const std::string& token) {
+        forEachMonthToken(model.weather.weatherBlock[line], [&](int month, const std::string& token) {
             const double v = numberOf(token);
             double x = 0;
             switch (line) {
@@ -120,7 +120,7 @@ void ParseWeatherBlockSI(ProjectModel& model)
             case solarLine: x = std::floor(v * 11.3565295); break;
             default: x = std::floor(v * 0.44704 * 10 + 0.5) / 10; break;
             }
-            monthlyStatistic(model.monthlyWeather[month], line) = signedText(x, Precision::Double);
+            monthlyStatistic(model.weather.monthlyWeather[month], line) = signedText(x, Precision::Double);
         });
     }
 }
@@ -192,12 +192,12 @@ double coincidentWetBulb(float h, float p, float dewMax, double tCoinc)
 void ComputeDesignTemperatures(ProjectModel& model)
 {
     const float pressure =
-        static_cast<float>(29.92 - static_cast<double>(model.stationElevation) * 5.031 / 5000);
+        static_cast<float>(29.92 - static_cast<double>(model.weather.stationElevation) * 5.031 / 5000);
 
     double summer = -999, winter = 999, tCoinc = 0;
     float dewMax = -999;
     for (int m = 1; m <= monthsPerYear; ++m) {
-        const MonthWeatherRecord& month = model.monthlyWeather[m];
+        const MonthWeatherRecord& month = model.weather.monthlyWeather[m];
         const double s = valueOf(month, 6) + 2.11 * valueOf(month, 7);
         if (s > summer)
             summer = tenths(s);
@@ -219,14 +219,14 @@ void ComputeDesignTemperatures(ProjectModel& model)
     if (wb > tCoinc)
         wb = tCoinc;
 
-    if (model.unitSystem == UnitSystem::SI) {
-        model.designTemps[1] = signedText(RoundTo((summer - 32) / 1.8, 1));
-        model.designTemps[2] = signedText(RoundTo((wb - 32) / 1.8, 1));
-        model.designTemps[3] = signedText(RoundTo((winter - 32) / 1.8, 1));
+    if (model.identity.unitSystem == UnitSystem::SI) {
+        model.weather.designTemps[1] = signedText(RoundTo((summer - 32) / 1.8, 1));
+        model.weather.designTemps[2] = signedText(RoundTo((wb - 32) / 1.8, 1));
+        model.weather.designTemps[3] = signedText(RoundTo((winter - 32) / 1.8, 1));
     } else {
-        model.designTemps[1] = signedText(summer, Precision::Double);
-        model.designTemps[2] = signedText(wb, Precision::Double);
-        model.designTemps[3] = signedText(winter, Precision::Double);
+        model.weather.designTemps[1] = signedText(summer, Precision::Double);
+        model.weather.designTemps[2] = signedText(wb, Precision::Double);
+        model.weather.designTemps[3] = signedText(winter, Precision::Double);
     }
 }
 

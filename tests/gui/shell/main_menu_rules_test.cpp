@@ -14,13 +14,13 @@ TEST(MainMenuRules, EnergyCodeDisplayAndUnitsCaption)
 {
     auto model = std::make_unique<ProjectModel>();
     ProjectModel& m = *model;
-    m.energyCode = EnergyCode::Ashrae189_2017;
+    m.identity.energyCode = EnergyCode::Ashrae189_2017;
     const EnergyCodeDisplay display = energyCodeDisplay(m);
     EXPECT_EQ(display.shownPicture, 1);
     EXPECT_EQ(display.pictureLeft, 500);
     EXPECT_EQ(display.labelLeft, 535);
     EXPECT_EQ(display.labelCaption, "189.1-2017 (Green Buildings) is specified.");
-    m.unitSystem = UnitSystem::SI;
+    m.identity.unitSystem = UnitSystem::SI;
     EXPECT_EQ(unitsCaption(m), "Project Units = SI");
 }
 

@@ -59,35 +59,35 @@ public:
     {
         ProjectModel m;
         m.appPath = path();
-        m.unitSystem = UnitSystem::IP;
-        m.weatherSeedText = ".83766422";
+        m.identity.unitSystem = UnitSystem::IP;
+        m.identity.weatherSeedText = ".83766422";
         const char* info[] = {"Small Office  2", "Test Office", "Two zones", "Miami, Florida", "SD",
                               " 1", " 2019", " 0", " 2400", " 500000", " 5", " 10"};
         for (int i = 0; i < 12; ++i)
-            m.projectInfo[static_cast<std::size_t>(i)] = info[i];
-        m.energyCode = EnergyCode::Ashrae901_2016;
-        m.climateZone = "4";
-        m.weatherBlock[1] = "          HDD =  149        CDD =  4361            WMO#   Lat.  Long.  STM.  Elev";
-        m.weatherBlock[2] = "Miami, Florida                                    722020  25.8 -80.3    -5     7";
-        m.weatherBlock[3] = "             Jan   Feb   Mar   Apr   May   Jun   Jul   Aug   Sep   Oct   Nov   Dec";
+            m.identity.projectInfo[static_cast<std::size_t>(i)] = info[i];
+        m.identity.energyCode = EnergyCode::Ashrae901_2016;
+        m.weather.climateZone = "4";
+        m.weather.weatherBlock[1] = "          HDD =  149        CDD =  4361            WMO#   Lat.  Long.  STM.  Elev";
+        m.weather.weatherBlock[2] = "Miami, Florida                                    722020  25.8 -80.3    -5     7";
+        m.weather.weatherBlock[3] = "             Jan   Feb   Mar   Apr   May   Jun   Jul   Aug   Sep   Oct   Nov   Dec";
         for (int line = 4; line <= 11; ++line) {
             std::string values;
             for (int month = 1; month <= 12; ++month)
                 values += atPicture(signedText(60 + line + month * 0.5), 6);
-            m.weatherBlock[static_cast<std::size_t>(line)] = values;
+            m.weather.weatherBlock[static_cast<std::size_t>(line)] = values;
         }
-        m.designTemps = {"", " 91.6", " 77.2", " 47.3"};
-        m.designTempsValid = 1;
+        m.weather.designTemps = {"", " 91.6", " 77.2", " 47.3"};
+        m.session.designTempsValid = 1;
         const char* economics[] = {" 25", " 20", " 15", " 5", " 3", " .1", " 2", " 1.1", " 2", " .005", " 3"};
         for (int i = 0; i < 11; ++i)
-            m.economics[static_cast<std::size_t>(i)] = economics[i];
-        m.demandChargeFlag = "Y";
-        m.demandStepCount = 2;
-        m.demandSteps[1] = {.kwIncrement = "100", .charge = "5.5"};
-        m.demandSteps[2] = {.kwIncrement = "200", .charge = "6"};
+            m.economy.economics[static_cast<std::size_t>(i)] = economics[i];
+        m.economy.demandChargeFlag = "Y";
+        m.economy.demandStepCount = 2;
+        m.economy.demandSteps[1] = {.kwIncrement = "100", .charge = "5.5"};
+        m.economy.demandSteps[2] = {.kwIncrement = "200", .charge = "6"};
         for (int slot : {1, 3})
-            m.wallTypes[static_cast<std::size_t>(slot)] = wallType(slot, "Wall type " + std::to_string(slot));
-        WindowType& window = m.windowTypes[1];
+            m.envelope.wallTypes[static_cast<std::size_t>(slot)] = wallType(slot, "Wall type " + std::to_string(slot));
+        WindowType& window = m.envelope.windowTypes[1];
         window.inUse = 1;
         window.id = " 1";
         window.description = "Double glazed";
@@ -97,20 +97,20 @@ public:
         window.visibleTransmittance = " .5";
         window.cost = " 45";
         for (int slot = 1; slot <= profileSlotCount; ++slot)
-            m.libraryProfiles[static_cast<std::size_t>(slot)].name = libraryName(slot);
+            m.profiles.libraryProfiles[static_cast<std::size_t>(slot)].name = libraryName(slot);
         for (int kind = 1; kind <= profileKindCount; ++kind) {
-            m.profileKindTitles[static_cast<std::size_t>(kind)] = kindTitle(kind);
+            m.profiles.profileKindTitles[static_cast<std::size_t>(kind)] = kindTitle(kind);
             for (int slot : {1, 2, 10}) {
-                UseProfile& p = m.projectProfiles[static_cast<std::size_t>(kind)][static_cast<std::size_t>(slot)];
+                UseProfile& p = m.profiles.projectProfiles[static_cast<std::size_t>(kind)][static_cast<std::size_t>(slot)];
                 p.slotNumber = slot < 10 ? " " + std::to_string(slot) : std::to_string(slot);
                 for (int day = 1; day <= 3; ++day)
                     p.dayRows[static_cast<std::size_t>(day)] = kind >= 6 ? "  72  72  75  78" : "   0   5  10 100";
             }
         }
-        m.zoneCount = 2;
+        m.zoning.zoneCount = 2;
         const char* numbers[] = {"", "1-1", "1-2"};
         for (int z = 1; z <= 2; ++z) {
-            ZoneRecord& zone = m.zones[static_cast<std::size_t>(z)];
+            ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
             for (int f = 1; f <= zoneFieldCount; ++f)
                 zone.fields[static_cast<std::size_t>(f)] = " " + std::to_string(f);
             zone.fields[ZoneField::Number] = numbers[z];
@@ -125,13 +125,13 @@ public:
             zone.daylighting = z == 1 ? "Yes" : "No";
             zone.economizer = "No";
         }
-        m.zones[1].surfaceCount = 2;
+        m.zoning.zones[1].surfaceCount = 2;
         // Named fields, so that a field added to the record later needs no change here.
-        m.surfaces[1][1] = {.wallId = 1, .area = 1200, .orientation = 180, .exposure = 1,
+        m.zoning.surfaces[1][1] = {.wallId = 1, .area = 1200, .orientation = 180, .exposure = 1,
                             .shading = "N", .windowId = 1, .glassArea = 300, .slope = 90,
                             .swb = "B", .diffuseTransmittance = .5f, .sillHeight = 3,
                             .windowHeight = 7, .groundReflectance = .2f};
-        m.surfaces[1][2] = {.wallId = 3, .area = 1200, .exposure = 6, .shading = "N", .swb = "B",
+        m.zoning.surfaces[1][2] = {.wallId = 3, .area = 1200, .exposure = 6, .shading = "N", .swb = "B",
                             .groundReflectance = .2f};
         return m;
     }
@@ -202,7 +202,7 @@ private:
 // The bytes a model saves to (header and body).
 inline std::string savedBytes(ProjectModel& model, const std::string& path)
 {
-    const SaveOutcome outcome = SaveProjectFile(model, path, projectFileTag, model.weatherSeedText);
+    const SaveOutcome outcome = SaveProjectFile(model, path, projectFileTag, model.identity.weatherSeedText);
     EXPECT_FALSE(outcome.endProgram) << "the program would have ended after saving " << path;
     return readFileBytes(path);
 }

@@ -58,10 +58,10 @@ protected:
 TEST_F(BuildingTypeDefaults, StartUpReadingFillsEveryTypeAndTheLamps)
 {
     ReadBuildingTypeDefaults(*model, 40, true);
-    EXPECT_EQ(model->buildingTypeNames[1], "Type 1, with comma");
-    EXPECT_EQ(model->buildingTypeNames[40], "Type 40, with comma");
+    EXPECT_EQ(model->catalog.buildingTypeNames[1], "Type 1, with comma");
+    EXPECT_EQ(model->catalog.buildingTypeNames[40], "Type 40, with comma");
     for (int b : {1, 17, 40}) {
-        const BuildingTypeRecord& type = model->buildingTypes[b];
+        const BuildingTypeRecord& type = model->catalog.buildingTypes[b];
         EXPECT_FLOAT_EQ(type.siteEuiBenchmark, 50 + b);
         EXPECT_FLOAT_EQ(type.sourceEuiBenchmark, 100 + b);
         EXPECT_FLOAT_EQ(type.maxWindowWallPercent, b % 50);
@@ -72,24 +72,24 @@ TEST_F(BuildingTypeDefaults, StartUpReadingFillsEveryTypeAndTheLamps)
             EXPECT_FLOAT_EQ(type.lightingPower[code], static_cast<float>(b + code / 10.0));
     }
     for (int v = 1; v <= 19; ++v)
-        EXPECT_FLOAT_EQ(model->typeDefaults[v], static_cast<float>(typeValue(40, v))) << v;
-    EXPECT_EQ(model->lampTypes[1].name, "Lamp 1");
-    EXPECT_EQ(model->lampTypes[9].typeCode, 9);
-    EXPECT_FLOAT_EQ(model->lampTypes[9].efficacy, 90.5f);
+        EXPECT_FLOAT_EQ(model->catalog.typeDefaults[v], static_cast<float>(typeValue(40, v))) << v;
+    EXPECT_EQ(model->catalog.lampTypes[1].name, "Lamp 1");
+    EXPECT_EQ(model->catalog.lampTypes[9].typeCode, 9);
+    EXPECT_FLOAT_EQ(model->catalog.lampTypes[9].efficacy, 90.5f);
 }
 
 TEST_F(BuildingTypeDefaults, ReadingUpToOneTypeLeavesTheRestAndTheLamps)
 {
-    model->buildingTypeNames[8] = "earlier";
-    model->lampTypes[1].name = "earlier lamp";
+    model->catalog.buildingTypeNames[8] = "earlier";
+    model->catalog.lampTypes[1].name = "earlier lamp";
     ReadBuildingTypeDefaults(*model, 7, false);
-    EXPECT_EQ(model->buildingTypeNames[7], "Type 7, with comma");
-    EXPECT_EQ(model->buildingTypeNames[8], "earlier");
-    EXPECT_EQ(model->lampTypes[1].name, "earlier lamp");
-    EXPECT_FLOAT_EQ(model->typeDefaults[6], 17);
+    EXPECT_EQ(model->catalog.buildingTypeNames[7], "Type 7, with comma");
+    EXPECT_EQ(model->catalog.buildingTypeNames[8], "earlier");
+    EXPECT_EQ(model->catalog.lampTypes[1].name, "earlier lamp");
+    EXPECT_FLOAT_EQ(model->catalog.typeDefaults[6], 17);
 
     ReadBuildingTypeDefaults(*model, 0, false);  // headings only
-    EXPECT_FLOAT_EQ(model->typeDefaults[6], 17);
+    EXPECT_FLOAT_EQ(model->catalog.typeDefaults[6], 17);
 }
 
 TEST_F(BuildingTypeDefaults, FolderNameIsFoundWithoutRegardToCase)
@@ -98,7 +98,7 @@ TEST_F(BuildingTypeDefaults, FolderNameIsFoundWithoutRegardToCase)
     std::filesystem::create_directories(app.file("codes"));
     app.write("codes/BType10.8-Defaults.txt", defaultsFile());
     ReadBuildingTypeDefaults(*model, 3, false);
-    EXPECT_EQ(model->buildingTypeNames[3], "Type 3, with comma");
+    EXPECT_EQ(model->catalog.buildingTypeNames[3], "Type 3, with comma");
 }
 
 TEST_F(BuildingTypeDefaults, MissingOrDamagedFileThrowsNamingItAndChangesNothing)
@@ -126,9 +126,9 @@ TEST_F(BuildingTypeDefaults, MissingOrDamagedFileThrowsNamingItAndChangesNothing
         std::filesystem::remove(app.file("Codes/BType10.8-Defaults.txt"));
         if (!c.content.empty())
             app.write("Codes/BType10.8-Defaults.txt", c.content);
-        model->buildingTypeNames[1] = "kept";
-        model->typeDefaults[6] = -1;
-        model->lampTypes[1].name = "kept";
+        model->catalog.buildingTypeNames[1] = "kept";
+        model->catalog.typeDefaults[6] = -1;
+        model->catalog.lampTypes[1].name = "kept";
         try {
             ReadBuildingTypeDefaults(*model, 40, true);
             ADD_FAILURE() << c.why << ": no error";
@@ -136,9 +136,9 @@ TEST_F(BuildingTypeDefaults, MissingOrDamagedFileThrowsNamingItAndChangesNothing
             EXPECT_NE(std::string(error.what()).find("BType10.8-Defaults.txt"), std::string::npos)
                 << c.why << ": " << error.what();
         }
-        EXPECT_EQ(model->buildingTypeNames[1], "kept") << c.why;
-        EXPECT_FLOAT_EQ(model->typeDefaults[6], -1) << c.why;
-        EXPECT_EQ(model->lampTypes[1].name, "kept") << c.why;
+        EXPECT_EQ(model->catalog.buildingTypeNames[1], "kept") << c.why;
+        EXPECT_FLOAT_EQ(model->catalog.typeDefaults[6], -1) << c.why;
+        EXPECT_EQ(model->catalog.lampTypes[1].name, "kept") << c.why;
     }
 }
 
@@ -168,8 +168,8 @@ TEST(ShippedBuildingTypeDefaults, LoadsFortyTypesAndNineLampsWithPlausibleValues
     model->appPath = std::string(SOURCE_DIR) + "/data";
     ReadBuildingTypeDefaults(*model, 40, true);
     for (int b = 1; b <= 40; ++b) {
-        const BuildingTypeRecord& type = model->buildingTypes[b];
-        EXPECT_FALSE(trimmed(model->buildingTypeNames[b]).empty()) << b;
+        const BuildingTypeRecord& type = model->catalog.buildingTypes[b];
+        EXPECT_FALSE(trimmed(model->catalog.buildingTypeNames[b]).empty()) << b;
         EXPECT_TRUE(type.defaultProfileSlot >= 1 && type.defaultProfileSlot <= 9) << b;
         EXPECT_TRUE(type.lampType >= 1 && type.lampType <= 9) << b;
         EXPECT_TRUE(type.siteEuiBenchmark > 0 && type.siteEuiBenchmark < 1000) << b;
@@ -179,15 +179,15 @@ TEST(ShippedBuildingTypeDefaults, LoadsFortyTypesAndNineLampsWithPlausibleValues
             EXPECT_TRUE(type.lightingPower[code] > 0 && type.lightingPower[code] < 5) << b;
     }
     for (int l = 1; l <= 9; ++l) {
-        EXPECT_FALSE(trimmed(model->lampTypes[l].name).empty()) << l;
-        EXPECT_TRUE(model->lampTypes[l].efficacy > 5 && model->lampTypes[l].efficacy < 250) << l;
+        EXPECT_FALSE(trimmed(model->catalog.lampTypes[l].name).empty()) << l;
+        EXPECT_TRUE(model->catalog.lampTypes[l].efficacy > 5 && model->catalog.lampTypes[l].efficacy < 250) << l;
     }
     // Every type's density gives an area per person.
     for (int b = 1; b <= 40; ++b) {
         ReadBuildingTypeDefaults(*model, b, false);
-        EXPECT_TRUE(areaPerPersonFromDensity(model->typeDefaults[6], UnitSystem::IP).has_value())
+        EXPECT_TRUE(areaPerPersonFromDensity(model->catalog.typeDefaults[6], UnitSystem::IP).has_value())
             << b;
-        EXPECT_TRUE(model->typeDefaults[3] >= 1 && model->typeDefaults[3] <= 7) << b;
+        EXPECT_TRUE(model->catalog.typeDefaults[3] >= 1 && model->catalog.typeDefaults[3] <= 7) << b;
     }
 }
 

@@ -76,19 +76,19 @@ TEST_F(ScheduleLibrary, ReadsNamesTitlesRowsAndHourValuesBySlotPosition)
     writeLibrary(text);
     ReadScheduleLibrary(*model);
 
-    EXPECT_EQ(model->libraryProfiles[5].name, "Profile 5");
-    EXPECT_EQ(model->libraryProfiles[12].name, "Profile 12");
-    EXPECT_EQ(model->profileKindTitles[1], "Kind 1 title of slot 12");
-    EXPECT_EQ(model->profileKindTitles[7], "Kind 7 title of slot 12");
-    EXPECT_EQ(model->libraryProfiles[3].hourValue[2][5][1], plainValue(3, 2, 1, 5));
-    EXPECT_EQ(model->libraryProfiles[3].hourValue[6][24][3], 63);
-    EXPECT_EQ(model->libraryProfiles[3].hourValue[1][5][1], 0);  // kind 1 keeps no numbers
+    EXPECT_EQ(model->profiles.libraryProfiles[5].name, "Profile 5");
+    EXPECT_EQ(model->profiles.libraryProfiles[12].name, "Profile 12");
+    EXPECT_EQ(model->profiles.profileKindTitles[1], "Kind 1 title of slot 12");
+    EXPECT_EQ(model->profiles.profileKindTitles[7], "Kind 7 title of slot 12");
+    EXPECT_EQ(model->profiles.libraryProfiles[3].hourValue[2][5][1], plainValue(3, 2, 1, 5));
+    EXPECT_EQ(model->profiles.libraryProfiles[3].hourValue[6][24][3], 63);
+    EXPECT_EQ(model->profiles.libraryProfiles[3].hourValue[1][5][1], 0);  // kind 1 keeps no numbers
     std::string setPoints;
     for (int hour = 1; hour <= 24; ++hour)
         setPoints += "  72";
-    EXPECT_EQ(model->libraryProfiles[12].textRow[7][2], setPoints);
+    EXPECT_EQ(model->profiles.libraryProfiles[12].textRow[7][2], setPoints);
     // Without the start-up copy the project's own rows stay as they were.
-    EXPECT_TRUE(model->projectProfiles[1][1].dayRows[1].empty());
+    EXPECT_TRUE(model->profiles.projectProfiles[1][1].dayRows[1].empty());
 }
 
 TEST_F(ScheduleLibrary, ThermostatValuesFollowTheProjectsUnits)
@@ -104,17 +104,17 @@ TEST_F(ScheduleLibrary, ThermostatValuesFollowTheProjectsUnits)
         writeLibrary(libraryFile([&](int slot, int kind, int day, int hour) {
             return kind >= 6 ? c.fahrenheit : plainValue(slot, kind, day, hour);
         }));
-        model->unitSystem = UnitSystem::IP;
+        model->identity.unitSystem = UnitSystem::IP;
         ReadScheduleLibrary(*model);
-        EXPECT_EQ(model->libraryProfiles[1].hourValue[6][1][1], c.ipValue);
-        EXPECT_EQ(model->libraryProfiles[1].textRow[7][1].substr(0, 4),
+        EXPECT_EQ(model->profiles.libraryProfiles[1].hourValue[6][1][1], c.ipValue);
+        EXPECT_EQ(model->profiles.libraryProfiles[1].textRow[7][1].substr(0, 4),
                   atPicture(std::to_string(c.ipValue), 4));
-        model->unitSystem = UnitSystem::SI;
+        model->identity.unitSystem = UnitSystem::SI;
         ReadScheduleLibrary(*model);
-        EXPECT_EQ(model->libraryProfiles[1].hourValue[6][1][1], c.siValue) << c.fahrenheit;
-        EXPECT_EQ(model->libraryProfiles[1].textRow[6][3].substr(0, 4), c.siText);
+        EXPECT_EQ(model->profiles.libraryProfiles[1].hourValue[6][1][1], c.siValue) << c.fahrenheit;
+        EXPECT_EQ(model->profiles.libraryProfiles[1].textRow[6][3].substr(0, 4), c.siText);
         // Percentages are never converted.
-        EXPECT_EQ(model->libraryProfiles[1].hourValue[3][2][1], plainValue(1, 3, 1, 2));
+        EXPECT_EQ(model->profiles.libraryProfiles[1].hourValue[3][2][1], plainValue(1, 3, 1, 2));
     }
 }
 
@@ -125,9 +125,9 @@ TEST_F(ScheduleLibrary, StartUpLoadCopiesTheRowsIntoTheProject)
     for (int kind = 1; kind <= 7; ++kind)
         for (int slot = 1; slot <= 12; ++slot)
             for (int day = 1; day <= 3; ++day)
-                ASSERT_EQ(model->projectProfiles[kind][slot].dayRows[day],
-                          model->libraryProfiles[slot].textRow[kind][day]);
-    EXPECT_FALSE(model->projectProfiles[4][9].dayRows[2].empty());
+                ASSERT_EQ(model->profiles.projectProfiles[kind][slot].dayRows[day],
+                          model->profiles.libraryProfiles[slot].textRow[kind][day]);
+    EXPECT_FALSE(model->profiles.projectProfiles[4][9].dayRows[2].empty());
 }
 
 TEST_F(ScheduleLibrary, LfLineEndsAndAMissingLastClosingLineAreAccepted)
@@ -140,7 +140,7 @@ TEST_F(ScheduleLibrary, LfLineEndsAndAMissingLastClosingLineAreAccepted)
     lf.erase(lf.rfind("End of profile set 12"));
     writeLibrary(lf);
     ReadScheduleLibrary(*model);
-    EXPECT_EQ(model->libraryProfiles[12].hourValue[7][24][3], 72);
+    EXPECT_EQ(model->profiles.libraryProfiles[12].hourValue[7][24][3], 72);
 }
 
 TEST_F(ScheduleLibrary, MissingOrDamagedFileThrowsNamingItAndChangesNothing)
@@ -168,9 +168,9 @@ TEST_F(ScheduleLibrary, MissingOrDamagedFileThrowsNamingItAndChangesNothing)
         std::filesystem::remove(app.file("profiles/Schedules-Tarv10.8.txt"));
         if (!c.content.empty())
             writeLibrary(c.content);
-        model->libraryProfiles[1].name = "kept";
-        model->libraryProfiles[12].textRow[7][3] = "kept";
-        model->profileKindTitles[1] = "kept";
+        model->profiles.libraryProfiles[1].name = "kept";
+        model->profiles.libraryProfiles[12].textRow[7][3] = "kept";
+        model->profiles.profileKindTitles[1] = "kept";
         try {
             ReadScheduleLibrary(*model, true);
             ADD_FAILURE() << c.why << ": no error";
@@ -178,10 +178,10 @@ TEST_F(ScheduleLibrary, MissingOrDamagedFileThrowsNamingItAndChangesNothing)
             EXPECT_NE(std::string(error.what()).find("Schedules-Tarv10.8.txt"), std::string::npos)
                 << c.why << ": " << error.what();
         }
-        EXPECT_EQ(model->libraryProfiles[1].name, "kept") << c.why;
-        EXPECT_EQ(model->libraryProfiles[12].textRow[7][3], "kept") << c.why;
-        EXPECT_EQ(model->profileKindTitles[1], "kept") << c.why;
-        EXPECT_TRUE(model->projectProfiles[1][1].dayRows[1].empty()) << c.why;
+        EXPECT_EQ(model->profiles.libraryProfiles[1].name, "kept") << c.why;
+        EXPECT_EQ(model->profiles.libraryProfiles[12].textRow[7][3], "kept") << c.why;
+        EXPECT_EQ(model->profiles.profileKindTitles[1], "kept") << c.why;
+        EXPECT_TRUE(model->profiles.projectProfiles[1][1].dayRows[1].empty()) << c.why;
     }
 }
 
@@ -197,7 +197,7 @@ TEST(ShippedScheduleLibrary, LoadsWithPlausibleValuesInBothUnitSystems)
     model->appPath = std::string(SOURCE_DIR) + "/data";
     ReadScheduleLibrary(*model, true);
     for (int slot = 1; slot <= 12; ++slot) {
-        const LibraryProfileRecord& profile = model->libraryProfiles[slot];
+        const LibraryProfileRecord& profile = model->profiles.libraryProfiles[slot];
         EXPECT_FALSE(trimmed(profile.name).empty()) << slot;
         for (int kind = 2; kind <= 7; ++kind)
             for (int day = 1; day <= 3; ++day)
@@ -215,13 +215,13 @@ TEST(ShippedScheduleLibrary, LoadsWithPlausibleValuesInBothUnitSystems)
             EXPECT_EQ(profile.textRow[kind][1].size() >= 24u * 4, true) << slot << "/" << kind;
     }
     for (int kind = 1; kind <= 7; ++kind)
-        EXPECT_FALSE(trimmed(model->profileKindTitles[kind]).empty()) << kind;
-    EXPECT_EQ(model->projectProfiles[6][1].dayRows[1], model->libraryProfiles[1].textRow[6][1]);
+        EXPECT_FALSE(trimmed(model->profiles.profileKindTitles[kind]).empty()) << kind;
+    EXPECT_EQ(model->profiles.projectProfiles[6][1].dayRows[1], model->profiles.libraryProfiles[1].textRow[6][1]);
 
-    const int coolingIp = model->libraryProfiles[1].hourValue[6][12][1];
-    model->unitSystem = UnitSystem::SI;
+    const int coolingIp = model->profiles.libraryProfiles[1].hourValue[6][12][1];
+    model->identity.unitSystem = UnitSystem::SI;
     ReadScheduleLibrary(*model);
-    const int coolingSi = model->libraryProfiles[1].hourValue[6][12][1];
+    const int coolingSi = model->profiles.libraryProfiles[1].hourValue[6][12][1];
     EXPECT_NEAR(coolingSi, (coolingIp - 32) / 1.8, 0.5);
 }
 

@@ -71,7 +71,7 @@ TEST_P(SampleEngineInput, EngineChecksItAndRunsASyntheticYear)
         << services_.lastShown();
     const std::string input = WriteEngineInput(*model, fixedWeatherSeed).path;
     const std::string text = readAll(input);
-    const std::string unitWord = model->unitSystem == UnitSystem::SI ? "SI" : "IP";
+    const std::string unitWord = model->identity.unitSystem == UnitSystem::SI ? "SI" : "IP";
     EXPECT_EQ(text.substr(0, 26), "HALDRIX10 .83766422  4  " + unitWord);
 
     EXPECT_EQ(runEngine(1), 0) << readAll(app_ / "temp" / "console.txt");
@@ -93,7 +93,7 @@ TEST(EngineInput, RunSeedIsWrittenAndBecomesTheProjectsSeed)
     const EngineInputFile input = WriteEngineInput(*model, " .5722871");
     EXPECT_EQ(readAll(input.path).substr(0, 28), "HALDRIX10  .5722871  4  IP\r\n");
     EXPECT_FALSE(input.outcome.savedOnTheWayOut);
-    EXPECT_EQ(model->weatherSeedText, " .5722871");
+    EXPECT_EQ(model->identity.weatherSeedText, " .5722871");
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleEngineInput,

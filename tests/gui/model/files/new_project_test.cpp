@@ -14,37 +14,37 @@ TEST(NewProject, ResetClearsTheProjectTextsAndFlagsOnly)
     test::ProjectApp app;
     auto model = std::make_unique<ProjectModel>(app.smallProject());
     ProjectModel& m = *model;
-    m.projectFilePath = "/home/user/office.inp";
-    m.projectInfo[14] = "kept";
-    m.projectFromFile = 1;
-    m.inputFormatNumber = 7;
-    m.zones[1].opened = 1;
-    m.profileKindDefined[3] = 1;
+    m.identity.projectFilePath = "/home/user/office.inp";
+    m.identity.projectInfo[14] = "kept";
+    m.session.projectFromFile = 1;
+    m.identity.inputFormatNumber = 7;
+    m.zoning.zones[1].opened = 1;
+    m.session.profileKindDefined[3] = 1;
     app.write("temp/Kcalc$.tmp", "x");
-    m.sketchVisits = 0;
+    m.session.sketchVisits = 0;
     ResetForNewProject(m);
-    EXPECT_EQ(m.projectFilePath, "NewProject.inp");
-    EXPECT_EQ(m.savePromptPath, "/home/user/office.inp");
-    EXPECT_EQ(m.inputFormatNumber, 4);
-    EXPECT_EQ(m.projectInfo[14], "kept");
-    EXPECT_TRUE(m.projectInfo[ProjectInfoField::ProjectName].empty());
-    EXPECT_TRUE(m.weatherBlock[2].empty());
-    EXPECT_TRUE(m.economics[EconomicsField::GasCost].empty());
-    EXPECT_TRUE(m.designTemps[1].empty());
-    EXPECT_EQ(m.projectFromFile, 0);
-    EXPECT_EQ(m.zones[1].opened, 0);
-    EXPECT_EQ(m.profileKindDefined[3], 0);
+    EXPECT_EQ(m.identity.projectFilePath, "NewProject.inp");
+    EXPECT_EQ(m.identity.savePromptPath, "/home/user/office.inp");
+    EXPECT_EQ(m.identity.inputFormatNumber, 4);
+    EXPECT_EQ(m.identity.projectInfo[14], "kept");
+    EXPECT_TRUE(m.identity.projectInfo[ProjectInfoField::ProjectName].empty());
+    EXPECT_TRUE(m.weather.weatherBlock[2].empty());
+    EXPECT_TRUE(m.economy.economics[EconomicsField::GasCost].empty());
+    EXPECT_TRUE(m.weather.designTemps[1].empty());
+    EXPECT_EQ(m.session.projectFromFile, 0);
+    EXPECT_EQ(m.zoning.zones[1].opened, 0);
+    EXPECT_EQ(m.session.profileKindDefined[3], 0);
     // Zones, types, profiles, demand steps, code and units stay.
-    EXPECT_EQ(m.zones[1].number, "1-1");
-    EXPECT_EQ(m.wallTypes[3].inUse, 1);
-    EXPECT_EQ(m.demandStepCount, 2);
-    EXPECT_EQ(m.energyCode, EnergyCode::Ashrae901_2016);
+    EXPECT_EQ(m.zoning.zones[1].number, "1-1");
+    EXPECT_EQ(m.envelope.wallTypes[3].inUse, 1);
+    EXPECT_EQ(m.economy.demandStepCount, 2);
+    EXPECT_EQ(m.identity.energyCode, EnergyCode::Ashrae901_2016);
     EXPECT_TRUE(app.exists("temp/Kcalc$.tmp"));  // the sketch was not visited
 
-    m.sketchVisits = 2;
+    m.session.sketchVisits = 2;
     ResetForNewProject(m);
     EXPECT_FALSE(app.exists("temp/Kcalc$.tmp"));
-    EXPECT_EQ(m.sketchVisits, 0);
+    EXPECT_EQ(m.session.sketchVisits, 0);
 }
 
 TEST(NewProject, DiscardZoneFilesOnlyOnceProjectDataIsPresent)
@@ -57,7 +57,7 @@ TEST(NewProject, DiscardZoneFilesOnlyOnceProjectDataIsPresent)
     app.write("temp/keep.txt", "x");
     DiscardZoneFiles(m);
     EXPECT_EQ(app.tempFiles().size(), 3u);
-    m.envelopeTableOpened[2] = 1;
+    m.session.envelopeTableOpened[2] = 1;
     DiscardZoneFiles(m);
     EXPECT_EQ(app.tempFiles(), std::vector<std::string>{"keep.txt"});
     DiscardZoneFiles(m);  // nothing left to delete: no complaint

@@ -78,35 +78,35 @@ TEST_F(ProjectFileTest, WriteReadWriteIsByteIdentical)
 
     // What the reader made of it.
     const ProjectModel& m = *loaded;
-    EXPECT_EQ(m.weatherSeedText, ".83766422 ");
-    EXPECT_EQ(m.buildingType, 2);
-    EXPECT_EQ(m.energyCode, 2);
-    EXPECT_EQ(m.locationCity, "Miami");
-    EXPECT_EQ(m.locationPlace, "Florida");
-    EXPECT_EQ(m.projectName, "Test Office, Miami, Florida");
-    EXPECT_FLOAT_EQ(m.defaultAreaPerPerson, 33);
-    EXPECT_FLOAT_EQ(m.heatingDegreeDays, 149);
-    EXPECT_FLOAT_EQ(m.siteLatitude, 25.8f);
-    EXPECT_EQ(m.designTemps[1], " 91.6");
-    EXPECT_EQ(m.designTemps[3], " 47.3");
-    EXPECT_EQ(m.demandStepCount, 2);
-    EXPECT_EQ(m.demandSteps[2].charge, "6");
-    EXPECT_EQ(m.wallTypes[3].id, " 3");
-    EXPECT_EQ(m.wallTypes[2].inUse, 0);
-    EXPECT_EQ(m.projectProfiles[ProfileKind::Occupancy][10].slotNumber, "10");
-    EXPECT_EQ(m.projectProfiles[ProfileKind::Occupancy][1].slotNumber, " 1");
-    EXPECT_EQ(m.zoneCount, 2);
-    EXPECT_EQ(m.levelCount, 1);
-    EXPECT_EQ(m.daylightingUsed, 1);
-    EXPECT_FLOAT_EQ(m.zones[1].areaPerPerson, 200);
-    EXPECT_EQ(m.zones[1].surfaceCount, 2);
-    EXPECT_EQ(m.zones[2].surfaceCount, 0);
-    EXPECT_FLOAT_EQ(m.zones[1].windowFraction[Facade::South], .25f);
-    EXPECT_EQ(m.windowPercentByFacade[Facade::South], 25);
-    EXPECT_EQ(m.surfaces[1][1].shading, "N");
-    EXPECT_EQ(m.projectFromFile, 1);
-    EXPECT_EQ(m.workflowSteps[WorkflowStep::ZoneDescription], 0);
-    EXPECT_EQ(m.profileKindTitles[7], ProjectApp::kindTitle(7));
+    EXPECT_EQ(m.identity.weatherSeedText, ".83766422 ");
+    EXPECT_EQ(m.identity.buildingType, 2);
+    EXPECT_EQ(m.identity.energyCode, 2);
+    EXPECT_EQ(m.identity.locationCity, "Miami");
+    EXPECT_EQ(m.identity.locationPlace, "Florida");
+    EXPECT_EQ(m.identity.projectName, "Test Office, Miami, Florida");
+    EXPECT_FLOAT_EQ(m.catalog.defaultAreaPerPerson, 33);
+    EXPECT_FLOAT_EQ(m.weather.heatingDegreeDays, 149);
+    EXPECT_FLOAT_EQ(m.weather.siteLatitude, 25.8f);
+    EXPECT_EQ(m.weather.designTemps[1], " 91.6");
+    EXPECT_EQ(m.weather.designTemps[3], " 47.3");
+    EXPECT_EQ(m.economy.demandStepCount, 2);
+    EXPECT_EQ(m.economy.demandSteps[2].charge, "6");
+    EXPECT_EQ(m.envelope.wallTypes[3].id, " 3");
+    EXPECT_EQ(m.envelope.wallTypes[2].inUse, 0);
+    EXPECT_EQ(m.profiles.projectProfiles[ProfileKind::Occupancy][10].slotNumber, "10");
+    EXPECT_EQ(m.profiles.projectProfiles[ProfileKind::Occupancy][1].slotNumber, " 1");
+    EXPECT_EQ(m.zoning.zoneCount, 2);
+    EXPECT_EQ(m.sketch.levelCount, 1);
+    EXPECT_EQ(m.session.daylightingUsed, 1);
+    EXPECT_FLOAT_EQ(m.zoning.zones[1].areaPerPerson, 200);
+    EXPECT_EQ(m.zoning.zones[1].surfaceCount, 2);
+    EXPECT_EQ(m.zoning.zones[2].surfaceCount, 0);
+    EXPECT_FLOAT_EQ(m.zoning.zones[1].windowFraction[Facade::South], .25f);
+    EXPECT_EQ(m.zoning.windowPercentByFacade[Facade::South], 25);
+    EXPECT_EQ(m.zoning.surfaces[1][1].shading, "N");
+    EXPECT_EQ(m.session.projectFromFile, 1);
+    EXPECT_EQ(m.session.workflowSteps[WorkflowStep::ZoneDescription], 0);
+    EXPECT_EQ(m.profiles.profileKindTitles[7], ProjectApp::kindTitle(7));
 
     // The side files: one zone file per zone, and the sketch.
     EXPECT_EQ(app.tempFiles(), (std::vector<std::string>{"temp1-1.zon", "temp1-2.zon"}));
@@ -122,13 +122,13 @@ TEST_F(ProjectFileTest, WriterLayoutDecisions)
 {
     auto model = std::make_unique<ProjectModel>(app.smallProject());
     ProjectModel& m = *model;
-    m.projectInfo[ProjectInfoField::ProjectName].clear();
-    m.economics[EconomicsField::GasCost].clear();
-    m.zones[2].fields[ZoneField::OutdoorAir] = "12";
-    m.zones[2].fields[ZoneField::Infiltration].clear();
-    m.zones[1].fields[ZoneField::OutdoorAir] = "PA20";
+    m.identity.projectInfo[ProjectInfoField::ProjectName].clear();
+    m.economy.economics[EconomicsField::GasCost].clear();
+    m.zoning.zones[2].fields[ZoneField::OutdoorAir] = "12";
+    m.zoning.zones[2].fields[ZoneField::Infiltration].clear();
+    m.zoning.zones[1].fields[ZoneField::OutdoorAir] = "PA20";
     for (int slot = 1; slot <= 27; ++slot)
-        m.wallTypes[static_cast<std::size_t>(slot)].inUse = 1;
+        m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 1;
     const auto lines = linesOf(savedBytes(m, app.file("layout.inp")));
 
     EXPECT_EQ(lines[2], "Proj.Name 0.0");
@@ -139,7 +139,7 @@ TEST_F(ProjectFileTest, WriterLayoutDecisions)
     EXPECT_EQ(lines[35], "Gas  Cost 0.0");
     EXPECT_EQ(lines[39], "DemCharge Y");
     EXPECT_EQ(lines[40], "DemChgRate 100 5.5 200 6");
-    EXPECT_EQ(m.zones[2].fields[ZoneField::OutdoorAir], "CP12");
+    EXPECT_EQ(m.zoning.zones[2].fields[ZoneField::OutdoorAir], "CP12");
     EXPECT_NE(indexOf(lines, "OA CFM    CP12"), lines.size());
     EXPECT_NE(indexOf(lines, "OA CFM    PA20"), lines.size());
     EXPECT_NE(indexOf(lines, "Inf. Rate "), lines.size());  // an empty zone field: the key alone
@@ -158,8 +158,8 @@ TEST_F(ProjectFileTest, WriterLayoutDecisions)
 TEST_F(ProjectFileTest, ProjectWithoutZonesAndDemandSteps)
 {
     auto model = std::make_unique<ProjectModel>(app.smallProject());
-    model->zoneCount = 0;
-    model->demandStepCount = 0;
+    model->zoning.zoneCount = 0;
+    model->economy.demandStepCount = 0;
     const auto lines = linesOf(savedBytes(*model, app.file("empty.inp")));
     const std::size_t zones = indexOf(lines, "ZONES");
     ASSERT_LT(zones + 1, lines.size());
@@ -170,9 +170,9 @@ TEST_F(ProjectFileTest, ProjectWithoutZonesAndDemandSteps)
     auto loaded = std::make_unique<ProjectModel>();
     loaded->appPath = app.path();
     ASSERT_TRUE(ReadProjectFile(*loaded, app.file("empty.inp")));
-    EXPECT_EQ(loaded->zoneCount, 0);
-    EXPECT_EQ(loaded->levelCount, 0);
-    EXPECT_EQ(loaded->demandStepCount, 0);
+    EXPECT_EQ(loaded->zoning.zoneCount, 0);
+    EXPECT_EQ(loaded->sketch.levelCount, 0);
+    EXPECT_EQ(loaded->economy.demandStepCount, 0);
 }
 
 TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileUntouched)
@@ -181,7 +181,7 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileUntouched)
     const std::string old = savedBytes(*model, app.file("keep.inp"));
     std::filesystem::remove(app.file("sketch/bld_mtx.all"));
     try {
-        static_cast<void>(SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->weatherSeedText));
+        static_cast<void>(SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->identity.weatherSeedText));
         FAIL() << "saved without a sketch file";
     } catch (const FileError& e) {
         EXPECT_EQ(e.number, error_number::fileNotFound);
@@ -193,17 +193,17 @@ TEST_F(ProjectFileTest, SavingOnTheWayOutDiscardsTheZoneFilesAndEndsTheProgram)
 {
     auto model = std::make_unique<ProjectModel>(app.smallProject());
     app.write("temp/temp1-1.zon", "end\r\n");
-    SaveOutcome outcome = SaveProjectFile(*model, app.file("saved.inp"), projectFileTag, model->weatherSeedText);
+    SaveOutcome outcome = SaveProjectFile(*model, app.file("saved.inp"), projectFileTag, model->identity.weatherSeedText);
     EXPECT_FALSE(outcome.savedOnTheWayOut);
     EXPECT_FALSE(outcome.endProgram);
     EXPECT_TRUE(app.exists("temp/temp1-1.zon"));
 
-    model->exitAfterSave = 1;
-    model->projectFromFile = 0;
-    outcome = SaveProjectFile(*model, app.file("saved.inp"), projectFileTag, model->weatherSeedText);
+    model->session.exitAfterSave = 1;
+    model->session.projectFromFile = 0;
+    outcome = SaveProjectFile(*model, app.file("saved.inp"), projectFileTag, model->identity.weatherSeedText);
     EXPECT_TRUE(outcome.savedOnTheWayOut);
     EXPECT_TRUE(outcome.endProgram);
-    EXPECT_EQ(model->projectFromFile, 1);
+    EXPECT_EQ(model->session.projectFromFile, 1);
     EXPECT_FALSE(app.exists("temp/temp1-1.zon"));
 }
 
@@ -216,7 +216,7 @@ protected:
     {
         ProjectFileTest::SetUp();
         auto original = std::make_unique<ProjectModel>(app.smallProject());
-        original->projectInfo[ProjectInfoField::ProjectName] = "Loaded before";
+        original->identity.projectInfo[ProjectInfoField::ProjectName] = "Loaded before";
         savedBytes(*original, app.file("before.inp"));
         model = std::make_unique<ProjectModel>();
         model->appPath = app.path();
@@ -372,8 +372,8 @@ TEST_F(FailedLoadTest, TooManyTypesProfilesSurfacesOrZonesAreRejected)
         auto hundred = std::make_unique<ProjectModel>();
         hundred->appPath = app.path();
         ASSERT_TRUE(ReadProjectFile(*hundred, app.file("hundred.inp")));
-        EXPECT_EQ(hundred->zoneCount, 100);
-        EXPECT_EQ(hundred->zones[100].number, "1-100");
+        EXPECT_EQ(hundred->zoning.zoneCount, 100);
+        EXPECT_EQ(hundred->zoning.zones[100].number, "1-100");
         EXPECT_EQ(app.read("sketch/bld_mtx.all"), sketchBytes);
     }
 }
@@ -382,17 +382,17 @@ TEST_F(ProjectFileTest, TwentyWallTypesAndTwelveProfilesLoad)
 {
     auto model = std::make_unique<ProjectModel>(app.smallProject());
     for (int slot = 1; slot <= 20; ++slot)
-        model->wallTypes[static_cast<std::size_t>(slot)] = ProjectApp::wallType(slot, "W");
+        model->envelope.wallTypes[static_cast<std::size_t>(slot)] = ProjectApp::wallType(slot, "W");
     for (int slot = 1; slot <= 12; ++slot)
-        model->projectProfiles[ProfileKind::Lights][static_cast<std::size_t>(slot)].slotNumber =
+        model->profiles.projectProfiles[ProfileKind::Lights][static_cast<std::size_t>(slot)].slotNumber =
             profileSlotText(slot);
     const std::string first = savedBytes(*model, app.file("full.inp"));
     auto loaded = std::make_unique<ProjectModel>();
     loaded->appPath = app.path();
     ASSERT_TRUE(ReadProjectFile(*loaded, app.file("full.inp")));
-    EXPECT_EQ(loaded->wallTypes[20].inUse, 1);
-    EXPECT_EQ(loaded->projectProfiles[ProfileKind::Lights][12].slotNumber, "12");
-    EXPECT_EQ(loaded->projectProfiles[ProfileKind::Lights][11].slotNumber, "11");
+    EXPECT_EQ(loaded->envelope.wallTypes[20].inUse, 1);
+    EXPECT_EQ(loaded->profiles.projectProfiles[ProfileKind::Lights][12].slotNumber, "12");
+    EXPECT_EQ(loaded->profiles.projectProfiles[ProfileKind::Lights][11].slotNumber, "11");
     EXPECT_EQ(savedBytes(*loaded, app.file("full2.inp")), first);
 }
 
@@ -408,41 +408,41 @@ TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
     const std::size_t window = indexOf(good, "WallOrien  180 ");
     const Case cases[] = {
         {4, "Location  Miami", [](const ProjectModel& m) {
-             EXPECT_EQ(m.locationCity, "Miami");
-             EXPECT_EQ(m.locationPlace, "");
-             EXPECT_EQ(m.projectInfo[ProjectInfoField::Location], "Miami");
-             EXPECT_EQ(m.projectInfo[ProjectInfoField::DesignStage], "SD");  // nothing shifted
-             EXPECT_EQ(m.projectName, "Test Office, Miami, ");
+             EXPECT_EQ(m.identity.locationCity, "Miami");
+             EXPECT_EQ(m.identity.locationPlace, "");
+             EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::Location], "Miami");
+             EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::DesignStage], "SD");  // nothing shifted
+             EXPECT_EQ(m.identity.projectName, "Test Office, Miami, ");
          }},
         {4, "Location  Springfield,Illinois, USA", [](const ProjectModel& m) {
-             EXPECT_EQ(m.locationCity, "Springfield");
-             EXPECT_EQ(m.locationPlace, "Illinois, USA");
+             EXPECT_EQ(m.identity.locationCity, "Springfield");
+             EXPECT_EQ(m.identity.locationPlace, "Illinois, USA");
          }},
-        {1, "Bld. Type Office 12", [](const ProjectModel& m) { EXPECT_EQ(m.buildingType, 12); }},
-        {1, "Bld. Type Office A7", [](const ProjectModel& m) { EXPECT_EQ(m.buildingType, 0); }},
-        {14, "WEATHER   CLzone=  4A", [](const ProjectModel& m) { EXPECT_EQ(m.climateZone, "4"); }},
+        {1, "Bld. Type Office 12", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 12); }},
+        {1, "Bld. Type Office A7", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 0); }},
+        {14, "WEATHER   CLzone=  4A", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4"); }},
         {zone, "Zone No.  203", [](const ProjectModel& m) {
-             EXPECT_EQ(m.zones[1].number, "2-03");
-             EXPECT_EQ(m.zones[1].fields[ZoneField::Number], "2-03");
+             EXPECT_EQ(m.zoning.zones[1].number, "2-03");
+             EXPECT_EQ(m.zoning.zones[1].fields[ZoneField::Number], "2-03");
          }},
         {zone, "Zone No.  5", [this](const ProjectModel& m) {
-             EXPECT_EQ(m.zones[1].number, "-5");
+             EXPECT_EQ(m.zoning.zones[1].number, "-5");
              EXPECT_TRUE(std::filesystem::exists(app.file("temp/temp-5.zon")));
          }},
-        {zone + 4, "No.People  0", [](const ProjectModel& m) { EXPECT_FLOAT_EQ(m.zones[1].areaPerPerson, 33); }},
+        {zone + 4, "No.People  0", [](const ProjectModel& m) { EXPECT_FLOAT_EQ(m.zoning.zones[1].areaPerPerson, 33); }},
         {window, "WallOrien  315 ", [](const ProjectModel& m) {
-             EXPECT_FLOAT_EQ(m.zones[1].windowFraction[Facade::North], .25f);
+             EXPECT_FLOAT_EQ(m.zoning.zones[1].windowFraction[Facade::North], .25f);
          }},
         {window, "WallOrien  314 ", [](const ProjectModel& m) {
-             EXPECT_FLOAT_EQ(m.zones[1].windowFraction[Facade::West], .25f);
+             EXPECT_FLOAT_EQ(m.zoning.zones[1].windowFraction[Facade::West], .25f);
          }},
         {window + 1, "Surf Exp.  76 ", [](const ProjectModel& m) {
-             EXPECT_FLOAT_EQ(m.zones[1].windowFraction[Facade::South], 0);
+             EXPECT_FLOAT_EQ(m.zoning.zones[1].windowFraction[Facade::South], 0);
          }},
         {40, "DemChgRate 100 5.5 200", [](const ProjectModel& m) {
-             EXPECT_EQ(m.demandStepCount, 2);
-             EXPECT_EQ(m.demandSteps[2].kwIncrement, "200");
-             EXPECT_EQ(m.demandSteps[2].charge, "");
+             EXPECT_EQ(m.economy.demandStepCount, 2);
+             EXPECT_EQ(m.economy.demandSteps[2].kwIncrement, "200");
+             EXPECT_EQ(m.economy.demandSteps[2].charge, "");
          }},
     };
     for (const Case& c : cases) {
@@ -475,19 +475,19 @@ TEST_F(ProjectFileTest, OptionalLinesAndOlderLayouts)
     auto loaded = std::make_unique<ProjectModel>();
     loaded->appPath = app.path();
     ASSERT_TRUE(ReadProjectFile(*loaded, app.file("older.inp")));
-    EXPECT_EQ(loaded->designTempsValid, 0);
-    EXPECT_TRUE(loaded->designTemps[1].empty());
-    EXPECT_EQ(loaded->demandStepCount, 0);
-    EXPECT_EQ(loaded->projectProfiles[ProfileKind::Occupancy][1].slotNumber, " 1");
-    EXPECT_TRUE(loaded->projectProfiles[ProfileKind::HotWater][1].slotNumber.empty());
-    EXPECT_EQ(loaded->zoneCount, 2);
+    EXPECT_EQ(loaded->session.designTempsValid, 0);
+    EXPECT_TRUE(loaded->weather.designTemps[1].empty());
+    EXPECT_EQ(loaded->economy.demandStepCount, 0);
+    EXPECT_EQ(loaded->profiles.projectProfiles[ProfileKind::Occupancy][1].slotNumber, " 1");
+    EXPECT_TRUE(loaded->profiles.projectProfiles[ProfileKind::HotWater][1].slotNumber.empty());
+    EXPECT_EQ(loaded->zoning.zoneCount, 2);
 }
 
 TEST_F(ProjectFileTest, ZoneSurfaceFileRoundTrip)
 {
     auto model = std::make_unique<ProjectModel>(app.smallProject());
-    const std::vector<SurfaceValues> values = {surfaceValuesOf(model->surfaces[1][1]),
-                                               surfaceValuesOf(model->surfaces[1][2])};
+    const std::vector<SurfaceValues> values = {surfaceValuesOf(model->zoning.surfaces[1][1]),
+                                               surfaceValuesOf(model->zoning.surfaces[1][2])};
     writeZoneSurfaceFile(*model, "1-1", values);
     const auto surfaces = readZoneSurfaceFile(*model, "1-1");
     ASSERT_EQ(surfaces.size(), 2u);
@@ -520,10 +520,10 @@ TEST_F(ProjectFileTest, SketchHeaderLines)
 TEST_F(ProjectFileTest, ZonesBeyondTheFileKeepTheirDataAndUnnumberedZonesAreSkipped)
 {
     auto model = std::make_unique<ProjectModel>(app.smallProject());
-    model->zoneCount = 3;
-    model->zones[3] = model->zones[2];
-    model->zones[2].number.clear();  // inside zoneCount but without a number: not written
-    model->zones[3].fields[ZoneField::Number] = model->zones[3].number = "1-3";
+    model->zoning.zoneCount = 3;
+    model->zoning.zones[3] = model->zoning.zones[2];
+    model->zoning.zones[2].number.clear();  // inside zoneCount but without a number: not written
+    model->zoning.zones[3].fields[ZoneField::Number] = model->zoning.zones[3].number = "1-3";
     const auto lines = linesOf(savedBytes(*model, app.file("gap.inp")));
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.rfind("Zone No.", 0) == 0; }),
@@ -531,11 +531,11 @@ TEST_F(ProjectFileTest, ZonesBeyondTheFileKeepTheirDataAndUnnumberedZonesAreSkip
 
     auto loaded = std::make_unique<ProjectModel>();
     loaded->appPath = app.path();
-    loaded->zones[5].name = "From before";
+    loaded->zoning.zones[5].name = "From before";
     ASSERT_TRUE(ReadProjectFile(*loaded, app.file("gap.inp")));
-    EXPECT_EQ(loaded->zoneCount, 2);
-    EXPECT_EQ(loaded->zones[2].number, "1-3");
-    EXPECT_EQ(loaded->zones[5].name, "From before");
+    EXPECT_EQ(loaded->zoning.zoneCount, 2);
+    EXPECT_EQ(loaded->zoning.zones[2].number, "1-3");
+    EXPECT_EQ(loaded->zoning.zones[5].name, "From before");
 }
 
 TEST_F(ProjectFileTest, ReadProjectHeaderTakesSeedAndFormatNumber)
@@ -543,15 +543,15 @@ TEST_F(ProjectFileTest, ReadProjectHeaderTakesSeedAndFormatNumber)
     auto owner = std::make_unique<ProjectModel>();
     ProjectModel& m = *owner;
     app.write("header.inp", "HALDRIX    .1234567   4  IP\r\nBld. Type x\r\n");
-    m.projectFilePath = app.file("header.inp");
+    m.identity.projectFilePath = app.file("header.inp");
     ReadProjectHeader(m);
-    EXPECT_EQ(m.weatherSeedText, " .1234567 ");
-    EXPECT_EQ(m.inputFormatNumber, 4);
-    m.projectFilePath = app.file("missing.inp");
-    m.inputFormatNumber = 9;
+    EXPECT_EQ(m.identity.weatherSeedText, " .1234567 ");
+    EXPECT_EQ(m.identity.inputFormatNumber, 4);
+    m.identity.projectFilePath = app.file("missing.inp");
+    m.identity.inputFormatNumber = 9;
     ReadProjectHeader(m);
-    EXPECT_EQ(m.weatherSeedText.substr(0, 2), "0.");
-    EXPECT_EQ(m.inputFormatNumber, 4);
+    EXPECT_EQ(m.identity.weatherSeedText.substr(0, 2), "0.");
+    EXPECT_EQ(m.identity.inputFormatNumber, 4);
     EXPECT_TRUE(services.messages.shown.empty());
 }
 

@@ -24,7 +24,7 @@ std::vector<std::string> convertedLines(ProjectModel& model, bool toSi, const st
                                         SaveOutcome* outcome = nullptr)
 {
     TextFileWriter out(path);
-    out.writeLine(projectHeaderLine(projectFileTag, model.weatherSeedText, 4,
+    out.writeLine(projectHeaderLine(projectFileTag, model.identity.weatherSeedText, 4,
                                     toSi ? UnitSystem::SI : UnitSystem::IP));
     const SaveOutcome written = toSi ? WriteProjectFileAsSi(model, out) : WriteProjectFileAsIp(model, out);
     if (outcome)
@@ -88,37 +88,37 @@ protected:
     void SetUp() override
     {
         ip = std::make_unique<ProjectModel>(app.smallProject());
-        ip->sketchRows = 3;
+        ip->sketch.sketchRows = 3;
     }
 
     // The small project as an SI project with the values of the conversion examples.
     std::unique_ptr<ProjectModel> siProject() const
     {
         auto si = std::make_unique<ProjectModel>(app.smallProject());
-        si->unitSystem = UnitSystem::SI;
-        si->unitDecimals = 1;
-        si->sketchRows = 3;
-        si->projectInfo[ProjectInfoField::FloorArea] = " 100";
-        si->economics[EconomicsField::GasCost] = " 10";
-        si->wallTypes[1].uFactor = " 2";
-        si->zones[1].fields[ZoneField::TargetIlluminance] = " 500";
-        si->zones[1].fields[ZoneField::OutdoorAir] = "CP10";
-        si->zones[2].fields[ZoneField::OutdoorAir] = "CS0.3";
-        si->surfaces[1][1].area = 100;
-        si->weatherBlock[1] =
+        si->identity.unitSystem = UnitSystem::SI;
+        si->identity.unitDecimals = 1;
+        si->sketch.sketchRows = 3;
+        si->identity.projectInfo[ProjectInfoField::FloorArea] = " 100";
+        si->economy.economics[EconomicsField::GasCost] = " 10";
+        si->envelope.wallTypes[1].uFactor = " 2";
+        si->zoning.zones[1].fields[ZoneField::TargetIlluminance] = " 500";
+        si->zoning.zones[1].fields[ZoneField::OutdoorAir] = "CP10";
+        si->zoning.zones[2].fields[ZoneField::OutdoorAir] = "CS0.3";
+        si->zoning.surfaces[1][1].area = 100;
+        si->weather.weatherBlock[1] =
             "          HDD =  1000        CDD =  500             WMO#   Lat.  Long.  STM.  Elev";
-        si->heatingDegreeDaysText = " 1000";
-        si->coolingDegreeDaysText = " 500";
-        si->weatherBlock[2] = padRight("Miami, Florida", 50) + "722020  25.8 -80.3    -5   100";
+        si->weather.heatingDegreeDaysText = " 1000";
+        si->weather.coolingDegreeDaysText = " 500";
+        si->weather.weatherBlock[2] = padRight("Miami, Florida", 50) + "722020  25.8 -80.3    -5   100";
         for (int line = 4; line <= 11; ++line) {
             std::string values;
             for (int month = 1; month <= 12; ++month)
                 values += atPicture(signedText(line == 10 ? 15000 : 20 + month * 0.5), 6);
-            si->weatherBlock[static_cast<std::size_t>(line)] = values;
+            si->weather.weatherBlock[static_cast<std::size_t>(line)] = values;
         }
         for (int slot : {1, 2, 10})
             for (int day = 1; day <= 3; ++day)
-                si->projectProfiles[6][static_cast<std::size_t>(slot)].dayRows[static_cast<std::size_t>(day)] =
+                si->profiles.projectProfiles[6][static_cast<std::size_t>(slot)].dayRows[static_cast<std::size_t>(day)] =
                     "  22  24   0  99";
         app.write("sketch/bld_mtx.all", std::string(siSketch) + sketchZoneLine(1, " 3.05") + "\r\n" +
                                             sketchRows(3, '1'));
@@ -149,14 +149,14 @@ TEST(ConvertedThermostatRow, ConvertsWholeDegreesAndKeepsTheMarkers)
 
 TEST_F(ConvertingWriters, InchPoundToSiValuesOfTheTable)
 {
-    ip->projectInfo[ProjectInfoField::FloorArea] = " 1000";
-    ip->economics[EconomicsField::WaterCost] = " .01";
-    ip->wallTypes[1].uFactor = " .352";
-    ip->zones[1].fields[ZoneField::TargetIlluminance] = " 50";
-    ip->zones[1].fields[ZoneField::OutdoorAir] = "CS0.06";
-    ip->zones[2].fields[ZoneField::OutdoorAir] = "20";
-    ip->surfaces[1][1].area = 1200;
-    ip->projectProfiles[7][1].dayRows[1] = "  78  55  30   0  99";
+    ip->identity.projectInfo[ProjectInfoField::FloorArea] = " 1000";
+    ip->economy.economics[EconomicsField::WaterCost] = " .01";
+    ip->envelope.wallTypes[1].uFactor = " .352";
+    ip->zoning.zones[1].fields[ZoneField::TargetIlluminance] = " 50";
+    ip->zoning.zones[1].fields[ZoneField::OutdoorAir] = "CS0.06";
+    ip->zoning.zones[2].fields[ZoneField::OutdoorAir] = "20";
+    ip->zoning.surfaces[1][1].area = 1200;
+    ip->profiles.projectProfiles[7][1].dayRows[1] = "  78  55  30   0  99";
     app.write("sketch/bld_mtx.all", "Grid Size   : 5 \r\nRotation    : 0 \r\nNo. of Flrs : 1 \r\n"
                                     "Room Height : 10 \r\nFloor Area  : 1000 \r\nSection Area: 500 \r\n" +
                                         sketchZoneLine(1, " 10") + "\r\n" + sketchRows(3, '1'));
@@ -186,9 +186,9 @@ TEST_F(ConvertingWriters, InchPoundToSiValuesOfTheTable)
     EXPECT_EQ(lines[matrix + 5], "Floor Area  : 92.9 ");
     EXPECT_EQ(lines[matrix + 7], padRight("ZoneName[1]", 48) + " 3      0 extra");
     // The model keeps its units and its outdoor-air text.
-    EXPECT_EQ(ip->projectInfo[ProjectInfoField::FloorArea], " 1000");
-    EXPECT_EQ(ip->zones[2].fields[ZoneField::OutdoorAir], "20");
-    EXPECT_EQ(ip->unitSystem, UnitSystem::IP);
+    EXPECT_EQ(ip->identity.projectInfo[ProjectInfoField::FloorArea], " 1000");
+    EXPECT_EQ(ip->zoning.zones[2].fields[ZoneField::OutdoorAir], "20");
+    EXPECT_EQ(ip->identity.unitSystem, UnitSystem::IP);
 }
 
 TEST_F(ConvertingWriters, SiToInchPoundValuesOfTheTable)
@@ -221,8 +221,8 @@ TEST_F(ConvertingWriters, SiToInchPoundValuesOfTheTable)
 TEST_F(ConvertingWriters, WeatherBlockInTheOtherUnits)
 {
     auto si = siProject();
-    si->designTemps = {"", " 35.7", " 24.3", "-12.5"};
-    si->designTempsValid = 1;
+    si->weather.designTemps = {"", " 35.7", " 24.3", "-12.5"};
+    si->session.designTempsValid = 1;
     const auto lines = convertedLines(*si, false, app.file("ip.inp"));
     const std::size_t weather = lineIndex(lines, "WEATHER   CLzone=  4");
     ASSERT_LT(weather + 12, lines.size());
@@ -241,9 +241,9 @@ TEST_F(ConvertingWriters, WeatherBlockInTheOtherUnits)
         std::string values;
         for (int month = 1; month <= 12; ++month)
             values += atPicture(signedText(station[line]), 6);
-        ip->weatherBlock[static_cast<std::size_t>(line)] = values;
+        ip->weather.weatherBlock[static_cast<std::size_t>(line)] = values;
     }
-    ip->heatingDegreeDaysText = " 149";
+    ip->weather.heatingDegreeDaysText = " 149";
     const auto siLines = convertedLines(*ip, true, app.file("si.inp"));
     const std::string temps = valueOf(siLines, "DesTemps: ");
     ASSERT_EQ(temps.size(), 18u);
@@ -255,13 +255,13 @@ TEST_F(ConvertingWriters, WeatherBlockInTheOtherUnits)
 TEST_F(ConvertingWriters, EmptyDesignTemperaturesAreComputedNotWrittenAs32)
 {
     auto si = siProject();
-    si->designTemps = {"", "", "", ""};
-    si->designTempsValid = 1;
-    si->projectFromFile = 0;
+    si->weather.designTemps = {"", "", "", ""};
+    si->session.designTempsValid = 1;
+    si->session.projectFromFile = 0;
     const auto lines = convertedLines(*si, false, app.file("ip.inp"));
     const std::string temps = valueOf(lines, "DesTemps: ");
     EXPECT_EQ(temps.find("32 "), std::string::npos) << temps;
-    EXPECT_FALSE(si->designTemps[1].empty());
+    EXPECT_FALSE(si->weather.designTemps[1].empty());
     // The temperatures come from the statistics: the summer one is warmer than the winter one.
     EXPECT_GT(numberOf(temps.substr(0, 6)), numberOf(temps.substr(14, 6)));
 }
@@ -269,7 +269,7 @@ TEST_F(ConvertingWriters, EmptyDesignTemperaturesAreComputedNotWrittenAs32)
 TEST_F(ConvertingWriters, EverySurfaceIsWrittenOpaqueOnesIncluded)
 {
     auto si = siProject();
-    ASSERT_EQ(si->surfaces[1][2].windowId, 0);
+    ASSERT_EQ(si->zoning.surfaces[1][2].windowId, 0);
     for (bool toSi : {false, true}) {
         ProjectModel& model = toSi ? *ip : *si;
         const auto lines = convertedLines(model, toSi, app.file("out.inp"));
@@ -281,19 +281,19 @@ TEST_F(ConvertingWriters, EverySurfaceIsWrittenOpaqueOnesIncluded)
 
 TEST_F(ConvertingWriters, GlassAreaFractionsHaveNoUnit)
 {
-    ip->surfaces[1][1].glassArea = .4f;
+    ip->zoning.surfaces[1][1].glassArea = .4f;
     const auto lines = convertedLines(*ip, true, app.file("si.inp"));
     EXPECT_EQ(valueOf(lines, "Win. Area "), " .4");
 }
 
 TEST_F(ConvertingWriters, SlotLimitsAgreeWithTheReaderAndTheEngine)
 {
-    ip->wallTypes[21] = ip->wallTypes[1];
-    ip->wallTypes[21].id = " 21";
-    ip->windowTypes[26] = ip->windowTypes[1];
-    ip->windowTypes[26].id = " 26";
-    ip->wallTypes[20] = ip->wallTypes[1];
-    ip->wallTypes[20].id = " 20";
+    ip->envelope.wallTypes[21] = ip->envelope.wallTypes[1];
+    ip->envelope.wallTypes[21].id = " 21";
+    ip->envelope.windowTypes[26] = ip->envelope.windowTypes[1];
+    ip->envelope.windowTypes[26].id = " 26";
+    ip->envelope.wallTypes[20] = ip->envelope.wallTypes[1];
+    ip->envelope.wallTypes[20].id = " 20";
     const auto lines = convertedLines(*ip, true, app.file("si.inp"));
     EXPECT_EQ(countOf(lines, "ID. #      21"), 0);
     EXPECT_EQ(countOf(lines, "ID. #      26"), 0);
@@ -327,12 +327,12 @@ TEST_F(ConvertingWriters, FailureLeavesTheOldFileAsItWas)
 
 TEST_F(ConvertingWriters, SavingOnTheWayOutKeepsTheProgramRunning)
 {
-    ip->exitAfterSave = 1;
-    ip->projectFromFile = 0;
+    ip->session.exitAfterSave = 1;
+    ip->session.projectFromFile = 0;
     app.write("temp/temp1-1.zon", "end\r\n");
     SaveOutcome outcome;
     convertedLines(*ip, true, app.file("si.inp"), &outcome);
-    EXPECT_EQ(ip->projectFromFile, 1);
+    EXPECT_EQ(ip->session.projectFromFile, 1);
     EXPECT_TRUE(outcome.savedOnTheWayOut);
     EXPECT_FALSE(outcome.endProgram);
     EXPECT_FALSE(app.exists("temp/temp1-1.zon"));
@@ -370,9 +370,9 @@ TEST_F(ConvertingWriters, ProjectAlreadyInTheTargetUnitsIsWrittenUnchanged)
 // rounding of the two conversions.
 TEST_F(ConvertingWriters, InchPoundProjectThroughSiAndBackComesBackWithinRounding)
 {
-    ip->projectInfo[ProjectInfoField::FloorArea] = " 2400";
-    ip->surfaces[1][1].area = 1200;
-    ip->surfaces[1][1].glassArea = 300;
+    ip->identity.projectInfo[ProjectInfoField::FloorArea] = " 2400";
+    ip->zoning.surfaces[1][1].area = 1200;
+    ip->zoning.surfaces[1][1].glassArea = 300;
     app.write("sketch/bld_mtx.all", "Grid Size   : 5 \r\nRotation    : 0 \r\nNo. of Flrs : 1 \r\n"
                                     "Room Height : 10 \r\nFloor Area  : 2400 \r\nSection Area: 2400 \r\n" +
                                         sketchZoneLine(1, " 10") + "\r\n" + sketchRows(3, '1'));
@@ -382,50 +382,50 @@ TEST_F(ConvertingWriters, InchPoundProjectThroughSiAndBackComesBackWithinRoundin
     auto si = std::make_unique<ProjectModel>();
     si->appPath = app.path();
     LoadProjectFile(*si, app.file("si.inp"));
-    ASSERT_EQ(si->unitSystem, UnitSystem::SI);
-    si->sketchRows = 3;
+    ASSERT_EQ(si->identity.unitSystem, UnitSystem::SI);
+    si->sketch.sketchRows = 3;
 
     convertedLines(*si, false, app.file("back.inp"));
     auto back = std::make_unique<ProjectModel>();
     back->appPath = app.path();
     LoadProjectFile(*back, app.file("back.inp"));
-    ASSERT_EQ(back->unitSystem, UnitSystem::IP);
+    ASSERT_EQ(back->identity.unitSystem, UnitSystem::IP);
 
     auto near = [](const std::string& a, const std::string& b, double tolerance) {
         return std::fabs(numberOf(a) - numberOf(b)) <= tolerance * std::max(1.0, std::fabs(numberOf(a)));
     };
-    EXPECT_TRUE(near(back->projectInfo[8], original.projectInfo[8], 0.01)) << back->projectInfo[8];
-    EXPECT_TRUE(near(back->economics[7], original.economics[7], 0.02)) << back->economics[7];
-    EXPECT_TRUE(near(back->wallTypes[1].uFactor, original.wallTypes[1].uFactor, 0.01))
-        << back->wallTypes[1].uFactor;
-    EXPECT_TRUE(near(back->wallTypes[1].cost, original.wallTypes[1].cost, 0.01));
-    EXPECT_TRUE(near(back->windowTypes[1].uFactor, original.windowTypes[1].uFactor, 0.01));
+    EXPECT_TRUE(near(back->identity.projectInfo[8], original.identity.projectInfo[8], 0.01)) << back->identity.projectInfo[8];
+    EXPECT_TRUE(near(back->economy.economics[7], original.economy.economics[7], 0.02)) << back->economy.economics[7];
+    EXPECT_TRUE(near(back->envelope.wallTypes[1].uFactor, original.envelope.wallTypes[1].uFactor, 0.01))
+        << back->envelope.wallTypes[1].uFactor;
+    EXPECT_TRUE(near(back->envelope.wallTypes[1].cost, original.envelope.wallTypes[1].cost, 0.01));
+    EXPECT_TRUE(near(back->envelope.windowTypes[1].uFactor, original.envelope.windowTypes[1].uFactor, 0.01));
     for (int f : {3, 4, 7, 12, 13, 15, 22, 24, 25, 26, 27})
-        EXPECT_TRUE(near(back->zones[1].fields[static_cast<std::size_t>(f)],
-                         original.zones[1].fields[static_cast<std::size_t>(f)], 0.06))
-            << f << ": " << back->zones[1].fields[static_cast<std::size_t>(f)] << " vs "
-            << original.zones[1].fields[static_cast<std::size_t>(f)];
-    EXPECT_EQ(back->zones[1].fields[ZoneField::OutdoorAir].substr(0, 2), "CP");
-    EXPECT_TRUE(near(back->zones[1].fields[ZoneField::OutdoorAir].substr(2), "15", 0.01));
-    ASSERT_EQ(back->zones[1].surfaceCount, 2);
-    EXPECT_NEAR(back->surfaces[1][1].area, 1200, 6);
-    EXPECT_NEAR(back->surfaces[1][1].glassArea, 300, 6);
-    EXPECT_NEAR(back->surfaces[1][1].sillHeight, 3, 0.2);
+        EXPECT_TRUE(near(back->zoning.zones[1].fields[static_cast<std::size_t>(f)],
+                         original.zoning.zones[1].fields[static_cast<std::size_t>(f)], 0.06))
+            << f << ": " << back->zoning.zones[1].fields[static_cast<std::size_t>(f)] << " vs "
+            << original.zoning.zones[1].fields[static_cast<std::size_t>(f)];
+    EXPECT_EQ(back->zoning.zones[1].fields[ZoneField::OutdoorAir].substr(0, 2), "CP");
+    EXPECT_TRUE(near(back->zoning.zones[1].fields[ZoneField::OutdoorAir].substr(2), "15", 0.01));
+    ASSERT_EQ(back->zoning.zones[1].surfaceCount, 2);
+    EXPECT_NEAR(back->zoning.surfaces[1][1].area, 1200, 6);
+    EXPECT_NEAR(back->zoning.surfaces[1][1].glassArea, 300, 6);
+    EXPECT_NEAR(back->zoning.surfaces[1][1].sillHeight, 3, 0.2);
     // Whole degrees C and back: each set point within a degree.
-    const std::string stat = back->projectProfiles[6][1].dayRows[1];
+    const std::string stat = back->profiles.projectProfiles[6][1].dayRows[1];
     ASSERT_EQ(stat.size(), 16u) << stat;
     const double expected[] = {72, 72, 75, 78};
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(numberOf(stat.substr(static_cast<std::size_t>(4 * i), 4)), expected[i], 1) << stat;
-    EXPECT_EQ(back->projectProfiles[1][10].dayRows[2], original.projectProfiles[1][10].dayRows[2]);
-    EXPECT_EQ(back->projectProfiles[1][10].slotNumber, "10");
+    EXPECT_EQ(back->profiles.projectProfiles[1][10].dayRows[2], original.profiles.projectProfiles[1][10].dayRows[2]);
+    EXPECT_EQ(back->profiles.projectProfiles[1][10].slotNumber, "10");
     for (int line = 4; line <= 11; ++line)
-        EXPECT_TRUE(near(back->weatherBlock[static_cast<std::size_t>(line)].substr(0, 6),
-                         original.weatherBlock[static_cast<std::size_t>(line)].substr(0, 6), 0.02))
+        EXPECT_TRUE(near(back->weather.weatherBlock[static_cast<std::size_t>(line)].substr(0, 6),
+                         original.weather.weatherBlock[static_cast<std::size_t>(line)].substr(0, 6), 0.02))
             << line;
     for (int i = 1; i <= 3; ++i)  // the SI save recomputed them from the statistics
-        EXPECT_NEAR(numberOf(back->designTemps[static_cast<std::size_t>(i)]),
-                    numberOf(ip->designTemps[static_cast<std::size_t>(i)]), 0.1);
+        EXPECT_NEAR(numberOf(back->weather.designTemps[static_cast<std::size_t>(i)]),
+                    numberOf(ip->weather.designTemps[static_cast<std::size_t>(i)]), 0.1);
     // Lengths in the sketch keep one decimal in metres: 10 ft comes back as 9.8 ft.
     const auto sketch = readTextLines(app.file("sketch/bld_mtx.all"));
     ASSERT_GE(sketch.size(), 10u);
@@ -454,28 +454,28 @@ TEST(ShippedSamplesConverted, KeepEveryZoneAndSurface)
         auto original = std::make_unique<ProjectModel>();
         original->appPath = app.path();
         LoadProjectFile(*original, app.file(std::string("sample/") + name));
-        const bool toSi = original->unitSystem == UnitSystem::IP;
-        ASSERT_GT(original->zoneCount, 0) << name;
+        const bool toSi = original->identity.unitSystem == UnitSystem::IP;
+        ASSERT_GT(original->zoning.zoneCount, 0) << name;
 
         convertedLines(*original, toSi, app.file("converted.inp"));
         auto converted = std::make_unique<ProjectModel>();
         converted->appPath = app.path();
         LoadProjectFile(*converted, app.file("converted.inp"));
-        EXPECT_EQ(converted->unitSystem, toSi ? UnitSystem::SI : UnitSystem::IP) << name;
+        EXPECT_EQ(converted->identity.unitSystem, toSi ? UnitSystem::SI : UnitSystem::IP) << name;
 
-        ASSERT_EQ(converted->zoneCount, original->zoneCount) << name;
+        ASSERT_EQ(converted->zoning.zoneCount, original->zoning.zoneCount) << name;
         const double areaFactor = toSi ? 0.09290304 : 10.76391;
-        for (int z = 1; z <= original->zoneCount; ++z) {
+        for (int z = 1; z <= original->zoning.zoneCount; ++z) {
             const auto zi = static_cast<std::size_t>(z);
-            ASSERT_EQ(converted->zones[zi].surfaceCount, original->zones[zi].surfaceCount)
+            ASSERT_EQ(converted->zoning.zones[zi].surfaceCount, original->zoning.zones[zi].surfaceCount)
                 << name << " zone " << z;
-            EXPECT_NEAR(converted->zones[zi].floorArea, original->zones[zi].floorArea * areaFactor,
-                        0.01 * original->zones[zi].floorArea * areaFactor + 1)
+            EXPECT_NEAR(converted->zoning.zones[zi].floorArea, original->zoning.zones[zi].floorArea * areaFactor,
+                        0.01 * original->zoning.zones[zi].floorArea * areaFactor + 1)
                 << name << " zone " << z;
-            for (int s = 1; s <= original->zones[zi].surfaceCount; ++s) {
+            for (int s = 1; s <= original->zoning.zones[zi].surfaceCount; ++s) {
                 const auto si = static_cast<std::size_t>(s);
-                const SurfaceRecord& a = original->surfaces[zi][si];
-                const SurfaceRecord& b = converted->surfaces[zi][si];
+                const SurfaceRecord& a = original->zoning.surfaces[zi][si];
+                const SurfaceRecord& b = converted->zoning.surfaces[zi][si];
                 EXPECT_EQ(b.wallId, a.wallId);
                 EXPECT_EQ(b.windowId, a.windowId);
                 EXPECT_EQ(b.orientation, a.orientation);
@@ -484,31 +484,31 @@ TEST(ShippedSamplesConverted, KeepEveryZoneAndSurface)
         }
         for (int kind = 1; kind <= profileKindCount; ++kind)
             for (int slot = 1; slot <= profileSlotCount; ++slot)
-                EXPECT_EQ(converted->projectProfiles[static_cast<std::size_t>(kind)]
+                EXPECT_EQ(converted->profiles.projectProfiles[static_cast<std::size_t>(kind)]
                                                     [static_cast<std::size_t>(slot)].slotNumber,
-                          original->projectProfiles[static_cast<std::size_t>(kind)]
+                          original->profiles.projectProfiles[static_cast<std::size_t>(kind)]
                                                    [static_cast<std::size_t>(slot)].slotNumber);
         // And back into the project's own units: within the rounding of the other units.
         convertedLines(*converted, !toSi, app.file("back.inp"));
         auto back = std::make_unique<ProjectModel>();
         back->appPath = app.path();
         LoadProjectFile(*back, app.file("back.inp"));
-        EXPECT_EQ(back->unitSystem, original->unitSystem) << name;
-        ASSERT_EQ(back->zoneCount, original->zoneCount) << name;
-        for (int z = 1; z <= original->zoneCount; ++z) {
+        EXPECT_EQ(back->identity.unitSystem, original->identity.unitSystem) << name;
+        ASSERT_EQ(back->zoning.zoneCount, original->zoning.zoneCount) << name;
+        for (int z = 1; z <= original->zoning.zoneCount; ++z) {
             const auto zi = static_cast<std::size_t>(z);
-            EXPECT_NEAR(back->zones[zi].floorArea, original->zones[zi].floorArea,
-                        0.01 * original->zones[zi].floorArea + 11)
+            EXPECT_NEAR(back->zoning.zones[zi].floorArea, original->zoning.zones[zi].floorArea,
+                        0.01 * original->zoning.zones[zi].floorArea + 11)
                 << name << " zone " << z;
-            for (int s = 1; s <= original->zones[zi].surfaceCount; ++s) {
+            for (int s = 1; s <= original->zoning.zones[zi].surfaceCount; ++s) {
                 const auto si = static_cast<std::size_t>(s);
-                EXPECT_NEAR(back->surfaces[zi][si].area, original->surfaces[zi][si].area,
-                            0.01 * original->surfaces[zi][si].area + 11);
+                EXPECT_NEAR(back->zoning.surfaces[zi][si].area, original->zoning.surfaces[zi][si].area,
+                            0.01 * original->zoning.surfaces[zi][si].area + 11);
             }
         }
         for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(numberOf(back->designTemps[static_cast<std::size_t>(i)]),
-                        numberOf(original->designTemps[static_cast<std::size_t>(i)]), 1.0)
+            EXPECT_NEAR(numberOf(back->weather.designTemps[static_cast<std::size_t>(i)]),
+                        numberOf(original->weather.designTemps[static_cast<std::size_t>(i)]), 1.0)
                 << name << " design temperature " << i;
     }
 }

@@ -29,12 +29,12 @@ TEST(ProjectModelRules, StartUpVocabularies)
 {
     auto model = std::make_unique<ProjectModel>();
     const ProjectModel& m = *model;
-    EXPECT_EQ(m.unitNames[2], "SI");
-    EXPECT_EQ(m.dayTypeLabels[1], "\"M-F\"");
-    EXPECT_EQ(m.weatherStatLabels[11], "Wind:     ");
-    EXPECT_EQ(m.energyCodeNames[3], "189.1-2017 (Green Buildings)");
-    EXPECT_EQ(m.projectFilePath, "New_Project.inp");
-    EXPECT_EQ(m.locationCity, "Birmingham");
+    EXPECT_EQ(m.vocabulary.unitNames[2], "SI");
+    EXPECT_EQ(m.vocabulary.dayTypeLabels[1], "\"M-F\"");
+    EXPECT_EQ(m.vocabulary.weatherStatLabels[11], "Wind:     ");
+    EXPECT_EQ(m.vocabulary.energyCodeNames[3], "189.1-2017 (Green Buildings)");
+    EXPECT_EQ(m.identity.projectFilePath, "New_Project.inp");
+    EXPECT_EQ(m.identity.locationCity, "Birmingham");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::string stationLine(const std::string& elevation)
 ProjectModel exampleStation(int unitSystem)
 {
     ProjectModel model;
-    model.unitSystem = UnitSystem::IP;
+    model.identity.unitSystem = UnitSystem::IP;
     Months dbave, avestd, dbmax, mxstd, dpave, dpstd, solar, wind;
     for (int m = 0; m < 12; ++m) {
         dbave[m] = 55; avestd[m] = 3; dbmax[m] = 65; mxstd[m] = 3;
@@ -41,17 +41,17 @@ ProjectModel exampleStation(int unitSystem)
     }
     dbave[6] = 80; dpave[6] = 70; dpstd[6] = 2; dbmax[6] = 90; mxstd[6] = 3; avestd[6] = 2;
     dbave[0] = 30; avestd[0] = 5; dbmax[0] = 40; mxstd[0] = 5; dpave[0] = 20;
-    model.weatherBlock[2] = stationLine(" 0");
-    model.weatherBlock[4] = statisticsLine(dbave);
-    model.weatherBlock[5] = statisticsLine(avestd);
-    model.weatherBlock[6] = statisticsLine(dbmax);
-    model.weatherBlock[7] = statisticsLine(mxstd);
-    model.weatherBlock[8] = statisticsLine(dpave);
-    model.weatherBlock[9] = statisticsLine(dpstd);
-    model.weatherBlock[10] = statisticsLine(solar);
-    model.weatherBlock[11] = statisticsLine(wind);
+    model.weather.weatherBlock[2] = stationLine(" 0");
+    model.weather.weatherBlock[4] = statisticsLine(dbave);
+    model.weather.weatherBlock[5] = statisticsLine(avestd);
+    model.weather.weatherBlock[6] = statisticsLine(dbmax);
+    model.weather.weatherBlock[7] = statisticsLine(mxstd);
+    model.weather.weatherBlock[8] = statisticsLine(dpave);
+    model.weather.weatherBlock[9] = statisticsLine(dpstd);
+    model.weather.weatherBlock[10] = statisticsLine(solar);
+    model.weather.weatherBlock[11] = statisticsLine(wind);
     ParseWeatherBlockIP(model);
-    model.unitSystem = unitSystem;
+    model.identity.unitSystem = unitSystem;
     return model;
 }
 
@@ -70,35 +70,35 @@ TEST(ComputeDesignTemperatures, SeaLevelExampleInBothUnitSystems)
 {
     ProjectModel ip = exampleStation(UnitSystem::IP);
     ComputeDesignTemperatures(ip);
-    EXPECT_EQ(ip.designTemps[1], " 96.3");
-    EXPECT_EQ(ip.designTemps[2], " 75.8");
-    EXPECT_EQ(ip.designTemps[3], " 9.5");
+    EXPECT_EQ(ip.weather.designTemps[1], " 96.3");
+    EXPECT_EQ(ip.weather.designTemps[2], " 75.8");
+    EXPECT_EQ(ip.weather.designTemps[3], " 9.5");
 
     ProjectModel si = exampleStation(UnitSystem::SI);
     ComputeDesignTemperatures(si);
-    EXPECT_EQ(si.designTemps[1], " 35.7");
-    EXPECT_EQ(si.designTemps[2], " 24.3");
-    EXPECT_EQ(si.designTemps[3], "-12.5");
+    EXPECT_EQ(si.weather.designTemps[1], " 35.7");
+    EXPECT_EQ(si.weather.designTemps[2], " 24.3");
+    EXPECT_EQ(si.weather.designTemps[3], "-12.5");
 }
 
 TEST(ComputeDesignTemperatures, WetBulbFallsBackToMidpointWhenDryBulbIsNotAboveDewPoint)
 {
     ProjectModel model = exampleStation(UnitSystem::IP);
-    model.monthlyWeather[7].dbave = " 72";  // dew point 74.22 is not below the dry bulb
+    model.weather.monthlyWeather[7].dbave = " 72";  // dew point 74.22 is not below the dry bulb
     ComputeDesignTemperatures(model);
     // (74.22 + 72) / 2 = 73.11, then capped at the coincident dry bulb 72.
-    EXPECT_EQ(model.designTemps[2], " 72");
-    model.monthlyWeather[7].dbave = " 74.3";
+    EXPECT_EQ(model.weather.designTemps[2], " 72");
+    model.weather.monthlyWeather[7].dbave = " 74.3";
     ComputeDesignTemperatures(model);
-    EXPECT_EQ(model.designTemps[2], " 74.3");  // midpoint 74.26 rounds to 74.3, not above 74.3
+    EXPECT_EQ(model.weather.designTemps[2], " 74.3");  // midpoint 74.26 rounds to 74.3, not above 74.3
 }
 
 TEST(ComputeDesignTemperatures, HighStationRefinesTheWetBulbAndStaysPlausible)
 {
     ProjectModel model = exampleStation(UnitSystem::IP);
-    model.stationElevation = 5000;
+    model.weather.stationElevation = 5000;
     ComputeDesignTemperatures(model);
-    const double wb = numberOf(model.designTemps[2]);
+    const double wb = numberOf(model.weather.designTemps[2]);
     EXPECT_GT(wb, 74.2);   // not below the design dew point
     EXPECT_LE(wb, 80.0);   // not above the coincident dry bulb
     EXPECT_NE(wb, 75.8);   // lower pressure gives a different wet bulb than at sea level
@@ -108,25 +108,25 @@ TEST(ComputeDesignTemperatures, EmptyStatisticsGiveNumbersWithoutFailing)
 {
     ProjectModel model;
     ComputeDesignTemperatures(model);
-    EXPECT_EQ(model.designTemps[1], " 0");
-    EXPECT_EQ(model.designTemps[3], " 0");
-    EXPECT_FALSE(model.designTemps[2].empty());
+    EXPECT_EQ(model.weather.designTemps[1], " 0");
+    EXPECT_EQ(model.weather.designTemps[3], " 0");
+    EXPECT_FALSE(model.weather.designTemps[2].empty());
 }
 
 TEST(ParseWeatherBlockIP, KeepsInchPoundTokensWithTheirBlanks)
 {
     ProjectModel model = exampleStation(UnitSystem::IP);
-    EXPECT_EQ(model.monthlyWeather[1].dbave, "    30");
-    EXPECT_EQ(model.monthlyWeather[7].dbmax, "   90");  // the blank that ended a token is dropped
-    EXPECT_EQ(model.monthlyWeather[12].solar, " 1500");
-    EXPECT_FLOAT_EQ(model.stationElevation, 0);
+    EXPECT_EQ(model.weather.monthlyWeather[1].dbave, "    30");
+    EXPECT_EQ(model.weather.monthlyWeather[7].dbmax, "   90");  // the blank that ended a token is dropped
+    EXPECT_EQ(model.weather.monthlyWeather[12].solar, " 1500");
+    EXPECT_FLOAT_EQ(model.weather.stationElevation, 0);
 }
 
 TEST(ParseWeatherBlockIP, ConvertsAnSiProjectsStatistics)
 {
     ProjectModel model;
-    model.unitSystem = UnitSystem::SI;
-    model.weatherBlock[2] = stationLine(" 100");
+    model.identity.unitSystem = UnitSystem::SI;
+    model.weather.weatherBlock[2] = stationLine(" 100");
     const struct {
         int line;
         double si;
@@ -137,32 +137,32 @@ TEST(ParseWeatherBlockIP, ConvertsAnSiProjectsStatistics)
     for (const auto& c : cases) {
         Months values;
         values.fill(c.si);
-        model.weatherBlock[c.line] = statisticsLine(values);
+        model.weather.weatherBlock[c.line] = statisticsLine(values);
     }
     ParseWeatherBlockIP(model);
-    EXPECT_FLOAT_EQ(model.stationElevation, 328);
+    EXPECT_FLOAT_EQ(model.weather.stationElevation, 328);
     for (const auto& c : cases)
         for (int m = 1; m <= 12; ++m)
-            EXPECT_EQ(monthlyStatistic(model.monthlyWeather[m], c.line), c.ip) << c.line;
+            EXPECT_EQ(monthlyStatistic(model.weather.monthlyWeather[m], c.line), c.ip) << c.line;
 }
 
 TEST(ParseWeatherBlockIP, ShortLineLeavesTheLastMonthsAsTheyWere)
 {
     ProjectModel model;
-    model.monthlyWeather[11].wind = "old";
-    model.monthlyWeather[12].wind = "old";
-    model.weatherBlock[11] = statisticsLine({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0}).substr(0, 60);
+    model.weather.monthlyWeather[11].wind = "old";
+    model.weather.monthlyWeather[12].wind = "old";
+    model.weather.weatherBlock[11] = statisticsLine({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0}).substr(0, 60);
     ParseWeatherBlockIP(model);
-    EXPECT_EQ(model.monthlyWeather[10].wind, "   10");
-    EXPECT_EQ(model.monthlyWeather[11].wind, "old");
-    EXPECT_EQ(model.monthlyWeather[12].wind, "old");
+    EXPECT_EQ(model.weather.monthlyWeather[10].wind, "   10");
+    EXPECT_EQ(model.weather.monthlyWeather[11].wind, "old");
+    EXPECT_EQ(model.weather.monthlyWeather[12].wind, "old");
 }
 
 TEST(ParseWeatherBlockSI, ConvertsInchPoundStatisticsAndElevation)
 {
     ProjectModel model;
-    model.unitSystem = UnitSystem::IP;
-    model.weatherBlock[2] = stationLine(" 328");
+    model.identity.unitSystem = UnitSystem::IP;
+    model.weather.weatherBlock[2] = stationLine(" 328");
     const struct {
         int line;
         double ip;
@@ -172,13 +172,13 @@ TEST(ParseWeatherBlockSI, ConvertsInchPoundStatisticsAndElevation)
     for (const auto& c : cases) {
         Months values;
         values.fill(c.ip);
-        model.weatherBlock[c.line] = statisticsLine(values);
+        model.weather.weatherBlock[c.line] = statisticsLine(values);
     }
     ParseWeatherBlockIP(model);
     ParseWeatherBlockSI(model);
-    EXPECT_FLOAT_EQ(model.stationElevation, 100);
+    EXPECT_FLOAT_EQ(model.weather.stationElevation, 100);
     for (const auto& c : cases)
-        EXPECT_EQ(monthlyStatistic(model.monthlyWeather[6], c.line), c.si) << c.line;
+        EXPECT_EQ(monthlyStatistic(model.weather.monthlyWeather[6], c.line), c.si) << c.line;
 }
 
 }  // namespace
