@@ -1,6 +1,7 @@
 // Haldrix-10: the desktop program.
+#include "common/app_context.h"
+#include "common/project_document.h"
 #include "model/project/project_model.h"
-#include "platform/installed_services.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_shell_services.h"
 
@@ -13,12 +14,13 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
 
-    haldrix::QtMessages messageBoxes;
-    haldrix::QtShellServices shell;
-    const haldrix::InstalledServices installed(messageBoxes, shell);
     // Every path is formed from the program's own folder, the application folder.
     auto project = std::make_unique<haldrix::ProjectModel>();
     project->appPath = QCoreApplication::applicationDirPath().toStdString();
+    haldrix::ProjectDocument document(std::move(project));
+    haldrix::QtMessages messageBoxes;
+    haldrix::QtShellServices shell;
+    haldrix::AppContext context(document, messageBoxes, shell);
 
     QMainWindow window;
     window.setObjectName("mainmenu");

@@ -1,7 +1,7 @@
 #include "shell/project_commands.h"
 
+#include "common/project_document.h"
 #include "definition/project_info_view.h"
-#include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
 #include "platform/shell_services.h"
@@ -27,13 +27,13 @@ void showLoadedState(const ProjectModel& m, MainMenuView& menu, ProjectInfoView&
 
 }  // namespace
 
-bool openProjectFile(ProjectModel& model, const std::string& path, MainMenuView& mainMenu,
+bool openProjectFile(ProjectDocument& document, const std::string& path, MainMenuView& mainMenu,
                      ProjectInfoView& projectInfo)
 {
     mainMenu.setMenuVisible(false);
-    const bool loaded = ReadProjectFile(model, path);
+    const bool loaded = document.readProjectFile(path);
     if (loaded)
-        showLoadedState(model, mainMenu, projectInfo);
+        showLoadedState(document.model(), mainMenu, projectInfo);
     mainMenu.setMenuVisible(true);
     return loaded;
 }

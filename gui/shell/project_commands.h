@@ -6,18 +6,18 @@
 
 namespace haldrix {
 
-struct ProjectModel;
 struct SaveOutcome;
 class MainMenuView;
+class ProjectDocument;
 class ProjectInfoView;
 class ShellServices;
 
-// Loads a project file as the open and sample dialogs do. The main menu is hidden while the file
-// loads and shown again either way; a failure is shown through ShowErrorMessage and changes
-// nothing. After a load the main menu shows the project's energy code and units, with the
+// Reads a project file into the document as the open and sample dialogs do. The main menu is
+// hidden while the file loads and shown again either way; a failure is shown through
+// ShowErrorMessage and changes nothing. After a load the main menu shows the project's energy code and units, with the
 // catalog icons (3, 4) enabled, the code icons (5, 6) and the "Energy Code Details" menu
 // disabled, and the project information form shows the floor area and the energy-code name.
-bool openProjectFile(ProjectModel& model, const std::string& path, MainMenuView& mainMenu,
+bool openProjectFile(ProjectDocument& document, const std::string& path, MainMenuView& mainMenu,
                      ProjectInfoView& projectInfo);
 
 // Acts on what a project writer reports: after a save on the way out the save dialog's pointer

@@ -1,5 +1,6 @@
 #include "shell/project_commands.h"
 
+#include "common/project_document.h"
 #include "definition/project_info_view.h"
 #include "gui/support/project_fixture.h"
 #include "model/files/project_file_writer.h"
@@ -46,7 +47,15 @@ TEST(ProjectCommands, LoadedStateIsShownInTheViews)
     test::savedBytes(*model, app.file("shown.inp"));
     auto loaded = std::make_unique<ProjectModel>();
     loaded->appPath = app.path();
-    EXPECT_TRUE(openProjectFile(*loaded, app.file("shown.inp"), menu, info)) << services.lastShown();
+    ProjectDocument document(std::move(loaded));
+    int changes = 0;
+    QObject::connect(&document, &ProjectDocument::changed, [&](ProjectParts parts) {
+        EXPECT_EQ(parts, wholeProject);
+        ++changes;
+    });
+    EXPECT_TRUE(openProjectFile(document, app.file("shown.inp"), menu, info)) << services.lastShown();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(document.model().zoning.zoneCount, 2);
     EXPECT_EQ(menu.visible, (std::vector<bool>{false, true}));
     EXPECT_EQ(menu.icons, (std::vector<std::pair<int, bool>>{{3, true}, {4, true}, {5, false}, {6, false}}));
     EXPECT_EQ(menu.codeMenu, std::vector<bool>{false});
@@ -59,7 +68,9 @@ TEST(ProjectCommands, LoadedStateIsShownInTheViews)
 
     // A failed load shows its error, shows the main menu again and leaves the views alone.
     menu.units.clear();
-    EXPECT_FALSE(openProjectFile(*loaded, app.file("missing.inp"), menu, info));
+    EXPECT_FALSE(openProjectFile(document, app.file("missing.inp"), menu, info));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(document.model().zoning.zoneCount, 2);
     EXPECT_EQ(menu.visible, (std::vector<bool>{false, true, false, true}));
     EXPECT_TRUE(menu.units.empty());
     ASSERT_EQ(services.messages.shown.size(), 1u);

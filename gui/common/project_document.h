@@ -1,0 +1,87 @@
+#pragma once
+// The project document: the program's one project, in front of its plain model. Forms read the
+// model through it and change it only through edit(), naming the parts they change; the document
+// then tells every listener (forms, table models) which parts changed, so no form needs to know
+// which other forms show the same values.
+#include "model/project/project_model.h"
+
+#include <QFlags>
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace haldrix {
+
+// The parts of a project, as ProjectModel groups them.
+enum class ProjectPart : unsigned {
+    Vocabulary = 1u << 0,  // model.vocabulary
+    Identity = 1u << 1,    // model.identity
+    Weather = 1u << 2,     // model.weather
+    Economics = 1u << 3,   // model.economy
+    Envelope = 1u << 4,    // model.envelope
+    Profiles = 1u << 5,    // model.profiles
+    Zones = 1u << 6,       // model.zoning
+    Catalog = 1u << 7,     // model.catalog
+    Sketch = 1u << 8,      // model.sketch
+    Session = 1u << 9,     // model.session
+};
+Q_DECLARE_FLAGS(ProjectParts, ProjectPart)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ProjectParts)
+
+// Every part: what a new project or a read project changes.
+constexpr ProjectParts wholeProject =
+    ProjectPart::Vocabulary | ProjectPart::Identity | ProjectPart::Weather | ProjectPart::Economics |
+    ProjectPart::Envelope | ProjectPart::Profiles | ProjectPart::Zones | ProjectPart::Catalog |
+    ProjectPart::Sketch | ProjectPart::Session;
+
+class ProjectDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ProjectDocument(std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>(),
+                             QObject* parent = nullptr);
+    ~ProjectDocument() override;
+
+    const ProjectModel& model() const { return *model_; }
+
+    // Changes the project through `change`, which gets the model and may return a value (an
+    // outcome for the shell), then emits changed(parts). When `change` throws, changed(parts) is
+    // still emitted, since part of the change may have happened, and the exception goes on.
+    template <typename Change>
+    decltype(auto) edit(ProjectParts parts, Change&& change);
+
+    // New Project (ResetForNewProject); every part changes.
+    void newProject();
+    // Reads a project file (ReadProjectFile); every part changes when it was read. A failure is
+    // shown through ShowErrorMessage and changes nothing.
+    [[nodiscard]] bool readProjectFile(const std::string& path);
+
+signals:
+    void changed(haldrix::ProjectParts parts);
+
+private:
+    std::unique_ptr<ProjectModel> model_;
+};
+
+template <typename Change>
+decltype(auto) ProjectDocument::edit(ProjectParts parts, Change&& change)
+{
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Change, ProjectModel&>>) {
+            std::forward<Change>(change)(*model_);
+            emit changed(parts);
+        } else {
+            auto result = std::forward<Change>(change)(*model_);
+            emit changed(parts);
+            return result;
+        }
+    } catch (...) {
+        emit changed(parts);
+        throw;
+    }
+}
+
+}  // namespace haldrix
