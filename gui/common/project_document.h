@@ -1,7 +1,7 @@
 #pragma once
 // The project document: the program's one project, in front of its plain model. Forms read the
-// model through it and change it only through edit(), naming the parts they change; the document
-// then tells every listener (forms, table models) which parts changed, so no form needs to know
+// model through it and change it only through edit(), naming the groups they change; the document
+// then tells every listener (forms, table models) which groups changed, so no form needs to know
 // which other forms show the same values.
 #include "model/project/project_model.h"
 
@@ -15,27 +15,27 @@
 
 namespace haldrix {
 
-// The parts of a project, as ProjectModel groups them.
-enum class ProjectPart : unsigned {
+// The groups of a project, as ProjectModel holds them.
+enum class ProjectGroup : unsigned {
     Vocabulary = 1u << 0,  // model.vocabulary
     Identity = 1u << 1,    // model.identity
     Weather = 1u << 2,     // model.weather
-    Economics = 1u << 3,   // model.economy
+    Economy = 1u << 3,     // model.economy
     Envelope = 1u << 4,    // model.envelope
     Profiles = 1u << 5,    // model.profiles
-    Zones = 1u << 6,       // model.zoning
+    Zoning = 1u << 6,      // model.zoning
     Catalog = 1u << 7,     // model.catalog
     Sketch = 1u << 8,      // model.sketch
     Session = 1u << 9,     // model.session
 };
-Q_DECLARE_FLAGS(ProjectParts, ProjectPart)
-Q_DECLARE_OPERATORS_FOR_FLAGS(ProjectParts)
+Q_DECLARE_FLAGS(ProjectGroups, ProjectGroup)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ProjectGroups)
 
-// Every part: what a new project or a read project changes.
-constexpr ProjectParts wholeProject =
-    ProjectPart::Vocabulary | ProjectPart::Identity | ProjectPart::Weather | ProjectPart::Economics |
-    ProjectPart::Envelope | ProjectPart::Profiles | ProjectPart::Zones | ProjectPart::Catalog |
-    ProjectPart::Sketch | ProjectPart::Session;
+// Every group: what a new project or a read project changes.
+constexpr ProjectGroups wholeProject =
+    ProjectGroup::Vocabulary | ProjectGroup::Identity | ProjectGroup::Weather | ProjectGroup::Economy |
+    ProjectGroup::Envelope | ProjectGroup::Profiles | ProjectGroup::Zoning | ProjectGroup::Catalog |
+    ProjectGroup::Sketch | ProjectGroup::Session;
 
 class ProjectDocument : public QObject {
     Q_OBJECT
@@ -48,10 +48,10 @@ public:
     const ProjectModel& model() const { return *model_; }
 
     // Changes the project through `change`, which gets the model and may return a value (an
-    // outcome for the shell), then emits changed(parts). When `change` throws, changed(parts) is
+    // outcome for the shell), then emits changed(groups). When `change` throws, changed(groups) is
     // still emitted, since part of the change may have happened, and the exception goes on.
     template <typename Change>
-    decltype(auto) edit(ProjectParts parts, Change&& change);
+    decltype(auto) edit(ProjectGroups groups, Change&& change);
 
     // New Project (ResetForNewProject); every part changes.
     void newProject();
@@ -60,26 +60,26 @@ public:
     [[nodiscard]] bool readProjectFile(const std::string& path);
 
 signals:
-    void changed(haldrix::ProjectParts parts);
+    void changed(haldrix::ProjectGroups groups);
 
 private:
     std::unique_ptr<ProjectModel> model_;
 };
 
 template <typename Change>
-decltype(auto) ProjectDocument::edit(ProjectParts parts, Change&& change)
+decltype(auto) ProjectDocument::edit(ProjectGroups groups, Change&& change)
 {
     try {
         if constexpr (std::is_void_v<std::invoke_result_t<Change, ProjectModel&>>) {
             std::forward<Change>(change)(*model_);
-            emit changed(parts);
+            emit changed(groups);
         } else {
             auto result = std::forward<Change>(change)(*model_);
-            emit changed(parts);
+            emit changed(groups);
             return result;
         }
     } catch (...) {
-        emit changed(parts);
+        emit changed(groups);
         throw;
     }
 }

@@ -4,8 +4,8 @@
 
 namespace haldrix {
 
-ProjectTableModel::ProjectTableModel(ProjectDocument& document, ProjectParts shownParts, QObject* parent)
-    : QAbstractTableModel(parent), document_(document), shownParts_(shownParts)
+ProjectTableModel::ProjectTableModel(ProjectDocument& document, ProjectGroups shownGroups, QObject* parent)
+    : QAbstractTableModel(parent), document_(document), shownGroups_(shownGroups)
 {
     connect(&document_, &ProjectDocument::changed, this, &ProjectTableModel::projectChanged);
 }
@@ -42,7 +42,7 @@ bool ProjectTableModel::setData(const QModelIndex& index, const QVariant& value,
     bool written = false;
     writing_ = true;
     try {
-        document_.edit(shownParts_, [&](ProjectModel& model) {
+        document_.edit(shownGroups_, [&](ProjectModel& model) {
             written = writeCell(model, index.row(), index.column(), text);
         });
     } catch (...) {
@@ -81,11 +81,11 @@ QVariant ProjectTableModel::headerData(int section, Qt::Orientation orientation,
     return fromLatin1(titles[static_cast<std::size_t>(section)]);
 }
 
-void ProjectTableModel::projectChanged(ProjectParts parts)
+void ProjectTableModel::projectChanged(ProjectGroups groups)
 {
     // The model's own writes refresh just their cell (setData); any other change of a shown part
     // may have changed every cell and the row count.
-    if (writing_ || !(parts & shownParts_))
+    if (writing_ || !(groups & shownGroups_))
         return;
     beginResetModel();
     endResetModel();

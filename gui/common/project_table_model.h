@@ -1,15 +1,15 @@
 #pragma once
 // The base of every grid's table model: rows and columns of texts over a part of the project,
 // read from the project document and written through it. A grid derives from it, says which
-// parts it shows, and answers four questions: how many rows, the column titles, a cell's text and
+// groups it shows, and answers four questions: how many rows, the column titles, a cell's text and
 // how a typed text is written back. The base turns Latin-1 into QString and back, writes through
-// the document (so every other view of those parts hears of the change) and refreshes itself when
-// the parts it shows change elsewhere.
+// the document (so every other view of those groups hears of the change) and refreshes itself when
+// the groups it shows change elsewhere.
 //
 //     class DemandStepTable : public ProjectTableModel {
 //     public:
 //         explicit DemandStepTable(ProjectDocument& document)
-//             : ProjectTableModel(document, ProjectPart::Economics) {}
+//             : ProjectTableModel(document, ProjectGroup::Economy) {}
 //     protected:
 //         int rows(const ProjectModel&) const override { return maxDemandSteps; }
 //         ...
@@ -27,7 +27,7 @@ class ProjectTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    ProjectTableModel(ProjectDocument& document, ProjectParts shownParts, QObject* parent = nullptr);
+    ProjectTableModel(ProjectDocument& document, ProjectGroups shownGroups, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -52,10 +52,10 @@ protected:
 private:
     // A valid cell of this model.
     bool shows(const QModelIndex& index) const;
-    void projectChanged(ProjectParts parts);
+    void projectChanged(ProjectGroups groups);
 
     ProjectDocument& document_;
-    ProjectParts shownParts_;
+    ProjectGroups shownGroups_;
     bool writing_ = false;  // a change that this model's own setData() makes
 };
 

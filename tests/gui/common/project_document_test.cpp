@@ -18,27 +18,27 @@ struct ChangeLog {
     explicit ChangeLog(ProjectDocument& document)
     {
         QObject::connect(&document, &ProjectDocument::changed,
-                         [this](ProjectParts parts) { changes.push_back(parts); });
+                         [this](ProjectGroups groups) { changes.push_back(groups); });
     }
-    std::vector<ProjectParts> changes;
+    std::vector<ProjectGroups> changes;
 };
 
-TEST(ProjectDocument, AnEditTellsWhichPartsChangedAndReturnsItsOutcome)
+TEST(ProjectDocument, AnEditTellsWhichGroupsChangedAndReturnsItsOutcome)
 {
     ProjectDocument document;
     ChangeLog log(document);
-    document.edit(ProjectPart::Economics, [](ProjectModel& m) { m.economy.demandStepCount = 2; });
-    const int zones = document.edit(ProjectPart::Zones | ProjectPart::Session, [](ProjectModel& m) {
+    document.edit(ProjectGroup::Economy, [](ProjectModel& m) { m.economy.demandStepCount = 2; });
+    const int zones = document.edit(ProjectGroup::Zoning | ProjectGroup::Session, [](ProjectModel& m) {
         m.zoning.zoneCount = 3;
         return m.zoning.zoneCount;
     });
     EXPECT_EQ(zones, 3);
     EXPECT_EQ(document.model().economy.demandStepCount, 2);
     ASSERT_EQ(log.changes.size(), 2u);
-    EXPECT_EQ(log.changes[0], ProjectParts(ProjectPart::Economics));
-    EXPECT_TRUE(log.changes[1].testFlag(ProjectPart::Zones));
-    EXPECT_TRUE(log.changes[1].testFlag(ProjectPart::Session));
-    EXPECT_FALSE(log.changes[1].testFlag(ProjectPart::Weather));
+    EXPECT_EQ(log.changes[0], ProjectGroups(ProjectGroup::Economy));
+    EXPECT_TRUE(log.changes[1].testFlag(ProjectGroup::Zoning));
+    EXPECT_TRUE(log.changes[1].testFlag(ProjectGroup::Session));
+    EXPECT_FALSE(log.changes[1].testFlag(ProjectGroup::Weather));
 }
 
 TEST(ProjectDocument, AnEditThatFailsStillTellsItsListeners)
@@ -53,12 +53,12 @@ TEST(ProjectDocument, AnEditThatFailsStillTellsItsListeners)
     const auto save = [&](ProjectModel& m) {
         return SaveProjectFile(m, app.file("x.inp"), projectFileTag, m.identity.weatherSeedText);
     };
-    EXPECT_THROW(static_cast<void>(document.edit(ProjectPart::Zones | ProjectPart::Session, save)),
+    EXPECT_THROW(static_cast<void>(document.edit(ProjectGroup::Zoning | ProjectGroup::Session, save)),
                  FileError);
     EXPECT_EQ(log.changes.size(), 1u);
 }
 
-TEST(ProjectDocument, NewProjectAndAReadProjectChangeEveryPart)
+TEST(ProjectDocument, NewProjectAndAReadProjectChangeEveryGroup)
 {
     test::ScopedServices services;
     test::ProjectApp app;
@@ -78,7 +78,7 @@ TEST(ProjectDocument, NewProjectAndAReadProjectChangeEveryPart)
     document.newProject();
     EXPECT_EQ(document.model().session.projectFromFile, 0);
     EXPECT_EQ(document.model().identity.projectFilePath, "NewProject.inp");
-    EXPECT_EQ(log.changes, (std::vector<ProjectParts>{wholeProject, wholeProject}));
+    EXPECT_EQ(log.changes, (std::vector<ProjectGroups>{wholeProject, wholeProject}));
 }
 
 }  // namespace

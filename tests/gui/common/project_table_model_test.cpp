@@ -14,7 +14,7 @@ namespace {
 class DemandStepTable : public ProjectTableModel {
 public:
     explicit DemandStepTable(ProjectDocument& document)
-        : ProjectTableModel(document, ProjectPart::Economics)
+        : ProjectTableModel(document, ProjectGroup::Economy)
     {
     }
 
@@ -40,7 +40,7 @@ protected:
 struct Signals {
     explicit Signals(ProjectDocument& document, QAbstractItemModel& table)
     {
-        QObject::connect(&document, &ProjectDocument::changed, [this](ProjectParts) { ++documentChanges; });
+        QObject::connect(&document, &ProjectDocument::changed, [this](ProjectGroups) { ++documentChanges; });
         QObject::connect(&table, &QAbstractItemModel::dataChanged, [this] { ++cellChanges; });
         QObject::connect(&table, &QAbstractItemModel::modelReset, [this] { ++resets; });
     }
@@ -52,7 +52,7 @@ struct Signals {
 TEST(ProjectTableModel, ShowsCellsAndTitlesAsTheModelHoldsThem)
 {
     ProjectDocument document;
-    document.edit(ProjectPart::Economics, [](ProjectModel& m) {
+    document.edit(ProjectGroup::Economy, [](ProjectModel& m) {
         m.economy.demandSteps[1] = {.kwIncrement = "100", .charge = "5\xB7" "5"};  // a Latin-1 middle dot
     });
     DemandStepTable table(document);
@@ -87,9 +87,9 @@ TEST(ProjectTableModel, ChangesMadeElsewhereRefreshOnlyTheGridsThatShowThem)
     ProjectDocument document;
     DemandStepTable table(document);
     Signals seen(document, table);
-    document.edit(ProjectPart::Weather, [](ProjectModel& m) { m.weather.climateZone = "5"; });
+    document.edit(ProjectGroup::Weather, [](ProjectModel& m) { m.weather.climateZone = "5"; });
     EXPECT_EQ(seen.resets, 0);
-    document.edit(ProjectPart::Economics, [](ProjectModel& m) { m.economy.demandSteps[3].charge = "7"; });
+    document.edit(ProjectGroup::Economy, [](ProjectModel& m) { m.economy.demandSteps[3].charge = "7"; });
     EXPECT_EQ(seen.resets, 1);
     EXPECT_EQ(table.data(table.index(2, 1)).toString(), "7");
     document.newProject();

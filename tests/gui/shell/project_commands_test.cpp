@@ -49,8 +49,8 @@ TEST(ProjectCommands, LoadedStateIsShownInTheViews)
     loaded->appPath = app.path();
     ProjectDocument document(std::move(loaded));
     int changes = 0;
-    QObject::connect(&document, &ProjectDocument::changed, [&](ProjectParts parts) {
-        EXPECT_EQ(parts, wholeProject);
+    QObject::connect(&document, &ProjectDocument::changed, [&](ProjectGroups groups) {
+        EXPECT_EQ(groups, wholeProject);
         ++changes;
     });
     EXPECT_TRUE(openProjectFile(document, app.file("shown.inp"), menu, info)) << services.lastShown();
