@@ -1,0 +1,87 @@
+#pragma once
+// The project document: the program's one project, in front of its plain model. Forms read the
+// model through it and change it only through edit(), naming the groups they change; the document
+// then tells every listener (forms, table models) which groups changed, so no form needs to know
+// which other forms show the same values.
+#include "model/project/project_model.h"
+
+#include <QFlags>
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace haldrix {
+
+// The groups of a project, as ProjectModel holds them.
+enum class ProjectGroup : unsigned {
+    Vocabulary = 1u << 0,  // model.vocabulary
+    Identity = 1u << 1,    // model.identity
+    Weather = 1u << 2,     // model.weather
+    Economy = 1u << 3,     // model.economy
+    Envelope = 1u << 4,    // model.envelope
+    Profiles = 1u << 5,    // model.profiles
+    Zoning = 1u << 6,      // model.zoning
+    Catalog = 1u << 7,     // model.catalog
+    Sketch = 1u << 8,      // model.sketch
+    Session = 1u << 9,     // model.session
+};
+Q_DECLARE_FLAGS(ProjectGroups, ProjectGroup)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ProjectGroups)
+
+// Every group: what a new project or a read project changes.
+constexpr ProjectGroups wholeProject =
+    ProjectGroup::Vocabulary | ProjectGroup::Identity | ProjectGroup::Weather | ProjectGroup::Economy |
+    ProjectGroup::Envelope | ProjectGroup::Profiles | ProjectGroup::Zoning | ProjectGroup::Catalog |
+    ProjectGroup::Sketch | ProjectGroup::Session;
+
+class ProjectDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ProjectDocument(std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>(),
+                             QObject* parent = nullptr);
+    ~ProjectDocument() override;
+
+    const ProjectModel& model() const { return *model_; }
+
+    // Changes the project through `change`, which gets the model and may return a value (an
+    // outcome for the shell), then emits changed(groups). When `change` throws, changed(groups) is
+    // still emitted, since part of the change may have happened, and the exception goes on.
+    template <typename Change>
+    decltype(auto) edit(ProjectGroups groups, Change&& change);
+
+    // New Project (ResetForNewProject); every part changes.
+    void newProject();
+    // Reads a project file (ReadProjectFile); every part changes when it was read. A failure is
+    // shown through ShowErrorMessage and changes nothing.
+    [[nodiscard]] bool readProjectFile(const std::string& path);
+
+signals:
+    void changed(haldrix::ProjectGroups groups);
+
+private:
+    std::unique_ptr<ProjectModel> model_;
+};
+
+template <typename Change>
+decltype(auto) ProjectDocument::edit(ProjectGroups groups, Change&& change)
+{
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Change, ProjectModel&>>) {
+            std::forward<Change>(change)(*model_);
+            emit changed(groups);
+        } else {
+            auto result = std::forward<Change>(change)(*model_);
+            emit changed(groups);
+            return result;
+        }
+    } catch (...) {
+        emit changed(groups);
+        throw;
+    }
+}
+
+}  // namespace haldrix

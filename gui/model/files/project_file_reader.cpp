@@ -1,0 +1,535 @@
+#include "model/files/project_file_reader.h"
+
+#include "model/data/building_type_defaults.h"
+#include "model/data/code_assemblies.h"
+#include "model/data/schedule_library.h"
+#include "model/file_path.h"
+#include "model/files/new_project.h"
+#include "model/files/project_file_layout.h"
+#include "model/files/project_file_writer.h"
+#include "model/files/sketch_file.h"
+#include "model/files/zone_surface_file.h"
+#include "model/project/project_model.h"
+#include "model/text/error_messages.h"
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <set>
+#include <system_error>
+#include <vector>
+
+namespace haldrix {
+
+namespace {
+
+// The lines of the project file, taken one after the other. Every take names what the reader
+// expects there, so an early end or a line out of place is reported with its line number.
+class LineCursor {
+public:
+    LineCursor(std::vector<std::string> lines, std::string path)
+        : lines_(std::move(lines)), path_(std::move(path))
+    {
+    }
+
+    const std::string& take(const std::string& expected)
+    {
+        if (next_ >= lines_.size())
+            fail("the file ends where " + expected + " was expected");
+        return lines_[next_++];
+    }
+
+    // The value (from column 11) of the next line, which must start with `key`.
+    std::string keyed(const char* key)
+    {
+        const std::string& line = take("the line \"" + trimmed(key) + "\"");
+        if (line.compare(0, keyWidth, key) != 0)
+            fail("\"" + std::string(key) + "\" was expected, the line reads \"" + leftText(line, 40) + "\"");
+        return fromColumn(line, keyWidth + 1);
+    }
+
+    // The value of the next line, whose key must be one of two.
+    std::string keyedEither(const char* key, const char* otherKey)
+    {
+        const std::string& line = take("the line \"" + trimmed(key) + "\"");
+        if (line.compare(0, keyWidth, key) != 0 && line.compare(0, keyWidth, otherKey) != 0)
+            fail("\"" + std::string(key) + "\" was expected, the line reads \"" + leftText(line, 40) + "\"");
+        return fromColumn(line, keyWidth + 1);
+    }
+
+    // The next line, which must start with `title`.
+    const std::string& titled(const char* title, std::size_t significant)
+    {
+        const std::string& line = take("the title \"" + std::string(title) + "\"");
+        if (line.compare(0, significant, title, significant) != 0)
+            fail("the title \"" + std::string(title) + "\" was expected, the line reads \"" +
+                 leftText(line, 40) + "\"");
+        return line;
+    }
+
+    std::vector<std::string> rest()
+    {
+        std::vector<std::string> remaining(lines_.begin() + static_cast<std::ptrdiff_t>(next_), lines_.end());
+        next_ = lines_.size();
+        return remaining;
+    }
+
+    // 1-based number of the line taken last.
+    std::size_t lineNumber() const { return next_; }
+
+    [[noreturn]] void fail(const std::string& what) const
+    {
+        throw FileError(invalidFileFormatError,
+                        path_ + ", line " + std::to_string(std::max<std::size_t>(next_, 1)) + ": " + what + ".");
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::string path_;
+    std::size_t next_ = 0;
+};
+
+// The whole number a line starts with (blanks before it skipped), if it starts with one.
+std::optional<long long> leadingWholeNumber(const std::string& line)
+{
+    std::size_t i = 0;
+    while (i < line.size() && line[i] == ' ')
+        ++i;
+    const std::size_t start = i;
+    long long value = 0;
+    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])) && i - start < 6)
+        value = value * 10 + (line[i++] - '0');
+    if (i == start)
+        return std::nullopt;
+    return value;
+}
+
+// Splits a value of blank-separated texts as the writer joins them (each text followed by one
+// blank): a text ends at a blank that follows a non-blank or at the end of the line; blanks that
+// follow a blank belong to the next text, so a leading sign blank is kept.
+std::vector<std::string> splitWrittenTexts(const std::string& text, std::size_t limit)
+{
+    std::vector<std::string> tokens;
+    std::string buffer;
+    char previous = ' ';
+    for (std::size_t i = 0; i < text.size() && tokens.size() < limit; ++i) {
+        const char c = text[i];
+        const bool last = i + 1 == text.size();
+        if (c == ' ' && previous != ' ') {
+            tokens.push_back(buffer);
+            buffer.clear();
+        } else {
+            buffer += c;
+            if (last)
+                tokens.push_back(buffer);
+        }
+        previous = c;
+    }
+    return tokens;
+}
+
+// "203" -> "2-03", "12" -> "1-2", "5" -> "-5": an older zone number without its hyphen.
+std::string repairedZoneNumber(const std::string& number)
+{
+    if (number.find('-') != std::string::npos)
+        return number;
+    const std::size_t back = number.size() <= 2 ? 1 : 2;
+    const std::size_t front = number.size() >= back ? number.size() - back : 0;
+    return number.substr(0, front) + "-" + number.substr(front);
+}
+
+void readHeader(ProjectModel& m, LineCursor& in)
+{
+    const std::string& line = in.take("the header line");
+    m.identity.weatherSeedText = columns(line, 11, 20);
+    m.identity.inputFormatNumber = 4;
+    m.identity.unitSystem = rightText(line, 2) == "SI" ? UnitSystem::SI : UnitSystem::IP;
+}
+
+void readProjectBlock(ProjectModel& m, LineCursor& in)
+{
+    ProjectIdentity& id = m.identity;
+    for (std::size_t i = 0; i < projectBlockLines; ++i)
+        id.projectInfo[i] = in.keyed(projectBlockKeys[i]);
+
+    // The location is one line: the city before its first comma, the place after it.
+    const std::string& location = id.projectInfo[ProjectInfoField::Location];
+    const std::size_t comma = location.find(',');
+    id.locationCity = location.substr(0, comma);
+    id.locationPlace.clear();
+    if (comma != std::string::npos) {
+        const std::size_t place = location.find_first_not_of(' ', comma + 1);
+        if (place != std::string::npos)
+            id.locationPlace = location.substr(place);
+    }
+    id.projectName = leftText(id.projectInfo[ProjectInfoField::ProjectName], 25) + ", " +
+                     leftText(id.locationCity, 15) + ", " + leftText(id.locationPlace, 15);
+
+    const std::string code = in.keyed(codeNumberKey);
+    const auto codeNumber = strictNumberOf(code);
+    const auto energyCode = codeNumber ? integerOf(*codeNumber) : std::nullopt;
+    if (!energyCode || *energyCode < EnergyCode::None || *energyCode > EnergyCode::Ashrae189_2017)
+        in.fail("the energy code \"" + code + "\" is not one of 0 to 3");
+    id.energyCode = *energyCode;
+
+    const auto type = integerOf(numberOf(rightText(id.projectInfo[ProjectInfoField::BuildingType], 2)));
+    if (!type || *type < BuildingType::None || *type > BuildingType::Last)
+        in.fail("the building type is not one of 1 to 40");
+    id.buildingType = *type;
+    m.sketch.buildingRotationText = id.projectInfo[ProjectInfoField::Rotation];
+    id.totalFloorArea = static_cast<float>(numberOf(id.projectInfo[ProjectInfoField::FloorArea]));
+    id.sketchFloorArea = id.totalFloorArea;
+    id.projectInfo[ProjectInfoField::EnergyCodeName] =
+        m.vocabulary.energyCodeNames[static_cast<std::size_t>(id.energyCode)];
+    id.energyCodeCaption = id.projectInfo[ProjectInfoField::EnergyCodeName];
+}
+
+void readBuildingTypeDefaults(ProjectModel& m)
+{
+    ReadBuildingTypeDefaults(m, m.identity.buildingType, false);
+    if (const auto area = areaPerPersonFromDensity(m.catalog.typeDefaults[6], m.identity.unitSystem))
+        m.catalog.defaultAreaPerPerson = *area;
+}
+
+void readWeather(ProjectModel& m, LineCursor& in)
+{
+    ProjectWeather& weather = m.weather;
+    const std::string& title = in.titled(weatherTitle, 7);
+    weather.climateZone = decimalText(numberOf(rightText(title, 3)));
+    m.identity.projectInfo[ProjectInfoField::ClimateZone] = weather.climateZone;
+    for (std::size_t line = 1; line <= weatherBlockLines; ++line) {
+        const std::string& text = in.take("weather summary line " + std::to_string(line));
+        if (line <= 3) {
+            weather.weatherBlock[line] = text;
+            continue;
+        }
+        const std::string& label = m.vocabulary.weatherStatLabels[line];
+        if (text.compare(0, label.size(), label) != 0)
+            in.fail("the weather line \"" + trimmed(label) + "\" was expected");
+        weather.weatherBlock[line] = fromColumn(text, 11);
+    }
+    weather.heatingDegreeDays = static_cast<float>(numberOf(columns(weather.weatherBlock[1], 17, 28)));
+    weather.coolingDegreeDays = static_cast<float>(numberOf(columns(weather.weatherBlock[1], 35, 46)));
+    weather.heatingDegreeDaysText = signedText(weather.heatingDegreeDays);
+    weather.coolingDegreeDaysText = signedText(weather.coolingDegreeDays);
+    weather.siteLatitude = static_cast<float>(numberOf(columns(weather.weatherBlock[2], 57, 63)));
+
+    const std::string& next = in.take("the design temperatures or \"ECONOMICS\"");
+    std::string economics = next;
+    if (next.compare(0, 8, "DesTemps") == 0) {
+        const std::vector<std::string> temps = splitWrittenTexts(fromColumn(next, 11), 3);
+        for (std::size_t i = 0; i < temps.size(); ++i)
+            weather.designTemps[i + 1] = temps[i];
+        economics = in.take("the title \"ECONOMICS\"");
+    }
+    m.session.designTempsValid = weather.designTemps[1].empty() ? 0 : 1;
+    if (economics.compare(0, 9, economicsTitle) != 0)
+        in.fail("the title \"ECONOMICS\" was expected");
+}
+
+void readEconomics(ProjectModel& m, LineCursor& in)
+{
+    ProjectEconomy& economy = m.economy;
+    for (std::size_t i = 0; i < economicsLines; ++i)
+        economy.economics[i] = in.keyed(economicsKeys[i]);
+    economy.economics[EconomicsField::DemandCharge] = in.keyed(demandChargeKey);
+    economy.demandChargeFlag = rightText(economy.economics[EconomicsField::DemandCharge], 2);
+
+    std::string next = in.take("the title \"WALL AND ROOF PROPERTIES\"");
+    economy.demandStepCount = 0;
+    if (next.compare(0, keyWidth, demandRateKey) == 0) {
+        const std::vector<std::string> tokens = splitWrittenTexts(fromColumn(next, 12), 2 * maxDemandSteps);
+        economy.demandStepCount =
+            static_cast<int>(std::min<long long>(wholeNumber(tokens.size() / 2.0), maxDemandSteps));
+        for (int j = 1; j <= economy.demandStepCount; ++j) {
+            const std::size_t kw = static_cast<std::size_t>(2 * j - 2);
+            DemandStep& step = economy.demandSteps[static_cast<std::size_t>(j)];
+            step.kwIncrement = kw < tokens.size() ? tokens[kw] : "";
+            step.charge = kw + 1 < tokens.size() ? tokens[kw + 1] : "";
+        }
+        next = in.take("the title \"WALL AND ROOF PROPERTIES\"");
+    }
+    if (next.compare(0, 4, "WALL") != 0)
+        in.fail("the title \"WALL AND ROOF PROPERTIES\" was expected");
+}
+
+// Reads a type list up to its "9999"; calls `store` with the slot and the six values after the
+// slot line.
+template <typename Store>
+void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>& keys, const char* what,
+                  Store store)
+{
+    for (int entry = 0;; ++entry) {
+        const std::string& first = in.take("a " + std::string(what) + " or \"9999\"");
+        if (first == listEnd)
+            return;
+        if (entry == fileTypeSlots)
+            in.fail("more than 20 " + std::string(what) + "s; the list must end with \"9999\"");
+        if (first.compare(0, keyWidth, keys[0]) != 0)
+            in.fail("\"" + std::string(keys[0]) + "\" or \"9999\" was expected");
+        const std::string slotText = fromColumn(first, keyWidth + 1);
+        const auto number = strictNumberOf(slotText);
+        const auto slot = number ? integerOf(*number) : std::nullopt;
+        if (!slot || *slot < 1 || *slot > fileTypeSlots)
+            in.fail("the " + std::string(what) + " number \"" + slotText + "\" is not one of 1 to 20");
+        std::array<std::string, typeEntryLines - 1> values;
+        for (int k = 1; k < typeEntryLines; ++k)
+            values[static_cast<std::size_t>(k - 1)] = in.keyed(keys[static_cast<std::size_t>(k)]);
+        store(*slot, values);
+    }
+}
+
+void readTypeTables(ProjectModel& m, LineCursor& in)
+{
+    if (climateZoneNumber(m.weather.climateZone) >= 1)
+        LoadCodeAssemblies(m);  // reports its own failure; the file's types follow anyway
+    for (int slot = 1; slot <= fileTypeSlots; ++slot) {
+        m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 0;
+        m.envelope.windowTypes[static_cast<std::size_t>(slot)].inUse = 0;
+    }
+    readTypeList(in, wallKeys, "wall type", [&](int slot, const auto& v) {
+        WallType& wall = m.envelope.wallTypes[static_cast<std::size_t>(slot)];
+        wall.inUse = 1;
+        wall.id = signedText(slot);
+        wall.description = v[0];
+        wall.uFactor = v[1];
+        wall.solarAbsorptance = v[2];
+        wall.timeLag = v[3];
+        wall.decrementFactor = v[4];
+        wall.cost = v[5];
+    });
+    in.titled(windowTitle, 4);
+    readTypeList(in, windowKeys, "window type", [&](int slot, const auto& v) {
+        WindowType& window = m.envelope.windowTypes[static_cast<std::size_t>(slot)];
+        window.inUse = 1;
+        window.id = signedText(slot);
+        window.description = v[0];
+        window.uFactor = v[1];
+        window.shgc = v[2];
+        window.emissivity = v[3];
+        window.visibleTransmittance = v[4];
+        window.cost = v[5];
+    });
+}
+
+void readProfiles(ProjectModel& m, LineCursor& in)
+{
+    in.titled(profileHeading, 4);
+    for (int kind = 1; kind <= profileKindCount; ++kind) {
+        // A file of an earlier layout with fewer kinds goes on with its zones.
+        if (in.take("the title of profile kind " + std::to_string(kind)) == zonesTitle)
+            return;
+        for (int entries = 0;; ++entries) {
+            const std::string& line = in.take("a profile entry or \"99\"");
+            if (line == zonesTitle)
+                return;
+            const auto slot = leadingWholeNumber(line);
+            if (slot && *slot == 99)
+                break;
+            if (!slot || *slot < 1 || *slot > profileSlotCount)
+                in.fail("a profile entry (slot 1 to 12) or \"99\" was expected, the line reads \"" +
+                        leftText(line, 40) + "\"");
+            if (entries == profileSlotCount)
+                in.fail("more than 12 profiles of one kind");
+            UseProfile& profile =
+                m.profiles.projectProfiles[static_cast<std::size_t>(kind)][static_cast<std::size_t>(*slot)];
+            profile.slotNumber = profileSlotText(static_cast<int>(*slot));
+            for (int day = 1; day <= dayTypeCount; ++day) {
+                const std::string& label = m.vocabulary.dayTypeLabels[static_cast<std::size_t>(day)];
+                const std::string& row = in.take("the profile day line " + label);
+                if (row.compare(0, label.size(), label) != 0)
+                    in.fail("the profile day line " + label + " was expected");
+                profile.dayRows[static_cast<std::size_t>(day)] = fromColumn(row, 11);
+            }
+        }
+    }
+    while (in.take("the title \"ZONES\"") != zonesTitle) {
+    }
+}
+
+struct ZoneFile {
+    std::string number;
+    std::vector<SurfaceValues> surfaces;
+};
+
+void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberValue, ZoneFile& file)
+{
+    ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
+    zone.initialised = 1;
+    zone.opened = 1;
+    zone.fields[ZoneField::Number] = numberValue;
+    for (const ZoneLine& line : zoneLines) {
+        if (line.field == ZoneField::Number)
+            continue;
+        std::string value = line.field == ZoneField::NaturalVentilationRate
+                                ? in.keyedEither(line.key, naturalVentilationKeySi)
+                                : in.keyed(line.key);
+        if (line.field > 0)
+            zone.fields[static_cast<std::size_t>(line.field)] = std::move(value);
+        else if (line.field == zoneNaturalVentilation)
+            zone.naturalVentilation = std::move(value);
+        else if (line.field == zoneDaylighting)
+            zone.daylighting = std::move(value);
+        else
+            zone.economizer = std::move(value);
+        if (line.field == ZoneField::People) {
+            const double people = numberOf(zone.fields[ZoneField::People]);
+            zone.areaPerPerson = people <= 0 ? m.catalog.defaultAreaPerPerson
+                                             : static_cast<float>(numberOf(zone.fields[ZoneField::FloorArea]) / people);
+        }
+        if (line.field == zoneDaylighting && isYes(zone.daylighting))
+            m.session.daylightingUsed = 1;
+    }
+
+    zone.fields[ZoneField::Number] = repairedZoneNumber(zone.fields[ZoneField::Number]);
+    if (!isValidZoneNumber(zone.fields[ZoneField::Number]))
+        in.fail("the zone number \"" + numberValue + "\" is not a level and zone number such as 1-2");
+    zone.number = zone.fields[ZoneField::Number];
+    zone.name = zone.fields[ZoneField::Name];
+    zone.floorArea = static_cast<float>(numberOf(zone.fields[ZoneField::FloorArea]));
+
+    file.number = zone.number;
+    file.surfaces.clear();
+    for (int s = 1;; ++s) {
+        const std::string& first = in.take("a surface or \"9999\"");
+        if (first == listEnd)
+            break;
+        if (s > maxSurfaces)
+            in.fail("more than 33 surfaces in zone " + zone.number);
+        if (first.compare(0, keyWidth, surfaceKeys[0]) != 0)
+            in.fail("\"" + std::string(surfaceKeys[0]) + "\" or \"9999\" was expected");
+        SurfaceValues values;
+        values[0] = fromColumn(first, keyWidth + 1);
+        for (int k = 1; k < surfaceValueCount; ++k)
+            values[static_cast<std::size_t>(k)] = in.keyed(surfaceKeys[static_cast<std::size_t>(k)]);
+        SurfaceRecord surface;
+        try {
+            surface = surfaceFromValues(values);
+        } catch (const FileError& e) {
+            in.fail(std::string("surface ") + std::to_string(s) + " of zone " + zone.number + ": " + e.what());
+        }
+        m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)] = surface;
+        file.surfaces.push_back(values);
+
+        const auto facade = surface.exposure < SurfaceExposure::SlabEdge
+                                ? facadeOf(surface.exposure, surface.orientation)
+                                : std::nullopt;
+        if (facade && surface.area != 0 && surface.glassArea / surface.area != 0) {
+            const float fraction = RoundTo(surface.glassArea / surface.area, 2);
+            const auto percent = integerOf(100.0f * fraction);
+            zone.windowFraction[static_cast<std::size_t>(*facade)] = fraction;
+            if (percent) {
+                m.zoning.savedWindowPercentByFacade[static_cast<std::size_t>(*facade)] = *percent;
+                m.zoning.windowPercentByFacade[static_cast<std::size_t>(*facade)] = *percent;
+            }
+        }
+    }
+    zone.surfaceCount = static_cast<int>(file.surfaces.size());
+}
+
+std::vector<ZoneFile> readZones(ProjectModel& m, LineCursor& in)
+{
+    std::vector<ZoneFile> files;
+    std::set<std::string> numbers;
+    for (int z = 1;; ++z) {
+        const std::string& line = in.take("a zone or \"BUILDING MATRIX\"");
+        if (line == sketchTitle) {
+            m.zoning.zoneCount = z - 1;
+            break;
+        }
+        if (z > maxZones)
+            in.fail("more than 100 zones");
+        if (line.compare(0, keyWidth, zoneLines[0].key) != 0)
+            in.fail("\"Zone No.\" or \"BUILDING MATRIX\" was expected, the line reads \"" + leftText(line, 40) + "\"");
+        ZoneFile file;
+        readZone(m, in, z, fromColumn(line, keyWidth + 1), file);
+        if (!numbers.insert(file.number).second)
+            in.fail("the zone number " + file.number + " is used twice");
+        files.push_back(std::move(file));
+    }
+    const std::string& last = m.zoning.zones[static_cast<std::size_t>(m.zoning.zoneCount)].number;
+    m.sketch.levelCount = integerOf(numberOf(last.substr(0, last.find('-')))).value_or(0);
+    return files;
+}
+
+}  // namespace
+
+// A project file is a few hundred kilobytes at most; anything far larger is not one.
+constexpr std::uintmax_t largestProjectFile = 32u << 20;
+
+void LoadProjectFile(ProjectModel& model, const std::string& path)
+{
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(resolvePath(path), ec);
+    if (!ec && size > largestProjectFile)
+        throw FileError(7, path + " is far too large for a project file");
+    LineCursor in(readTextLines(path), path);
+    auto fresh = std::make_unique<ProjectModel>(model);
+    ProjectModel& m = *fresh;
+
+    m.startReadProject();
+    readHeader(m, in);
+    readProjectBlock(m, in);
+    readBuildingTypeDefaults(m);
+    readWeather(m, in);
+    readEconomics(m, in);
+    readTypeTables(m, in);
+    readProfiles(m, in);
+    const std::vector<ZoneFile> zoneFiles = readZones(m, in);
+    const std::vector<std::string> sketch = in.rest();
+    ReadScheduleLibrary(m, false);
+
+    // Everything is read: the side files appear together, then the model is replaced.
+    StagedFileSet files;
+    std::set<std::string> names;
+    for (const ZoneFile& zone : zoneFiles) {
+        std::vector<std::string> lines;
+        lines.reserve(zone.surfaces.size() * surfaceValueCount + 1);
+        for (const SurfaceValues& values : zone.surfaces)
+            lines.insert(lines.end(), values.begin(), values.end());
+        lines.push_back("end");
+        const std::string zonePath = zoneSurfaceFilePath(m, zone.number);
+        files.addLines(zonePath, lines);
+        names.insert(std::filesystem::path(zonePath).filename().string());
+    }
+    files.addLines(sketchFilePath(m), sketch);
+    files.publish();
+    deleteTempFiles(m, ".zon", names);  // the zone files of the project loaded before
+    model = std::move(m);
+}
+
+bool ReadProjectFile(ProjectModel& model, const std::string& path)
+{
+    try {
+        LoadProjectFile(model, path);
+        return true;
+    } catch (const FileError& e) {
+        ShowErrorMessage(e);
+    } catch (const std::exception& e) {
+        ShowErrorMessage(invalidFileFormatError, path + ": " + e.what());
+    }
+    return false;
+}
+
+void ReadProjectHeader(ProjectModel& model)
+{
+    try {
+        const std::vector<std::string> lines = readTextLines(model.identity.projectFilePath);
+        if (lines.empty())
+            throw FileError(error_number::pastEndOfFile, "empty file");
+        model.identity.weatherSeedText = columns(lines[0], 11, 20);
+        model.identity.inputFormatNumber = integerOf(numberOf(columns(lines[0], 21, 23))).value_or(4);
+    } catch (const FileError&) {
+        static std::mt19937 generator{std::random_device{}()};
+        std::uniform_real_distribution<float> draw(0.0f, 1.0f);
+        const float seed = draw(generator);
+        model.identity.weatherSeedText = seed == 0 ? "0" : "0" + decimalText(seed);
+        model.identity.inputFormatNumber = 4;
+    }
+}
+
+}  // namespace haldrix

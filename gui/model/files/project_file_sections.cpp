@@ -1,0 +1,135 @@
+#include "model/files/project_file_sections.h"
+
+#include "model/files/project_file_layout.h"
+#include "model/files/project_file_writer.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+
+#include <algorithm>
+
+namespace haldrix {
+
+namespace {
+
+std::size_t index(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+void writeEntry(TextFileWriter& out, const std::array<const char*, typeEntryLines>& keys,
+                const std::array<std::string, typeEntryLines>& values)
+{
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        writeKeyed(out, keys[k], values[k]);
+}
+
+bool isThermostat(int kind)
+{
+    return kind == ProfileKind::CoolingThermostat || kind == ProfileKind::HeatingThermostat;
+}
+
+}  // namespace
+
+void writeKeyed(TextFileWriter& out, const char* key, const std::string& value)
+{
+    out.writeLine(std::string(key) + value);
+}
+
+std::string orZero(const std::string& held)
+{
+    return held.empty() ? "0.0" : held;
+}
+
+void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)
+{
+    if (model.economy.demandStepCount <= 0) {
+        writeKeyed(out, demandChargeKey, " N");
+        return;
+    }
+    writeKeyed(out, demandChargeKey, model.economy.demandChargeFlag);
+    std::string rates;
+    const int steps = std::min(model.economy.demandStepCount, maxDemandSteps);
+    for (int j = 1; j <= steps; ++j) {
+        const DemandStep& step = model.economy.demandSteps[index(j)];
+        rates += " " + step.kwIncrement + " " + step.charge;
+    }
+    writeKeyed(out, demandRateKey, rates);
+}
+
+void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const ValueForm& uFactor,
+                     const ValueForm& cost)
+{
+    // Only the slots that the reader, the type picker and the engine take (1 to 20).
+    out.writeLine(wallTitle);
+    for (int slot = 1; slot <= fileTypeSlots; ++slot) {
+        const WallType& wall = model.envelope.wallTypes[index(slot)];
+        if (wall.inUse == 1)
+            writeEntry(out, wallKeys,
+                       {wall.id, wall.description, uFactor(wall.uFactor), wall.solarAbsorptance,
+                        wall.timeLag, wall.decrementFactor, cost(wall.cost)});
+    }
+    out.writeLine(listEnd);
+
+    out.writeLine(windowTitle);
+    for (int slot = 1; slot <= fileTypeSlots; ++slot) {
+        const WindowType& window = model.envelope.windowTypes[index(slot)];
+        if (window.inUse == 1)
+            writeEntry(out, windowKeys,
+                       {window.id, window.description, uFactor(window.uFactor), window.shgc,
+                        window.emissivity, window.visibleTransmittance, cost(window.cost)});
+    }
+    out.writeLine(listEnd);
+}
+
+void writeProfiles(const ProjectModel& model, TextFileWriter& out, const char* heading,
+                   const ValueForm& thermostatRow)
+{
+    out.writeLine(heading);
+    for (int kind = 1; kind <= profileKindCount; ++kind) {
+        out.writeLine(model.profiles.profileKindTitles[index(kind)]);
+        for (int slot = 1; slot <= profileSlotCount; ++slot) {
+            const UseProfile& profile = model.profiles.projectProfiles[index(kind)][index(slot)];
+            if (profile.slotNumber.empty())
+                continue;
+            out.writeLine(profileSlotText(slot) + "  \"" + model.profiles.libraryProfiles[index(slot)].name + "\"");
+            for (int day = 1; day <= dayTypeCount; ++day) {
+                const std::string& row = profile.dayRows[index(day)];
+                out.writeLine(padRight(model.vocabulary.dayTypeLabels[index(day)], keyWidth) +
+                              (isThermostat(kind) ? thermostatRow(row) : row));
+            }
+        }
+        out.writeLine(profileKindEnd);
+    }
+}
+
+void writeZoneBlock(ProjectModel& model, int z, TextFileWriter& out, const ZoneBlockForm& form)
+{
+    const ZoneRecord& zone = model.zoning.zones[index(z)];
+    for (const ZoneLine& line : zoneLines) {
+        const char* key = line.key;
+        std::string value;
+        if (line.field > 0) {
+            value = form.field(line.field, zone.fields[index(line.field)]);
+            if (line.field == ZoneField::NaturalVentilationRate)
+                key = form.naturalVentilationKey;
+        } else if (line.field == zoneNaturalVentilation) {
+            value = zone.naturalVentilation;
+        } else if (line.field == zoneDaylighting) {
+            value = zone.daylighting;
+            if (isYes(zone.daylighting))
+                model.session.daylightingUsed = 1;
+        } else {
+            value = zone.economizer;
+        }
+        writeKeyed(out, key, value);
+    }
+    const int surfaceCount = std::clamp(zone.surfaceCount, 0, maxSurfaces);
+    for (int s = 1; s <= surfaceCount; ++s) {
+        const SurfaceValues values = form.surface(model.zoning.surfaces[index(z)][index(s)]);
+        for (std::size_t k = 0; k < values.size(); ++k)
+            writeKeyed(out, surfaceKeys[k], values[k]);
+    }
+    out.writeLine(listEnd);
+}
+
+}  // namespace haldrix

@@ -1,0 +1,48 @@
+#pragma once
+// The sections of the project file body that the reference writer and the two unit-converting
+// writers write alike. Each writer passes in how it writes the values it converts.
+#include <functional>
+#include <string>
+
+#include "model/files/zone_surface_file.h"
+
+namespace haldrix {
+
+struct ProjectModel;
+struct SurfaceRecord;
+class TextFileWriter;
+
+// The written form of a held text value.
+using ValueForm = std::function<std::string(const std::string& held)>;
+
+// A keyed line: the 10-character key, then the value from column 11.
+void writeKeyed(TextFileWriter& out, const char* key, const std::string& value);
+// A value of the project or economics block: "0.0" for an empty one.
+std::string orZero(const std::string& held);
+
+// "DemCharge " with " N" when there are no demand steps; otherwise the flag as held and the
+// "DemChgRate" line of the steps' kW and charge texts.
+void writeDemandCharges(const ProjectModel& model, TextFileWriter& out);
+
+// The wall and roof list and the window list: every slot 1 to 20 in use, in slot order, each
+// list ended by "9999". `uFactor` and `cost` give the written form of those two values.
+void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const ValueForm& uFactor,
+                     const ValueForm& cost);
+
+// The profile section after `heading`: per kind its title, the entries of the slots the project
+// uses (the library's name of the slot in quotes, then the three day lines) and "99".
+// `thermostatRow` gives the written form of the day rows of the two thermostat kinds.
+void writeProfiles(const ProjectModel& model, TextFileWriter& out, const char* heading,
+                   const ValueForm& thermostatRow);
+
+// How a writer writes the values of a zone block.
+struct ZoneBlockForm {
+    std::function<std::string(int zoneField, const std::string& held)> field;
+    const char* naturalVentilationKey;
+    std::function<SurfaceValues(const SurfaceRecord&)> surface;
+};
+// One zone block: its 32 lines, 14 lines per surface in use and "9999". A zone with daylighting
+// sets daylightingUsed.
+void writeZoneBlock(ProjectModel& model, int zone, TextFileWriter& out, const ZoneBlockForm& form);
+
+}  // namespace haldrix

@@ -1,0 +1,142 @@
+#include "model/files/project_file_writer.h"
+
+#include "model/files/new_project.h"
+#include "model/files/project_file_layout.h"
+#include "model/files/project_file_sections.h"
+#include "model/files/sketch_file.h"
+#include "model/files/zone_surface_file.h"
+#include "model/project/project_model.h"
+#include "model/project/weather_statistics.h"
+#include "model/text/text_layer.h"
+
+#include <algorithm>
+#include <random>
+
+namespace haldrix {
+
+std::string projectHeaderLine(const std::string& tag, const std::string& seedText,
+                              int formatNumber, int unitSystem)
+{
+    return padRight(tag, 10) + padRight(seedText, 10) + printForm(formatNumber) + " " +
+           (unitSystem == UnitSystem::SI ? "SI" : "IP");
+}
+
+std::string newSeedText()
+{
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_real_distribution<float> draw(0.0f, 1.0f);
+    return signedText(draw(generator));
+}
+
+std::string profileSlotText(int slot)
+{
+    return slot < 10 ? " " + std::to_string(slot) : std::to_string(slot);
+}
+
+namespace {
+
+std::string asHeld(const std::string& held)
+{
+    return held;
+}
+
+bool hasOutdoorAirBasis(const std::string& value)
+{
+    const std::string code = leftText(value, 2);
+    return code == OutdoorAirBasis::PerPerson || code == OutdoorAirBasis::PerFloorArea ||
+           code == OutdoorAirBasis::PercentOfSupply;
+}
+
+void writeProjectBlock(const ProjectModel& model, TextFileWriter& out)
+{
+    for (int i = 0; i < projectBlockLines; ++i)
+        writeKeyed(out, projectBlockKeys[static_cast<std::size_t>(i)],
+                   orZero(model.identity.projectInfo[static_cast<std::size_t>(i)]));
+    writeKeyed(out, codeNumberKey, printForm(model.identity.energyCode));
+}
+
+void writeWeather(ProjectModel& model, TextFileWriter& out)
+{
+    const ProjectWeather& weather = model.weather;
+    out.writeLine(padRight(weatherTitle, 10) + climateZoneKey + weather.climateZone);
+    for (std::size_t line = 1; line <= weatherBlockLines; ++line) {
+        const std::string& held = weather.weatherBlock[line];
+        out.writeLine(line <= 3 ? held : model.vocabulary.weatherStatLabels[line] + held);
+    }
+    out.write(designTempsKey);
+    const SessionFlags& session = model.session;
+    if ((weather.designTemps[1].empty() && session.projectFromFile == 1) || session.designTempsValid == 0) {
+        ParseWeatherBlockIP(model);
+        ComputeDesignTemperatures(model);
+    }
+    std::string temps;
+    for (std::size_t i = 1; i <= 3; ++i)
+        temps += weather.designTemps[i] + " ";
+    out.writeLine(temps);
+}
+
+void writeEconomics(const ProjectModel& model, TextFileWriter& out)
+{
+    out.writeLine(economicsTitle);
+    for (int i = 0; i < economicsLines; ++i)
+        writeKeyed(out, economicsKeys[static_cast<std::size_t>(i)],
+                   orZero(model.economy.economics[static_cast<std::size_t>(i)]));
+    writeDemandCharges(model, out);
+}
+
+void writeZone(ProjectModel& model, int z, TextFileWriter& out)
+{
+    // An outdoor-air value without its basis code counts per person, in the model too.
+    std::string& outdoorAir = model.zoning.zones[static_cast<std::size_t>(z)].fields[ZoneField::OutdoorAir];
+    if (!hasOutdoorAirBasis(outdoorAir))
+        outdoorAir = OutdoorAirBasis::PerPerson + outdoorAir;
+    const ZoneBlockForm asHeldForm{
+        .field = [](int, const std::string& held) { return held; },
+        .naturalVentilationKey = naturalVentilationKey,
+        .surface = surfaceValuesOf,
+    };
+    writeZoneBlock(model, z, out, asHeldForm);
+}
+
+}  // namespace
+
+SaveOutcome finishSaveOnTheWayOut(ProjectModel& model, bool endProgram)
+{
+    if (model.session.exitAfterSave != 1)
+        return {};
+    model.session.projectFromFile = 1;
+    DiscardZoneFiles(model);
+    return {.savedOnTheWayOut = true, .endProgram = endProgram};
+}
+
+SaveOutcome WriteProjectFile(ProjectModel& model, TextFileWriter& out)
+{
+    writeProjectBlock(model, out);
+    writeWeather(model, out);
+    writeEconomics(model, out);
+    writeTypeTables(model, out, asHeld, asHeld);
+    writeProfiles(model, out, profileHeading, asHeld);
+
+    out.writeLine(zonesTitle);
+    const int zoneCount = std::clamp(model.zoning.zoneCount, 0, maxZones);
+    for (int z = 1; z <= zoneCount; ++z)
+        if (!model.zoning.zones[static_cast<std::size_t>(z)].number.empty())
+            writeZone(model, z, out);
+
+    out.writeLine(sketchTitle);
+    for (const std::string& line : readSketchFile(model))
+        out.writeLine(line);
+    out.commit();
+    return finishSaveOnTheWayOut(model, true);
+}
+
+SaveOutcome SaveProjectFile(ProjectModel& model, const std::string& path, const std::string& tag,
+                            const std::string& seedText)
+{
+    TextFileWriter out(path);
+    const ProjectIdentity& id = model.identity;
+    out.writeLine(projectHeaderLine(tag, seedText, id.inputFormatNumber, id.unitSystem));
+    return WriteProjectFile(model, out);
+}
+
+}  // namespace haldrix

@@ -1,0 +1,457 @@
+#include "model/files/unit_converting_writers.h"
+
+#include "model/files/new_project.h"
+#include "model/files/project_file_layout.h"
+#include "model/files/project_file_sections.h"
+#include "model/files/project_file_writer.h"
+#include "model/files/sketch_file.h"
+#include "model/files/zone_surface_file.h"
+#include "model/project/project_model.h"
+#include "model/project/weather_statistics.h"
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace haldrix {
+
+namespace {
+
+// ---- Conversion table --------------------------------------------------------------------------
+
+enum class Op { Multiply, Divide, CelsiusToFahrenheit, FahrenheitToCelsius };
+
+struct Factor {
+    Op op;
+    double k;
+    int decimals;
+
+    // The converted value of a held text: its leading number (0 when none) converted and rounded.
+    float of(double v) const
+    {
+        double x = 0;
+        switch (op) {
+        case Op::Multiply: x = v * k; break;
+        case Op::Divide: x = v / k; break;
+        case Op::CelsiusToFahrenheit: x = v * 1.8 + 32; break;
+        case Op::FahrenheitToCelsius: x = (v - 32) / 1.8; break;
+        }
+        return RoundTo(x, decimals);
+    }
+    float of(const std::string& text) const { return of(numberOf(text)); }
+    // The converted number text: its signed text (no blank behind).
+    std::string text(const std::string& held) const { return signedText(of(held)); }
+};
+
+constexpr Factor times(double k, int d) { return {Op::Multiply, k, d}; }
+constexpr Factor per(double k, int d) { return {Op::Divide, k, d}; }
+
+// The factors of one direction and the few layout details in which the two writers differ.
+struct Conversion {
+    bool toSi;
+    Factor floorArea, constructionCost, gasCost, waterCost, uFactor, typeCost;
+    Factor zoneFloorArea, internalMass, hotWater, outdoorAirPerPerson, outdoorAirPerArea;
+    Factor lightingCost, lightingPower, receptacle, naturalVentilation, daylitDepth;
+    Factor targetIlluminance, staticPressure, coolingEfficiency;
+    Factor surfaceArea, windowHeights;
+    Factor sketchLength, sketchArea, ceilingHeight;
+    Factor designTemperature, thermostat;
+    Factor degreeDays;
+    bool typeValueExtraBlank;            // a blank before converted type-table values
+    std::size_t designTemperatureWidth;
+    const char* naturalVentilationKey;
+};
+
+// SI project to inch-pound values. Areas keep one decimal (the SI project's unitDecimals).
+constexpr Conversion siToIp{
+    .toSi = false,
+    .floorArea = times(10.76391, 1),
+    .constructionCost = per(10.76391, 1),
+    .gasCost = per(9.478181, 2),
+    .waterCost = per(0.264172, 2),
+    .uFactor = times(0.1761102, 3),
+    .typeCost = per(10.76391, 2),
+    .zoneFloorArea = times(10.76391, 1),
+    .internalMass = times(0.2048161, 1),
+    .hotWater = times(0.264172, 1),
+    .outdoorAirPerPerson = per(0.47194744, 1),
+    .outdoorAirPerArea = per(5.0799972, 3),
+    .lightingCost = per(10.76391, 2),
+    .lightingPower = per(10.76391, 2),
+    .receptacle = per(10.76391, 2),
+    .naturalVentilation = per(5.0799972, 1),
+    .daylitDepth = times(3.28084, 1),
+    .targetIlluminance = times(0.09290304, 0),
+    .staticPressure = per(248.8, 1),
+    .coolingEfficiency = times(3.412141, 1),
+    .surfaceArea = times(10.76391, 1),
+    .windowHeights = times(3.28084, 1),
+    .sketchLength = per(0.3048, 1),
+    .sketchArea = per(0.09290304, 1),
+    .ceilingHeight = times(3.28084, 1),
+    .designTemperature = {Op::CelsiusToFahrenheit, 0, 1},
+    .thermostat = {Op::CelsiusToFahrenheit, 0, 0},
+    .degreeDays = times(1.8, 0),
+    .typeValueExtraBlank = true,
+    .designTemperatureWidth = 6,
+    .naturalVentilationKey = naturalVentilationKey};
+
+// I-P project to SI values. Areas are whole square metres (the I-P project's unitDecimals).
+constexpr Conversion ipToSi{
+    .toSi = true,
+    .floorArea = times(0.09290304, 0),
+    .constructionCost = per(0.09290304, 0),
+    .gasCost = per(0.1055054762, 2),
+    .waterCost = per(3.7854125, 2),
+    .uFactor = times(5.6782628, 3),
+    .typeCost = per(0.09290304, 2),
+    .zoneFloorArea = times(0.09290304, 0),
+    .internalMass = times(4.882428, 1),
+    .hotWater = times(3.7854125, 1),
+    .outdoorAirPerPerson = times(0.47194744, 1),
+    .outdoorAirPerArea = times(5.0799972, 2),
+    .lightingCost = times(10.76391, 2),
+    .lightingPower = times(10.76391, 2),
+    .receptacle = times(10.76391, 2),
+    .naturalVentilation = times(5.0799972, 1),
+    .daylitDepth = times(0.3048, 1),
+    .targetIlluminance = times(10.7639104, 0),
+    .staticPressure = times(248.8, 1),
+    .coolingEfficiency = per(3.412141, 1),
+    .surfaceArea = times(0.09290304, 0),
+    .windowHeights = times(0.3048, 1),
+    .sketchLength = times(0.3048, 1),
+    .sketchArea = times(0.09290304, 1),
+    .ceilingHeight = times(0.3048, 1),
+    .designTemperature = {Op::FahrenheitToCelsius, 0, 1},
+    .thermostat = {Op::FahrenheitToCelsius, 0, 0},
+    .degreeDays = per(1.8, 0),
+    .typeValueExtraBlank = false,
+    .designTemperatureWidth = 5,
+    .naturalVentilationKey = naturalVentilationKeySi};
+
+// The converting writers' profile heading is two blanks shorter after "PROFILES".
+constexpr const char* convertedProfileHeading =
+    "PROFILES  1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  3p  4p  5p  6p  7p  8p  9p 10p 11p 12M";
+
+constexpr std::size_t sketchLabelWidth = 13;   // label and ":"
+constexpr std::size_t ceilingSignColumn = 49;  // the ceiling height's sign place in a zone line
+constexpr std::size_t nextValueColumn = 57;
+constexpr int olderLayoutZoneLines = 10;
+constexpr int olderLayoutRows = 31;
+constexpr int maxLevelRows = 199;  // a level block has fewer than 200 lines
+
+std::size_t index(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+// Project and economics values: "0.0" for an empty one, else the converted value after an extra
+// blank.
+std::string blockValue(const std::string& held, const Factor& factor)
+{
+    return held.empty() ? "0.0" : " " + factor.text(held);
+}
+
+// ---- Sections ----------------------------------------------------------------------------------
+
+void writeProjectBlock(const ProjectModel& model, const Conversion& c, TextFileWriter& out)
+{
+    for (int i = 0; i < projectBlockLines; ++i) {
+        const std::string& held = model.identity.projectInfo[index(i)];
+        std::string value = orZero(held);
+        if (i == ProjectInfoField::FloorArea)
+            value = blockValue(held, c.floorArea);
+        else if (i == ProjectInfoField::ConstructionCost)
+            value = blockValue(held, c.constructionCost);
+        writeKeyed(out, projectBlockKeys[index(i)], value);
+    }
+    writeKeyed(out, codeNumberKey, printForm(model.identity.energyCode));
+}
+
+// Weather line 1 with converted degree-days: "HDD =" from column 11, "CDD =" from column 29 and
+// the station heading from column 51, each number in print form.
+std::string degreeDayLine(const ProjectModel& model, const Conversion& c)
+{
+    std::string line = std::string(10, ' ') + "HDD =" +
+                       printForm(c.degreeDays.of(model.weather.heatingDegreeDaysText));
+    line = padRight(line, std::max<std::size_t>(line.size(), 28)) + "CDD =" +
+           printForm(c.degreeDays.of(model.weather.coolingDegreeDaysText));
+    return padRight(line, std::max<std::size_t>(line.size(), 50)) +
+           "WMO#   Lat.  Long.  STM.  Elev";
+}
+
+// Weather line 2 with the converted elevation in place of the held one (its last 6 characters).
+std::string stationLine(const ProjectModel& model, const Conversion& c)
+{
+    const std::string& held = model.weather.weatherBlock[2];
+    std::string line = held.substr(0, held.size() >= 6 ? held.size() - 6 : 0);
+    if (line.size() < 75)
+        line.resize(75, ' ');
+    const int decimals = c.toSi ? 1 : 0;
+    return line + " " + signedText(RoundTo(model.weather.stationElevation, decimals));
+}
+
+bool designTemperaturesNeeded(const ProjectModel& model)
+{
+    const SessionFlags& session = model.session;
+    if ((model.weather.designTemps[1].empty() && session.projectFromFile == 1) || session.designTempsValid == 0)
+        return true;
+    // An empty value would be written as a temperature of 0 converted.
+    for (int i = 1; i <= 3; ++i)
+        if (trimmed(model.weather.designTemps[index(i)]).empty())
+            return true;
+    return false;
+}
+
+void writeWeather(ProjectModel& model, const Conversion& c, TextFileWriter& out)
+{
+    out.writeLine(padRight(weatherTitle, 10) + climateZoneKey + model.weather.climateZone);
+
+    if (c.toSi) {
+        // Design temperatures are always recomputed from the statistics in degrees F, then the
+        // statistics are turned into SI for the lines below.
+        ParseWeatherBlockIP(model);
+        ComputeDesignTemperatures(model);
+        ParseWeatherBlockSI(model);
+    } else {
+        if (designTemperaturesNeeded(model)) {
+            ParseWeatherBlockIP(model);
+            ComputeDesignTemperatures(model);
+        }
+        ParseWeatherBlockIP(model);
+    }
+
+    out.writeLine(degreeDayLine(model, c));
+    out.writeLine(stationLine(model, c));
+    out.writeLine(model.weather.weatherBlock[3]);
+    for (int line = 4; line <= weatherBlockLines; ++line) {
+        const int decimals = line == 10 ? 0 : 1;
+        std::string text = model.vocabulary.weatherStatLabels[index(line)];
+        for (int m = 1; m <= 12; ++m) {
+            const double v = numberOf(monthlyStatistic(model.weather.monthlyWeather[index(m)], line));
+            text += atPicture(signedText(RoundTo(v, decimals)), 6);
+        }
+        out.writeLine(text);
+    }
+
+    std::string temps = designTempsKey;
+    for (int i = 1; i <= 3; ++i)
+        temps += atPicture(c.designTemperature.text(model.weather.designTemps[index(i)]),
+                           c.designTemperatureWidth) + " ";
+    out.writeLine(temps);
+}
+
+void writeEconomics(const ProjectModel& model, const Conversion& c, TextFileWriter& out)
+{
+    out.writeLine(economicsTitle);
+    for (int i = 0; i < economicsLines; ++i) {
+        const std::string& held = model.economy.economics[index(i)];
+        std::string value = orZero(held);
+        if (i == EconomicsField::GasCost)
+            value = blockValue(held, c.gasCost);
+        else if (i == EconomicsField::WaterCost)
+            value = blockValue(held, c.waterCost);
+        writeKeyed(out, economicsKeys[index(i)], value);
+    }
+    writeDemandCharges(model, out);
+}
+
+// The outdoor-air value: its basis code followed by the converted rate without its sign blank.
+std::string outdoorAirValue(const std::string& held, const Conversion& c)
+{
+    const std::string code = leftText(held, 2);
+    if (code == OutdoorAirBasis::PercentOfSupply)
+        return held;
+    const bool perArea = code == OutdoorAirBasis::PerFloorArea;
+    const std::string rate = code == OutdoorAirBasis::PerPerson || perArea ? fromColumn(held, 3) : held;
+    std::string text = (perArea ? c.outdoorAirPerArea : c.outdoorAirPerPerson).text(rate);
+    if (!text.empty() && text.front() == ' ')
+        text.erase(0, 1);
+    return std::string(perArea ? OutdoorAirBasis::PerFloorArea : OutdoorAirBasis::PerPerson) + text;
+}
+
+std::string zoneFieldValue(int field, const std::string& held, const Conversion& c)
+{
+    switch (field) {
+    case ZoneField::FloorArea: return c.zoneFloorArea.text(held);
+    case ZoneField::InternalMass: return c.internalMass.text(held);
+    case ZoneField::HotWaterPerPerson: return c.hotWater.text(held);
+    case ZoneField::OutdoorAir: return outdoorAirValue(held, c);
+    case ZoneField::LightingCost: return c.lightingCost.text(held);
+    case ZoneField::LightingPower: return c.lightingPower.text(held);
+    case ZoneField::ReceptaclePower: return c.receptacle.text(held);
+    case ZoneField::NaturalVentilationRate: return c.naturalVentilation.text(held);
+    case ZoneField::DaylitDepth: return c.daylitDepth.text(held);
+    case ZoneField::TargetIlluminance: return c.targetIlluminance.text(held);
+    case ZoneField::StaticPressure: return c.staticPressure.text(held);
+    case ZoneField::CoolingEfficiency: return c.coolingEfficiency.text(held);
+    default: return held;
+    }
+}
+
+// The 14 values of a surface with its two areas and two heights converted.
+SurfaceValues convertedSurfaceValues(const SurfaceRecord& surface, const Conversion& c)
+{
+    SurfaceValues values = surfaceValuesOf(surface);
+    values[1] = signedText(c.surfaceArea.of(surface.area));
+    // A glass area of 1 or less is a fraction of the surface area and has no unit.
+    values[6] = surface.glassArea <= 1 ? signedText(surface.glassArea)
+                                       : signedText(c.surfaceArea.of(surface.glassArea));
+    values[11] = signedText(c.windowHeights.of(surface.sillHeight));
+    values[12] = signedText(c.windowHeights.of(surface.windowHeight));
+    return values;
+}
+
+// A zone block with its converted fields; every surface, opaque ones included.
+void writeZone(ProjectModel& model, int z, const Conversion& c, TextFileWriter& out)
+{
+    const ZoneBlockForm form{
+        .field = [&c](int field, const std::string& held) { return zoneFieldValue(field, held, c); },
+        .naturalVentilationKey = c.naturalVentilationKey,
+        .surface = [&c](const SurfaceRecord& surface) { return convertedSurfaceValues(surface, c); },
+    };
+    writeZoneBlock(model, z, out, form);
+}
+
+// ---- Building matrix ---------------------------------------------------------------------------
+
+std::string convertedSketchHeader(const std::string& line, int headerLine, const Conversion& c)
+{
+    const Factor* factor = nullptr;
+    if (headerLine == 1 || headerLine == 4)
+        factor = &c.sketchLength;
+    else if (headerLine == 5 || headerLine == 6)
+        factor = &c.sketchArea;
+    if (!factor)
+        return line;
+    return padRight(line, sketchLabelWidth) + printForm(factor->of(fromColumn(line, 15)));
+}
+
+// A zone line with its ceiling height (sign place column 49, digits from column 50) converted.
+std::string convertedZoneLine(const std::string& line, const Conversion& c)
+{
+    if (line.size() < ceilingSignColumn + 1)
+        return line;
+    std::string text = line.substr(0, ceilingSignColumn) +
+                       decimalText(c.ceilingHeight.of(columns(line, ceilingSignColumn + 1,
+                                                                nextValueColumn - 1)));
+    if (text.size() < nextValueColumn - 1)
+        text.resize(nextValueColumn - 1, ' ');
+    return text + fromColumn(line, nextValueColumn);
+}
+
+bool isZoneLine(const std::string& line)
+{
+    return line.compare(0, 4, "Zone") == 0;
+}
+
+// Copies the sketch level by level: six header lines (lengths and areas converted), the zone
+// lines (ceiling heights converted) and the level's matrix rows unchanged.
+void writeBuildingMatrix(const ProjectModel& model, const Conversion& c,
+                         const std::vector<std::string>& sketch, TextFileWriter& out)
+{
+    out.writeLine(sketchTitle);
+    const std::size_t total = sketch.size();
+    std::size_t i = 0;
+    while (i < total) {
+        for (int header = 1; header <= sketchHeaderLines && i < total; ++header, ++i) {
+            if (i + 1 == total)
+                return;  // a level cut short after its header line: nothing of it is usable
+            out.writeLine(convertedSketchHeader(sketch[i], header, c));
+        }
+        int zoneLines = 0;
+        while (i < total && isZoneLine(sketch[i])) {
+            out.writeLine(convertedZoneLine(sketch[i], c));
+            ++zoneLines;
+            ++i;
+        }
+        if (i >= total)
+            return;
+        const int rows = zoneLines == olderLayoutZoneLines
+                             ? olderLayoutRows
+                             : std::clamp(model.sketch.sketchRows, 1, maxLevelRows);
+        std::string lastRow;
+        for (int row = 1; row <= rows; ++row) {
+            if (i < total) {
+                if (isSketchLevelStart(sketch[i]))
+                    break;  // the next level starts early: the rows of this one are all there are
+                lastRow = sketch[i++];
+            }
+            // A file that ends early repeats its last row up to the level's row count.
+            out.writeLine(lastRow);
+        }
+    }
+}
+
+// ---- The writer --------------------------------------------------------------------------------
+
+SaveOutcome writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& out)
+{
+    // The sketch is read first, so that a missing sketch fails before anything is written.
+    const std::vector<std::string> sketch = readSketchFile(model);
+
+    writeProjectBlock(model, c, out);
+    writeWeather(model, c, out);
+    writeEconomics(model, c, out);
+    const std::string typeLead = c.typeValueExtraBlank ? " " : "";
+    writeTypeTables(
+        model, out, [&](const std::string& held) { return typeLead + c.uFactor.text(held); },
+        [&](const std::string& held) { return typeLead + c.typeCost.text(held); });
+    writeProfiles(model, out, convertedProfileHeading,
+                  [&](const std::string& row) { return convertedThermostatRow(row, c.toSi); });
+
+    out.writeLine(zonesTitle);
+    const int zoneCount = std::clamp(model.zoning.zoneCount, 0, maxZones);
+    for (int z = 1; z <= zoneCount; ++z)
+        if (!model.zoning.zones[index(z)].number.empty())
+            writeZone(model, z, c, out);
+
+    writeBuildingMatrix(model, c, sketch, out);
+    out.commit();
+    // Saving on the way out: unlike the project-units writer, the program keeps running.
+    return finishSaveOnTheWayOut(model, false);
+}
+
+}  // namespace
+
+std::string convertedThermostatRow(const std::string& row, bool toSi)
+{
+    const Factor& factor = toSi ? ipToSi.thermostat : siToIp.thermostat;
+    std::string result;
+    std::size_t i = 0;
+    while (i < row.size()) {
+        while (i < row.size() && row[i] == ' ')
+            ++i;
+        const std::size_t start = i;
+        while (i < row.size() && row[i] != ' ')
+            ++i;
+        if (start == i)
+            break;
+        const double v = numberOf(row.substr(start, i - start));
+        // 0 and 99 are markers, not temperatures.
+        double r = v == 0 || v == 99 ? v : factor.of(v);
+        if (r < 0)
+            r = 0;
+        result += atPicture(signedText(r), 4);
+    }
+    return result;
+}
+
+SaveOutcome WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out)
+{
+    if (model.identity.unitSystem != UnitSystem::SI)
+        return WriteProjectFile(model, out);
+    return writeConverted(model, siToIp, out);
+}
+
+SaveOutcome WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out)
+{
+    if (model.identity.unitSystem == UnitSystem::SI)
+        return WriteProjectFile(model, out);
+    return writeConverted(model, ipToSi, out);
+}
+
+}  // namespace haldrix

@@ -1,0 +1,29 @@
+#pragma once
+// The project file written in the other unit system: an SI project with inch-pound values (for
+// the engine, which computes in inch-pound units, and for saving with I-P units) and an I-P
+// project with SI values (for saving with SI units). The model keeps its own units; only the
+// file carries the converted values.
+#include "model/files/project_file_writer.h"
+
+#include <string>
+
+namespace haldrix {
+
+struct ProjectModel;
+class TextFileWriter;
+
+// Both write the project body (everything after the header line, which the caller has written
+// into `out` with the unit word it wants) and commit the file, so that the file on disk is
+// replaced only by a complete project; a failure throws FileError and leaves the old file as it
+// was. Layout and order are those of WriteProjectFile; unit-bearing values are converted. A
+// project already in the target units is written by WriteProjectFile unchanged. Saving on the
+// way out, a converted file keeps the program running (the outcome never ends it).
+SaveOutcome WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out);
+SaveOutcome WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out);
+
+// The thermostat day row of a profile in the other units: every blank-separated number is
+// converted to whole degrees (0 and 99 stay as they are; a result below 0 becomes 0), each
+// right-aligned in 4 characters.
+std::string convertedThermostatRow(const std::string& row, bool toSi);
+
+}  // namespace haldrix

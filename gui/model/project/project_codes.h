@@ -1,0 +1,139 @@
+#pragma once
+// The bounds of the project's tables and the codes its values use, as the project file and the
+// forms hold them.
+#include <optional>
+#include <string>
+
+namespace haldrix {
+
+// ---- Bounds ----------------------------------------------------------------------------------
+
+constexpr int maxZones = 100;            // zones 1 to 100
+constexpr int maxSurfaces = 33;          // exterior surfaces per zone
+constexpr int maxTypeSlots = 50;         // wall and window type slots 1 to 50
+constexpr int fileTypeSlots = 20;        // type slots the project file, the type picker and the engine use
+constexpr int profileKindCount = 7;
+constexpr int profileSlotCount = 12;
+constexpr int dayTypeCount = 3;
+constexpr int hoursPerDay = 24;
+constexpr int maxDemandSteps = 3;
+constexpr int buildingTypeCount = 40;
+constexpr int typeDefaultCount = 19;
+constexpr int lampTypeCount = 9;
+constexpr int maxLevels = 98;
+constexpr int zoneFieldCount = 30;       // used zone texts 1 to 30 (declared 0 to 70)
+constexpr int projectInfoCount = 21;     // projectInfo 0 to 20
+constexpr int economicsCount = 12;       // economics 0 to 11
+constexpr int weatherBlockLines = 11;
+constexpr int workflowStepCount = 6;
+constexpr int facadeCount = 5;           // facades 0 to 4
+
+// ---- Enumerations (Integer codes as the model and its files hold them) -----------------------
+
+struct UnitSystem {
+    enum : int { IP = 1, SI = 2 };
+};
+
+struct EnergyCode {
+    enum : int { None = 0, Ashrae901_2010 = 1, Ashrae901_2016 = 2, Ashrae189_2017 = 3 };
+};
+
+struct RunType {
+    enum : int { None = 0, InputCheck = 1, HeatingAndCooling = 3, PassiveComfort = 4 };
+};
+
+struct WeatherSource {
+    enum : int { Synthetic = 0, Tmy2 = 1, Wyec2 = 2, Custom = 3, Iwec = 4 };
+};
+
+struct ProjectInfoField {
+    enum : int {
+        BuildingType = 0, ProjectName = 1, Description = 2, Location = 3, DesignStage = 4,
+        SchemeNumber = 5, EvaluationYear = 6, Rotation = 7, FloorArea = 8, ConstructionCost = 9,
+        OccupiedDays = 10, Holidays = 11, ClimateZone = 12, EnergyCodeName = 13
+    };
+};
+
+struct EconomicsField {
+    enum : int {
+        EconomicLife = 0, MechanicalLife = 1, SolarLife = 2, DiscountRate = 3, CostEscalation = 4,
+        ElectricityCost = 5, ElectricityEscalation = 6, GasCost = 7, GasEscalation = 8,
+        WaterCost = 9, WaterEscalation = 10, DemandCharge = 11
+    };
+};
+
+struct ZoneField {
+    enum : int {
+        Number = 1, Name = 2, FloorArea = 3, InternalMass = 4, People = 5, OccupancyProfile = 6,
+        HotWaterPerPerson = 7, HotWaterProfile = 8, OutdoorAir = 9, Spare = 10, LampType = 11,
+        LightingCost = 12, LightingPower = 13, LightingProfile = 14, ReceptaclePower = 15,
+        ReceptacleProfile = 16, FanProfile = 17, CoolingStatProfile = 18, HeatingStatProfile = 19,
+        HvacType = 20, HeatingType = 21, NaturalVentilationRate = 22, Infiltration = 23,
+        DaylitDepth = 24, TargetIlluminance = 25, StaticPressure = 26, CoolingEfficiency = 27,
+        HeatingEfficiency = 28, FirstCost = 29, MaintenanceCost = 30
+    };
+};
+
+// The outdoor-air value of a zone starts with its basis code.
+struct OutdoorAirBasis {
+    static constexpr const char* PerPerson = "CP";
+    static constexpr const char* PerFloorArea = "CS";
+    static constexpr const char* PercentOfSupply = "PA";
+};
+
+struct Facade {
+    enum : int { North = 0, East = 1, South = 2, West = 3, Roof = 4 };
+};
+
+// 1 to 5: ground cover in front of a wall; 6 roof; 7 slab edge or shallow below grade;
+// 71 to 76 below grade.
+struct SurfaceExposure {
+    enum : int { GroundCoverFirst = 1, GroundCoverLast = 5, Roof = 6, SlabEdge = 7,
+                 BelowGradeFirst = 71, BelowGradeLast = 76 };
+};
+
+struct SurfaceSeason {
+    static constexpr const char* Summer = "S";
+    static constexpr const char* Winter = "W";
+    static constexpr const char* Both = "B";
+};
+
+struct ProfileKind {
+    enum : int { Occupancy = 1, HotWater = 2, Lights = 3, Receptacles = 4, Fans = 5,
+                 CoolingThermostat = 6, HeatingThermostat = 7 };
+};
+
+struct DayType {
+    enum : int { Weekday = 1, Saturday = 2, Sunday = 3 };
+};
+
+struct WorkflowStep {
+    enum : int { ProjectInformation = 1, Weather = 2, Economics = 3, Sketch = 4,
+                 ZoneDescription = 5, EnergyCodeStep = 6 };
+};
+
+// Building types 1 to 40 in the order of the building-type defaults file; 0 = none chosen.
+struct BuildingType {
+    enum : int { None = 0, First = 1, Last = buildingTypeCount };
+};
+
+// The envelope column of the code tables a building type uses.
+struct BuildingCategory {
+    enum : int { General = 1, Second = 2, Third = 3 };
+};
+int buildingCategoryOf(int buildingType);
+
+// ---- Rules on codes --------------------------------------------------------------------------
+
+// "Yes" and " Yes" both answer yes.
+bool isYes(const std::string& answer);
+
+// The facade a surface counts for: 4 for a roof (exposure 6), by orientation for exposure 1 to 5
+// (315 degrees or more counts as north), none for exposure 7 and beyond.
+std::optional<int> facadeOf(int exposure, int orientation);
+
+// True when `number` has the form the program gives zone numbers: digits with at most one
+// hyphen (level, hyphen, zone), nothing else. Only such texts may name a zone surface file.
+bool isValidZoneNumber(const std::string& number);
+
+}  // namespace haldrix

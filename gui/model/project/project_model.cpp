@@ -1,0 +1,104 @@
+#include "model/project/project_model.h"
+
+namespace haldrix {
+
+ProjectModel::ProjectModel()
+{
+    applyStartupDefaults(*this);
+}
+
+void applyStartupDefaults(ProjectModel& model)
+{
+    Vocabularies& words = model.vocabulary;
+    words.unitNames = {"", "IP", "SI"};
+    words.dayTypeLabels = {"", "\"M-F\"", "\"Sat\"", "\"Sun\""};
+    words.weatherStatLabels = {"",           "",           "",           "",
+                               "DB Ave:   ", "Ave Std:  ", "DB Max:   ", "Max Std:  ",
+                               "DP Ave:   ", "DP Std:   ", "Solar:    ", "Wind:     "};
+    words.energyCodeNames = {"Energy code not selected.", "90.1-2010 (Basic Version)",
+                             "90.1-2016 (Latest Version)", "189.1-2017 (Green Buildings)"};
+    // Red while no code is chosen, then blue, dark blue and green for the green-building code.
+    words.energyCodeColours = {0xC00000, 0x0000C0, 0x000080, 0x008000, 0x000000, 0x000000};
+    model.identity.locationCity = "Birmingham";
+    model.identity.locationPlace = "Alabama";
+    model.identity.projectFilePath = "New_Project.inp";
+    model.identity.inputFormatNumber = 4;
+    model.sketch.sketchRows = 60;
+}
+
+void ProjectModel::startNewProject()
+{
+    identity.savePromptPath = identity.projectFilePath;
+    identity.projectFilePath = "NewProject.inp";
+    session.reset(ProjectStart::NewProject);
+    for (int i = 1; i <= 3; ++i)
+        weather.designTemps[static_cast<std::size_t>(i)].clear();
+    for (int z = 1; z <= maxZones; ++z) {
+        zoning.zones[static_cast<std::size_t>(z)].initialised = 0;
+        zoning.zones[static_cast<std::size_t>(z)].opened = 0;
+    }
+    for (int i = 0; i <= ProjectInfoField::EnergyCodeName; ++i)
+        identity.projectInfo[static_cast<std::size_t>(i)].clear();
+    for (int line = 1; line <= weatherBlockLines; ++line)
+        weather.weatherBlock[static_cast<std::size_t>(line)].clear();
+    for (int i = 0; i <= EconomicsField::WaterEscalation; ++i)
+        economy.economics[static_cast<std::size_t>(i)].clear();
+    economy.demandChargeFlag.clear();
+    identity.inputFormatNumber = 4;
+}
+
+void ProjectModel::startReadProject()
+{
+    session.reset(ProjectStart::ReadFromFile);
+    for (std::size_t kind = 1; kind <= profileKindCount; ++kind)
+        for (std::size_t slot = 1; slot <= profileSlotCount; ++slot)
+            profiles.projectProfiles[kind][slot].slotNumber.clear();
+    for (int i = 1; i <= 3; ++i)
+        weather.designTemps[static_cast<std::size_t>(i)].clear();
+    for (DemandStep& step : economy.demandSteps)
+        step = DemandStep{};
+}
+
+int buildingCategoryOf(int buildingType)
+{
+    if (buildingType == 24 || buildingType == 33)
+        return BuildingCategory::Second;
+    if (buildingType == 39)
+        return BuildingCategory::Third;
+    return BuildingCategory::General;
+}
+
+bool isYes(const std::string& answer)
+{
+    return answer == "Yes" || answer == " Yes";
+}
+
+std::optional<int> facadeOf(int exposure, int orientation)
+{
+    if (exposure == SurfaceExposure::Roof)
+        return Facade::Roof;
+    if (exposure < SurfaceExposure::GroundCoverFirst || exposure > SurfaceExposure::GroundCoverLast)
+        return std::nullopt;
+    if (orientation < 315 && orientation >= 0)
+        return (orientation + 45) / 90;
+    return orientation < 0 ? std::nullopt : std::optional<int>(Facade::North);
+}
+
+bool isValidZoneNumber(const std::string& number)
+{
+    if (number.empty() || number.size() > 12)
+        return false;
+    int hyphens = 0;
+    bool digit = false;
+    for (char c : number) {
+        if (c == '-')
+            ++hyphens;
+        else if (c >= '0' && c <= '9')
+            digit = true;
+        else
+            return false;
+    }
+    return digit && hyphens <= 1;
+}
+
+}  // namespace haldrix

@@ -1,0 +1,153 @@
+#pragma once
+// The one building project the program holds: plain tables of texts, numbers and flags with
+// fixed bounds, grouped by concern. Tables are indexed from 1 (element 0 unused unless said
+// otherwise), so a table of 1 to 100 has 101 elements. The bounds are hard limits: nothing grows
+// a table.
+//
+// Most project values are held as text exactly as typed or read, in the project's units; they
+// become numbers only where a calculation needs them (numberOf). "Integer" values are 16-bit,
+// "Single" values 32-bit floats. A flag is an int holding 0 or 1.
+//
+// The forms change the model through the project document (common/project_document.h), which
+// tells the other forms which group changed.
+#include "model/project/project_codes.h"
+#include "model/project/project_records.h"
+#include "model/project/session_flags.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace haldrix {
+
+// The shipped vocabularies the start-up fills and every form shows.
+struct Vocabularies {
+    std::array<std::string, 3> unitNames;                        // 1 "IP", 2 "SI"
+    std::array<std::string, 4> energyCodeNames;                  // by EnergyCode
+    std::array<std::uint32_t, 6> energyCodeColours{};            // 0xRRGGBB by EnergyCode
+    std::array<std::string, weatherBlockLines + 1> weatherStatLabels;  // 4 to 11
+    std::array<std::string, dayTypeCount + 1> dayTypeLabels;     // "\"M-F\"" etc., quotes included
+};
+
+// Which file the project is, its units, and its general data.
+struct ProjectIdentity {
+    std::string projectFilePath;
+    std::string openedProjectPath;
+    std::string projectFileTitle;
+    std::string savePromptPath;
+    std::string savedProjectName;
+    std::string weatherSeedText;
+    int inputFormatNumber = 4;
+    int unitSystem = UnitSystem::IP;
+    int unitDecimals = 0;
+    std::array<std::string, projectInfoCount> projectInfo;      // by ProjectInfoField
+    std::string projectName;
+    std::string locationCity;
+    std::string locationPlace;
+    int buildingType = BuildingType::None;
+    std::string buildingTypeName;
+    int energyCode = EnergyCode::None;
+    std::string energyCodeCaption;
+    float totalFloorArea = 0;
+    float sketchFloorArea = 0;
+};
+
+// The site's weather summary and what is derived from it.
+struct ProjectWeather {
+    std::array<std::string, weatherBlockLines + 2> weatherBlock;  // lines 1 to 11
+    std::string climateZone;
+    float heatingDegreeDays = 0;
+    float coolingDegreeDays = 0;
+    std::string heatingDegreeDaysText;
+    std::string coolingDegreeDaysText;
+    float siteLatitude = 0;
+    std::array<std::string, 4> designTemps;                  // 1 summer DB, 2 coincident WB, 3 winter DB
+    std::array<MonthWeatherRecord, 13> monthlyWeather;       // months 1 to 12
+    float stationElevation = 0;
+};
+
+// Economics and demand charges.
+struct ProjectEconomy {
+    std::array<std::string, economicsCount> economics;      // by EconomicsField
+    std::string demandChargeFlag;
+    std::array<DemandStep, maxDemandSteps + 1> demandSteps;
+    int demandStepCount = 0;
+};
+
+// The project's wall and window type tables.
+struct EnvelopeTypes {
+    std::array<WallType, maxTypeSlots + 1> wallTypes;
+    std::array<WindowType, maxTypeSlots + 1> windowTypes;
+    std::string economizerDefault;
+};
+
+// The schedule library and the project's own use profiles.
+struct ProfileTables {
+    std::array<LibraryProfileRecord, profileSlotCount + 1> libraryProfiles;
+    // projectProfiles[kind][slot]
+    std::array<std::array<UseProfile, profileSlotCount + 1>, profileKindCount + 1> projectProfiles;
+    std::array<std::string, profileKindCount + 1> profileKindTitles;
+};
+
+// The zones, their surfaces and the window ratios by facade.
+struct ZoneTables {
+    std::array<ZoneRecord, maxZones + 1> zones;
+    int zoneCount = 0;
+    // surfaces[zone][surface]
+    std::array<std::array<SurfaceRecord, maxSurfaces + 1>, maxZones + 1> surfaces;
+    std::array<int, facadeCount> windowPercentByFacade{};
+    std::array<int, facadeCount> savedWindowPercentByFacade{};
+    int currentFacade = 0;
+};
+
+// The shipped building types with the chosen type's defaults, and the lamp types.
+struct BuildingTypeCatalog {
+    std::array<std::string, 51> buildingTypeNames;
+    std::array<BuildingTypeRecord, buildingTypeCount + 1> buildingTypes;
+    std::array<float, typeDefaultCount + 2> typeDefaults{};  // 1 to 19
+    std::array<LampTypeRecord, lampTypeCount + 1> lampTypes;
+    float defaultAreaPerPerson = 0;
+};
+
+// The sketch's words that the project file operations touch.
+struct SketchState {
+    int levelCount = 0;
+    std::array<LevelRecord, maxLevels + 1> levels;
+    int sketchRows = 60;
+    std::string buildingRotationText;
+};
+
+struct ProjectModel {
+    // Fills the start-up vocabularies and defaults; every other table starts empty.
+    ProjectModel();
+
+    // Application folder: the base of every path.
+    std::string appPath = ".";
+
+    Vocabularies vocabulary;
+    ProjectIdentity identity;
+    ProjectWeather weather;
+    ProjectEconomy economy;
+    EnvelopeTypes envelope;
+    ProfileTables profiles;
+    ZoneTables zoning;
+    BuildingTypeCatalog catalog;
+    SketchState sketch;
+    SessionFlags session;
+
+    // New project: the project file becomes "NewProject.inp" (the one before is kept for the
+    // exit prompt), the project's texts, weather lines, economics and design temperatures are
+    // emptied, the zones count as not opened, and the session flags start a new project. Zone
+    // records, surfaces, type tables, profiles, demand steps, code, units and sketch keep their
+    // values. (ResetForNewProject adds the clean-up of the sketch's scratch files.)
+    void startNewProject();
+    // Before a project file is read into the model: the session flags of a project read from a
+    // file, no profile slot in use, no demand steps and no design temperatures until the file
+    // gives them.
+    void startReadProject();
+};
+
+// Applies the start-up vocabularies and project defaults to a model.
+void applyStartupDefaults(ProjectModel& model);
+
+}  // namespace haldrix

@@ -1,0 +1,136 @@
+#pragma once
+// The records of the project's tables: envelope types, profiles, demand steps, zones, surfaces,
+// building and lamp types, sketch levels and monthly weather.
+#include "model/project/project_codes.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace haldrix {
+
+// ---- Records ---------------------------------------------------------------------------------
+
+struct WallType {
+    int inUse = 0;
+    std::string id;
+    std::string description;
+    std::string uFactor;
+    std::string solarAbsorptance;
+    std::string timeLag;
+    std::string decrementFactor;
+    std::string cost;
+    std::string codeDescription;
+    std::string codeUFactor;
+    std::string codeSolarAbsorptance;
+    std::string codeTimeLag;
+    std::string codeDecrementFactor;
+    std::string codeCost;
+};
+
+struct WindowType {
+    int inUse = 0;
+    std::string id;
+    std::string description;
+    std::string uFactor;
+    std::string shgc;
+    std::string emissivity;
+    std::string visibleTransmittance;
+    std::string cost;
+    std::string codeDescription;
+    std::string codeUFactor;
+    std::string codeShgc;
+    std::string codeEmissivity;
+    std::string codeVisibleTransmittance;
+    std::string codeCost;
+};
+
+// One of the project's own profiles: in use exactly when slotNumber is not empty.
+struct UseProfile {
+    std::string slotNumber;                         // " 3" for 1 to 9, "10" to "12"
+    std::array<std::string, dayTypeCount + 1> dayRows;  // by DayType 1 to 3
+};
+
+// One slot of the schedule library.
+struct LibraryProfileRecord {
+    std::string name;
+    // textRow[kind][day]: the day's 24 values as one text row.
+    std::array<std::array<std::string, dayTypeCount + 1>, profileKindCount + 1> textRow;
+    // hourValue[kind][hour][day] for kinds 2 to 7 (kind 1 keeps no numbers).
+    std::array<std::array<std::array<std::int16_t, dayTypeCount + 1>, hoursPerDay + 1>,
+               profileKindCount + 1>
+        hourValue{};
+};
+
+struct DemandStep {
+    std::string kwIncrement;
+    std::string charge;
+};
+
+struct ZoneRecord {
+    std::string number;                       // level and zone joined by a hyphen ("2-3")
+    std::string name;
+    float floorArea = 0;
+    int floorMultiplier = 0;
+    float areaPerPerson = 0;
+    int surfaceCount = 0;                     // 0 to 33
+    std::array<std::string, 71> fields;       // by ZoneField 1 to 30
+    std::string naturalVentilation;           // "Yes"/"No"
+    std::string daylighting;                  // "Yes"/"No"
+    std::string economizer;                   // "Yes"/"No"
+    std::array<float, facadeCount> windowFraction{};  // by Facade
+    int opened = 0;
+    int initialised = 0;
+};
+
+struct SurfaceRecord {
+    int wallId = 0;
+    float area = 0;
+    int orientation = 0;
+    int exposure = 0;
+    std::string shading;
+    int windowId = 0;
+    float glassArea = 0;
+    float slope = 0;
+    std::string swb;
+    int blind = 0;
+    float diffuseTransmittance = 0;
+    float sillHeight = 0;
+    float windowHeight = 0;
+    float groundReflectance = 0;
+};
+
+// The columns of one building type; its name is buildingTypeNames[type].
+struct BuildingTypeRecord {
+    float siteEuiBenchmark = 0;
+    float sourceEuiBenchmark = 0;
+    float maxWindowWallPercent = 0;
+    int defaultProfileSlot = 0;
+    int codeOutdoorAir = 0;
+    int lampType = 0;
+    std::array<float, 4> lightingPower{};     // by EnergyCode 1 to 3
+};
+
+struct LampTypeRecord {
+    std::string name;
+    int typeCode = 0;
+    float efficacy = 0;
+};
+
+struct LevelRecord {
+    int repeatFloors = 0;
+    float ceilingHeight = 0;
+};
+
+struct MonthWeatherRecord {
+    std::string dbave;
+    std::string avestd;
+    std::string dbmax;
+    std::string mxstd;
+    std::string dpave;
+    std::string dpstd;
+    std::string solar;
+    std::string wind;
+};
+
+}  // namespace haldrix

@@ -1,0 +1,558 @@
+#include "model/text/text_layer.h"
+
+#include "model/file_path.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace haldrix {
+
+// ---- Numbers as texts ------------------------------------------------------------------------
+
+std::string decimalText(double value, Precision precision)
+{
+    if (value == 0 || std::isnan(value))
+        return "0";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+
+    // Scientific form with the allowed significant digits gives the rounded digits and the
+    // exponent; the plain decimal text is built from them.
+    const int digits = static_cast<int>(precision);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, digits - 1);
+    const std::string scientific(buffer, result.ptr);
+    const std::size_t ePos = scientific.find('e');
+    std::string mantissa;
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (scientific[i] != '.')
+            mantissa += scientific[i];
+    const int exponent = std::stoi(scientific.substr(ePos + 1));
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+
+    std::string text;
+    const int pointAfter = exponent + 1;  // digits before the decimal point
+    if (pointAfter <= 0) {
+        text = "." + std::string(static_cast<std::size_t>(-pointAfter), '0') + mantissa;
+    } else if (static_cast<std::size_t>(pointAfter) >= mantissa.size()) {
+        text = mantissa + std::string(static_cast<std::size_t>(pointAfter) - mantissa.size(), '0');
+    } else {
+        text = mantissa.substr(0, static_cast<std::size_t>(pointAfter)) + "." +
+               mantissa.substr(static_cast<std::size_t>(pointAfter));
+    }
+    return value < 0 ? "-" + text : text;
+}
+
+std::string signedText(double value, Precision precision)
+{
+    const std::string text = decimalText(value, precision);
+    return text.front() == '-' ? text : " " + text;
+}
+
+std::string printForm(double value, Precision precision)
+{
+    return signedText(value, precision) + " ";
+}
+
+std::string atPicture(std::string_view text, std::size_t width)
+{
+    if (text.size() >= width)
+        return std::string(text);
+    return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+// ---- Texts as numbers ------------------------------------------------------------------------
+
+namespace {
+
+bool isIgnoredBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Parses the leading decimal number of `text` with blanks ignored. `consumedAll` tells whether
+// nothing but blanks follows it; `digitsSeen` whether it had any digit.
+double leadingNumber(std::string_view text, bool& consumedAll, bool& digitsSeen)
+{
+    std::string compact;
+    compact.reserve(text.size());
+    for (char c : text)
+        if (!isIgnoredBlank(c))
+            compact += c;
+
+    std::size_t i = 0;
+    std::string number;
+    if (i < compact.size() && (compact[i] == '-' || compact[i] == '+')) {
+        if (compact[i] == '-')
+            number += '-';
+        ++i;
+    }
+    std::string whole, fraction;
+    while (i < compact.size() && isDigit(compact[i]))
+        whole += compact[i++];
+    if (i < compact.size() && compact[i] == '.') {
+        ++i;
+        while (i < compact.size() && isDigit(compact[i]))
+            fraction += compact[i++];
+    }
+    digitsSeen = !whole.empty() || !fraction.empty();
+    if (!digitsSeen) {
+        consumedAll = false;
+        return 0;
+    }
+    number += (whole.empty() ? "0" : whole);
+    if (!fraction.empty())
+        number += "." + fraction;
+    if (i < compact.size() && (compact[i] == 'e' || compact[i] == 'E' || compact[i] == 'd' ||
+                               compact[i] == 'D')) {
+        std::size_t j = i + 1;
+        std::string exponent;
+        if (j < compact.size() && (compact[j] == '-' || compact[j] == '+'))
+            exponent += compact[j++];
+        std::string expDigits;
+        while (j < compact.size() && isDigit(compact[j]))
+            expDigits += compact[j++];
+        if (!expDigits.empty()) {
+            number += "e" + exponent + expDigits;
+            i = j;
+        }
+    }
+    consumedAll = i == compact.size();
+    double value = 0;
+    const char* first = number.data();
+    if (*first == '-')
+        ++first;
+    const auto result = std::from_chars(first, number.data() + number.size(), value);
+    if (result.ec != std::errc())
+        value = result.ec == std::errc::result_out_of_range ? HUGE_VAL : 0;
+    return number.front() == '-' ? -value : value;
+}
+
+}  // namespace
+
+double numberOf(std::string_view text)
+{
+    bool consumedAll = false, digitsSeen = false;
+    return leadingNumber(text, consumedAll, digitsSeen);
+}
+
+std::optional<double> strictNumberOf(std::string_view text)
+{
+    bool consumedAll = false, digitsSeen = false;
+    const double value = leadingNumber(text, consumedAll, digitsSeen);
+    if (!digitsSeen || !consumedAll || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+long long wholeNumber(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    double whole = std::floor(value);
+    const double rest = value - whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0))
+        whole += 1;
+    return static_cast<long long>(whole);
+}
+
+std::optional<int> integerOf(double value)
+{
+    if (!std::isfinite(value) || value < -32768.5 || value > 32767.5)
+        return std::nullopt;
+    const long long whole = wholeNumber(value);
+    if (whole < -32768 || whole > 32767)
+        return std::nullopt;
+    return static_cast<int>(whole);
+}
+
+// ---- Text helpers ----------------------------------------------------------------------------
+
+std::string leftText(std::string_view text, std::size_t count)
+{
+    return std::string(text.substr(0, count));
+}
+
+std::string rightText(std::string_view text, std::size_t count)
+{
+    return count >= text.size() ? std::string(text) : std::string(text.substr(text.size() - count));
+}
+
+std::string fromColumn(std::string_view text, std::size_t column)
+{
+    if (column < 1 || column > text.size())
+        return column < 1 ? std::string(text) : std::string();
+    return std::string(text.substr(column - 1));
+}
+
+std::string columns(std::string_view text, std::size_t first, std::size_t last)
+{
+    if (first < 1 || first > text.size() || last < first)
+        return {};
+    return std::string(text.substr(first - 1, last - first + 1));
+}
+
+std::string padRight(std::string_view text, std::size_t width)
+{
+    std::string result(text.substr(0, width));
+    result.resize(width, ' ');
+    return result;
+}
+
+std::string trimmed(std::string_view text)
+{
+    std::size_t first = 0, last = text.size();
+    while (first < last && (text[first] == ' ' || text[first] == '\t'))
+        ++first;
+    while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t'))
+        --last;
+    return std::string(text.substr(first, last - first));
+}
+
+std::string latin1ToUtf8(std::string_view latin1)
+{
+    std::string out;
+    out.reserve(latin1.size());
+    for (unsigned char c : latin1) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string utf8ToLatin1(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        if (i + length > utf8.size())
+            length = 1;
+        if (length == 1) {
+            out += c < 0x80 ? static_cast<char>(c) : '?';
+        } else {
+            unsigned code = c & (0xFF >> (length + 1));
+            for (std::size_t k = 1; k < length; ++k)
+                code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            out += code < 0x100 ? static_cast<char>(code) : '?';
+        }
+        i += length;
+    }
+    return out;
+}
+
+// ---- Reading text files ----------------------------------------------------------------------
+
+ShippedTextReader ShippedTextReader::open(const std::string& path)
+{
+    return ShippedTextReader(readFileBytes(path), path);
+}
+
+ShippedTextReader::ShippedTextReader(std::string content, std::string name)
+    : content_(std::move(content)), name_(std::move(name))
+{
+}
+
+bool ShippedTextReader::atEnd() const
+{
+    return pos_ >= content_.size();
+}
+
+bool ShippedTextReader::atLineEnd() const
+{
+    return pos_ >= content_.size() || content_[pos_] == '\r' || content_[pos_] == '\n';
+}
+
+void ShippedTextReader::consumeLineEnd()
+{
+    if (pos_ >= content_.size())
+        return;
+    if (content_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < content_.size() && content_[pos_] == '\n')
+            ++pos_;
+    } else if (content_[pos_] == '\n') {
+        ++pos_;
+    }
+    ++line_;
+}
+
+void ShippedTextReader::skipBlanks()
+{
+    while (pos_ < content_.size() && (content_[pos_] == ' ' || content_[pos_] == '\t'))
+        ++pos_;
+}
+
+void ShippedTextReader::fail(int number, const std::string& what) const
+{
+    throw FileError(number, name_ + ", line " + std::to_string(line_) + ": " + what);
+}
+
+std::string ShippedTextReader::readLine()
+{
+    if (atEnd())
+        fail(error_number::pastEndOfFile, "input past end of file");
+    const std::size_t start = pos_;
+    while (!atLineEnd())
+        ++pos_;
+    std::string text = content_.substr(start, pos_ - start);
+    consumeLineEnd();
+    return text;
+}
+
+std::string ShippedTextReader::rawField(bool numberField)
+{
+    if (atEnd())
+        fail(error_number::pastEndOfFile, "input past end of file");
+    skipBlanks();
+    std::string field;
+    if (pos_ < content_.size() && content_[pos_] == '"') {
+        ++pos_;
+        while (!atLineEnd() && content_[pos_] != '"')
+            field += content_[pos_++];
+        if (!atLineEnd())
+            ++pos_;  // closing quote
+        while (!atLineEnd() && content_[pos_] != ',')
+            ++pos_;
+    } else {
+        while (!atLineEnd() && content_[pos_] != ',' &&
+               !(numberField && (content_[pos_] == ' ' || content_[pos_] == '\t')))
+            field += content_[pos_++];
+        if (numberField)
+            skipBlanks();
+        else
+            field = trimmed(field);
+    }
+    if (!atLineEnd() && content_[pos_] == ',')
+        ++pos_;
+    else if (atLineEnd())
+        consumeLineEnd();
+    return field;
+}
+
+std::string ShippedTextReader::readField()
+{
+    return rawField(false);
+}
+
+double ShippedTextReader::readNumber()
+{
+    const std::string field = rawField(true);
+    if (trimmed(field).empty())
+        return 0;
+    const auto value = strictNumberOf(field);
+    if (!value)
+        fail(error_number::typeMismatch, "\"" + field + "\" is not a number");
+    return *value;
+}
+
+int ShippedTextReader::readInteger()
+{
+    const double value = readNumber();
+    const auto whole = integerOf(value);
+    if (!whole)
+        fail(error_number::typeMismatch, decimalText(value) + " is not a whole number in range");
+    return *whole;
+}
+
+std::vector<std::string> splitLines(std::string_view content)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        if (content[i] == '\r' || content[i] == '\n') {
+            lines.emplace_back(content.substr(start, i - start));
+            if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < content.size())
+        lines.emplace_back(content.substr(start));
+    return lines;
+}
+
+std::string readFileBytes(const std::string& path)
+{
+    const std::string resolved = resolvePath(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(resolved, ec))
+        throw FileError(error_number::pathAccess, resolved + " is a folder, not a file");
+    std::ifstream in(resolved, std::ios::binary);
+    if (!in)
+        throw FileError(error_number::fileNotFound, "cannot open " + resolved);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        throw FileError(error_number::pathAccess, "cannot read " + resolved);
+    return bytes.str();
+}
+
+std::vector<std::string> readTextLines(const std::string& path)
+{
+    return splitLines(readFileBytes(path));
+}
+
+// ---- Writing text files ----------------------------------------------------------------------
+
+TextFileWriter::TextFileWriter(std::string path) : path_(resolvePath(path)) {}
+
+void TextFileWriter::write(std::string_view text)
+{
+    content_ += text;
+}
+
+void TextFileWriter::writeLine(std::string_view text)
+{
+    content_ += text;
+    content_ += "\r\n";
+}
+
+void TextFileWriter::commit()
+{
+    replaceFileAtomically(path_, content_);
+}
+
+namespace {
+
+int errorNumberOf(int err)
+{
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return error_number::diskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return error_number::permissionDenied;
+    case ENOENT:
+    case ENOTDIR:
+        return error_number::pathNotFound;
+    default:
+        return error_number::pathAccess;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Writes `bytes` to a new temporary file beside `path` and returns its name.
+std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
+{
+    static unsigned counter = 0;
+    const std::string temporary =
+        path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int err = errno;
+        throw FileError(errorNumberOf(err), "cannot create " + temporary + ": " + std::strerror(err));
+    }
+    auto failWith = [&](int err) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw FileError(errorNumberOf(err), "cannot write " + path + ": " + std::strerror(err));
+    };
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failWith(errno);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    // Keep the permissions of the file being replaced.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd, old.st_mode & 07777);
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        failWith(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temporary.c_str());
+        throw FileError(errorNumberOf(err), "cannot write " + path + ": " + std::strerror(err));
+    }
+    return temporary;
+}
+
+void renameInto(const std::string& temporary, const std::string& path)
+{
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temporary.c_str());
+        throw FileError(errorNumberOf(err), "cannot replace " + path + ": " + std::strerror(err));
+    }
+}
+
+std::string crLfText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+void replaceFileAtomically(const std::string& path, std::string_view bytes)
+{
+    renameInto(writeTemporaryFile(path, bytes), path);
+}
+
+StagedFileSet::~StagedFileSet()
+{
+    for (const auto& [temporary, target] : staged_)
+        ::unlink(temporary.c_str());
+}
+
+void StagedFileSet::add(const std::string& path, std::string_view bytes)
+{
+    const std::string target = resolvePath(path);
+    staged_.emplace_back(writeTemporaryFile(target, bytes), target);
+}
+
+void StagedFileSet::addLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    add(path, crLfText(lines));
+}
+
+void StagedFileSet::publish()
+{
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        try {
+            renameInto(staged_[i].first, staged_[i].second);
+        } catch (...) {
+            staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            throw;
+        }
+    }
+    staged_.clear();
+}
+
+}  // namespace haldrix

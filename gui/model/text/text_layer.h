@@ -1,0 +1,177 @@
+#pragma once
+// The program's text layer: how numbers become texts and texts become numbers, how shipped
+// text files are read field by field and line by line, and how text files are written.
+// Every text is a string of single-byte Latin-1 characters; every number is formatted and
+// parsed in the C locale, whatever locale the process runs in.
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace haldrix {
+
+// A failure while reading or writing a file. `number` is the program's run-time error number
+// (the one ShowErrorMessage turns into a message): 53 file not found, 62 input past end of file,
+// 13 type mismatch, 75 path/file access error, 61 disk full, ...
+class FileError : public std::runtime_error {
+public:
+    FileError(int errorNumber, const std::string& detail)
+        : std::runtime_error(detail), number(errorNumber)
+    {
+    }
+    int number;
+};
+
+namespace error_number {
+constexpr int typeMismatch = 13;
+constexpr int badFileName = 52;
+constexpr int fileNotFound = 53;
+constexpr int diskFull = 61;
+constexpr int pastEndOfFile = 62;
+constexpr int permissionDenied = 70;
+constexpr int pathAccess = 75;
+constexpr int pathNotFound = 76;
+}  // namespace error_number
+
+// ---- Numbers as texts ------------------------------------------------------------------------
+
+// Single-precision values show at most 7 significant digits, double-precision ones 15.
+enum class Precision { Single = 7, Double = 15 };
+
+// The shortest decimal text of a value: no zero before the point of a fraction, no trailing
+// zeros, a minus sign for a negative value and nothing for a positive one (0.35 -> ".35").
+std::string decimalText(double value, Precision precision = Precision::Single);
+// The signed text: a blank (or the minus sign) in front of the decimal text (" .35", " 3", "-2").
+std::string signedText(double value, Precision precision = Precision::Single);
+// The print form used wherever numbers are printed line by line: the signed text and one blank.
+std::string printForm(double value, Precision precision = Precision::Single);
+// A number picture of '@' characters ("@@@@@@"): the text right-aligned in that many characters;
+// a longer text stays whole.
+std::string atPicture(std::string_view text, std::size_t width);
+
+// ---- Texts as numbers ------------------------------------------------------------------------
+
+// The number at the start of a text: its leading decimal number, blanks ignored (also inside
+// it), 0 when there is none (" 12.5 ft" -> 12.5, "4A" -> 4, "abc" -> 0, "1 200" -> 1200).
+double numberOf(std::string_view text);
+// The same, but no value unless the whole text (blanks aside) is one decimal number.
+std::optional<double> strictNumberOf(std::string_view text);
+// A whole number taken from a real: the nearest, halves to the even neighbour (2.5 -> 2).
+long long wholeNumber(double value);
+// The same, for a 16-bit Integer field; no value when it does not fit.
+std::optional<int> integerOf(double value);
+
+// ---- Text helpers ----------------------------------------------------------------------------
+
+std::string leftText(std::string_view text, std::size_t count);
+std::string rightText(std::string_view text, std::size_t count);
+// Characters from 1-based column `column` to the end (empty past the end).
+std::string fromColumn(std::string_view text, std::size_t column);
+// Characters of 1-based columns first..last (cut at the end of the text).
+std::string columns(std::string_view text, std::size_t first, std::size_t last);
+// `text` filled with blanks on the right to `width` characters, or cut to it.
+std::string padRight(std::string_view text, std::size_t width);
+std::string trimmed(std::string_view text);
+
+// Latin-1 bytes to UTF-8 and back (for the widgets); characters beyond Latin-1 become '?'.
+std::string latin1ToUtf8(std::string_view latin1);
+std::string utf8ToLatin1(std::string_view utf8);
+
+// ---- Reading text files ----------------------------------------------------------------------
+
+// Reads a text file held in memory, line by line or field by field. Lines may end with CR LF,
+// LF or CR. A field read takes the next field of the current line: blanks before it are
+// skipped; a field in double quotes is the text between the quotes (the rest up to the comma or
+// line end is skipped); another text field runs to the next comma or line end; a number field
+// also ends at a blank. The comma or line end that ends a field is consumed, so a line read after
+// the last field of a line takes the next whole line. Reading past the end throws FileError 62.
+class ShippedTextReader {
+public:
+    // Opens a file (through resolvePath); throws FileError 53 when it cannot be read.
+    static ShippedTextReader open(const std::string& path);
+    explicit ShippedTextReader(std::string content, std::string name = "text");
+
+    bool atEnd() const;
+    // The rest of the current line; throws FileError 62 at the end of the text.
+    std::string readLine();
+    // The next text field.
+    std::string readField();
+    // The next number field; an empty field is 0; a field that is not a number throws
+    // FileError 13.
+    double readNumber();
+    // A number field that must hold a 16-bit whole number (rounded halves to even).
+    int readInteger();
+    // 1-based number of the line the reader is in (for messages).
+    std::size_t lineNumber() const { return line_; }
+    const std::string& name() const { return name_; }
+
+private:
+    std::string rawField(bool numberField);
+    void skipBlanks();
+    bool atLineEnd() const;
+    void consumeLineEnd();
+    [[noreturn]] void fail(int number, const std::string& what) const;
+
+    std::string content_;
+    std::string name_;
+    std::size_t pos_ = 0;
+    std::size_t line_ = 1;
+};
+
+// Splits a whole text into lines (CR LF, LF or CR ends a line; a last line without an end
+// counts; an empty text has no lines).
+std::vector<std::string> splitLines(std::string_view content);
+// The bytes of a file; throws FileError 53 when it cannot be read.
+std::string readFileBytes(const std::string& path);
+// The lines of a text file; throws FileError 53 when it cannot be read.
+std::vector<std::string> readTextLines(const std::string& path);
+
+// ---- Writing text files ----------------------------------------------------------------------
+
+// Writes a text file of CR LF lines so that saving never destroys what was there: the text is
+// collected, then commit() writes it to a new temporary file in the target's folder and renames
+// that over the target. A failure throws FileError and leaves the old file untouched; a writer
+// destroyed without commit() changes nothing on disk.
+class TextFileWriter {
+public:
+    explicit TextFileWriter(std::string path);
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    // Text without a line end (the next write continues the line).
+    void write(std::string_view text);
+    // Text and CR LF.
+    void writeLine(std::string_view text = {});
+    void commit();
+    const std::string& path() const { return path_; }
+    const std::string& content() const { return content_; }
+
+private:
+    std::string path_;
+    std::string content_;
+};
+
+// The helper behind every save: writes `bytes` to a temporary file beside `path`, flushes it and
+// renames it over `path`. Throws FileError; on failure the old file stays as it was.
+void replaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// Several files that must appear together or not at all: add() writes each to a temporary file
+// beside its target (throws FileError), publish() renames them all into place. Files not
+// published are removed when the set is destroyed.
+class StagedFileSet {
+public:
+    StagedFileSet() = default;
+    StagedFileSet(const StagedFileSet&) = delete;
+    StagedFileSet& operator=(const StagedFileSet&) = delete;
+    ~StagedFileSet();
+    void add(const std::string& path, std::string_view bytes);
+    void addLines(const std::string& path, const std::vector<std::string>& lines);
+    void publish();
+
+private:
+    std::vector<std::pair<std::string, std::string>> staged_;  // temporary file, target
+};
+
+}  // namespace haldrix

@@ -1,0 +1,30 @@
+#include "platform/qt/qt_shell_services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace haldrix {
+
+void QtShellServices::endProgram()
+{
+    QCoreApplication::quit();
+}
+
+void QtShellServices::restoreSaveDialogPointer()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void QtShellServices::beep()
+{
+    QApplication::beep();
+}
+
+void QtShellServices::openUrl(const std::string& url)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(url.data(), static_cast<int>(url.size()))));
+}
+
+}  // namespace haldrix

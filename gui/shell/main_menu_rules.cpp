@@ -1,0 +1,45 @@
+#include "shell/main_menu_rules.h"
+
+#include "model/project/project_model.h"
+#include "platform/shell_services.h"
+
+namespace haldrix {
+
+namespace {
+
+int validCode(int code)
+{
+    return code >= EnergyCode::None && code <= EnergyCode::Ashrae189_2017 ? code : EnergyCode::None;
+}
+
+}  // namespace
+
+EnergyCodeDisplay energyCodeDisplay(const ProjectModel& model)
+{
+    const int code = validCode(model.identity.energyCode);
+    EnergyCodeDisplay display;
+    const bool green = code == EnergyCode::Ashrae189_2017;
+    display.shownPicture = green ? 1 : 0;
+    display.pictureLeft = green ? 500 : 440;
+    display.labelColour = model.vocabulary.energyCodeColours[static_cast<std::size_t>(code)];
+    display.labelCaption = model.vocabulary.energyCodeNames[static_cast<std::size_t>(code)] + " is specified.";
+    display.labelLeft = display.pictureLeft + 35;
+    return display;
+}
+
+std::string unitsCaption(const ProjectModel& model)
+{
+    const int units = model.identity.unitSystem == UnitSystem::SI ? UnitSystem::SI : UnitSystem::IP;
+    return "Project Units = " + model.vocabulary.unitNames[static_cast<std::size_t>(units)];
+}
+
+const char* const updatePageAddress = "https://haldrix.example.org/updates";
+
+void OpenUpdatePage(ShellServices& shell)
+{
+    shell.openUrl(updatePageAddress);
+}
+
+void IgnoreReportCommand() {}
+
+}  // namespace haldrix

@@ -1,0 +1,30 @@
+#pragma once
+// The main menu's plain rules: what its energy-code display and units label show, and the
+// commands of its help menu and its "Report Error" button.
+#include <cstdint>
+#include <string>
+
+namespace haldrix {
+
+struct ProjectModel;
+class ShellServices;
+
+// What the main menu's energy-code display shows for a code.
+struct EnergyCodeDisplay {
+    int shownPicture = 0;        // Image8 item shown (the other one hidden)
+    int pictureLeft = 440;       // Image9.Left
+    std::uint32_t labelColour = 0;  // Label8.ForeColor
+    std::string labelCaption;    // Label8.Caption
+    int labelLeft = 475;         // Label8.Left
+};
+EnergyCodeDisplay energyCodeDisplay(const ProjectModel& model);
+// The main menu's units label text: "Project Units = IP".
+std::string unitsCaption(const ProjectModel& model);
+
+// The product's web page, opened by "Check for software updates".
+extern const char* const updatePageAddress;
+void OpenUpdatePage(ShellServices& shell);
+// The main menu's "Report Error" button does nothing.
+void IgnoreReportCommand();
+
+}  // namespace haldrix

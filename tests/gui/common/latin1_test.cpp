@@ -1,0 +1,20 @@
+#include "common/latin1.h"
+
+#include <gtest/gtest.h>
+
+namespace haldrix {
+namespace {
+
+TEST(Latin1, TextsKeepTheirBytesBetweenModelAndWidgets)
+{
+    const std::string degrees = "Set point 72\xB0" "F, \xC9" "cole";  // degree sign, capital E acute
+    const QString shown = fromLatin1(degrees);
+    EXPECT_EQ(shown, QString::fromUtf8("Set point 72\u00B0F, \u00C9cole"));
+    EXPECT_EQ(toLatin1(shown), degrees);
+    // A character the model cannot hold becomes '?'.
+    EXPECT_EQ(toLatin1(QString::fromUtf8("5 \u20AC/m\u00B2")), "5 ?/m\xB2");
+    EXPECT_EQ(toLatin1(fromLatin1(std::string("a\0b", 3))), std::string("a\0b", 3));
+}
+
+}  // namespace
+}  // namespace haldrix

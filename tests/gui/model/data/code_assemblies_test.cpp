@@ -1,0 +1,251 @@
+#include "model/data/code_assemblies.h"
+
+#include "gui/support/temp_app_folder.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace haldrix {
+namespace {
+
+class CodeAssemblies : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model = std::make_unique<ProjectModel>();
+        model->appPath = app.path();
+        model->weather.climateZone = "4A";
+        model->identity.energyCode = EnergyCode::Ashrae901_2010;
+        model->identity.buildingType = 1;
+        model->identity.unitSystem = UnitSystem::IP;
+        app.copyFixture("ENV-Clim-test.txt", "Bldg-Prop/ENV-Clim-3.txt");
+        app.copyFixture("ENV-Clim-test.txt", "Bldg-Prop/ENV-Clim-4.txt");
+    }
+    test::TempAppFolder app;
+    test::ScopedServices services;
+    std::unique_ptr<ProjectModel> model;
+};
+
+TEST_F(CodeAssemblies, ClimateZoneChoosesTheFileAndTheRoofAbsorptance)
+{
+    const struct {
+        const char* zone;
+        const char* file;
+        const char* roofAbsorptance;
+    } cases[] = {{"4A", "ENV-Clim-4.txt", "0.7"}, {"3C", "ENV-Clim-3.txt", "0.45"},
+                 {" 4", "ENV-Clim-4.txt", "0.7"}, {"3.6", "ENV-Clim-4.txt", "0.7"}};
+    for (const auto& c : cases) {
+        model->weather.climateZone = c.zone;
+        const auto path = codeAssemblyPath(*model);
+        ASSERT_TRUE(path.has_value()) << c.zone;
+        EXPECT_EQ(std::filesystem::path(*path).filename(), c.file) << c.zone;
+        ASSERT_TRUE(LoadCodeAssemblies(*model)) << c.zone;
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(model->envelope.wallTypes[i].codeSolarAbsorptance, c.roofAbsorptance) << c.zone;
+        EXPECT_EQ(model->envelope.wallTypes[4].codeSolarAbsorptance, "0.75");
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST_F(CodeAssemblies, BuildingCategoryAndEnergyCodeChooseTheColumn)
+{
+    const struct {
+        int code;
+        int type;
+        const char* wallU;
+        const char* windowShgc;
+    } cases[] = {{1, 1, "  .064", " .25"},  {1, 24, "  .065", " .26"}, {1, 33, "  .065", " .26"},
+                 {1, 39, "  .066", " .27"}, {2, 1, "  .054", " .25"},  {3, 39, "  .046", " .27"},
+                 {0, 1, "     0", " 0"}};
+    for (const auto& c : cases) {
+        model->identity.energyCode = c.code;
+        model->identity.buildingType = c.type;
+        ASSERT_TRUE(LoadCodeAssemblies(*model));
+        EXPECT_EQ(model->envelope.wallTypes[4].codeUFactor, c.wallU) << c.code << "/" << c.type;
+        EXPECT_EQ(model->envelope.windowTypes[1].codeShgc, c.windowShgc) << c.code << "/" << c.type;
+    }
+}
+
+TEST_F(CodeAssemblies, FillsTheCodeColumnsInTheProjectsUnits)
+{
+    ASSERT_TRUE(LoadCodeAssemblies(*model));
+    const WallType& wall = model->envelope.wallTypes[4];
+    EXPECT_EQ(wall.id, " 4");
+    EXPECT_EQ(wall.codeDescription, "Wall, above grade, mass");
+    EXPECT_EQ(wall.codeUFactor, "  .064");
+    EXPECT_EQ(wall.codeCost, "   2.5");
+    EXPECT_EQ(wall.codeTimeLag, " 8");
+    EXPECT_EQ(wall.codeDecrementFactor, "0");
+    EXPECT_EQ(model->envelope.windowTypes[1].codeEmissivity, " .84");
+    EXPECT_EQ(model->envelope.windowTypes[1].codeCost, "    45");
+
+    model->identity.unitSystem = UnitSystem::SI;
+    ASSERT_TRUE(LoadCodeAssemblies(*model));
+    EXPECT_EQ(model->envelope.wallTypes[4].codeUFactor, "  .363");
+    EXPECT_EQ(model->envelope.wallTypes[4].codeCost, " 26.91");
+    EXPECT_EQ(model->envelope.wallTypes[4].codeTimeLag, " 8");       // hours in both unit systems
+    EXPECT_EQ(model->envelope.windowTypes[1].codeShgc, " .25");      // no unit
+}
+
+TEST_F(CodeAssemblies, VisibleTransmittanceIsAtLeastTheShgcRuleAndAtMostPointNine)
+{
+    ASSERT_TRUE(LoadCodeAssemblies(*model));
+    EXPECT_EQ(model->envelope.windowTypes[1].codeVisibleTransmittance, " .3125");  // 1.25 x .25 above .3
+    EXPECT_EQ(model->envelope.windowTypes[2].codeVisibleTransmittance, " .9");     // 1.25 x .8 capped
+    EXPECT_EQ(model->envelope.windowTypes[3].codeVisibleTransmittance, " .7");     // the file's .7 is larger
+}
+
+TEST_F(CodeAssemblies, EconomizerRequirementOfTheChosenCodeGoesToEveryZone)
+{
+    const struct {
+        int code;
+        const char* answer;
+    } cases[] = {{0, "No"}, {1, "Yes"}, {2, "No"}, {3, "Yes"}};  // file flags 1, 0, 1
+    for (const auto& c : cases) {
+        model->identity.energyCode = c.code;
+        ASSERT_TRUE(LoadCodeAssemblies(*model));
+        EXPECT_EQ(model->envelope.economizerDefault, c.answer);
+        EXPECT_EQ(model->zoning.zones[1].economizer, c.answer);
+        EXPECT_EQ(model->zoning.zones[99].economizer, c.answer);
+    }
+}
+
+TEST_F(CodeAssemblies, ShortListsKeepEarlierCodeTextsAndCopySlotsUpToTwenty)
+{
+    model->envelope.wallTypes[13].codeDescription = "earlier wall";
+    model->envelope.wallTypes[21].codeDescription = "slot 21";
+    model->envelope.wallTypes[21].description = "project wall 21";
+    model->envelope.windowTypes[4].codeUFactor = "  .999";
+    model->envelope.wallTypes[4].inUse = 1;
+    ASSERT_TRUE(LoadCodeAssemblies(*model));
+    EXPECT_EQ(model->envelope.wallTypes[4].description, "Wall, above grade, mass");
+    EXPECT_EQ(model->envelope.wallTypes[4].uFactor, "  .064");
+    EXPECT_EQ(model->envelope.wallTypes[4].inUse, 1);                  // in-use flags are not touched
+    EXPECT_EQ(model->envelope.wallTypes[13].description, "earlier wall");
+    EXPECT_EQ(model->envelope.wallTypes[21].description, "project wall 21");
+    EXPECT_EQ(model->envelope.windowTypes[4].uFactor, "  .999");
+    EXPECT_EQ(model->envelope.windowTypes[3].visibleTransmittance, " .7");
+}
+
+TEST_F(CodeAssemblies, NoClimateZoneIsReportedAndLoadsNothing)
+{
+    for (const char* zone : {"", "0", "x"}) {
+        model->weather.climateZone = zone;
+        model->envelope.wallTypes[1].description = "kept";
+        model->zoning.zones[1].economizer = "kept";
+        services.messages.shown.clear();
+        EXPECT_FALSE(codeAssemblyPath(*model).has_value());
+        EXPECT_FALSE(LoadCodeAssemblies(*model));
+        ASSERT_EQ(services.messages.shown.size(), 1u) << zone;
+        EXPECT_NE(services.messages.shown[0].text.find("climate zone"), std::string::npos);
+        EXPECT_EQ(model->envelope.wallTypes[1].description, "kept");
+        EXPECT_EQ(model->zoning.zones[1].economizer, "kept");
+    }
+}
+
+TEST_F(CodeAssemblies, MissingOrDamagedFileIsReportedWithItsNameAndChangesNothing)
+{
+    const std::string good = app.read("Bldg-Prop/ENV-Clim-4.txt");
+    const struct {
+        const char* why;
+        std::string content;  // empty: no file at all
+    } cases[] = {
+        {"missing", ""},
+        {"text for a number", [&] {
+             std::string s = good;
+             s.replace(s.find("0.064"), 5, "abc");
+             return s;
+         }()},
+        {"cut short inside a window", good.substr(0, good.size() - 40)},
+        {"no window heading", [&] {
+             std::string s = good;
+             s.replace(s.find("Fenestration"), 12, "Glazing     ");
+             return s;
+         }()},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(app.file("Bldg-Prop/ENV-Clim-4.txt"));
+        if (!c.content.empty())
+            app.write("Bldg-Prop/ENV-Clim-4.txt", c.content);
+        model->envelope.wallTypes[1].description = "kept";
+        model->envelope.wallTypes[1].codeDescription = "kept";
+        model->envelope.windowTypes[1].codeUFactor = "kept";
+        model->zoning.zones[1].economizer = "kept";
+        services.messages.shown.clear();
+        EXPECT_FALSE(LoadCodeAssemblies(*model)) << c.why;
+        ASSERT_EQ(services.messages.shown.size(), 1u) << c.why;
+        EXPECT_NE(services.messages.shown[0].text.find("ENV-Clim-4.txt"), std::string::npos)
+            << c.why << ": " << services.messages.shown[0].text;
+        EXPECT_EQ(model->envelope.wallTypes[1].description, "kept") << c.why;
+        EXPECT_EQ(model->envelope.wallTypes[1].codeDescription, "kept") << c.why;
+        EXPECT_EQ(model->envelope.windowTypes[1].codeUFactor, "kept") << c.why;
+        EXPECT_EQ(model->zoning.zones[1].economizer, "kept") << c.why;
+    }
+}
+
+TEST_F(CodeAssemblies, FileWithLfLineEndsAndTrailingBlankLinesReadsTheSame)
+{
+    std::string content = app.read("Bldg-Prop/ENV-Clim-4.txt");
+    std::string lf;
+    for (char ch : content)
+        if (ch != '\r')
+            lf += ch;
+    app.write("Bldg-Prop/ENV-Clim-4.txt", lf + "\n\n");
+    ASSERT_TRUE(LoadCodeAssemblies(*model));
+    EXPECT_EQ(model->envelope.windowTypes[3].codeDescription, "Skylight, glass");
+    EXPECT_EQ(model->envelope.windowTypes[3].codeVisibleTransmittance, " .7");
+}
+
+}  // namespace
+}  // namespace haldrix
+
+namespace haldrix {
+namespace {
+
+TEST(ShippedCodeAssemblies, EveryClimateZoneLoadsWithPlausibleValues)
+{
+    test::ScopedServices services;
+    const std::string data = std::string(SOURCE_DIR) + "/data";
+    for (int zone = 1; zone <= 8; ++zone) {
+        for (int code = 1; code <= 3; ++code) {
+            for (int type : {1, 24, 39}) {
+                auto model = std::make_unique<ProjectModel>();
+                model->appPath = data;
+                model->weather.climateZone = std::to_string(zone) + "A";
+                model->identity.energyCode = code;
+                model->identity.buildingType = type;
+                ASSERT_TRUE(LoadCodeAssemblies(*model))
+                    << "zone " << zone << ": " << services.lastShown();
+                int walls = 0, windows = 0;
+                for (int i = 1; i <= 20; ++i) {
+                    const WallType& wall = model->envelope.wallTypes[i];
+                    if (!wall.codeDescription.empty()) {
+                        ++walls;
+                        const double u = numberOf(wall.codeUFactor);
+                        EXPECT_TRUE(u > 0 && u < 2) << zone << " wall " << i << ": " << u;
+                    }
+                    const WindowType& window = model->envelope.windowTypes[i];
+                    if (!window.codeDescription.empty()) {
+                        ++windows;
+                        const double u = numberOf(window.codeUFactor);
+                        const double shgc = numberOf(window.codeShgc);
+                        const double vt = numberOf(window.codeVisibleTransmittance);
+                        EXPECT_TRUE(u > 0.1 && u < 2) << zone << " window " << i << ": " << u;
+                        EXPECT_TRUE(shgc > 0 && shgc < 1) << zone << " window " << i;
+                        EXPECT_TRUE(vt > 0 && vt <= 0.9) << zone << " window " << i;
+                    }
+                }
+                EXPECT_GE(walls, 4) << zone;
+                EXPECT_GE(windows, 2) << zone;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace haldrix

@@ -1,0 +1,68 @@
+#include "model/files/new_project.h"
+#include "model/project/project_model.h"
+#include "gui/support/project_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace haldrix {
+namespace {
+
+TEST(NewProject, ResetClearsTheProjectTextsAndFlagsOnly)
+{
+    test::ProjectApp app;
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    ProjectModel& m = *model;
+    m.identity.projectFilePath = "/home/user/office.inp";
+    m.identity.projectInfo[14] = "kept";
+    m.session.projectFromFile = 1;
+    m.identity.inputFormatNumber = 7;
+    m.zoning.zones[1].opened = 1;
+    m.session.profileKindDefined[3] = 1;
+    app.write("temp/Kcalc$.tmp", "x");
+    m.session.sketchVisits = 0;
+    ResetForNewProject(m);
+    EXPECT_EQ(m.identity.projectFilePath, "NewProject.inp");
+    EXPECT_EQ(m.identity.savePromptPath, "/home/user/office.inp");
+    EXPECT_EQ(m.identity.inputFormatNumber, 4);
+    EXPECT_EQ(m.identity.projectInfo[14], "kept");
+    EXPECT_TRUE(m.identity.projectInfo[ProjectInfoField::ProjectName].empty());
+    EXPECT_TRUE(m.weather.weatherBlock[2].empty());
+    EXPECT_TRUE(m.economy.economics[EconomicsField::GasCost].empty());
+    EXPECT_TRUE(m.weather.designTemps[1].empty());
+    EXPECT_EQ(m.session.projectFromFile, 0);
+    EXPECT_EQ(m.zoning.zones[1].opened, 0);
+    EXPECT_EQ(m.session.profileKindDefined[3], 0);
+    // Zones, types, profiles, demand steps, code and units stay.
+    EXPECT_EQ(m.zoning.zones[1].number, "1-1");
+    EXPECT_EQ(m.envelope.wallTypes[3].inUse, 1);
+    EXPECT_EQ(m.economy.demandStepCount, 2);
+    EXPECT_EQ(m.identity.energyCode, EnergyCode::Ashrae901_2016);
+    EXPECT_TRUE(app.exists("temp/Kcalc$.tmp"));  // the sketch was not visited
+
+    m.session.sketchVisits = 2;
+    ResetForNewProject(m);
+    EXPECT_FALSE(app.exists("temp/Kcalc$.tmp"));
+    EXPECT_EQ(m.session.sketchVisits, 0);
+}
+
+TEST(NewProject, DiscardZoneFilesOnlyOnceProjectDataIsPresent)
+{
+    test::ProjectApp app;
+    ProjectModel m;
+    m.appPath = app.path();
+    app.write("temp/temp1-1.zon", "end\r\n");
+    app.write("temp/TEMP1-2.ZON", "end\r\n");
+    app.write("temp/keep.txt", "x");
+    DiscardZoneFiles(m);
+    EXPECT_EQ(app.tempFiles().size(), 3u);
+    m.session.envelopeTableOpened[2] = 1;
+    DiscardZoneFiles(m);
+    EXPECT_EQ(app.tempFiles(), std::vector<std::string>{"keep.txt"});
+    DiscardZoneFiles(m);  // nothing left to delete: no complaint
+    EXPECT_EQ(app.tempFiles(), std::vector<std::string>{"keep.txt"});
+}
+
+}  // namespace
+}  // namespace haldrix

@@ -1,0 +1,595 @@
+#include "gui/support/fixture_files.h"
+#include "gui/support/project_fixture.h"
+#include "model/files/project_file_reader.h"
+#include "model/files/project_file_writer.h"
+#include "model/files/sketch_file.h"
+#include "model/files/zone_surface_file.h"
+#include "model/text/error_messages.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace haldrix {
+namespace {
+
+using test::ProjectApp;
+using test::savedBytes;
+
+std::vector<std::string> linesOf(const std::string& bytes)
+{
+    return splitLines(bytes);
+}
+
+std::string joinCrLf(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::size_t indexOf(const std::vector<std::string>& lines, const std::string& line)
+{
+    const auto it = std::find(lines.begin(), lines.end(), line);
+    return static_cast<std::size_t>(it - lines.begin());
+}
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    // Writes the small project, returns the file's lines.
+    std::vector<std::string> writtenSmallProject()
+    {
+        auto model = std::make_unique<ProjectModel>(app.smallProject());
+        return linesOf(savedBytes(*model, app.file("small.inp")));
+    }
+
+    ProjectApp app;
+    test::ScopedServices services;
+};
+
+TEST(ProjectHeader, HeaderLineColumns)
+{
+    const std::string line = projectHeaderLine(runInputTag, ".83766422", 4, UnitSystem::IP);
+    EXPECT_EQ(line, "HALDRIX10 .83766422  4  IP");
+    EXPECT_EQ(line.size(), 26u);
+    EXPECT_EQ(projectHeaderLine(projectFileTag, " .5", 4, UnitSystem::SI), "HALDRIX    .5        4  SI");
+    // A seed longer than its ten columns is cut there, so the format number stays in 21 to 23.
+    EXPECT_EQ(projectHeaderLine(projectFileTag, "0.123456789012", 4, UnitSystem::IP).substr(20), " 4  IP");
+    const std::string seed = newSeedText();
+    EXPECT_EQ(seed.substr(0, 2), " .");
+    EXPECT_LE(seed.size(), 10u);
+}
+
+TEST_F(ProjectFileTest, WriteReadWriteIsByteIdentical)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    const std::string first = savedBytes(*model, app.file("first.inp"));
+
+    auto loaded = std::make_unique<ProjectModel>();
+    loaded->appPath = app.path();
+    ASSERT_TRUE(ReadProjectFile(*loaded, app.file("first.inp"))) << services.lastShown();
+    EXPECT_TRUE(services.messages.shown.empty());
+    const std::string second = savedBytes(*loaded, app.file("second.inp"));
+    EXPECT_EQ(first, second);
+
+    // What the reader made of it.
+    const ProjectModel& m = *loaded;
+    EXPECT_EQ(m.identity.weatherSeedText, ".83766422 ");
+    EXPECT_EQ(m.identity.buildingType, 2);
+    EXPECT_EQ(m.identity.energyCode, 2);
+    EXPECT_EQ(m.identity.locationCity, "Miami");
+    EXPECT_EQ(m.identity.locationPlace, "Florida");
+    EXPECT_EQ(m.identity.projectName, "Test Office, Miami, Florida");
+    EXPECT_FLOAT_EQ(m.catalog.defaultAreaPerPerson, 33);
+    EXPECT_FLOAT_EQ(m.weather.heatingDegreeDays, 149);
+    EXPECT_FLOAT_EQ(m.weather.siteLatitude, 25.8f);
+    EXPECT_EQ(m.weather.designTemps[1], " 91.6");
+    EXPECT_EQ(m.weather.designTemps[3], " 47.3");
+    EXPECT_EQ(m.economy.demandStepCount, 2);
+    EXPECT_EQ(m.economy.demandSteps[2].charge, "6");
+    EXPECT_EQ(m.envelope.wallTypes[3].id, " 3");
+    EXPECT_EQ(m.envelope.wallTypes[2].inUse, 0);
+    EXPECT_EQ(m.profiles.projectProfiles[ProfileKind::Occupancy][10].slotNumber, "10");
+    EXPECT_EQ(m.profiles.projectProfiles[ProfileKind::Occupancy][1].slotNumber, " 1");
+    EXPECT_EQ(m.zoning.zoneCount, 2);
+    EXPECT_EQ(m.sketch.levelCount, 1);
+    EXPECT_EQ(m.session.daylightingUsed, 1);
+    EXPECT_FLOAT_EQ(m.zoning.zones[1].areaPerPerson, 200);
+    EXPECT_EQ(m.zoning.zones[1].surfaceCount, 2);
+    EXPECT_EQ(m.zoning.zones[2].surfaceCount, 0);
+    EXPECT_FLOAT_EQ(m.zoning.zones[1].windowFraction[Facade::South], .25f);
+    EXPECT_EQ(m.zoning.windowPercentByFacade[Facade::South], 25);
+    EXPECT_EQ(m.zoning.surfaces[1][1].shading, "N");
+    EXPECT_EQ(m.session.projectFromFile, 1);
+    EXPECT_EQ(m.session.workflowSteps[WorkflowStep::ZoneDescription], 0);
+    EXPECT_EQ(m.profiles.profileKindTitles[7], ProjectApp::kindTitle(7));
+
+    // The side files: one zone file per zone, and the sketch.
+    EXPECT_EQ(app.tempFiles(), (std::vector<std::string>{"temp1-1.zon", "temp1-2.zon"}));
+    EXPECT_EQ(splitLines(app.read("temp/temp1-1.zon")).size(), 29u);
+    EXPECT_EQ(app.read("temp/temp1-2.zon"), "end\r\n");
+    const auto firstLines = linesOf(first);
+    const std::size_t matrix = indexOf(firstLines, "BUILDING MATRIX");
+    EXPECT_EQ(linesOf(app.read("sketch/bld_mtx.all")),
+              std::vector<std::string>(firstLines.begin() + static_cast<std::ptrdiff_t>(matrix) + 1, firstLines.end()));
+}
+
+TEST_F(ProjectFileTest, WriterLayoutDecisions)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    ProjectModel& m = *model;
+    m.identity.projectInfo[ProjectInfoField::ProjectName].clear();
+    m.economy.economics[EconomicsField::GasCost].clear();
+    m.zoning.zones[2].fields[ZoneField::OutdoorAir] = "12";
+    m.zoning.zones[2].fields[ZoneField::Infiltration].clear();
+    m.zoning.zones[1].fields[ZoneField::OutdoorAir] = "PA20";
+    for (int slot = 1; slot <= 27; ++slot)
+        m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 1;
+    const auto lines = linesOf(savedBytes(m, app.file("layout.inp")));
+
+    EXPECT_EQ(lines[2], "Proj.Name 0.0");
+    EXPECT_EQ(lines[13], "Code Num   2 ");
+    EXPECT_EQ(lines[14], "WEATHER   CLzone=  4");
+    EXPECT_EQ(lines[26], "DesTemps:  91.6  77.2  47.3 ");
+    EXPECT_EQ(lines[27], "ECONOMICS");
+    EXPECT_EQ(lines[35], "Gas  Cost 0.0");
+    EXPECT_EQ(lines[39], "DemCharge Y");
+    EXPECT_EQ(lines[40], "DemChgRate 100 5.5 200 6");
+    EXPECT_EQ(m.zoning.zones[2].fields[ZoneField::OutdoorAir], "CP12");
+    EXPECT_NE(indexOf(lines, "OA CFM    CP12"), lines.size());
+    EXPECT_NE(indexOf(lines, "OA CFM    PA20"), lines.size());
+    EXPECT_NE(indexOf(lines, "Inf. Rate "), lines.size());  // an empty zone field: the key alone
+    EXPECT_NE(indexOf(lines, "Wall Area  1200 "), lines.size());
+    EXPECT_NE(indexOf(lines, "10  \"Library profile 10\""), lines.size());
+    EXPECT_NE(indexOf(lines, " 2  \"Library profile 2\""), lines.size());
+    EXPECT_NE(indexOf(lines, "\"M-F\"        0   5  10 100"), lines.size());
+    EXPECT_EQ(indexOf(lines, "PROFILES    1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  3p  4p  5p  "
+                             "6p  7p  8p  9p 10p 11p 12M") == lines.size(), false);
+    // Only type slots 1 to 20 are written.
+    const std::size_t walls = indexOf(lines, "WALL AND ROOF PROPERTIES");
+    const std::size_t windows = indexOf(lines, "WINDOW PROPERTIES");
+    EXPECT_EQ(windows - walls - 2, 20u * 7u);
+}
+
+TEST_F(ProjectFileTest, ProjectWithoutZonesAndDemandSteps)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    model->zoning.zoneCount = 0;
+    model->economy.demandStepCount = 0;
+    const auto lines = linesOf(savedBytes(*model, app.file("empty.inp")));
+    const std::size_t zones = indexOf(lines, "ZONES");
+    ASSERT_LT(zones + 1, lines.size());
+    EXPECT_EQ(lines[zones + 1], "BUILDING MATRIX");
+    EXPECT_EQ(lines[39], "DemCharge  N");
+    EXPECT_EQ(lines[40], "WALL AND ROOF PROPERTIES");
+
+    auto loaded = std::make_unique<ProjectModel>();
+    loaded->appPath = app.path();
+    ASSERT_TRUE(ReadProjectFile(*loaded, app.file("empty.inp")));
+    EXPECT_EQ(loaded->zoning.zoneCount, 0);
+    EXPECT_EQ(loaded->sketch.levelCount, 0);
+    EXPECT_EQ(loaded->economy.demandStepCount, 0);
+}
+
+TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileUntouched)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    const std::string old = savedBytes(*model, app.file("keep.inp"));
+    std::filesystem::remove(app.file("sketch/bld_mtx.all"));
+    try {
+        static_cast<void>(SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->identity.weatherSeedText));
+        FAIL() << "saved without a sketch file";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number, error_number::fileNotFound);
+    }
+    EXPECT_EQ(app.read("keep.inp"), old);
+}
+
+TEST_F(ProjectFileTest, SavingOnTheWayOutDiscardsTheZoneFilesAndEndsTheProgram)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    app.write("temp/temp1-1.zon", "end\r\n");
+    SaveOutcome outcome = SaveProjectFile(*model, app.file("saved.inp"), projectFileTag, model->identity.weatherSeedText);
+    EXPECT_FALSE(outcome.savedOnTheWayOut);
+    EXPECT_FALSE(outcome.endProgram);
+    EXPECT_TRUE(app.exists("temp/temp1-1.zon"));
+
+    model->session.exitAfterSave = 1;
+    model->session.projectFromFile = 0;
+    outcome = SaveProjectFile(*model, app.file("saved.inp"), projectFileTag, model->identity.weatherSeedText);
+    EXPECT_TRUE(outcome.savedOnTheWayOut);
+    EXPECT_TRUE(outcome.endProgram);
+    EXPECT_EQ(model->session.projectFromFile, 1);
+    EXPECT_FALSE(app.exists("temp/temp1-1.zon"));
+}
+
+// ---- Damaged and foreign files ---------------------------------------------------------------
+
+// A loaded project whose state must survive every failed load.
+class FailedLoadTest : public ProjectFileTest {
+protected:
+    void SetUp() override
+    {
+        ProjectFileTest::SetUp();
+        auto original = std::make_unique<ProjectModel>(app.smallProject());
+        original->identity.projectInfo[ProjectInfoField::ProjectName] = "Loaded before";
+        savedBytes(*original, app.file("before.inp"));
+        model = std::make_unique<ProjectModel>();
+        model->appPath = app.path();
+        ASSERT_TRUE(ReadProjectFile(*model, app.file("before.inp")));
+        modelBytes = savedBytes(*model, app.file("check.inp"));
+        sketchBytes = app.read("sketch/bld_mtx.all");
+        zoneBytes = app.read("temp/temp1-1.zon");
+        services.messages.shown.clear();
+        good = writtenSmallProject();
+    }
+
+    // Loads `lines` as a project file; expects a clear error and nothing changed.
+    void expectRejected(const std::vector<std::string>& lines, const std::string& reason)
+    {
+        SCOPED_TRACE(reason);
+        app.write("bad.inp", joinCrLf(lines));
+        services.messages.shown.clear();
+        EXPECT_FALSE(ReadProjectFile(*model, app.file("bad.inp")));
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(services.messages.shown[0].title, "Haldrix Error #  321");
+        EXPECT_NE(services.messages.shown[0].text.find(reason), std::string::npos) << services.messages.shown[0].text;
+        EXPECT_EQ(savedBytes(*model, app.file("check.inp")), modelBytes);
+        EXPECT_EQ(app.read("sketch/bld_mtx.all"), sketchBytes);
+        EXPECT_EQ(app.read("temp/temp1-1.zon"), zoneBytes);
+        EXPECT_EQ(app.tempFiles(), (std::vector<std::string>{"temp1-1.zon", "temp1-2.zon"}));
+    }
+
+    std::vector<std::string> with(std::size_t index, const std::string& line) const
+    {
+        auto lines = good;
+        lines[index] = line;
+        return lines;
+    }
+
+    std::unique_ptr<ProjectModel> model;
+    std::string modelBytes, sketchBytes, zoneBytes;
+    std::vector<std::string> good;
+};
+
+TEST_F(FailedLoadTest, EveryCutBeforeTheBuildingMatrixIsRejected)
+{
+    const std::size_t matrix = indexOf(good, "BUILDING MATRIX");
+    ASSERT_LT(matrix, good.size());
+    for (std::size_t keep = 0; keep < matrix; ++keep)
+        expectRejected(std::vector<std::string>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(keep)),
+                       keep == 0 ? "" : "the file ends");
+}
+
+TEST_F(FailedLoadTest, ForeignAndDamagedLinesAreRejected)
+{
+    const std::size_t zone = indexOf(good, "Zone No.  1-1");
+    const std::size_t wallArea = indexOf(good, "Wall Area  1200 ");
+    struct Case {
+        std::size_t index;
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {1, "Loc. City Miami", "\"Bld. Type \" was expected"},
+        {13, "Code Num   x", "energy code"},
+        {13, "Code Num   7 ", "energy code"},
+        {14, "CLIMATE", "WEATHER"},
+        {indexOf(good, "WALL AND ROOF PROPERTIES"), "PROFILES", "WALL AND ROOF"},
+        {indexOf(good, "ID. #      3"), "ID. #      25", "not one of 1 to 20"},
+        {indexOf(good, " 2  \"Library profile 2\""), "13  \"x\"", "slot 1 to 12"},
+        {zone, "Zone No.  ../x", "\"../x\" is not a level and zone number"},
+        {zone, "Zone No.  1/2", "is not a level and zone number"},
+        {zone, "Zone No.  1-1-1", "is not a level and zone number"},
+        {zone, "Zone No.   1-1", "is not a level and zone number"},
+        {zone, "Zone No.  ", "is not a level and zone number"},
+        {wallArea, "Wall Area  12x ", "is not a number"},
+        {wallArea, "Area       1200 ", "\"Wall Area \" was expected"},
+        {indexOf(good, "Zone No.  1-2"), "Zone No.  1-1", "used twice"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LT(c.index, good.size()) << c.line;
+        expectRejected(with(c.index, c.line), c.reason);
+    }
+    EXPECT_FALSE(std::filesystem::exists(app.file("x.zon")));
+    EXPECT_FALSE(std::filesystem::exists(app.file("tempx.zon")));
+}
+
+TEST_F(FailedLoadTest, ForeignFilesAreRejected)
+{
+    std::string weatherFile;
+    ASSERT_TRUE(test::readRealData("12839.tm2", weatherFile));
+    expectRejected(splitLines(weatherFile), "\"Bld. Type \" was expected");
+    expectRejected({"HALDRIX   .5        4  IP", std::string("\0\x01\xFF binary", 10)}, "\"Bld. Type \" was expected");
+    // A sample-like file whose sections come in the wrong order.
+    auto lines = good;
+    const std::size_t economics = indexOf(lines, "ECONOMICS");
+    std::swap(lines[economics], lines[14]);
+    expectRejected(lines, "WEATHER");
+}
+
+TEST_F(FailedLoadTest, TooManyTypesProfilesSurfacesOrZonesAreRejected)
+{
+    // 21 wall entries.
+    {
+        auto lines = good;
+        const std::size_t at = indexOf(lines, "WINDOW PROPERTIES") - 1;  // the wall list's "9999"
+        std::vector<std::string> extra;
+        for (int i = 0; i < 19; ++i) {
+            extra.push_back("ID. #      " + std::to_string(4 + i % 17));
+            for (const char* key : {"Descript. x", "U-Factor   .1", "Solar Abs  .7", "Time Lag   8",
+                                    "Dec. Fact  .3", "Ins. Cost  2"})
+                extra.push_back(key);
+        }
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), extra.begin(), extra.end());
+        expectRejected(lines, "more than 20 wall types");
+    }
+    // 13 profiles of one kind.
+    {
+        auto lines = good;
+        const std::size_t at = indexOf(lines, "10  \"Library profile 10\"");
+        std::vector<std::string> extra;
+        for (int slot = 3; slot <= 13; ++slot)
+            for (const char* line : {" 3  \"x\"", "\"M-F\"     1", "\"Sat\"     1", "\"Sun\"     1"})
+                extra.push_back(line);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), extra.begin(), extra.end());
+        expectRejected(lines, "more than 12 profiles");
+    }
+    // 34 surfaces.
+    {
+        auto lines = good;
+        const std::size_t at = indexOf(lines, "Wall ID.   1 ");
+        const std::vector<std::string> surface(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                                               lines.begin() + static_cast<std::ptrdiff_t>(at + 14));
+        for (int s = 3; s <= 34; ++s)
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), surface.begin(), surface.end());
+        expectRejected(lines, "more than 33 surfaces");
+    }
+    // 101 zones.
+    {
+        auto lines = good;
+        const std::size_t first = indexOf(lines, "Zone No.  1-2");
+        const std::size_t matrix = indexOf(lines, "BUILDING MATRIX");
+        const std::vector<std::string> block(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                                             lines.begin() + static_cast<std::ptrdiff_t>(matrix));
+        std::vector<std::string> extra;
+        for (int z = 3; z <= 101; ++z) {
+            auto copy = block;
+            copy[0] = "Zone No.  1-" + std::to_string(z);
+            extra.insert(extra.end(), copy.begin(), copy.end());
+        }
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(matrix), extra.begin(), extra.end());
+        expectRejected(lines, "more than 100 zones");
+        // One block fewer is the largest project and loads, with nothing spilled into the sketch.
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(matrix + 98 * block.size()),
+                    lines.begin() + static_cast<std::ptrdiff_t>(matrix + 99 * block.size()));
+        app.write("hundred.inp", joinCrLf(lines));
+        auto hundred = std::make_unique<ProjectModel>();
+        hundred->appPath = app.path();
+        ASSERT_TRUE(ReadProjectFile(*hundred, app.file("hundred.inp")));
+        EXPECT_EQ(hundred->zoning.zoneCount, 100);
+        EXPECT_EQ(hundred->zoning.zones[100].number, "1-100");
+        EXPECT_EQ(app.read("sketch/bld_mtx.all"), sketchBytes);
+    }
+}
+
+TEST_F(ProjectFileTest, TwentyWallTypesAndTwelveProfilesLoad)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    for (int slot = 1; slot <= 20; ++slot)
+        model->envelope.wallTypes[static_cast<std::size_t>(slot)] = ProjectApp::wallType(slot, "W");
+    for (int slot = 1; slot <= 12; ++slot)
+        model->profiles.projectProfiles[ProfileKind::Lights][static_cast<std::size_t>(slot)].slotNumber =
+            profileSlotText(slot);
+    const std::string first = savedBytes(*model, app.file("full.inp"));
+    auto loaded = std::make_unique<ProjectModel>();
+    loaded->appPath = app.path();
+    ASSERT_TRUE(ReadProjectFile(*loaded, app.file("full.inp")));
+    EXPECT_EQ(loaded->envelope.wallTypes[20].inUse, 1);
+    EXPECT_EQ(loaded->profiles.projectProfiles[ProfileKind::Lights][12].slotNumber, "12");
+    EXPECT_EQ(loaded->profiles.projectProfiles[ProfileKind::Lights][11].slotNumber, "11");
+    EXPECT_EQ(savedBytes(*loaded, app.file("full2.inp")), first);
+}
+
+TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
+{
+    const auto good = writtenSmallProject();
+    struct Case {
+        std::size_t index;
+        const char* line;
+        std::function<void(const ProjectModel&)> check;
+    };
+    const std::size_t zone = indexOf(good, "Zone No.  1-1");
+    const std::size_t window = indexOf(good, "WallOrien  180 ");
+    const Case cases[] = {
+        {4, "Location  Miami", [](const ProjectModel& m) {
+             EXPECT_EQ(m.identity.locationCity, "Miami");
+             EXPECT_EQ(m.identity.locationPlace, "");
+             EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::Location], "Miami");
+             EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::DesignStage], "SD");  // nothing shifted
+             EXPECT_EQ(m.identity.projectName, "Test Office, Miami, ");
+         }},
+        {4, "Location  Springfield,Illinois, USA", [](const ProjectModel& m) {
+             EXPECT_EQ(m.identity.locationCity, "Springfield");
+             EXPECT_EQ(m.identity.locationPlace, "Illinois, USA");
+         }},
+        {1, "Bld. Type Office 12", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 12); }},
+        {1, "Bld. Type Office A7", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 0); }},
+        {14, "WEATHER   CLzone=  4A", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4"); }},
+        {zone, "Zone No.  203", [](const ProjectModel& m) {
+             EXPECT_EQ(m.zoning.zones[1].number, "2-03");
+             EXPECT_EQ(m.zoning.zones[1].fields[ZoneField::Number], "2-03");
+         }},
+        {zone, "Zone No.  5", [this](const ProjectModel& m) {
+             EXPECT_EQ(m.zoning.zones[1].number, "-5");
+             EXPECT_TRUE(std::filesystem::exists(app.file("temp/temp-5.zon")));
+         }},
+        {zone + 4, "No.People  0", [](const ProjectModel& m) { EXPECT_FLOAT_EQ(m.zoning.zones[1].areaPerPerson, 33); }},
+        {window, "WallOrien  315 ", [](const ProjectModel& m) {
+             EXPECT_FLOAT_EQ(m.zoning.zones[1].windowFraction[Facade::North], .25f);
+         }},
+        {window, "WallOrien  314 ", [](const ProjectModel& m) {
+             EXPECT_FLOAT_EQ(m.zoning.zones[1].windowFraction[Facade::West], .25f);
+         }},
+        {window + 1, "Surf Exp.  76 ", [](const ProjectModel& m) {
+             EXPECT_FLOAT_EQ(m.zoning.zones[1].windowFraction[Facade::South], 0);
+         }},
+        {40, "DemChgRate 100 5.5 200", [](const ProjectModel& m) {
+             EXPECT_EQ(m.economy.demandStepCount, 2);
+             EXPECT_EQ(m.economy.demandSteps[2].kwIncrement, "200");
+             EXPECT_EQ(m.economy.demandSteps[2].charge, "");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto lines = good;
+        ASSERT_EQ(lines[c.index].substr(0, 4), std::string(c.line).substr(0, 4));
+        lines[c.index] = c.line;
+        app.write("case.inp", joinCrLf(lines));
+        auto loaded = std::make_unique<ProjectModel>();
+        loaded->appPath = app.path();
+        ASSERT_TRUE(ReadProjectFile(*loaded, app.file("case.inp")))
+            << services.lastShown();
+        c.check(*loaded);
+    }
+}
+
+TEST_F(ProjectFileTest, OptionalLinesAndOlderLayouts)
+{
+    auto lines = writtenSmallProject();
+    // No design temperatures, no demand rates, fewer profile kinds, LF line ends.
+    lines.erase(lines.begin() + 40);  // DemChgRate
+    lines.erase(lines.begin() + 26);  // DesTemps
+    const std::size_t kind2 = indexOf(lines, ProjectApp::kindTitle(2));
+    const std::size_t zones = indexOf(lines, "ZONES");
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(kind2), lines.begin() + static_cast<std::ptrdiff_t>(zones));
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\n";
+    app.write("older.inp", text);
+    auto loaded = std::make_unique<ProjectModel>();
+    loaded->appPath = app.path();
+    ASSERT_TRUE(ReadProjectFile(*loaded, app.file("older.inp")));
+    EXPECT_EQ(loaded->session.designTempsValid, 0);
+    EXPECT_TRUE(loaded->weather.designTemps[1].empty());
+    EXPECT_EQ(loaded->economy.demandStepCount, 0);
+    EXPECT_EQ(loaded->profiles.projectProfiles[ProfileKind::Occupancy][1].slotNumber, " 1");
+    EXPECT_TRUE(loaded->profiles.projectProfiles[ProfileKind::HotWater][1].slotNumber.empty());
+    EXPECT_EQ(loaded->zoning.zoneCount, 2);
+}
+
+TEST_F(ProjectFileTest, ZoneSurfaceFileRoundTrip)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    const std::vector<SurfaceValues> values = {surfaceValuesOf(model->zoning.surfaces[1][1]),
+                                               surfaceValuesOf(model->zoning.surfaces[1][2])};
+    writeZoneSurfaceFile(*model, "1-1", values);
+    const auto surfaces = readZoneSurfaceFile(*model, "1-1");
+    ASSERT_EQ(surfaces.size(), 2u);
+    EXPECT_EQ(surfaces[0].orientation, 180);
+    EXPECT_FLOAT_EQ(surfaces[0].diffuseTransmittance, .5f);
+    EXPECT_EQ(surfaces[1].exposure, 6);
+    EXPECT_THROW(zoneSurfaceFilePath(*model, "../x"), FileError);
+    EXPECT_THROW(zoneSurfaceFilePath(*model, "1-1/.."), FileError);
+    app.write("temp/temp9-9.zon", " 1 \r\n");
+    EXPECT_THROW(readZoneSurfaceFile(*model, "9-9"), FileError);
+}
+
+TEST_F(ProjectFileTest, SketchHeaderLines)
+{
+    const std::string line = sketchHeaderLine("Room Height", 10.5);
+    EXPECT_EQ(line, "Room Height : 10.5 ");
+    EXPECT_EQ(line[13], ' ');          // sign place in column 14
+    EXPECT_EQ(line.find('1'), 14u);    // digits from column 15
+    EXPECT_DOUBLE_EQ(sketchHeaderNumber(line), 10.5);
+    EXPECT_DOUBLE_EQ(sketchHeaderNumber("No. of Flrs :"), 0);
+    EXPECT_TRUE(isSketchLevelStart("Grid Size   : 5 "));
+    EXPECT_FALSE(isSketchLevelStart("ZoneName[1]"));
+    auto model = std::make_unique<ProjectModel>();
+    model->appPath = app.path();
+    writeSketchFile(*model, {"Grid Size   : 5 ", "Rotation    : 0 "});
+    EXPECT_EQ(app.read("sketch/bld_mtx.all"), "Grid Size   : 5 \r\nRotation    : 0 \r\n");
+    EXPECT_EQ(readSketchFile(*model).size(), 2u);
+}
+
+TEST_F(ProjectFileTest, ZonesBeyondTheFileKeepTheirDataAndUnnumberedZonesAreSkipped)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    model->zoning.zoneCount = 3;
+    model->zoning.zones[3] = model->zoning.zones[2];
+    model->zoning.zones[2].number.clear();  // inside zoneCount but without a number: not written
+    model->zoning.zones[3].fields[ZoneField::Number] = model->zoning.zones[3].number = "1-3";
+    const auto lines = linesOf(savedBytes(*model, app.file("gap.inp")));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("Zone No.", 0) == 0; }),
+              2);
+
+    auto loaded = std::make_unique<ProjectModel>();
+    loaded->appPath = app.path();
+    loaded->zoning.zones[5].name = "From before";
+    ASSERT_TRUE(ReadProjectFile(*loaded, app.file("gap.inp")));
+    EXPECT_EQ(loaded->zoning.zoneCount, 2);
+    EXPECT_EQ(loaded->zoning.zones[2].number, "1-3");
+    EXPECT_EQ(loaded->zoning.zones[5].name, "From before");
+}
+
+TEST_F(ProjectFileTest, ReadProjectHeaderTakesSeedAndFormatNumber)
+{
+    auto owner = std::make_unique<ProjectModel>();
+    ProjectModel& m = *owner;
+    app.write("header.inp", "HALDRIX    .1234567   4  IP\r\nBld. Type x\r\n");
+    m.identity.projectFilePath = app.file("header.inp");
+    ReadProjectHeader(m);
+    EXPECT_EQ(m.identity.weatherSeedText, " .1234567 ");
+    EXPECT_EQ(m.identity.inputFormatNumber, 4);
+    m.identity.projectFilePath = app.file("missing.inp");
+    m.identity.inputFormatNumber = 9;
+    ReadProjectHeader(m);
+    EXPECT_EQ(m.identity.weatherSeedText.substr(0, 2), "0.");
+    EXPECT_EQ(m.identity.inputFormatNumber, 4);
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// Every shipped sample project reads and writes back unchanged.
+TEST_F(ProjectFileTest, ShippedSamplesReadAndWriteBackUnchanged)
+{
+    namespace fs = std::filesystem;
+    const fs::path samples = fs::path(SOURCE_DIR) / "data" / "sample";
+    std::vector<fs::path> files;
+    if (fs::is_directory(samples))
+        for (const auto& entry : fs::directory_iterator(samples))
+            if (entry.path().extension() == ".inp")
+                files.push_back(entry.path());
+    if (files.empty())
+        GTEST_SKIP() << "no sample projects yet";
+    // Read them against the shipped data files.
+    const fs::path data = fs::path(SOURCE_DIR) / "data";
+    for (const char* shipped : {"profiles", "Codes", "Bldg-Prop"})
+        if (fs::is_directory(data / shipped))
+            fs::copy(data / shipped, fs::path(app.path()) / shipped,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        auto model = std::make_unique<ProjectModel>();
+        model->appPath = app.path();
+        services.messages.shown.clear();
+        ASSERT_TRUE(ReadProjectFile(*model, file.string()))
+            << services.lastShown();
+        std::vector<std::string> expected = splitLines(readFileBytes(file.string()));
+        ASSERT_GT(expected.size(), 15u);
+        // The reader keeps a climate zone's number only ("6A" comes back as "6").
+        expected[14] = "WEATHER   CLzone=  " + decimalText(numberOf(rightText(expected[14], 3)));
+        TextFileWriter out(app.file("sample-copy.inp"));
+        out.writeLine(expected.front());
+        EXPECT_FALSE(WriteProjectFile(*model, out).savedOnTheWayOut);
+        EXPECT_EQ(readFileBytes(app.file("sample-copy.inp")), joinCrLf(expected));
+    }
+}
+
+}  // namespace
+}  // namespace haldrix

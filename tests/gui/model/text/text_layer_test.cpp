@@ -1,0 +1,226 @@
+#include <unistd.h>
+#include "model/text/text_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace haldrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(NumberTexts, PrintFormSignedTextAndDecimalText)
+{
+    struct Case {
+        double value;
+        Precision precision;
+        const char* signedText;
+    };
+    const Case cases[] = {
+        {0.35, Precision::Single, " .35"},
+        {3, Precision::Single, " 3"},
+        {1200, Precision::Single, " 1200"},
+        {0, Precision::Single, " 0"},
+        {-2, Precision::Single, "-2"},
+        {-0.5, Precision::Single, "-.5"},
+        {12.25, Precision::Single, " 12.25"},
+        {0.064, Precision::Single, " .064"},
+        {static_cast<float>(0.1), Precision::Single, " .1"},            // float noise is cut
+        {static_cast<float>(1.1) * 3.0f, Precision::Single, " 3.3"},
+        {1.0 / 3.0, Precision::Single, " .3333333"},
+        {1.0 / 3.0, Precision::Double, " .333333333333333"},
+        {0.83766422, Precision::Double, " .83766422"},
+        {123456789, Precision::Single, " 123456800"},                   // 7 significant digits
+        {0.00012, Precision::Single, " .00012"},
+        {99.99999, Precision::Single, " 99.99999"},
+        {99.999999, Precision::Single, " 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signedText);
+        EXPECT_EQ(signedText(c.value, c.precision), c.signedText);
+        EXPECT_EQ(printForm(c.value, c.precision), std::string(c.signedText) + " ");
+    }
+    EXPECT_EQ(decimalText(0.35), ".35");
+    EXPECT_EQ(decimalText(-0.35), "-.35");
+}
+
+TEST(NumberTexts, AtPictureRightAlignsAndKeepsLongTexts)
+{
+    EXPECT_EQ(atPicture(" .064", 6), "  .064");
+    EXPECT_EQ(atPicture("-5", 4), "  -5");
+    EXPECT_EQ(atPicture(" 100", 4), " 100");
+    EXPECT_EQ(atPicture("1234567", 6), "1234567");
+    EXPECT_EQ(atPicture("", 3), "   ");
+}
+
+TEST(NumberTexts, NumberAtTheStartOfAText)
+{
+    struct Case {
+        const char* text;
+        double value;
+        bool strict;  // the whole text is one number
+    };
+    const Case cases[] = {
+        {" 12.5", 12.5, true},   {"12.5 ft", 12.5, false}, {"4A", 4, false},
+        {"abc", 0, false},       {"", 0, false},           {"  ", 0, false},
+        {"1 200", 1200, true},   {"-.5", -0.5, true},      {" - 3", -3, true},
+        {"+7", 7, true},         {"1.2.3", 1.2, false},    {"007", 7, true},
+        {"2E3", 2000, true},     {"2E", 2, false},         {".", 0, false},
+        {"CP12", 0, false},      {" 75.8 ", 75.8, true},   {"1d2", 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(numberOf(c.text), c.value);
+        EXPECT_EQ(strictNumberOf(c.text).has_value(), c.strict);
+    }
+}
+
+TEST(NumberTexts, WholeNumbersRoundHalvesToEven)
+{
+    const std::pair<double, long long> cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {1.4999, 1}, {1.5001, 2}, {0.5, 0}, {-0.6, -1}};
+    for (auto [value, whole] : cases)
+        EXPECT_EQ(wholeNumber(value), whole) << value;
+    EXPECT_EQ(integerOf(32767.4), 32767);
+    EXPECT_FALSE(integerOf(32768).has_value());
+    EXPECT_EQ(integerOf(-32768), -32768);
+    EXPECT_FALSE(integerOf(1e300).has_value());
+}
+
+TEST(TextHelpers, ColumnsAndPadding)
+{
+    EXPECT_EQ(fromColumn("Zone No.    1-1", 11), "  1-1");
+    EXPECT_EQ(fromColumn("short", 11), "");
+    EXPECT_EQ(columns("HALDRIX   .83766422  4  IP", 11, 20), ".83766422 ");
+    EXPECT_EQ(columns("abc", 2, 9), "bc");
+    EXPECT_EQ(padRight("ab", 4), "ab  ");
+    EXPECT_EQ(padRight("abcdef", 4), "abcd");
+    EXPECT_EQ(rightText("Office 12", 2), "12");
+    EXPECT_EQ(latin1ToUtf8("\xB0""F"), "\xC2\xB0""F");
+    EXPECT_EQ(utf8ToLatin1("\xC2\xB0""F \xE2\x82\xAC"), "\xB0""F ?");
+}
+
+TEST(ShippedTextReader, ReadsFieldsAndLinesInTheFileOrder)
+{
+    ShippedTextReader reader(
+        "1,\"Office, small\" trailing ,  72\r\n"
+        "a header line, with commas\n"
+        "\"M-F\", 0 5   10,100\r\n"
+        "Plain text , 3.5\r\n"
+        ",,\n"
+        "last");
+    EXPECT_EQ(reader.readInteger(), 1);
+    EXPECT_EQ(reader.readField(), "Office, small");
+    EXPECT_DOUBLE_EQ(reader.readNumber(), 72);
+    EXPECT_EQ(reader.readLine(), "a header line, with commas");
+    EXPECT_EQ(reader.readField(), "M-F");
+    EXPECT_DOUBLE_EQ(reader.readNumber(), 0);  // a number also ends at a blank
+    EXPECT_DOUBLE_EQ(reader.readNumber(), 5);
+    EXPECT_DOUBLE_EQ(reader.readNumber(), 10);
+    EXPECT_DOUBLE_EQ(reader.readNumber(), 100);
+    EXPECT_EQ(reader.readField(), "Plain text");
+    EXPECT_EQ(reader.lineNumber(), 4u);
+    EXPECT_DOUBLE_EQ(reader.readNumber(), 3.5);
+    EXPECT_DOUBLE_EQ(reader.readNumber(), 0);  // empty fields
+    EXPECT_EQ(reader.readField(), "");
+    EXPECT_EQ(reader.readField(), "");
+    EXPECT_FALSE(reader.atEnd());
+    EXPECT_EQ(reader.readLine(), "last");
+    EXPECT_TRUE(reader.atEnd());
+    try {
+        reader.readLine();
+        FAIL() << "read past the end";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number, error_number::pastEndOfFile);
+    }
+}
+
+TEST(ShippedTextReader, ReportsTextWhereANumberIsRequired)
+{
+    ShippedTextReader reader("x12, 40000\r\n", "Defaults.txt");
+    try {
+        reader.readNumber();
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number, error_number::typeMismatch);
+        EXPECT_NE(std::string(e.what()).find("Defaults.txt, line 1"), std::string::npos);
+    }
+    EXPECT_THROW(reader.readInteger(), FileError);  // 40000 does not fit an Integer
+}
+
+TEST(ShippedTextReader, MissingFileIsFileNotFound)
+{
+    try {
+        readFileBytes(std::filesystem::temp_directory_path().string());
+        FAIL() << "read a folder";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number, error_number::pathAccess);
+    }
+    try {
+        ShippedTextReader::open("/nonexistent/folder/file.txt");
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number, error_number::fileNotFound);
+    }
+}
+
+TEST(TextLines, SplitAcceptsCrLfLfAndCr)
+{
+    const std::vector<std::string> expected = {"a", "", "b", "c"};
+    EXPECT_EQ(splitLines("a\r\n\r\nb\nc"), expected);
+    EXPECT_EQ(splitLines("a\n\nb\rc\r\n"), expected);
+    EXPECT_TRUE(splitLines("").empty());
+}
+
+class TextFileWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("haldrix-writer-" + std::to_string(::getpid()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+TEST_F(TextFileWriterTest, WritesCrLfLinesAndReplacesTheOldFile)
+{
+    const std::string path = (folder / "out.txt").string();
+    std::ofstream(path) << "old content";
+    TextFileWriter writer(path);
+    writer.write("HALDRIX   ");
+    writer.writeLine(".5");
+    writer.writeLine();
+    EXPECT_EQ(readFileBytes(path), "old content");  // nothing on disk before commit
+    writer.commit();
+    EXPECT_EQ(readFileBytes(path), "HALDRIX   .5\r\n\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFileWriterTest, AFailedSaveLeavesTheOldFileUntouched)
+{
+    const std::string path = (folder / "missing-folder" / "out.txt").string();
+    TextFileWriter writer(path);
+    writer.writeLine("x");
+    try {
+        writer.commit();
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number, error_number::pathNotFound);
+    }
+
+    // The target is a folder: the rename fails and the temporary file is removed again.
+    const fs::path target = folder / "taken";
+    fs::create_directories(target / "inside");
+    EXPECT_THROW(replaceFileAtomically(target.string(), "data"), FileError);
+    EXPECT_TRUE(fs::is_directory(target / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace haldrix
