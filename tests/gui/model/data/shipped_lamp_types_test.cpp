@@ -1,8 +1,8 @@
 // The shipped lamp types read through the program's reader: a zone's lighting power scales with
 // the ratio of the default lamp's efficacy to the chosen one's, so a switch from a high-intensity
 // discharge lamp to LED must lower it.
-#include "model/building_type_defaults.h"
-#include "model/project_model.h"
+#include "model/data/building_type_defaults.h"
+#include "model/project/project_model.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ namespace {
 float efficacyOf(const ProjectModel& model, const std::string& name)
 {
     for (int l = 1; l <= 9; ++l)
-        if (model.lampTypes[static_cast<std::size_t>(l)].name == name)
-            return model.lampTypes[static_cast<std::size_t>(l)].efficacy;
+        if (model.catalog.lampTypes[static_cast<std::size_t>(l)].name == name)
+            return model.catalog.lampTypes[static_cast<std::size_t>(l)].efficacy;
     ADD_FAILURE() << "no lamp type " << name;
     return 0;
 }

@@ -2,13 +2,13 @@
 // the monthly statistics it was made from, its building matrix holds every zone with its floor
 // area, the office's facades add up, and the school's gymnasium is a high-bay space ventilated
 // for its use.
-#include "model/engine_input.h"
-#include "model/project_file_reader.h"
-#include "model/project_model.h"
-#include "model/text_layer.h"
-#include "platform/messages.h"
-#include "gui_readers_support.h"
-#include "project_fixture.h"
+#include "model/files/engine_input.h"
+#include "model/files/project_file_reader.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "gui/support/project_fixture.h"
+#include "gui/support/temp_app_folder.h"
+#include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +33,16 @@ class OpenedSample {
 public:
     explicit OpenedSample(const std::string& name)
     {
-        installMessages(&script_);
         fs::copy(APP_DIR, app_.path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         model->appPath = app_.path();
         opened = ReadProjectFile(*model, app_.file("sample/" + name));
     }
-    ~OpenedSample() { installMessages(nullptr); }
 
     // The engine's weather report of a synthetic year run on the sample's engine input.
     std::string syntheticYearReport()
     {
-        WriteEngineInput(*model, fixedWeatherSeed);
+        EXPECT_FALSE(WriteEngineInput(*model, fixedWeatherSeed).path.empty());
         app_.write("temp/Kcalc$.tmp",
                    "Run type  : 3\r\nWthr type : 0\r\n1st day   : 1\r\nRun begin : 1\r\n"
                    "Run end   : 365\r\nHourly out: 0\r\nCode Num  : 2\r\nSkip month: \r\n"
@@ -71,8 +69,8 @@ public:
     bool opened = false;
 
 private:
+    test::ScopedServices services_;
     test::TempAppFolder app_;
-    ScriptedMessages script_;
 };
 
 // The numbers of the validation rows that begin with the label, one row per month.
@@ -102,7 +100,7 @@ TEST_P(ShippedSample, SyntheticYearKeepsEveryMonthsDryBulbAndDewPoint)
 {
     OpenedSample sample(GetParam());
     ASSERT_TRUE(sample.opened);
-    const bool si = sample.model->unitSystem == UnitSystem::SI;
+    const bool si = sample.model->identity.unitSystem == UnitSystem::SI;
     const std::string report = sample.syntheticYearReport();
     const auto input = monthRows(report, " INPUT VAL =");
     const auto year = monthRows(report, " THIS YEAR =");
@@ -124,8 +122,8 @@ TEST_P(ShippedSample, BuildingMatrixHoldsEveryZoneWithItsFloorArea)
     const auto levels = sample.sketchLevels();
     ASSERT_FALSE(levels.empty());
     const ProjectModel& model = *sample.model;
-    for (int z = 1; z <= model.zoneCount; ++z) {
-        const ZoneRecord& zone = model.zones[static_cast<std::size_t>(z)];
+    for (int z = 1; z <= model.zoning.zoneCount; ++z) {
+        const ZoneRecord& zone = model.zoning.zones[static_cast<std::size_t>(z)];
         SCOPED_TRACE(zone.number);
         const std::size_t dash = zone.number.find('-');
         ASSERT_NE(dash, std::string::npos);
@@ -147,8 +145,8 @@ TEST_P(ShippedSample, BuildingMatrixHoldsEveryZoneWithItsFloorArea)
 
 INSTANTIATE_TEST_SUITE_P(Samples, ShippedSample,
                          ::testing::Values("Office-Miami.inp", "School-Minneapolis.inp"),
-                         [](const auto& info) {
-                             const std::string name = info.param;
+                         [](const auto& instance) {
+                             const std::string name = instance.param;
                              return name.substr(0, name.find('-'));
                          });
 
@@ -160,10 +158,10 @@ TEST(SampleOffice, WallsAndDoorsAddUpToEachFacade)
     ASSERT_TRUE(sample.opened);
     const ProjectModel& model = *sample.model;
     std::map<int, double> facade;
-    for (int z = 1; z <= model.zoneCount; ++z)
-        for (int s = 1; s <= model.zones[static_cast<std::size_t>(z)].surfaceCount; ++s) {
+    for (int z = 1; z <= model.zoning.zoneCount; ++z)
+        for (int s = 1; s <= model.zoning.zones[static_cast<std::size_t>(z)].surfaceCount; ++s) {
             const SurfaceRecord& surface =
-                model.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+                model.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
             if (surface.exposure >= 1 && surface.exposure <= 5)
                 facade[surface.orientation] += surface.area;
         }
@@ -178,11 +176,11 @@ TEST(SampleSchool, GymnasiumIsAHighBaySpaceVentilatedForPlay)
     ASSERT_TRUE(sample.opened);
     const ProjectModel& model = *sample.model;
     int gym = 0;
-    for (int z = 1; z <= model.zoneCount; ++z)
-        if (model.zones[static_cast<std::size_t>(z)].name.rfind("Gymnasium", 0) == 0)
+    for (int z = 1; z <= model.zoning.zoneCount; ++z)
+        if (model.zoning.zones[static_cast<std::size_t>(z)].name.rfind("Gymnasium", 0) == 0)
             gym = z;
     ASSERT_NE(gym, 0);
-    const ZoneRecord& zone = model.zones[static_cast<std::size_t>(gym)];
+    const ZoneRecord& zone = model.zoning.zones[static_cast<std::size_t>(gym)];
     EXPECT_GE(zone.floorArea, 400.0f);
     const auto levels = sample.sketchLevels();
     const int level = std::atoi(zone.number.c_str());
