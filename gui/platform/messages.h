@@ -7,7 +7,7 @@
 
 namespace haldrix {
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Exclamation, Information };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
