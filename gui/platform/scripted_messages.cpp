@@ -12,7 +12,7 @@ MessageAnswer ScriptedMessages::box(const std::string& text, const std::string& 
         return answer;
     }
     return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
-                                                                                   : MessageAnswer::Ok;
+                                                                                 : MessageAnswer::Ok;
 }
 
 std::optional<std::string> ScriptedMessages::input(const std::string& prompt,

@@ -14,6 +14,7 @@ MessageAnswer QtMessages::box(const std::string& text, const std::string& title,
     box.setWindowTitle(QString::fromLatin1(title.data(), qsizetype(title.size())));
     box.setIcon(icon == MessageIcon::Exclamation   ? QMessageBox::Warning
                 : icon == MessageIcon::Information ? QMessageBox::Information
+                : icon == MessageIcon::Critical    ? QMessageBox::Critical
                                                    : QMessageBox::NoIcon);
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
