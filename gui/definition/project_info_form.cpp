@@ -12,7 +12,7 @@
 
 namespace haldrix {
 
-ProjectInfoForm::ProjectInfoForm(AppContext& context) : context_(context)
+ProjectInfoForm::ProjectInfoForm(AppContext&)
 {
     setWindowTitle("Project Information");
     auto* menu = new QMenuBar;
@@ -81,9 +81,7 @@ bool ProjectInfoForm::buildingTypeMenuEnabled() const
 void ProjectInfoForm::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    // The main menu comes back when the form closes.
-    if (QWidget* menu = context_.forms().find("mainmenu"))
-        menu->show();
+    emit closed();
 }
 
 }  // namespace haldrix

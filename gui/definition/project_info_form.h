@@ -34,11 +34,14 @@ public:
     void enableBuildingTypeMenu();
     bool buildingTypeMenuEnabled() const;
 
+signals:
+    // The form was closed: the shell brings the main menu back.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    AppContext& context_;
     QLineEdit* boxes_[boxCount] = {};
     QMenu* buildingType_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "shell/main_menu_form.h"
 
+#include "common/form_geometry.h"
 #include "common/clickable_label.h"
 #include "common/latin1.h"
 #include "common/shipped_pictures.h"
@@ -523,14 +524,8 @@ void MainMenuForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!placed_) {
-        // Centred on its screen, 900 twips (60 pixels at 96 dpi) below the exact centre.
-        if (QScreen* screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            const QSize size = frameSize();
-            const int lower = std::min(60, std::max(0, (area.height() - size.height()) / 2));
-            move(area.left() + (area.width() - size.width()) / 2,
-                 area.top() + (area.height() - size.height()) / 2 + lower);
-        }
+        // Centred on its screen, 900 twips below the exact centre.
+        centreOnScreen(*this, 900);
         placed_ = true;
     }
     activate();

@@ -158,7 +158,7 @@ void applyEnergyCodeToMenu(MainMenuState& state, const ProjectModel& model)
     state.codeHintColour = display.labelColour;
 }
 
-void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model)
+void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model, int outputViewKind)
 {
     state.unitsCaption = unitsCaption(model);
     if (stepDone(model, WorkflowStep::ZoneDescription)) {
@@ -178,7 +178,7 @@ void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model)
         state.enable("buildingsketch");
     }
     state.caption = activationCaption(model);
-    const bool passive = model.session.lastRunType == RunType::PassiveComfort || model.session.outputViewKind == 7;
+    const bool passive = model.session.lastRunType == RunType::PassiveComfort || outputViewKind == 7;
     state.enable("view_6", !passive);
     state.enable("view_10", !passive);
     if (knownCode(model.identity.energyCode) > EnergyCode::None) {

@@ -45,8 +45,9 @@ std::string indexedName(const char* name, int index);
 // Load of the main menu during start-up: the caption, the hidden animation frames.
 void applyMainMenuLoad(MainMenuState& state, ProjectModel& model);
 // Every activation: units label, step and menu enabling from the workflow steps, caption,
-// current-results menus, code badge and hint (but not the window's position).
-void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model);
+// current-results menus, code badge and hint (but not the window's position). `outputViewKind`
+// is the view the main menu last asked the results for (7 the space comfort pages).
+void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model, int outputViewKind);
 // One 500 ms tick: the blinking hint and step-3 icon, the next animation frame.
 void applyMainMenuTimer(MainMenuState& state, const ProjectModel& model);
 

@@ -1,30 +1,44 @@
 #include "shell/shell.h"
 
+#include "common/form_geometry.h"
 #include "common/shipped_pictures.h"
 #include "definition/code_option_form.h"
 #include "definition/project_info_form.h"
 #include "model/file_path.h"
 #include "model/files/new_project.h"
 #include "model/files/project_file_reader.h"
+#include "shell/project_commands.h"
 #include "model/project/project_model.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "platform/qt/qt_engine_process.h"
+#include "platform/qt/qt_printer_presence.h"
+#include "platform/qt/qt_program_starter.h"
+#include "platform/qt/qt_text_printer.h"
+#include "results/results_area.h"
 #include "platform/shell_services.h"
-#include "shell/help_forms.h"
+#include "shell/help_contents_form.h"
+#include "shell/help_viewer_form.h"
 #include "shell/help_texts.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_rules.h"
-#include "shell/pending_results.h"
-#include "shell/project_dialogs.h"
+#include "shell/area_results_link.h"
+#include "shell/open_project_form.h"
+#include "shell/sample_project_form.h"
+#include "shell/save_project_form.h"
 #include "shell/results_link.h"
-#include "shell/run_dialog.h"
-#include "shell/small_forms.h"
-#include "shell/startup.h"
+#include "shell/run_form.h"
+#include "shell/exit_form.h"
+#include "shell/quick_panel_form.h"
+#include "shell/run_options_form.h"
+#include "shell/view_output_form.h"
+#include "shell/startup_rules.h"
 #include "shell/startup_form.h"
 #include "weather/weather_form.h"
+
+#include <QApplication>
 
 #include <stdexcept>
 
@@ -34,10 +48,14 @@ Shell::Shell(ProjectDocument& document, Messages& messages, ShellServices& deskt
              std::unique_ptr<EngineProcess> engine)
     : AppContext(document, messages, desktop),
       engine_(engine ? std::move(engine) : std::make_unique<QtEngineProcess>()),
-      results_(std::make_unique<PendingResults>(*this)),
       pictures_(std::make_unique<ShippedPictures>(document.model().appPath)),
+      programs_(std::make_unique<QtProgramStarter>()),
+      printer_(std::make_unique<QtTextPrinter>()),
+      area_(std::make_unique<results::ResultsArea>(*this, *programs_, *printer_)),
+      link_(std::make_unique<AreaResultsLink>(*area_)),
       menuState_(designedMainMenuState())
 {
+    connectResultsArea();
 }
 
 Shell::~Shell() = default;
@@ -52,7 +70,33 @@ Shell& Shell::of(AppContext& context)
 
 void Shell::setResultsLink(std::unique_ptr<ResultsLink> link)
 {
-    results_ = std::move(link);
+    link_ = std::move(link);
+}
+
+// What the results area asks of the main menu and the run.
+void Shell::connectResultsArea()
+{
+    results::ResultsArea& area = *area_;
+    QObject::connect(&area, &results::ResultsArea::mainMenuWanted, &area, [this] { showMainMenu(); });
+    QObject::connect(&area, &results::ResultsArea::mainMenuClosing, &area, [this] { mainMenu().hide(); });
+    QObject::connect(&area, &results::ResultsArea::stepsAfterResultsWanted, &area, [this] {
+        for (const char* name : {"projectinformation", "Image1", "zonedescription", "Image5", "Image7_3", "Image7_4"})
+            menuState_.enable(name);
+        showMenuState();
+    });
+    QObject::connect(&area, &results::ResultsArea::viewOutputItemsWanted, &area, [this] {
+        for (const char* name : {"view_6", "view_8", "view_10", "view_12"})
+            menuState_.enable(name);
+        showMenuState();
+    });
+    QObject::connect(&area, &results::ResultsArea::runContinuing, &area, [this] {
+        change(ProjectGroup::Identity, [](ProjectModel& m) { ReadProjectHeader(m); });
+        showRunForm();
+    });
+    QObject::connect(&area, &results::ResultsArea::programEndingAfterSave, &area, [this] {
+        change(ProjectGroup::Session, [](ProjectModel& m) { DiscardZoneFiles(m); });
+        endProgram();
+    });
 }
 
 MainMenuForm& Shell::mainMenu()
@@ -69,7 +113,13 @@ void Shell::reportStartupProblems(const StartupProblems& problems)
 void Shell::start(int year, int month, int day)
 {
     StartupProblems problems;
-    change(wholeProject, [&](ProjectModel& m) { RunStartupSequence(m, year, month, day, problems); });
+    change(wholeProject, [&](ProjectModel& m) {
+        RunStartupSequence(m, year, month, day, problems);
+        // Printing goes to a PDF file when no printer is installed; the user hears of it only
+        // when printing.
+        m.session.printerMissing = anyPrinterInstalled() ? 0 : 1;
+    });
+    area_->LocateExcel();
     startBlankSketch(problems);
 
     // The main menu is loaded (not shown) with the hint of a project without an energy code.
@@ -85,6 +135,10 @@ void Shell::start(int year, int month, int day)
     }
     menuState_.unitsCaption = unitsCaption(m);
     showMenuState();
+    QObject::connect(&forms().form<ProjectInfoForm>(), &ProjectInfoForm::closed, &forms().form<ProjectInfoForm>(),
+                     [this] { showMainMenu(); });
+    QObject::connect(&forms().form<WeatherForm>(), &WeatherForm::closed, &forms().form<WeatherForm>(),
+                     [this] { showMainMenu(); });
 
     // The weather form shows the first region's map, shipped with the weather database.
     const std::string map = appFile(m.appPath, "\\weather\\Region1\\USA.jpg");
@@ -112,6 +166,16 @@ void Shell::startBlankSketch(StartupProblems& problems)
     }
 }
 
+bool Shell::readProject(const std::string& path)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool read = openProjectFile(document(), path, mainMenu(), forms().form<ProjectInfoForm>());
+    QApplication::restoreOverrideCursor();
+    if (read)
+        results().resetForNewProject();
+    return read;
+}
+
 void Shell::showMainMenu()
 {
     MainMenuForm& menu = mainMenu();
@@ -130,7 +194,7 @@ void Shell::refreshMainMenu()
 {
     change(ProjectGroup::Identity, [&](ProjectModel& m) {
         m.identity.projectFileTitle = projectFileTitleOf(m.identity.projectFilePath);
-        applyMainMenuActivation(menuState_, m);
+        applyMainMenuActivation(menuState_, m, results().viewKind());
         // The project information form shows the climate zone and the energy code.
         m.identity.projectInfo[ProjectInfoField::ClimateZone] = m.weather.climateZone;
         m.identity.projectInfo[ProjectInfoField::EnergyCodeName] = m.identity.energyCodeCaption;
@@ -188,8 +252,8 @@ void Shell::newProject()
         m.session.resultsLoaded = 0;
         m.session.buildingTypeUnset = 1;
         m.identity.energyCode = EnergyCode::None;
-        m.run.savedOutputName = "Output results not yet saved";
     });
+    results().resetForNewProject();
     forms().form<CodeOptionForm>().setEnabled(true);
     applyNewProjectToMenu(menuState_);
     StartupProblems problems;
@@ -202,14 +266,14 @@ void Shell::openExistingProject()
 {
     if (!confirmDataLoss(5))
         return;
-    forms().form<OpenProjectDialog>().showDialog();
+    forms().form<OpenProjectForm>().showDialog();
 }
 
 void Shell::sampleProject()
 {
     if (!confirmDataLoss(5))
         return;
-    forms().form<SampleProjectDialog>().showDialog();
+    forms().form<SampleProjectForm>().showDialog();
 }
 
 void Shell::saveProject()
@@ -233,29 +297,25 @@ void Shell::saveProject()
         return;
     }
     change(ProjectGroup::Session, [](ProjectModel& m) { m.session.runType = RunType::None; });
-    forms().form<SaveProjectDialog>().showDialog();
+    forms().form<SaveProjectForm>().showDialog();
 }
 
 void Shell::exitProgram()
 {
     const ProjectModel& m = model();
-    ExitDialog& dialog = forms().form<ExitDialog>();
+    ExitForm& dialog = forms().form<ExitForm>();
     if (m.session.inputSaved == 0 || m.session.projectFromFile == 1)
         dialog.prepare("Save input changes to:", m.identity.savePromptPath + " ?", true);
     else
         dialog.prepare("Do you want to save your input ?", {}, false);
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
+    present(dialog);
 }
 
 void Shell::showQuickPanel()
 {
-    QuickPanel& panel = forms().form<QuickPanel>();
+    QuickPanelForm& panel = forms().form<QuickPanelForm>();
     panel.place();
-    panel.show();
-    panel.raise();
-    panel.activateWindow();
+    present(panel);
 }
 
 // ---- Run commands ----------------------------------------------------------------------------
@@ -292,10 +352,7 @@ void Shell::executeRun()
 
 void Shell::runWithoutChecks()
 {
-    RunOptionsForm& options = forms().form<RunOptionsForm>();
-    options.show();
-    options.raise();
-    options.activateWindow();
+    present(forms().form<RunOptionsForm>());
 }
 
 void Shell::offerUnsavedResults()
@@ -337,7 +394,7 @@ void Shell::runEnergy(int runType)
             "Save input", MessageButtons::YesNo, MessageIcon::Information);
         change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.msgBoxAnswer = answerCode(answer); });
         if (answer != MessageAnswer::Yes) {
-            forms().form<SaveProjectDialog>().showDialog();
+            forms().form<SaveProjectForm>().showDialog();
             return;
         }
         if (unsavedResults) {
@@ -345,7 +402,7 @@ void Shell::runEnergy(int runType)
             return;
         }
         change(ProjectGroup::Identity, [](ProjectModel& m) { ReadProjectHeader(m); });
-        showRunDialog();
+        showRunForm();
         return;
     }
     // The input is saved; unsaved results of the run before are still offered for saving first.
@@ -353,49 +410,41 @@ void Shell::runEnergy(int runType)
         offerUnsavedResults();
         return;
     }
-    showRunDialog();
+    showRunForm();
 }
 
-void Shell::showRunDialog()
+void Shell::showRunForm()
 {
-    RunDialog& dialog = forms().form<RunDialog>();
-    if (!dialog.isLoaded())
-        dialog.load();
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-    dialog.activate();
+    RunForm& form = forms().form<RunForm>();
+    if (!form.isLoaded())
+        form.load();
+    present(form);
+    form.activate();
 }
 
 // ---- Output views ----------------------------------------------------------------------------
 
 void Shell::graph(int graphView)
 {
-    change(ProjectGroup::Session, [&](ProjectModel& m) {
-        m.session.graphChoice = graphView;
-        m.session.outputViewKind = 10;
-    });
+    results().setViewKind(10);
     if (model().session.resultsLoaded != 0)
         results().showGraph(graphView);
     else
-        results().showRetrieveDialog();
+        results().showRetrieveDialog(0, graphView);
 }
 
 void Shell::table(int tableView)
 {
-    change(ProjectGroup::Session, [&](ProjectModel& m) {
-        m.session.tableChoice = tableView;
-        m.session.outputViewKind = 6;
-    });
+    results().setViewKind(6);
     if (model().session.resultsLoaded != 0)
         results().showTable(tableView);
     else
-        results().showRetrieveDialog();
+        results().showRetrieveDialog(tableView, 0);
 }
 
 void Shell::view(int index)
 {
-    change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.outputViewKind = index; });
+    results().setViewKind(index);
     if (index != 12)
         return;
     const SessionFlags& session = model().session;
@@ -413,15 +462,14 @@ void Shell::view(int index)
         }
     }
     // The results count as retrieved only once the retrieve dialog has loaded an output set.
-    results().showRetrieveDialog();
+    results().showRetrieveDialog(0, 0);
 }
 
 void Shell::showViewOutput()
 {
-    ViewOutputPanel& panel = forms().form<ViewOutputPanel>();
+    ViewOutputForm& panel = forms().form<ViewOutputForm>();
     panel.place();
-    panel.show();
-    panel.raise();
+    present(panel);
 }
 
 // ---- Help ------------------------------------------------------------------------------------
@@ -437,7 +485,7 @@ void Shell::showHelp(const HelpTopic& topic)
                        MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    forms().form<HelpViewer>().showText(text, helpCaption(topic, m.identity.projectFileTitle));
+    forms().form<HelpViewerForm>().showText(text, helpCaption(topic, m.identity.projectFileTitle));
 }
 
 void Shell::helpClosed()
@@ -459,7 +507,7 @@ void Shell::helpClosed()
 
 void Shell::showHelpContents()
 {
-    HelpContents& contents = forms().form<HelpContents>();
+    HelpContentsForm& contents = forms().form<HelpContentsForm>();
     contents.prepare();
     contents.show();
     contents.raise();

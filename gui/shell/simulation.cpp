@@ -10,6 +10,7 @@
 #include "platform/engine_process.h"
 #include "platform/messages.h"
 #include "platform/shell_services.h"
+#include "results/front_matter.h"
 #include "shell/prior_run_outputs.h"
 #include "shell/results_link.h"
 #include "shell/run_parameter_file.h"
@@ -116,7 +117,6 @@ RunReport SimulationRun::run(const RunEntries& entries, const std::function<void
     };
 
     m.session.lastRunType = m.session.runType;
-    m.run.hourlyOutput = entries.hourlyOutput ? 1 : 0;
     for (int i = 1; i <= 3; ++i)
         m.weather.designTemps[static_cast<std::size_t>(i)] = entries.designTemps[static_cast<std::size_t>(i - 1)];
 
@@ -173,7 +173,7 @@ RunReport SimulationRun::run(const RunEntries& entries, const std::function<void
         parameters.firstWeekday = m.run.firstWeekday;
         parameters.firstDay = *firstDay;
         parameters.lastDay = *lastDay;
-        parameters.hourlyOutput = m.run.hourlyOutput;
+        parameters.hourlyOutput = entries.hourlyOutput ? 1 : 0;
         parameters.energyCode = m.identity.energyCode;
         parameters.comfortLower = m.run.comfortLowerLimit;
         parameters.comfortUpper = m.run.comfortUpperLimit;
@@ -183,8 +183,19 @@ RunReport SimulationRun::run(const RunEntries& entries, const std::function<void
         tmp.commit();
 
         m.session.designTempsValid = 1;
-        if (!results_.writeFrontMatter()) {
+        results::FrontMatterRun frontMatter;
+        frontMatter.weatherSource = parameters.recordedWeatherFormat;
+        frontMatter.firstDay = entries.firstDay;
+        frontMatter.lastDay = entries.lastDay;
+        for (int i = 1; i <= m.run.skippedMonthCount; ++i)
+            frontMatter.skippedMonths.push_back(m.run.skippedMonths[static_cast<std::size_t>(i)]);
+        frontMatter.firstWeekday = m.run.firstWeekday;
+        frontMatter.evaluationYear = m.run.evaluationYear;
+        results::stampRunClock(frontMatter);
+        const FrontMatterWritten written = results_.writeFrontMatter(frontMatter);
+        if (written != FrontMatterWritten::Yes) {
             prior.restore();
+            report.zoneError = written == FrontMatterWritten::ZoneError;
             return fail(RunEnd::Failed);
         }
     } catch (const FileError& e) {
@@ -196,7 +207,6 @@ RunReport SimulationRun::run(const RunEntries& entries, const std::function<void
     m.run.runPeriod[0] = entries.firstDay;
     m.run.runPeriod[1] = entries.lastDay;
     m.session.resultsUnsaved = 1;
-    m.session.zonePagesReady = 0;
 
     const ProcessEnd ended = engine_.runToEnd(enginePath(m), appFile(m.appPath, "\\temp"), onTick, tickMs);
     const RunVerdict verdict = judgeEngineRun(m.session.lastRunType, ended, readMonitor(m));
@@ -211,6 +221,7 @@ RunReport SimulationRun::run(const RunEntries& entries, const std::function<void
         return report;
     }
     prior.discard();
+    results_.setHourlyOutput(entries.hourlyOutput ? 1 : 0);
     report.end = RunEnd::Completed;
     report.status = completionStatus(timeOfDayText(), report.elapsedSeconds);
     return report;

@@ -42,6 +42,7 @@ struct RunReport {
     std::string yearText;     // the four-digit year for the year box (empty when not reached)
     std::string status;       // the status line once the engine has been started
     double elapsedSeconds = 0;
+    bool zoneError = false;   // the front matter found a zone it cannot report: the run form goes
 };
 
 extern const char* const monthNames[12];

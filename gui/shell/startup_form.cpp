@@ -9,7 +9,7 @@
 #include "shell/main_menu_form.h"
 #include "shell/shell.h"
 #include "shell/main_menu_rules.h"
-#include "shell/startup.h"
+#include "shell/startup_rules.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -22,9 +22,7 @@ void DrawForm::Comply189_Click(int index)
 void DrawForm::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    // The main menu comes back when the sketch closes.
-    if (QWidget* menu = context_.forms().find("mainmenu"))
-        menu->show();
+    emit closed();
 }
 
 }  // namespace haldrix

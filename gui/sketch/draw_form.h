@@ -17,6 +17,10 @@ public:
     void Comply189_Click(int index);
     int complianceMode() const { return complianceMode_; }
 
+signals:
+    // The form was closed: the shell brings the main menu back.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

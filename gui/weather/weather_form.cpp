@@ -1,7 +1,5 @@
 #include "weather/weather_form.h"
 
-#include "common/app_context.h"
-
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,7 +7,7 @@
 
 namespace haldrix {
 
-WeatherForm::WeatherForm(AppContext& context) : context_(context)
+WeatherForm::WeatherForm(AppContext&)
 {
     setWindowTitle("Weather Data");
     picture1_ = new QLabel;
@@ -32,9 +30,7 @@ bool WeatherForm::setRegionPicture(const std::string& path)
 void WeatherForm::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    // The main menu comes back when the form closes.
-    if (QWidget* menu = context_.forms().find("mainmenu"))
-        menu->show();
+    emit closed();
 }
 
 }  // namespace haldrix

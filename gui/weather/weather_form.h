@@ -19,11 +19,14 @@ public:
     // Loads a region's map into Picture1 and Picture3; false when the picture cannot be read.
     bool setRegionPicture(const std::string& path);
 
+signals:
+    // The form was closed: the shell brings the main menu back.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    AppContext& context_;
     QLabel* picture1_ = nullptr;
     QLabel* picture3_ = nullptr;
 };

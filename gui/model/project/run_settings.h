@@ -14,12 +14,10 @@ struct RunSettings {
     std::array<std::string, 3> runPeriod;
     float comfortLowerLimit = 0;
     float comfortUpperLimit = 0;
-    int hourlyOutput = 0;                    // the engine writes its hourly files
     int firstWeekday = 0;                    // weekday of 1 January, 1 = Sunday
     std::array<std::string, 12> skippedMonths;  // names of the skipped months, 1 to skippedMonthCount
     int skippedMonthCount = 0;
     int recordedWeatherFormat = 0;           // layout of the recorded weather file: 1 TMY2 to 4 IWEC
-    std::string savedOutputName;             // the output set the results were saved as
 };
 
 }  // namespace haldrix

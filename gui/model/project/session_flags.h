@@ -41,10 +41,6 @@ struct SessionFlags {
     int projectInfoVisited = 0;     // project information was opened (its step icon stops blinking)
     int savedSinceEdit = 0;         // the input was saved since it was last changed
     int weatherJustChosen = 0;      // a city was just chosen in the weather form
-    int outputViewKind = 0;         // the view last asked for: 6 tables, 10 graphs, 12 retrieve, 7 comfort
-    int graphChoice = 0;            // GraphView last asked for
-    int tableChoice = 0;            // TableView last asked for
-    int zonePagesReady = 0;         // the comfort pages of the current results are cut
     int weatherYearChecked = 0;     // the recorded weather file's year was checked for the run
     int printerMissing = 0;         // no printer is installed (printing then goes to a PDF file)
     int buildingTypeUnset = 1;      // no building type was chosen yet

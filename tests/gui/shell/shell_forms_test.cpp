@@ -2,24 +2,25 @@
 // dialogs, the output commands, the help and the run dialog's own handling.
 #include "shell/shell.h"
 
-#include "common/project_document.h"
-#include "gui/support/app_copy.h"
-#include "gui/support/qt_application.h"
-#include "gui/support/recording_results.h"
+#include "gui/support/shell_fixture.h"
 #include "gui/support/stand_in_engine.h"
 #include "model/files/project_file_reader.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "platform/qt/folder_file_chooser.h"
-#include "platform/scripted_messages.h"
-#include "platform/scripted_shell_services.h"
-#include "shell/help_forms.h"
+#include "shell/help_contents_form.h"
+#include "shell/help_viewer_form.h"
 #include "shell/help_texts.h"
 #include "shell/main_menu_form.h"
-#include "shell/project_dialogs.h"
-#include "shell/run_dialog.h"
+#include "shell/open_project_form.h"
+#include "shell/sample_project_form.h"
+#include "shell/save_project_form.h"
+#include "shell/run_form.h"
 #include "shell/simulation.h"
-#include "shell/small_forms.h"
+#include "shell/exit_form.h"
+#include "shell/quick_panel_form.h"
+#include "shell/run_options_form.h"
+#include "shell/view_output_form.h"
 #include "shell/startup_form.h"
 
 #include <QLabel>
@@ -32,42 +33,24 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 
 namespace haldrix {
 namespace {
 
-class ShellForms : public ::testing::Test {
+class ShellForms : public test::ShellFixture {
 protected:
-    ShellForms()
+    ShellForms() : results(&recordResults())
     {
-        test::qtApplication();
-        auto model = std::make_unique<ProjectModel>();
-        model->appPath = app.path();
-        document = std::make_unique<ProjectDocument>(std::move(model));
-        shell = std::make_unique<Shell>(*document, messages, desktop);
-        auto link = std::make_unique<test::RecordingResults>(*shell);
-        results = link.get();
         results->runAnyway = false;
-        shell->setResultsLink(std::move(link));
         app.write("temp/kcalc$.unt", "1\r\n");
         shell->start(2026, 3, 7);
         shell->forms().form<StartupForm>().begin();
         messages.shown.clear();
     }
-    ~ShellForms() override { shell.reset(); }
 
-    template <typename Widget>
-    Widget& control(QWidget& form, const char* name)
-    {
-        Widget* widget = form.findChild<Widget*>(name);
-        if (!widget)
-            throw std::runtime_error(std::string("no control ") + name);
-        return *widget;
-    }
     void loadSample()
     {
-        SampleProjectDialog& samples = shell->forms().form<SampleProjectDialog>();
+        SampleProjectForm& samples = shell->forms().form<SampleProjectForm>();
         shell->sampleProject();
         samples.nameBox().setText("Office-Miami.inp");
         samples.load();
@@ -79,13 +62,7 @@ protected:
         shell->change(wholeProject, std::forward<Change>(change));
     }
     const SessionFlags& session() { return shell->model().session; }
-    std::string lastText() const { return messages.shown.empty() ? "" : messages.shown.back().text; }
 
-    test::AppCopy app;
-    ScriptedMessages messages;
-    ScriptedShellServices desktop;
-    std::unique_ptr<ProjectDocument> document;
-    std::unique_ptr<Shell> shell;
     test::RecordingResults* results = nullptr;
 };
 
@@ -121,7 +98,7 @@ TEST_F(ShellForms, ExitNoWithUnsavedResultsThenCancelStaysAndClearsTheExitWord)
         m.session.outputSaved = 0;
     });
     shell->exitProgram();
-    ExitDialog& exitDialog = shell->forms().form<ExitDialog>();
+    ExitForm& exitDialog = shell->forms().form<ExitForm>();
     EXPECT_EQ(control<QLabel>(exitDialog, "Label1").text(), "Save input changes to:");
     messages.answers.push_back(MessageAnswer::Cancel);
     control<QPushButton>(exitDialog, "Command1").click();
@@ -138,7 +115,7 @@ TEST_F(ShellForms, ExitNoThenYesOffersTheOutputSaveThatEndsTheProgram)
     edit([](ProjectModel& m) { m.session.resultsUnsaved = 1; });
     shell->exitProgram();
     messages.answers.push_back(MessageAnswer::Yes);
-    shell->forms().form<ExitDialog>().no();
+    shell->forms().form<ExitForm>().no();
     ASSERT_EQ(results->saveRequests.size(), 1u);
     EXPECT_FALSE(results->saveRequests[0].runAnywayEnabled);
     EXPECT_EQ(session().exitPending, 1);
@@ -151,7 +128,7 @@ TEST_F(ShellForms, ExitNoNoDiscardsZoneFilesAndEnds)
     edit([](ProjectModel& m) { m.session.resultsUnsaved = 1; });
     shell->exitProgram();
     messages.answers.push_back(MessageAnswer::No);
-    shell->forms().form<ExitDialog>().no();
+    shell->forms().form<ExitForm>().no();
     EXPECT_EQ(desktop.programEnds, 1);
     for (const auto& entry : std::filesystem::directory_iterator(app.file("temp")))
         EXPECT_NE(entry.path().extension(), ".zon") << entry.path();
@@ -162,15 +139,15 @@ TEST_F(ShellForms, ExitOkRewritesAProjectFromAFile)
     const std::string path = app.file("mine.inp");
     std::filesystem::copy_file(app.file("sample/Office-Miami.inp"), path);
     shell->openExistingProject();
-    OpenProjectDialog& open = shell->forms().form<OpenProjectDialog>();
+    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
     open.chooser().setFolder(QString::fromStdString(app.path()));
     open.nameBox().setText("mine");
     open.open();
     ASSERT_EQ(messages.shown.back().title, "Project Retrieved") << lastText();
     std::filesystem::remove(path);
     shell->exitProgram();
-    EXPECT_EQ(control<QLabel>(shell->forms().form<ExitDialog>(), "Label2").text().toStdString(), path + " ?");
-    shell->forms().form<ExitDialog>().ok();
+    EXPECT_EQ(control<QLabel>(shell->forms().form<ExitForm>(), "Label2").text().toStdString(), path + " ?");
+    shell->forms().form<ExitForm>().ok();
     EXPECT_EQ(desktop.programEnds, 1);
     const std::vector<std::string> lines = splitLines(app.read("mine.inp"));
     ASSERT_FALSE(lines.empty());
@@ -184,8 +161,8 @@ TEST_F(ShellForms, ExitOkForANewProjectSavesItAndItReopens)
     EXPECT_EQ(app.read("sketch/bld_mtx.all"), app.read("sketch/bld_mtx9.000"));
     edit([](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::ProjectName] = "Fresh"; });
     shell->exitProgram();
-    shell->forms().form<ExitDialog>().ok();
-    SaveProjectDialog& save = shell->forms().form<SaveProjectDialog>();
+    shell->forms().form<ExitForm>().ok();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
     ASSERT_TRUE(save.isVisible());
     EXPECT_EQ(session().exitAfterSave, 1);
     save.chooser().setFolder(QString::fromStdString(app.path()));
@@ -203,8 +180,8 @@ TEST_F(ShellForms, ExitOkForANewProjectSavesItAndItReopens)
 TEST_F(ShellForms, ACancelledSaveOnTheWayOutEndsNoLaterSave)
 {
     shell->exitProgram();
-    shell->forms().form<ExitDialog>().ok();
-    SaveProjectDialog& save = shell->forms().form<SaveProjectDialog>();
+    shell->forms().form<ExitForm>().ok();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
     control<QPushButton>(save, "cancelbuttton").click();
     EXPECT_EQ(session().exitAfterSave, 0);
     EXPECT_FALSE(save.isVisible());
@@ -219,7 +196,7 @@ TEST_F(ShellForms, ACancelledSaveOnTheWayOutEndsNoLaterSave)
 TEST_F(ShellForms, SavingOverAnotherFileAsksFirst)
 {
     app.write("taken.inp", "someone else's project");
-    SaveProjectDialog& save = shell->forms().form<SaveProjectDialog>();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
     save.showDialog();
     save.chooser().setFolder(QString::fromStdString(app.path()));
     save.nameBox().setText("taken.inp");
@@ -243,7 +220,7 @@ TEST_F(ShellForms, AFailedOpenKeepsTheOpenProjectWhole)
     const auto files = std::distance(std::filesystem::directory_iterator(app.file("temp")), {});
     app.write("broken.inp", "HALDRIX   .1        4  IP\r\nnot a project\r\n");
     shell->openExistingProject();  // the data-loss question is answered Yes
-    OpenProjectDialog& open = shell->forms().form<OpenProjectDialog>();
+    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
     open.chooser().setFolder(QString::fromStdString(app.path()));
     open.nameBox().setText("broken.inp");
     open.open();
@@ -260,7 +237,7 @@ TEST_F(ShellForms, AFailedOpenKeepsTheOpenProjectWhole)
 TEST_F(ShellForms, SampleNamesOutsideTheSampleFolderAreRefused)
 {
     shell->sampleProject();
-    SampleProjectDialog& samples = shell->forms().form<SampleProjectDialog>();
+    SampleProjectForm& samples = shell->forms().form<SampleProjectForm>();
     samples.nameBox().setText("../sample/Office-Miami.inp");
     samples.load();
     EXPECT_NE(messages.shown.back().title.find("Haldrix Error"), std::string::npos);
@@ -271,19 +248,19 @@ TEST_F(ShellForms, SampleNamesOutsideTheSampleFolderAreRefused)
 TEST_F(ShellForms, OutputCommands)
 {
     shell->graph(3);
+    EXPECT_EQ(results->viewKind(), 10);
     shell->table(5);
-    EXPECT_EQ(results->retrieves, 2);  // no results loaded: the retrieve dialog
-    EXPECT_EQ(session().outputViewKind, 6);
+    EXPECT_EQ(results->viewKind(), 6);
+    // No results loaded: the retrieve dialog, to open the view asked for.
+    EXPECT_EQ(results->retrieves, (std::vector<std::pair<int, int>>{{0, 3}, {5, 0}}));
     edit([](ProjectModel& m) { m.session.resultsLoaded = 1; });
     shell->graph(7);
     shell->table(8);
     EXPECT_EQ(results->graphs, std::vector<int>{7});
     EXPECT_EQ(results->tables, std::vector<int>{8});
-    EXPECT_EQ(session().graphChoice, 7);
-    EXPECT_EQ(session().tableChoice, 8);
-    shell->view(6);
-    EXPECT_EQ(session().outputViewKind, 6);
-    EXPECT_EQ(results->retrieves, 2);
+    shell->view(10);
+    EXPECT_EQ(results->viewKind(), 10);
+    EXPECT_EQ(results->retrieves.size(), 2u);
 }
 
 TEST_F(ShellForms, RetrievingDoesNotMarkUnsavedResultsAsSaved)
@@ -296,7 +273,7 @@ TEST_F(ShellForms, RetrievingDoesNotMarkUnsavedResultsAsSaved)
     messages.answers.push_back(MessageAnswer::No);
     shell->view(12);
     EXPECT_EQ(messages.shown.back().text, "The last run has not been saved.  Do you wish to save it?");
-    EXPECT_EQ(results->retrieves, 1);
+    EXPECT_EQ(results->retrieves.size(), 1u);
     EXPECT_EQ(session().outputSaved, 0);
     EXPECT_EQ(session().resultsLoaded, 0);
     messages.answers.push_back(MessageAnswer::Yes);
@@ -308,7 +285,7 @@ TEST_F(ShellForms, RetrievingDoesNotMarkUnsavedResultsAsSaved)
 TEST_F(ShellForms, HelpViewerAndTheOrientationBox)
 {
     shell->showHelp(help::runSimulation);
-    HelpViewer& viewer = shell->forms().form<HelpViewer>();
+    HelpViewerForm& viewer = shell->forms().form<HelpViewerForm>();
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_EQ(viewer.windowTitle().toStdString(), "RUN ENERGY SIMULATION -- " + shell->model().identity.projectFileTitle);
     EXPECT_TRUE(viewer.text().startsWith("RUN ENERGY SIMULATION"));
@@ -345,7 +322,7 @@ TEST_F(ShellForms, ExecuteRunFromTheKeyboardStartsTheRun)
     loadSample();
     test::installStandInEngine(app.path(), test::completingEngine());
     shell->runEnergy(RunType::HeatingAndCooling);
-    RunDialog& run = shell->forms().form<RunDialog>();
+    RunForm& run = shell->forms().form<RunForm>();
     ASSERT_TRUE(run.isVisible());
     QPushButton& execute = control<QPushButton>(run, "Command1");
     execute.setFocus();
@@ -359,7 +336,7 @@ TEST_F(ShellForms, ClosingTheRunDialogReturnsToTheMainMenu)
     loadSample();
     test::installStandInEngine(app.path(), test::completingEngine());
     shell->runEnergy(RunType::HeatingAndCooling);
-    RunDialog& run = shell->forms().form<RunDialog>();
+    RunForm& run = shell->forms().form<RunForm>();
     EXPECT_FALSE(shell->mainMenu().isVisible());
     run.close();  // before a run: as Cancel
     EXPECT_FALSE(run.isVisible());
@@ -378,7 +355,7 @@ TEST_F(ShellForms, MonthTogglesAndDialogDefaults)
 {
     loadSample();
     shell->runEnergy(RunType::PassiveComfort);
-    RunDialog& run = shell->forms().form<RunDialog>();
+    RunForm& run = shell->forms().form<RunForm>();
     QLabel& june = control<QLabel>(run, "mon_5");
     QTest::mouseClick(&june, Qt::LeftButton);
     EXPECT_TRUE(run.monthSkipped(5));

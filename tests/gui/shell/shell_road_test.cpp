@@ -2,18 +2,19 @@
 // run options, Execute Run and Review Results; then a second run whose engine fails.
 #include "shell/shell.h"
 
-#include "common/project_document.h"
-#include "gui/support/app_copy.h"
-#include "gui/support/qt_application.h"
-#include "gui/support/recording_results.h"
+#include "gui/support/shell_fixture.h"
 #include "gui/support/stand_in_engine.h"
-#include "model/project/project_model.h"
-#include "platform/scripted_messages.h"
-#include "platform/scripted_shell_services.h"
+#include "model/text/text_layer.h"
+#include "results/breakdown_form.h"
 #include "shell/main_menu_form.h"
-#include "shell/project_dialogs.h"
-#include "shell/run_dialog.h"
-#include "shell/small_forms.h"
+#include "shell/open_project_form.h"
+#include "shell/sample_project_form.h"
+#include "shell/save_project_form.h"
+#include "shell/run_form.h"
+#include "shell/exit_form.h"
+#include "shell/quick_panel_form.h"
+#include "shell/run_options_form.h"
+#include "shell/view_output_form.h"
 #include "shell/startup_form.h"
 
 #include <QLabel>
@@ -25,55 +26,50 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
+#include <optional>
 
 namespace haldrix {
 namespace {
 
-template <typename Widget>
-Widget& control(QWidget& form, const char* name)
-{
-    Widget* widget = form.findChild<Widget*>(name);
-    if (!widget)
-        throw std::runtime_error(std::string("no control ") + name + " in " + form.objectName().toStdString());
-    return *widget;
-}
-
-void clickLabel(QWidget& form, const char* name)
-{
-    QLabel& label = control<QLabel>(form, name);
-    ASSERT_TRUE(label.isEnabled()) << name;
-    QTest::mouseClick(&label, Qt::LeftButton);
-}
-
-class ShellRoad : public ::testing::Test {
+class ShellRoad : public test::ShellFixture {
 protected:
-    ShellRoad()
+    void clickLabel(QWidget& form, const char* name)
     {
-        test::qtApplication();
-        auto model = std::make_unique<ProjectModel>();
-        model->appPath = app.path();
-        document = std::make_unique<ProjectDocument>(std::move(model));
-        shell = std::make_unique<Shell>(*document, messages, desktop);
-        auto link = std::make_unique<test::RecordingResults>(*shell);
-        results = link.get();
-        shell->setResultsLink(std::move(link));
+        QLabel& label = control<QLabel>(form, name);
+        ASSERT_TRUE(label.isEnabled()) << name;
+        QTest::mouseClick(&label, Qt::LeftButton);
     }
-    ~ShellRoad() override { shell.reset(); }
-
-    const std::string& lastTitle() const { return messages.shown.back().title; }
-
-    test::AppCopy app;
-    ScriptedMessages messages;
-    ScriptedShellServices desktop;
-    std::unique_ptr<ProjectDocument> document;
-    std::unique_ptr<Shell> shell;
-    test::RecordingResults* results = nullptr;
+    // Units, Begin, the Office sample, then step 7 as far as the run form.
+    RunForm& openRunFormOnTheSample();
 };
+
+RunForm& ShellRoad::openRunFormOnTheSample()
+{
+    shell->start(2026, 3, 7);
+    FormRegistry& forms = shell->forms();
+    StartupForm& startup = forms.form<StartupForm>();
+    messages.answers.push_back(MessageAnswer::No);
+    control<QRadioButton>(startup, "unitnum_1").click();
+    control<QPushButton>(startup, "continue").click();
+    MainMenuForm& menu = shell->mainMenu();
+    clickLabel(menu, "Picture1");
+    SampleProjectForm& samples = forms.form<SampleProjectForm>();
+    QListWidget& list = control<QListWidget>(samples, "File1");
+    const auto found = list.findItems("Office-Miami.inp", Qt::MatchExactly);
+    if (found.size() == 1)
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found[0]).center());
+    control<QPushButton>(samples, "okbutton").click();
+    messages.answers.push_back(MessageAnswer::No);  // "Do you want to save your project input file ...?"
+    clickLabel(menu, "executerun");
+    messages.answers.push_back(MessageAnswer::Yes);  // run without saving the input
+    control<QPushButton>(forms.form<RunOptionsForm>(), "Command1").click();
+    return forms.form<RunForm>();
+}
 
 TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
 {
+    test::RecordingResults& recording = recordResults();
+    test::RecordingResults* results = &recording;
     shell->start(2026, 3, 7);
     FormRegistry& forms = shell->forms();
     StartupForm& startup = forms.form<StartupForm>();
@@ -95,7 +91,7 @@ TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
 
     // The sample project.
     clickLabel(menu, "Picture1");
-    SampleProjectDialog& samples = forms.form<SampleProjectDialog>();
+    SampleProjectForm& samples = forms.form<SampleProjectForm>();
     ASSERT_TRUE(samples.isVisible());
     EXPECT_FALSE(menu.isEnabled());
     QListWidget& list = control<QListWidget>(samples, "File1");
@@ -117,7 +113,7 @@ TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
     ASSERT_TRUE(options.isVisible());
     messages.answers.push_back(MessageAnswer::Yes);  // run without saving the input
     control<QPushButton>(options, "Command1").click();
-    RunDialog& run = forms.form<RunDialog>();
+    RunForm& run = forms.form<RunForm>();
     ASSERT_TRUE(run.isVisible()) << lastTitle();
     EXPECT_FALSE(options.isVisible());
     EXPECT_FALSE(menu.isVisible());
@@ -134,7 +130,7 @@ TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
     EXPECT_FALSE(execute.isEnabled());
     EXPECT_FALSE(cancel.isEnabled());
     EXPECT_TRUE(control<QLabel>(run, "runstatus").text().startsWith("Simulation Completed at "));
-    EXPECT_EQ(results->frontMatters, 1);
+    EXPECT_EQ(results->frontMatters.size(), 1u);
     const std::string report = app.read("temp/Sim$.out");
     EXPECT_NE(report.find("III.  M O N T H L Y   S U M M A R I E S"), std::string::npos);
 
@@ -178,6 +174,45 @@ TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
     EXPECT_FALSE(run.isVisible());
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(results->breakdowns, 1);
+}
+
+// The line of the engine's report that starts with `start`, if there is one.
+std::optional<std::string> reportLine(const std::string& report, const std::string& start)
+{
+    for (const std::string& line : splitLines(report))
+        if (line.rfind(start, 0) == 0)
+            return line;
+    return std::nullopt;
+}
+
+TEST_F(ShellRoad, ReviewResultsShowsTheBreakdownOfTheEnginesReport)
+{
+    RunForm& run = openRunFormOnTheSample();
+    ASSERT_TRUE(run.isVisible()) << lastText();
+    QTest::mouseClick(&control<QPushButton>(run, "Command1"), Qt::LeftButton);
+    QPushButton& review = control<QPushButton>(run, "Command3");
+    ASSERT_TRUE(review.isEnabled()) << lastText();
+    messages.shown.clear();
+    review.click();
+
+    results::BreakdownForm& breakdown = shell->forms().form<results::BreakdownForm>();
+    const std::string report = app.read("temp/Sim$.out");
+    const std::optional<std::string> site = reportLine(report, "Site MBtus =");
+    if (!site) {
+        // The engine's report has no end-use lines yet: the view says so and the main menu is back.
+        EXPECT_FALSE(breakdown.isVisible());
+        EXPECT_TRUE(shell->mainMenu().isVisible());
+        EXPECT_FALSE(messages.shown.empty());
+        GTEST_SKIP() << "the engine's report holds no year-end lines of section III yet; shown: " << lastTitle();
+    }
+    ASSERT_TRUE(breakdown.isVisible()) << lastTitle() << ": " << lastText();
+    // Site energy of heating, hot water, cooling, fans, lights and receptacles: 10-column fields
+    // from column 16 of the report's "Site MBtus =" line, as the chart's bars are labelled.
+    for (int use = 1; use <= 6; ++use) {
+        const double reported = numberOf(columns(*site, 16 + 10 * (use - 1), 25 + 10 * (use - 1)));
+        const QString shown = control<QLabel>(breakdown, ("Label3_" + std::to_string(use - 1)).c_str()).text();
+        EXPECT_NEAR(numberOf(shown.toStdString()), reported, 0.051) << "end use " << use << ": " << shown.toStdString();
+    }
 }
 
 }  // namespace

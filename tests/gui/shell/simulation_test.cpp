@@ -7,7 +7,7 @@
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "platform/qt/qt_engine_process.h"
-#include "shell/results_assembly.h"
+#include "model/file_path.h"
 #include "shell/results_link.h"
 #include "support/scoped_services.h"
 
@@ -23,23 +23,33 @@ namespace {
 class FrontMatterOnly : public ResultsLink {
 public:
     explicit FrontMatterOnly(const ProjectModel& model) : model_(model) {}
-    bool writeFrontMatter() override
+    FrontMatterWritten writeFrontMatter(const results::FrontMatterRun& run) override
     {
-        periodAtFrontMatter = model_.run.runPeriod[1] + " to " + model_.run.runPeriod[2];
-        if (!goOn)
-            return false;
-        replaceFileAtomically(resultsFilePath(model_), "FRONT MATTER\r\n");
-        return true;
+        periodAtFrontMatter = run.firstDay + " to " + run.lastDay + " " + run.evaluationYear;
+        skippedAtFrontMatter = run.skippedMonths;
+        weekdayAtFrontMatter = run.firstWeekday;
+        if (written != FrontMatterWritten::Yes)
+            return written;
+        replaceFileAtomically(appFile(model_.appPath, "\\temp\\kcalc$.out"), "FRONT MATTER\r\n");
+        return written;
     }
-    bool showEnergyBreakdown() override { return true; }
-    bool showSpaceComfortTable() override { return true; }
+    void appendEngineReports() override {}
+    void showEnergyBreakdown() override {}
+    void showSpaceComfortTable() override {}
     void showTable(int) override {}
     void showGraph(int) override {}
+    void setViewKind(int) override {}
+    int viewKind() const override { return 0; }
+    void showRetrieveDialog(int, int) override {}
     void showSaveOutputDialog(const SaveOutputRequest&) override {}
-    void showRetrieveDialog() override {}
+    void setHourlyOutput(int hourly) override { hourlyOutput = hourly; }
+    void resetForNewProject() override {}
 
-    bool goOn = true;
+    FrontMatterWritten written = FrontMatterWritten::Yes;
     std::string periodAtFrontMatter;
+    std::vector<std::string> skippedAtFrontMatter;
+    int weekdayAtFrontMatter = 0;
+    int hourlyOutput = -1;
 
 private:
     const ProjectModel& model_;
@@ -111,7 +121,9 @@ TEST_F(SimulationTest, ACompleteRunWithTheEngine)
     EXPECT_EQ(m.run.skippedMonthCount, 2);
     EXPECT_EQ(m.run.skippedMonths[1], "June");
     EXPECT_EQ(m.run.skippedMonths[2], "July");
-    EXPECT_EQ(m.run.hourlyOutput, 1);
+    EXPECT_EQ(results.hourlyOutput, 1);
+    EXPECT_EQ(results.skippedAtFrontMatter, (std::vector<std::string>{"June", "July"}));
+    EXPECT_EQ(results.weekdayAtFrontMatter, 3);
     EXPECT_EQ(m.weather.designTemps[1], "92");
     EXPECT_EQ(m.identity.weatherSeedText, ".83766422");
     EXPECT_FALSE(exists("temp/prior-run"));
@@ -121,9 +133,8 @@ TEST_F(SimulationTest, AFailedEngineRunKeepsThePreviousRunsResults)
 {
     test::installStandInEngine(app.path(), test::completingEngine());
     ASSERT_EQ(run(wholeYear()).end, RunEnd::Completed) << services.lastShown();
-    joinRunResults(*model);
+    app.write("temp/kcalc$.out", "FRONT MATTER\r\nIII. STAND-IN REPORT\r\n");  // as Review Results joins it
     const std::string previousResults = app.read("temp/kcalc$.out");
-    EXPECT_EQ(previousResults, "FRONT MATTER\r\nIII. STAND-IN REPORT\r\nWEATHER\r\nIX. COMFORT\r\n");
     model->session.runType = RunType::PassiveComfort;
     model->session.resultsUnsaved = 0;  // the first run's results were saved
     const std::string seed = model->identity.weatherSeedText;
@@ -162,10 +173,14 @@ TEST_F(SimulationTest, AnEngineThatCannotStartIsAFailedRun)
 TEST_F(SimulationTest, AFrontMatterThatStopsTheRunStartsNoEngine)
 {
     test::installStandInEngine(app.path(), "touch started; exit 0");
-    results.goOn = false;
-    EXPECT_EQ(run(wholeYear()).end, RunEnd::Failed);
-    EXPECT_FALSE(exists("temp/started"));
-    EXPECT_EQ(model->session.resultsUnsaved, 0);
+    for (const FrontMatterWritten written : {FrontMatterWritten::Failed, FrontMatterWritten::ZoneError}) {
+        results.written = written;
+        const RunReport report = run(wholeYear());
+        EXPECT_EQ(report.end, RunEnd::Failed);
+        EXPECT_EQ(report.zoneError, written == FrontMatterWritten::ZoneError);
+        EXPECT_FALSE(exists("temp/started"));
+        EXPECT_EQ(model->session.resultsUnsaved, 0);
+    }
 }
 
 TEST_F(SimulationTest, EntriesRefusedBeforeAnythingIsWritten)
@@ -242,7 +257,8 @@ TEST_F(SimulationTest, YearAndPeriodTexts)
         EXPECT_EQ(report.yearText, c.shown);
         EXPECT_EQ(model->identity.projectInfo[ProjectInfoField::EvaluationYear], c.shown);
         EXPECT_EQ(model->run.runPeriod[0], c.first);
-        EXPECT_EQ(results.periodAtFrontMatter, std::string(c.period1) + " to 31-Dec-" + c.shown);
+        EXPECT_EQ(results.periodAtFrontMatter, std::string(c.first) + " to 31-Dec " + c.shown);
+        EXPECT_EQ(model->run.runPeriod[2], std::string("31-Dec-") + c.shown);
     }
 }
 

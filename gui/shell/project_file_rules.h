@@ -18,4 +18,9 @@ std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, con
 // ".inp", one without an extension gets ".inp".
 std::string saveDialogPath(const std::string& folder, const std::string& typed);
 
+// The hourly files saved beside a project file ("office-inp-Energy.hry", "-Temp.hry" and
+// "-Weth.hry" beside "office.inp") copied back into the temp folder below `appPath`: all three,
+// or none when one is missing (false).
+bool copyHourlyFiles(const std::string& appPath, const std::string& projectPath);
+
 }  // namespace haldrix

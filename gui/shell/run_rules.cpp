@@ -1,4 +1,4 @@
-#include "shell/run_dialog_state.h"
+#include "shell/run_rules.h"
 
 #include "model/project/project_model.h"
 #include "model/project/weather_statistics.h"
@@ -6,9 +6,9 @@
 
 namespace haldrix {
 
-RunDialogDefaults runDialogDefaults(const ProjectModel& model)
+RunFormDefaults runFormDefaults(const ProjectModel& model)
 {
-    RunDialogDefaults d;
+    RunFormDefaults d;
     const bool lastRunUnsaved = model.session.resultsUnsaved == 1;
     d.firstDay = lastRunUnsaved ? model.run.runPeriod[0] : "1-Jan";
     d.lastDay = lastRunUnsaved ? model.run.runPeriod[1] : "31-Dec";
@@ -27,7 +27,7 @@ RunDialogDefaults runDialogDefaults(const ProjectModel& model)
     return d;
 }
 
-std::array<std::string, 3> runDialogDesignTemps(ProjectModel& model)
+std::array<std::string, 3> runFormDesignTemps(ProjectModel& model)
 {
     if ((model.weather.designTemps[1].empty() && model.session.projectFromFile == 1) || model.session.designTempsValid == 0) {
         ParseWeatherBlockIP(model);
@@ -37,7 +37,16 @@ std::array<std::string, 3> runDialogDesignTemps(ProjectModel& model)
             signedText(numberOf(model.weather.designTemps[3]))};
 }
 
-std::string runDialogCaption(const ProjectModel& model)
+void markResultsReviewed(ProjectModel& model)
+{
+    model.session.outputSaved = 0;
+    model.session.resultsLoaded = 1;
+    model.session.inputSaved = 0;
+    model.session.runType = RunType::None;
+    model.identity.savePromptPath = model.identity.projectFilePath;
+}
+
+std::string runFormCaption(const ProjectModel& model)
 {
     return "Run Energy Simulation -- " + model.identity.projectFileTitle;
 }

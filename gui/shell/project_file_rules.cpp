@@ -1,4 +1,9 @@
-#include "shell/project_dialog_rules.h"
+#include "shell/project_file_rules.h"
+
+#include "model/file_path.h"
+
+#include <filesystem>
+#include <utility>
 
 namespace haldrix {
 
@@ -51,6 +56,24 @@ std::string saveDialogPath(const std::string& folder, const std::string& typed)
     if (endsWith(path, "inp") || endsWith(path, "INP"))
         return path;
     return path.substr(0, dot) + ".inp";
+}
+
+bool copyHourlyFiles(const std::string& appPath, const std::string& projectPath)
+{
+    namespace fs = std::filesystem;
+    if (projectPath.size() < 4)
+        return false;
+    const std::string base =
+        projectPath.substr(0, projectPath.size() - 4) + "-" + projectPath.substr(projectPath.size() - 3);
+    const std::pair<const char*, const char*> copies[3] = {
+        {"-Energy.hry", "\\temp\\kcalc$.hry"}, {"-Temp.hry", "\\temp\\ktemp$.hry"}, {"-Weth.hry", "\\temp\\kweth$.hry"}};
+    for (const auto& [suffix, target] : copies) {
+        std::error_code ec;
+        fs::copy_file(base + suffix, appFile(appPath, target), fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace haldrix

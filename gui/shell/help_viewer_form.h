@@ -1,10 +1,9 @@
 #pragma once
-// The help viewer "Learning", which shows one help text whole, and the help contents "Content".
+// The help viewer "Learning": one help text shown whole, read-only, under its caption.
 #include <QWidget>
 
 #include <string>
 
-class QLabel;
 class QPlainTextEdit;
 
 namespace haldrix {
@@ -12,11 +11,11 @@ namespace haldrix {
 class AppContext;
 class Shell;
 
-class HelpViewer : public QWidget {
+class HelpViewerForm : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* formName = "Learning";
-    explicit HelpViewer(AppContext& context);
+    explicit HelpViewerForm(AppContext& context);
     // Shows `text` (Latin-1 bytes) under `caption`, replacing what the viewer showed.
     void showText(const std::string& text, const std::string& caption);
     QString text() const;
@@ -28,18 +27,6 @@ protected:
 private:
     Shell& shell_;
     QPlainTextEdit* text_ = nullptr;
-};
-
-class HelpContents : public QWidget {
-    Q_OBJECT
-public:
-    static constexpr const char* formName = "Content";
-    explicit HelpContents(AppContext& context);
-    // Caption and place, on every showing.
-    void prepare();
-
-private:
-    Shell& shell_;
 };
 
 }  // namespace haldrix

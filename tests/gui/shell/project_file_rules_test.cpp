@@ -1,4 +1,4 @@
-#include "shell/project_dialog_rules.h"
+#include "shell/project_file_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -21,11 +21,11 @@ class Shell;
 class ClickableLabel;
 struct RunEntries;
 
-class RunDialog : public QWidget {
+class RunForm : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* formName = "runsim";
-    explicit RunDialog(AppContext& context);
+    explicit RunForm(AppContext& context);
 
     // The load step: every control to its first state (the last run's period and limits while
     // its results are unsaved). Cancel and Review Results unload the dialog; it is loaded again
@@ -41,6 +41,8 @@ public:
     // Review Results: joins the engine's reports and opens the first view.
     void reviewResults();
     void cancel();
+    // Review Results' join: false (told, main menu back) when the reports cannot be joined.
+    bool joinResults();
     void toggleMonth(int index);
     bool monthSkipped(int index) const { return skip_[static_cast<std::size_t>(index)]; }
     bool running() const { return running_; }

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "shell/startup_rules.h"
 
 #include "gui/support/temp_app_folder.h"
 #include "model/project/project_model.h"
@@ -81,7 +81,6 @@ TEST(Startup, NewProjectDefaults)
     const ProjectModel& m = *model;
     EXPECT_EQ(m.identity.unitSystem, 0);  // no stored units: none chosen yet
     EXPECT_EQ(m.identity.projectFilePath, "New_Project.inp");
-    EXPECT_EQ(m.run.savedOutputName, "Output results not yet saved");
     EXPECT_EQ(m.weather.climateZone, "1");
     EXPECT_EQ(m.identity.locationCity, "Birmingham");
     EXPECT_EQ(m.identity.locationPlace, "Alabama");

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "shell/startup_rules.h"
 
 #include "model/data/building_type_defaults.h"
 #include "model/file_path.h"
@@ -159,7 +159,6 @@ void RunStartupSequence(ProjectModel& model, int year, int month, int day, Start
     ReadRegionMapLists(model, problems);
 
     model.identity.projectFilePath = "New_Project.inp";
-    model.run.savedOutputName = "Output results not yet saved";
     model.identity.inputFormatNumber = 4;
     model.session.projectFromFile = 0;
     model.session.codeEnvelopeLoaded = 0;

@@ -8,7 +8,7 @@ namespace haldrix {
 
 struct ProjectModel;
 
-struct RunDialogDefaults {
+struct RunFormDefaults {
     std::string firstDay;
     std::string lastDay;
     std::string year;
@@ -19,14 +19,18 @@ struct RunDialogDefaults {
 
 // The boxes when the dialog loads: the last run's period and comfort limits while its results
 // are unsaved, otherwise the whole year and the default limits of the project's units.
-RunDialogDefaults runDialogDefaults(const ProjectModel& model);
+RunFormDefaults runFormDefaults(const ProjectModel& model);
 
 // The design temperatures the dialog shows (computed from the weather data when the project has
 // none yet), as number texts; the model keeps the computed ones.
-std::array<std::string, 3> runDialogDesignTemps(ProjectModel& model);
+std::array<std::string, 3> runFormDesignTemps(ProjectModel& model);
+
+// Review Results has joined the engine's reports: the results are present and not saved, the
+// input counts as changed, no run is being prepared, and the exit prompt names the project file.
+void markResultsReviewed(ProjectModel& model);
 
 // "Run Energy Simulation -- <project file title>"
-std::string runDialogCaption(const ProjectModel& model);
+std::string runFormCaption(const ProjectModel& model);
 
 // The status texts.
 std::string idleStatus(const std::string& timeOfDay);        // "Run Status Indicator...  Time=..."

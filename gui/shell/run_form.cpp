@@ -1,5 +1,6 @@
-#include "shell/run_dialog.h"
+#include "shell/run_form.h"
 
+#include "common/form_geometry.h"
 #include "common/clickable_label.h"
 #include "common/latin1.h"
 #include "model/project/project_model.h"
@@ -9,9 +10,8 @@
 #include "platform/shell_services.h"
 #include "shell/help_texts.h"
 #include "shell/main_menu_form.h"
-#include "shell/results_assembly.h"
 #include "shell/results_link.h"
-#include "shell/run_dialog_state.h"
+#include "shell/run_rules.h"
 #include "shell/shell.h"
 #include "shell/simulation.h"
 
@@ -75,7 +75,7 @@ QLabel* label(const char* text, const char* name)
 
 }  // namespace
 
-RunDialog::RunDialog(AppContext& context) : shell_(Shell::of(context))
+RunForm::RunForm(AppContext& context) : shell_(Shell::of(context))
 {
     Shell& shell = shell_;
 
@@ -106,7 +106,7 @@ RunDialog::RunDialog(AppContext& context) : shell_(Shell::of(context))
     layout->addWidget(label("Simulation Length will be all days of the year. ", "Label4"));
     for (int i = 0; i < 3; ++i)
         connect(period_[i], &QLineEdit::returnPressed, this, [this] { execute_->setFocus(); });
-    connect(period_[2], &QLineEdit::textEdited, this, &RunDialog::yearEdited);
+    connect(period_[2], &QLineEdit::textEdited, this, &RunForm::yearEdited);
 
     // Months to skip.
     layout->addWidget(label("The months you want to skip :", "Label1"));
@@ -180,9 +180,9 @@ RunDialog::RunDialog(AppContext& context) : shell_(Shell::of(context))
     review_->setObjectName("Command3");
     connect(execute_, &QPushButton::pressed, this,
             [this] { status_->setText(fromLatin1("Simulation Started at " + timeOfDayText() + " Please Stand By")); });
-    connect(execute_, &QPushButton::clicked, this, &RunDialog::executeRun);
-    connect(cancel_, &QPushButton::clicked, this, &RunDialog::cancel);
-    connect(review_, &QPushButton::clicked, this, &RunDialog::reviewResults);
+    connect(execute_, &QPushButton::clicked, this, &RunForm::executeRun);
+    connect(cancel_, &QPushButton::clicked, this, &RunForm::cancel);
+    connect(review_, &QPushButton::clicked, this, &RunForm::reviewResults);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(execute_);
     buttons->addWidget(cancel_);
@@ -206,7 +206,7 @@ RunDialog::RunDialog(AppContext& context) : shell_(Shell::of(context))
     load();
 }
 
-void RunDialog::load()
+void RunForm::load()
 {
     Shell& shell = shell_;
     execute_->setEnabled(true);
@@ -216,7 +216,7 @@ void RunDialog::load()
     progress_->hide();
     status_->setText(fromLatin1(idleStatus(timeOfDayText())));
     shell.change(ProjectGroup::Session, [](ProjectModel& m) { m.session.weatherYearChecked = 0; });
-    const RunDialogDefaults defaults = runDialogDefaults(shell.model());
+    const RunFormDefaults defaults = runFormDefaults(shell.model());
     period_[0]->setText(fromLatin1(defaults.firstDay));
     period_[1]->setText(fromLatin1(defaults.lastDay));
     period_[2]->setText(fromLatin1(defaults.year));
@@ -235,14 +235,14 @@ void RunDialog::load()
     loaded_ = true;
 }
 
-void RunDialog::unload()
+void RunForm::unload()
 {
     timer_.stop();
     hide();
     loaded_ = false;
 }
 
-void RunDialog::paintMonth(int index)
+void RunForm::paintMonth(int index)
 {
     ClickableLabel* month = months_[static_cast<std::size_t>(index)];
     QPalette palette = month->palette();
@@ -253,13 +253,13 @@ void RunDialog::paintMonth(int index)
     month->setProperty("skipped", skip_[static_cast<std::size_t>(index)]);
 }
 
-void RunDialog::toggleMonth(int index)
+void RunForm::toggleMonth(int index)
 {
     skip_[static_cast<std::size_t>(index)] = !skip_[static_cast<std::size_t>(index)];
     paintMonth(index);
 }
 
-void RunDialog::weatherPressed(int index)
+void RunForm::weatherPressed(int index)
 {
     if (index == 0) {
         shell_.change(ProjectGroup::Session, [](ProjectModel& m) { m.session.recordedWeatherPicked = 0; });
@@ -274,7 +274,7 @@ void RunDialog::weatherPressed(int index)
     yearEdited();
 }
 
-void RunDialog::yearEdited()
+void RunForm::yearEdited()
 {
     const std::string year = toLatin1(period_[2]->text());
     shell_.change(ProjectGroup::Identity | ProjectGroup::Run, [&](ProjectModel& m) {
@@ -283,30 +283,26 @@ void RunDialog::yearEdited()
     });
 }
 
-void RunDialog::showEvent(QShowEvent* event)
+void RunForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     activate();
 }
 
-void RunDialog::activate()
+void RunForm::activate()
 {
     Shell& shell = shell_;
     shell.mainMenu().hide();
-    if (QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - frameSize().width()) / 2,
-             area.top() + (area.height() - frameSize().height()) / 2);
-    }
-    setWindowTitle(fromLatin1(runDialogCaption(shell.model())));
+    centreOnScreen(*this);
+    setWindowTitle(fromLatin1(runFormCaption(shell.model())));
     const std::array<std::string, 3> temps =
-        shell.change(ProjectGroup::Weather, [](ProjectModel& m) { return runDialogDesignTemps(m); });
+        shell.change(ProjectGroup::Weather, [](ProjectModel& m) { return runFormDesignTemps(m); });
     for (int i = 1; i <= 3; ++i)
         designTemps_[i]->setText(fromLatin1(temps[static_cast<std::size_t>(i - 1)]));
     yearEdited();
 }
 
-RunEntries RunDialog::entries() const
+RunEntries RunForm::entries() const
 {
     RunEntries e;
     e.firstDay = toLatin1(period_[0]->text());
@@ -323,7 +319,7 @@ RunEntries RunDialog::entries() const
     return e;
 }
 
-void RunDialog::executeRun()
+void RunForm::executeRun()
 {
     if (running_ || !execute_->isEnabled())
         return;
@@ -359,41 +355,54 @@ void RunDialog::executeRun()
     completed_ = report.end == RunEnd::Completed;
     review_->setEnabled(completed_);
     cancel_->setEnabled(!completed_);
+    if (report.zoneError) {
+        unload();
+        shell.showMainMenu();
+    }
 }
 
-void RunDialog::cancel()
+void RunForm::cancel()
 {
     unload();
     shell_.showMainMenu();
 }
 
-void RunDialog::reviewResults()
+void RunForm::reviewResults()
 {
     Shell& shell = shell_;
     shell.mainMenu().hide();
     shell.menuState().enable("viewmenu");
     unload();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool shown = false;
-    try {
-        shell.change(ProjectGroup::Session, [](ProjectModel& m) { joinRunResults(m); });
-        shown = shell.model().session.lastRunType == RunType::PassiveComfort ? shell.results().showSpaceComfortTable()
-                                                                               : shell.results().showEnergyBreakdown();
-    } catch (const FileError& e) {
-        QApplication::restoreOverrideCursor();
-        ShowErrorMessage(e);
-        shell.showMainMenu();
+    if (!joinResults())
         return;
-    }
-    QApplication::restoreOverrideCursor();
-    // A view that could not open has said why; the user is back at the main menu.
-    if (!shown)
-        shell.showMainMenu();
+    // A view that cannot open says why and brings the main menu back itself.
+    if (shell.model().session.lastRunType == RunType::PassiveComfort)
+        shell.results().showSpaceComfortTable();
+    else
+        shell.results().showEnergyBreakdown();
 }
 
-void RunDialog::closeEvent(QCloseEvent* event)
+bool RunForm::joinResults()
 {
-    // While the engine works the dialog stays. Afterwards closing it is Cancel, or after a
+    Shell& shell = shell_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        shell.results().appendEngineReports();
+    } catch (const FileError& e) {
+        QApplication::restoreOverrideCursor();
+        shell.change(ProjectGroup::Session, [](ProjectModel& m) { m.session.resultsLoaded = 0; });
+        ShowErrorMessage(e);
+        shell.showMainMenu();
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    shell.change(ProjectGroup::Session | ProjectGroup::Identity, [](ProjectModel& m) { markResultsReviewed(m); });
+    return true;
+}
+
+void RunForm::closeEvent(QCloseEvent* event)
+{
+    // While the engine works the form stays. Afterwards closing it is Cancel, or after a
     // complete run Review Results without its view, so that the results are joined either way.
     event->ignore();
     if (running_)
@@ -403,14 +412,10 @@ void RunDialog::closeEvent(QCloseEvent* event)
         return;
     }
     Shell& shell = shell_;
+    shell.menuState().enable("viewmenu");
     unload();
-    try {
-        shell.change(ProjectGroup::Session, [](ProjectModel& m) { joinRunResults(m); });
-        shell.menuState().enable("viewmenu");
-    } catch (const FileError& e) {
-        ShowErrorMessage(e);
-    }
-    shell.showMainMenu();
+    if (joinResults())
+        shell.showMainMenu();
 }
 
 }  // namespace haldrix
