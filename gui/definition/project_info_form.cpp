@@ -28,6 +28,7 @@ ProjectInfoForm::ProjectInfoForm(AppContext&)
         boxes_[i] = new QLineEdit;
         boxes_[i]->setObjectName(QString("projectid_%1").arg(i));
         boxes_[i]->setReadOnly(true);
+        boxes_[i]->setMinimumWidth(boxes_[i]->fontMetrics().horizontalAdvance(QString(40, 'n')));
         form->addRow(captions[i], boxes_[i]);
     }
     auto* close = new QPushButton("<< Main Menu");

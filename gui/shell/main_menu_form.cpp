@@ -310,7 +310,7 @@ QWidget* MainMenuForm::buildSteps()
     auto* frame = new QGroupBox("                               Main Menu ");
     remember("Frame1", frame);
     auto* grid = new QGridLayout(frame);
-    grid->setVerticalSpacing(10);
+    grid->setVerticalSpacing(6);
     Shell& shell = shell_;
     for (int i = 0; i < 7; ++i) {
         const Step& step = steps[i];
@@ -388,6 +388,26 @@ QWidget* MainMenuForm::buildSide()
     return side;
 }
 
+QWidget* MainMenuForm::buildFirstTimeBox()
+{
+    Shell& shell = shell_;
+    auto* firstTime = new QGroupBox("For first time users?");
+    remember("Frame2", firstTime);
+    auto* firstLayout = new QHBoxLayout(firstTime);
+    auto* box = new ClickableLabel;
+    box->setFrameShape(QFrame::Box);
+    box->setFixedSize(28, 22);
+    box->setToolTip("General orientation to Haldrix.");
+    remember("Text3", box);
+    connect(box, &ClickableLabel::clicked, this, [&shell] { shell.orientation(); });
+    auto* boxCaption = new QLabel("<< Click this box for instructions if first time user:");
+    boxCaption->setWordWrap(true);
+    remember("Label11", boxCaption);
+    firstLayout->addWidget(box);
+    firstLayout->addWidget(boxCaption, 1);
+    return firstTime;
+}
+
 QWidget* MainMenuForm::buildRetrieveRow()
 {
     auto* row = new QWidget;
@@ -410,26 +430,10 @@ QWidget* MainMenuForm::buildRetrieveRow()
     auto* previousCaption = wrapped("Retrieve output results from any previous project, anyfile.ot1", "");
     remember("Label17", previousCaption);
 
-    auto* firstTime = new QGroupBox("For first time users?");
-    remember("Frame2", firstTime);
-    auto* firstLayout = new QHBoxLayout(firstTime);
-    auto* box = new ClickableLabel;
-    box->setFrameShape(QFrame::Box);
-    box->setFixedSize(28, 22);
-    box->setToolTip("General orientation to Haldrix.");
-    remember("Text3", box);
-    connect(box, &ClickableLabel::clicked, this, [&shell] { shell.orientation(); });
-    auto* boxCaption = new QLabel("<< Click this box for instructions if first time user:");
-    remember("Label11", boxCaption);
-    firstLayout->addWidget(box);
-    firstLayout->addWidget(boxCaption);
-    firstLayout->addStretch();
-
     grid->addWidget(sample, 0, 0);
     grid->addWidget(sampleCaption, 0, 1);
     grid->addWidget(previous, 0, 2);
     grid->addWidget(previousCaption, 0, 3);
-    grid->addWidget(firstTime, 1, 0, 1, 4);
     auto* hints = new QVBoxLayout;
     auto* hint4 = wrapped("* Normal procedure=> Click the icons or the numbered sequence shown above.", "");
     remember("Label4", hint4);
@@ -444,7 +448,8 @@ QWidget* MainMenuForm::buildRetrieveRow()
     remember("Label12", hint12);
     for (QLabel* hint : {hint4, hint5, hint6, hint12})
         hints->addWidget(hint);
-    grid->addLayout(hints, 2, 0, 1, 4);
+    grid->addLayout(hints, 1, 0, 1, 3);
+    grid->addWidget(buildFirstTimeBox(), 1, 3, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
@@ -452,7 +457,7 @@ QWidget* MainMenuForm::buildRetrieveRow()
     remember("Report", report);
     report->setEnabled(false);
     report->hide();
-    grid->addWidget(report, 3, 0);
+    grid->addWidget(report, 2, 0);
     return row;
 }
 

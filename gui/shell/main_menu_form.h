@@ -55,6 +55,7 @@ private:
     QWidget* buildSteps();
     QWidget* buildSide();
     QWidget* buildRetrieveRow();
+    QWidget* buildFirstTimeBox();
     QWidget* buildHints();
     QAction* addAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
     void remember(const std::string& name, QObject* control);

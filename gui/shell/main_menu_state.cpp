@@ -154,6 +154,11 @@ void applyEnergyCodeToMenu(MainMenuState& state, const ProjectModel& model)
     const EnergyCodeDisplay display = energyCodeDisplay(model);
     state.show("Image8_1", display.shownPicture == 1);
     state.show("Image8_0", display.shownPicture == 0);
+    // The hint stops blinking: the code is known (as the next timer tick would show it).
+    state.show("Label8");
+    state.show("Image9");
+    state.show("Image10", false);
+    state.show("Image11", false);
     state.codeHint = display.labelCaption;
     state.codeHintColour = display.labelColour;
 }

@@ -142,6 +142,8 @@ StartupForm::StartupForm(AppContext& context) : shell_(Shell::of(context))
     centred->addStretch();
     outer->addLayout(centred);
     outer->addStretch(2);
+    // Room around the frame, which stays centred as the window is resized.
+    resize(sizeHint().expandedTo(QSize(640, 520)));
 }
 
 void StartupForm::setCityCountCaption(const std::string& caption)

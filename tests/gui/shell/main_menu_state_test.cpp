@@ -225,6 +225,8 @@ TEST(MainMenuState, NewProjectOpenedSampleAndSaved)
     EXPECT_TRUE(s.visible("Image8_1"));
     EXPECT_FALSE(s.visible("Image8_0"));
     EXPECT_EQ(s.codeHint, "189.1-2017 (Green Buildings) is specified.");
+    EXPECT_TRUE(s.visible("Image9"));  // the hint no longer blinks
+    EXPECT_FALSE(s.visible("Image10"));
 
     MainMenuState opened = designedMainMenuState();
     applyProjectOpenedToMenu(opened, *model);
