@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/engine/clock_test_run.h"
-#include "driver/recorded_weather.h"
+#include "weather/recorded_weather.h"
 
 namespace {
 

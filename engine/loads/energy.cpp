@@ -1,6 +1,6 @@
 #include "loads/energy.h"
 
-#include "driver/run_state.h"
+#include "blocks/run_state.h"
 #include "loads/energy_setup.h"
 
 namespace tarv {

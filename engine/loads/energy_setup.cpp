@@ -1,6 +1,6 @@
 #include "loads/energy_setup.h"
 
-#include "driver/run_state.h"
+#include "blocks/run_state.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 

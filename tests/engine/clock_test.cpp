@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "clock_test_run.h"
-#include "driver/clock_state.h"
-#include "driver/engine_stop.h"
-#include "driver/recorded_weather.h"
+#include "blocks/clock_state.h"
+#include "io/engine_stop.h"
+#include "weather/recorded_weather.h"
 
 namespace tarv {
 namespace {

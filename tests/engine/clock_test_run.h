@@ -10,8 +10,8 @@
 #include <vector>
 #include <unistd.h>
 
-#include "driver/clock.h"
-#include "driver/run_state.h"
+#include "run/clock.h"
+#include "blocks/run_state.h"
 #include "loads/energy.h"
 
 namespace tarv::clocktest {

@@ -1,7 +1,7 @@
 #include <unistd.h>
-#include "driver/code_table_readers.h"
-#include "driver/engine_stop.h"
-#include "driver/run_state.h"
+#include "input/code_table_readers.h"
+#include "io/engine_stop.h"
+#include "blocks/run_state.h"
 #include "engine_input_harness.h"
 #include "loads/energy.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "driver/decrement_factor.h"
+#include "numerics/decrement_factor.h"
 
 namespace tarv {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Runs the engine's input readers on small inputs in a temporary folder.
 #include <unistd.h>
-#include "driver/input_context.h"
-#include "driver/run_state.h"
+#include "input/input_context.h"
+#include "blocks/run_state.h"
 
 #include <gtest/gtest.h>
 

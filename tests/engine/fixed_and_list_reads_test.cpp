@@ -1,5 +1,5 @@
 #include <unistd.h>
-#include "driver/engine_stop.h"
+#include "io/engine_stop.h"
 #include "io/channel.h"
 #include "io/fixed_record.h"
 #include "io/list_directed.h"

@@ -1,4 +1,4 @@
-#include "driver/free_format.h"
+#include "io/free_format.h"
 #include "io/channel.h"
 
 #include <gtest/gtest.h>

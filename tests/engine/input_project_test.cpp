@@ -1,5 +1,5 @@
-#include "driver/engine_stop.h"
-#include "driver/input_project.h"
+#include "io/engine_stop.h"
+#include "input/input_project.h"
 #include "engine_input_harness.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "driver/engine_stop.h"
-#include "driver/input_assemblies.h"
-#include "driver/input_profiles.h"
-#include "driver/input_zones.h"
+#include "io/engine_stop.h"
+#include "input/input_assemblies.h"
+#include "input/input_profiles.h"
+#include "input/input_zones.h"
 #include "engine_input_harness.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "driver/psychrometrics.h"
+#include "numerics/psychrometrics.h"
 
 namespace tarv {
 namespace {

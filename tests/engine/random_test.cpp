@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/random.h"
+#include "numerics/random.h"
 
 namespace tarv {
 namespace {

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "driver/engine_stop.h"
-#include "driver/recorded_weather.h"
-#include "driver/run_state.h"
+#include "io/engine_stop.h"
+#include "weather/recorded_weather.h"
+#include "blocks/run_state.h"
 
 namespace tarv {
 namespace {

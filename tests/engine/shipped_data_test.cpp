@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/code_table_readers.h"
-#include "driver/random.h"
-#include "driver/run_state.h"
-#include "driver/synthetic_weather.h"
+#include "input/code_table_readers.h"
+#include "numerics/random.h"
+#include "blocks/run_state.h"
+#include "weather/synthetic_weather.h"
 
 namespace tarv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "driver/solar.h"
+#include "numerics/solar.h"
 
 namespace tarv {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/engine_stop.h"
-#include "driver/psychrometrics.h"
-#include "driver/solar.h"
-#include "driver/synthetic_weather.h"
+#include "io/engine_stop.h"
+#include "numerics/psychrometrics.h"
+#include "numerics/solar.h"
+#include "weather/synthetic_weather.h"
 
 namespace tarv {
 namespace {

@@ -12,8 +12,8 @@
 #include <sys/wait.h>
 
 #include "clock_test_run.h"
-#include "driver/recorded_weather.h"
-#include "driver/weather_reports.h"
+#include "weather/recorded_weather.h"
+#include "reports/weather_reports.h"
 
 namespace tarv {
 namespace {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "driver/random.h"
-#include "driver/synthetic_weather_state.h"
-#include "driver/weather_hour.h"
+#include "numerics/random.h"
+#include "blocks/synthetic_weather_state.h"
+#include "blocks/weather_hour.h"
 
 namespace tarv {
 

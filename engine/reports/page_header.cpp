@@ -1,6 +1,6 @@
-#include "driver/page_header.h"
+#include "reports/page_header.h"
 
-#include "driver/run_state.h"
+#include "blocks/run_state.h"
 #include "io/fortran_line.h"
 
 #include <ctime>

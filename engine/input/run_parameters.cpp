@@ -1,8 +1,8 @@
-#include "driver/run_parameters.h"
+#include "input/run_parameters.h"
 
-#include "driver/engine_stop.h"
-#include "driver/free_format.h"
-#include "driver/run_state.h"
+#include "io/engine_stop.h"
+#include "io/free_format.h"
+#include "blocks/run_state.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 

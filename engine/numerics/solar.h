@@ -1,7 +1,7 @@
 #pragma once
 
-#include "driver/random.h"
-#include "driver/weather_hour.h"
+#include "numerics/random.h"
+#include "blocks/weather_hour.h"
 
 namespace tarv {
 

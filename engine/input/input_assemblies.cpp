@@ -1,8 +1,8 @@
-#include "driver/input_assemblies.h"
+#include "input/input_assemblies.h"
 
-#include "driver/decrement_factor.h"
-#include "driver/input_context.h"
-#include "driver/run_state.h"
+#include "numerics/decrement_factor.h"
+#include "input/input_context.h"
+#include "blocks/run_state.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 

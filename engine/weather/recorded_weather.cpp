@@ -1,12 +1,12 @@
-#include "driver/recorded_weather.h"
+#include "weather/recorded_weather.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "driver/engine_stop.h"
-#include "driver/free_format.h"
-#include "driver/run_state.h"
+#include "io/engine_stop.h"
+#include "io/free_format.h"
+#include "blocks/run_state.h"
 #include "io/fortran_line.h"
 #include "io/list_directed.h"
 

@@ -1,4 +1,4 @@
-#include "driver/psychrometrics.h"
+#include "numerics/psychrometrics.h"
 
 #include <cmath>
 

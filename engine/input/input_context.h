@@ -1,5 +1,5 @@
 #pragma once
-#include "driver/free_format.h"
+#include "io/free_format.h"
 
 #include <cstdint>
 #include <string>

@@ -1,12 +1,12 @@
-#include "driver/weather_reports.h"
+#include "reports/weather_reports.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "driver/page_header.h"
-#include "driver/run_state.h"
+#include "reports/page_header.h"
+#include "blocks/run_state.h"
 #include "io/fortran_line.h"
 
 namespace tarv {

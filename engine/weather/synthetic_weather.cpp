@@ -1,11 +1,11 @@
-#include "driver/synthetic_weather.h"
+#include "weather/synthetic_weather.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 
-#include "driver/engine_stop.h"
-#include "driver/psychrometrics.h"
+#include "io/engine_stop.h"
+#include "numerics/psychrometrics.h"
 #include "io/file_path.h"
 
 namespace tarv {

@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "driver/recorded_weather.h"
-#include "driver/solar.h"
-#include "driver/synthetic_weather_state.h"
+#include "weather/recorded_weather.h"
+#include "numerics/solar.h"
+#include "blocks/synthetic_weather_state.h"
 
 namespace tarv {
 

@@ -1,6 +1,6 @@
-#include "driver/input_context.h"
+#include "input/input_context.h"
 
-#include "driver/run_state.h"
+#include "blocks/run_state.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 

@@ -1,4 +1,4 @@
-#include "driver/solar.h"
+#include "numerics/solar.h"
 
 #include <algorithm>
 #include <cmath>

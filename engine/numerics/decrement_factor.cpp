@@ -1,4 +1,4 @@
-#include "driver/decrement_factor.h"
+#include "numerics/decrement_factor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "driver/building.h"
-#include "driver/clock_state.h"
-#include "driver/code_tables.h"
-#include "driver/control_blocks.h"
-#include "driver/economics.h"
-#include "driver/random.h"
-#include "driver/site_weather.h"
-#include "driver/synthetic_weather_state.h"
-#include "driver/weather_hour.h"
-#include "io/channels.h"
-#include "loads/load_state.h"
+#include "blocks/building.h"
+#include "blocks/clock_state.h"
+#include "blocks/code_tables.h"
+#include "blocks/control_blocks.h"
+#include "blocks/economics.h"
+#include "numerics/random.h"
+#include "blocks/site_weather.h"
+#include "blocks/synthetic_weather_state.h"
+#include "blocks/weather_hour.h"
+#include "blocks/channels.h"
+#include "blocks/load_state.h"
 
 namespace tarv {
 

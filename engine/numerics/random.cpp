@@ -1,4 +1,4 @@
-#include "driver/random.h"
+#include "numerics/random.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,15 +1,15 @@
-#include "driver/clock.h"
+#include "run/clock.h"
 
 #include <algorithm>
 #include <string>
 
-#include "driver/engine_stop.h"
-#include "driver/page_header.h"
-#include "driver/psychrometrics.h"
-#include "driver/run_state.h"
-#include "driver/solar.h"
-#include "driver/synthetic_weather.h"
-#include "driver/weather_reports.h"
+#include "io/engine_stop.h"
+#include "reports/page_header.h"
+#include "numerics/psychrometrics.h"
+#include "blocks/run_state.h"
+#include "numerics/solar.h"
+#include "weather/synthetic_weather.h"
+#include "reports/weather_reports.h"
 #include "io/fortran_line.h"
 #include "loads/energy.h"
 

@@ -1,8 +1,8 @@
-#include "driver/input_project.h"
+#include "input/input_project.h"
 
-#include "driver/engine_stop.h"
-#include "driver/input_context.h"
-#include "driver/run_state.h"
+#include "io/engine_stop.h"
+#include "input/input_context.h"
+#include "blocks/run_state.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 

@@ -1,7 +1,7 @@
-#include "driver/input_profiles.h"
+#include "input/input_profiles.h"
 
-#include "driver/input_context.h"
-#include "driver/run_state.h"
+#include "input/input_context.h"
+#include "blocks/run_state.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 
