@@ -16,6 +16,9 @@ namespace tarv {
 
 // Everything one engine run shares: the data blocks keep the names the routines use. No routine
 // keeps mutable state elsewhere, so two runs can live in one process. Large: allocate on the heap.
+// The report writers take the run state as const: they read it and never change it. Writing a
+// line to a file does not change the state of the run, so the table of files stays writable
+// through a const run state.
 struct RunState {
     RUNCTL runctl;
     TEXTS texts;
@@ -32,7 +35,7 @@ struct RunState {
     ClockState clock;
     SyntheticWeatherState synth;
     Random random;
-    Channels files;
+    mutable Channels files;
     LoadState loads;
 };
 

@@ -62,22 +62,13 @@ void afterFullTable(InputContext& input, std::string_view section, std::string_v
     }
 }
 
-void endSection(InputContext& input, int section)
-{
-    BLDG& bldg = input.run.bldg;
-    Channel& monitor = input.run.files.monitor();
-    input.TOTERR += bldg.NERR;
-    FORM(monitor, 2, section, bldg.NERR);
-    bldg.NERR = 0;
-    FORM(monitor, 1, section + 1, bldg.NERR);
-}
+}  // namespace
 
-void readWalls(InputContext& input)
+void readWallAssemblies(InputContext& input)
 {
     BLDG& b = input.run.bldg;
     b.NWALL = 0;
     b.NGLAS = 0;
-    FORM(input.run.files.monitor(), 1, 4, b.NERR);
     ++input.run.runctl.IPAGE;
 
     input.nextLine();
@@ -105,10 +96,9 @@ void readWalls(InputContext& input)
     }
     if (!ended)
         afterFullTable(input, TEXTS::WALL, TEXTS::WIND);
-    endSection(input, 4);
 }
 
-void readWindows(InputContext& input)
+void readWindowAssemblies(InputContext& input)
 {
     BLDG& b = input.run.bldg;
     input.nextLine();
@@ -138,15 +128,6 @@ void readWindows(InputContext& input)
     }
     if (!ended)
         afterFullTable(input, TEXTS::WIND, TEXTS::PROFKW);
-    endSection(input, 5);
-}
-
-}  // namespace
-
-void readAssemblies(InputContext& input)
-{
-    readWalls(input);
-    readWindows(input);
 }
 
 }  // namespace tarv

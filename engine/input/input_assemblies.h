@@ -4,9 +4,13 @@ namespace tarv {
 
 struct InputContext;
 
-// Reads the wall and roof assemblies and the window assemblies (input sections 4 and 5), fills
-// the assembly tables of BLDG, completes missing decrement factors and checks the keywords and
-// the uniqueness of the I.D. numbers. Ends with the opening frame of the use-profile section.
-void readAssemblies(InputContext& input);
+// Input section 4, on a new page: the wall and roof assemblies into the assembly table of BLDG
+// (the window table is emptied), with missing decrement factors completed. Checks the keyword and
+// the uniqueness of the I.D. numbers, counting each error in NERR.
+void readWallAssemblies(InputContext& input);
+
+// Input section 5: the window assemblies into the window table of BLDG, with the keyword and the
+// I.D. numbers checked as for the walls.
+void readWindowAssemblies(InputContext& input);
 
 }  // namespace tarv

@@ -126,7 +126,6 @@ void readKind(InputContext& input, int kind)
 
 void readProfiles(InputContext& input)
 {
-    BLDG& b = input.run.bldg;
     input.nextLine();
     while (input.key() == "9999")
         input.nextLine();
@@ -134,12 +133,6 @@ void readProfiles(InputContext& input)
         input.wrongKeyword(TEXTS::PROFKW);
     for (int kind = 1; kind <= kProfileKinds; ++kind)
         readKind(input, kind);
-
-    Channel& monitor = input.run.files.monitor();
-    input.TOTERR += b.NERR;
-    FORM(monitor, 2, 6, b.NERR);
-    b.NERR = 0;
-    FORM(monitor, 1, 7, b.NERR);
 }
 
 }  // namespace tarv

@@ -4,7 +4,6 @@
 #include "input/input_context.h"
 #include "blocks/run_state.h"
 #include "io/fixed_record.h"
-#include "io/fortran_line.h"
 
 #include <cmath>
 
@@ -60,15 +59,12 @@ void applyEvaluationYear(RUNCTL& runctl, float evaluationYear)
     runctl.IDOW = runctl.IDAY1;
 }
 
-void readProjectWeatherEconomics(InputContext& input)
+void readProjectAndWeather(InputContext& input)
 {
     RunState& run = input.run;
     RUNCTL& runctl = run.runctl;
     PROJ& proj = run.proj;
     WXSTAT& wx = run.wxstat;
-    ECON& econ = run.econ;
-    BLDG& bldg = run.bldg;
-    Channel& monitor = run.files.monitor();
 
     // Header line: units word and the seed of the random sequence.
     input.nextLine();
@@ -119,39 +115,29 @@ void readProjectWeatherEconomics(InputContext& input)
     const FreadResult& design = input.freeValue();
     for (int k = 1; k <= 3; ++k)
         wx.DESTMP[k] = static_cast<float>(design.number(k));
+}
 
-    input.TOTERR = bldg.NERR;
-    FORM(monitor, 2, 1, bldg.NERR);
-    FortranLine line;
-    monitor.writeLine(line.tab(10).a("WEATHER DATA READ FOR ").a(proj.LOCATN.substr(0, 42)));
-    bldg.NERR = 0;
-    FORM(monitor, 1, 2, bldg.NERR);
-    ++runctl.IPAGE;
-
-    // Economics.
+bool readEconomics(InputContext& input)
+{
+    ECON& econ = input.run.econ;
+    ++input.run.runctl.IPAGE;
     input.nextLine();  // "ECONOMICS"
     float* const economics[] = {&econ.ELIFE, &econ.MLIFE, &econ.SLIFE, &econ.DISCR,
                                 &econ.COSTE, &econ.ELCOST, &econ.ELESC, &econ.GSCOST,
                                 &econ.GSESC, &econ.WTCOST, &econ.WTESC};
     for (float* value : economics)
         *value = input.realValue();
-    const char answer = UPCASE(input.freeValue().firstChar(1));
-    input.TOTERR += bldg.NERR;
-    FORM(monitor, 2, 2, bldg.NERR);
-    bldg.NERR = 0;
+    return UPCASE(input.freeValue().firstChar(1)) == 'Y';
+}
 
-    // Demand rate steps, only when demand charges are on.
-    if (answer == 'Y') {
-        FORM(monitor, 1, 3, bldg.NERR);
-        const FreadResult& rates = input.freeValue();
-        econ.NDSTEP = rates.NUMS / 2;
-        for (int k = 1; k <= econ.NDSTEP; ++k) {
-            econ.DSTEP[k] = static_cast<float>(rates.number(2 * k - 1));
-            econ.DRATE[k] = static_cast<float>(rates.number(2 * k));
-        }
-        input.TOTERR += bldg.NERR;
-        FORM(monitor, 2, 3, bldg.NERR);
-        bldg.NERR = 0;
+void readDemandSteps(InputContext& input)
+{
+    ECON& econ = input.run.econ;
+    const FreadResult& rates = input.freeValue();
+    econ.NDSTEP = rates.NUMS / 2;
+    for (int k = 1; k <= econ.NDSTEP; ++k) {
+        econ.DSTEP[k] = static_cast<float>(rates.number(2 * k - 1));
+        econ.DRATE[k] = static_cast<float>(rates.number(2 * k));
     }
 }
 

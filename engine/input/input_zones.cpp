@@ -290,22 +290,23 @@ void readSketch(InputContext& input)
 
 }  // namespace
 
+void readZoneKeyword(InputContext& input)
+{
+    input.nextLine();
+    while (input.key() == "99  ")
+        input.nextLine();
+    if (input.key() != TEXTS::ZONEKW)
+        input.wrongKeyword(TEXTS::ZONEKW);
+}
+
 void readZones(InputContext& input)
 {
     RunState& run = input.run;
     BLDG& b = run.bldg;
-
-    input.nextLine();
-    while (input.key() == "99  ")
-        input.nextLine();
-    if (input.key() != TEXTS::ZONEKW) {
-        input.wrongKeyword(TEXTS::ZONEKW);
-    }
     b.NZONE = 0;
     int s = 0;
     b.ZLAST[0] = 0;
     b.ZLAST[1] = 0;
-    FORM(run.files.monitor(), 2, 7, b.NERR);
 
     bool overflowReported = false;
     bool matrixFound = false;

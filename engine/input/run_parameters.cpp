@@ -38,11 +38,13 @@ void readRunParameters(RunState& run)
     r.IEND = integerLine(file, line);
     r.IHRLY = integerLine(file, line);
     r.ICODE = integer16Line(file, line);
+}
 
-    Channel& comfort = run.files.comfortReport();
-    FortranLine title;
-    comfort.writeLine(title.a("IX.   S P A C E   T E M P E R A T U R E S  & RH:"));
-    comfort.writeLine(title.clear().tab(7).fill('-', 48));
+void readSkippedMonthsAndComfortBand(RunState& run)
+{
+    RUNCTL& r = run.runctl;
+    Channel& file = run.files.input();
+    std::string line;
 
     // Months whose use-profile gains are switched off.
     file.readRequiredLine(line);

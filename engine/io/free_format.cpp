@@ -1,8 +1,5 @@
 #include "io/free_format.h"
 
-#include "io/channel.h"
-#include "io/fortran_line.h"
-
 #include <cstring>
 
 namespace tarv {
@@ -192,18 +189,6 @@ private:
     CharClass last_ = CharClass::None;
 };
 
-constexpr const char* kSectionNames[9] = {
-    "",
-    "Weather Data",
-    "Economics Parameters",
-    "KW Demand Rate Schedule",
-    "Wall and Roof Assemblies",
-    "Window Assemblies",
-    "Use Profiles Data",
-    "Zone Descriptions",
-    "Daylighting Data Base",
-};
-
 }  // namespace
 
 void FREAD(std::string_view line, FreadResult& result)
@@ -220,20 +205,6 @@ char UPCASE(char in)
     if (in >= 'a' && in <= 'z')
         return static_cast<char>(in - 'a' + 'A');
     return in;
-}
-
-void FORM(Channel& monitor, int kind, int section, int count)
-{
-    const std::string_view name = section >= 1 && section <= 8 ? kSectionNames[section] : "";
-    FortranLine line;
-    if (kind == 2) {
-        monitor.writeLine(line.tab(10).a("Input Completed for ").a(name).fill(' ', 25 - static_cast<int>(name.size())));
-        line.clear();
-        monitor.writeLine(line.tab(15).a("Results: ").i(5, count).a(" ERRORS DETECTED."));
-        monitor.writeLine("");
-    } else {
-        monitor.writeLine(line.tab(5).a("**** Processing Input For ").a(name).fill(' ', 25 - static_cast<int>(name.size())));
-    }
 }
 
 }  // namespace tarv

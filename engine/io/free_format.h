@@ -4,8 +4,6 @@
 
 namespace tarv {
 
-class Channel;
-
 constexpr int kFreadLineLength = 132;
 constexpr int kFreadMaxTexts = 20;
 constexpr int kFreadTextWidth = 54;
@@ -38,9 +36,5 @@ void FREAD(std::string_view line, FreadResult& result);
 
 // The upper-case form of one character: only "a" to "z" change.
 char UPCASE(char in);
-
-// Writes the frame lines of input section 1-8 into the progress log: kind 2 closes the section
-// with its error count, any other kind opens it.
-void FORM(Channel& monitor, int kind, int section, int count);
 
 }  // namespace tarv

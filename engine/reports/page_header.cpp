@@ -16,7 +16,7 @@ void timeOfDay(int& hour, int& minute)
     minute = local.tm_min;
 }
 
-void PageHeader(RunState& run, Channel& out)
+void PageHeader(const RunState& run, Channel& out)
 {
     int hour = 0;
     int minute = 0;
@@ -24,7 +24,7 @@ void PageHeader(RunState& run, Channel& out)
     PageHeader(run, out, hour, minute);
 }
 
-void PageHeader(RunState& run, Channel& out, int hour, int minute)
+void PageHeader(const RunState& run, Channel& out, int hour, int minute)
 {
     const PROJ& p = run.proj;
     const RUNCTL& r = run.runctl;

@@ -1,18 +1,19 @@
 #include "run/main_program.h"
 
-#include "run/clock.h"
+#include "blocks/run_state.h"
 #include "input/code_table_readers.h"
-#include "io/engine_stop.h"
 #include "input/input_assemblies.h"
 #include "input/input_context.h"
 #include "input/input_profiles.h"
 #include "input/input_project.h"
 #include "input/input_zones.h"
-#include "reports/page_header.h"
 #include "input/run_parameters.h"
-#include "blocks/run_state.h"
-#include "io/fortran_line.h"
+#include "io/engine_stop.h"
 #include "loads/energy.h"
+#include "reports/page_header.h"
+#include "reports/progress_log.h"
+#include "reports/report_openings.h"
+#include "run/clock.h"
 
 #include <cstdio>
 #include <ctime>
@@ -50,95 +51,6 @@ void openChannels(Channels& files)
     files.hourlyTemperature().openExistingOrNew(files::kHourlyTemperature);
 }
 
-void writeBanner(Channel& report)
-{
-    FortranLine line;
-    report.writeLine(line.tab(26).fill('*', 80));
-    report.writeLine("");
-    report.writeLine(line.clear().tab(46).a("** H A L D R I X -- Simulation Engine 10.8 **"));
-    report.writeLine("");
-    report.writeLine(line.clear().tab(26).fill('*', 80));
-}
-
-// Line 2 of both hourly files.
-void hourlyPlanLine(RunState& run, FortranLine& line, int hour, int minute)
-{
-    const RUNCTL& r = run.runctl;
-    const int month = r.IRDATE[2] >= 1 && r.IRDATE[2] <= 12 ? r.IRDATE[2] : 0;
-    line.clear().tab(5).a("PLAN: ").a(run.proj.SCHEME.substr(0, 7), 7).a("  TYPE: ")
-        .a(run.proj.BTYPE.substr(0, 12), 12).tab(41).a("Year:").i(5, r.IYEAR).tab(55).a("Date of Run:")
-        .i(3, r.IRDATE[3]).x(1).a(TEXTS::MONTHS[month], 3).i(5, r.IRDATE[1]).a(", ").i(2, hour).a(":")
-        .i(2, minute);
-}
-
-void writeHourlyOpenings(RunState& run, int hour, int minute)
-{
-    const PROJ& p = run.proj;
-    FortranLine line;
-    Channel& weather = run.files.hourlyWeather();
-    weather.writeLine(line.a("*** PROJECT:").tab(15).a(p.PNAME, 54).tab(75).a("LOCATION: ").tab(89).a(p.LOCATN, 50));
-    hourlyPlanLine(run, line, hour, minute);
-    weather.writeLine(line);
-    weather.writeLine(line.clear().tab(5).a("HOURLY WEATHER AND SOLAR DATA:"));
-
-    Channel& temperature = run.files.hourlyTemperature();
-    temperature.writeLine(line.clear().a("*** PROJECT: ").a(p.PNAME.substr(0, 40), 40).tab(55).a("LOCATION: ")
-                              .a(p.LOCATN, 50));
-    hourlyPlanLine(run, line, hour, minute);
-    temperature.writeLine(line);
-    temperature.writeLine(line.clear().tab(5).a(run.runctl.isSI()
-                                                    ? "HOURLY OUTDOOR/INDOOR TEMPERATURES AND RH: (SI Units)"
-                                                    : "HOURLY OUTDOOR/INDOOR TEMPERATURES AND RH: (IP Units)"));
-}
-
-void writeSectionThreeHeading(RunState& run, int hour, int minute)
-{
-    Channel& out = run.files.simReport();
-    FortranLine line;
-    out.writeLine(line.formFeed());
-    out.writeLine(line.clear().a("III.  M O N T H L Y   S U M M A R I E S   O F   ")
-                      .a("W H O L E   B U I L D I N G   E N E R G Y   U S E  (Rel. 10.8):").tab(115)
-                      .a(".... PAGE").i(3, run.runctl.IPAGE).a(" ...."));
-    out.writeLine(line.clear().tab(7).fill('-', 92));
-    PageHeader(run, out, hour, minute);
-    out.writeLine("");
-    out.writeLine(line.clear().a("MON   SPACE    SOLAR    H.W.     COOLING  FAN").tab(52)
-                      .a("LIGHT    A.C.   SYST.   GAS     GAS     PEAK   ELEC     TOTAL").tab(117)
-                      .a("TOTAL   COST"));
-    out.writeLine(line.clear().tab(7).a("HEATING  HEATING  HEATING  ENERGY   ")
-                      .a("ENERGY   and      COMPR  OPER.   FUEL    FUEL    ELEC   ENERGY").tab(108)
-                      .a("ELEC     UTIL    PER"));
-    out.writeLine(line.clear().tab(7).a("ENERGY   FRACT.   ENERGY").tab(43)
-                      .a("REQD.    APPL.    HOURS  HOURS   USE     COST    DEMAND ").a("USE").tab(108)
-                      .a("COST     BILL    AREA"));
-    if (run.runctl.isSI())
-        out.writeLine(line.clear().tab(7).a("  (GJ)    (SHF)     (GJ)").tab(35)
-                          .a("(kWh)    (kWh)    (kWh)   (Hrs)  (Hrs)   (GJ)     ($)").tab(92)
-                          .a("(KW)   (kWh)      ($)      ($)  ($/Sq.m.)"));
-    else
-        out.writeLine(line.clear().tab(7).a("(MBtu)    (SHF)    (MBtu)").tab(35)
-                          .a("(kWh)    (kWh)    (kWh)   (Hrs)  (Hrs)  (MBtu)    ($)").tab(92)
-                          .a("(KW)   (kWh)      ($)      ($)  ($/Sq.Ft.)"));
-    out.writeLine(line.clear().fill('=', 131));
-}
-
-void writeInputResult(Channel& out, std::string_view name, int errors)
-{
-    FortranLine line;
-    out.writeLine("");
-    out.writeLine(line.tab(3).a("***END OF INPUT PROCESSING FOR ").a(name, 54));
-    out.writeLine(line.clear().tab(6).i(7, errors).a(" ERRORS EXIST IN INPUT DATA."));
-    out.writeLine("");
-}
-
-void writeIntegrityLines(Channel& out)
-{
-    FortranLine line;
-    out.writeLine("");
-    out.writeLine(line.tab(45).a("** END OF INPUT DATA INTEGRITY PREPROCESSING **"));
-    out.writeLine("");
-}
-
 void closeOutputs(Channels& files)
 {
     const int order[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -155,13 +67,62 @@ void reportStop(RunState* run, const EngineStop& stop)
     try {
         if (!monitor.isOpen())
             monitor.openExistingOrNew(files::kMonitor);
-        FortranLine line;
-        monitor.writeLine("");
-        monitor.writeLine(line.a("*** ENGINE STOPPED: ").a(stop.message));
-        monitor.writeLine(line.clear().a("*** Exit status ").i(5, stop.status));
+        writeEngineStopped(monitor, stop.message, stop.status);
     } catch (const EngineStop&) {
         // The progress log cannot be written either: the console has the message.
     }
+}
+
+// Input sections are framed in the progress log; each section's errors are counted in NERR and
+// added to the run's total when the section closes.
+void openSection(InputContext& input, InputSection section)
+{
+    FORM(input.run.files.monitor(), kOpenFrame, section, input.run.bldg.NERR);
+}
+
+void closeSection(InputContext& input, InputSection section)
+{
+    BLDG& b = input.run.bldg;
+    input.TOTERR += b.NERR;
+    FORM(input.run.files.monitor(), kCloseFrame, section, b.NERR);
+    b.NERR = 0;
+}
+
+// Input sections 1 to 7 of the engine input, each in its frame. The zone section's keyword is
+// confirmed by a closing frame of its own before the zones are read.
+void readInputSections(InputContext& input)
+{
+    RunState& run = input.run;
+    Channel& monitor = run.files.monitor();
+    run.bldg.NERR = 0;
+    openSection(input, kWeatherSection);
+    readProjectAndWeather(input);
+    closeSection(input, kWeatherSection);
+    writeWeatherDataRead(monitor, run.proj.LOCATN);
+
+    openSection(input, kEconomicsSection);
+    const bool demandCharges = readEconomics(input);
+    closeSection(input, kEconomicsSection);
+    if (demandCharges) {
+        openSection(input, kDemandSection);
+        readDemandSteps(input);
+        closeSection(input, kDemandSection);
+    }
+
+    openSection(input, kWallSection);
+    readWallAssemblies(input);
+    closeSection(input, kWallSection);
+    openSection(input, kWindowSection);
+    readWindowAssemblies(input);
+    closeSection(input, kWindowSection);
+    openSection(input, kProfileSection);
+    readProfiles(input);
+    closeSection(input, kProfileSection);
+
+    openSection(input, kZoneSection);
+    readZoneKeyword(input);
+    FORM(monitor, kCloseFrame, kZoneSection, run.bldg.NERR);
+    readZones(input);
 }
 
 }  // namespace
@@ -189,6 +150,8 @@ void TARV10D(RunState& run)
     writeBanner(files.simReport());
 
     readRunParameters(run);
+    writeComfortReportTitle(run);
+    readSkippedMonthsAndComfortBand(run);
     if (r.IHRLY != 1) {
         files.hourlyEnergy().clear();
         files.hourlyWeather().clear();
@@ -198,19 +161,11 @@ void TARV10D(RunState& run)
     readHeatingFuels(run);
 
     Channel& monitor = files.monitor();
-    b.NERR = 0;
-    FORM(monitor, 1, 1, b.NERR);
-    readProjectWeatherEconomics(input);
-    readAssemblies(input);
-    readProfiles(input);
-    readZones(input);
-
+    readInputSections(input);
     files.project().close();
-    input.TOTERR += b.NERR;
-    FORM(monitor, 2, 7, b.NERR);
+    closeSection(input, kZoneSection);
     writeInputResult(monitor, run.proj.PNAME, input.TOTERR);
-    b.NERR = 0;
-    FORM(monitor, 1, 8, b.NERR);
+    openSection(input, kDaylightSection);
 
     bool inputErrors = input.TOTERR > 0;
     if (!inputErrors) {
@@ -218,9 +173,7 @@ void TARV10D(RunState& run)
             readDaylightTable(run);
             r.IPAGE += 2;
             files.input().close();
-            input.TOTERR += b.NERR;
-            FORM(monitor, 2, 8, b.NERR);
-            b.NERR = 0;
+            closeSection(input, kDaylightSection);
         }
         timeOfDay(hour, minute);
         if (r.IHRLY == 1)
@@ -228,11 +181,7 @@ void TARV10D(RunState& run)
 
         monitor.writeLine("Calling Energy Set Up.        ");
         ENERGY(run, 1, 1.0f, 1);
-        for (int z = 1; z <= b.NZONE; ++z) {
-            FortranLine line;
-            monitor.writeLine(line.a("  *** PREPROCESSING ZONE ").a(b.ZID[z].substr(0, 6), 6).a("  ")
-                                  .a(b.ZNAME[z], 20));
-        }
+        writeZonePreprocessing(monitor, b);
         input.TOTERR += b.NERR;
         inputErrors = input.TOTERR != 0;
     }
@@ -249,9 +198,7 @@ void TARV10D(RunState& run)
         if (r.IRUN != 1) {
             ++r.IPAGE;
             writeSectionThreeHeading(run, hour, minute);
-            monitor.writeLine("");
-            monitor.writeLine(" ** BEGINNING HOURLY SIMULATIONS, Please stand by **");
-            monitor.writeLine("");
+            writeSimulationStart(monitor);
             WETHER(run);
         }
     }

@@ -145,6 +145,76 @@ TEST_F(EngineProgram, InputCheckOfAValidProject)
 }
 
 // With hourly output off, the hourly files of an earlier run are emptied, not left looking current.
+// The frame lines of the progress log, without their trailing blanks.
+std::vector<std::string> frameLines(const std::string& monitor)
+{
+    std::vector<std::string> frames;
+    for (std::string line : splitLines(monitor)) {
+        if (line.find("Processing Input For") == std::string::npos &&
+            line.find("Input Completed for") == std::string::npos && line.find("Results:") == std::string::npos &&
+            line.find("WEATHER DATA READ FOR") == std::string::npos &&
+            line.find("END OF INPUT PROCESSING") == std::string::npos &&
+            line.find("ERRORS EXIST") == std::string::npos)
+            continue;
+        line.erase(line.find_last_not_of(' ') + 1);
+        frames.push_back(line);
+    }
+    return frames;
+}
+
+// The main program frames every input section and counts its errors; the zone section's keyword
+// gets a closing frame of its own before the zones are read.
+TEST_F(EngineProgram, InputSectionsAreFramedWithTheirErrorCounts)
+{
+    auto opened = [](const std::string& section) { return "    **** Processing Input For " + section; };
+    auto closed = [](const std::string& section, int errors) {
+        return std::vector<std::string>{"         Input Completed for " + section,
+                                        "              Results:     " + std::to_string(errors) + " ERRORS DETECTED."};
+    };
+    auto section = [&](std::vector<std::string>& out, const std::string& name, int errors) {
+        out.push_back(opened(name));
+        for (const std::string& line : closed(name, errors))
+            out.push_back(line);
+    };
+    struct Case {
+        const char* name;
+        std::string input;
+        bool demandCharges;
+        int wallErrors, zoneErrors;
+    };
+    std::string duplicateWall = fixture_;
+    duplicateWall.replace(duplicateWall.find("ID. #      6"), 12, "ID. #      1");
+    duplicateWall.replace(duplicateWall.find("DemCharge  N"), 12, "DemCharge  Y\r\nDemChgRate 100 5.5 200 6");
+    std::string zoneKeyword = fixture_;
+    zoneKeyword.replace(zoneKeyword.find("\nZONES"), 6, "\nZONXS");
+    const Case cases[] = {
+        {"duplicate wall, demand charges on", duplicateWall, true, 1, 0},
+        {"wrong zone keyword", zoneKeyword, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> expected;
+        section(expected, "Weather Data", 0);
+        expected.push_back("         WEATHER DATA READ FOR Miami, Florida");
+        section(expected, "Economics Parameters", 0);
+        if (c.demandCharges)
+            section(expected, "KW Demand Rate Schedule", 0);
+        section(expected, "Wall and Roof Assemblies", c.wallErrors);
+        section(expected, "Window Assemblies", 0);
+        section(expected, "Use Profiles Data", 0);
+        section(expected, "Zone Descriptions", c.zoneErrors);
+        for (const std::string& line : closed("Zone Descriptions", c.zoneErrors))
+            expected.push_back(line);
+        expected.push_back("  ***END OF INPUT PROCESSING FOR Small test office");
+        expected.push_back("           1 ERRORS EXIST IN INPUT DATA.");
+        expected.push_back(opened("Daylighting Data Base"));
+
+        const EngineRun run = runWith(c.input, parameters_);
+        EXPECT_EQ(run.status, 0) << run.console;
+        EXPECT_EQ(frameLines(run.monitor), expected) << run.monitor;
+    }
+}
+
 TEST_F(EngineProgram, HourlyFilesOfAnEarlierRunAreEmptied)
 {
     for (const char* name : {"Kcalc$.hry", "Kweth$.hry", "Ktemp$.hry"})

@@ -1,12 +1,8 @@
 #include "io/free_format.h"
-#include "io/channel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,34 +121,6 @@ TEST(Upcase, OnlyLettersAToZChange)
     EXPECT_EQ(UPCASE('Y'), 'Y');
     EXPECT_EQ(UPCASE('7'), '7');
     EXPECT_EQ(UPCASE('\xe9'), '\xe9');
-}
-
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-TEST(Form, WritesSectionFrames)
-{
-    const auto dir = std::filesystem::temp_directory_path() / "engine-input-form";
-    std::filesystem::create_directories(dir);
-    const auto path = dir / "Monitor.txt";
-    std::filesystem::remove(path);
-    {
-        Channel monitor;
-        monitor.openExistingOrNew(path.string());
-        FORM(monitor, 1, 4, 0);
-        FORM(monitor, 2, 7, 3);
-    }
-    EXPECT_EQ(readFile(path),
-              "    **** Processing Input For Wall and Roof Assemblies \r\n"
-              "         Input Completed for Zone Descriptions        \r\n"
-              "              Results:     3 ERRORS DETECTED.\r\n"
-              "\r\n");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "io/engine_stop.h"
+#include "input/input_context.h"
 #include "input/input_project.h"
 #include "engine_input_harness.h"
 
@@ -24,6 +25,16 @@ std::vector<std::string> projectHead()
             break;
     }
     return lines;
+}
+
+// Input sections 1 to 3 as the main program reads them; true when demand charges are on.
+bool readProjectHead(InputContext& input)
+{
+    readProjectAndWeather(input);
+    const bool demandCharges = readEconomics(input);
+    if (demandCharges)
+        readDemandSteps(input);
+    return demandCharges;
 }
 
 std::string replaceLine(std::vector<std::string> lines, const std::string& prefix, const std::string& line)
@@ -74,7 +85,7 @@ TEST(InputProject, RunPeriodIsPutIntoTheYear)
 TEST(InputProject, ReadsProjectWeatherAndEconomics)
 {
     InputHarness h(testing::crlf(projectHead()));
-    readProjectWeatherEconomics(h.input());
+    EXPECT_FALSE(readProjectHead(h.input()));  // no demand charges
     const RunState& run = h.run();
     EXPECT_EQ(run.runctl.UNITWD, "IP");
     // The seed as the free-format reader builds it, and the sequence it starts.
@@ -106,15 +117,11 @@ TEST(InputProject, ReadsProjectWeatherAndEconomics)
     EXPECT_FLOAT_EQ(run.econ.WTESC, 0.03f);
     EXPECT_EQ(run.econ.NDSTEP, 0);
     EXPECT_EQ(run.runctl.IPAGE, 2);
-    EXPECT_EQ(h.input().TOTERR, 0);
+    EXPECT_EQ(run.bldg.NERR, 0);
 
     const std::string summary = h.weatherSummary();
     EXPECT_EQ(summary.substr(0, 82), "WEATHER   CLzone=  1A" + std::string(59, ' ') + "\r\n");
-    const std::string monitor = h.monitor();
-    EXPECT_NE(monitor.find("         Input Completed for Weather Data"), std::string::npos);
-    EXPECT_NE(monitor.find("         WEATHER DATA READ FOR Miami, Florida"), std::string::npos);
-    EXPECT_NE(monitor.find("    **** Processing Input For Economics Parameters"), std::string::npos);
-    EXPECT_EQ(monitor.find("KW Demand Rate Schedule"), std::string::npos);  // no demand charges
+    EXPECT_EQ(h.monitor(), "");  // the main program frames the sections
 }
 
 TEST(InputProject, DemandRateSteps)
@@ -135,14 +142,13 @@ TEST(InputProject, DemandRateSteps)
         if (c.rates)
             lines.push_back(c.rates);
         InputHarness h(testing::crlf(lines));
-        readProjectWeatherEconomics(h.input());
+        EXPECT_EQ(readProjectHead(h.input()), c.rates != nullptr);
         EXPECT_EQ(h.run().econ.NDSTEP, c.steps);
         if (c.steps == 2) {
             EXPECT_FLOAT_EQ(h.run().econ.DSTEP[1], 100.0f);
             EXPECT_FLOAT_EQ(h.run().econ.DRATE[1], 5.5f);
             EXPECT_FLOAT_EQ(h.run().econ.DSTEP[2], 200.0f);
             EXPECT_FLOAT_EQ(h.run().econ.DRATE[2], 6.0f);
-            EXPECT_NE(h.monitor().find("Input Completed for KW Demand Rate Schedule"), std::string::npos);
         }
     }
 }
@@ -161,7 +167,7 @@ TEST(InputProject, HeaderVariants)
         std::vector<std::string> lines = projectHead();
         lines.front() = c.header;
         InputHarness h(testing::crlf(lines));
-        readProjectWeatherEconomics(h.input());
+        readProjectHead(h.input());
         EXPECT_EQ(h.run().runctl.UNITWD, c.units);
         EXPECT_FALSE(h.run().runctl.isSI() && std::string(c.units) != "SI");
         EXPECT_DOUBLE_EQ(h.input().seed, c.seed);
@@ -187,7 +193,7 @@ TEST(InputProject, UnreadableOrShortInputEndsTheRun)
         SCOPED_TRACE(c.name);
         InputHarness h(c.text);
         try {
-            readProjectWeatherEconomics(h.input());
+            readProjectHead(h.input());
             FAIL() << "no stop";
         } catch (const EngineStop& stop) {
             EXPECT_EQ(stop.status, kExitUnreadableInput);

@@ -1,5 +1,6 @@
 #include "io/engine_stop.h"
 #include "input/input_assemblies.h"
+#include "input/input_context.h"
 #include "input/input_profiles.h"
 #include "input/input_zones.h"
 #include "engine_input_harness.h"
@@ -23,6 +24,13 @@ std::size_t count(const std::string& text, const std::string& part)
 }
 
 // --- Wall and window assemblies -------------------------------------------------------------
+
+// Input sections 4 and 5 one after the other, as the main program reads them.
+void readAssemblySections(InputContext& input)
+{
+    readWallAssemblies(input);
+    readWindowAssemblies(input);
+}
 
 std::vector<std::string> assemblies(const std::vector<int>& walls, const std::vector<int>& windows)
 {
@@ -61,17 +69,19 @@ TEST(InputAssemblies, ErrorMessages)
         {"duplicate window", assemblies({1}, {4, 4, 4}), "I.D. NUMBER    4. IS A DUPLICATE IN WIND SECTION.", 2},
         {"more than 20 walls", assemblies(many, {1}),
          "   ** ERROR ** MORE THAN 20 ENTRIES IN WALL SECTION; THE FURTHER ENTRIES ARE NOT READ.", 1},
-        {"an I.D. of 0 is no duplicate of empty slots", assemblies({0, 5}, {0}), "Results:", 0},
+        {"an I.D. of 0 is no duplicate of empty slots", assemblies({0, 5}, {0}), "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines = c.lines;
         lines.push_back("PROFILES");
         InputHarness h(crlf(lines));
-        readAssemblies(h.input());
+        readAssemblySections(h.input());
         EXPECT_NE(h.monitor().find(c.message), std::string::npos) << h.monitor();
-        EXPECT_EQ(h.input().TOTERR, c.errors);
-        EXPECT_EQ(h.bldg().NERR, 0);
+        EXPECT_EQ(h.bldg().NERR, c.errors);
+        if (c.errors == 0) {
+            EXPECT_EQ(h.monitor(), "");
+        }
         // The next section's first line is still to be read.
         EXPECT_EQ(h.input().nextLine(), "PROFILES");
     }
@@ -90,9 +100,9 @@ TEST(InputAssemblies, ValuesAndDefaults)
     testing::windowEntry(lines, 4, "-.2");
     lines.push_back("9999");
     InputHarness h(crlf(lines));
-    readAssemblies(h.input());
+    readAssemblySections(h.input());
     const BLDG& b = h.bldg();
-    EXPECT_EQ(h.input().TOTERR, 0);  // the left-over demand rate line is skipped quietly
+    EXPECT_EQ(h.bldg().NERR, 0);  // the left-over demand rate line is skipped quietly
     EXPECT_EQ(b.NWALL, 2);
     EXPECT_EQ(b.NGLAS, 4);
     EXPECT_FLOAT_EQ(b.ALAG[1], 8.0f);
@@ -118,10 +128,10 @@ TEST(InputAssemblies, ExactlyTwentyWallsAndEmptyLists)
         std::vector<std::string> lines = assemblies(walls, {});
         lines.push_back("PROFILES");
         InputHarness h(crlf(lines));
-        readAssemblies(h.input());
+        readAssemblySections(h.input());
         EXPECT_EQ(h.bldg().NWALL, static_cast<int>(walls.size()));
         EXPECT_EQ(h.bldg().NGLAS, 0);
-        EXPECT_EQ(h.input().TOTERR, 0) << h.monitor();
+        EXPECT_EQ(h.bldg().NERR, 0) << h.monitor();
         EXPECT_EQ(h.input().nextLine(), "PROFILES");
     }
 }
@@ -175,7 +185,7 @@ TEST(InputProfiles, ValuesEchoAndNormalising)
     const std::string monitor = h.monitor();
     EXPECT_NE(monitor.find(" 3  \"Name\""), std::string::npos);
     EXPECT_NE(monitor.find(" M-F  0.85 0.85"), std::string::npos);
-    EXPECT_EQ(h.input().TOTERR, 0);
+    EXPECT_EQ(h.bldg().NERR, 0);
     EXPECT_EQ(h.input().nextLine(), "ZONES");
 
     std::vector<std::string> heating;
@@ -237,7 +247,7 @@ TEST(InputProfiles, ErrorMessages)
         InputHarness h(crlf(c.lines));
         readProfiles(h.input());
         EXPECT_NE(h.monitor().find(c.message), std::string::npos) << h.monitor();
-        EXPECT_EQ(h.input().TOTERR, 1);
+        EXPECT_EQ(h.bldg().NERR, 1);
         EXPECT_EQ(h.input().nextLine(), "ZONES");  // the section stays in step
     }
     // Profile 10 does not overwrite set 1.
@@ -274,6 +284,13 @@ struct ZoneInput {
     }
 };
 
+// Input section 7 as the main program reads it: the keyword, then the zones.
+void readZoneSection(InputContext& input)
+{
+    readZoneKeyword(input);
+    readZones(input);
+}
+
 void withWindowAssembly(InputHarness& h)
 {
     h.bldg().NGLAS = 1;
@@ -301,7 +318,7 @@ TEST(InputZones, ZoneValuesAndLoads)
         in.zone(testing::zoneBlock(c.number).set("OA CFM    ", c.outdoorAir).set("Daylight  ", " yes"), {});
         in.lines.push_back("BUILDING MATRIX");
         InputHarness h(crlf(in.lines));
-        readZones(h.input());
+        readZoneSection(h.input());
         const BLDG& b = h.bldg();
         ASSERT_EQ(b.NZONE, 1);
         EXPECT_EQ(b.ZLEV[1], c.level);
@@ -331,7 +348,7 @@ TEST(InputZones, SurfaceValues)
     in.lines.push_back("BUILDING MATRIX");
     InputHarness h(crlf(in.lines));
     withWindowAssembly(h);
-    readZones(h.input());
+    readZoneSection(h.input());
     const BLDG& b = h.bldg();
     ASSERT_EQ(b.ZLAST[1], 4);
     EXPECT_EQ(b.SSHADE[1][1], 'R');
@@ -365,7 +382,7 @@ TEST(InputZones, DroppedZonesAndSurfaces)
             {testing::surfaceBlock().set("Wall Area ", " 0 ").set("Win. Area ", " 0 "), testing::surfaceBlock()});
     in.lines.push_back("BUILDING MATRIX");
     InputHarness h(crlf(in.lines));
-    readZones(h.input());
+    readZoneSection(h.input());
     const BLDG& b = h.bldg();
     EXPECT_EQ(b.NZONE, 2);
     EXPECT_EQ(b.ZNUM[2], 3);
@@ -387,7 +404,7 @@ TEST(InputZones, SketchMultipliersAndHeights)
     testing::sketchLevel(in.lines, "3", "12.5", 25);
     testing::sketchLevel(in.lines, "1.9", "10", 10);  // an older level block of 10 zone lines
     InputHarness h(crlf(in.lines));
-    readZones(h.input());
+    readZoneSection(h.input());
     const BLDG& b = h.bldg();
     EXPECT_EQ(b.ZMULT[1], 3);
     EXPECT_FLOAT_EQ(b.ZHGT[1], 12.5f);
@@ -401,7 +418,7 @@ TEST(InputZones, SketchMultipliersAndHeights)
     none.lines.push_back("BUILDING MATRIX");
     none.lines.push_back("something else");
     InputHarness n(crlf(none.lines));
-    readZones(n.input());
+    readZoneSection(n.input());
     EXPECT_EQ(n.bldg().ZMULT[1], 0);
 }
 
@@ -424,10 +441,10 @@ TEST(InputZones, SketchCutShort)
         lines.insert(lines.end(), level.begin(), level.begin() + static_cast<long>(c.sketchLines));
         InputHarness h(crlf(lines));
         if (c.stops) {
-            EXPECT_THROW(readZones(h.input()), EngineStop);
+            EXPECT_THROW(readZoneSection(h.input()), EngineStop);
             continue;
         }
-        EXPECT_NO_THROW(readZones(h.input()));
+        EXPECT_NO_THROW(readZoneSection(h.input()));
         EXPECT_EQ(h.bldg().ZMULT[1], c.sketchLines == 7 ? 2 : 0);
     }
 }
@@ -466,7 +483,7 @@ TEST(InputZones, ErrorMessagesAndLimits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InputHarness h(crlf(c.lines));
-        readZones(h.input());
+        readZoneSection(h.input());
         EXPECT_NE(h.monitor().find(c.message), std::string::npos);
         EXPECT_EQ(h.bldg().NERR, 1);
         EXPECT_EQ(h.bldg().NZONE, c.zones);
@@ -482,7 +499,7 @@ TEST(InputZones, UnreadableOrEarlyEnd)
     early.zone(testing::zoneBlock("1-1"), {});  // no "BUILDING MATRIX"
     for (const auto& lines : {letters.lines, early.lines}) {
         InputHarness h(crlf(lines));
-        EXPECT_THROW(readZones(h.input()), EngineStop);
+        EXPECT_THROW(readZoneSection(h.input()), EngineStop);
     }
 }
 
