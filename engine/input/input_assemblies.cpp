@@ -30,10 +30,9 @@ void checkDuplicate(InputContext& input, const int16_t* ids, int k, std::string_
     for (int j = 1; j < k; ++j) {
         if (ids[j] == ids[k]) {
             FortranLine line;
-            input.monitor("");
-            input.monitor(line.tab(5).a("** ERROR **  I.D. NUMBER ").f(5, 0, ids[k])
-                              .a(" IS A DUPLICATE ").a("IN ").a(section).a(" SECTION."));
-            ++input.run.bldg.NERR;
+            input.error(line.tab(5).a("** ERROR **  I.D. NUMBER ").f(5, 0, ids[k])
+                            .a(" IS A DUPLICATE ").a("IN ").a(section).a(" SECTION."),
+                        Spacing::EmptyLineFirst);
             return;
         }
     }
@@ -52,10 +51,8 @@ void afterFullTable(InputContext& input, std::string_view section, std::string_v
         return;
     }
     FortranLine line;
-    input.monitor(line.a("   ** ERROR ** MORE THAN ").i(2, kMaxAssemblies).a(" ENTRIES IN ").a(section)
-                      .a(" SECTION; THE FURTHER ENTRIES ARE NOT READ."));
-    ++input.run.bldg.NERR;
-    ++input.tableOverflows;
+    input.tableOverflow(line.a("   ** ERROR ** MORE THAN ").i(2, kMaxAssemblies).a(" ENTRIES IN ").a(section)
+                            .a(" SECTION; THE FURTHER ENTRIES ARE NOT READ."));
     while (key != "9999") {
         input.nextLine();
         key = input.key();

@@ -57,8 +57,19 @@ const FreadResult& InputContext::freeValue()
 void InputContext::wrongKeyword(std::string_view expected)
 {
     FortranLine message;
-    monitor(message.a("   ** ERROR ** ").a(key()).a(" IS WRONG KEYWORD;  SHOULD BE ").a(expected));
-    ++run.bldg.NERR;
+    error(message.a("   ** ERROR ** ").a(key()).a(" IS WRONG KEYWORD;  SHOULD BE ").a(expected),
+          Spacing::NoEmptyLine);
+}
+
+void InputContext::error(std::string_view message, Spacing spacing)
+{
+    reportInputError(run.files.monitor(), run.bldg.NERR, message, spacing);
+}
+
+void InputContext::tableOverflow(std::string_view message)
+{
+    error(message, Spacing::NoEmptyLine);
+    ++tableOverflows;
 }
 
 std::string InputContext::where() const

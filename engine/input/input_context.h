@@ -1,4 +1,5 @@
 #pragma once
+#include "input/diagnostics.h"
 #include "io/free_format.h"
 
 #include <cstdint>
@@ -43,6 +44,10 @@ struct InputContext {
     const FreadResult& freeValue();
     // Reports the current line's key as wrong where the section keyword `expected` belongs.
     void wrongKeyword(std::string_view expected);
+    // An input error in the progress log, counted in NERR.
+    void error(std::string_view message, Spacing spacing);
+    // An input error for an item beyond the engine's tables: also counted in tableOverflows.
+    void tableOverflow(std::string_view message);
     // "Kcalc$.inp line n", for messages.
     std::string where() const;
     // The progress log.

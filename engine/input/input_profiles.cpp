@@ -27,12 +27,6 @@ void skipToEndOfKind(InputContext& input)
     } while (!isEndOfKind(input.line));
 }
 
-void reportError(InputContext& input, FortranLine& line)
-{
-    input.monitor(line);
-    ++input.run.bldg.NERR;
-}
-
 void echoSet(InputContext& input, int kind, int set)
 {
     const BLDG& b = input.run.bldg;
@@ -95,10 +89,9 @@ void readKind(InputContext& input, int kind)
         }
         if (number < 1 || number > kProfileSets) {
             FortranLine line;
-            reportError(input, line.a("   ** ERROR ** PROFILE NO.").i(4, number)
-                                   .a(" IS OUTSIDE 1 TO ").i(1, kProfileSets)
-                                   .a("; THIS PROFILE IS NOT USED."));
-            ++input.tableOverflows;
+            input.tableOverflow(line.a("   ** ERROR ** PROFILE NO.").i(4, number)
+                                    .a(" IS OUTSIDE 1 TO ").i(1, kProfileSets)
+                                    .a("; THIS PROFILE IS NOT USED."));
             readSet(input, kind, 0);
             continue;
         }
@@ -116,9 +109,8 @@ void readKind(InputContext& input, int kind)
         return;
     }
     FortranLine line;
-    reportError(input, line.a("   ** ERROR ** MORE THAN ").i(1, kProfileSets)
-                           .a(" PROFILES OF THIS KIND; THE FURTHER PROFILES ARE NOT USED."));
-    ++input.tableOverflows;
+    input.tableOverflow(line.a("   ** ERROR ** MORE THAN ").i(1, kProfileSets)
+                            .a(" PROFILES OF THIS KIND; THE FURTHER PROFILES ARE NOT USED."));
     skipToEndOfKind(input);
 }
 

@@ -208,10 +208,8 @@ void readSurfaces(InputContext& input, int& s, bool& overflowReported)
         if (!fits) {
             if (!overflowReported) {
                 FortranLine error;
-                input.monitor(error.a("   ** ERROR ** MORE THAN ").i(3, kMaxSurfaces)
-                                  .a(" SURFACES; THE FURTHER SURFACES ARE NOT READ."));
-                ++b.NERR;
-                ++input.tableOverflows;
+                input.tableOverflow(error.a("   ** ERROR ** MORE THAN ").i(3, kMaxSurfaces)
+                                        .a(" SURFACES; THE FURTHER SURFACES ARE NOT READ."));
                 overflowReported = true;
             }
             continue;
@@ -237,10 +235,8 @@ bool skipFurtherZones(InputContext& input)
     }
     if (skipped > 0) {
         FortranLine line;
-        input.monitor(line.a("   ** ERROR ** MORE THAN ").i(2, kMaxZones).a(" ZONES; ").i(3, skipped)
-                          .a(" FURTHER ZONES ARE NOT READ."));
-        ++input.run.bldg.NERR;
-        ++input.tableOverflows;
+        input.tableOverflow(line.a("   ** ERROR ** MORE THAN ").i(2, kMaxZones).a(" ZONES; ").i(3, skipped)
+                                .a(" FURTHER ZONES ARE NOT READ."));
     }
     return input.key() == "BUIL";
 }
