@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "weather/recorded_weather.h"
-#include "numerics/solar.h"
+#include "blocks/recorded_weather_state.h"
+#include "blocks/sun_state.h"
 #include "blocks/synthetic_weather_state.h"
 
 namespace tarv {

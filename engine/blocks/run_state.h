@@ -1,16 +1,17 @@
 #pragma once
 
 #include "blocks/building.h"
+#include "blocks/channels.h"
 #include "blocks/clock_state.h"
 #include "blocks/code_tables.h"
 #include "blocks/control_blocks.h"
 #include "blocks/economics.h"
-#include "numerics/random.h"
+#include "blocks/load_state.h"
+#include "blocks/peaks.h"
+#include "blocks/random_state.h"
 #include "blocks/site_weather.h"
 #include "blocks/synthetic_weather_state.h"
 #include "blocks/weather_hour.h"
-#include "blocks/channels.h"
-#include "blocks/load_state.h"
 
 namespace tarv {
 

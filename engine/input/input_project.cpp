@@ -4,6 +4,7 @@
 #include "input/input_context.h"
 #include "blocks/run_state.h"
 #include "io/fixed_record.h"
+#include "numerics/random.h"
 
 #include <cmath>
 

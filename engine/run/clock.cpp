@@ -8,6 +8,7 @@
 #include "numerics/psychrometrics.h"
 #include "blocks/run_state.h"
 #include "numerics/solar.h"
+#include "weather/recorded_weather.h"
 #include "weather/synthetic_weather.h"
 #include "reports/weather_reports.h"
 #include "io/fortran_line.h"

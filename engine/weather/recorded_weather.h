@@ -1,24 +1,16 @@
 #pragma once
-#include <memory>
 #include <string>
+
+#include "blocks/recorded_weather_state.h"
 
 namespace tarv {
 
 struct RunState;
 class Channel;
-class ListDirectedReader;
 struct WXHOUR;
 
 // Layouts of the recorded weather file, by the run's weather source number.
 enum WeatherLayout : int { kTmy2 = 1, kWyec2 = 2, kCustom = 3, kIwec = 4 };
-
-// Date and hour of a weather record as the file gives them.
-struct RecordDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-};
 
 // The site values carried by the first line of a TMY2 or IWEC file.
 struct WeatherFileHeader {
@@ -41,19 +33,6 @@ struct WeatherRecord {
 enum RecordFault : int {
     kNoFault = 0,
     kNotANumber = 1,  // a numeric field holds a character that is not part of a number
-};
-
-// State of the record reader, kept for the whole run.
-struct RecordedWeatherState {
-    int requests = 0;             // records asked for; reported as the line of a bad record
-    RecordDate previous;          // date of the record the previous call returned
-    RecordDate current;           // date of the record returned last (kept at end of file)
-    bool headerRead = false;
-    bool customFirstFound = false;
-    float customPreviousCC = 0.0f;
-    std::string line;             // the line last read (kept to reuse its storage)
-    double customValues[8] = {};  // custom layout: the values of the record last read
-    std::shared_ptr<ListDirectedReader> freeReader;  // custom layout after the first record
 };
 
 // Reads the header line of a TMY2 (layout 1) or IWEC (layout 4) file. Returns false with a

@@ -12,6 +12,7 @@
 
 #include "run/clock.h"
 #include "blocks/run_state.h"
+#include "numerics/random.h"
 #include "loads/energy.h"
 
 namespace tarv::clocktest {

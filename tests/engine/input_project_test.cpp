@@ -1,6 +1,7 @@
 #include "io/engine_stop.h"
 #include "input/input_context.h"
 #include "input/input_project.h"
+#include "numerics/random.h"
 #include "engine_input_harness.h"
 
 #include <gtest/gtest.h>
