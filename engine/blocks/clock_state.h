@@ -7,7 +7,12 @@
 
 namespace tarv {
 
-// The weather report sums of the current day (reset before its first hour).
+// The sums of the simulated weather that the weather report and section VIII print. The weather
+// steps add to them (weather/weather_sums.h); the reports only read them. Values are held in
+// inch-pound units, except the degree days, which are summed at the bases of the report's units.
+
+// The weather report sums of the current day (reset before its first hour), and the day's means
+// taken from them at the day's end.
 struct DayReportSums {
     float directSum = 0.0f;   // direct horizontal irradiance of the hours, Btu/ft2
     float diffuseSum = 0.0f;  // diffuse horizontal irradiance of the hours
@@ -18,6 +23,11 @@ struct DayReportSums {
     float wvSum = 0.0f;
     float dbLow = 0.0f, dbHigh = 0.0f;  // the day's extremes of the dry bulb
     float dpLow = 0.0f, dpHigh = 0.0f;  // and of the dew point
+    float meanDewPoint = 0.0f;  // (dpHigh + dpLow) / 2
+    float meanRH = 0.0f;
+    float meanPB = 0.0f;
+    float meanWind = 0.0f;
+    float clearness = 0.0f;     // total horizontal sum over the extraterrestrial horizontal
 };
 
 // The weather report sums of the current month (reset at the month's start). "Weighted" sums
@@ -39,7 +49,19 @@ struct MonthReportSums {
     float coolingDD = 0.0f;
     float possibleSun = 0.0f;  // hours
     int actualSun = 0;         // hours
+    int dayCount = 0;          // simulated days as the month's means count them (at least 1)
 };
+
+// The statistics of a simulated month in the order of the weather report's validation rows:
+// mean and standard deviation of the daily mean dry bulb, of the daily maximum dry bulb and of the
+// daily mean dew point (F), mean pressure (inHg), mean daily total horizontal radiation
+// (Btu/ft2 day), clearness index, mean wind (mph).
+enum MonthStatistic : int {
+    kMeanDryBulb, kDryBulbDeviation, kMeanMaximum, kMaximumDeviation, kMeanDewPoint,
+    kDewPointDeviation, kMeanPressure, kMeanDailySolar, kClearnessIndex, kMeanWind,
+    kMonthStatistics
+};
+using MonthWeatherStatistics = std::array<float, kMonthStatistics>;
 
 // The weather report values of the year (reset in the clock's set-up).
 struct YearReportSums {
@@ -54,9 +76,9 @@ struct YearReportSums {
     float totalSolar = 0.0f;     // sum of the months' total horizontal sums
     float longTermSolar = 0.0f;  // DAYSM(M) * SOLAVG(M) of every month visited
     int sunHours = 0;
-    // The monthly values of the weather summary table, in the report's units: mean and standard
-    // deviation of the dry bulb, the daily maximum and the dew point, daily solar, wind.
-    std::array<std::array<float, 12>, 8> summary{};
+    // The statistics of every month that had its month end (month m at m - 1), for the weather
+    // summary table.
+    std::array<MonthWeatherStatistics, 12> months{};
     std::array<bool, 12> monthReported{};
 };
 

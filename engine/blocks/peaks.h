@@ -5,7 +5,7 @@ namespace tarv {
 
 // PEAKS: the year's extreme conditions, shared with the load calculation.
 struct PEAKS {
-    float TMINYR = 0.0f;     // lowest outdoor dry bulb of the year, F (C after an SI section VIII)
+    float TMINYR = 0.0f;     // lowest outdoor dry bulb of the year, F
     std::int32_t DTMIN = 0;  // day of month of TMINYR
     std::int32_t MTMIN = 0;  // month of TMINYR
     std::int32_t MWDES = 0;  // month whose mean wind is the winter design wind

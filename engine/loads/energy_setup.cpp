@@ -4,12 +4,11 @@
 #include "input/diagnostics.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
+#include "numerics/units.h"
 
 namespace tarv {
 
 namespace {
-
-constexpr float kSquareMetresPerSquareFoot = 0.09290304f;
 
 void readDetailLevel(RunState& run)
 {

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "reports/page_header.h"
 #include "blocks/run_state.h"
 #include "io/fortran_line.h"
+#include "reports/page_header.h"
+#include "reports/report_units.h"
 
 namespace tarv {
 namespace {
@@ -22,18 +23,6 @@ constexpr std::string_view kWeekdays[8] = {"   ", "Sun", "Mon", "Tue", "Wed", "T
 std::string_view monthName(int m) { return kMonthNames[m >= 1 && m <= 12 ? m : 0]; }
 std::string_view month3(int m) { return monthName(m).substr(0, 3); }
 
-// Report units: every value is held in inch-pound units and converted as it is printed.
-struct Units {
-    bool si;
-    float temperature(float f) const { return si ? (f - 32.0f) / 1.8f : f; }
-    float difference(float f) const { return si ? f / 1.8f : f; }
-    float pressure(float inHg) const { return si ? inHg * 3.37685f : inHg; }
-    float dailySolar(float btu) const { return si ? btu * 11.35653f : btu; }
-    float wind(float mph) const { return si ? mph * 0.44704f : mph; }
-};
-
-Units unitsOf(const RunState& run) { return Units{run.runctl.UNITWD == "SI"}; }
-
 // The whole part of a value, held within what any integer field can show (a field too narrow
 // for it fills with asterisks): a recorded file may carry absurd values.
 long long wholePart(double value)
@@ -43,23 +32,14 @@ long long wholePart(double value)
     return static_cast<long long>(std::clamp(value, -1.0e15, 1.0e15));
 }
 
-float standardDeviation(float sum, float squares, int n)
-{
-    if (n <= 1)
-        return 0.0f;
-    const float mean = sum / static_cast<float>(n);
-    const float variance = (squares - static_cast<float>(n) * mean * mean) / static_cast<float>(n - 1);
-    return variance > 0.0f ? std::sqrt(variance) : 0.0f;
-}
-
 }  // namespace
 
-void writeWeatherStart(RunState& run)
+void writeWeatherStart(const RunState& run)
 {
     const ClockState& c = run.clock;
     const RUNCTL& rc = run.runctl;
     const WXSTAT& w = run.wxstat;
-    const Units u = unitsOf(run);
+    const ReportUnits u = reportUnitsOf(run);
     Channel& out = run.files.weatherReport();
     FortranLine line;
 
@@ -77,7 +57,7 @@ void writeWeatherStart(RunState& run)
     out.writeLine(line.clear().tab(15).f(9, 1, w.LONG).a(" DEG. LONGITUDE"));
     out.writeLine(line.clear().tab(15).f(9, 1, w.TMER).a(" DEG. LOCAL STANDARD TIME MERIDIAN"));
     if (u.si)
-        out.writeLine(line.clear().tab(15).f(9, 1, w.ELEVAT * 0.3048f).a(" METERS ABOVE SEA LEVEL."));
+        out.writeLine(line.clear().tab(15).f(9, 1, u.elevation(w.ELEVAT)).a(" METERS ABOVE SEA LEVEL."));
     else
         out.writeLine(line.clear().tab(15).f(9, 1, w.ELEVAT).a(" FEET ABOVE SEA LEVEL."));
     out.writeLine("");
@@ -117,7 +97,7 @@ void writeWeatherStart(RunState& run)
     if (u.si) {
         line.clear().tab(10).a("GLOBAL INSOLATION (kJ/SQ.M./DAY)...").tab(48);
         for (int m = 1; m <= 12; ++m)
-            line.i(6, wholePart(w.SOLAVG[m] * 11.35653f + 0.5f));
+            line.i(6, wholePart(u.dailySolar(w.SOLAVG[m]) + 0.5f));
     } else {
         line.clear().tab(10).a("GLOBAL INSOLATION (BTU/SQ.FT./DAY).").tab(48);
         for (int m = 1; m <= 12; ++m)
@@ -160,7 +140,7 @@ void writeWeatherStart(RunState& run)
     }
 }
 
-void writeDailyHeading(RunState& run, int month)
+void writeDailyHeading(const RunState& run, int month)
 {
     Channel& out = run.files.weatherReport();
     FortranLine line;
@@ -184,104 +164,30 @@ void writeDailyHeading(RunState& run, int month)
                       .a("-----"));
 }
 
-void writeDateMismatch(RunState& run, const RecordDate& record)
-{
-    const ClockState& c = run.clock;
-    FortranLine line;
-    line.a("## Problem in Weather Data: Expected Date=").i(3, c.twoDigitYear).i(3, c.month)
-        .i(3, c.dayOfMonth).i(3, c.hour).a(" Actual Date=").i(3, record.year).i(3, record.month)
-        .i(3, record.day).i(3, record.hour);
-    run.files.weatherReport().writeLine(line);
-}
-
-void writeHourlyWeatherLine(RunState& run)
+void writeHourlyWeatherLine(const RunState& run)
 {
     const ClockState& c = run.clock;
     const WXHOUR& wx = run.wxhour;
-    const bool si = run.runctl.UNITWD == "SI";
-    const float radiation = si ? 3.155f : 1.0f;
-    auto temperature = [si](float f) { return si ? (f - 32.0f) / 1.8f : f; };
+    const ReportUnits u = reportUnitsOf(run);
     FortranLine line;
     line.i(3, c.dayOfMonth).a("-").a(month3(c.month)).tabChar().i(2, c.hour);
-    line.tabChar().f(6, 1, temperature(wx.DB)).tabChar().f(6, 1, temperature(wx.WB));
-    line.tabChar().f(6, 1, temperature(wx.DP)).tabChar().f(6, 1, wx.SUNALT);
-    line.tabChar().f(6, 0, wx.SUNAZM).tabChar().f(6, 0, wx.DN * radiation);
-    line.tabChar().f(6, 0, wx.DN * wx.SINALT * radiation).tabChar().f(6, 0, wx.DFH * radiation);
-    line.tabChar().f(6, 0, wx.DH * radiation);
+    line.tabChar().f(6, 1, u.temperature(wx.DB)).tabChar().f(6, 1, u.temperature(wx.WB));
+    line.tabChar().f(6, 1, u.temperature(wx.DP)).tabChar().f(6, 1, wx.SUNALT);
+    line.tabChar().f(6, 0, wx.SUNAZM).tabChar().f(6, 0, u.hourlyIrradiance(wx.DN));
+    line.tabChar().f(6, 0, u.hourlyIrradiance(wx.DN * wx.SINALT)).tabChar().f(6, 0, u.hourlyIrradiance(wx.DFH));
+    line.tabChar().f(6, 0, u.hourlyIrradiance(wx.DH));
     line.tabChar().i(5, wholePart(wx.CC * 100.0f + 0.49f));
-    line.tabChar().f(7, 1, si ? wx.WV * 0.447f : wx.WV);
-    line.tabChar().f(8, 2, si ? wx.PB * 3.37685f : wx.PB);
+    line.tabChar().f(7, 1, u.hourlyWind(wx.WV));
+    line.tabChar().f(8, 2, u.pressure(wx.PB));
     run.files.hourlyWeather().writeLine(line);
 }
 
-void addHourToReports(RunState& run, int hour)
+void writeDaySummaryLine(const RunState& run, bool lastPass)
 {
-    ClockState& c = run.clock;
+    const ClockState& c = run.clock;
     const WXHOUR& wx = run.wxhour;
-    c.monthSums.dbByHour[static_cast<std::size_t>(hour - 1)] += wx.DB;
-    c.monthSums.rhByHour[static_cast<std::size_t>(hour - 1)] += wx.RH;
-    c.daySums.rhSum += wx.RH;
-    c.daySums.pbSum += wx.PB;
-    c.daySums.wvSum += wx.WV;
-    if (wx.DB < c.year.lowestDB) {
-        c.year.lowestDB = wx.DB;
-        c.year.lowestDBMonth = c.month;
-        c.year.lowestDBDay = c.dayOfMonth;
-    }
-    if (wx.NIGHT != 0)
-        return;
-    c.daySums.totalSum += wx.DH;
-    if (wx.DN >= 50.0f)
-        c.daySums.sunHours += 1.0f;
-    if (wx.DH >= c.year.highestDH) {
-        c.year.highestDH = wx.DH;
-        c.year.highestDHMonth = c.month;
-        c.year.highestDHDay = c.dayOfMonth;
-        c.year.highestDHHour = hour;
-    }
-}
-
-void finishReportDay(RunState& run, bool lastPass)
-{
-    ClockState& c = run.clock;
-    const WXHOUR& wx = run.wxhour;
-    const Units u = unitsOf(run);
-    const float f = c.DAYFAC;
-    DayReportSums& d = c.daySums;
-    MonthReportSums& m = c.monthSums;
-
-    // Degree days for the 20 bases and at 65 F (18 C).
-    const float tday = u.temperature(wx.TDAY);
-    for (int k = 0; k < 20; ++k) {
-        const float base = u.si ? static_cast<float>(5 + k) : static_cast<float>(41 + 2 * k);
-        const float dd = base - tday;
-        if (dd > 0.0f)
-            c.year.heatingDD[static_cast<std::size_t>(k)] += dd * f;
-        else
-            c.year.coolingDD[static_cast<std::size_t>(k)] += -dd * f;
-    }
-    const float dd = (u.si ? 18.0f : 65.0f) - tday;
-    if (dd > 0.0f)
-        m.heatingDD += dd * f;
-    else
-        m.coolingDD += -dd * f;
-
-    if (d.dbHigh > c.year.highestMax) {
-        c.year.highestMax = d.dbHigh;
-        c.year.highestMaxMonth = c.month;
-        c.year.highestMaxDay = c.dayOfMonth;
-    }
-
-    m.actualSun = static_cast<int>(static_cast<float>(m.actualSun) + d.sunHours * f + 0.5f);
-    const float H0 = c.sun.day.H0;
-    const float clearness = d.totalSum / H0;
-    const float meanWind = d.wvSum / 24.0f;
-    const float meanRH = d.rhSum / 24.0f;
-    const float meanPB = d.pbSum / 24.0f;
-    const float meanDew = (d.dpHigh + d.dpLow) / 2.0f;
-    m.wvSum += meanWind * f;
-    m.dewSum += meanDew * f;
-    m.dewSquares += meanDew * meanDew * f;
+    const ReportUnits u = reportUnitsOf(run);
+    const DayReportSums& d = c.daySums;
 
     FortranLine line;
     const int sunrise = c.sun.day.sunriseClock;
@@ -290,35 +196,24 @@ void finishReportDay(RunState& run, bool lastPass)
         .tab(15).a(":").tab(18);
     line.f(8, 1, u.temperature(d.dbLow)).f(8, 1, u.temperature(wx.TDAY))
         .f(8, 1, u.temperature(d.dbHigh)).tab(45);
-    line.f(8, 1, u.temperature(d.dpLow)).f(8, 1, u.temperature(meanDew))
+    line.f(8, 1, u.temperature(d.dpLow)).f(8, 1, u.temperature(d.meanDewPoint))
         .f(8, 1, u.temperature(d.dpHigh));
-    line.f(9, 0, meanRH).f(9, 2, u.pressure(meanPB)).f(9, 0, u.dailySolar(d.directSum))
-        .f(7, 0, u.dailySolar(d.diffuseSum)).f(8, 2, clearness).f(7, 1, wx.CC)
-        .f(8, 1, u.wind(meanWind));
+    line.f(9, 0, d.meanRH).f(9, 2, u.pressure(d.meanPB)).f(9, 0, u.dailySolar(d.directSum))
+        .f(7, 0, u.dailySolar(d.diffuseSum)).f(8, 2, d.clearness).f(7, 1, wx.CC)
+        .f(8, 1, u.wind(d.meanWind));
     Channel& out = run.files.weatherReport();
     out.writeLine(line);
     if (run.runctl.IDOW == 7 && !lastPass)
         out.writeLine(" ");
-
-    m.totalSum += d.totalSum * f;
-    m.h0Sum += H0 * f;
-    m.tdaySum += wx.TDAY * f;
-    m.tdaySquares += wx.TDAY * wx.TDAY * f;
-    m.maxSum += d.dbHigh * f;
-    m.maxSquares += d.dbHigh * d.dbHigh * f;
-    m.pbSum += meanPB * f;
-    m.directSum += d.directSum * f;
-    m.diffuseSum += d.diffuseSum * f;
 }
 
-void finishReportMonth(RunState& run, int month)
+void writeMonthReport(const RunState& run, int month)
 {
-    ClockState& c = run.clock;
+    const ClockState& c = run.clock;
     const WXSTAT& w = run.wxstat;
     const MonthReportSums& m = c.monthSums;
-    const Units u = unitsOf(run);
-    const int n = std::max(1, static_cast<int>(std::lround(m.days)));
-    const float nf = static_cast<float>(n);
+    const ReportUnits u = reportUnitsOf(run);
+    const float nf = static_cast<float>(m.dayCount);
     Channel& out = run.files.weatherReport();
     FortranLine line;
 
@@ -346,17 +241,8 @@ void finishReportMonth(RunState& run, int month)
     float input[10] = {w.TAVG[month],  w.TSTD[month],  w.TMAX[month],   w.TMXSD[month],
                        w.DPAVG[month], w.DPSTD[month], c.PB0,           w.SOLAVG[month],
                        c.sun.monthClearness, w.WNDAVG[month]};
-    float year[10] = {m.tdaySum / nf,
-                      standardDeviation(m.tdaySum, m.tdaySquares, n),
-                      m.maxSum / nf,
-                      standardDeviation(m.maxSum, m.maxSquares, n),
-                      m.dewSum / nf,
-                      standardDeviation(m.dewSum, m.dewSquares, n),
-                      m.pbSum / nf,
-                      meanTotal,
-                      m.h0Sum > 0.0f ? m.totalSum / m.h0Sum : 0.0f,
-                      m.wvSum / nf};
-    for (float* row : {input, year}) {
+    MonthWeatherStatistics year = c.year.months[static_cast<std::size_t>(month - 1)];
+    for (float* row : {input, year.data()}) {
         for (int k : {0, 2, 4})
             row[k] = u.temperature(row[k]);
         for (int k : {1, 3, 5})
@@ -375,7 +261,7 @@ void finishReportMonth(RunState& run, int month)
         out.writeLine(line);
     };
     validationRow(" INPUT VAL =", input);
-    validationRow(" THIS YEAR =", year);
+    validationRow(" THIS YEAR =", year.data());
     validationRow(" DIFFERENCE=", difference);
 
     out.writeLine("");
@@ -410,25 +296,15 @@ void finishReportMonth(RunState& run, int month)
     out.writeLine("");
     out.writeLine("\f");
 
-    // Kept for the weather summary table, in the report's units.
-    auto& s = c.year.summary;
-    const auto mi = static_cast<std::size_t>(month - 1);
-    for (int k = 0; k < 6; ++k)
-        s[static_cast<std::size_t>(k)][mi] = year[k];
-    s[6][mi] = static_cast<float>(wholePart(year[7] + 0.5f));
-    s[7][mi] = year[9];
-    c.year.monthReported[mi] = true;
-    c.year.sunHours += m.actualSun;
-    c.year.totalSolar += m.totalSum;
 }
 
-void finishReportYear(RunState& run)
+void writeYearReports(const RunState& run)
 {
-    ClockState& c = run.clock;
+    const ClockState& c = run.clock;
     const RUNCTL& rc = run.runctl;
     const WXSTAT& w = run.wxstat;
-    PEAKS& peaks = run.peaks;
-    const Units u = unitsOf(run);
+    const PEAKS& peaks = run.peaks;
+    const ReportUnits u = reportUnitsOf(run);
     const YearReportSums& y = c.year;
     FortranLine line;
 
@@ -445,9 +321,7 @@ void finishReportYear(RunState& run)
     // The load calculation lowers TMINYR only in hours without a cooling need; when it never did,
     // the year's lowest hourly dry bulb and its date are reported instead of the start value.
     const bool minimumRecorded = peaks.TMINYR < 999.0f;
-    if (u.si)
-        peaks.TMINYR = (peaks.TMINYR - 32.0f) / 1.8f;
-    const float lowest = minimumRecorded ? peaks.TMINYR : u.temperature(y.lowestDB);
+    const float lowest = u.temperature(minimumRecorded ? peaks.TMINYR : y.lowestDB);
     const int lowestMonth = minimumRecorded ? peaks.MTMIN : y.lowestDBMonth;
     const int lowestDay = minimumRecorded ? peaks.DTMIN : y.lowestDBDay;
     const float highest = u.temperature(y.highestMax);
@@ -462,17 +336,16 @@ void finishReportYear(RunState& run)
     sim.writeLine("");
     sim.writeLine("   SOLAR****");
     sim.writeLine(line.clear().tab(6).a("THE MAXIMUM SOLAR INSOLATION ON A HORIZONTAL SURFACE WAS ")
-                      .f(5, 0, u.si ? y.highestDH * 3.154591f : y.highestDH)
+                      .f(5, 0, u.irradiance(y.highestDH))
                       .a(u.si ? " Watts/sq.m." : " Btus/hr/sq.ft."));
     sim.writeLine(line.clear().tab(8).a("TIME: ").i(3, y.highestDHHour).a(" ON ")
                       .a(month3(y.highestDHMonth)).i(3, y.highestDHDay));
     sim.writeLine("");
-    const float yearly = u.si ? 0.01135653f : 1.0f;
     const char* yearlyUnit = u.si ? " MJ/sq.m." : " Btus/sq.ft.";
     sim.writeLine(line.clear().a("     THE TOTAL SOLAR INSOLATION ON A HORIZONTAL SURFACE WAS")
-                      .f(12, 0, y.totalSolar * yearly).a(yearlyUnit));
+                      .f(12, 0, u.yearlySolar(y.totalSolar)).a(yearlyUnit));
     sim.writeLine(line.clear().tab(6).a("LONG TERM AVERAGE SOLAR INSOLATION IS")
-                      .f(12, 0, y.longTermSolar * yearly).a(yearlyUnit));
+                      .f(12, 0, u.yearlySolar(y.longTermSolar)).a(yearlyUnit));
     sim.writeLine(line.clear().tab(6).a("TOTAL HOURS OF SUNSHINE =").i(5, y.sunHours));
     sim.writeLine("");
     // Without a winter design month from the load calculation, the month of the minimum above
@@ -520,27 +393,31 @@ void finishReportYear(RunState& run)
     Channel& sum = run.files.weatherSummary();
     sum.writeLine(line.clear().a(run.proj.LOCATN, 49).tab(51).a(w.STNID, 5).f(6, 1, w.LAT)
                       .f(6, 1, w.LONG).f(6, 1, w.TMER)
-                      .f(6, 0, u.si ? w.ELEVAT * 0.3048f : w.ELEVAT));
+                      .f(6, 0, u.elevation(w.ELEVAT)));
     line.clear().x(10);
     for (int m = 1; m <= 12; ++m)
         line.x(3).a(month3(m));
     sum.writeLine(line);
+    // Row by row: the project's statistic and the simulated month's, in the report's units.
     const float* statistics[8] = {w.TAVG, w.TSTD, w.TMAX, w.TMXSD, w.DPAVG, w.DPSTD, w.SOLAVG,
                                   w.WNDAVG};
+    constexpr MonthStatistic kSimulated[8] = {kMeanDryBulb,  kDryBulbDeviation,  kMeanMaximum,
+                                              kMaximumDeviation, kMeanDewPoint, kDewPointDeviation,
+                                              kMeanDailySolar, kMeanWind};
+    auto shown = [&u](int row, float value) {
+        return row == 6       ? static_cast<float>(wholePart(u.dailySolar(value) + 0.5f))
+               : row == 7     ? u.wind(value)
+               : row % 2 == 0 ? u.temperature(value)
+                              : u.difference(value);
+    };
     for (int row = 0; row < 8; ++row) {
         line.clear().a(w.WXLABL[row + 1], 10);
         for (int m = 1; m <= 12; ++m) {
             const auto mi = static_cast<std::size_t>(m - 1);
-            float v = y.summary[static_cast<std::size_t>(row)][mi];
-            if (!y.monthReported[mi]) {
-                // A month without simulated days: 0, or the project's statistic in an SI run.
-                const float s = statistics[row][m];
-                v = !u.si              ? 0.0f
-                    : row == 6         ? static_cast<float>(wholePart(s * 11.35653f + 0.5f))
-                    : row == 7         ? u.wind(s)
-                    : row % 2 == 0     ? u.temperature(s)
-                                       : u.difference(s);
-            }
+            // A month without simulated days: 0, or the project's statistic in an SI run.
+            const float v = y.monthReported[mi] ? shown(row, y.months[mi][kSimulated[row]])
+                            : u.si              ? shown(row, statistics[row][m])
+                                                : 0.0f;
             if (row == 6)
                 line.i(6, wholePart(v));
             else

@@ -284,7 +284,7 @@ TEST(WeatherReports, YearMinimumAndDesignWinds)
         y.highestMax = 88.0f;
         y.highestMaxMonth = 2;
         y.highestMaxDay = 4;
-        finishReportYear(*t.run);
+        writeYearReports(*t.run);
         t.run->files.closeAll();
         const std::string sim = t.output("Sim$.out");
         for (const char* line : {c.minimumLine, c.winterLine, c.summerLine})
