@@ -12,6 +12,24 @@ constexpr int kHoursPerDay = 24;
 constexpr int kMaxZones = 98;
 constexpr int kMaxSurfaces = 400;
 
+// Profile kinds: the first index of PTITLE, PNUM, PROF and ZPROF. Kinds up to the receptacles
+// hold fractions, the others values as read.
+constexpr int kOccupancyProfile = 1;
+constexpr int kHotWaterProfile = 2;
+constexpr int kLightsProfile = 3;
+constexpr int kReceptacleProfile = 4;
+constexpr int kFanProfile = 5;
+constexpr int kCoolingThermostatProfile = 6;
+constexpr int kHeatingThermostatProfile = 7;
+
+// A zone's uses: the first index of ZRATE (the rates as read) and ZLOAD (the loads derived from
+// them).
+constexpr int kPeopleUse = 1;       // ZRATE people; ZLOAD people
+constexpr int kHotWaterUse = 2;     // ZRATE gal per person day; ZLOAD gal per day
+constexpr int kOutdoorAirUse = 3;   // ZRATE as its basis ZOAB says; ZLOAD cfm (ZOAFLG 1) or a fraction of the supply air
+constexpr int kLightingUse = 4;     // ZRATE W/ft2; ZLOAD kW
+constexpr int kZoneUses = 4;
+
 // BLDG: the building description: assemblies, use profiles, zones and surfaces.
 // 1-based arrays; indices in the order the names use them (ZRATE(i, z) is ZRATE[i][z],
 // PROF(k, n, h, d) is PROF[k][n][h][d]). Large: lives inside the heap-allocated RunState.
@@ -49,11 +67,11 @@ struct BLDG {
     std::string ZNAME[kMaxZones + 1];   // zone name (20)
     float ZAREA[kMaxZones + 1] = {};    // floor area, ft2
     float ZMASS[kMaxZones + 1] = {};    // internal mass, lb/ft2
-    float ZRATE[5][kMaxZones + 1] = {}; // 1 people, 2 hot water gal/person day, 3 outdoor air, 4 W/ft2
+    float ZRATE[kZoneUses + 1][kMaxZones + 1] = {}; // use rates as read, by kPeopleUse .. kLightingUse
     std::string ZOAB[kMaxZones + 1];    // outdoor-air basis code (3)
     int32_t ZOAFLG[kMaxZones + 1] = {}; // 1 when the outdoor air is an airflow
-    float ZLOAD[5][kMaxZones + 1] = {}; // 1 people, 2 hot water gal/day, 3 outdoor air, 4 lighting kW
-    int16_t ZPROF[kProfileKinds + 1][kMaxZones + 1] = {};  // profile numbers by kind
+    float ZLOAD[kZoneUses + 1][kMaxZones + 1] = {}; // use loads, by kPeopleUse .. kLightingUse
+    int16_t ZPROF[kProfileKinds + 1][kMaxZones + 1] = {};  // profile numbers by kind (kOccupancyProfile ..)
     int16_t ZLAMP[kMaxZones + 1] = {};  // lamp type
     float ZLCOST[kMaxZones + 1] = {};   // lighting cost, $/ft2
     float ZRECP[kMaxZones + 1] = {};    // receptacle power: read as W/ft2, stored as kW

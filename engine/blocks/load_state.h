@@ -5,7 +5,6 @@ namespace tarv {
 
 // The load calculation's own data kept between calls.
 struct LoadState {
-    int32_t INITED = 0;       // 1 once the set-up call has run
     int32_t DetailLevel = 0;  // from the optional detail.hry; 0 when it is missing
 };
 

@@ -10,7 +10,6 @@ namespace tarv {
 namespace {
 
 constexpr int kEndOfKind = 99;
-constexpr int kHotWater = 2;
 constexpr const char* kDayLabels[kDayTypes + 1] = {"", " M-F", " Sat", " Sun"};
 
 bool isEndOfKind(const std::string& line)
@@ -34,7 +33,7 @@ void echoSet(InputContext& input, int kind, int set)
         FortranLine line;
         line.a(kDayLabels[d]).tab(6);
         for (int h = 1; h <= kHoursPerDay; ++h)
-            line.f(5, kind <= 4 ? 2 : 0, b.PROF[kind][set][h][d]);
+            line.f(5, kind <= kReceptacleProfile ? 2 : 0, b.PROF[kind][set][h][d]);
         input.monitor(line);
     }
 }
@@ -52,16 +51,16 @@ void readSet(InputContext& input, int kind, int n)
         float total = 0.0f;
         for (int h = 1; h <= kHoursPerDay; ++h) {
             const double value = input.fields.number(h);
-            b.PROF[kind][n][h][d] = static_cast<float>(kind <= 4 ? value / 100.0 : value);
+            b.PROF[kind][n][h][d] = static_cast<float>(kind <= kReceptacleProfile ? value / 100.0 : value);
             total += b.PROF[kind][n][h][d];
         }
-        if (kind == kHotWater && total > largestTotal)
+        if (kind == kHotWaterProfile && total > largestTotal)
             largestTotal = total;
     }
     if (n == 0)
         return;
     // A hot-water set whose days all total 0 stays 0.
-    if (kind == kHotWater && largestTotal != 0.0f) {
+    if (kind == kHotWaterProfile && largestTotal != 0.0f) {
         for (int d = 1; d <= kDayTypes; ++d)
             for (int h = 1; h <= kHoursPerDay; ++h)
                 b.PROF[kind][n][h][d] /= largestTotal;

@@ -132,22 +132,22 @@ void readZoneLines(InputContext& input, int z)
     input.monitor(nameLine.x(10).a(b.ZNAME[z]));
     b.ZAREA[z] = input.realValue();
     b.ZMASS[z] = input.realValue();
-    b.ZRATE[1][z] = input.realValue();
-    b.ZPROF[1][z] = input.integerValue();
-    b.ZRATE[2][z] = input.realValue();
-    b.ZPROF[2][z] = input.integerValue();
+    b.ZRATE[kPeopleUse][z] = input.realValue();
+    b.ZPROF[kOccupancyProfile][z] = input.integerValue();
+    b.ZRATE[kHotWaterUse][z] = input.realValue();
+    b.ZPROF[kHotWaterProfile][z] = input.integerValue();
     const FreadResult& outdoorAir = input.freeValue();
-    b.ZRATE[3][z] = static_cast<float>(outdoorAir.number(1));
+    b.ZRATE[kOutdoorAirUse][z] = static_cast<float>(outdoorAir.number(1));
     b.ZOAB[z] = std::string(outdoorAir.text(1).substr(0, 3));
     b.ZLAMP[z] = input.integerValue();
     b.ZLCOST[z] = input.realValue();
-    b.ZRATE[4][z] = input.realValue();
-    b.ZPROF[3][z] = input.integerValue();
+    b.ZRATE[kLightingUse][z] = input.realValue();
+    b.ZPROF[kLightsProfile][z] = input.integerValue();
     b.ZRECP[z] = input.realValue();
-    b.ZPROF[4][z] = input.integerValue();
-    b.ZPROF[5][z] = input.integerValue();
-    b.ZPROF[6][z] = input.integerValue();
-    b.ZPROF[7][z] = input.integerValue();
+    b.ZPROF[kReceptacleProfile][z] = input.integerValue();
+    b.ZPROF[kFanProfile][z] = input.integerValue();
+    b.ZPROF[kCoolingThermostatProfile][z] = input.integerValue();
+    b.ZPROF[kHeatingThermostatProfile][z] = input.integerValue();
     b.ZHVAC[z] = input.integerValue();
     b.ZHTG[z] = input.integerValue();
     b.ZNVENT[z] = answerLine(input);
@@ -168,23 +168,23 @@ void readZoneLines(InputContext& input, int z)
 
 void deriveZoneLoads(BLDG& b, int z)
 {
-    b.ZLOAD[1][z] = b.ZRATE[1][z];
-    b.ZLOAD[2][z] = b.ZRATE[2][z] * b.ZRATE[1][z];
+    b.ZLOAD[kPeopleUse][z] = b.ZRATE[kPeopleUse][z];
+    b.ZLOAD[kHotWaterUse][z] = b.ZRATE[kHotWaterUse][z] * b.ZRATE[kPeopleUse][z];
     const std::string& basis = b.ZOAB[z];
     if (basis == "CP " || basis == "   ") {
         b.ZOAFLG[z] = 1;
-        b.ZLOAD[3][z] = b.ZRATE[3][z] * b.ZRATE[1][z];
+        b.ZLOAD[kOutdoorAirUse][z] = b.ZRATE[kOutdoorAirUse][z] * b.ZRATE[kPeopleUse][z];
     } else if (basis == "CS ") {
         b.ZOAFLG[z] = 1;
-        b.ZLOAD[3][z] = b.ZRATE[3][z] * b.ZAREA[z];
+        b.ZLOAD[kOutdoorAirUse][z] = b.ZRATE[kOutdoorAirUse][z] * b.ZAREA[z];
     } else if (basis == "PA ") {
         b.ZOAFLG[z] = 0;
-        b.ZLOAD[3][z] = b.ZRATE[3][z] / 100.0f;
+        b.ZLOAD[kOutdoorAirUse][z] = b.ZRATE[kOutdoorAirUse][z] / 100.0f;
     } else {
         b.ZOAFLG[z] = 0;
-        b.ZLOAD[3][z] = 0.0f;
+        b.ZLOAD[kOutdoorAirUse][z] = 0.0f;
     }
-    b.ZLOAD[4][z] = b.ZAREA[z] * b.ZRATE[4][z] / 1000.0f;
+    b.ZLOAD[kLightingUse][z] = b.ZAREA[z] * b.ZRATE[kLightingUse][z] / 1000.0f;
     b.ZRECP[z] = b.ZAREA[z] * b.ZRECP[z] / 1000.0f;
 }
 

@@ -9,7 +9,7 @@
 #include "input/input_zones.h"
 #include "input/run_parameters.h"
 #include "io/engine_stop.h"
-#include "loads/energy.h"
+#include "loads/energy_setup.h"
 #include "reports/page_header.h"
 #include "reports/progress_log.h"
 #include "reports/report_openings.h"
@@ -180,7 +180,7 @@ void TARV10D(RunState& run)
             writeHourlyOpenings(run, hour, minute);
 
         monitor.writeLine("Calling Energy Set Up.        ");
-        ENERGY(run, 1, 1.0f, 1);
+        setUpLoads(run);
         writeZonePreprocessing(monitor, b);
         input.TOTERR += b.NERR;
         inputErrors = input.TOTERR != 0;

@@ -13,7 +13,7 @@
 #include "run/clock.h"
 #include "blocks/run_state.h"
 #include "numerics/random.h"
-#include "loads/energy.h"
+#include "loads/energy_setup.h"
 
 namespace tarv::clocktest {
 
@@ -91,7 +91,7 @@ public:
         f.debugTrace().openExistingOrNew(files::kDebugTrace);
         f.hourlyWeather().openExistingOrNew(files::kHourlyWeather);
         f.hourlyTemperature().openExistingOrNew(files::kHourlyTemperature);
-        ENERGY(*run, 1, 1.0f, 1);
+        setUpLoads(*run);
     }
 
     void simulate()

@@ -4,6 +4,7 @@
 #include "blocks/run_state.h"
 #include "engine_input_harness.h"
 #include "loads/energy.h"
+#include "loads/energy_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -239,8 +240,7 @@ TEST_F(InTempFolder, SetUpFindsAssembliesAndChecksZones)
     b.ZPROF[4][1] = 99;
     write("temp/detail.hry", "         7\r\n");
 
-    ENERGY(*run_, 1, 1.0f, 1);
-    EXPECT_EQ(run_->loads.INITED, 1);
+    setUpLoads(*run_);
     EXPECT_EQ(run_->loads.DetailLevel, 7);
     EXPECT_EQ(b.SASSM[1], 2);
     EXPECT_EQ(b.SGLAS[1], 1);
@@ -277,7 +277,7 @@ TEST_F(InTempFolder, SetUpFindsAssembliesAndChecksZones)
     EXPECT_EQ(run_->peaks.HTMIN, 7);
     EXPECT_EQ(run_->peaks.HPKS, 3);
 
-    // Later calls are hours, not a second set-up.
+    // The hours after the set-up do not set up again.
     b.NERR = 0;
     ENERGY(*run_, 1, 1.0f, 1);
     EXPECT_EQ(b.NERR, 0);
@@ -288,7 +288,7 @@ TEST_F(InTempFolder, SetUpReportsSystemsOutsideTheTables)
     oneZone(*run_);
     run_->bldg.ZHVAC[1] = 21;
     run_->bldg.ZHTG[1] = 0;
-    ENERGY(*run_, 1, 1.0f, 1);
+    setUpLoads(*run_);
     EXPECT_EQ(run_->bldg.NERR, 2);
     EXPECT_EQ(run_->bldg.ZHVAC[1], 1);
     EXPECT_EQ(run_->bldg.ZHTG[1], 1);

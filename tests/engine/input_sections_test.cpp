@@ -323,11 +323,11 @@ TEST(InputZones, ZoneValuesAndLoads)
         ASSERT_EQ(b.NZONE, 1);
         EXPECT_EQ(b.ZLEV[1], c.level);
         EXPECT_EQ(b.ZNUM[1], c.zone);
-        EXPECT_FLOAT_EQ(b.ZLOAD[3][1], c.outdoorLoad);
+        EXPECT_FLOAT_EQ(b.ZLOAD[kOutdoorAirUse][1], c.outdoorLoad);
         EXPECT_EQ(b.ZOAFLG[1], c.flag);
-        EXPECT_FLOAT_EQ(b.ZLOAD[1][1], 10.0f);
-        EXPECT_FLOAT_EQ(b.ZLOAD[2][1], 10.0f);
-        EXPECT_FLOAT_EQ(b.ZLOAD[4][1], 1.2f);
+        EXPECT_FLOAT_EQ(b.ZLOAD[kPeopleUse][1], 10.0f);
+        EXPECT_FLOAT_EQ(b.ZLOAD[kHotWaterUse][1], 10.0f);
+        EXPECT_FLOAT_EQ(b.ZLOAD[kLightingUse][1], 1.2f);
         EXPECT_FLOAT_EQ(b.ZRECP[1], 0.75f);
         EXPECT_EQ(b.ZDAYL[1], 'Y');
         EXPECT_EQ(b.ZNVENT[1], 'N');
