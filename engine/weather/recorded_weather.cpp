@@ -346,9 +346,9 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
                 // The date fields read before the fault show their new values, the others the
                 // previous record's.
                 RecordDate bad = state.current;
-                int* date[] = {&bad.year, &bad.month, &bad.day, &bad.hour};
+                int* badFields[] = {&bad.year, &bad.month, &bad.day, &bad.hour};
                 for (int k = 0; k < std::min(fieldsRead, 4); ++k)
-                    *date[k] = static_cast<int>(values[k]);
+                    *badFields[k] = static_cast<int>(values[k]);
                 stopOnBadRecord(report, bad, state, fault, in.where());
             }
         }

@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCheckCase{"hours0to23", 0, 0, true, 0, 0},
                       DateCheckCase{"19mismatches", 6, 0, false, 0, 19},
                       DateCheckCase{"20mismatches", 5, 0, false, 3030, 20}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& testCase) {
+        std::string n = testCase.param.name;
         for (char& ch : n)
             if (ch == '-')
                 ch = '_';
