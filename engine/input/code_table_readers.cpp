@@ -1,10 +1,10 @@
 #include "input/code_table_readers.h"
 
-#include "io/engine_stop.h"
-#include "io/free_format.h"
 #include "blocks/run_state.h"
+#include "io/engine_stop.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
+#include "io/free_format.h"
 #include "io/list_directed.h"
 
 namespace tarv {

@@ -1,10 +1,10 @@
 #include "input/input_assemblies.h"
 
-#include "numerics/decrement_factor.h"
-#include "input/input_context.h"
 #include "blocks/run_state.h"
+#include "input/input_context.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
+#include "numerics/decrement_factor.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "input/input_profiles.h"
 
-#include "input/input_context.h"
 #include "blocks/run_state.h"
+#include "input/input_context.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 

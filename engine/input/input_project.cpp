@@ -1,8 +1,8 @@
 #include "input/input_project.h"
 
-#include "io/engine_stop.h"
-#include "input/input_context.h"
 #include "blocks/run_state.h"
+#include "input/input_context.h"
+#include "io/engine_stop.h"
 #include "io/fixed_record.h"
 #include "numerics/random.h"
 

@@ -1,10 +1,10 @@
 #include "input/run_parameters.h"
 
-#include "io/engine_stop.h"
-#include "io/free_format.h"
 #include "blocks/run_state.h"
+#include "io/engine_stop.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
+#include "io/free_format.h"
 
 #include <cmath>
 

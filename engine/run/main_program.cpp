@@ -40,6 +40,13 @@ void openChannels(Channels& files)
     files.input().openExisting(files::kRunParameters);
     files.recordedWeather().openExistingOrNew(files::kRecordedWeather);
     files.project().openExisting(files::kProject);
+    openOutputChannels(files);
+}
+
+}  // namespace
+
+void openOutputChannels(Channels& files)
+{
     files.simReport().openExistingOrNew(files::kSimReport);
     files.monitor().openExistingOrNew(files::kMonitor);
     files.weatherReport().openExistingOrNew(files::kWeatherReport);
@@ -50,6 +57,8 @@ void openChannels(Channels& files)
     files.hourlyWeather().openExistingOrNew(files::kHourlyWeather);
     files.hourlyTemperature().openExistingOrNew(files::kHourlyTemperature);
 }
+
+namespace {
 
 void closeOutputs(Channels& files)
 {

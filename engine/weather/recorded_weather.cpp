@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "io/engine_stop.h"
-#include "io/free_format.h"
 #include "blocks/run_state.h"
+#include "io/engine_stop.h"
 #include "io/fortran_line.h"
+#include "io/free_format.h"
 #include "io/list_directed.h"
 
 namespace tarv {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "io/engine_stop.h"
-#include "numerics/psychrometrics.h"
 #include "io/file_path.h"
+#include "numerics/psychrometrics.h"
 
 namespace tarv {
 

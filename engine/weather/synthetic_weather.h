@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "numerics/random.h"
 #include "blocks/synthetic_weather_state.h"
 #include "blocks/weather_hour.h"
+#include "numerics/random.h"
 
 namespace tarv {
 

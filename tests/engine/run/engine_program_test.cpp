@@ -1,14 +1,11 @@
-// Runs the real engine executable in a temporary copy of the application folder.
-#include <unistd.h>
-#include "engine_input_harness.h"
+// Runs the real engine executable in a scratch copy of the application folder.
+#include "support/engine_process.h"
+#include "support/files.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +13,7 @@ namespace tarv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readWholeFile;
+using testsupport::readFile;
 
 std::vector<std::string> splitLines(const std::string& text)
 {
@@ -45,7 +42,7 @@ std::string joinCrLf(const std::vector<std::string>& lines, std::size_t count)
 
 struct EngineRun {
     int status = -1;
-    bool signalled = false;
+    bool signalled = false;  // it did not end by itself (a crash or the timeout)
     std::string monitor;
     std::string report;
     std::string console;
@@ -55,44 +52,28 @@ class EngineProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app_ = fs::temp_directory_path() /
-               ("engine-input-program-" + std::to_string(::getpid()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(app_);
-        fs::create_directories(app_);
         const fs::path source(APP_DIR);
         fs::copy_file(source / "tarv-10d", app_ / "tarv-10d");
         for (const char* folder : {"Codes", "temp"})
             fs::copy(source / folder, app_ / folder, fs::copy_options::recursive);
         fs::create_directories(app_ / "temp");
-        fixture_ = readWholeFile(fs::path(FIXTURE_DIR) / "engine-input" / "small.inp");
-        parameters_ = readWholeFile(fs::path(FIXTURE_DIR) / "engine-input" / "run-check.tmp");
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(app_, ec);
+        fixture_ = readFile(testsupport::fixtureFile("engine-input/small.inp"));
+        parameters_ = readFile(testsupport::fixtureFile("engine-input/run-check.tmp"));
     }
 
-    void write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(app_ / "temp" / name, std::ios::binary) << text;
-    }
-    std::string read(const std::string& name) { return readWholeFile(app_ / "temp" / name); }
+    void write(const std::string& name, const std::string& text) { app_.write(fs::path("temp") / name, text); }
+    std::string read(const std::string& name) { return readFile(app_ / "temp" / name); }
 
     EngineRun runEngine()
     {
-        const std::string command = "cd '" + (app_ / "temp").string() +
-                                    "' && timeout 60 ../tarv-10d > console.txt 2>&1";
-        const int raw = std::system(command.c_str());
+        const testsupport::EngineProcessResult process =
+            testsupport::runEngineProcess(app_ / "tarv-10d", app_ / "temp");
         EngineRun result;
-        if (WIFEXITED(raw))
-            result.status = WEXITSTATUS(raw);
-        else
-            result.signalled = true;
+        result.status = process.status;
+        result.signalled = !process.exited;
         result.monitor = read("Monitor.txt");
         result.report = read("Sim$.out");
-        result.console = read("console.txt");
+        result.console = process.console;
         return result;
     }
 
@@ -103,7 +84,7 @@ protected:
         return runEngine();
     }
 
-    fs::path app_;
+    testsupport::ScratchFolder app_{"engine-program"};
     std::string fixture_;
     std::string parameters_;
 };
@@ -392,7 +373,7 @@ TEST_F(EngineProgram, ShippedSamplesHaveNoInputErrors)
         if (entry.path().extension() != ".inp")
             continue;
         SCOPED_TRACE(entry.path().filename().string());
-        const EngineRun run = runWith(readWholeFile(entry.path()), parameters_);
+        const EngineRun run = runWith(readFile(entry.path()), parameters_);
         EXPECT_EQ(run.status, 0) << run.monitor;
         EXPECT_NE(run.monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos)
             << run.monitor;

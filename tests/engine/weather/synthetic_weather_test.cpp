@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +9,8 @@
 #include "io/engine_stop.h"
 #include "numerics/psychrometrics.h"
 #include "numerics/solar.h"
+#include "support/files.h"
+#include "support/scratch_folder.h"
 #include "weather/synthetic_weather.h"
 
 namespace tarv {
@@ -17,7 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFixtures = std::string(FIXTURE_DIR) + "/engine-numerics";
+// The folder of the test day sequences (tests/fixtures/engine-numerics/weather).
+std::string sequenceFixtures()
+{
+    testsupport::fixtureFile("engine-numerics/weather/Sequence-Normal.txt");
+    testsupport::fixtureFile("engine-numerics/weather/Sequence-LeapYr.txt");
+    return std::string(FIXTURE_DIR) + "/engine-numerics";
+}
 
 // Monthly statistics of a warm humid site (inch-pound units).
 std::array<MonthStatistics, 12> warmSite()
@@ -32,21 +39,12 @@ std::array<MonthStatistics, 12> warmSite()
     return s;
 }
 
+// A scratch folder with an empty "weather" folder for day sequence files.
 struct TempFolder {
-    fs::path path;
-    TempFolder()
-    {
-        path = fs::temp_directory_path()
-               / ("engine-numerics-" + std::to_string(::getpid())
-                  + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path);
-        fs::create_directories(path / "weather");
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    void write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(path / "weather" / name, std::ios::binary) << text;
-    }
+    testsupport::ScratchFolder folder{"engine-synthetic-weather"};
+    const fs::path& path = folder.path();
+    TempFolder() { fs::create_directories(path / "weather"); }
+    void write(const std::string& name, const std::string& text) const { folder.write("weather/" + name, text); }
 };
 
 std::string normalRows(int days, const std::string& row = "16 16 16 16 16\r\n")
@@ -229,7 +227,7 @@ TEST(SyntheticWeather, SequenceFileLoads)
         RAND1(random, -0.83766422);
         RAND1(replay, -0.83766422);
         std::vector<std::string> lines;
-        LoadWeatherSequence(s, random, kFixtures,
+        LoadWeatherSequence(s, random, sequenceFixtures(),
                             [&](const std::string& line) { lines.push_back(line); });
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].size(), 40u);
@@ -321,7 +319,7 @@ TEST(SyntheticWeather, DayStepTakesTomorrowAndTheNextMonthsStatistics)
     Random random;
     RAND1(random, -0.83766422);
     s.dayCount = 30;
-    SyntheticDayStep(s, random, stats, 1, false, 0.5f, kFixtures, [](const std::string&) {}, hour);
+    SyntheticDayStep(s, random, stats, 1, false, 0.5f, sequenceFixtures(), [](const std::string&) {}, hour);
     const SyntheticDay first = s.today;
     EXPECT_EQ(hour.TDAY, first.TDAY);
     EXPECT_EQ(hour.DAYRNK, first.DAYRNK);
@@ -329,7 +327,7 @@ TEST(SyntheticWeather, DayStepTakesTomorrowAndTheNextMonthsStatistics)
     EXPECT_EQ(s.tomorrow.TX, first.TX);
     s.dayCount = 31;
     const SyntheticDay tomorrow = s.tomorrow;
-    SyntheticDayStep(s, random, stats, 1, true, 0.5f, kFixtures, [](const std::string&) {}, hour);
+    SyntheticDayStep(s, random, stats, 1, true, 0.5f, sequenceFixtures(), [](const std::string&) {}, hour);
     EXPECT_EQ(s.today.TX, tomorrow.TX);
     EXPECT_LT(s.tomorrow.TX, 50.0f);  // 1 February from February's statistics
 }
@@ -354,7 +352,7 @@ TEST(SyntheticWeather, WholeYearFollowsTheStatistics)
         double dbSum = 0, dpSum = 0, solarSum = 0;
         for (int d = 1; d <= n; ++d) {
             ++s.dayCount;
-            SyntheticDayStep(s, random, stats, m, d == n, clearness, kFixtures,
+            SyntheticDayStep(s, random, stats, m, d == n, clearness, sequenceFixtures(),
                              [](const std::string&) {}, hour);
             SunDailyStep(site, daysBefore + d, sun);
             SyntheticDaySky(sun, s.today.KT, hour);

@@ -3,29 +3,24 @@
 // statistics of a warm coastal city, its report channels in a scratch temp folder (which holds
 // the shipped day sequence files), driven through WETHER without the input readers.
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
-#include "run/clock.h"
 #include "blocks/run_state.h"
-#include "numerics/random.h"
 #include "loads/energy_setup.h"
+#include "numerics/random.h"
+#include "run/clock.h"
+#include "run/main_program.h"
+#include "support/files.h"
+#include "support/scratch_folder.h"
 
 namespace tarv::clocktest {
 
 namespace fs = std::filesystem;
-
-inline std::string readWholeFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::readFile;
 
 // How often `what` stands in `text`.
 inline int countOf(const std::string& text, const std::string& what)
@@ -52,23 +47,15 @@ inline std::vector<std::string> linesOf(const std::string& text)
 
 class WeatherOnlyRun {
 public:
-    explicit WeatherOnlyRun(const std::string& name)
+    explicit WeatherOnlyRun(const std::string& name) : folder_("engine-clock-" + name)
     {
-        folder_ = fs::temp_directory_path() / ("engine-clock-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
         fs::create_directories(folder_ / "weather");
         for (const char* f : {"Sequence-Normal.txt", "Sequence-LeapYr.txt"})
             fs::copy_file(fs::path(SOURCE_DIR) / "data/temp/weather" / f, folder_ / "weather" / f);
-        previous_ = fs::current_path();
-        fs::current_path(folder_);
+        here_.emplace(folder_.path());
         fill();
     }
-    ~WeatherOnlyRun()
-    {
-        run->files.closeAll();
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
-    }
+    ~WeatherOnlyRun() { run->files.closeAll(); }
 
     // Puts a recorded weather file in place as Kcalc$.tmy (before open()).
     void useRecordedFile(const std::string& source, int layout)
@@ -80,17 +67,8 @@ public:
     // Opens the channels as the main program does and runs the load calculation's set-up.
     void open()
     {
-        Channels& f = run->files;
-        f.recordedWeather().openExistingOrNew(files::kRecordedWeather);
-        f.simReport().openExistingOrNew(files::kSimReport);
-        f.monitor().openExistingOrNew(files::kMonitor);
-        f.weatherReport().openExistingOrNew(files::kWeatherReport);
-        f.comfortReport().openExistingOrNew(files::kComfortReport);
-        f.weatherSummary().openExistingOrNew(files::kWeatherSummary);
-        f.hourlyEnergy().openExistingOrNew(files::kHourlyEnergy);
-        f.debugTrace().openExistingOrNew(files::kDebugTrace);
-        f.hourlyWeather().openExistingOrNew(files::kHourlyWeather);
-        f.hourlyTemperature().openExistingOrNew(files::kHourlyTemperature);
+        run->files.recordedWeather().openExistingOrNew(files::kRecordedWeather);
+        openOutputChannels(run->files);
         setUpLoads(*run);
     }
 
@@ -101,8 +79,8 @@ public:
         run->files.closeAll();
     }
 
-    std::string output(const char* name) const { return readWholeFile(folder_ / name); }
-    const fs::path& folder() const { return folder_; }
+    std::string output(const char* name) const { return readFile(folder_ / name); }
+    const fs::path& folder() const { return folder_.path(); }
 
     std::unique_ptr<RunState> run = std::make_unique<RunState>();
 
@@ -156,8 +134,8 @@ private:
             w.WXLABL[k] = std::string(labels[k]).append(6, ' ');
     }
 
-    fs::path folder_;
-    fs::path previous_;
+    testsupport::ScratchFolder folder_;
+    std::optional<testsupport::CurrentFolder> here_;
 };
 
 }  // namespace tarv::clocktest

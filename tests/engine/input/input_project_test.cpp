@@ -1,8 +1,8 @@
-#include "io/engine_stop.h"
+#include "engine/input/input_harness.h"
 #include "input/input_context.h"
 #include "input/input_project.h"
+#include "io/engine_stop.h"
 #include "numerics/random.h"
-#include "engine_input_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,11 @@ namespace tarv {
 namespace {
 
 using testing::InputHarness;
-using testing::readWholeFile;
 
 // The fixture project's lines from the header to the demand charge line.
 std::vector<std::string> projectHead()
 {
-    const std::string text = readWholeFile(std::string(FIXTURE_DIR) + "/engine-input/small.inp");
+    const std::string text = testsupport::readFile(testsupport::fixtureFile("engine-input/small.inp"));
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "clock_test_run.h"
 #include "blocks/clock_state.h"
+#include "engine/run/weather_only_run.h"
 #include "io/engine_stop.h"
+#include "support/files.h"
 #include "weather/recorded_weather.h"
 
 namespace tarv {
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> tmy2Records()
 {
-    std::ifstream in(REALDATA_DIR "/12839.tm2", std::ios::binary);
+    std::ifstream in(testsupport::realDataFile("12839.tm2"), std::ios::binary);
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line))
@@ -99,7 +100,7 @@ TEST(ClockRecorded, LeapYearFileHasNoTwentyNinthOfFebruary)
     WeatherOnlyRun t("leap-recorded");
     t.run->runctl.IYEAR = 2024;
     t.run->runctl.IEND = 366;
-    t.useRecordedFile(REALDATA_DIR "/12839.tm2", kTmy2);
+    t.useRecordedFile(testsupport::realDataFile("12839.tm2").string(), kTmy2);
     t.simulate();
     EXPECT_EQ(t.run->clock.daysSimulated, 365);
     EXPECT_EQ(t.run->clock.mismatches, 0);
@@ -254,7 +255,7 @@ TEST(ClockRecorded, EachLayoutRunsItsDays)
         t.run->runctl.IEND = 2;
         t.run->runctl.IHRLY = 1;
         if (c.lines.empty())
-            t.useRecordedFile(std::string(FIXTURE_DIR) + "/engine-clock/custom-sandpoint.txt", c.layout);
+            t.useRecordedFile(testsupport::fixtureFile("engine-clock/custom-sandpoint.txt").string(), c.layout);
         else
             t.useRecordedFile(writeTmy2(t.folder(), c.lines), c.layout);
         t.simulate();
@@ -308,7 +309,7 @@ TEST(ClockRecorded, HourExtremesRestartEachMonth)
     WeatherOnlyRun t("extremes");
     t.run->runctl.IBEGIN = 31;
     t.run->runctl.IEND = 32;
-    t.useRecordedFile(REALDATA_DIR "/12839.tm2", kTmy2);
+    t.useRecordedFile(testsupport::realDataFile("12839.tm2").string(), kTmy2);
     t.simulate();
     // After 1 February the extremes hold that day alone: each hour's max equals its min.
     for (int h = 1; h <= 24; ++h) {

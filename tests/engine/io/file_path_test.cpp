@@ -1,4 +1,5 @@
 #include "io/file_path.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,8 @@ namespace fs = std::filesystem;
 
 TEST(ResolvePath, MatchesEachComponentWithoutCaseAndKeepsNewNames)
 {
-    const fs::path root = fs::temp_directory_path() / "tarv_resolve_path_test";
-    fs::remove_all(root);
+    const testsupport::ScratchFolder scratch("engine-resolve-path");
+    const fs::path& root = scratch.path();
     fs::create_directories(root / "Codes");
     std::ofstream(root / "Codes" / "HTfuel.txt") << "x";
     const std::string base = root.string();
@@ -19,5 +20,4 @@ TEST(ResolvePath, MatchesEachComponentWithoutCaseAndKeepsNewNames)
     EXPECT_EQ(tarv::resolvePath(base + "/Codes/HTfuel.txt"), base + "/Codes/HTfuel.txt");
     EXPECT_EQ(tarv::resolvePath(base + "\\codes\\New.txt"), base + "/Codes/New.txt");
     EXPECT_EQ(tarv::resolvePath(base + "/Other/New.txt"), base + "/Other/New.txt");
-    fs::remove_all(root);
 }

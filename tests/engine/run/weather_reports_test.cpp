@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
-#include "clock_test_run.h"
-#include "weather/recorded_weather.h"
+#include "engine/run/weather_only_run.h"
 #include "reports/weather_reports.h"
+#include "support/engine_process.h"
+#include "support/files.h"
+#include "support/scratch_folder.h"
+#include "weather/recorded_weather.h"
 
 namespace tarv {
 namespace {
@@ -62,7 +63,7 @@ struct FileMonth {
     int days = 0;
 };
 
-std::array<FileMonth, 12> monthlyMeansFromFile(const char* path)
+std::array<FileMonth, 12> monthlyMeansFromFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::string line;
@@ -110,7 +111,7 @@ struct SummaryRows {
 SummaryRows expectSummaryAgreesWithMiamiFile(const std::string& table, const char* dryBulbLabel,
                                              const char* dewPointLabel, const char* solarLabel)
 {
-    const std::array<FileMonth, 12> file = monthlyMeansFromFile(REALDATA_DIR "/12839.tm2");
+    const std::array<FileMonth, 12> file = monthlyMeansFromFile(testsupport::realDataFile("12839.tm2"));
     const SummaryRows rows{summaryRow(table, dryBulbLabel), summaryRow(table, dewPointLabel),
                            summaryRow(table, solarLabel)};
     for (std::size_t m = 0; m < 12; ++m) {
@@ -128,7 +129,7 @@ TEST(WeatherReports, RecordedYearMonthlyMeansAgreeWithTheFile)
 {
     WeatherOnlyRun t("tmy2-year");
     t.run->runctl.IHRLY = 1;
-    t.useRecordedFile(REALDATA_DIR "/12839.tm2", kTmy2);
+    t.useRecordedFile(testsupport::realDataFile("12839.tm2").string(), kTmy2);
     t.simulate();
     ASSERT_EQ(t.run->clock.daysSimulated, 365);
 
@@ -339,37 +340,33 @@ namespace {
 // project, with synthetic or recorded weather.
 class EngineRun {
 public:
-    EngineRun(const std::string& name, int weatherSource)
+    EngineRun(const std::string& name, int weatherSource) : app_("engine-clock-app-" + name)
     {
-        app_ = fs::temp_directory_path() / ("engine-clock-app-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(app_);
-        fs::create_directories(app_);
         // Only the shipped contents of temp: a run left in the application folder must not leak in.
         fs::create_directories(temp());
         fs::copy(fs::path(APP_DIR) / "temp/weather", temp() / "weather", fs::copy_options::recursive);
         fs::copy(fs::path(APP_DIR) / "Codes", app_ / "Codes", fs::copy_options::recursive);
         fs::copy_file(fs::path(APP_DIR) / "tarv-10d", app_ / "tarv-10d");
-        fs::copy_file(fs::path(FIXTURE_DIR) / "engine-input/small.inp", temp() / "Kcalc$.inp");
-        std::ofstream(temp() / "Kcalc$.tmp", std::ios::binary)
-            << "Run type  : 3\r\nWthr type : " << weatherSource
-            << "\r\n1st day   : 1\r\nRun begin : 1\r\nRun end   : 365\r\nHourly out: 1\r\n"
-               "Code Num  : 2\r\nSkip month: \r\nComfort   : 68        79\r\n";
+        fs::copy_file(testsupport::fixtureFile("engine-input/small.inp"), temp() / "Kcalc$.inp");
+        app_.write("temp/Kcalc$.tmp", "Run type  : 3\r\nWthr type : " + std::to_string(weatherSource) +
+                                          "\r\n1st day   : 1\r\nRun begin : 1\r\nRun end   : 365\r\n"
+                                          "Hourly out: 1\r\nCode Num  : 2\r\nSkip month: \r\n"
+                                          "Comfort   : 68        79\r\n");
     }
-    ~EngineRun() { fs::remove_all(app_); }
 
     fs::path temp() const { return app_ / "temp"; }
 
     // Runs the engine in temp; returns the exit status its parent sees.
     int run()
     {
-        const std::string command = "cd '" + temp().string() + "' && ../tarv-10d >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const testsupport::EngineProcessResult result = testsupport::runEngineProcess(app_ / "tarv-10d", temp());
+        EXPECT_TRUE(result.exited) << "signal " << result.signal << (result.timedOut ? ", timed out" : "");
+        return result.exited ? result.status : -1;
     }
-    std::string output(const char* name) const { return clocktest::readWholeFile(temp() / name); }
+    std::string output(const char* name) const { return testsupport::readFile(temp() / name); }
 
 private:
-    fs::path app_;
+    testsupport::ScratchFolder app_;
 };
 
 TEST(WeatherEngineRun, SyntheticYearWritesEveryWeatherReport)
@@ -410,7 +407,7 @@ TEST(WeatherEngineRun, SyntheticYearWritesEveryWeatherReport)
 TEST(WeatherEngineRun, RecordedTmy2YearMatchesTheFile)
 {
     EngineRun e("tmy2", 1);
-    fs::copy_file(REALDATA_DIR "/12839.tm2", e.temp() / "Kcalc$.tmy");
+    fs::copy_file(testsupport::realDataFile("12839.tm2"), e.temp() / "Kcalc$.tmy");
     ASSERT_EQ(e.run(), 0);
     expectSummaryAgreesWithMiamiFile(e.output("Kweth$.sum"), "DB Ave:", "DP Ave:", "Solar:");
     EXPECT_EQ(countOf(e.output("Kcalc$.wth"), "## Problem in Weather Data"), 0);
@@ -423,7 +420,7 @@ TEST(WeatherEngineRun, TwentiethDateMismatchEndsWithItsStatus)
     EngineRun e("mismatch", 1);
     // The year without its record of 1 January, hour 5: every later hour of the day is one
     // record ahead of the clock.
-    std::ifstream in(REALDATA_DIR "/12839.tm2", std::ios::binary);
+    std::ifstream in(testsupport::realDataFile("12839.tm2"), std::ios::binary);
     std::ofstream out(e.temp() / "Kcalc$.tmy", std::ios::binary);
     std::string line;
     for (int n = 0; std::getline(in, line); ++n)

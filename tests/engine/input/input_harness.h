@@ -1,28 +1,20 @@
 #pragma once
-// Runs the engine's input readers on small inputs in a temporary folder.
-#include <unistd.h>
-#include "input/input_context.h"
+// Runs the engine's input readers on small inputs in a scratch folder.
 #include "blocks/run_state.h"
+#include "input/input_context.h"
+#include "support/files.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace tarv::testing {
 
-inline std::string readWholeFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::readFile;
 
 // Lines joined with CR LF.
 inline std::string crlf(const std::vector<std::string>& lines)
@@ -36,25 +28,15 @@ inline std::string crlf(const std::vector<std::string>& lines)
 class InputHarness {
 public:
     explicit InputHarness(const std::string& inputText)
-        : dir_(std::filesystem::temp_directory_path() /
-               ("engine-input-" + std::to_string(counter()++) + "-" +
-                std::to_string(::getpid()))),
-          run_(std::make_unique<RunState>()),
-          input_(*run_)
+        : folder_("engine-input"), run_(std::make_unique<RunState>()), input_(*run_)
     {
-        std::filesystem::create_directories(dir_);
-        std::ofstream(dir_ / "Kcalc$.inp", std::ios::binary) << inputText;
-        run_->files.project().openExisting((dir_ / "Kcalc$.inp").string());
-        run_->files.monitor().openExistingOrNew((dir_ / "Monitor.txt").string());
-        run_->files.simReport().openExistingOrNew((dir_ / "Sim$.out").string());
-        run_->files.weatherSummary().openExistingOrNew((dir_ / "Kweth$.sum").string());
+        folder_.write("Kcalc$.inp", inputText);
+        run_->files.project().openExisting((folder_ / "Kcalc$.inp").string());
+        run_->files.monitor().openExistingOrNew((folder_ / "Monitor.txt").string());
+        run_->files.simReport().openExistingOrNew((folder_ / "Sim$.out").string());
+        run_->files.weatherSummary().openExistingOrNew((folder_ / "Kweth$.sum").string());
     }
-    ~InputHarness()
-    {
-        run_->files.closeAll();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    ~InputHarness() { run_->files.closeAll(); }
 
     RunState& run() { return *run_; }
     BLDG& bldg() { return run_->bldg; }
@@ -63,27 +45,21 @@ public:
     std::string monitor()
     {
         run_->files.monitor().flush();
-        return readWholeFile(dir_ / "Monitor.txt");
+        return readFile(folder_ / "Monitor.txt");
     }
     std::string simReport()
     {
         run_->files.simReport().flush();
-        return readWholeFile(dir_ / "Sim$.out");
+        return readFile(folder_ / "Sim$.out");
     }
     std::string weatherSummary()
     {
         run_->files.weatherSummary().flush();
-        return readWholeFile(dir_ / "Kweth$.sum");
+        return readFile(folder_ / "Kweth$.sum");
     }
 
 private:
-    static int& counter()
-    {
-        static int n = 0;
-        return n;
-    }
-
-    std::filesystem::path dir_;
+    testsupport::ScratchFolder folder_;
     std::unique_ptr<RunState> run_;
     InputContext input_;
 };

@@ -1,8 +1,8 @@
-#include <unistd.h>
-#include "io/engine_stop.h"
 #include "io/channel.h"
+#include "io/engine_stop.h"
 #include "io/fixed_record.h"
 #include "io/list_directed.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,22 +86,9 @@ TEST(FixedRecord, ColumnsCommasAndShortLines)
 
 class ListDirected : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("engine-input-list-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void open(const std::string& text) { channel_.openExisting(dir_.write("list.txt", text).string()); }
 
-    void open(const std::string& text)
-    {
-        const auto path = dir_ / "list.txt";
-        std::ofstream(path, std::ios::binary) << text;
-        channel_.openExisting(path.string());
-    }
-
-    std::filesystem::path dir_;
+    testsupport::ScratchFolder dir_{"engine-list-directed"};
     Channel channel_;
 };
 
@@ -197,14 +184,12 @@ TEST(Channel, MissingRequiredFileEndsTheRun)
 
 TEST(Channel, ExistingOrNewKeepsContentUntilWritten)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "engine-input-channel";
-    std::filesystem::create_directories(dir);
+    const testsupport::ScratchFolder dir("engine-channel");
     const auto kept = dir / "kept.hry";
     const auto written = dir / "written.out";
     const auto created = dir / "created.out";
     std::ofstream(kept, std::ios::binary) << "old\r\n";
     std::ofstream(written, std::ios::binary) << "old old old\r\n";
-    std::filesystem::remove(created);
     {
         Channel a, b, c;
         a.openExistingOrNew(kept.string());
@@ -215,7 +200,6 @@ TEST(Channel, ExistingOrNewKeepsContentUntilWritten)
     EXPECT_EQ(std::filesystem::file_size(kept), 5u);
     EXPECT_EQ(std::filesystem::file_size(written), 5u);  // "new" CR LF
     EXPECT_TRUE(std::filesystem::exists(created));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,26 +1,38 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "io/engine_stop.h"
-#include "weather/recorded_weather.h"
 #include "blocks/run_state.h"
+#include "io/engine_stop.h"
+#include "support/files.h"
+#include "support/scratch_folder.h"
+#include "weather/recorded_weather.h"
 
 namespace tarv {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFixtures = std::string(FIXTURE_DIR) + "/engine-clock/";
+using testsupport::readFile;
+
+// A small weather fixture below tests/fixtures/engine-clock.
+std::string fixture(const std::string& name)
+{
+    return testsupport::fixtureFile("engine-clock/" + name).string();
+}
+
+// The real Miami TMY2 year.
+std::string miami()
+{
+    return testsupport::realDataFile("12839.tm2").string();
+}
 
 std::string firstLines(const std::string& path, int count)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(testsupport::requireFile(path), std::ios::binary);
     std::string line, all;
     for (int i = 0; i < count && std::getline(in, line); ++i)
         all += line + "\n";
@@ -29,7 +41,7 @@ std::string firstLines(const std::string& path, int count)
 
 std::string lineOf(const std::string& path, int number)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(testsupport::requireFile(path), std::ios::binary);
     std::string line;
     for (int i = 0; i < number && std::getline(in, line); ++i) {
     }
@@ -38,35 +50,18 @@ std::string lineOf(const std::string& path, int number)
     return line;
 }
 
-std::string readAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A run with the recorded file on its channel and a weather report in a scratch folder.
 struct RecordedRun {
-    fs::path folder;
+    testsupport::ScratchFolder folder{"engine-recorded-weather"};
     std::unique_ptr<RunState> run = std::make_unique<RunState>();
 
     RecordedRun(const std::string& weatherFile, int layout)
     {
-        folder = fs::temp_directory_path() /
-                 ("engine-clock-rw-" + std::to_string(::getpid()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         run->runctl.IWTYPE = layout;
         run->files.recordedWeather().openExistingOrNew(weatherFile);
         run->files.weatherReport().openExistingOrNew((folder / "Kcalc$.wth").string());
     }
-    ~RecordedRun()
-    {
-        run->files.closeAll();
-        fs::remove_all(folder);
-    }
+    ~RecordedRun() { run->files.closeAll(); }
     ReadOutcome read(RecordDate& date, float PB0 = 29.0f, float extraterrestrial = 430.0f)
     {
         return WTHRD(*run, run->runctl.IWTYPE, run->files.recordedWeather(),
@@ -75,15 +70,14 @@ struct RecordedRun {
     std::string report()
     {
         run->files.weatherReport().flush();
-        return readAll(folder / "Kcalc$.wth");
+        return readFile(folder / "Kcalc$.wth");
     }
 };
 
-std::string writeScratch(const fs::path& folder, const std::string& name, const std::string& text)
+std::string writeScratch(const testsupport::ScratchFolder& folder, const std::string& name,
+                         const std::string& text)
 {
-    const fs::path path = folder / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
+    return folder.write(name, text).string();
 }
 
 TEST(RecordedWeatherHeader, Tmy2AndIwecSiteValues)
@@ -96,11 +90,11 @@ TEST(RecordedWeatherHeader, Tmy2AndIwecSiteValues)
         float TMER, LAT, LONG, ELEVAT;
     };
     const Case cases[] = {
-        {lineOf(kFixtures + "tmy2-three-hours.tm2", 1), kTmy2, "23183", "PHOENIX                AZ",
+        {lineOf(fixture("tmy2-three-hours.tm2"), 1), kTmy2, "23183", "PHOENIX                AZ",
          105.0f, 33.4333f, 112.0167f, 1112.259f},
-        {lineOf(REALDATA_DIR "/12839.tm2", 1), kTmy2, "12839", "MIAMI                  FL", 75.0f,
+        {lineOf(miami(), 1), kTmy2, "12839", "MIAMI                  FL", 75.0f,
          25.8f, 80.2667f, 6.562f},
-        {lineOf(kFixtures + "iwec-three-hours.iwc", 1), kIwec, "71624", "TORONTO ONT CANADA       ",
+        {lineOf(fixture("iwec-three-hours.iwc"), 1), kIwec, "71624", "TORONTO ONT CANADA       ",
          75.0f, 43.6667f, 79.6333f, 567.613f},
     };
     for (const Case& c : cases) {
@@ -118,7 +112,7 @@ TEST(RecordedWeatherHeader, Tmy2AndIwecSiteValues)
 
 TEST(RecordedWeatherHeader, HemisphereLettersAndUnreadableFields)
 {
-    const std::string phoenix = lineOf(kFixtures + "tmy2-three-hours.tm2", 1);
+    const std::string phoenix = lineOf(fixture("tmy2-three-hours.tm2"), 1);
     WeatherFileHeader h;
     std::string reason;
 
@@ -138,15 +132,15 @@ TEST(RecordedWeatherHeader, HemisphereLettersAndUnreadableFields)
     EXPECT_FALSE(parseWeatherFileHeader(letters, kTmy2, h, reason));
     EXPECT_NE(reason.find("elevation"), std::string::npos);
     // A file of another layout: the TMY3 CSV's first line is not a TMY2 header.
-    EXPECT_FALSE(parseWeatherFileHeader(lineOf(REALDATA_DIR "/703165TY.csv", 1), kTmy2, h, reason));
+    EXPECT_FALSE(parseWeatherFileHeader(lineOf(testsupport::realDataFile("703165TY.csv").string(), 1), kTmy2, h, reason));
 }
 
 TEST(RecordedWeatherRecord, FixedLayoutConversions)
 {
     WeatherRecord tmy2, iwec, wyec2;
-    ASSERT_EQ(parseFixedRecord(lineOf(kFixtures + "tmy2-three-hours.tm2", 2), kTmy2, tmy2), kNoFault);
-    ASSERT_EQ(parseFixedRecord(lineOf(kFixtures + "iwec-three-hours.iwc", 2), kIwec, iwec), kNoFault);
-    ASSERT_EQ(parseFixedRecord(lineOf(kFixtures + "wyec2-three-hours.wy2", 1), kWyec2, wyec2),
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("tmy2-three-hours.tm2"), 2), kTmy2, tmy2), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("iwec-three-hours.iwc"), 2), kIwec, iwec), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("wyec2-three-hours.wy2"), 1), kWyec2, wyec2),
               kNoFault);
     for (const WeatherRecord* r : {&tmy2, &iwec, &wyec2}) {
         EXPECT_EQ(r->date.year, 93);
@@ -163,9 +157,9 @@ TEST(RecordedWeatherRecord, FixedLayoutConversions)
 
     // A daytime hour: the same radiation numbers are 3.6 times smaller from WYEC2 (kJ/m2).
     WeatherRecord noonTmy2, noonIwec, noonWyec2;
-    ASSERT_EQ(parseFixedRecord(lineOf(kFixtures + "tmy2-three-hours.tm2", 4), kTmy2, noonTmy2), kNoFault);
-    ASSERT_EQ(parseFixedRecord(lineOf(kFixtures + "iwec-three-hours.iwc", 4), kIwec, noonIwec), kNoFault);
-    ASSERT_EQ(parseFixedRecord(lineOf(kFixtures + "wyec2-three-hours.wy2", 3), kWyec2, noonWyec2),
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("tmy2-three-hours.tm2"), 4), kTmy2, noonTmy2), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("iwec-three-hours.iwc"), 4), kIwec, noonIwec), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("wyec2-three-hours.wy2"), 3), kWyec2, noonWyec2),
               kNoFault);
     EXPECT_EQ(noonTmy2.date.hour, 12);
     EXPECT_NEAR(noonTmy2.DH, 1200.0f / 3.152585f, 1e-3);
@@ -183,10 +177,10 @@ TEST(RecordedWeatherRecord, RealTmy2RecordAndUnreadableField)
 {
     // 12839.tm2, 1 January hour 1: 20.0 C dry bulb, 15.8 C dew point, 1017 mbar, 0.0 m/s, sky 7.
     WeatherRecord r;
-    ASSERT_EQ(parseFixedRecord(lineOf(REALDATA_DIR "/12839.tm2", 2), kTmy2, r), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(miami(), 2), kTmy2, r), kNoFault);
     EXPECT_EQ(r.date.year, 62);
     EXPECT_EQ(r.date.hour, 1);
-    const std::string raw = lineOf(REALDATA_DIR "/12839.tm2", 2);
+    const std::string raw = lineOf(miami(), 2);
     EXPECT_NEAR(r.DB, std::stoi(raw.substr(67, 4)) * 0.18f + 32.0f, 1e-4);
     EXPECT_NEAR(r.DP, std::stoi(raw.substr(73, 4)) * 0.18f + 32.0f, 1e-4);
     EXPECT_NEAR(r.PB, std::stoi(raw.substr(84, 4)) / 33.864f, 1e-4);
@@ -239,7 +233,7 @@ TEST(RecordedWeatherCustom, DerivedValues)
 
 TEST(RecordedWeatherRead, CustomFileFromRealRows)
 {
-    RecordedRun t(kFixtures + "custom-sandpoint.txt", kCustom);
+    RecordedRun t(fixture("custom-sandpoint.txt"), kCustom);
     RecordDate d;
     // Two heading lines are passed over; the first record's hour 100 is hour 1.
     ASSERT_EQ(t.read(d, 29.8f), ReadOutcome::Record);
@@ -279,7 +273,7 @@ TEST(RecordedWeatherRead, FixedLayoutsReadInOrderAndEnd)
     };
     for (const Case& c : {Case{"wyec2-three-hours.wy2", kWyec2}, Case{"tmy2-three-hours.tm2", kTmy2},
                           Case{"iwec-three-hours.iwc", kIwec}}) {
-        RecordedRun t(kFixtures + c.file, c.layout);
+        RecordedRun t(fixture(c.file), c.layout);
         std::string station;
         if (c.layout != kWyec2) {
             readRecordedHeader(*t.run, t.run->files.recordedWeather(), t.run->wxstat.STNID);
@@ -302,12 +296,11 @@ TEST(RecordedWeatherRead, FixedLayoutsReadInOrderAndEnd)
 
 TEST(RecordedWeatherRead, BadRecordEndsTheRunWithItsTwoLines)
 {
-    const fs::path scratch = fs::temp_directory_path() / "engine-clock-bad-record";
-    fs::create_directories(scratch);
-    std::string text = firstLines(REALDATA_DIR "/12839.tm2", 4);
-    std::string third = lineOf(REALDATA_DIR "/12839.tm2", 4);
+    const testsupport::ScratchFolder scratch("engine-weather-bad-record");
+    std::string text = firstLines(miami(), 4);
+    std::string third = lineOf(miami(), 4);
     third.replace(67, 4, "  AB");
-    text = firstLines(REALDATA_DIR "/12839.tm2", 3) + third + "\n";
+    text = firstLines(miami(), 3) + third + "\n";
     const std::string file = writeScratch(scratch, "bad.tm2", text);
 
     RecordedRun t(file, kTmy2);
@@ -329,13 +322,11 @@ TEST(RecordedWeatherRead, BadRecordEndsTheRunWithItsTwoLines)
     EXPECT_NE(report.find(" Previous good data were from   62   1   1   2 on line    3\r\n"),
               std::string::npos)
         << report;
-    fs::remove_all(scratch);
 }
 
 TEST(RecordedWeatherRead, UnreadableHeaderOrCustomTextEndTheRun)
 {
-    const fs::path scratch = fs::temp_directory_path() / "engine-clock-bad-header";
-    fs::create_directories(scratch);
+    const testsupport::ScratchFolder scratch("engine-weather-bad-header");
     struct Case {
         std::string text;
         int layout;
@@ -345,7 +336,7 @@ TEST(RecordedWeatherRead, UnreadableHeaderOrCustomTextEndTheRun)
         {" 12839 MIAMI                  FL  -x N 25 48\n", kTmy2},  // letters in the time zone
         {"", kIwec},
         {"Title line\nYear Month Day Hour\n1 2 3\n", kCustom},  // no line of eight numbers
-        {lineOf(REALDATA_DIR "/703165TY.csv", 3) + "\n", kCustom},  // commas do not separate here
+        {lineOf(testsupport::realDataFile("703165TY.csv").string(), 3) + "\n", kCustom},  // commas do not separate here
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -365,13 +356,11 @@ TEST(RecordedWeatherRead, UnreadableHeaderOrCustomTextEndTheRun)
         }
         EXPECT_FALSE(t.report().empty()) << n;
     }
-    fs::remove_all(scratch);
 }
 
 TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
 {
-    const fs::path scratch = fs::temp_directory_path() / "engine-clock-custom-bad";
-    fs::create_directories(scratch);
+    const testsupport::ScratchFolder scratch("engine-weather-custom-bad");
     const std::string file =
         writeScratch(scratch, "c.txt", "97 1 1 1 40 30 0 5\r\n97 2 x 2 41 30 0 5\r\n");
     RecordedRun t(file, kCustom);
@@ -385,15 +374,14 @@ TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
         << t.report();
 
     const std::string tmy = writeScratch(scratch, "t.tm2",
-                                         firstLines(REALDATA_DIR "/12839.tm2", 2) + "   \n\n" +
-                                             lineOf(REALDATA_DIR "/12839.tm2", 3) + "\n");
+                                         firstLines(miami(), 2) + "   \n\n" +
+                                             lineOf(miami(), 3) + "\n");
     RecordedRun u(tmy, kTmy2);
     readRecordedHeader(*u.run, u.run->files.recordedWeather(), u.run->wxstat.STNID);
     ASSERT_EQ(u.read(d), ReadOutcome::Record);
     ASSERT_EQ(u.read(d), ReadOutcome::Record);
     EXPECT_EQ(d.hour, 2);
     EXPECT_EQ(u.read(d), ReadOutcome::EndOfFile);
-    fs::remove_all(scratch);
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
-// The data files shipped in data/ read through the engine's own readers.
+// The code tables and the daylighting table shipped in data/ read through the engine's own readers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "input/code_table_readers.h"
-#include "numerics/random.h"
 #include "blocks/run_state.h"
-#include "weather/synthetic_weather.h"
+#include "input/code_table_readers.h"
+#include "support/scratch_folder.h"
 
 namespace tarv {
 namespace {
@@ -19,13 +17,9 @@ namespace fs = std::filesystem;
 const fs::path kShippedTemp = fs::path(SOURCE_DIR) / "data" / "temp";
 
 // The engine runs in the application's temp folder and opens the code tables as "..\Codes\...".
-class InShippedTemp {
+class InShippedTemp : public testsupport::CurrentFolder {
 public:
-    InShippedTemp() : previous_(fs::current_path()) { fs::current_path(kShippedTemp); }
-    ~InShippedTemp() { fs::current_path(previous_); }
-
-private:
-    fs::path previous_;
+    InShippedTemp() : CurrentFolder(kShippedTemp) {}
 };
 
 int heatingTypeOfSystem(int system)
@@ -118,34 +112,6 @@ TEST(ShippedData, DaylightTableHasItsRowKindsAndFallsWithDepth)
         const float plain = d.DLVAL[1][5][b] / d.DLVAL[1][1][b];
         for (int i = 5; i <= 19; ++i)
             EXPECT_GT(d.DLVAL[i][5][b] / d.DLVAL[i][1][b], plain) << "entry " << i << " block " << b;
-    }
-}
-
-TEST(ShippedData, WeatherSequencesRankEveryMonth)
-{
-    for (bool leap : {false, true}) {
-        SCOPED_TRACE(leap);
-        SyntheticWeatherState s;
-        s.leap = leap;
-        Random random;
-        std::vector<std::string> lines;
-        LoadWeatherSequence(s, random, kShippedTemp.string(),
-                            [&](const std::string& line) { lines.push_back(line); });
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0].substr(0, 3), leap ? "366" : "365");
-        const int lengths[12] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        int first = 0;
-        for (int m = 0; m < 12; ++m) {
-            for (int c = 0; c < 5; ++c) {
-                std::vector<int> seen(32, 0);
-                for (int d = 0; d < lengths[m]; ++d)
-                    ++seen[s.sequence[first + d][c]];
-                for (int k = 1; k <= 31; ++k)
-                    EXPECT_EQ(seen[k], k <= lengths[m] ? 1 : 0)
-                        << "month " << m + 1 << " column " << c + 1 << " order " << k;
-            }
-            first += lengths[m];
-        }
     }
 }
 

@@ -1,9 +1,9 @@
-#include "io/engine_stop.h"
+#include "engine/input/input_harness.h"
 #include "input/input_assemblies.h"
 #include "input/input_context.h"
 #include "input/input_profiles.h"
 #include "input/input_zones.h"
-#include "engine_input_harness.h"
+#include "io/engine_stop.h"
 
 #include <gtest/gtest.h>
 
