@@ -3,7 +3,7 @@
 namespace tarv {
 
 // The site's sun constants. The clock sets them once per run, before the first month (after a
-// recorded file's header has replaced the site values), with MakeSunSite(LAT, LONG, TMER).
+// recorded file's header has replaced the site values), with makeSunSite(LAT, LONG, TMER).
 struct SunSite {
     float sinLat = 0.0f;
     float cosLat = 1.0f;
@@ -12,7 +12,7 @@ struct SunSite {
     float LONCOR = 0.0f;  // -(LONG - TMER) / 15, hours: solar time runs behind west of the meridian
 };
 
-// The sun values of the current day, set by SunDailyStep (and SyntheticDaySky) and read by the
+// The sun values of the current day, set by sunDailyStep (and syntheticDaySky) and read by the
 // hourly steps; they are kept from the daily step to the end of the day.
 struct SunDay {
     float declination = 0.0f;

@@ -31,7 +31,7 @@ struct SyntheticDay {
 };
 
 // State of the synthetic weather generator for the run. The clock sets it up once
-// (SyntheticWeatherSetup) and adds 1 to dayCount for every day slot from 1 January on.
+// (syntheticWeatherSetup) and adds 1 to dayCount for every day slot from 1 January on.
 struct SyntheticWeatherState {
     // Run constants.
     float PB0 = 29.92f;  // station pressure, inHg

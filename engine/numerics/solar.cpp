@@ -51,7 +51,7 @@ float depthOf(float v, float s) { return std::max(0.1f, -s * std::log(std::max(0
 
 }  // namespace
 
-SunSite MakeSunSite(float LAT, float LONG, float TMER)
+SunSite makeSunSite(float LAT, float LONG, float TMER)
 {
     SunSite site;
     site.latRad = LAT / kLatitudeDegrees;
@@ -77,22 +77,22 @@ void SOLAR(float dayOfYear, float& declination, float& sinDecl, float& equationO
     apparentSolarConstant = 369.6f + 24.5245f * c1 - 2.302f * c2;
 }
 
-float DailyExtraterrestrialHorizontal(const SunSite& site, float dayOfYear)
+float dailyExtraterrestrialHorizontal(const SunSite& site, float dayOfYear)
 {
     return dayGeometry(site, dayOfYear).H0;
 }
 
-float MonthMeanClearness(const SunSite& site, int daysBefore, int dayCount, float SOLAVG)
+float monthMeanClearness(const SunSite& site, int daysBefore, int dayCount, float SOLAVG)
 {
     float sum = 0.0f;
     for (int day = 1; day <= dayCount; ++day)
-        sum += DailyExtraterrestrialHorizontal(site, static_cast<float>(day + daysBefore));
+        sum += dailyExtraterrestrialHorizontal(site, static_cast<float>(day + daysBefore));
     if (sum <= 0.0f)
         return 0.0f;
     return static_cast<float>(dayCount) * SOLAVG / sum;
 }
 
-void SunDailyStep(const SunSite& site, int dayOfYear, SunDay& day)
+void sunDailyStep(const SunSite& site, int dayOfYear, SunDay& day)
 {
     const DayGeometry g = dayGeometry(site, static_cast<float>(dayOfYear));
     day.declination = g.declination;
@@ -151,13 +151,13 @@ void SKY(float dailyClearness, float noonAltitude, float sunriseSolar, float H0,
     cloudyDepth = depthOf(cloudyValue, s);
 }
 
-void SyntheticDaySky(SunDay& day, float dailyClearness, WXHOUR& hour)
+void syntheticDaySky(SunDay& day, float dailyClearness, WXHOUR& hour)
 {
     SKY(dailyClearness, day.noonAltitude, day.sunriseSolar, day.H0, day.apparentSolarConstant,
         hour.CC, day.clearDepth, day.cloudyDepth);
 }
 
-void SunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour)
+void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour)
 {
     const float clockHour = static_cast<float>(ih);
     hour.HOUR = clockHour;
@@ -192,7 +192,7 @@ void SunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour)
     hour.SINAZM = std::sin(azimuth);
 }
 
-void SyntheticHourRadiation(const SunDay& day, Random& random, WXHOUR& hour,
+void syntheticHourRadiation(const SunDay& day, Random& random, WXHOUR& hour,
                             float& dayDirectSum, float& dayDiffuseSum)
 {
     hour.DN = 0.0f;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "blocks/channels.h"
 #include "io/engine_stop.h"
 #include "io/file_path.h"
 #include "numerics/psychrometrics.h"
@@ -54,7 +55,7 @@ float deviate(const SyntheticWeatherState& s, int k)
 
 std::string sequenceFileName(bool leap)
 {
-    return leap ? "weather/Sequence-LeapYr.txt" : "weather/Sequence-Normal.txt";
+    return leap ? files::kSequenceLeapYear : files::kSequenceNormal;
 }
 
 // Reads whole numbers separated by blanks, tabs or commas from the lines of a file; a day's five
@@ -107,7 +108,7 @@ private:
 
 }  // namespace
 
-const float* DeviateTable(int daysInMonth)
+const float* deviateTable(int daysInMonth)
 {
     switch (daysInMonth) {
     case 31: return kDeviates31;
@@ -118,13 +119,13 @@ const float* DeviateTable(int daysInMonth)
     }
 }
 
-float ClearnessCurve(int k, float x)
+float clearnessCurve(int k, float x)
 {
     const float* c = kClearnessCurves[std::clamp(k, 1, 7) - 1];
     return c[0] + c[1] * x + c[2] * x * x + c[3] * x * x * x;
 }
 
-void SyntheticWeatherSetup(SyntheticWeatherState& s, const std::array<MonthStatistics, 12>& stats,
+void syntheticWeatherSetup(SyntheticWeatherState& s, const std::array<MonthStatistics, 12>& stats,
                            const std::array<float, 3>& DESTMP, float ELEVAT, bool leap,
                            WXHOUR& hour)
 {
@@ -166,16 +167,16 @@ void SyntheticWeatherSetup(SyntheticWeatherState& s, const std::array<MonthStati
     s.order = {};
 }
 
-void SyntheticMonthStep(SyntheticWeatherState& s, int daysInMonth)
+void syntheticMonthStep(SyntheticWeatherState& s, int daysInMonth)
 {
-    const float* table = DeviateTable(daysInMonth);
+    const float* table = deviateTable(daysInMonth);
     if (table == nullptr)
         throw EngineStop{kExitUnreadableInput,
                          "A month of " + std::to_string(daysInMonth) + " days has no deviate table."};
     std::copy(table, table + daysInMonth, s.Z.begin());
 }
 
-void LoadWeatherSequence(SyntheticWeatherState& s, Random& random, const std::string& folder,
+void loadWeatherSequence(SyntheticWeatherState& s, Random& random, const std::string& folder,
                          const MonitorLineWriter& writeMonitorLine)
 {
     RAND1(random, 0.111);
@@ -239,11 +240,11 @@ float KTCURV(SyntheticWeatherState& s, int month, float KTM, int orderNumber)
     }
     const float x = static_cast<float>(orderNumber - 1) / 30.0f;
     const int k = s.clearnessCurve;
-    float kt = ClearnessCurve(k, x);
+    float kt = clearnessCurve(k, x);
     if (s.clearnessFraction != 0.0f)
-        kt = kt + s.clearnessFraction * (ClearnessCurve(k + 1, x) - kt);
+        kt = kt + s.clearnessFraction * (clearnessCurve(k + 1, x) - kt);
     if (KTM < 0.2f)
-        kt = 5.0f * KTM * ClearnessCurve(1, x);
+        kt = 5.0f * KTM * clearnessCurve(1, x);
     return kt;
 }
 
@@ -301,7 +302,7 @@ SyntheticDay STCURV(SyntheticWeatherState& s, const MonthStatistics& stats, floa
     return d;
 }
 
-void SyntheticDayStep(SyntheticWeatherState& s, Random& random,
+void syntheticDayStep(SyntheticWeatherState& s, Random& random,
                       const std::array<MonthStatistics, 12>& stats, int month, bool lastDayOfMonth,
                       float monthClearness, const std::string& folder,
                       const MonitorLineWriter& writeMonitorLine, WXHOUR& hour)
@@ -309,7 +310,7 @@ void SyntheticDayStep(SyntheticWeatherState& s, Random& random,
     const int m = std::clamp(month, 1, 12);
     if (!s.firstDayMade) {
         if (!s.sequenceLoaded)
-            LoadWeatherSequence(s, random, folder, writeMonitorLine);
+            loadWeatherSequence(s, random, folder, writeMonitorLine);
         s.tomorrow = STCURV(s, stats[static_cast<std::size_t>(m - 1)], monthClearness, m);
         s.firstDayMade = true;
     }

@@ -30,7 +30,7 @@ void syntheticSetUp(RunState& run, bool leap)
         st = {w.TAVG[m],  w.TSTD[m],  w.TMAX[m],   w.TMXSD[m],
               w.DPAVG[m], w.DPSTD[m], w.SOLAVG[m], w.WNDAVG[m]};
     }
-    SyntheticWeatherSetup(run.synth, c.statistics, {w.DESTMP[1], w.DESTMP[2], w.DESTMP[3]},
+    syntheticWeatherSetup(run.synth, c.statistics, {w.DESTMP[1], w.DESTMP[2], w.DESTMP[3]},
                           w.ELEVAT, leap, run.wxhour);
 }
 
@@ -38,7 +38,7 @@ void syntheticDay(RunState& run, bool lastPassOfMonth)
 {
     ClockState& c = run.clock;
     Channel& monitor = run.files.monitor();
-    SyntheticDayStep(run.synth, run.random, c.statistics, c.month, lastPassOfMonth,
+    syntheticDayStep(run.synth, run.random, c.statistics, c.month, lastPassOfMonth,
                      c.sun.monthClearness, ".",
                      [&monitor](const std::string& line) { monitor.writeLine(line); },
                      run.wxhour);
@@ -47,7 +47,7 @@ void syntheticDay(RunState& run, bool lastPassOfMonth)
 void syntheticHour(RunState& run, int ih)
 {
     ClockState& c = run.clock;
-    SyntheticHourRadiation(c.sun.day, run.random, run.wxhour, c.daySums.directSum,
+    syntheticHourRadiation(c.sun.day, run.random, run.wxhour, c.daySums.directSum,
                            c.daySums.diffuseSum);
     TEMPER(run.synth, run.random, ih, c.sun.day.sunriseHour, run.wxhour);
 }
@@ -203,15 +203,15 @@ void weatherSetUp(RunState& run)
     c.PB0 = run.synth.PB0;
     c.year = YearReportSums{};
     readHeaderIfAny(run, run.wxstat.STNID);
-    c.sun.site = MakeSunSite(run.wxstat.LAT, run.wxstat.LONG, run.wxstat.TMER);
+    c.sun.site = makeSunSite(run.wxstat.LAT, run.wxstat.LONG, run.wxstat.TMER);
 }
 
 void weatherMonthStart(RunState& run, int month, int monthDays)
 {
     ClockState& c = run.clock;
-    SyntheticMonthStep(run.synth, monthDays);
+    syntheticMonthStep(run.synth, monthDays);
     c.sun.monthClearness =
-        MonthMeanClearness(c.sun.site, c.daysBefore, monthDays, run.wxstat.SOLAVG[month]);
+        monthMeanClearness(c.sun.site, c.daysBefore, monthDays, run.wxstat.SOLAVG[month]);
     c.year.longTermSolar += c.DAYSM[month] * run.wxstat.SOLAVG[month];
     c.monthSums = MonthReportSums{};
 }
@@ -223,9 +223,9 @@ void weatherDayStart(RunState& run, bool lastPassOfMonth)
     const bool synthetic = !recordedWeather(run);
     if (synthetic)
         syntheticDay(run, lastPassOfMonth);
-    SunDailyStep(c.sun.site, wx.JDAY, c.sun.day);
+    sunDailyStep(c.sun.site, wx.JDAY, c.sun.day);
     if (synthetic)
-        SyntheticDaySky(c.sun.day, run.synth.today.KT, wx);
+        syntheticDaySky(c.sun.day, run.synth.today.KT, wx);
     startDaySums(run);
 }
 
@@ -233,7 +233,7 @@ void weatherHour(RunState& run, int ih, bool firstPassOfMonth)
 {
     ClockState& c = run.clock;
     WXHOUR& wx = run.wxhour;
-    SunHourlyStep(c.sun.site, c.sun.day, ih, wx);
+    sunHourlyStep(c.sun.site, c.sun.day, ih, wx);
     const bool recorded = recordedWeather(run);
     if (recorded) {
         takeRecordedHour(run);

@@ -68,11 +68,11 @@ TEST(Solar, SunPositionAgreesWithPublishedValues)
         {"Denver", 39.74f, 104.99f, 105.0f, 266, 16, 21.04f, 250.98f, 2.0f},
     };
     for (const Place& p : places) {
-        const SunSite site = MakeSunSite(p.lat, p.lon, p.tmer);
+        const SunSite site = makeSunSite(p.lat, p.lon, p.tmer);
         SunDay day;
-        SunDailyStep(site, p.dayOfYear, day);
+        sunDailyStep(site, p.dayOfYear, day);
         WXHOUR hour;
-        SunHourlyStep(site, day, p.hour, hour);
+        sunHourlyStep(site, day, p.hour, hour);
         EXPECT_EQ(hour.NIGHT, 0) << p.name << " " << p.hour;
         EXPECT_NEAR(hour.SUNALT, p.altitude, 1.5f) << p.name << " " << p.hour;
         EXPECT_NEAR(hour.SUNAZM, p.azimuth, p.azimuthTolerance) << p.name << " " << p.hour;
@@ -85,10 +85,10 @@ TEST(Solar, SunPositionAgreesWithPublishedValues)
 TEST(Solar, SolarTimeRunsBehindWestOfTheMeridian)
 {
     // Phoenix lies 7 degrees west of its meridian: solar time is about 28 minutes behind the clock.
-    const SunSite site = MakeSunSite(33.43f, 112.02f, 105.0f);
+    const SunSite site = makeSunSite(33.43f, 112.02f, 105.0f);
     EXPECT_NEAR(site.LONCOR, -0.468f, 0.001f);
     SunDay day;
-    SunDailyStep(site, 172, day);
+    sunDailyStep(site, 172, day);
     EXPECT_NEAR(day.offset, site.LONCOR + day.equationOfTime, 1e-6f);
     // Solar noon after 12:00, sunrise near 05:23 local standard time (geometric, no refraction).
     EXPECT_NEAR((day.sunriseLocal + day.sunsetLocal) / 2.0f, 12.5f, 0.05f);
@@ -97,10 +97,10 @@ TEST(Solar, SolarTimeRunsBehindWestOfTheMeridian)
 
 TEST(Solar, SunriseRules)
 {
-    const SunSite site = MakeSunSite(40.0f, 90.0f, 90.0f);
+    const SunSite site = makeSunSite(40.0f, 90.0f, 90.0f);
     for (int d = 1; d <= 365; d += 7) {
         SunDay day;
-        SunDailyStep(site, d, day);
+        sunDailyStep(site, d, day);
         EXPECT_NEAR(day.sunsetLocal - day.sunriseLocal, 2.0f * (12.0f - day.sunriseSolar), 1e-4f);
         EXPECT_GE(static_cast<float>(day.sunriseHour), day.sunriseLocal);
         EXPECT_LT(static_cast<float>(day.sunriseHour), day.sunriseLocal + 1.0f);
@@ -111,20 +111,20 @@ TEST(Solar, SunriseRules)
 
 TEST(Solar, MidnightSunAndPolarNight)
 {
-    const SunSite site = MakeSunSite(80.0f, 0.0f, 0.0f);
+    const SunSite site = makeSunSite(80.0f, 0.0f, 0.0f);
     SunDay summer;
-    SunDailyStep(site, 172, summer);
+    sunDailyStep(site, 172, summer);
     EXPECT_EQ(summer.sunriseSolar, 0.0f);
     EXPECT_NEAR(summer.H0, 24.0f * summer.extraterrestrial * site.sinLat * summer.sinDecl, 0.5f);
 
     SunDay winter;
-    SunDailyStep(site, 355, winter);
+    sunDailyStep(site, 355, winter);
     EXPECT_EQ(winter.H0, 1.0f);
     EXPECT_NEAR(winter.sunriseSolar, 12.0f, 0.0001f);
     // No clock hour lies strictly between sunrise and sunset.
     for (int ih = 1; ih <= 24; ++ih) {
         WXHOUR hour;
-        SunHourlyStep(site, winter, ih, hour);
+        sunHourlyStep(site, winter, ih, hour);
         EXPECT_EQ(hour.NIGHT, 1) << ih;
     }
 }
@@ -133,13 +133,13 @@ TEST(Solar, AzimuthKeepsClearOfNorthAndSouth)
 {
     const float latitudes[] = {-40.0f, 0.0f, 10.0f, 23.0f, 33.0f, 50.0f, 65.0f};
     for (float lat : latitudes) {
-        const SunSite site = MakeSunSite(lat, 0.0f, 0.0f);
+        const SunSite site = makeSunSite(lat, 0.0f, 0.0f);
         for (int d = 1; d <= 365; d += 3) {
             SunDay day;
-            SunDailyStep(site, d, day);
+            sunDailyStep(site, d, day);
             for (int ih = 1; ih <= 24; ++ih) {
                 WXHOUR hour;
-                SunHourlyStep(site, day, ih, hour);
+                sunHourlyStep(site, day, ih, hour);
                 if (hour.NIGHT == 1)
                     continue;
                 // 57.3 degrees to the radian puts the clamp at 8.11 .. 171.90 and 188.13 .. 351.92.
@@ -156,41 +156,41 @@ TEST(Solar, AzimuthKeepsClearOfNorthAndSouth)
 
 TEST(Solar, HourBoundaries)
 {
-    const SunSite site = MakeSunSite(30.0f, 0.0f, 0.0f);
+    const SunSite site = makeSunSite(30.0f, 0.0f, 0.0f);
     SunDay day;
-    SunDailyStep(site, 80, day);
+    sunDailyStep(site, 80, day);
     // Solar noon exactly on the clock hour takes the morning branch.
     day.offset = 0.0f;
     day.sunriseLocal = 6.0f;
     day.sunsetLocal = 18.0f;
     WXHOUR noon;
-    SunHourlyStep(site, day, 12, noon);
+    sunHourlyStep(site, day, 12, noon);
     EXPECT_EQ(noon.NIGHT, 0);
     EXPECT_LT(noon.SUNAZM, 180.0f);
     // A clock hour equal to sunrise or sunset is a night hour; night leaves the direction as it
     // was and zeroes altitude, azimuth and radiation.
     WXHOUR hour = noon;
     hour.DN = hour.DH = hour.DFH = 5.0f;
-    SunHourlyStep(site, day, 6, hour);
+    sunHourlyStep(site, day, 6, hour);
     EXPECT_EQ(hour.NIGHT, 1);
     EXPECT_EQ(hour.SUNALT, 0.0f);
     EXPECT_EQ(hour.SUNAZM, 0.0f);
     EXPECT_EQ(hour.DN + hour.DH + hour.DFH, 0.0f);
     EXPECT_EQ(hour.SINALT, noon.SINALT);
     EXPECT_EQ(hour.COSAZM, noon.COSAZM);
-    SunHourlyStep(site, day, 18, hour);
+    sunHourlyStep(site, day, 18, hour);
     EXPECT_EQ(hour.NIGHT, 1);
-    SunHourlyStep(site, day, 7, hour);
+    sunHourlyStep(site, day, 7, hour);
     EXPECT_EQ(hour.NIGHT, 0);
 }
 
 TEST(Solar, MonthMeanClearness)
 {
-    const SunSite site = MakeSunSite(33.43f, 112.02f, 105.0f);
+    const SunSite site = makeSunSite(33.43f, 112.02f, 105.0f);
     float sum = 0.0f;
     for (int d = 1; d <= 31; ++d)
-        sum += DailyExtraterrestrialHorizontal(site, static_cast<float>(181 + d));
-    EXPECT_NEAR(MonthMeanClearness(site, 181, 31, 2000.0f), 31.0f * 2000.0f / sum, 1e-5f);
+        sum += dailyExtraterrestrialHorizontal(site, static_cast<float>(181 + d));
+    EXPECT_NEAR(monthMeanClearness(site, 181, 31, 2000.0f), 31.0f * 2000.0f / sum, 1e-5f);
     // July at 33.43 N: 3576 Btu/ft2 a day outside the atmosphere (Duffie and Beckman).
     EXPECT_NEAR(sum / 31.0f, 3576.0f, 20.0f);
 }
@@ -274,7 +274,7 @@ TEST(Sky, HourlyRadiationDrawsAndLimits)
         hour.SINALT = c.sinAlt;
         hour.CC = c.cloudCover;
         float direct = 1.0f, diffuse = 2.0f;
-        SyntheticHourRadiation(day, random, hour, direct, diffuse);
+        syntheticHourRadiation(day, random, hour, direct, diffuse);
         EXPECT_EQ(drawsTaken(before, random), c.draws) << c.sinAlt;
         EXPECT_EQ(hour.DN > 0.0f, c.radiation) << c.sinAlt;
         EXPECT_EQ(hour.DFH > 0.0f, c.radiation) << c.sinAlt;
@@ -293,8 +293,8 @@ TEST(Sky, HourlyRadiationDrawsAndLimits)
     RAND1(r1, -0.83766422);
     RAND1(r2, -0.83766422);
     float sum = 0.0f;
-    SyntheticHourRadiation(day, r1, cloudyHour, sum, sum);
-    SyntheticHourRadiation(day, r2, clearHour, sum, sum);
+    syntheticHourRadiation(day, r1, cloudyHour, sum, sum);
+    syntheticHourRadiation(day, r2, clearHour, sum, sum);
     EXPECT_NEAR(cloudyHour.DN, 1.05f * 360.0f * std::exp(-0.8f / 0.5f), 0.01f);
     EXPECT_NEAR(clearHour.DN, 1.05f * 360.0f * std::exp(-0.15f / 0.5f), 0.01f);
     EXPECT_GT(clearHour.DN, cloudyHour.DN);

@@ -25,7 +25,7 @@ TEST(ShippedData, WeatherSequencesRankEveryMonth)
         s.leap = leap;
         Random random;
         std::vector<std::string> lines;
-        LoadWeatherSequence(s, random, kShippedTemp.string(),
+        loadWeatherSequence(s, random, kShippedTemp.string(),
                             [&](const std::string& line) { lines.push_back(line); });
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].substr(0, 3), leap ? "366" : "365");

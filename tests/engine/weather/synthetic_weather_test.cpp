@@ -67,27 +67,27 @@ TEST(SyntheticWeather, DeviateTablesAsPublished)
         {29, 9, -0.555f}, {29, 29, 2.11f}, {28, 5, -0.968f}, {28, 10, -0.435f}, {28, 28, 2.11f},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(DeviateTable(c.days)[c.slot - 1], c.value) << c.days << " " << c.slot;
+        EXPECT_FLOAT_EQ(deviateTable(c.days)[c.slot - 1], c.value) << c.days << " " << c.slot;
     for (int n = 28; n <= 31; ++n)
         for (int k = 1; k <= n; ++k)
-            EXPECT_FLOAT_EQ(DeviateTable(n)[k - 1], -DeviateTable(n)[n - k]) << n << " " << k;
-    EXPECT_EQ(DeviateTable(27), nullptr);
+            EXPECT_FLOAT_EQ(deviateTable(n)[k - 1], -deviateTable(n)[n - k]) << n << " " << k;
+    EXPECT_EQ(deviateTable(27), nullptr);
 }
 
 TEST(SyntheticWeather, ShortMonthsKeepThePreviousMonthsTail)
 {
     SyntheticWeatherState s;
-    SyntheticMonthStep(s, 31);
-    SyntheticMonthStep(s, 28);
+    syntheticMonthStep(s, 31);
+    syntheticMonthStep(s, 28);
     EXPECT_FLOAT_EQ(s.Z[27], 2.11f);
     EXPECT_FLOAT_EQ(s.Z[28], 1.401f);  // February 29 to 31 take January's deviates
     EXPECT_FLOAT_EQ(s.Z[29], 1.7f);
     EXPECT_FLOAT_EQ(s.Z[30], 2.11f);
-    SyntheticMonthStep(s, 31);
-    SyntheticMonthStep(s, 30);
+    syntheticMonthStep(s, 31);
+    syntheticMonthStep(s, 30);
     EXPECT_FLOAT_EQ(s.Z[29], 2.11f);
     EXPECT_FLOAT_EQ(s.Z[30], 2.11f);
-    EXPECT_THROW(SyntheticMonthStep(s, 32), EngineStop);
+    EXPECT_THROW(syntheticMonthStep(s, 32), EngineStop);
 }
 
 TEST(SyntheticWeather, ClearnessCurveChoice)
@@ -99,12 +99,12 @@ TEST(SyntheticWeather, ClearnessCurveChoice)
     };
     const float x = 10.0f / 30.0f;  // order number 11
     const Case cases[] = {
-        {0.5f, 11, ClearnessCurve(4, x)},
-        {0.45f, 11, (ClearnessCurve(3, x) + ClearnessCurve(4, x)) / 2.0f},
-        {0.8f, 11, ClearnessCurve(7, x)},
-        {0.85f, 11, ClearnessCurve(7, x)},
-        {0.2f, 11, ClearnessCurve(1, x)},
-        {0.1f, 11, ClearnessCurve(1, x) / 2.0f},
+        {0.5f, 11, clearnessCurve(4, x)},
+        {0.45f, 11, (clearnessCurve(3, x) + clearnessCurve(4, x)) / 2.0f},
+        {0.8f, 11, clearnessCurve(7, x)},
+        {0.85f, 11, clearnessCurve(7, x)},
+        {0.2f, 11, clearnessCurve(1, x)},
+        {0.1f, 11, clearnessCurve(1, x) / 2.0f},
         {0.5f, 1, 0.0502f},
         {0.5f, 31, 0.0502f + 1.51222f - 1.47016f + 0.741052f},
     };
@@ -116,8 +116,8 @@ TEST(SyntheticWeather, ClearnessCurveChoice)
     // The curve pair is chosen once per month.
     SyntheticWeatherState s;
     KTCURV(s, 3, 0.5f, 11);
-    EXPECT_NEAR(KTCURV(s, 3, 0.7f, 11), ClearnessCurve(4, x), 1e-6f);
-    EXPECT_NEAR(KTCURV(s, 4, 0.7f, 11), ClearnessCurve(6, x), 1e-6f);
+    EXPECT_NEAR(KTCURV(s, 3, 0.7f, 11), clearnessCurve(4, x), 1e-6f);
+    EXPECT_NEAR(KTCURV(s, 4, 0.7f, 11), clearnessCurve(6, x), 1e-6f);
 }
 
 TEST(SyntheticWeather, SetupFindsDesignMonthsAndPressure)
@@ -126,7 +126,7 @@ TEST(SyntheticWeather, SetupFindsDesignMonthsAndPressure)
     stats[6].TMAX = stats[7].TMAX = 91.0f;  // tie: the later month is the hottest
     WXHOUR hour;
     SyntheticWeatherState s;
-    SyntheticWeatherSetup(s, stats, {96.0f, 60.0f, 45.0f}, 5000.0f, false, hour);
+    syntheticWeatherSetup(s, stats, {96.0f, 60.0f, 45.0f}, 5000.0f, false, hour);
     EXPECT_NEAR(s.PB0, 24.889f, 0.001f);
     EXPECT_EQ(s.hottestMonth, 8);
     EXPECT_EQ(s.coldestMonth, 1);
@@ -135,7 +135,7 @@ TEST(SyntheticWeather, SetupFindsDesignMonthsAndPressure)
 
     // A design wet bulb of 65 F or more: the design dew point comes from the design pair.
     SyntheticWeatherState humid;
-    SyntheticWeatherSetup(humid, stats, {92.0f, 77.0f, 45.0f}, 0.0f, false, hour);
+    syntheticWeatherSetup(humid, stats, {92.0f, 77.0f, 45.0f}, 0.0f, false, hour);
     float db = 92.0f, wb = 77.0f, pb = 29.92f, dp = 0, pv = 0, w = 0, h = 0, v = 0, rh = 0;
     PSY1(db, wb, pb, dp, pv, w, h, v, rh);
     EXPECT_FLOAT_EQ(humid.DPD, dp);
@@ -148,8 +148,8 @@ protected:
     void SetUp() override
     {
         stats = warmSite();
-        SyntheticWeatherSetup(s, stats, {93.0f, 65.0f, 48.0f}, 0.0f, false, hour);
-        SyntheticMonthStep(s, 31);
+        syntheticWeatherSetup(s, stats, {93.0f, 65.0f, 48.0f}, 0.0f, false, hour);
+        syntheticMonthStep(s, 31);
         s.sequenceLoaded = true;
     }
     SyntheticDay day(int month, std::array<int, 5> order)
@@ -183,10 +183,10 @@ TEST_F(StcurvTest, DesignBounds)
         EXPECT_EQ(cold.DAYRNK, 1);
     }
     // February orders 29 to 31 take January's deviates.
-    SyntheticMonthStep(s, 28);
+    syntheticMonthStep(s, 28);
     const SyntheticDay february = day(2, {16, 30, 16, 16, 16});
     EXPECT_NEAR(february.TX, 77.0f + 4.0f * 1.7f, 1e-4f);
-    SyntheticMonthStep(s, 31);
+    syntheticMonthStep(s, 31);
     const SyntheticDay third = day(1, {3, 16, 16, 16, 16});
     EXPECT_EQ(third.DAYRNK, 3);
     EXPECT_NEAR(third.TN, std::max(2.0f * (68.0f - 4.5f * 1.401f) - 76.0f, 48.0f), 1e-4f);
@@ -203,13 +203,13 @@ TEST_F(StcurvTest, DewPointChainPressureAndWind)
     EXPECT_EQ(s.chainEvening, d.DPE);
     EXPECT_NEAR(d.PBD, 29.92f - 0.17f * 2.11f, 1e-5f);
     EXPECT_NEAR(d.WD, 9.0f * (1.0f + 0.31f * 2.11f), 1e-4f);
-    EXPECT_NEAR(d.KT, ClearnessCurve(4, 0.0f), 1e-6f);
+    EXPECT_NEAR(d.KT, clearnessCurve(4, 0.0f), 1e-6f);
 }
 
 TEST_F(StcurvTest, HotDesignDayKeepsTheDesignWetBulb)
 {
-    SyntheticWeatherSetup(s, stats, {93.0f, 78.0f, 48.0f}, 0.0f, false, hour);
-    SyntheticMonthStep(s, 31);
+    syntheticWeatherSetup(s, stats, {93.0f, 78.0f, 48.0f}, 0.0f, false, hour);
+    syntheticMonthStep(s, 31);
     const SyntheticDay hot = day(8, {31, 31, 31, 16, 16});
     EXPECT_EQ(hot.TX, 93.0f);
     float db = hot.TX, wb = 0, pb = s.PB0, dp = hot.DPE, pv = 0, w = 0, h = 0, v = 0, rh = 0;
@@ -227,7 +227,7 @@ TEST(SyntheticWeather, SequenceFileLoads)
         RAND1(random, -0.83766422);
         RAND1(replay, -0.83766422);
         std::vector<std::string> lines;
-        LoadWeatherSequence(s, random, sequenceFixtures(),
+        loadWeatherSequence(s, random, sequenceFixtures(),
                             [&](const std::string& line) { lines.push_back(line); });
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].size(), 40u);
@@ -259,7 +259,7 @@ TEST(SyntheticWeather, SequenceFileLayoutVariants)
     SyntheticWeatherState s;
     Random random;
     std::vector<std::string> lines;
-    LoadWeatherSequence(s, random, folder.path.string(),
+    loadWeatherSequence(s, random, folder.path.string(),
                         [&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(lines[0], "Title" + std::string(35, ' '));
     EXPECT_EQ(s.sequence[0], (std::array<std::int8_t, 5>{1, 2, 3, 4, 5}));
@@ -293,7 +293,7 @@ TEST(SyntheticWeather, BadSequenceFilesStopTheRun)
         SyntheticWeatherState s;
         Random random;
         try {
-            LoadWeatherSequence(s, random, folder.path.string(), [](const std::string&) {});
+            loadWeatherSequence(s, random, folder.path.string(), [](const std::string&) {});
             ADD_FAILURE() << c.what << ": no error";
         } catch (const EngineStop& stop) {
             EXPECT_NE(stop.status, 0) << c.what;
@@ -314,12 +314,12 @@ TEST(SyntheticWeather, DayStepTakesTomorrowAndTheNextMonthsStatistics)
     stats[1].TMAX = 30.0f;
     WXHOUR hour;
     SyntheticWeatherState s;
-    SyntheticWeatherSetup(s, stats, {99.0f, 60.0f, -20.0f}, 0.0f, false, hour);
-    SyntheticMonthStep(s, 31);
+    syntheticWeatherSetup(s, stats, {99.0f, 60.0f, -20.0f}, 0.0f, false, hour);
+    syntheticMonthStep(s, 31);
     Random random;
     RAND1(random, -0.83766422);
     s.dayCount = 30;
-    SyntheticDayStep(s, random, stats, 1, false, 0.5f, sequenceFixtures(), [](const std::string&) {}, hour);
+    syntheticDayStep(s, random, stats, 1, false, 0.5f, sequenceFixtures(), [](const std::string&) {}, hour);
     const SyntheticDay first = s.today;
     EXPECT_EQ(hour.TDAY, first.TDAY);
     EXPECT_EQ(hour.DAYRNK, first.DAYRNK);
@@ -327,7 +327,7 @@ TEST(SyntheticWeather, DayStepTakesTomorrowAndTheNextMonthsStatistics)
     EXPECT_EQ(s.tomorrow.TX, first.TX);
     s.dayCount = 31;
     const SyntheticDay tomorrow = s.tomorrow;
-    SyntheticDayStep(s, random, stats, 1, true, 0.5f, sequenceFixtures(), [](const std::string&) {}, hour);
+    syntheticDayStep(s, random, stats, 1, true, 0.5f, sequenceFixtures(), [](const std::string&) {}, hour);
     EXPECT_EQ(s.today.TX, tomorrow.TX);
     EXPECT_LT(s.tomorrow.TX, 50.0f);  // 1 February from February's statistics
 }
@@ -337,29 +337,29 @@ TEST(SyntheticWeather, WholeYearFollowsTheStatistics)
     const std::array<MonthStatistics, 12> stats = warmSite();
     WXHOUR hour;
     SyntheticWeatherState s;
-    SyntheticWeatherSetup(s, stats, {95.0f, 78.0f, 45.0f}, 0.0f, false, hour);
+    syntheticWeatherSetup(s, stats, {95.0f, 78.0f, 45.0f}, 0.0f, false, hour);
     Random random;
     RAND1(random, -0.83766422);
-    const SunSite site = MakeSunSite(25.8f, 80.27f, 75.0f);
+    const SunSite site = makeSunSite(25.8f, 80.27f, 75.0f);
     SunDay sun;
     const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int daysBefore = 0;
     float previousPressure = NAN;
     for (int m = 1; m <= 12; ++m) {
         const int n = lengths[m - 1];
-        SyntheticMonthStep(s, n);
-        const float clearness = MonthMeanClearness(site, daysBefore, n, stats[m - 1].SOLAVG);
+        syntheticMonthStep(s, n);
+        const float clearness = monthMeanClearness(site, daysBefore, n, stats[m - 1].SOLAVG);
         double dbSum = 0, dpSum = 0, solarSum = 0;
         for (int d = 1; d <= n; ++d) {
             ++s.dayCount;
-            SyntheticDayStep(s, random, stats, m, d == n, clearness, sequenceFixtures(),
+            syntheticDayStep(s, random, stats, m, d == n, clearness, sequenceFixtures(),
                              [](const std::string&) {}, hour);
-            SunDailyStep(site, daysBefore + d, sun);
-            SyntheticDaySky(sun, s.today.KT, hour);
+            sunDailyStep(site, daysBefore + d, sun);
+            syntheticDaySky(sun, s.today.KT, hour);
             float direct = 0, diffuse = 0;
             for (int ih = 1; ih <= 24; ++ih) {
-                SunHourlyStep(site, sun, ih, hour);
-                SyntheticHourRadiation(sun, random, hour, direct, diffuse);
+                sunHourlyStep(site, sun, ih, hour);
+                syntheticHourRadiation(sun, random, hour, direct, diffuse);
                 const Random beforeTemper = random;
                 TEMPER(s, random, ih, sun.sunriseHour, hour);
                 Random replay = beforeTemper;
