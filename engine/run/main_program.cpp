@@ -43,23 +43,6 @@ void openChannels(Channels& files)
     openOutputChannels(files);
 }
 
-}  // namespace
-
-void openOutputChannels(Channels& files)
-{
-    files.simReport().openExistingOrNew(files::kSimReport);
-    files.monitor().openExistingOrNew(files::kMonitor);
-    files.weatherReport().openExistingOrNew(files::kWeatherReport);
-    files.comfortReport().openExistingOrNew(files::kComfortReport);
-    files.weatherSummary().openExistingOrNew(files::kWeatherSummary);
-    files.hourlyEnergy().openExistingOrNew(files::kHourlyEnergy);
-    files.debugTrace().openExistingOrNew(files::kDebugTrace);
-    files.hourlyWeather().openExistingOrNew(files::kHourlyWeather);
-    files.hourlyTemperature().openExistingOrNew(files::kHourlyTemperature);
-}
-
-namespace {
-
 void closeOutputs(Channels& files)
 {
     const int order[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -135,6 +118,19 @@ void readInputSections(InputContext& input)
 }
 
 }  // namespace
+
+void openOutputChannels(Channels& files)
+{
+    files.simReport().openExistingOrNew(files::kSimReport);
+    files.monitor().openExistingOrNew(files::kMonitor);
+    files.weatherReport().openExistingOrNew(files::kWeatherReport);
+    files.comfortReport().openExistingOrNew(files::kComfortReport);
+    files.weatherSummary().openExistingOrNew(files::kWeatherSummary);
+    files.hourlyEnergy().openExistingOrNew(files::kHourlyEnergy);
+    files.debugTrace().openExistingOrNew(files::kDebugTrace);
+    files.hourlyWeather().openExistingOrNew(files::kHourlyWeather);
+    files.hourlyTemperature().openExistingOrNew(files::kHourlyTemperature);
+}
 
 void TARV10D(RunState& run)
 {
