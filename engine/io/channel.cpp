@@ -1,6 +1,6 @@
 #include "io/channel.h"
 
-#include "driver/engine_stop.h"
+#include "io/engine_stop.h"
 #include "io/file_path.h"
 
 #include <filesystem>
