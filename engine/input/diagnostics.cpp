@@ -1,6 +1,7 @@
 #include "input/diagnostics.h"
 
 #include "io/channel.h"
+#include "io/control_bytes.h"
 
 namespace tarv {
 
@@ -8,15 +9,15 @@ void reportInputError(Channel& out, int32_t& errorCount, std::string_view messag
 {
     if (spacing == Spacing::EmptyLineFirst)
         out.writeLine("");
-    out.writeLine(message);
+    out.writeLine(showControlBytes(message));
     ++errorCount;
 }
 
 void reportInputWarning(Channel& out, std::string_view message, std::string_view consequence)
 {
     out.writeLine("");
-    out.writeLine(message);
-    out.writeLine(consequence);
+    out.writeLine(showControlBytes(message));
+    out.writeLine(showControlBytes(consequence));
 }
 
 }  // namespace tarv
