@@ -1,6 +1,23 @@
 #include "io/control_bytes.h"
 
+#include <algorithm>
+
 namespace tarv {
+
+namespace {
+
+bool isControlByte(char c)
+{
+    const auto code = static_cast<unsigned char>(c);
+    return code < 32 || code == 127;
+}
+
+}  // namespace
+
+bool hasControlBytes(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), isControlByte);
+}
 
 std::string showControlBytes(std::string_view text)
 {
@@ -8,11 +25,11 @@ std::string showControlBytes(std::string_view text)
     std::string shown;
     shown.reserve(text.size());
     for (const char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code >= 32 && code != 127) {
+        if (!isControlByte(c)) {
             shown.push_back(c);
             continue;
         }
+        const auto code = static_cast<unsigned char>(c);
         shown += "\\x";
         shown.push_back(kHexDigits[code >> 4]);
         shown.push_back(kHexDigits[code & 15]);

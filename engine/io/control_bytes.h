@@ -9,4 +9,8 @@ namespace tarv {
 // instead of acting there or cutting the message short. Other bytes stay as they are.
 std::string showControlBytes(std::string_view text);
 
+// Whether the text holds a control byte (the test before showControlBytes where a line is written
+// often and a copy is not wanted).
+bool hasControlBytes(std::string_view text);
+
 }  // namespace tarv

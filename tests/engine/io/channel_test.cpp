@@ -165,8 +165,10 @@ TEST(ControlBytes, AreShownAsHexEscapes)
         {"Latin-1 \xe9 stays", "Latin-1 \xe9 stays"},
         {"", ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(showControlBytes(c.text), c.shown);
+        EXPECT_EQ(hasControlBytes(c.text), c.shown != c.text) << c.shown;
+    }
 }
 
 }  // namespace
