@@ -8,7 +8,7 @@ namespace tarv {
 // One numbered file of the run. Lines are single-byte text; reading accepts CR LF and LF,
 // writing always ends a line with CR LF. A file opened "existing or new" is created empty when it
 // is missing and keeps what it held until the run writes to it: the first write replaces the
-// whole content. Names go through resolvePath ("\" becomes "/", case-insensitive match).
+// whole content. Names go through paths::resolvePath ("\" becomes "/", case-insensitive match).
 class Channel {
 public:
     Channel() = default;
