@@ -2,8 +2,9 @@
 // a recorded TMY2 year, each with every weather report and the hourly weather file written.
 #include <benchmark/benchmark.h>
 
-#include "../tests/engine/clock_test_run.h"
-#include "driver/recorded_weather.h"
+#include "../tests/engine/run/weather_only_run.h"
+#include "support/files.h"
+#include "weather/recorded_weather.h"
 
 namespace {
 
@@ -11,13 +12,22 @@ using tarv::clocktest::WeatherOnlyRun;
 
 void runYear(benchmark::State& state, bool recorded)
 {
+    std::string recordedYear;
+    if (recorded) {
+        try {
+            recordedYear = testsupport::realDataFile("12839.tm2").string();
+        } catch (const testsupport::MissingFixture& missing) {
+            state.SkipWithError(missing.what());
+            return;
+        }
+    }
     for (auto _ : state) {
         state.PauseTiming();
         {
             WeatherOnlyRun t(recorded ? "bench-recorded" : "bench-synthetic");
             t.run->runctl.IHRLY = static_cast<int>(state.range(0));
             if (recorded)
-                t.useRecordedFile(REALDATA_DIR "/12839.tm2", tarv::kTmy2);
+                t.useRecordedFile(recordedYear, tarv::kTmy2);
             t.open();
             state.ResumeTiming();
             tarv::WETHER(*t.run);

@@ -1,4 +1,4 @@
-# Checks the include rule of the desktop program's folders (docs/architecture-gui.md): a folder
+# Checks the include rule of the desktop program's folders (docs/architecture.md, "Desktop program"): a folder
 # includes only itself and the folders below it, an area never includes a sibling area, and the
 # plain folders (platform, model) include no Qt header. Fails with every include that breaks it.
 #   cmake -DGUI_DIR=<the gui folder> -P check_gui_includes.cmake
@@ -62,6 +62,9 @@ foreach(file IN LISTS files)
       get_filename_component(included_folder ${included} DIRECTORY)
       if(included_folder STREQUAL "")
         set(included_folder "${folder}")
+      endif()
+      if(included_folder STREQUAL "paths")
+        continue()  # the path helper both programs share
       endif()
       if(NOT allowed STREQUAL "ANY" AND NOT included_folder IN_LIST allowed)
         list(APPEND broken "${file} includes ${included}")

@@ -5,7 +5,7 @@
 // The application folder should be a copy: the run writes into its temp folder.
 #include "common/app_context.h"
 #include "common/project_document.h"
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/files/project_file_reader.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
         document.edit(wholeProject, [&](ProjectModel& m) {
             StartupProblems problems;
             RunStartupSequence(m, 2026, 1, 1, problems);
-            const std::string path = appFile(m.appPath, "\\sample\\" + sample);
+            const std::string path = paths::appFile(m.appPath, "\\sample\\" + sample);
             LoadProjectFile(m, path);
             m.identity.projectFilePath = path;
             m.session.runType = RunType::HeatingAndCooling;
@@ -146,11 +146,11 @@ int main(int argc, char* argv[])
     }
     const std::string& appPath = document.model().appPath;
     std::printf("%s\n\nReports (in %s):\n", report.status.substr(0, report.status.find('\r')).c_str(),
-                appFile(appPath, "\\temp").c_str());
+                paths::appFile(appPath, "\\temp").c_str());
     for (const char* file : {"\\temp\\kcalc$.out", "\\temp\\Sim$.out", "\\temp\\Kcalc$.wth", "\\temp\\Kcalc$.flt",
                              "\\temp\\Monitor.txt"})
-        std::printf("  %s\n", appFile(appPath, file).c_str());
+        std::printf("  %s\n", paths::appFile(appPath, file).c_str());
     std::printf("\n");
-    printTotals(appFile(appPath, "\\temp\\kcalc$.out"), readFileBytes(appFile(appPath, "\\temp\\Sim$.out")));
+    printTotals(paths::appFile(appPath, "\\temp\\kcalc$.out"), readFileBytes(paths::appFile(appPath, "\\temp\\Sim$.out")));
     return 0;
 }

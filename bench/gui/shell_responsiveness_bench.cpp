@@ -7,7 +7,7 @@
 #include "gui/results/engine_report_fixture.h"
 #include "gui/support/app_copy.h"
 #include "gui/support/stand_in_engine.h"
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/files/project_file_reader.h"
 #include "results/front_matter.h"
 #include "model/project/project_model.h"

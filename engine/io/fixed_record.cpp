@@ -1,6 +1,6 @@
 #include "io/fixed_record.h"
 
-#include "driver/engine_stop.h"
+#include "io/engine_stop.h"
 
 #include <charconv>
 #include <cmath>

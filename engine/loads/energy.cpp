@@ -1,17 +1,11 @@
 #include "loads/energy.h"
 
-#include "driver/run_state.h"
-#include "loads/energy_setup.h"
+#include "blocks/run_state.h"
 
 namespace tarv {
 
-void ENERGY(RunState& run, int /*month*/, float /*dayFactor*/, int /*dayType*/)
+void ENERGY(RunState& /*run*/, int /*month*/, float /*dayFactor*/, int /*dayType*/)
 {
-    if (run.loads.INITED != 1) {
-        run.loads.INITED = 1;
-        setUpLoads(run);
-        return;
-    }
     // The simulated hour is added with the load calculation.
 }
 

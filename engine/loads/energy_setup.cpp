@@ -1,14 +1,14 @@
 #include "loads/energy_setup.h"
 
-#include "driver/run_state.h"
+#include "blocks/run_state.h"
+#include "input/diagnostics.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
+#include "numerics/units.h"
 
 namespace tarv {
 
 namespace {
-
-constexpr float kSquareMetresPerSquareFoot = 0.09290304f;
 
 void readDetailLevel(RunState& run)
 {
@@ -43,11 +43,11 @@ void findAssemblies(RunState& run)
             if (k == 0) {
                 k = 1;
                 if (area != 0.0f) {
-                    ++b.NERR;
                     FortranLine line;
-                    report.writeLine("");
-                    report.writeLine(line.tab(5).a("** ERROR **   IN").i(5, b.NWALL).a(" ASSEMBLIES WALL I.D.")
-                                         .i(5, b.SASSM[s]).a(" CANNOT BE FOUND."));
+                    reportInputError(report, b.NERR,
+                                     line.tab(5).a("** ERROR **   IN").i(5, b.NWALL).a(" ASSEMBLIES WALL I.D.")
+                                         .i(5, b.SASSM[s]).a(" CANNOT BE FOUND."),
+                                     Spacing::EmptyLineFirst);
                 }
             }
             b.SASSM[s] = static_cast<int16_t>(k);
@@ -61,19 +61,20 @@ void findAssemblies(RunState& run)
                 if (glass != 0.0f) {
                     FortranLine line;
                     if (b.SGLAS[s] > 0) {
-                        ++b.NERR;
-                        monitor.writeLine("");
-                        monitor.writeLine(line.tab(5).a("** ERROR **   IN").i(5, b.NGLAS)
-                                              .a(" WINDOW TYPES GLASS I.D.").i(5, b.SGLAS[s])
-                                              .a(" CANNOT BE FOUND."));
+                        reportInputError(monitor, b.NERR,
+                                         line.tab(5).a("** ERROR **   IN").i(5, b.NGLAS)
+                                             .a(" WINDOW TYPES GLASS I.D.").i(5, b.SGLAS[s])
+                                             .a(" CANNOT BE FOUND."),
+                                         Spacing::EmptyLineFirst);
                     } else {
                         float shown = glass * static_cast<float>(b.ZMULT[z]);
                         if (run.runctl.isSI())
                             shown *= kSquareMetresPerSquareFoot;
-                        report.writeLine("");
-                        report.writeLine(line.tab(5).a("*** WARNING; In wall number").i(4, s)
-                                             .a(" glass i.d.=0").a(" appears but has an area of").f(5, 1, shown));
-                        report.writeLine(line.clear().tab(5).a("*** This glass area is being ignored."));
+                        FortranLine consequence;
+                        reportInputWarning(report,
+                                           line.tab(5).a("*** WARNING; In wall number").i(4, s)
+                                               .a(" glass i.d.=0").a(" appears but has an area of").f(5, 1, shown),
+                                           consequence.tab(5).a("*** This glass area is being ignored."));
                         b.SGAREA[s] = 0.0f;
                     }
                 }
@@ -93,12 +94,9 @@ bool listed(const BLDG& b, int kind, int number)
     return false;
 }
 
-void zoneError(RunState& run, FortranLine& line)
+void zoneError(RunState& run, std::string_view message)
 {
-    Channel& monitor = run.files.monitor();
-    monitor.writeLine("");
-    monitor.writeLine(line);
-    ++run.bldg.NERR;
+    reportInputError(run.files.monitor(), run.bldg.NERR, message, Spacing::EmptyLineFirst);
 }
 
 // Each zone's profile numbers must be among its kind's list; its HVAC system and heating type

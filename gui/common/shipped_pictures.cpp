@@ -1,6 +1,6 @@
 #include "common/shipped_pictures.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ QPixmap ShippedPictures::picture(const std::string& name)
     const auto known = read_.find(name);
     if (known != read_.end())
         return known->second;
-    QPixmap picture(QString::fromStdString(appFile(appPath_, "\\Images\\" + name)));
+    QPixmap picture(QString::fromStdString(paths::appFile(appPath_, "\\Images\\" + name)));
     read_.emplace(name, picture);
     return picture;
 }

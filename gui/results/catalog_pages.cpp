@@ -1,6 +1,6 @@
 // The economics page with the HVAC systems catalog, the construction catalog page and the
 // light-shelf listing.
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/project/project_model.h"
 #include "results/front_matter_pages.h"
 
@@ -13,7 +13,7 @@ namespace {
 std::string hvacCatalogPath(const ProjectModel& m)
 {
     const char* name = m.identity.energyCode == EnergyCode::Ashrae189_2017 ? "HVAC-Eff-gb.txt" : "HVAC-Eff-90.txt";
-    return appFile(m.appPath, std::string("\\codes\\") + name);
+    return paths::appFile(m.appPath, std::string("\\codes\\") + name);
 }
 
 void dashes(ReportText& out, std::size_t column, std::size_t count)
@@ -138,7 +138,7 @@ void WriteLightShelfPages(PageWriter& w)
     if (w.model.session.daylightingUsed != 1)
         return;
     ReportText& out = w.out;
-    const std::string path = appFile(w.model.appPath, "\\temp\\ltshlf.dat");
+    const std::string path = paths::appFile(w.model.appPath, "\\temp\\ltshlf.dat");
     const std::vector<std::string> table = readTextLines(path);
     if (table.size() < 66)
         throw FileError(error_number::pastEndOfFile,

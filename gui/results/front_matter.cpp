@@ -1,6 +1,6 @@
 #include "results/front_matter.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/text/rounding.h"
 #include "model/text/error_messages.h"
 #include "model/project/project_model.h"

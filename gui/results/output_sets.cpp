@@ -1,6 +1,6 @@
 #include "results/output_sets.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "results/report_reader.h"
@@ -25,7 +25,7 @@ std::string withoutExtension(const std::string& path)
 bool exists(const std::string& path)
 {
     std::error_code ignored;
-    return std::filesystem::exists(resolvePath(path), ignored);
+    return std::filesystem::exists(paths::resolvePath(path), ignored);
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, 
         // The set replaced now has no hourly files: those of the earlier set would not be its own.
         for (const std::string& member : {members.energy, members.temperature, members.weather}) {
             std::error_code ignored;
-            std::filesystem::remove(resolvePath(member), ignored);
+            std::filesystem::remove(paths::resolvePath(member), ignored);
         }
     }
 }
@@ -134,7 +134,7 @@ ReportIdentity readReportIdentity(const std::vector<std::string>& report, const 
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model)
 {
     const OutputSetMembers members = retrieveMembers(path);
-    const std::string bytes = readFileBytes(resolvePath(members.results));
+    const std::string bytes = readFileBytes(paths::resolvePath(members.results));
     const std::vector<std::string> report = splitLines(bytes);
     RetrievedSet retrieved;
     retrieved.identity = readReportIdentity(report, model);
@@ -145,7 +145,7 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
         {members.energy, hourlyEnergyName}, {members.temperature, hourlyTemperatureName}, {members.weather, hourlyWeatherName}};
     for (const auto& [source, name] : hourly) {
         try {
-            replaceFileAtomically(tempFilePath(appPath, name), readFileBytes(resolvePath(source)));
+            replaceFileAtomically(tempFilePath(appPath, name), readFileBytes(paths::resolvePath(source)));
         } catch (const FileError&) {
             retrieved.hourlyFiles = false;
             break;

@@ -61,8 +61,12 @@ const ProjectModel& ResultsArea::model() const
 
 FrontMatterOutcome ResultsArea::WriteResultsFrontMatter(const FrontMatterRun& run)
 {
+    FrontMatterRun stamped = run;
+    if (stamped.todayText.empty())
+        stampRunClock(stamped);
     FrontMatterOutcome outcome = context_.document().edit(
-        ProjectGroup::Zoning | ProjectGroup::Sketch, [&run](ProjectModel& m) { return results::WriteResultsFrontMatter(m, run); });
+        ProjectGroup::Zoning | ProjectGroup::Sketch,
+        [&stamped](ProjectModel& m) { return results::WriteResultsFrontMatter(m, stamped); });
     if (outcome.status == FrontMatterOutcome::Status::Written) {
         // The report in temp is now the project's own.
         const ProjectModel& m = model();

@@ -50,8 +50,9 @@ public:
 
     // ---- The run -----------------------------------------------------------------------------
     // Before the engine starts (the run form's Simulate): writes the front matter of the results
-    // file. The engine may start only when the status is Written. Every failure has been shown
-    // to the user; after a ZoneError the caller shows the main menu and unloads the run form.
+    // file, dated now unless the run gives a date. The engine may start only when the status is
+    // Written. Every failure has been shown to the user; after a ZoneError the caller shows the
+    // main menu and unloads the run form.
     FrontMatterOutcome WriteResultsFrontMatter(const FrontMatterRun& run);
     // Review Results: joins the engine's printed report, weather report and comfort report to
     // the results file (throws FileError; the results file is unchanged then).

@@ -1,6 +1,6 @@
 #include "results/results_files.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 
 namespace haldrix::results {
 
@@ -11,12 +11,12 @@ std::string resultsFilePath(const std::string& appPath)
 
 std::string tempFolderPath(const std::string& appPath)
 {
-    return appFile(appPath, "\\temp");
+    return paths::appFile(appPath, "\\temp");
 }
 
 std::string tempFilePath(const std::string& appPath, const std::string& name)
 {
-    return appFile(appPath, "\\temp\\" + name);
+    return paths::appFile(appPath, "\\temp\\" + name);
 }
 
 std::string crLfJoined(const std::vector<std::string>& lines)

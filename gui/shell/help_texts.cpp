@@ -1,6 +1,6 @@
 #include "shell/help_texts.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
@@ -16,7 +16,7 @@ std::string helpCaption(const HelpTopic& topic, const std::string& projectFileTi
 
 std::string helpTextPath(const ProjectModel& model, const std::string& file)
 {
-    return appFile(model.appPath, "\\Helpinfo\\" + file);
+    return paths::appFile(model.appPath, "\\Helpinfo\\" + file);
 }
 
 std::string readHelpText(const ProjectModel& model, const std::string& file)
@@ -26,7 +26,7 @@ std::string readHelpText(const ProjectModel& model, const std::string& file)
 
 void writeHelpClosedMarker(const ProjectModel& model)
 {
-    TextFileWriter out(appFile(model.appPath, "\\temp\\kcalc$.1st"));
+    TextFileWriter out(paths::appFile(model.appPath, "\\temp\\kcalc$.1st"));
     out.writeLine("1");
     out.commit();
 }

@@ -1,6 +1,6 @@
 #include "shell/project_file_rules.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 
 #include <filesystem>
 #include <utility>
@@ -69,7 +69,7 @@ bool copyHourlyFiles(const std::string& appPath, const std::string& projectPath)
         {"-Energy.hry", "\\temp\\kcalc$.hry"}, {"-Temp.hry", "\\temp\\ktemp$.hry"}, {"-Weth.hry", "\\temp\\kweth$.hry"}};
     for (const auto& [suffix, target] : copies) {
         std::error_code ec;
-        fs::copy_file(base + suffix, appFile(appPath, target), fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(base + suffix, paths::appFile(appPath, target), fs::copy_options::overwrite_existing, ec);
         if (ec)
             return false;
     }

@@ -3,7 +3,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/project/project_model.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
@@ -28,7 +28,7 @@ SampleProjectForm::SampleProjectForm(AppContext& context)
 {
     list_ = findChild<QListWidget*>();
     list_->setObjectName("File1");
-    const QDir folder(QString::fromStdString(appFile(shell_.model().appPath, "\\sample")));
+    const QDir folder(QString::fromStdString(paths::appFile(shell_.model().appPath, "\\sample")));
     list_->addItems(folder.entryList({"*.inp"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pick(item->text()); });
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { pickAndAccept(item->text()); });
@@ -39,7 +39,7 @@ void SampleProjectForm::load()
 {
     Shell& shell = shell_;
     const std::string typed = toLatin1(name_->text());
-    const std::optional<std::string> path = sampleDialogPath(appFile(shell.model().appPath, "\\sample"), typed);
+    const std::optional<std::string> path = sampleDialogPath(paths::appFile(shell.model().appPath, "\\sample"), typed);
     if (!path) {
         ShowErrorMessage(error_number::badFileName, "\"" + typed + "\" is not the name of a file in the sample folder");
         return;

@@ -4,7 +4,7 @@
 #include "common/shipped_pictures.h"
 #include "definition/code_option_form.h"
 #include "definition/project_info_form.h"
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/files/new_project.h"
 #include "model/files/project_file_reader.h"
 #include "shell/project_commands.h"
@@ -141,7 +141,7 @@ void Shell::start(int year, int month, int day)
                      [this] { showMainMenu(); });
 
     // The weather form shows the first region's map, shipped with the weather database.
-    const std::string map = appFile(m.appPath, "\\weather\\Region1\\USA.jpg");
+    const std::string map = paths::appFile(m.appPath, "\\weather\\Region1\\USA.jpg");
     if (!forms().form<WeatherForm>().setRegionPicture(map))
         problems.add("the map of the first weather region (" + map + ")");
 
@@ -159,8 +159,8 @@ void Shell::startBlankSketch(StartupProblems& problems)
     // A new project's sketch starts from the blank template, so that the project can be saved.
     const std::string& appPath = model().appPath;
     try {
-        replaceFileAtomically(appFile(appPath, "\\sketch\\bld_mtx.all"),
-                              readFileBytes(appFile(appPath, "\\sketch\\bld_mtx9.000")));
+        replaceFileAtomically(paths::appFile(appPath, "\\sketch\\bld_mtx.all"),
+                              readFileBytes(paths::appFile(appPath, "\\sketch\\bld_mtx9.000")));
     } catch (const FileError& e) {
         problems.add("the blank sketch (" + std::string(e.what()) + ")");
     }

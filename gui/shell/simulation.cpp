@@ -1,6 +1,6 @@
 #include "shell/simulation.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/files/engine_input.h"
 #include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
@@ -52,7 +52,7 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 std::string readMonitor(const ProjectModel& model)
 {
     try {
-        return readFileBytes(appFile(model.appPath, "\\temp\\Monitor.txt"));
+        return readFileBytes(paths::appFile(model.appPath, "\\temp\\Monitor.txt"));
     } catch (const FileError&) {
         return {};
     }
@@ -154,7 +154,7 @@ RunReport SimulationRun::run(const RunEntries& entries, const std::function<void
     }
     m.run.firstWeekday = firstWeekday(y);
 
-    PriorRunOutputs prior(appFile(m.appPath, "\\temp"));
+    PriorRunOutputs prior(paths::appFile(m.appPath, "\\temp"));
     try {
         prior.moveAside();
         m.identity.inputFormatNumber = 4;
@@ -177,7 +177,7 @@ RunReport SimulationRun::run(const RunEntries& entries, const std::function<void
         parameters.energyCode = m.identity.energyCode;
         parameters.comfortLower = m.run.comfortLowerLimit;
         parameters.comfortUpper = m.run.comfortUpperLimit;
-        TextFileWriter tmp(appFile(m.appPath, "\\temp\\Kcalc$.tmp"));
+        TextFileWriter tmp(paths::appFile(m.appPath, "\\temp\\Kcalc$.tmp"));
         for (const std::string& line : runParameterLines(parameters))
             tmp.writeLine(line);
         tmp.commit();
@@ -208,7 +208,7 @@ RunReport SimulationRun::run(const RunEntries& entries, const std::function<void
     m.run.runPeriod[1] = entries.lastDay;
     m.session.resultsUnsaved = 1;
 
-    const ProcessEnd ended = engine_.runToEnd(enginePath(m), appFile(m.appPath, "\\temp"), onTick, tickMs);
+    const ProcessEnd ended = engine_.runToEnd(enginePath(m), paths::appFile(m.appPath, "\\temp"), onTick, tickMs);
     const RunVerdict verdict = judgeEngineRun(m.session.lastRunType, ended, readMonitor(m));
     report.elapsedSeconds = secondsSince(start);
     desktop_.beep();

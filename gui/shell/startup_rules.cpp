@@ -1,7 +1,7 @@
 #include "shell/startup_rules.h"
 
 #include "model/data/building_type_defaults.h"
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/project/project_model.h"
 #include "model/data/schedule_library.h"
 #include "model/text/text_layer.h"
@@ -21,7 +21,7 @@ const char* const regionNames[] = {"", "USA", "Canada", "Africa", "Asia", "Europ
 bool exists(const std::string& path)
 {
     std::error_code ec;
-    return std::filesystem::is_regular_file(resolvePath(path), ec);
+    return std::filesystem::is_regular_file(paths::resolvePath(path), ec);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ std::string todayText(int year, int month, int day)
 
 std::string unitsDefaultPath(const ProjectModel& model)
 {
-    return appFile(model.appPath, "\\temp\\kcalc$.unt");
+    return paths::appFile(model.appPath, "\\temp\\kcalc$.unt");
 }
 
 std::optional<int> readUnitsDefault(const ProjectModel& model)
@@ -73,13 +73,13 @@ void writeUnitsDefault(const ProjectModel& model, int unitSystem)
 
 std::string regionCityFilePath(const ProjectModel& model, int region)
 {
-    return appFile(model.appPath, std::string("\\Weather\\Weth") + std::to_string(region) + "-" +
+    return paths::appFile(model.appPath, std::string("\\Weather\\Weth") + std::to_string(region) + "-" +
                                       regionNames[region] + ".asc");
 }
 
 std::string regionMapListPath(const ProjectModel& model, int region)
 {
-    return appFile(model.appPath, "\\weather\\Region" + std::to_string(region) + "\\dir.txt");
+    return paths::appFile(model.appPath, "\\weather\\Region" + std::to_string(region) + "\\dir.txt");
 }
 
 int cityCountOfLines(std::size_t lineCount)

@@ -33,7 +33,7 @@ public:
         r.lastDay = "31-Dec";
         r.firstWeekday = 3;
         r.evaluationYear = "2019";
-        r.todayText = "13 Dec 2026";
+        r.todayText = "2 Mar 1999";
         r.timeOfDay = "10:05";
         return r;
     }

@@ -7,7 +7,7 @@
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "platform/qt/qt_engine_process.h"
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "shell/results_link.h"
 #include "support/scoped_services.h"
 
@@ -30,7 +30,7 @@ public:
         weekdayAtFrontMatter = run.firstWeekday;
         if (written != FrontMatterWritten::Yes)
             return written;
-        replaceFileAtomically(appFile(model_.appPath, "\\temp\\kcalc$.out"), "FRONT MATTER\r\n");
+        replaceFileAtomically(paths::appFile(model_.appPath, "\\temp\\kcalc$.out"), "FRONT MATTER\r\n");
         return written;
     }
     void appendEngineReports() override {}

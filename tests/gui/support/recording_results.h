@@ -2,7 +2,7 @@
 // The results area as the shell's tests see it: records what the shell asks of it, begins the
 // results file with one front-matter line, joins the engine's reports as the area does, and goes
 // on to the run form from its output save dialog as that dialog's "Run Anyway" button does.
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/text/text_layer.h"
 #include "shell/results_link.h"
 #include "shell/shell.h"
@@ -57,7 +57,7 @@ public:
     int resets = 0;
 
 private:
-    std::string file(const char* name) const { return appFile(shell_.model().appPath, std::string("\\temp\\") + name); }
+    std::string file(const char* name) const { return paths::appFile(shell_.model().appPath, std::string("\\temp\\") + name); }
 
     Shell& shell_;
     int viewKind_ = 0;

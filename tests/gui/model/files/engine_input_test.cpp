@@ -4,16 +4,14 @@
 #include "model/files/engine_input.h"
 #include "model/files/project_file_reader.h"
 #include "model/project/project_model.h"
+#include "support/engine_process.h"
+#include "support/files.h"
 #include "support/scoped_services.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -24,8 +22,7 @@ namespace fs = std::filesystem;
 
 std::string readAll(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testsupport::readFile(path);
 }
 
 std::string runParameters(int runType)
@@ -39,28 +36,24 @@ class SampleEngineInput : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        app_ = fs::temp_directory_path() / ("haldrix-engine-input-" + std::string(GetParam()));
-        fs::remove_all(app_);
+        app_ = scratch_ / "app";
         fs::copy(APP_DIR, app_, fs::copy_options::recursive);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(app_, ec);
     }
 
     // Runs the engine in temp as the desktop program does; the status the engine exited with.
     int runEngine(int runType)
     {
-        std::ofstream(app_ / "temp" / "Kcalc$.tmp", std::ios::binary) << runParameters(runType);
-        const std::string command =
-            "cd '" + (app_ / "temp").string() + "' && timeout 120 ../tarv-10d > console.txt 2>&1";
-        const int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        scratch_.write("app/temp/Kcalc$.tmp", runParameters(runType));
+        const testsupport::EngineProcessResult result =
+            testsupport::runEngineProcess(app_ / "tarv-10d", app_ / "temp");
+        console_ = result.console;
+        return result.exited ? result.status : -1;
     }
 
     test::ScopedServices services_;
+    testsupport::ScratchFolder scratch_{"haldrix-engine-input"};
     fs::path app_;
+    std::string console_;
 };
 
 TEST_P(SampleEngineInput, EngineChecksItAndRunsASyntheticYear)
@@ -74,12 +67,12 @@ TEST_P(SampleEngineInput, EngineChecksItAndRunsASyntheticYear)
     const std::string unitWord = model->identity.unitSystem == UnitSystem::SI ? "SI" : "IP";
     EXPECT_EQ(text.substr(0, 26), "HALDRIX10 .83766422  4  " + unitWord);
 
-    EXPECT_EQ(runEngine(1), 0) << readAll(app_ / "temp" / "console.txt");
+    EXPECT_EQ(runEngine(1), 0) << console_;
     const std::string monitor = readAll(app_ / "temp" / "Monitor.txt");
     EXPECT_NE(monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos)
         << monitor;
 
-    EXPECT_EQ(runEngine(3), 0) << readAll(app_ / "temp" / "console.txt");
+    EXPECT_EQ(runEngine(3), 0) << console_;
     EXPECT_NE(readAll(app_ / "temp" / "Monitor.txt").find("$$ Program ended successfully $$"),
               std::string::npos);
     for (const char* report : {"Kcalc$.wth", "Kweth$.hry", "Kweth$.sum", "Sim$.out"})

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "blocks/building.h"
+#include "blocks/channels.h"
+#include "blocks/clock_state.h"
+#include "blocks/code_tables.h"
+#include "blocks/control_blocks.h"
+#include "blocks/economics.h"
+#include "blocks/load_state.h"
+#include "blocks/peaks.h"
+#include "blocks/random_state.h"
+#include "blocks/site_weather.h"
+#include "blocks/synthetic_weather_state.h"
+#include "blocks/weather_hour.h"
+
+namespace tarv {
+
+// Everything one engine run shares: the data blocks keep the names the routines use. No routine
+// keeps mutable state elsewhere, so two runs can live in one process. Large: allocate on the heap.
+// The report writers take the run state as const: they read it and never change it. Writing a
+// line to a file does not change the state of the run, so the table of files stays writable
+// through a const run state.
+struct RunState {
+    RUNCTL runctl;
+    TEXTS texts;
+    PROJ proj;
+    WXSTAT wxstat;
+    ECON econ;
+    HVACEF hvacef;
+    FUELS fuels;
+    DAYLDB dayldb;
+    BLDG bldg;
+    PEAKS peaks;
+    WXHOUR wxhour;
+    HourExtremes extremes;
+    ClockState clock;
+    SyntheticWeatherState synth;
+    Random random;
+    mutable Channels files;
+    LoadState loads;
+};
+
+}  // namespace tarv

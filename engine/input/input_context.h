@@ -1,0 +1,60 @@
+#pragma once
+#include "input/diagnostics.h"
+#include "io/free_format.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarv {
+
+struct RunState;
+
+// What the main program keeps while it reads the engine input: the run's error total, the
+// daylighting flag, the header's seed, the line buffer and the free-format results that every
+// reader reuses.
+struct InputContext {
+    explicit InputContext(RunState& state) : run(state) {}
+
+    RunState& run;
+    int TOTERR = 0;     // input error total of the run
+    int DAYLIT = 0;     // 1 when a zone uses daylighting
+    // Input errors of items beyond the engine's tables (zones, surfaces, assemblies, profile
+    // sets): the run then ends with a non-zero status once the whole input has been checked.
+    int tableOverflows = 0;
+    double seed = 0.0;  // first number of the header line
+    std::string line;   // the line last read from the engine input
+    FreadResult fields;  // results of the last FREAD
+
+    // Reads the next line of the engine input; its end ends the run (EngineStop).
+    const std::string& nextLine();
+    // Reads the next line when there is one; false at the end of the engine input.
+    bool nextLineIfAny();
+    // Hands the current line back: the next read returns it again.
+    void unread() { pushedBack_ = true; }
+    // Columns 1-4 of the current line, blank-padded.
+    std::string key() const;
+    // Splits columns `first` to `first` + 131 of the current line with FREAD.
+    const FreadResult& splitFrom(int first);
+    // Reads the next line and returns the real in its columns 11-20.
+    float realValue();
+    // Reads the next line and returns the whole number in its columns 11-20.
+    int16_t integerValue();
+    // Reads the next line and splits its columns 11-142 with FREAD.
+    const FreadResult& freeValue();
+    // Reports the current line's key as wrong where the section keyword `expected` belongs.
+    void wrongKeyword(std::string_view expected);
+    // An input error in the progress log, counted in NERR.
+    void error(std::string_view message, Spacing spacing);
+    // An input error for an item beyond the engine's tables: also counted in tableOverflows.
+    void tableOverflow(std::string_view message);
+    // "Kcalc$.inp line n", for messages.
+    std::string where() const;
+    // The progress log.
+    void monitor(std::string_view text);
+
+private:
+    bool pushedBack_ = false;
+};
+
+}  // namespace tarv

@@ -1,0 +1,210 @@
+#include "io/free_format.h"
+
+#include <cstring>
+
+namespace tarv {
+
+namespace {
+
+enum class CharClass { None, Separator, Quote, Digit, Point, Minus, Plus, Text };
+
+CharClass classify(unsigned char c)
+{
+    if (c == '\'')
+        return CharClass::Quote;
+    if (c <= 32 || c > 126)
+        return CharClass::Separator;
+    if (c >= '0' && c <= '9')
+        return CharClass::Digit;
+    if (c == '.')
+        return CharClass::Point;
+    if (c == '-')
+        return CharClass::Minus;
+    if (c == '+')
+        return CharClass::Plus;
+    return CharClass::Text;
+}
+
+bool isSign(CharClass c)
+{
+    return c == CharClass::Minus || c == CharClass::Plus;
+}
+
+// The working state of one FREAD call.
+class FreeFormScanner {
+public:
+    FreeFormScanner(const char* line, FreadResult& result) : line_(line), result_(result)
+    {
+        result_.NUMS = 0;
+        result_.NTEXT = 0;
+        std::memset(result_.TEXTS, ' ', sizeof(result_.TEXTS));
+        for (double& n : result_.NUMBER)
+            n = 0.0;
+        resetNumber(CharClass::None);
+    }
+
+    void scan()
+    {
+        int i = 0;  // 0-based column index
+        while (i < kFreadLineLength) {
+            const unsigned char c = static_cast<unsigned char>(line_[i]);
+            if (c == '\'') {
+                quoted_ = !quoted_;
+                ++i;
+                continue;
+            }
+            if (quoted_) {
+                append(static_cast<char>(c));
+                ++i;
+                continue;
+            }
+            const CharClass cls = classify(c);
+            if (cls == CharClass::Separator) {
+                i = endPending(i);
+                continue;
+            }
+            last_ = cls;
+            switch (cls) {
+            case CharClass::Text:
+                append(static_cast<char>(c));
+                ++i;
+                break;
+            case CharClass::Digit: {
+                ++digits_;
+                divisor_ *= step_;
+                const double v = c - '0';
+                value_ = static_cast<float>(multiplier_ * static_cast<double>(value_) + v / divisor_);
+                ++i;
+                break;
+            }
+            case CharClass::Point:
+                multiplier_ = 1.0;
+                step_ = 10.0;
+                ++i;
+                break;
+            default:  // a sign
+                if (digits_ > 0 || fill_ > 0) {
+                    i = endPending(i);
+                } else {
+                    sign_ = cls == CharClass::Minus ? -1.0 : 1.0;
+                    ++i;
+                }
+                break;
+            }
+        }
+        // End of the line: a pending text, then a pending number.
+        if (fill_ > 0 && !storeText())
+            return;
+        if (digits_ > 0)
+            storeNumber();
+    }
+
+private:
+    // Ends the pending items at column i; returns the next column to scan.
+    int endPending(int i)
+    {
+        if (fill_ > 0 && isSign(last_)) {
+            const double carried = last_ == CharClass::Minus ? -1.0 : 1.0;
+            const char next = i + 1 < kFreadLineLength ? line_[i + 1] : ' ';
+            const CharClass nextClass = classify(static_cast<unsigned char>(next));
+            last_ = nextClass;
+            switch (nextClass) {
+            case CharClass::Digit:
+                if (!storeText())
+                    return i + 1;
+                if (digits_ == 0) {
+                    sign_ = carried;
+                } else {
+                    storeNumber();  // the next number starts with sign +1: the carried sign is lost
+                }
+                return i + 1;
+            case CharClass::Point:
+                multiplier_ = 1.0;
+                step_ = 10.0;
+                return i + 1;
+            case CharClass::Quote:
+                return i + 1;
+            default:
+                append(line_[i]);
+                return i + 1;
+            }
+        }
+        if (fill_ > 0 && !storeText())
+            return i + 1;
+        if (digits_ > 0)
+            storeNumber();
+        return i + 1;
+    }
+
+    void append(char c)
+    {
+        if (fill_ < kBufferSize)
+            buffer_[fill_++] = c;
+    }
+
+    // Stores the buffer as the next text; false (and the buffer kept) when 20 texts are stored.
+    bool storeText()
+    {
+        if (result_.NTEXT >= kFreadMaxTexts)
+            return false;
+        ++result_.NTEXT;
+        const int n = fill_ < kFreadTextWidth ? fill_ : kFreadTextWidth;
+        std::memcpy(result_.TEXTS[result_.NTEXT], buffer_, static_cast<std::size_t>(n));
+        fill_ = 0;
+        return true;
+    }
+
+    void storeNumber()
+    {
+        if (result_.NUMS >= kFreadMaxNumbers)
+            return;
+        ++result_.NUMS;
+        result_.NUMBER[result_.NUMS] = sign_ * static_cast<double>(value_);
+        resetNumber(last_);
+    }
+
+    void resetNumber(CharClass lastClass)
+    {
+        value_ = 0.0f;
+        digits_ = 0;
+        multiplier_ = 10.0;
+        step_ = 1.0;
+        divisor_ = 1.0;
+        sign_ = lastClass == CharClass::Minus ? -1.0 : 1.0;
+    }
+
+    static constexpr int kBufferSize = 80;
+
+    const char* line_;
+    FreadResult& result_;
+    char buffer_[kBufferSize] = {};
+    int fill_ = 0;
+    int digits_ = 0;
+    float value_ = 0.0f;
+    double sign_ = 1.0;
+    double multiplier_ = 10.0;
+    double step_ = 1.0;
+    double divisor_ = 1.0;
+    bool quoted_ = false;
+    CharClass last_ = CharClass::None;
+};
+
+}  // namespace
+
+void FREAD(std::string_view line, FreadResult& result)
+{
+    char padded[kFreadLineLength];
+    std::memset(padded, ' ', sizeof(padded));
+    std::memcpy(padded, line.data(), line.size() < sizeof(padded) ? line.size() : sizeof(padded));
+    FreeFormScanner scanner(padded, result);
+    scanner.scan();
+}
+
+char UPCASE(char in)
+{
+    if (in >= 'a' && in <= 'z')
+        return static_cast<char>(in - 'a' + 'A');
+    return in;
+}
+
+}  // namespace tarv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "blocks/sun_state.h"
+#include "blocks/weather_hour.h"
+#include "numerics/random.h"
+
+namespace tarv {
+
+// The engine's sun: day-of-year solar values, sunrise and sunset, the sun position of every hour
+// and the sky model that splits a synthetic day's clearness into hourly direct and diffuse
+// irradiance. Single precision, inch-pound units (Btu/h ft2, Btu/ft2 day), hours; angles in
+// radians unless said.
+
+SunSite makeSunSite(float LAT, float LONG, float TMER);
+
+// Day-of-year solar values (day 1 = 1 January). No state.
+void SOLAR(float dayOfYear, float& declination, float& sinDecl, float& equationOfTime,
+           float& extraterrestrial, float& apparentSolarConstant);
+
+// Daily extraterrestrial horizontal radiation (Btu/ft2 day, at least 1.0) of a day of year.
+float dailyExtraterrestrialHorizontal(const SunSite& site, float dayOfYear);
+
+// Month step, every month the clock enters from January on: the month's mean clearness from its
+// mean daily horizontal radiation SOLAVG (Btu/ft2 day). daysBefore = days of the earlier months.
+float monthMeanClearness(const SunSite& site, int daysBefore, int dayCount, float SOLAVG);
+
+// Daily step, every simulated day, after the synthetic day has been taken over and before the
+// hours: declination, sunrise and sunset, sunrise hour and clock reading. The clock then adds
+// (day.sunsetLocal - day.sunriseLocal) * DAYFAC to the month's possible sunshine hours.
+void sunDailyStep(const SunSite& site, int dayOfYear, SunDay& day);
+
+// Daily step, synthetic weather only (right after sunDailyStep): the sky of the day's clearness;
+// writes CC of WXHOUR and the day's two optical depths.
+void syntheticDaySky(SunDay& day, float dailyClearness, WXHOUR& hour);
+
+// The sky model: cloud cover and the clear-hour and cloudy-hour optical depths of a day.
+void SKY(float dailyClearness, float noonAltitude, float sunriseSolar, float H0,
+         float apparentSolarConstant, float& cloudCover, float& clearDepth, float& cloudyDepth);
+
+// Hourly step (every weather source), at the start of clock hour ih (1 .. 24): HOUR, NIGHT,
+// SUNALT, SUNAZM and DN, DH, DFH set to 0; in daytime hours SINALT, ALTRAD, COSALT, TANALT,
+// SUNALT, COSAZM, SINAZM, SUNAZM. At night the direction fields keep their last daytime values.
+void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour);
+
+// Synthetic weather only, right after sunHourlyStep: the hour's DN, DFH and DH from the day's
+// sky. In daytime hours with SINALT >= 0.01 it draws one RAND1 number, in other hours none. Adds
+// the direct horizontal and diffuse irradiance to the day's sums (the clock zeroes them daily).
+void syntheticHourRadiation(const SunDay& day, Random& random, WXHOUR& hour,
+                            float& dayDirectSum, float& dayDiffuseSum);
+
+}  // namespace tarv

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace tarv {
+
+class Channel;
+struct RunState;
+
+// The opening lines of the engine's report files, as the main program writes them.
+
+// The banner at the top of the printed report.
+void writeBanner(Channel& report);
+
+// The title of the comfort report (section IX) and its rule.
+void writeComfortReportTitle(const RunState& run);
+
+// The first three lines of the hourly weather file and of the hourly temperature file (hourly
+// output on), with the time of day at which the input was read.
+void writeHourlyOpenings(const RunState& run, int hour, int minute);
+
+// The heading of section III of the printed report, on the page IPAGE.
+void writeSectionThreeHeading(const RunState& run, int hour, int minute);
+
+}  // namespace tarv

@@ -1,0 +1,390 @@
+#include "weather/recorded_weather.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "blocks/run_state.h"
+#include "io/engine_stop.h"
+#include "io/fortran_line.h"
+#include "io/free_format.h"
+#include "io/list_directed.h"
+
+namespace tarv {
+namespace {
+
+constexpr int kBadRecordStatus = kExitBadWeatherRecord;
+
+// Columns of a text field, 1-based and inclusive.
+struct Columns {
+    int first;
+    int last;
+};
+
+std::string columnText(const std::string& line, Columns c)
+{
+    std::string text(static_cast<std::size_t>(c.last - c.first + 1), ' ');
+    for (int col = c.first; col <= c.last; ++col) {
+        const auto at = static_cast<std::size_t>(col - 1);
+        if (at < line.size())
+            text[static_cast<std::size_t>(col - c.first)] = line[at];
+    }
+    return text;
+}
+
+// An integer field of fixed columns: blanks count as nothing, an all-blank field is 0, a comma
+// ends the field early. Returns false for any other character or a sign after a digit.
+bool integerField(const std::string& line, Columns c, int& value)
+{
+    long result = 0;
+    int sign = 1;
+    bool digits = false;
+    bool signSeen = false;
+    for (int col = c.first; col <= c.last; ++col) {
+        const auto at = static_cast<std::size_t>(col - 1);
+        const char ch = at < line.size() ? line[at] : ' ';
+        if (ch == ' ')
+            continue;
+        if (ch == ',')
+            break;
+        if ((ch == '-' || ch == '+') && !digits && !signSeen) {
+            signSeen = true;
+            sign = ch == '-' ? -1 : 1;
+            continue;
+        }
+        if (ch < '0' || ch > '9')
+            return false;
+        digits = true;
+        if (result < 100000000)
+            result = result * 10 + (ch - '0');
+    }
+    value = static_cast<int>(sign * result);
+    return true;
+}
+
+// Column tables of the fixed layouts. The IWEC record is the TMY2 record two columns right.
+struct RecordColumns {
+    Columns year, month, day, hour, global, direct, diffuse, sky, dryBulb, dewPoint, pressure, wind;
+};
+
+constexpr RecordColumns kTmy2Record{{2, 3},   {4, 5},   {6, 7},   {8, 9},   {18, 21}, {24, 27},
+                                    {30, 33}, {60, 61}, {68, 71}, {74, 77}, {85, 88}, {96, 98}};
+constexpr RecordColumns kIwecRecord{{4, 5},   {6, 7},   {8, 9},   {10, 11}, {20, 23}, {26, 29},
+                                    {32, 35}, {62, 63}, {70, 73}, {76, 79}, {87, 90}, {98, 100}};
+constexpr RecordColumns kWyec2Record{{7, 8},    {9, 10},   {11, 12}, {13, 14},
+                                     {19, 22},  {25, 28},  {31, 34}, {109, 110},
+                                     {90, 93},  {95, 98},  {84, 88}, {104, 107}};
+
+struct HeaderColumns {
+    Columns station, location, timeZone, latLetter, latDeg, latMin, lonLetter, lonDeg, lonMin, elev;
+};
+constexpr HeaderColumns kTmy2Header{{2, 6},   {8, 32},  {34, 36}, {38, 38}, {39, 41},
+                                    {42, 44}, {46, 46}, {47, 50}, {51, 53}, {54, 59}};
+constexpr HeaderColumns kIwecHeader{{7, 11},  {14, 38}, {46, 49}, {54, 54}, {55, 57},
+                                    {58, 60}, {62, 62}, {63, 66}, {67, 69}, {71, 76}};
+
+// Irradiance file units (Wh/m2 in the hour) to Btu/h ft2.
+constexpr float kWhPerM2ToBtu = 3.152585f;
+
+bool readLine(Channel& in, std::string& line)
+{
+    if (!in.isOpen() || !in.readLine(line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+bool isBlankLine(const std::string& line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// A line holding only the old end-of-file mark (Ctrl-Z) ends the data.
+bool isEndMark(const std::string& line)
+{
+    return !line.empty() && line[0] == '\x1a' && isBlankLine(line.substr(1));
+}
+
+[[noreturn]] void stopOnBadRecord(Channel& report, const RecordDate& bad,
+                                  const RecordedWeatherState& state, int fault,
+                                  const std::string& where)
+{
+    const RecordDate& good = state.previous;
+    FortranLine line;
+    report.writeLine(line.a(" Weather file has bad record at ").i(4, bad.year).i(4, bad.month)
+                         .i(4, bad.day).i(4, bad.hour).a(" Error #").i(5, fault));
+    report.writeLine(line.clear().a(" Previous good data were from ").i(4, good.year)
+                         .i(4, good.month).i(4, good.day).i(4, good.hour).a(" on line ")
+                         .i(4, state.requests));
+    report.flush();
+    throw EngineStop{kBadRecordStatus, "Recorded weather file Kcalc$.tmy has a bad record (" +
+                                           where + ", error #" + std::to_string(fault) + ")."};
+}
+
+}  // namespace
+
+float diffuseFraction(float KT)
+{
+    if (KT <= 0.22f)
+        return 1.0f - 0.09f * KT;
+    if (KT <= 0.80f) {
+        const float k2 = KT * KT;
+        return 0.9511f - 0.1604f * KT + 4.388f * k2 - 16.638f * k2 * KT + 12.336f * k2 * k2;
+    }
+    return 0.165f;
+}
+
+bool parseWeatherFileHeader(const std::string& line, int layout, WeatherFileHeader& header,
+                            std::string& reason)
+{
+    const HeaderColumns& c = layout == kIwec ? kIwecHeader : kTmy2Header;
+    int tz = 0, latDeg = 0, latMin = 0, lonDeg = 0, lonMin = 0, elev = 0;
+    struct Field {
+        Columns cols;
+        int* value;
+        const char* name;
+    };
+    const Field fields[] = {{c.timeZone, &tz, "time zone"},     {c.latDeg, &latDeg, "latitude"},
+                            {c.latMin, &latMin, "latitude"},    {c.lonDeg, &lonDeg, "longitude"},
+                            {c.lonMin, &lonMin, "longitude"},   {c.elev, &elev, "elevation"}};
+    for (const Field& f : fields) {
+        if (!integerField(line, f.cols, *f.value)) {
+            reason = std::string("the ") + f.name + " in columns " + std::to_string(f.cols.first) +
+                     "-" + std::to_string(f.cols.last) + " is not a number";
+            return false;
+        }
+    }
+    header.station = columnText(line, c.station);
+    header.location = columnText(line, c.location);
+    header.TMER = -15.0f * static_cast<float>(tz);
+    header.LAT = static_cast<float>(latDeg) + static_cast<float>(latMin) / 60.0f;
+    if (columnText(line, c.latLetter) == "S")
+        header.LAT = -header.LAT;
+    header.LONG = static_cast<float>(lonDeg) + static_cast<float>(lonMin) / 60.0f;
+    if (columnText(line, c.lonLetter) == "E")
+        header.LONG = -header.LONG;
+    header.ELEVAT = static_cast<float>(elev) * 3.281f;
+    return true;
+}
+
+RecordFault parseFixedRecord(const std::string& line, int layout, WeatherRecord& record)
+{
+    const RecordColumns& c = layout == kWyec2 ? kWyec2Record
+                             : layout == kIwec ? kIwecRecord
+                                               : kTmy2Record;
+    int* dateFields[] = {&record.date.year, &record.date.month, &record.date.day,
+                         &record.date.hour};
+    const Columns dateColumns[] = {c.year, c.month, c.day, c.hour};
+    for (int i = 0; i < 4; ++i) {
+        int v = 0;
+        if (!integerField(line, dateColumns[i], v))
+            return kNotANumber;
+        *dateFields[i] = v;
+    }
+    int global = 0, direct = 0, diffuse = 0, sky = 0, dry = 0, dew = 0, pressure = 0, wind = 0;
+    if (!integerField(line, c.global, global) || !integerField(line, c.direct, direct) ||
+        !integerField(line, c.diffuse, diffuse) || !integerField(line, c.sky, sky) ||
+        !integerField(line, c.dryBulb, dry) || !integerField(line, c.dewPoint, dew) ||
+        !integerField(line, c.pressure, pressure) || !integerField(line, c.wind, wind))
+        return kNotANumber;
+    const bool wyec2 = layout == kWyec2;
+    auto irradiance = [wyec2](int v) {
+        float x = static_cast<float>(v) / kWhPerM2ToBtu;
+        return wyec2 ? x / 3.6f : x;
+    };
+    record.DH = irradiance(global);
+    record.DN = irradiance(direct);
+    record.DFH = irradiance(diffuse);
+    record.CC = static_cast<float>(sky) / 10.0f;
+    record.DB = static_cast<float>(dry) * 1.8f / 10.0f + 32.0f;
+    record.DP = static_cast<float>(dew) * 1.8f / 10.0f + 32.0f;
+    record.PB = static_cast<float>(pressure) / 33.864f;
+    if (wyec2)
+        record.PB /= 10.0f;
+    record.WV = static_cast<float>(wind) / 4.47f;
+    return kNoFault;
+}
+
+void completeCustomRecord(WeatherRecord& record, float globalWm2, float PB0,
+                          float extraterrestrial, float SINALT, float& previousCC)
+{
+    if (!(record.DP < record.DB))
+        record.DP = record.DB - 0.5f;
+    if (record.date.hour >= 100)
+        record.date.hour /= 100;
+    record.PB = PB0;
+    record.DH = globalWm2 * 0.317f;
+    if (record.DH > 1.0f && SINALT > 0.05f) {
+        float KT = record.DH / (extraterrestrial * SINALT);
+        KT = std::clamp(KT, 0.0f, 0.85f);
+        const float cover = std::clamp(1.83f - 2.8f * KT, 0.0f, 1.0f);
+        record.CC = (cover + previousCC) / 2.0f;
+        previousCC = record.CC;
+        record.DFH = diffuseFraction(KT) * record.DH;
+        record.DN = (record.DH - record.DFH) / SINALT;
+    } else {
+        record.DH = 0.0f;
+        record.DN = 0.0f;
+        record.DFH = 0.0f;
+        record.CC = previousCC;
+    }
+}
+
+namespace {
+
+// Custom layout: the first record is the first line whose free-format split gives eight or more
+// numbers; the lines before it are titles and headings.
+bool readFirstCustomRecord(Channel& in, RecordedWeatherState& state, double* values)
+{
+    std::string& line = state.line;
+    FreadResult split;
+    while (readLine(in, line)) {
+        FREAD(line, split);
+        if (split.NUMS >= 8) {
+            for (int i = 0; i < 8; ++i)
+                values[i] = split.number(i + 1);
+            for (int i = 0; i < 4; ++i)
+                values[i] = std::trunc(values[i]);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Custom layout after the first record: the next eight values in free form, possibly over
+// several lines; the rest of the record's last line is ignored. Returns 0 with a record, -1 at
+// the end of the file (also inside a record), a fault number otherwise; `fieldsRead` counts the
+// values read before a fault. A null value keeps the previous record's value.
+int readNextCustomRecord(Channel& in, RecordedWeatherState& state, double* values, int& fieldsRead)
+{
+    fieldsRead = 0;
+    if (!state.freeReader)
+        state.freeReader = std::make_shared<ListDirectedReader>(in);
+    ListDirectedReader& reader = *state.freeReader;
+    reader.startRecord();
+    for (int i = 0; i < 8; ++i) {
+        ListDirectedReader::Status status;
+        if (i < 4) {
+            int32_t v = 0;
+            status = reader.readInteger(v);
+            if (status == ListDirectedReader::Status::Value)
+                values[i] = v;
+        } else {
+            float v = 0.0f;
+            status = reader.readReal(v);
+            if (status == ListDirectedReader::Status::Value)
+                values[i] = v;
+        }
+        if (status == ListDirectedReader::Status::EndOfFile)
+            return -1;
+        if (status == ListDirectedReader::Status::Unreadable)
+            return kNotANumber;
+        if (status == ListDirectedReader::Status::EndOfRecord)
+            break;
+        ++fieldsRead;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void readRecordedHeader(RunState& run, Channel& in, std::string& stationId)
+{
+    RecordedWeatherState& state = run.clock.recorded;
+    const int layout = run.runctl.IWTYPE == kIwec ? kIwec : kTmy2;
+    std::string& line = state.line;
+    std::string reason;
+    WeatherFileHeader header;
+    if (!readLine(in, line))
+        reason = "the file is missing or empty";
+    else if (!parseWeatherFileHeader(line, layout, header, reason))
+        reason = "line 1: " + reason;
+    if (!reason.empty()) {
+        Channel& report = run.files.weatherReport();
+        report.writeLine(" Weather file header cannot be read: " + reason);
+        report.flush();
+        throw EngineStop{kBadRecordStatus, "Recorded weather file Kcalc$.tmy: the " +
+                                               std::string(layout == kIwec ? "IWEC" : "TMY2") +
+                                               " header cannot be read (" + reason + ")."};
+    }
+    state.headerRead = true;
+    stationId = header.station + "   ";
+    run.proj.LOCATN = header.location + std::string(25, ' ');
+    run.wxstat.LAT = header.LAT;
+    run.wxstat.LONG = header.LONG;
+    run.wxstat.TMER = header.TMER;
+    run.wxstat.ELEVAT = header.ELEVAT;
+}
+
+ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float PB0,
+                  float extraterrestrial, RecordDate& date)
+{
+    RecordedWeatherState& state = run.clock.recorded;
+    state.previous = state.current;
+    ++state.requests;
+
+    WeatherRecord record;
+    record.date = state.current;
+    if (layout == kCustom) {
+        double* values = state.customValues;
+        if (!state.customFirstFound) {
+            if (!readFirstCustomRecord(in, state, values)) {
+                report.writeLine(" Weather file has no line of eight numbers: no first record found.");
+                report.flush();
+                throw EngineStop{kBadRecordStatus,
+                                 "Recorded weather file Kcalc$.tmy (custom layout) holds no line "
+                                 "of eight numbers."};
+            }
+            state.customFirstFound = true;
+        } else {
+            int fieldsRead = 0;
+            const int fault = readNextCustomRecord(in, state, values, fieldsRead);
+            if (fault < 0)
+                return ReadOutcome::EndOfFile;
+            if (fault > 0) {
+                // The date fields read before the fault show their new values, the others the
+                // previous record's.
+                RecordDate bad = state.current;
+                int* badFields[] = {&bad.year, &bad.month, &bad.day, &bad.hour};
+                for (int k = 0; k < std::min(fieldsRead, 4); ++k)
+                    *badFields[k] = static_cast<int>(values[k]);
+                stopOnBadRecord(report, bad, state, fault, in.where());
+            }
+        }
+        record.date = {static_cast<int>(values[0]), static_cast<int>(values[1]),
+                       static_cast<int>(values[2]), static_cast<int>(values[3])};
+        record.DB = static_cast<float>(values[4]);
+        record.DP = static_cast<float>(values[5]);
+        record.WV = static_cast<float>(values[7]);
+        record.CC = run.wxhour.CC;
+        completeCustomRecord(record, static_cast<float>(values[6]), PB0, extraterrestrial,
+                             run.wxhour.SINALT, state.customPreviousCC);
+    } else {
+        std::string& line = state.line;
+        for (;;) {
+            if (!readLine(in, line) || isEndMark(line))
+                return ReadOutcome::EndOfFile;
+            if (!isBlankLine(line))  // a blank line is passed over, not counted
+                break;
+        }
+        const RecordFault fault = parseFixedRecord(line, layout, record);
+        if (fault != kNoFault)
+            stopOnBadRecord(report, record.date, state, fault, in.where());
+    }
+
+    state.current = record.date;
+    date = record.date;
+    WXHOUR& wx = run.wxhour;
+    wx.DB = record.DB;
+    wx.DP = record.DP;
+    wx.PB = record.PB;
+    wx.WV = record.WV;
+    wx.DN = record.DN;
+    wx.DH = record.DH;
+    wx.DFH = record.DFH;
+    wx.CC = record.CC;
+    return ReadOutcome::Record;
+}
+
+}  // namespace tarv

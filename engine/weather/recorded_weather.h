@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+
+#include "blocks/recorded_weather_state.h"
+
+namespace tarv {
+
+struct RunState;
+class Channel;
+struct WXHOUR;
+
+// Layouts of the recorded weather file, by the run's weather source number.
+enum WeatherLayout : int { kTmy2 = 1, kWyec2 = 2, kCustom = 3, kIwec = 4 };
+
+// The site values carried by the first line of a TMY2 or IWEC file.
+struct WeatherFileHeader {
+    std::string station;   // 5 characters
+    std::string location;  // 25 characters
+    float TMER = 0.0f;     // standard time meridian, degrees (west positive)
+    float LAT = 0.0f;      // degrees north
+    float LONG = 0.0f;     // degrees, west positive
+    float ELEVAT = 0.0f;   // feet
+};
+
+// One hourly record converted to the engine's inch-pound units.
+struct WeatherRecord {
+    RecordDate date;
+    float DB = 0.0f, DP = 0.0f, PB = 0.0f, WV = 0.0f;
+    float DN = 0.0f, DH = 0.0f, DFH = 0.0f, CC = 0.0f;
+};
+
+// Why a fixed-column record could not be converted; the number is printed after " Error #".
+enum RecordFault : int {
+    kNoFault = 0,
+    kNotANumber = 1,  // a numeric field holds a character that is not part of a number
+};
+
+// Reads the header line of a TMY2 (layout 1) or IWEC (layout 4) file. Returns false with a
+// reason when the line is missing or a numeric field cannot be read.
+bool parseWeatherFileHeader(const std::string& line, int layout, WeatherFileHeader& header,
+                            std::string& reason);
+
+// Converts one fixed-column record (TMY2, WYEC2 or IWEC). The date fields are stored into
+// `record.date` as they are read, so a fault leaves the fields read so far. Returns the fault.
+RecordFault parseFixedRecord(const std::string& line, int layout, WeatherRecord& record);
+
+// The custom layout's derived values: dew point limit, hhmm hours, station pressure, and the
+// split of the global horizontal radiation (W/m2) by the sun's height. `previousCC` is the
+// reader's kept cloud cover, updated in daytime hours.
+void completeCustomRecord(WeatherRecord& record, float globalWm2, float PB0,
+                          float extraterrestrial, float SINALT, float& previousCC);
+
+// Erbs, Klein and Duffie diffuse fraction of the clearness KT.
+float diffuseFraction(float KT);
+
+enum class ReadOutcome { Record, EndOfFile };
+
+// Reads the header of the run's recorded file into WXSTAT and LOCATN (layouts 1 and 4). An
+// unreadable header ends the run with status 2500.
+void readRecordedHeader(RunState& run, Channel& in, std::string& stationId);
+
+// WTHRD: reads the next record, stores DB, DP, PB, WV, DN, DH, DFH and CC into WXHOUR and its
+// date into `date`. At the end of the file nothing changes and EndOfFile is returned. A record
+// that cannot be read writes its two lines into the weather report and ends the run (2500).
+ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float PB0,
+                  float extraterrestrial, RecordDate& date);
+
+}  // namespace tarv

@@ -1,0 +1,149 @@
+#include "blocks/run_state.h"
+#include "engine/input/in_temp_folder.h"
+#include "input/code_table_readers.h"
+#include "io/engine_stop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace tarv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::InTempFolder;
+
+const std::string kHvacHeadings = "heading 1\r\nheading 2\r\nheading 3\r\n";
+
+std::string hvacRecord(int system, const char* seer = "13.0")
+{
+    return " " + std::to_string(system) + ", \"System " + std::to_string(system) +
+           "\", \"F\", \"A\", 1.5, 373, " + seer + ", 3.8, 55, 12.8, 2000, 74.0, \"Gas\", 1, 0.80\r\n";
+}
+
+TEST_F(InTempFolder, HvacTableFillsSlotsByNumber)
+{
+    write("Codes/HVAC-Eff-90.txt", kHvacHeadings + hvacRecord(5, "10") + hvacRecord(3) + hvacRecord(5, "12") +
+                                       " 7, \"Split\", \"F\", \"A\", 0.5, 124,\r\n 14.0, 4.1 / rest unread\r\n");
+    run_->runctl.ICODE = 1;
+    readHvacTable(*run_);
+    const HVACEF& t = run_->hvacef;
+    EXPECT_FLOAT_EQ(t.HSEER[5], 12.0f);
+    EXPECT_FLOAT_EQ(t.HSEER[3], 13.0f);
+    EXPECT_FLOAT_EQ(t.HSTP[3], 1.5f);
+    EXPECT_FLOAT_EQ(t.HTSUP[3], 55.0f);
+    EXPECT_FLOAT_EQ(t.HFCOST[3], 2000.0f);
+    EXPECT_FLOAT_EQ(t.HMCOST[3], 74.0f);
+    EXPECT_EQ(t.HHTYP[3], 1);
+    EXPECT_FLOAT_EQ(t.HHCOP[3], 0.8f);
+    EXPECT_FLOAT_EQ(t.HSEER[7], 14.0f);
+    EXPECT_EQ(t.HTSUP[7], 0.0f);
+    EXPECT_EQ(t.HSEER[1], 0.0f);
+    EXPECT_EQ(monitor(), "HVAC-Eff-90.txt   read successfully. \r\n");
+    EXPECT_FALSE(run_->files.input().isOpen());
+}
+
+TEST_F(InTempFolder, HvacTableChosenByEnergyCode)
+{
+    EXPECT_STREQ(hvacTableName(0), "HVAC-Eff-90.txt");
+    EXPECT_STREQ(hvacTableName(2), "HVAC-Eff-90.txt");
+    EXPECT_STREQ(hvacTableName(3), "HVAC-Eff-gb.txt");
+    write("Codes/HVAC-Eff-gb.txt", kHvacHeadings + hvacRecord(2));
+    run_->runctl.ICODE = 3;
+    readHvacTable(*run_);
+    EXPECT_FLOAT_EQ(run_->hvacef.HSEER[2], 13.0f);
+    EXPECT_EQ(monitor(), "HVAC-Eff-gb.txt   read successfully. \r\n");
+}
+
+TEST_F(InTempFolder, HvacTableFailuresEndTheRun)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"text where SEER should be", kHvacHeadings + hvacRecord(1) + hvacRecord(4, "\"high\""),
+         "record 2 of the HVAC system table has \"high\" where value 7 should be"},
+        {"system number outside the table", kHvacHeadings + hvacRecord(21), "system number outside 1 to 20"},
+        {"record cut short", kHvacHeadings + " 3, \"x\", \"y\"\r\n", "ends early"},
+        {"headings only in part", "heading\r\n", "heading lines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("Codes/HVAC-Eff-90.txt", c.text);
+        try {
+            readHvacTable(*run_);
+            FAIL() << "no stop";
+        } catch (const EngineStop& stop) {
+            EXPECT_EQ(stop.status, kExitUnreadableInput);
+            EXPECT_NE(stop.message.find(c.message), std::string::npos) << stop.message;
+        }
+        EXPECT_EQ(monitor().find("read successfully"), std::string::npos);
+        run_->files.input().close();
+    }
+    fs::remove(app_ / "Codes/HVAC-Eff-90.txt");
+    EXPECT_THROW(readHvacTable(*run_), EngineStop);
+}
+
+TEST_F(InTempFolder, HeatingFuelTable)
+{
+    write("Codes/HTfuel.txt", "Heading\r\nName Eff\r\nGas 0.80 1000.0 110\r\nElectric 1.00 3413 105\r\nHeat pump 2.4\r\n");
+    readHeatingFuels(*run_);
+    const FUELS& f = run_->fuels;
+    EXPECT_FLOAT_EQ(f.FUEFF[1], 0.8f);
+    EXPECT_FLOAT_EQ(f.FUEL2[2], 3413.0f);
+    EXPECT_FLOAT_EQ(f.FUEL3[1], 110.0f);
+    EXPECT_FLOAT_EQ(f.FUEFF[3], 2.4f);
+    EXPECT_EQ(f.FUEL2[3], 0.0f);
+    EXPECT_EQ(f.FUEFF[4], 0.0f);
+    EXPECT_EQ(monitor(), "codes\\HTfuel.txt read successfully.     \r\n");
+
+    std::string tenLines = "H\r\nH\r\n";
+    for (int k = 1; k <= 12; ++k)
+        tenLines += std::to_string(k) + " " + std::to_string(k * 10) + " 1\r\n";
+    write("Codes/HTfuel.txt", tenLines);
+    readHeatingFuels(*run_);
+    EXPECT_FLOAT_EQ(f.FUEFF[5], 5.0f);
+    EXPECT_FLOAT_EQ(f.FUEL2[10], 100.0f);
+    EXPECT_EQ(f.FUEL2[11], 0.0f);  // only ten lines are read
+
+    // A table that ends within its headings is empty, and still reported as read.
+    write("Codes/HTfuel.txt", "Heading only\r\n");
+    FUELS& empty = run_->fuels;
+    empty = FUELS{};
+    EXPECT_NO_THROW(readHeatingFuels(*run_));
+    EXPECT_EQ(empty.FUEFF[1], 0.0f);
+    EXPECT_NE(monitor().rfind("codes\\HTfuel.txt read successfully."), std::string::npos);
+}
+
+TEST_F(InTempFolder, DaylightTable)
+{
+    std::string text;
+    for (int block = 1; block <= 3; ++block) {
+        text += "h1\r\nh2\r\nh3\r\n";
+        for (int i = 1; i <= 19; ++i)
+            text += "NAME" + std::to_string(block) + std::string(i < 10 ? 2 : 1, ' ') + std::to_string(i) +
+                    "      20     5.5      55     123       " + std::to_string(block) + "       7       8\r\n";
+    }
+    write("temp/LTSHLF.DAT", text);
+    readDaylightTable(*run_);
+    const DAYLDB& d = run_->dayldb;
+    EXPECT_EQ(d.DLNAME[12], "NAME3 12");
+    EXPECT_FLOAT_EQ(d.DLKEY[1][1], 2.0f);
+    EXPECT_FLOAT_EQ(d.DLKEY[1][2], 5.5f);
+    EXPECT_FLOAT_EQ(d.DLVAL[4][1][1], 5.5f);
+    EXPECT_FLOAT_EQ(d.DLVAL[4][2][2], 12.3f);
+    EXPECT_FLOAT_EQ(d.DLVAL[4][3][3], 0.3f);
+    EXPECT_EQ(d.DLVAL[4][6][3], 0.0f);
+
+    write("temp/LTSHLF.DAT", text.substr(0, text.size() / 2));
+    EXPECT_THROW(readDaylightTable(*run_), EngineStop);
+    run_->files.input().close();
+    write("temp/LTSHLF.DAT", "h\r\nh\r\nh\r\nNAME     12x\r\n");
+    EXPECT_THROW(readDaylightTable(*run_), EngineStop);
+}
+
+}  // namespace
+}  // namespace tarv

@@ -1,0 +1,206 @@
+#include "io/channel.h"
+#include "io/engine_stop.h"
+#include "io/fixed_record.h"
+#include "io/list_directed.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace tarv {
+namespace {
+
+struct RealFieldCase {
+    const char* field;
+    int implied;
+    float value;
+};
+
+TEST(FixedRecord, RealFields)
+{
+    const std::vector<RealFieldCase> cases = {
+        {"      12.5", 0, 12.5f}, {"          ", 0, 0.0f}, {"   1 2    ", 0, 12.0f}, {"  -3", 0, -3.0f},
+        {"1.5E2", 0, 150.0f},     {"1.5e-1", 0, 0.15f},    {"2.5D1", 0, 25.0f},      {"1.5+2", 0, 150.0f},
+        {".5", 0, 0.5f},          {"+.25", 0, 0.25f},      {"55", 1, 5.5f},          {"5.5", 1, 5.5f},
+        {"123", 1, 12.3f},        {"  ", 1, 0.0f},         {"-7", 1, -0.7f},         {"12", 0, 12.0f},
+    };
+    for (const RealFieldCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        FixedRecord record(c.field, "test");
+        EXPECT_FLOAT_EQ(record.real(10, c.implied), c.value);
+    }
+}
+
+TEST(FixedRecord, LettersInNumericFieldsEndTheRun)
+{
+    for (const char* field : {"12a", "1.2.3", "E5", "--1", "1e", "x"}) {
+        SCOPED_TRACE(field);
+        FixedRecord record(field, "Kcalc$.inp line 9");
+        try {
+            record.real(10);
+            FAIL() << "no stop";
+        } catch (const EngineStop& stop) {
+            EXPECT_EQ(stop.status, kExitUnreadableInput);
+            EXPECT_NE(stop.message.find("Kcalc$.inp line 9, columns 1-"), std::string::npos) << stop.message;
+        }
+    }
+    FixedRecord integer("Run type  :  1.5", "x");
+    EXPECT_THROW(integer.column(12).integer(10), EngineStop);
+    FixedRecord big("Code Num  99999", "x");
+    EXPECT_THROW(big.column(11).integer16(10), EngineStop);
+}
+
+TEST(FixedRecord, ColumnsCommasAndShortLines)
+{
+    // A comma ends a field early; the next field begins after it.
+    FixedRecord comfort("Comfort   : 68,79", "x");
+    comfort.column(12);
+    EXPECT_FLOAT_EQ(comfort.real(10), 68.0f);
+    EXPECT_FLOAT_EQ(comfort.real(10), 79.0f);
+
+    FixedRecord runType("Run type  : 3,4", "x");
+    EXPECT_EQ(runType.column(12).integer(10), 3);
+
+    FixedRecord stats("DB Ave:      68  69.4", "x");
+    stats.column(11);
+    EXPECT_FLOAT_EQ(stats.real(6), 68.0f);
+    EXPECT_FLOAT_EQ(stats.real(6), 69.4f);
+    EXPECT_FLOAT_EQ(stats.real(6), 0.0f);  // beyond the line end
+
+    FixedRecord text("ID. #      12", "x");
+    EXPECT_EQ(text.text(4), "ID. ");
+    EXPECT_EQ(text.column(11).integer(10), 12);
+    EXPECT_EQ(text.column(20).text(3), "   ");
+    EXPECT_EQ(fixedText("abc", 2, 4), "bc  ");
+    EXPECT_EQ(columns("abcdef", 2, 3), "bc");
+
+    int32_t value = 5;
+    EXPECT_TRUE(tryFixedInteger("99", 1, 2, value));
+    EXPECT_EQ(value, 99);
+    EXPECT_FALSE(tryFixedInteger("\"M-F\"", 1, 2, value));
+}
+
+class ListDirected : public ::testing::Test {
+protected:
+    void open(const std::string& text) { channel_.openExisting(dir_.write("list.txt", text).string()); }
+
+    testsupport::ScratchFolder dir_{"engine-list-directed"};
+    Channel channel_;
+};
+
+TEST_F(ListDirected, ReadsRecordsOverSeveralLines)
+{
+    open(" 1, \"VAV, reheat\", 'It''s', 4.0\r\n  995 21.9\r\n 2,'B' / 7 8\r\n 3 , , 6\r\n2*5 1.5E1\r\n");
+    ListDirectedReader reader(channel_);
+    using S = ListDirectedReader::Status;
+    int32_t n = 0;
+    std::string text;
+    float x = 0.0f;
+
+    reader.startRecord();
+    ASSERT_EQ(reader.readInteger(n), S::Value);
+    EXPECT_EQ(n, 1);
+    ASSERT_EQ(reader.readText(text), S::Value);
+    EXPECT_EQ(text, "VAV, reheat");
+    ASSERT_EQ(reader.readText(text), S::Value);
+    EXPECT_EQ(text, "It's");
+    ASSERT_EQ(reader.readReal(x), S::Value);
+    EXPECT_FLOAT_EQ(x, 4.0f);
+    ASSERT_EQ(reader.readReal(x), S::Value);  // continues on the next line
+    EXPECT_FLOAT_EQ(x, 995.0f);
+
+    reader.startRecord();  // the rest of the line (21.9) is skipped
+    ASSERT_EQ(reader.readInteger(n), S::Value);
+    EXPECT_EQ(n, 2);
+    ASSERT_EQ(reader.readText(text), S::Value);
+    EXPECT_EQ(text, "B");
+    EXPECT_EQ(reader.readInteger(n), S::EndOfRecord);  // the slash ends the record
+    EXPECT_EQ(reader.readInteger(n), S::EndOfRecord);
+
+    reader.startRecord();
+    ASSERT_EQ(reader.readInteger(n), S::Value);
+    EXPECT_EQ(n, 3);
+    n = 42;
+    EXPECT_EQ(reader.readInteger(n), S::Null);
+    EXPECT_EQ(n, 42);
+    ASSERT_EQ(reader.readInteger(n), S::Value);
+    EXPECT_EQ(n, 6);
+
+    reader.startRecord();
+    ASSERT_EQ(reader.readReal(x), S::Value);
+    EXPECT_FLOAT_EQ(x, 5.0f);
+    ASSERT_EQ(reader.readReal(x), S::Value);
+    EXPECT_FLOAT_EQ(x, 5.0f);
+    ASSERT_EQ(reader.readReal(x), S::Value);
+    EXPECT_FLOAT_EQ(x, 15.0f);
+
+    reader.startRecord();
+    EXPECT_EQ(reader.readInteger(n), S::EndOfFile);
+}
+
+TEST_F(ListDirected, ReportsValuesOfTheWrongKind)
+{
+    open("4, \"text\", SEER\r\n");
+    ListDirectedReader reader(channel_);
+    using S = ListDirectedReader::Status;
+    int32_t n = 0;
+    float x = 0.0f;
+    reader.startRecord();
+    EXPECT_EQ(reader.readInteger(n), S::Value);
+    EXPECT_EQ(reader.readReal(x), S::Unreadable);  // a quoted text is not a number
+    EXPECT_EQ(reader.readReal(x), S::Unreadable);
+    EXPECT_EQ(reader.lastToken(), "SEER");
+}
+
+TEST_F(ListDirected, ChannelAcceptsLfAndCrLfAndReportsEarlyEnd)
+{
+    open("a\r\nb\nc");
+    std::string line;
+    ASSERT_TRUE(channel_.readLine(line));
+    EXPECT_EQ(line, "a");
+    ASSERT_TRUE(channel_.readLine(line));
+    EXPECT_EQ(line, "b");
+    channel_.readRequiredLine(line);
+    EXPECT_EQ(line, "c");
+    EXPECT_EQ(channel_.where(), (dir_ / "list.txt").string() + " line 3");
+    EXPECT_THROW(channel_.readRequiredLine(line), EngineStop);
+}
+
+TEST(Channel, MissingRequiredFileEndsTheRun)
+{
+    Channel channel;
+    try {
+        channel.openExisting("/nonexistent-folder/Kcalc$.inp");
+        FAIL();
+    } catch (const EngineStop& stop) {
+        EXPECT_EQ(stop.status, kExitUnreadableInput);
+        EXPECT_NE(stop.message.find("Kcalc$.inp"), std::string::npos);
+    }
+}
+
+TEST(Channel, ExistingOrNewKeepsContentUntilWritten)
+{
+    const testsupport::ScratchFolder dir("engine-channel");
+    const auto kept = dir / "kept.hry";
+    const auto written = dir / "written.out";
+    const auto created = dir / "created.out";
+    std::ofstream(kept, std::ios::binary) << "old\r\n";
+    std::ofstream(written, std::ios::binary) << "old old old\r\n";
+    {
+        Channel a, b, c;
+        a.openExistingOrNew(kept.string());
+        b.openExistingOrNew(written.string());
+        c.openExistingOrNew(created.string());
+        b.writeLine("new");
+    }
+    EXPECT_EQ(std::filesystem::file_size(kept), 5u);
+    EXPECT_EQ(std::filesystem::file_size(written), 5u);  // "new" CR LF
+    EXPECT_TRUE(std::filesystem::exists(created));
+}
+
+}  // namespace
+}  // namespace tarv

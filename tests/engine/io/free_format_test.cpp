@@ -1,0 +1,127 @@
+#include "io/free_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tarv {
+namespace {
+
+struct FreadCase {
+    const char* name;
+    std::string line;
+    std::vector<double> numbers;
+    std::vector<std::string> texts;
+};
+
+std::string trimmed(std::string_view text)
+{
+    const auto end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+TEST(Fread, SplitsLinesIntoNumbersAndTexts)
+{
+    const std::vector<FreadCase> cases = {
+        {"blank line", "", {}, {}},
+        {"header", " .83766422  4  IP", {0.83766422f, 4}, {"IP"}},
+        {"seed 2019", "2019      4 IP", {2019, 4}, {"IP"}},
+        {"fractions", ".5 -.5 1.2.3 007", {0.5, -0.5, 1.23f, 7}, {}},
+        {"quoted text keeps its blank", "'ABC DEF'", {}, {"ABC DEF"}},
+        {"doubled apostrophes join", "'AB''CD'", {}, {"ABCD"}},
+        {"word with digits", "R20", {20}, {"R"}},
+        {"sign after text signs the number", "AB-5", {-5}, {"AB"}},
+        {"sign between letters stays in the text", "AB-CD", {}, {"AB-CD"}},
+        {"minus inside a number", "5-3", {5, -3}, {}},
+        {"plus inside a number", "5+3", {5, 3}, {}},
+        {"sign with blanks applies to the next number", "- 4", {-4}, {}},
+        {"tab separates", "1\t2", {1, 2}, {}},
+        {"comma is a text character, digits join", "1,2", {12}, {","}},
+        {"no exponent notation", "1E5", {15}, {"E"}},
+        {"digits inside quotes are text", "'123'", {}, {"123"}},
+        {"empty quotes store nothing", "'' 7", {7}, {}},
+        {"two texts keep their own characters", "LONGERWORD AB", {}, {"LONGERWORD", "AB"}},
+        {"day line of a profile", "\"M-F\"        0  10  95", {0, 10, 95}, {"\"M-F\""}},
+        {"shading answer", " R2. L2. T.5", {2, 2, 0.5}, {"R", "L", "T"}},
+        {"zone number", "2-3", {2, -3}, {}},
+        {"outdoor air basis", "CS.085", {0.085f}, {"CS"}},
+    };
+    for (const FreadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreadResult r;
+        FREAD(c.line, r);
+        ASSERT_EQ(r.NUMS, static_cast<int>(c.numbers.size()));
+        ASSERT_EQ(r.NTEXT, static_cast<int>(c.texts.size()));
+        for (std::size_t k = 0; k < c.numbers.size(); ++k)
+            EXPECT_NEAR(r.number(static_cast<int>(k) + 1), c.numbers[k], 1e-6 * (1 + std::fabs(c.numbers[k])))
+                << "number " << k + 1;
+        for (std::size_t k = 0; k < c.texts.size(); ++k)
+            EXPECT_EQ(trimmed(r.text(static_cast<int>(k) + 1)), c.texts[k]) << "text " << k + 1;
+        EXPECT_EQ(r.number(r.NUMS + 1), 0.0);
+        EXPECT_EQ(trimmed(r.text(r.NTEXT + 1)), "");
+    }
+}
+
+TEST(Fread, DigitsAccumulateInSinglePrecision)
+{
+    // Each digit is added and the value rounded to single precision at once, so the weather seed
+    // ".83766422" is not the nearest single-precision value of its text (0.8376642465591431).
+    FreadResult r;
+    FREAD(" .83766422  4  IP", r);
+    EXPECT_EQ(r.number(1), 0.8376641869544983);
+}
+
+TEST(Fread, LimitsAndOverflow)
+{
+    FreadResult r;
+    FREAD(std::string(60, 'X'), r);
+    ASSERT_EQ(r.NTEXT, 1);
+    EXPECT_EQ(r.text(1), std::string(54, 'X'));
+
+    std::string numbers;
+    for (int k = 1; k <= 33; ++k)
+        numbers += std::to_string(k) + " ";
+    FREAD(numbers, r);
+    EXPECT_EQ(r.NUMS, 32);
+    EXPECT_EQ(r.number(32), 32.0);
+
+    std::string texts;
+    for (int k = 0; k < 20; ++k)
+        texts += "T ";
+    texts += "5 U 6 7";  // the 21st text blocks everything after it
+    FREAD(texts, r);
+    EXPECT_EQ(r.NTEXT, 20);
+    EXPECT_EQ(r.NUMS, 1);
+    EXPECT_EQ(r.number(1), 5.0);
+
+    std::string endsAt132(131, ' ');
+    endsAt132 += '9';
+    FREAD(endsAt132, r);
+    ASSERT_EQ(r.NUMS, 1);
+    EXPECT_EQ(r.number(1), 9.0);
+
+    // Characters beyond column 132 are not read.
+    FREAD(std::string(132, ' ') + "5", r);
+    EXPECT_EQ(r.NUMS, 0);
+
+    // A sign after a text in column 132 and other unsettled forms still give a result.
+    FREAD(std::string(130, ' ') + "A-", r);
+    EXPECT_EQ(r.NTEXT, 1);
+    FREAD("AB--5 +-+ 'x", r);
+    EXPECT_GE(r.NTEXT, 1);
+}
+
+TEST(Upcase, OnlyLettersAToZChange)
+{
+    EXPECT_EQ(UPCASE('y'), 'Y');
+    EXPECT_EQ(UPCASE('a'), 'A');
+    EXPECT_EQ(UPCASE('z'), 'Z');
+    EXPECT_EQ(UPCASE('Y'), 'Y');
+    EXPECT_EQ(UPCASE('7'), '7');
+    EXPECT_EQ(UPCASE('\xe9'), '\xe9');
+}
+
+}  // namespace
+}  // namespace tarv

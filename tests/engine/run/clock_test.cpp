@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "blocks/clock_state.h"
+#include "engine/run/weather_only_run.h"
+#include "io/engine_stop.h"
+#include "support/files.h"
+#include "weather/recorded_weather.h"
+
+namespace tarv {
+namespace {
+
+using clocktest::countOf;
+using clocktest::WeatherOnlyRun;
+namespace fs = std::filesystem;
+
+std::vector<std::string> tmy2Records()
+{
+    std::ifstream in(testsupport::realDataFile("12839.tm2"), std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;  // [0] is the header
+}
+
+// Writes a TMY2 file of the header and the given records (LF line ends, as published).
+std::string writeTmy2(const fs::path& folder, const std::vector<std::string>& lines)
+{
+    const fs::path path = folder / "source.tm2";
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& l : lines)
+        out << l << "\n";
+    return path.string();
+}
+
+std::string setHour(std::string record, int hour)
+{
+    const std::string h = (hour < 10 ? "0" : "") + std::to_string(hour);
+    return record.replace(7, 2, h);
+}
+
+TEST(ClockCalendar, DayTypes)
+{
+    const int expected[8] = {0, 3, 1, 1, 1, 1, 1, 2};
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        EXPECT_EQ(dayTypeOf(weekday), expected[weekday]) << weekday;
+}
+
+TEST(ClockCalendar, PeriodBoundsSynthetic)
+{
+    struct Case {
+        int year, begin, end;
+        int days, firstMonth, firstDay, monthsEnded;
+        int lastWeekday;  // IDOW after the run
+    };
+    const Case cases[] = {
+        {2019, 1, 365, 365, 1, 1, 0xFFF, 3},   // 31 Dec 2019 is a Tuesday
+        {2019, 32, 365, 334, 2, 32, 0xFFE, 3}, // January visited but not simulated
+        {2019, 1, 59, 59, 1, 1, 0x3, 5},       // 28 Feb 2019 is a Thursday; March never visited
+        {2019, 100, 50, 1, 4, 100, 0x8, 4},    // begin after end: the one day 10 Apr (Wednesday)
+        {2024, 1, 366, 366, 1, 1, 0xFFF, 3},   // leap year: 31 Dec 2024 is day 366
+        {2019, 400, 365, 0, 0, 0, 0, 4},       // no day at all: the year end still reports
+    };
+    for (const Case& c : cases) {
+        WeatherOnlyRun t("period");
+        RUNCTL& rc = t.run->runctl;
+        rc.IYEAR = c.year;
+        rc.IDAY1 = rc.IDOW = ((c.year - 1977) / 4 + c.year - 1978) % 7 + 1;
+        rc.IBEGIN = c.begin;
+        rc.IEND = c.end;
+        t.simulate();
+        const ClockState& k = t.run->clock;
+        EXPECT_EQ(k.daysSimulated, c.days) << c.begin << "-" << c.end;
+        EXPECT_EQ(k.hoursSimulated, 24 * c.days);
+        EXPECT_EQ(k.firstMonth, c.firstMonth);
+        EXPECT_EQ(k.firstDay, c.firstDay);
+        EXPECT_EQ(k.monthsEnded, c.monthsEnded);
+        EXPECT_EQ(rc.IDOW, c.lastWeekday);
+        // Synthetic weather keeps the hour extremes at their start values.
+        EXPECT_EQ(t.run->extremes.DBMAX[15], -999.0f);
+        EXPECT_EQ(t.run->extremes.DBMIN[5], 999.0f);
+        const std::string report = t.output("Kcalc$.wth");
+        if (c.days > 0) {
+            EXPECT_EQ(countOf(report, " DAILY WEATHER SUMMARIES FOR JANUARY"), c.begin <= 31 ? 1 : 0);
+            EXPECT_EQ(countOf(report, " DAILY WEATHER SUMMARIES FOR MARCH"),
+                      c.end >= 60 && c.begin < 91 ? 1 : 0);
+        }
+        EXPECT_EQ(countOf(report, " VALIDATION CHECK OF WEATHER STATISTICS FOR "),
+                  __builtin_popcount(static_cast<unsigned>(c.monthsEnded)));
+        EXPECT_NE(t.output("Monitor.txt").find("$$ Program ended successfully $$"), std::string::npos);
+    }
+}
+
+TEST(ClockRecorded, LeapYearFileHasNoTwentyNinthOfFebruary)
+{
+    WeatherOnlyRun t("leap-recorded");
+    t.run->runctl.IYEAR = 2024;
+    t.run->runctl.IEND = 366;
+    t.useRecordedFile(testsupport::realDataFile("12839.tm2").string(), kTmy2);
+    t.simulate();
+    EXPECT_EQ(t.run->clock.daysSimulated, 365);
+    EXPECT_EQ(t.run->clock.mismatches, 0);
+    EXPECT_EQ(t.run->wxhour.DAYRNK, 0);
+    // The header replaced the station and the site.
+    EXPECT_EQ(t.run->wxstat.STNID, "12839   ");
+    EXPECT_EQ(t.run->proj.LOCATN.substr(0, 25), "MIAMI                  FL");
+    EXPECT_NEAR(t.run->wxstat.LAT, 25.8f, 1e-4);
+}
+
+struct DateCheckCase {
+    const char* name;
+    int missingHour;     // record of 1 January left out (0: none)
+    int duplicateHour;   // record of 1 January repeated after itself (0: none)
+    bool hoursZeroTo23;  // records run hours 0 to 23
+    int status;          // 0: the run completes
+    int mismatches;
+};
+
+void PrintTo(const DateCheckCase& c, std::ostream* os) { *os << c.name; }
+
+class ClockDateCheck : public ::testing::TestWithParam<DateCheckCase> {};
+
+TEST_P(ClockDateCheck, RecordsAgainstTheClock)
+{
+    const DateCheckCase& c = GetParam();
+    const std::vector<std::string> all = tmy2Records();
+    std::vector<std::string> lines{all[0]};
+    // Three days of records: 1 to 3 January.
+    for (int i = 1; i <= 72; ++i) {
+        std::string r = all[static_cast<std::size_t>(i)];
+        const int hour = (i - 1) % 24 + 1;
+        if (c.hoursZeroTo23) {
+            // hour h of day d becomes hour h - 1; hour 24 becomes hour 0 of the next day
+            const int day = (i - 1) / 24 + 1 + (hour == 24 ? 1 : 0);
+            r = setHour(r, hour % 24);
+            r.replace(5, 2, (day < 10 ? "0" : "") + std::to_string(day));
+            if (i == 1)
+                lines.push_back(setHour(r, 0));  // the file's first hour-0 record is dropped
+        }
+        if (i == c.missingHour)
+            continue;
+        lines.push_back(r);
+        if (i == c.duplicateHour)
+            lines.push_back(r);
+    }
+    WeatherOnlyRun t(std::string("datecheck-") + c.name);
+    t.run->runctl.IEND = 1;
+    t.run->runctl.IHRLY = 1;
+    t.useRecordedFile(writeTmy2(t.folder(), lines), kTmy2);
+    int status = 0;
+    try {
+        t.simulate();
+    } catch (const EngineStop& stop) {
+        status = stop.status;
+        t.run->files.closeAll();
+    }
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(t.run->clock.mismatches, c.mismatches);
+    const std::string report = t.output("Kcalc$.wth");
+    EXPECT_EQ(countOf(report, "## Problem in Weather Data: Expected Date="), c.mismatches);
+    if (c.status == 0) {
+        EXPECT_EQ(t.run->clock.hoursSimulated, 24);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClockDateCheck,
+    ::testing::Values(DateCheckCase{"complete", 0, 0, false, 0, 0},
+                      DateCheckCase{"behind-skipped", 0, 7, false, 0, 0},
+                      DateCheckCase{"hours0to23", 0, 0, true, 0, 0},
+                      DateCheckCase{"19mismatches", 6, 0, false, 0, 19},
+                      DateCheckCase{"20mismatches", 5, 0, false, 3030, 20}),
+    [](const auto& testCase) {
+        std::string n = testCase.param.name;
+        for (char& ch : n)
+            if (ch == '-')
+                ch = '_';
+        return n;
+    });
+
+TEST(ClockDateCheck, MismatchLineLayout)
+{
+    const std::vector<std::string> all = tmy2Records();
+    std::vector<std::string> lines{all[0]};
+    for (int i = 1; i <= 48; ++i)
+        if (i != 6)
+            lines.push_back(all[static_cast<std::size_t>(i)]);
+    WeatherOnlyRun t("mismatch-line");
+    t.run->runctl.IEND = 1;
+    t.useRecordedFile(writeTmy2(t.folder(), lines), kTmy2);
+    t.simulate();
+    EXPECT_NE(t.output("Kcalc$.wth")
+                  .find("## Problem in Weather Data: Expected Date= 19  1  1  6 Actual Date= 62  1  1  7\r\n"),
+              std::string::npos);
+}
+
+TEST(ClockRecordedFailures, EarlyEndMissingFileAndBadRecord)
+{
+    const std::vector<std::string> all = tmy2Records();
+    struct Case {
+        const char* name;
+        int layout;
+        std::vector<std::string> lines;  // empty: no file at all (the channel creates it empty)
+        const char* reportText;
+    };
+    std::vector<std::string> oneDay(all.begin(), all.begin() + 25);
+    std::vector<std::string> bad(all.begin(), all.begin() + 30);
+    bad[20].replace(84, 4, "10x3");
+    const Case cases[] = {
+        {"ends-early", kTmy2, oneDay, " Weather file ended before the end of the simulation: Expected Date= 19  1  2  1"},
+        {"missing-tmy2", kTmy2, {}, " Weather file header cannot be read"},
+        {"missing-wyec2", kWyec2, {}, " Weather file ended before the end of the simulation"},
+        {"bad-record", kTmy2, bad, " Weather file has bad record at   62   1   1  20 Error #    1"},
+    };
+    for (const Case& c : cases) {
+        WeatherOnlyRun t(c.name);
+        t.run->runctl.IEND = 2;
+        if (!c.lines.empty())
+            t.useRecordedFile(writeTmy2(t.folder(), c.lines), c.layout);
+        else
+            t.run->runctl.IWTYPE = c.layout;
+        try {
+            t.simulate();
+            ADD_FAILURE() << c.name << " must end the run";
+        } catch (const EngineStop& stop) {
+            EXPECT_EQ(stop.status, 2500) << c.name;
+            EXPECT_NE(stop.message.find("Kcalc$.tmy"), std::string::npos) << stop.message;
+            t.run->files.closeAll();
+        }
+        EXPECT_NE(t.output("Kcalc$.wth").find(c.reportText), std::string::npos) << c.name;
+    }
+}
+
+TEST(ClockRecorded, EachLayoutRunsItsDays)
+{
+    const std::vector<std::string> all = tmy2Records();
+    std::vector<std::string> tmy2(all.begin(), all.begin() + 49);
+    // IWEC: its own header, and the TMY2 records two columns to the right.
+    std::vector<std::string> iwec{
+        "WMO # 72202  MIAMI FL USA                      -5    N 25 48 W  80 16      2"};
+    for (std::size_t i = 1; i < tmy2.size(); ++i)
+        iwec.push_back("  " + tmy2[i]);
+    struct Case {
+        const char* name;
+        int layout;
+        std::vector<std::string> lines;  // empty: the custom fixture
+    };
+    const Case cases[] = {{"tmy2", kTmy2, tmy2}, {"iwec", kIwec, iwec}, {"custom", kCustom, {}}};
+    for (const Case& c : cases) {
+        WeatherOnlyRun t(std::string("layout-") + c.name);
+        t.run->runctl.IEND = 2;
+        t.run->runctl.IHRLY = 1;
+        if (c.lines.empty())
+            t.useRecordedFile(testsupport::fixtureFile("engine-clock/custom-sandpoint.txt").string(), c.layout);
+        else
+            t.useRecordedFile(writeTmy2(t.folder(), c.lines), c.layout);
+        t.simulate();
+        EXPECT_EQ(t.run->clock.hoursSimulated, 48) << c.name;
+        EXPECT_EQ(t.run->clock.mismatches, 0) << c.name;
+        EXPECT_EQ(countOf(t.output("Kweth$.hry"), "\r\n"), 5 + 48) << c.name;
+        if (c.layout == kCustom) {
+            // The custom layout has no header: the project's site and station stay.
+            EXPECT_EQ(t.run->wxstat.STNID, "12839   ");
+            EXPECT_FLOAT_EQ(t.run->wxhour.PB, t.run->clock.PB0);
+        } else {
+            EXPECT_NEAR(t.run->wxstat.ELEVAT, 6.562f, 1e-3) << c.name;
+        }
+    }
+}
+
+TEST(ClockRecorded, ExtremeValuesFinishTheDay)
+{
+    // Missing-value markers (9999) are converted as read; huge custom values too. The day runs
+    // to its end all the same.
+    const std::vector<std::string> all = tmy2Records();
+    std::vector<std::string> marked(all.begin(), all.begin() + 25);
+    for (std::size_t i = 1; i < marked.size(); ++i) {
+        marked[i].replace(67, 4, "9999");
+        marked[i].replace(73, 4, "9999");
+        marked[i].replace(84, 4, "9999");
+    }
+    WeatherOnlyRun t("extreme-tmy2");
+    t.run->runctl.IEND = 1;
+    t.run->runctl.IHRLY = 1;
+    t.useRecordedFile(writeTmy2(t.folder(), marked), kTmy2);
+    t.simulate();
+    EXPECT_EQ(t.run->clock.hoursSimulated, 24);
+
+    WeatherOnlyRun u("extreme-custom");
+    u.run->runctl.IEND = 1;
+    u.run->runctl.IHRLY = 1;
+    std::string text;
+    for (int h = 1; h <= 24; ++h)
+        text += "19 1 1 " + std::to_string(h) + (h % 2 ? " 1e30 -1e30 1e30 1e30\n" : " -400 -500 -3 0\n");
+    const fs::path source = u.folder() / "custom.txt";
+    std::ofstream(source, std::ios::binary) << text;
+    u.useRecordedFile(source.string(), kCustom);
+    u.simulate();
+    EXPECT_EQ(u.run->clock.hoursSimulated, 24);
+}
+
+TEST(ClockRecorded, HourExtremesRestartEachMonth)
+{
+    const std::vector<std::string> all = tmy2Records();
+    WeatherOnlyRun t("extremes");
+    t.run->runctl.IBEGIN = 31;
+    t.run->runctl.IEND = 32;
+    t.useRecordedFile(testsupport::realDataFile("12839.tm2").string(), kTmy2);
+    t.simulate();
+    // After 1 February the extremes hold that day alone: each hour's max equals its min.
+    for (int h = 1; h <= 24; ++h) {
+        const std::string& r = all[static_cast<std::size_t>(31 * 24 + h)];
+        const float db = std::stoi(r.substr(67, 4)) * 1.8f / 10.0f + 32.0f;
+        EXPECT_NEAR(t.run->extremes.DBMAX[h], db, 1e-4) << h;
+        EXPECT_NEAR(t.run->extremes.DBMIN[h], db, 1e-4) << h;
+    }
+}
+
+}  // namespace
+}  // namespace tarv

@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "blocks/run_state.h"
+#include "io/engine_stop.h"
+#include "support/files.h"
+#include "support/scratch_folder.h"
+#include "weather/recorded_weather.h"
+
+namespace tarv {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testsupport::readFile;
+
+// A small weather fixture below tests/fixtures/engine-clock.
+std::string fixture(const std::string& name)
+{
+    return testsupport::fixtureFile("engine-clock/" + name).string();
+}
+
+// The real Miami TMY2 year.
+std::string miami()
+{
+    return testsupport::realDataFile("12839.tm2").string();
+}
+
+std::string firstLines(const std::string& path, int count)
+{
+    std::ifstream in(testsupport::requireFile(path), std::ios::binary);
+    std::string line, all;
+    for (int i = 0; i < count && std::getline(in, line); ++i)
+        all += line + "\n";
+    return all;
+}
+
+std::string lineOf(const std::string& path, int number)
+{
+    std::ifstream in(testsupport::requireFile(path), std::ios::binary);
+    std::string line;
+    for (int i = 0; i < number && std::getline(in, line); ++i) {
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// A run with the recorded file on its channel and a weather report in a scratch folder.
+struct RecordedRun {
+    testsupport::ScratchFolder folder{"engine-recorded-weather"};
+    std::unique_ptr<RunState> run = std::make_unique<RunState>();
+
+    RecordedRun(const std::string& weatherFile, int layout)
+    {
+        run->runctl.IWTYPE = layout;
+        run->files.recordedWeather().openExistingOrNew(weatherFile);
+        run->files.weatherReport().openExistingOrNew((folder / "Kcalc$.wth").string());
+    }
+    ~RecordedRun() { run->files.closeAll(); }
+    ReadOutcome read(RecordDate& date, float PB0 = 29.0f, float extraterrestrial = 430.0f)
+    {
+        return WTHRD(*run, run->runctl.IWTYPE, run->files.recordedWeather(),
+                     run->files.weatherReport(), PB0, extraterrestrial, date);
+    }
+    std::string report()
+    {
+        run->files.weatherReport().flush();
+        return readFile(folder / "Kcalc$.wth");
+    }
+};
+
+std::string writeScratch(const testsupport::ScratchFolder& folder, const std::string& name,
+                         const std::string& text)
+{
+    return folder.write(name, text).string();
+}
+
+TEST(RecordedWeatherHeader, Tmy2AndIwecSiteValues)
+{
+    struct Case {
+        std::string line;
+        int layout;
+        const char* station;
+        const char* location;
+        float TMER, LAT, LONG, ELEVAT;
+    };
+    const Case cases[] = {
+        {lineOf(fixture("tmy2-three-hours.tm2"), 1), kTmy2, "23183", "PHOENIX                AZ",
+         105.0f, 33.4333f, 112.0167f, 1112.259f},
+        {lineOf(miami(), 1), kTmy2, "12839", "MIAMI                  FL", 75.0f,
+         25.8f, 80.2667f, 6.562f},
+        {lineOf(fixture("iwec-three-hours.iwc"), 1), kIwec, "71624", "TORONTO ONT CANADA       ",
+         75.0f, 43.6667f, 79.6333f, 567.613f},
+    };
+    for (const Case& c : cases) {
+        WeatherFileHeader h;
+        std::string reason;
+        ASSERT_TRUE(parseWeatherFileHeader(c.line, c.layout, h, reason)) << reason;
+        EXPECT_EQ(h.station, c.station);
+        EXPECT_EQ(h.location, c.location);
+        EXPECT_FLOAT_EQ(h.TMER, c.TMER);
+        EXPECT_NEAR(h.LAT, c.LAT, 1e-4);
+        EXPECT_NEAR(h.LONG, c.LONG, 1e-4);
+        EXPECT_NEAR(h.ELEVAT, c.ELEVAT, 1e-2);
+    }
+}
+
+TEST(RecordedWeatherHeader, HemisphereLettersAndUnreadableFields)
+{
+    const std::string phoenix = lineOf(fixture("tmy2-three-hours.tm2"), 1);
+    WeatherFileHeader h;
+    std::string reason;
+
+    std::string south = phoenix, east = phoenix, lower = phoenix;
+    south[37] = 'S';
+    east[45] = 'E';
+    lower[37] = 's';
+    ASSERT_TRUE(parseWeatherFileHeader(south, kTmy2, h, reason));
+    EXPECT_NEAR(h.LAT, -33.4333f, 1e-4);
+    ASSERT_TRUE(parseWeatherFileHeader(east, kTmy2, h, reason));
+    EXPECT_NEAR(h.LONG, -112.0167f, 1e-4);
+    ASSERT_TRUE(parseWeatherFileHeader(lower, kTmy2, h, reason));
+    EXPECT_NEAR(h.LAT, 33.4333f, 1e-4);  // only a capital S counts
+
+    std::string letters = phoenix;
+    letters.replace(53, 6, "  12ab");
+    EXPECT_FALSE(parseWeatherFileHeader(letters, kTmy2, h, reason));
+    EXPECT_NE(reason.find("elevation"), std::string::npos);
+    // A file of another layout: the TMY3 CSV's first line is not a TMY2 header.
+    EXPECT_FALSE(parseWeatherFileHeader(lineOf(testsupport::realDataFile("703165TY.csv").string(), 1), kTmy2, h, reason));
+}
+
+TEST(RecordedWeatherRecord, FixedLayoutConversions)
+{
+    WeatherRecord tmy2, iwec, wyec2;
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("tmy2-three-hours.tm2"), 2), kTmy2, tmy2), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("iwec-three-hours.iwc"), 2), kIwec, iwec), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("wyec2-three-hours.wy2"), 1), kWyec2, wyec2),
+              kNoFault);
+    for (const WeatherRecord* r : {&tmy2, &iwec, &wyec2}) {
+        EXPECT_EQ(r->date.year, 93);
+        EXPECT_EQ(r->date.month, 1);
+        EXPECT_EQ(r->date.day, 1);
+        EXPECT_EQ(r->date.hour, 1);
+        EXPECT_NEAR(r->DB, 23.0f, 1e-4);   // -5.0 C
+        EXPECT_NEAR(r->DP, 12.02f, 1e-3);  // -11.1 C
+        EXPECT_NEAR(r->WV, 10.29f, 5e-3);  // 4.6 m/s
+        EXPECT_FLOAT_EQ(r->CC, 1.0f);
+    }
+    EXPECT_NEAR(tmy2.PB, 29.91f, 5e-3);   // 1013 mbar
+    EXPECT_NEAR(wyec2.PB, 29.92f, 5e-3);  // 10132 hundredths of kPa
+
+    // A daytime hour: the same radiation numbers are 3.6 times smaller from WYEC2 (kJ/m2).
+    WeatherRecord noonTmy2, noonIwec, noonWyec2;
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("tmy2-three-hours.tm2"), 4), kTmy2, noonTmy2), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("iwec-three-hours.iwc"), 4), kIwec, noonIwec), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("wyec2-three-hours.wy2"), 3), kWyec2, noonWyec2),
+              kNoFault);
+    EXPECT_EQ(noonTmy2.date.hour, 12);
+    EXPECT_NEAR(noonTmy2.DH, 1200.0f / 3.152585f, 1e-3);
+    EXPECT_NEAR(noonTmy2.DN, 2400.0f / 3.152585f, 1e-3);
+    EXPECT_NEAR(noonTmy2.DFH, 600.0f / 3.152585f, 1e-3);
+    EXPECT_FLOAT_EQ(noonIwec.DH, noonTmy2.DH);
+    EXPECT_FLOAT_EQ(noonIwec.DB, noonTmy2.DB);
+    EXPECT_NEAR(noonWyec2.DH * 3.6f, noonTmy2.DH, 1e-3);
+    EXPECT_NEAR(noonWyec2.DN * 3.6f, noonTmy2.DN, 1e-3);
+    EXPECT_NEAR(noonWyec2.DFH * 3.6f, noonTmy2.DFH, 1e-3);
+    EXPECT_NEAR(noonTmy2.CC, 0.3f, 1e-6);
+}
+
+TEST(RecordedWeatherRecord, RealTmy2RecordAndUnreadableField)
+{
+    // 12839.tm2, 1 January hour 1: 20.0 C dry bulb, 15.8 C dew point, 1017 mbar, 0.0 m/s, sky 7.
+    WeatherRecord r;
+    ASSERT_EQ(parseFixedRecord(lineOf(miami(), 2), kTmy2, r), kNoFault);
+    EXPECT_EQ(r.date.year, 62);
+    EXPECT_EQ(r.date.hour, 1);
+    const std::string raw = lineOf(miami(), 2);
+    EXPECT_NEAR(r.DB, std::stoi(raw.substr(67, 4)) * 0.18f + 32.0f, 1e-4);
+    EXPECT_NEAR(r.DP, std::stoi(raw.substr(73, 4)) * 0.18f + 32.0f, 1e-4);
+    EXPECT_NEAR(r.PB, std::stoi(raw.substr(84, 4)) / 33.864f, 1e-4);
+    EXPECT_NEAR(r.CC, std::stoi(raw.substr(59, 2)) / 10.0f, 1e-6);
+
+    std::string bad = raw;
+    bad.replace(67, 4, " 2x0");  // letters in the dry bulb
+    WeatherRecord partial;
+    EXPECT_EQ(parseFixedRecord(bad, kTmy2, partial), kNotANumber);
+    EXPECT_EQ(partial.date.hour, 1);  // the date was read before the fault
+}
+
+TEST(RecordedWeatherCustom, DerivedValues)
+{
+    float previousCC = 0.0f;
+    WeatherRecord r;
+    r.date = {1, 1, 1, 1};
+    r.DB = 40.0f;
+    r.DP = 45.0f;
+    completeCustomRecord(r, 0.0f, 29.5f, 430.0f, 0.0f, previousCC);
+    EXPECT_FLOAT_EQ(r.DP, 39.5f);
+    EXPECT_FLOAT_EQ(r.PB, 29.5f);
+    EXPECT_EQ(r.DH, 0.0f);
+    EXPECT_EQ(r.DN, 0.0f);
+    EXPECT_EQ(r.DFH, 0.0f);
+    EXPECT_EQ(r.CC, 0.0f);
+
+    WeatherRecord noon;
+    noon.date = {1, 6, 21, 1300};
+    noon.DB = 80.0f;
+    noon.DP = 60.0f;
+    previousCC = 0.4f;
+    completeCustomRecord(noon, 500.0f, 29.5f, 430.0f, 0.9f, previousCC);
+    EXPECT_EQ(noon.date.hour, 13);
+    EXPECT_NEAR(noon.DH, 158.5f, 1e-4);
+    const float KT = 158.5f / (430.0f * 0.9f);
+    EXPECT_NEAR(noon.CC, (1.83f - 2.8f * KT + 0.4f) / 2.0f, 1e-5);
+    EXPECT_FLOAT_EQ(previousCC, noon.CC);
+    EXPECT_NEAR(noon.DFH, diffuseFraction(KT) * 158.5f, 1e-4);
+    EXPECT_NEAR(noon.DN, (158.5f - noon.DFH) / 0.9f, 1e-3);
+
+    // The diffuse fraction's branches meet their boundaries from below.
+    EXPECT_FLOAT_EQ(diffuseFraction(0.22f), 1.0f - 0.09f * 0.22f);
+    const float k = 0.80f;
+    EXPECT_NEAR(diffuseFraction(k),
+                0.9511f - 0.1604f * k + 4.388f * k * k - 16.638f * k * k * k + 12.336f * k * k * k * k,
+                1e-6);
+    EXPECT_FLOAT_EQ(diffuseFraction(0.81f), 0.165f);
+}
+
+TEST(RecordedWeatherRead, CustomFileFromRealRows)
+{
+    RecordedRun t(fixture("custom-sandpoint.txt"), kCustom);
+    RecordDate d;
+    // Two heading lines are passed over; the first record's hour 100 is hour 1.
+    ASSERT_EQ(t.read(d, 29.8f), ReadOutcome::Record);
+    EXPECT_EQ(d.year, 97);
+    EXPECT_EQ(d.month, 1);
+    EXPECT_EQ(d.day, 1);
+    EXPECT_EQ(d.hour, 1);
+    EXPECT_NEAR(t.run->wxhour.DB, 39.2f, 1e-4);
+    EXPECT_NEAR(t.run->wxhour.DP, 37.4f, 1e-4);
+    EXPECT_FLOAT_EQ(t.run->wxhour.PB, 29.8f);
+    EXPECT_NEAR(t.run->wxhour.WV, 4.7f, 1e-4);
+    // A record over two lines, then one separated by commas with a remark after it.
+    ASSERT_EQ(t.read(d), ReadOutcome::Record);
+    EXPECT_EQ(d.hour, 2);
+    EXPECT_FLOAT_EQ(t.run->wxhour.WV, 0.0f);
+    ASSERT_EQ(t.read(d), ReadOutcome::Record);
+    EXPECT_EQ(d.hour, 3);
+    EXPECT_NEAR(t.run->wxhour.DB, 41.0f, 1e-4);
+    int records = 3;
+    while (t.read(d) == ReadOutcome::Record)
+        ++records;
+    EXPECT_EQ(records, 48);
+    EXPECT_EQ(d.day, 2);
+    EXPECT_EQ(d.hour, 24);
+    // At the end of the file nothing changes.
+    const float db = t.run->wxhour.DB;
+    EXPECT_EQ(t.read(d), ReadOutcome::EndOfFile);
+    EXPECT_EQ(t.run->wxhour.DB, db);
+    EXPECT_EQ(d.hour, 24);
+}
+
+TEST(RecordedWeatherRead, FixedLayoutsReadInOrderAndEnd)
+{
+    struct Case {
+        const char* file;
+        int layout;
+    };
+    for (const Case& c : {Case{"wyec2-three-hours.wy2", kWyec2}, Case{"tmy2-three-hours.tm2", kTmy2},
+                          Case{"iwec-three-hours.iwc", kIwec}}) {
+        RecordedRun t(fixture(c.file), c.layout);
+        std::string station;
+        if (c.layout != kWyec2) {
+            readRecordedHeader(*t.run, t.run->files.recordedWeather(), t.run->wxstat.STNID);
+            EXPECT_EQ(t.run->wxstat.STNID.size(), 8u);
+            EXPECT_EQ(t.run->wxstat.STNID.substr(5), "   ");
+            EXPECT_EQ(t.run->proj.LOCATN.size(), 50u);
+        }
+        RecordDate d;
+        int hours[3] = {};
+        for (int& h : hours) {
+            ASSERT_EQ(t.read(d), ReadOutcome::Record) << c.file;
+            h = d.hour;
+        }
+        EXPECT_EQ(hours[0], 1);
+        EXPECT_EQ(hours[2], 12);
+        EXPECT_NEAR(t.run->wxhour.DB, 41.36f, 1e-3) << c.file;
+        EXPECT_EQ(t.read(d), ReadOutcome::EndOfFile) << c.file;
+    }
+}
+
+TEST(RecordedWeatherRead, BadRecordEndsTheRunWithItsTwoLines)
+{
+    const testsupport::ScratchFolder scratch("engine-weather-bad-record");
+    std::string text = firstLines(miami(), 4);
+    std::string third = lineOf(miami(), 4);
+    third.replace(67, 4, "  AB");
+    text = firstLines(miami(), 3) + third + "\n";
+    const std::string file = writeScratch(scratch, "bad.tm2", text);
+
+    RecordedRun t(file, kTmy2);
+    readRecordedHeader(*t.run, t.run->files.recordedWeather(), t.run->wxstat.STNID);
+    RecordDate d;
+    ASSERT_EQ(t.read(d), ReadOutcome::Record);
+    ASSERT_EQ(t.read(d), ReadOutcome::Record);
+    try {
+        t.read(d);
+        FAIL() << "a bad record must end the run";
+    } catch (const EngineStop& stop) {
+        EXPECT_EQ(stop.status, 2500);
+        EXPECT_NE(stop.message.find("Kcalc$.tmy"), std::string::npos);
+    }
+    const std::string report = t.report();
+    EXPECT_NE(report.find(" Weather file has bad record at   62   1   1   3 Error #    1\r\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find(" Previous good data were from   62   1   1   2 on line    3\r\n"),
+              std::string::npos)
+        << report;
+}
+
+TEST(RecordedWeatherRead, UnreadableHeaderOrCustomTextEndTheRun)
+{
+    const testsupport::ScratchFolder scratch("engine-weather-bad-header");
+    struct Case {
+        std::string text;
+        int layout;
+    };
+    const Case cases[] = {
+        {"", kTmy2},                                            // missing file: created empty
+        {" 12839 MIAMI                  FL  -x N 25 48\n", kTmy2},  // letters in the time zone
+        {"", kIwec},
+        {"Title line\nYear Month Day Hour\n1 2 3\n", kCustom},  // no line of eight numbers
+        {lineOf(testsupport::realDataFile("703165TY.csv").string(), 3) + "\n", kCustom},  // commas do not separate here
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string file = writeScratch(scratch, "w" + std::to_string(n++) + ".txt", c.text);
+        RecordedRun t(file, c.layout);
+        try {
+            if (c.layout == kCustom) {
+                RecordDate d;
+                t.read(d);
+            } else {
+                readRecordedHeader(*t.run, t.run->files.recordedWeather(), t.run->wxstat.STNID);
+            }
+            FAIL() << "case " << n;
+        } catch (const EngineStop& stop) {
+            EXPECT_EQ(stop.status, 2500) << n;
+            EXPECT_FALSE(stop.message.empty());
+        }
+        EXPECT_FALSE(t.report().empty()) << n;
+    }
+}
+
+TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
+{
+    const testsupport::ScratchFolder scratch("engine-weather-custom-bad");
+    const std::string file =
+        writeScratch(scratch, "c.txt", "97 1 1 1 40 30 0 5\r\n97 2 x 2 41 30 0 5\r\n");
+    RecordedRun t(file, kCustom);
+    RecordDate d;
+    ASSERT_EQ(t.read(d), ReadOutcome::Record);
+    EXPECT_THROW(t.read(d), EngineStop);
+    // Year and month were read before the fault; day and hour are still the previous record's.
+    EXPECT_NE(t.report().find(" Weather file has bad record at   97   2   1   1 Error #    1\r\n"
+                              " Previous good data were from   97   1   1   1 on line    2\r\n"),
+              std::string::npos)
+        << t.report();
+
+    const std::string tmy = writeScratch(scratch, "t.tm2",
+                                         firstLines(miami(), 2) + "   \n\n" +
+                                             lineOf(miami(), 3) + "\n");
+    RecordedRun u(tmy, kTmy2);
+    readRecordedHeader(*u.run, u.run->files.recordedWeather(), u.run->wxstat.STNID);
+    ASSERT_EQ(u.read(d), ReadOutcome::Record);
+    ASSERT_EQ(u.read(d), ReadOutcome::Record);
+    EXPECT_EQ(d.hour, 2);
+    EXPECT_EQ(u.read(d), ReadOutcome::EndOfFile);
+}
+
+}  // namespace
+}  // namespace tarv

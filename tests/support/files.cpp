@@ -1,0 +1,40 @@
+#include "support/files.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+MissingFixture::MissingFixture(const fs::path& file)
+    : std::runtime_error("the test fixture " + file.string() + " is missing")
+{
+}
+
+fs::path requireFile(const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        throw MissingFixture(file);
+    return file;
+}
+
+fs::path realDataFile(std::string_view name)
+{
+    return requireFile(fs::path(REALDATA_DIR) / name);
+}
+
+fs::path fixtureFile(std::string_view relative)
+{
+    return requireFile(fs::path(FIXTURE_DIR) / relative);
+}
+
+std::string readFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace testsupport
