@@ -1,5 +1,6 @@
 #include "common/clickable_label.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -34,6 +35,18 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+PictureChoice addPictureChoice(QGridLayout& grid, int row, const QPixmap& picture, const char* pictureName,
+                               const QString& caption, const char* captionName)
+{
+    PictureChoice choice{new ClickableLabel, new ClickableLabel(caption)};
+    choice.picture->setObjectName(QString::fromLatin1(pictureName));
+    choice.picture->setPixmap(picture);
+    choice.caption->setObjectName(QString::fromLatin1(captionName));
+    grid.addWidget(choice.picture, row, 0);
+    grid.addWidget(choice.caption, row, 1);
+    return choice;
 }
 
 }  // namespace haldrix

@@ -4,6 +4,8 @@
 // a disabled one shows greyed and does nothing.
 #include <QLabel>
 
+class QGridLayout;
+
 namespace haldrix {
 
 class ClickableLabel : public QLabel {
@@ -20,5 +22,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// A picture and its caption side by side in row `row` of `grid`, each clickable and named: the
+// choices of the small panels.
+struct PictureChoice {
+    ClickableLabel* picture;
+    ClickableLabel* caption;
+};
+PictureChoice addPictureChoice(QGridLayout& grid, int row, const QPixmap& picture, const char* pictureName,
+                               const QString& caption, const char* captionName);
 
 }  // namespace haldrix

@@ -21,7 +21,6 @@
 
 namespace haldrix {
 
-
 ExitForm::ExitForm(AppContext& context) : shell_(Shell::of(context))
 {
     setWindowTitle("HALDRIX 10");

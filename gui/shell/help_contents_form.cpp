@@ -42,16 +42,11 @@ HelpContentsForm::HelpContentsForm(AppContext& context) : shell_(Shell::of(conte
         {"help-license.png", "Picture2", "Label10", "- View License Agreement", &help::license},
     };
     for (int i = 0; i < 4; ++i) {
-        auto* picture = new ClickableLabel;
-        picture->setObjectName(choices[i].pictureName);
-        picture->setPixmap(shell.pictures().picture(choices[i].picture));
-        auto* label = new ClickableLabel(choices[i].caption);
-        label->setObjectName(choices[i].label);
+        const PictureChoice choice = addPictureChoice(*grid, 2 * i, shell.pictures().picture(choices[i].picture),
+                                                      choices[i].pictureName, choices[i].caption, choices[i].label);
         const HelpTopic topic = *choices[i].topic;
-        connect(picture, &ClickableLabel::clicked, this, [&shell, topic] { shell.showHelp(topic); });
-        connect(label, &ClickableLabel::clicked, this, [&shell, topic] { shell.showHelp(topic); });
-        grid->addWidget(picture, 2 * i, 0);
-        grid->addWidget(label, 2 * i, 1);
+        connect(choice.picture, &ClickableLabel::clicked, this, [&shell, topic] { shell.showHelp(topic); });
+        connect(choice.caption, &ClickableLabel::clicked, this, [&shell, topic] { shell.showHelp(topic); });
         if (i < 3) {
             auto* rule = new QFrame;
             rule->setObjectName(QString("Label%1").arg(5 + i));

@@ -25,7 +25,6 @@ int twipsToPixels(int twips)
 
 }  // namespace
 
-
 QuickPanelForm::QuickPanelForm(AppContext& context) : shell_(Shell::of(context))
 {
     Shell& shell = shell_;
@@ -46,18 +45,16 @@ QuickPanelForm::QuickPanelForm(AppContext& context) : shell_(Shell::of(context))
         {"file-exit.png", "Exit from Program", [this] { exitProgram(); }},
     };
     for (int i = 0; i < 4; ++i) {
-        auto* icon = new ClickableLabel;
-        icon->setObjectName(QString("Image%1").arg(i + 1));
-        icon->setPixmap(shell.pictures().picture(actions[i].picture));
-        auto* label = new ClickableLabel(actions[i].caption);
-        label->setObjectName(QString("Label%1").arg(i + 1));
-        grid->addWidget(icon, i, 0);
-        grid->addWidget(label, i, 1);
+        const PictureChoice choice =
+            addPictureChoice(*grid, i, shell.pictures().picture(actions[i].picture),
+                             ("Image" + std::to_string(i + 1)).c_str(), actions[i].caption,
+                             ("Label" + std::to_string(i + 1)).c_str());
+        // The open icon, unlike its caption, leaves the weather choice word alone.
         if (i == 1)
-            connect(icon, &ClickableLabel::clicked, this, [this] { openProject(false); });
+            connect(choice.picture, &ClickableLabel::clicked, this, [this] { openProject(false); });
         else
-            connect(icon, &ClickableLabel::clicked, this, actions[i].run);
-        connect(label, &ClickableLabel::clicked, this, actions[i].run);
+            connect(choice.picture, &ClickableLabel::clicked, this, actions[i].run);
+        connect(choice.caption, &ClickableLabel::clicked, this, actions[i].run);
     }
     auto* back = namedButton("<< Main Menu", "okey");
     connect(back, &QPushButton::clicked, this, &QuickPanelForm::backToMenu);

@@ -22,7 +22,6 @@ int twipsToPixels(int twips)
 
 }  // namespace
 
-
 RunOptionsForm::RunOptionsForm(AppContext& context) : shell_(Shell::of(context))
 {
     setWindowTitle("HALDRIX Run Options");

@@ -31,7 +31,6 @@
 
 namespace haldrix {
 
-
 SaveProjectForm::SaveProjectForm(AppContext& context) : shell_(Shell::of(context))
 {
     Shell& shell = shell_;

@@ -174,12 +174,18 @@ void StartupForm::unitsChosen(int index)
             ShowErrorMessage(e);
         }
     }
+    loadLibraryFor(units);
+}
+
+void StartupForm::loadLibraryFor(int units)
+{
     StartupProblems problems;
-    shell.change(ProjectGroup::Identity | ProjectGroup::Profiles, [&](ProjectModel& m) {
+    shell_.change(ProjectGroup::Identity | ProjectGroup::Profiles, [&](ProjectModel& m) {
+        // SI values are rounded to one decimal however the units were chosen.
         m.identity.unitDecimals = units == UnitSystem::IP ? 0 : 1;
         LoadScheduleLibrary(m, problems);
     });
-    shell.reportStartupProblems(problems);
+    shell_.reportStartupProblems(problems);
 }
 
 void StartupForm::begin()
@@ -195,13 +201,7 @@ void StartupForm::begin()
         return;
     }
     selectUnits(units);
-    StartupProblems problems;
-    shell.change(ProjectGroup::Identity | ProjectGroup::Profiles, [&](ProjectModel& m) {
-        // SI values are rounded to one decimal however the units were chosen.
-        m.identity.unitDecimals = units == UnitSystem::IP ? 0 : 1;
-        LoadScheduleLibrary(m, problems);
-    });
-    shell.reportStartupProblems(problems);
+    loadLibraryFor(units);
     MainMenuState& menu = shell.menuState();
     menu.caption = newProjectCaption;
     menu.enable("weatherdata");

@@ -35,6 +35,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The schedule library read again for `units`, and the rounding of their values.
+    void loadLibraryFor(int units);
+
     Shell& shell_;
     QGroupBox* frame_ = nullptr;
     QRadioButton* units_[3] = {};

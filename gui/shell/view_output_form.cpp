@@ -20,7 +20,6 @@ int twipsToPixels(int twips)
 
 }  // namespace
 
-
 ViewOutputForm::ViewOutputForm(AppContext& context) : shell_(Shell::of(context))
 {
     Shell& shell = shell_;
@@ -30,21 +29,16 @@ ViewOutputForm::ViewOutputForm(AppContext& context) : shell_(Shell::of(context))
     const char* captions[2] = {"Current Project Results", "Retrieve Previous Output File"};
     const char* labels[2] = {"Label1", "Label3"};
     for (int i = 0; i < 2; ++i) {
-        auto* picture = new ClickableLabel;
-        picture->setObjectName(QString("view_%1").arg(i));
-        picture->setPixmap(shell.pictures().picture(pictures[i]));
-        auto* caption = new ClickableLabel(captions[i]);
-        caption->setObjectName(labels[i]);
-        grid->addWidget(picture, i, 0);
-        grid->addWidget(caption, i, 1);
+        const PictureChoice choice = addPictureChoice(*grid, i, shell.pictures().picture(pictures[i]),
+                                                      ("view_" + std::to_string(i)).c_str(), captions[i], labels[i]);
         auto command = [&shell, i] {
             if (i == 0)
                 shell.graph(5);
             else
                 shell.view(12);
         };
-        connect(picture, &ClickableLabel::clicked, this, command);
-        connect(caption, &ClickableLabel::clicked, this, command);
+        connect(choice.picture, &ClickableLabel::clicked, this, command);
+        connect(choice.caption, &ClickableLabel::clicked, this, command);
     }
 }
 
