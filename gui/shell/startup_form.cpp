@@ -141,7 +141,7 @@ StartupForm::StartupForm(AppContext& context) : shell_(Shell::of(context))
     centred->addWidget(frame_);
     centred->addStretch();
     outer->addLayout(centred);
-    outer->addStretch(2);
+    outer->addStretch();
     // Room around the frame, which stays centred as the window is resized.
     resize(sizeHint().expandedTo(QSize(640, 520)));
 }
