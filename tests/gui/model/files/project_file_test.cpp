@@ -1,4 +1,5 @@
 #include "gui/support/fixture_files.h"
+#include "gui/support/full_disk.h"
 #include "gui/support/project_fixture.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
@@ -175,18 +176,54 @@ TEST_F(ProjectFileTest, ProjectWithoutZonesAndDemandSteps)
     EXPECT_EQ(loaded->economy.demandStepCount, 0);
 }
 
-TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileUntouched)
+TEST_F(ProjectFileTest, AFailedSaveIsShownAndLeavesTheOldFileUntouched)
 {
     auto model = std::make_unique<ProjectModel>(app.smallProject());
     const std::string old = savedBytes(*model, app.file("keep.inp"));
-    std::filesystem::remove(app.file("sketch/bld_mtx.all"));
-    try {
-        static_cast<void>(SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->identity.weatherSeedText));
-        FAIL() << "saved without a sketch file";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.number, error_number::fileNotFound);
+    const auto save = [&] {
+        return SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->identity.weatherSeedText);
+    };
+    const auto expectFailure = [&](int errorNumber, const std::string& message, const std::string& file) {
+        ASSERT_FALSE(services.messages.shown.empty());
+        const auto& shown = services.messages.shown.back();
+        EXPECT_EQ(shown.title, errorMessageTitle(errorNumber));
+        EXPECT_NE(shown.text.find(message), std::string::npos) << shown.text;
+        EXPECT_NE(shown.text.find(app.file(file)), std::string::npos) << shown.text;
+        EXPECT_EQ(app.read("keep.inp"), old);
+        EXPECT_EQ(app.tempFiles(), std::vector<std::string>{});
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.path()),
+                                std::filesystem::directory_iterator()),
+                  6);  // the five folders and keep.inp: no temporary file left behind
+    };
+
+    // The disk fills up while the project is written.
+    {
+        test::FullDisk disk(1000);
+        const SaveOutcome outcome = save();
+        EXPECT_TRUE(outcome.failed);
+        EXPECT_FALSE(outcome.savedOnTheWayOut);
     }
-    EXPECT_EQ(app.read("keep.inp"), old);
+    expectFailure(error_number::diskFull, "Disk is full.  Save to another disk.", "keep.inp");
+
+    // On the way out too: the program does not end and the zone files stay.
+    model->session.exitAfterSave = 1;
+    model->session.projectFromFile = 0;
+    app.write("temp/temp1-1.zon", "end\r\n");
+    {
+        test::FullDisk disk(1000);
+        const SaveOutcome outcome = save();
+        EXPECT_TRUE(outcome.failed);
+        EXPECT_FALSE(outcome.endProgram);
+    }
+    EXPECT_EQ(model->session.projectFromFile, 0);
+    EXPECT_TRUE(app.exists("temp/temp1-1.zon"));
+    std::filesystem::remove(app.file("temp/temp1-1.zon"));
+    model->session.exitAfterSave = 0;
+
+    // No sketch file to copy.
+    std::filesystem::remove(app.file("sketch/bld_mtx.all"));
+    EXPECT_TRUE(save().failed);
+    expectFailure(error_number::fileNotFound, "some files are missing", "sketch/bld_mtx.all");
 }
 
 TEST_F(ProjectFileTest, SavingOnTheWayOutDiscardsTheZoneFilesAndEndsTheProgram)
