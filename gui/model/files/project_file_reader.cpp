@@ -356,6 +356,25 @@ struct ZoneFile {
     std::vector<SurfaceValues> surfaces;
 };
 
+// The window fraction of a glazed surface's facade: glass area over surface area, where a glass
+// area of 1 or less is already that fraction.
+void noteWindowFraction(ProjectModel& m, ZoneRecord& zone, const SurfaceRecord& surface)
+{
+    if (surface.exposure >= SurfaceExposure::SlabEdge || surface.area == 0)
+        return;
+    const auto facade = facadeOf(surface.exposure, surface.orientation);
+    const float ratio = surface.glassArea <= 1 ? surface.glassArea : surface.glassArea / surface.area;
+    if (!facade || ratio == 0)
+        return;
+    const auto f = static_cast<std::size_t>(*facade);
+    const float fraction = RoundTo(ratio, 2);
+    zone.windowFraction[f] = fraction;
+    if (const auto percent = integerOf(100.0f * fraction)) {
+        m.zoning.savedWindowPercentByFacade[f] = *percent;
+        m.zoning.windowPercentByFacade[f] = *percent;
+    }
+}
+
 void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberValue, ZoneFile& file)
 {
     ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
@@ -415,18 +434,7 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
         m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)] = surface;
         file.surfaces.push_back(values);
 
-        const auto facade = surface.exposure < SurfaceExposure::SlabEdge
-                                ? facadeOf(surface.exposure, surface.orientation)
-                                : std::nullopt;
-        if (facade && surface.area != 0 && surface.glassArea / surface.area != 0) {
-            const float fraction = RoundTo(surface.glassArea / surface.area, 2);
-            const auto percent = integerOf(100.0f * fraction);
-            zone.windowFraction[static_cast<std::size_t>(*facade)] = fraction;
-            if (percent) {
-                m.zoning.savedWindowPercentByFacade[static_cast<std::size_t>(*facade)] = *percent;
-                m.zoning.windowPercentByFacade[static_cast<std::size_t>(*facade)] = *percent;
-            }
-        }
+        noteWindowFraction(m, zone, surface);
     }
     zone.surfaceCount = static_cast<int>(file.surfaces.size());
 }

@@ -3,9 +3,12 @@
 #include "gui/support/project_fixture.h"
 #include "model/files/engine_input.h"
 #include "model/files/project_file_reader.h"
+#include "model/files/project_file_writer.h"
+#include "model/files/unit_converting_writers.h"
 #include "model/project/project_model.h"
 #include "support/engine_process.h"
 #include "support/files.h"
+#include "model/text/text_layer.h"
 #include "support/scoped_services.h"
 #include "support/scratch_folder.h"
 
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace haldrix {
 namespace {
@@ -77,6 +81,65 @@ TEST_P(SampleEngineInput, EngineChecksItAndRunsASyntheticYear)
               std::string::npos);
     for (const char* report : {"Kcalc$.wth", "Kweth$.hry", "Kweth$.sum", "Sim$.out"})
         EXPECT_GT(fs::file_size(app_ / "temp" / report), 1000u) << report;
+}
+
+// The site lines of the run's weather report: latitude, longitude, time meridian, elevation.
+std::vector<std::string> siteLines(const fs::path& report)
+{
+    const std::vector<std::string> lines = readTextLines(report.string());
+    return lines.size() < 10 ? lines : std::vector<std::string>(lines.begin() + 6, lines.begin() + 10);
+}
+
+// The monthly mean solar radiation of the run's weather summary.
+std::vector<double> monthlySolar(const fs::path& summary)
+{
+    std::vector<double> solar;
+    for (const std::string& line : readTextLines(summary.string()))
+        if (line.compare(0, 6, "Solar:") == 0)
+            for (std::size_t column = 11; column + 5 <= line.size(); column += 6)
+                solar.push_back(numberOf(columns(line, column, column + 5)));
+    return solar;
+}
+
+// Saved in the other units and opened again, each sample runs at the same site: the station line
+// keeps its time meridian, so the sun rises as before.
+TEST_P(SampleEngineInput, SavedInTheOtherUnitsItRunsAtTheSameSite)
+{
+    auto model = std::make_unique<ProjectModel>();
+    model->appPath = app_.string();
+    ASSERT_TRUE(ReadProjectFile(*model, (app_ / "sample" / GetParam()).string())) << services_.lastShown();
+    static_cast<void>(WriteEngineInput(*model, fixedWeatherSeed));
+    ASSERT_EQ(runEngine(3), 0) << console_;
+    const std::vector<std::string> site = siteLines(app_ / "temp" / "Kcalc$.wth");
+    ASSERT_EQ(site.size(), 4u);
+
+    const bool toSi = model->identity.unitSystem == UnitSystem::IP;
+    const std::string converted = (app_ / "converted.inp").string();
+    {
+        TextFileWriter out(converted);
+        out.writeLine(projectHeaderLine(projectFileTag, model->identity.weatherSeedText, 4,
+                                        toSi ? UnitSystem::SI : UnitSystem::IP));
+        static_cast<void>(toSi ? WriteProjectFileAsSi(*model, out) : WriteProjectFileAsIp(*model, out));
+    }
+    auto reopened = std::make_unique<ProjectModel>();
+    reopened->appPath = app_.string();
+    ASSERT_TRUE(ReadProjectFile(*reopened, converted)) << services_.lastShown();
+    static_cast<void>(WriteEngineInput(*reopened, fixedWeatherSeed));
+    ASSERT_EQ(runEngine(3), 0) << console_;
+
+    const std::vector<std::string> convertedSite = siteLines(app_ / "temp" / "Kcalc$.wth");
+    ASSERT_EQ(convertedSite.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)  // latitude, longitude, time meridian
+        EXPECT_EQ(convertedSite[i], site[i]);
+    // The elevation, in feet or metres as each run reports it, within the metres' rounding.
+    const auto feet = [](const std::string& line) {
+        return numberOf(line) / (line.find("METERS") != std::string::npos ? 0.3048 : 1.0);
+    };
+    EXPECT_NEAR(feet(convertedSite[3]), feet(site[3]), 2.5) << convertedSite[3] << " / " << site[3];
+    const std::vector<double> solar = monthlySolar(app_ / "temp" / "Kweth$.sum");
+    ASSERT_EQ(solar.size(), 12u);
+    for (double month : solar)
+        EXPECT_GT(month, 0);
 }
 
 TEST(EngineInput, RunSeedIsWrittenAndBecomesTheProjectsSeed)
