@@ -267,15 +267,15 @@ void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>&
         const std::string& first = in.take("a " + std::string(what) + " or \"9999\"");
         if (first == listEnd)
             return;
-        if (entry == fileTypeSlots)
+        if (entry == maxTypeEntries)
             in.fail("more than 20 " + std::string(what) + "s; the list must end with \"9999\"");
         if (first.compare(0, keyWidth, keys[0]) != 0)
             in.fail("\"" + std::string(keys[0]) + "\" or \"9999\" was expected");
         const std::string slotText = fromColumn(first, keyWidth + 1);
         const auto number = strictNumberOf(slotText);
         const auto slot = number ? integerOf(*number) : std::nullopt;
-        if (!slot || *slot < 1 || *slot > fileTypeSlots)
-            in.fail("the " + std::string(what) + " number \"" + slotText + "\" is not one of 1 to 20");
+        if (!slot || *slot < 1 || *slot > writtenTypeSlots)
+            in.fail("the " + std::string(what) + " number \"" + slotText + "\" is not one of 1 to 26");
         std::array<std::string, typeEntryLines - 1> values;
         for (int k = 1; k < typeEntryLines; ++k)
             values[static_cast<std::size_t>(k - 1)] = in.keyed(keys[static_cast<std::size_t>(k)]);
@@ -287,7 +287,8 @@ void readTypeTables(ProjectModel& m, LineCursor& in)
 {
     if (climateZoneNumber(m.weather.climateZone) >= 1)
         LoadCodeAssemblies(m);  // reports its own failure; the file's types follow anyway
-    for (int slot = 1; slot <= fileTypeSlots; ++slot) {
+    // The file names every type of slots 1 to 26 the project uses.
+    for (int slot = 1; slot <= writtenTypeSlots; ++slot) {
         m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 0;
         m.envelope.windowTypes[static_cast<std::size_t>(slot)].inUse = 0;
     }

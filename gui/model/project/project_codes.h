@@ -11,7 +11,9 @@ namespace haldrix {
 constexpr int maxZones = 100;            // zones 1 to 100
 constexpr int maxSurfaces = 33;          // exterior surfaces per zone
 constexpr int maxTypeSlots = 50;         // wall and window type slots 1 to 50
-constexpr int fileTypeSlots = 20;        // type slots the project file, the type picker and the engine use
+constexpr int fileTypeSlots = 20;        // type slots the code defaults and the type picker fill
+constexpr int writtenTypeSlots = 26;     // type slots a project file may name
+constexpr int maxTypeEntries = 20;       // types of one table in a project file and in the engine
 constexpr int profileKindCount = 7;
 constexpr int profileSlotCount = 12;
 constexpr int dayTypeCount = 3;

@@ -26,6 +26,7 @@ public:
 
 namespace error_number {
 constexpr int overflow = 6;
+constexpr int subscriptOutOfRange = 9;
 constexpr int typeMismatch = 13;
 constexpr int badFileName = 52;
 constexpr int fileNotFound = 53;

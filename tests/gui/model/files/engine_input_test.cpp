@@ -6,9 +6,9 @@
 #include "model/files/project_file_writer.h"
 #include "model/files/unit_converting_writers.h"
 #include "model/project/project_model.h"
+#include "model/text/text_layer.h"
 #include "support/engine_process.h"
 #include "support/files.h"
-#include "model/text/text_layer.h"
 #include "support/scoped_services.h"
 #include "support/scratch_folder.h"
 
@@ -54,6 +54,29 @@ protected:
         return result.exited ? result.status : -1;
     }
 
+    // A project read from `path` (the sample when empty).
+    std::unique_ptr<ProjectModel> read(std::string path = {})
+    {
+        if (path.empty())
+            path = (app_ / "sample" / GetParam()).string();
+        auto model = std::make_unique<ProjectModel>();
+        model->appPath = app_.string();
+        EXPECT_TRUE(ReadProjectFile(*model, path)) << services_.lastShown();
+        return model;
+    }
+
+    // The engine checks the input in temp without an error and runs a synthetic year on it.
+    void expectCheckedAndRun()
+    {
+        EXPECT_EQ(runEngine(1), 0) << console_;
+        const std::string monitor = readAll(app_ / "temp" / "Monitor.txt");
+        EXPECT_NE(monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos)
+            << monitor;
+        EXPECT_EQ(runEngine(3), 0) << console_;
+        EXPECT_NE(readAll(app_ / "temp" / "Monitor.txt").find("$$ Program ended successfully $$"),
+                  std::string::npos);
+    }
+
     test::ScopedServices services_;
     testsupport::ScratchFolder scratch_{"haldrix-engine-input"};
     fs::path app_;
@@ -62,23 +85,12 @@ protected:
 
 TEST_P(SampleEngineInput, EngineChecksItAndRunsASyntheticYear)
 {
-    auto model = std::make_unique<ProjectModel>();
-    model->appPath = app_.string();
-    ASSERT_TRUE(ReadProjectFile(*model, (app_ / "sample" / GetParam()).string()))
-        << services_.lastShown();
+    auto model = read();
     const std::string input = WriteEngineInput(*model, fixedWeatherSeed).path;
     const std::string text = readAll(input);
     const std::string unitWord = model->identity.unitSystem == UnitSystem::SI ? "SI" : "IP";
     EXPECT_EQ(text.substr(0, 26), "HALDRIX10 .83766422  4  " + unitWord);
-
-    EXPECT_EQ(runEngine(1), 0) << console_;
-    const std::string monitor = readAll(app_ / "temp" / "Monitor.txt");
-    EXPECT_NE(monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos)
-        << monitor;
-
-    EXPECT_EQ(runEngine(3), 0) << console_;
-    EXPECT_NE(readAll(app_ / "temp" / "Monitor.txt").find("$$ Program ended successfully $$"),
-              std::string::npos);
+    expectCheckedAndRun();
     for (const char* report : {"Kcalc$.wth", "Kweth$.hry", "Kweth$.sum", "Sim$.out"})
         EXPECT_GT(fs::file_size(app_ / "temp" / report), 1000u) << report;
 }
@@ -105,9 +117,7 @@ std::vector<double> monthlySolar(const fs::path& summary)
 // keeps its time meridian, so the sun rises as before.
 TEST_P(SampleEngineInput, SavedInTheOtherUnitsItRunsAtTheSameSite)
 {
-    auto model = std::make_unique<ProjectModel>();
-    model->appPath = app_.string();
-    ASSERT_TRUE(ReadProjectFile(*model, (app_ / "sample" / GetParam()).string())) << services_.lastShown();
+    auto model = read();
     static_cast<void>(WriteEngineInput(*model, fixedWeatherSeed));
     ASSERT_EQ(runEngine(3), 0) << console_;
     const std::vector<std::string> site = siteLines(app_ / "temp" / "Kcalc$.wth");
@@ -121,9 +131,7 @@ TEST_P(SampleEngineInput, SavedInTheOtherUnitsItRunsAtTheSameSite)
                                         toSi ? UnitSystem::SI : UnitSystem::IP));
         static_cast<void>(toSi ? WriteProjectFileAsSi(*model, out) : WriteProjectFileAsIp(*model, out));
     }
-    auto reopened = std::make_unique<ProjectModel>();
-    reopened->appPath = app_.string();
-    ASSERT_TRUE(ReadProjectFile(*reopened, converted)) << services_.lastShown();
+    auto reopened = read(converted);
     static_cast<void>(WriteEngineInput(*reopened, fixedWeatherSeed));
     ASSERT_EQ(runEngine(3), 0) << console_;
 
@@ -140,6 +148,45 @@ TEST_P(SampleEngineInput, SavedInTheOtherUnitsItRunsAtTheSameSite)
     ASSERT_EQ(solar.size(), 12u);
     for (double month : solar)
         EXPECT_GT(month, 0);
+}
+
+// Moves the first types in use of a table to slots 21 to 26, with the surfaces that use them.
+template <typename Types>
+void moveToSlots21To26(ProjectModel& m, Types& types, int SurfaceRecord::*typeOfSurface)
+{
+    int next = 21;
+    for (int slot = 1; slot <= 20 && next <= 26; ++slot) {
+        auto& type = types[static_cast<std::size_t>(slot)];
+        if (type.inUse != 1)
+            continue;
+        types[static_cast<std::size_t>(next)] = type;
+        types[static_cast<std::size_t>(next)].id = signedText(next);
+        type.inUse = 0;
+        for (int z = 1; z <= m.zoning.zoneCount; ++z)
+            for (SurfaceRecord& surface : m.zoning.surfaces[static_cast<std::size_t>(z)])
+                if (surface.*typeOfSurface == slot)
+                    surface.*typeOfSurface = next;
+        ++next;
+    }
+}
+
+// Types in slots 21 to 26, saved and opened again, reach the engine, which finds every surface's
+// assembly by its number.
+TEST_P(SampleEngineInput, TypesInSlots21To26RunInTheEngine)
+{
+    auto model = read();
+    moveToSlots21To26(*model, model->envelope.wallTypes, &SurfaceRecord::wallId);
+    moveToSlots21To26(*model, model->envelope.windowTypes, &SurfaceRecord::windowId);
+    ASSERT_EQ(model->envelope.wallTypes[21].inUse, 1);
+    ASSERT_EQ(model->envelope.windowTypes[21].inUse, 1);
+    const std::string saved = (app_ / "high-slots.inp").string();
+    ASSERT_FALSE(SaveProjectFile(*model, saved, projectFileTag, model->identity.weatherSeedText).failed);
+
+    auto reopened = read(saved);
+    EXPECT_EQ(reopened->envelope.wallTypes[21].inUse, 1);
+    static_cast<void>(WriteEngineInput(*reopened, fixedWeatherSeed));
+    EXPECT_NE(readAll(app_ / "temp" / "Kcalc$.inp").find("\r\nID. #      21\r\n"), std::string::npos);
+    expectCheckedAndRun();
 }
 
 TEST(EngineInput, RunSeedIsWrittenAndBecomesTheProjectsSeed)

@@ -129,7 +129,8 @@ TEST_F(ProjectFileTest, WriterLayoutDecisions)
     m.zoning.zones[2].fields[ZoneField::Infiltration].clear();
     m.zoning.zones[1].fields[ZoneField::OutdoorAir] = "PA20";
     for (int slot = 1; slot <= 27; ++slot)
-        m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 1;
+        m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = slot < 19 || slot > 24 ? 1 : 0;
+    m.envelope.wallTypes[26].id = " 26";
     const auto lines = linesOf(savedBytes(m, app.file("layout.inp")));
 
     EXPECT_EQ(lines[2], "Proj.Name 0.0");
@@ -150,10 +151,12 @@ TEST_F(ProjectFileTest, WriterLayoutDecisions)
     EXPECT_NE(indexOf(lines, "\"M-F\"        0   5  10 100"), lines.size());
     EXPECT_EQ(indexOf(lines, "PROFILES    1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  3p  4p  5p  "
                              "6p  7p  8p  9p 10p 11p 12M") == lines.size(), false);
-    // Only type slots 1 to 20 are written.
+    // Only type slots 1 to 26 are written: here 1 to 18, 25 and 26.
     const std::size_t walls = indexOf(lines, "WALL AND ROOF PROPERTIES");
     const std::size_t windows = indexOf(lines, "WINDOW PROPERTIES");
     EXPECT_EQ(windows - walls - 2, 20u * 7u);
+    EXPECT_EQ(lines[windows - 8].substr(0, 10), "ID. #     ");
+    EXPECT_EQ(numberOf(fromColumn(lines[windows - 8], 11)), 26);
 }
 
 TEST_F(ProjectFileTest, ProjectWithoutZonesAndDemandSteps)
@@ -318,7 +321,7 @@ TEST_F(FailedLoadTest, ForeignAndDamagedLinesAreRejected)
         {13, "Code Num   7 ", "energy code"},
         {14, "CLIMATE", "WEATHER"},
         {indexOf(good, "WALL AND ROOF PROPERTIES"), "PROFILES", "WALL AND ROOF"},
-        {indexOf(good, "ID. #      3"), "ID. #      25", "not one of 1 to 20"},
+        {indexOf(good, "ID. #      3"), "ID. #      27", "not one of 1 to 26"},
         {indexOf(good, " 2  \"Library profile 2\""), "13  \"x\"", "slot 1 to 12"},
         {zone, "Zone No.  ../x", "\"../x\" is not a level and zone number"},
         {zone, "Zone No.  1/2", "is not a level and zone number"},
@@ -431,6 +434,61 @@ TEST_F(ProjectFileTest, TwentyWallTypesAndTwelveProfilesLoad)
     EXPECT_EQ(loaded->profiles.projectProfiles[ProfileKind::Lights][12].slotNumber, "12");
     EXPECT_EQ(loaded->profiles.projectProfiles[ProfileKind::Lights][11].slotNumber, "11");
     EXPECT_EQ(savedBytes(*loaded, app.file("full2.inp")), first);
+}
+
+TEST_F(ProjectFileTest, TypesInSlots21To26AreWrittenAndReadBack)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    EnvelopeTypes& envelope = model->envelope;
+    for (int slot : {21, 23, 26})
+        envelope.wallTypes[static_cast<std::size_t>(slot)] = ProjectApp::wallType(slot, "Wall " + std::to_string(slot));
+    envelope.windowTypes[26] = envelope.windowTypes[1];
+    envelope.windowTypes[26].id = " 26";
+    envelope.windowTypes[26].description = "Window 26";
+    model->zoning.surfaces[1][1].wallId = 23;
+    model->zoning.surfaces[1][1].windowId = 26;
+    const std::string first = savedBytes(*model, app.file("slots.inp"));
+
+    // The project read before had other types in slots 1 to 26: only the file's stay in use;
+    // slots beyond 26 are not the file's and keep what they held.
+    auto loaded = std::make_unique<ProjectModel>(app.smallProject());
+    for (int slot : {2, 24, 27})
+        loaded->envelope.wallTypes[static_cast<std::size_t>(slot)] = ProjectApp::wallType(slot, "Old");
+    ASSERT_TRUE(ReadProjectFile(*loaded, app.file("slots.inp"))) << services.lastShown();
+    for (int slot = 1; slot <= 27; ++slot) {
+        const bool used = slot == 1 || slot == 3 || slot == 21 || slot == 23 || slot == 26 || slot == 27;
+        EXPECT_EQ(loaded->envelope.wallTypes[static_cast<std::size_t>(slot)].inUse, used ? 1 : 0) << slot;
+    }
+    EXPECT_EQ(loaded->envelope.wallTypes[23].id, " 23");
+    EXPECT_EQ(loaded->envelope.wallTypes[23].description, "Wall 23");
+    EXPECT_EQ(loaded->envelope.windowTypes[26].inUse, 1);
+    EXPECT_EQ(loaded->envelope.windowTypes[26].description, "Window 26");
+    EXPECT_EQ(loaded->zoning.surfaces[1][1].wallId, 23);
+    EXPECT_EQ(loaded->zoning.surfaces[1][1].windowId, 26);
+    loaded->envelope.wallTypes[27].inUse = 0;
+    EXPECT_EQ(savedBytes(*loaded, app.file("slots2.inp")), first);
+}
+
+TEST_F(ProjectFileTest, MoreThanTwentyTypesInUseAreNotSaved)
+{
+    // The file would hold 21 entries, which neither this program nor the engine reads.
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    const std::string old = savedBytes(*model, app.file("keep.inp"));
+    for (int slot = 1; slot <= 21; ++slot)
+        model->envelope.wallTypes[static_cast<std::size_t>(slot + (slot > 18 ? 2 : 0))] =
+            ProjectApp::wallType(slot + (slot > 18 ? 2 : 0), "W");
+    const SaveOutcome outcome =
+        SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->identity.weatherSeedText);
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_NE(services.lastShown().find("21 wall and roof types are in use; a project file holds at most 20"),
+              std::string::npos)
+        << services.lastShown();
+    EXPECT_EQ(app.read("keep.inp"), old);
+
+    // Twenty of them, slot 26 among them, are saved.
+    model->envelope.wallTypes[1].inUse = 0;
+    const std::string saved = savedBytes(*model, app.file("twenty.inp"));
+    EXPECT_NE(saved.find("\r\nID. #      23\r\n"), std::string::npos);
 }
 
 TEST_F(ProjectFileTest, ReaderRulesForSingleLines)

@@ -294,10 +294,13 @@ TEST_F(ConvertingWriters, SlotLimitsAgreeWithTheReaderAndTheEngine)
     ip->envelope.windowTypes[26].id = " 26";
     ip->envelope.wallTypes[20] = ip->envelope.wallTypes[1];
     ip->envelope.wallTypes[20].id = " 20";
+    ip->envelope.wallTypes[27] = ip->envelope.wallTypes[1];
+    ip->envelope.wallTypes[27].id = " 27";
     const auto lines = convertedLines(*ip, true, app.file("si.inp"));
-    EXPECT_EQ(countOf(lines, "ID. #      21"), 0);
-    EXPECT_EQ(countOf(lines, "ID. #      26"), 0);
+    EXPECT_EQ(countOf(lines, "ID. #      21"), 1);
+    EXPECT_EQ(countOf(lines, "ID. #      26"), 1);
     EXPECT_EQ(countOf(lines, "ID. #      20"), 1);
+    EXPECT_EQ(countOf(lines, "ID. #      27"), 0);
     // Profile slot 10 keeps its number in the entry line's first two columns.
     EXPECT_EQ(countOf(lines, "10  \"Library profile 10\""), 7);
     EXPECT_EQ(countOf(lines, " 2  \"Library profile 2\""), 7);
