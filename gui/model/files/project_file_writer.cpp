@@ -48,13 +48,6 @@ std::string asHeld(const std::string& held)
     return held;
 }
 
-bool hasOutdoorAirBasis(const std::string& value)
-{
-    const std::string code = leftText(value, 2);
-    return code == OutdoorAirBasis::PerPerson || code == OutdoorAirBasis::PerFloorArea ||
-           code == OutdoorAirBasis::PercentOfSupply;
-}
-
 void writeProjectBlock(const ProjectModel& model, TextFileWriter& out)
 {
     for (int i = 0; i < projectBlockLines; ++i)

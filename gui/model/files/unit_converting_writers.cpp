@@ -23,6 +23,17 @@ namespace {
 
 enum class Op { Multiply, Divide, CelsiusToFahrenheit, FahrenheitToCelsius };
 
+// A converted value rounded to `decimals`. A value that leaves the single-precision range is
+// refused (Overflow) rather than written as "inf".
+float converted(double value, double x, int decimals)
+{
+    const float rounded = RoundTo(x, decimals);
+    if (!std::isfinite(rounded))
+        throw FileError(error_number::overflow,
+                        "the value " + decimalText(value) + " is beyond the range of numbers once converted");
+    return rounded;
+}
+
 struct Factor {
     Op op;
     double k;
@@ -40,16 +51,7 @@ struct Factor {
         return 0;
     }
     // The converted value of a held text: its leading number (0 when none) converted and rounded.
-    // A value whose conversion leaves the single-precision range is refused (Overflow) rather
-    // than written as "inf".
-    float of(double v) const
-    {
-        const float rounded = RoundTo(exact(v), decimals);
-        if (!std::isfinite(rounded))
-            throw FileError(error_number::overflow,
-                            "the value " + decimalText(v) + " is beyond the range of numbers once converted");
-        return rounded;
-    }
+    float of(double v) const { return converted(v, exact(v), decimals); }
     float of(const std::string& text) const { return of(numberOf(text)); }
     // The converted number text: its signed text (no blank behind).
     std::string text(const std::string& held) const { return signedText(of(held)); }
@@ -155,9 +157,6 @@ constexpr std::size_t elevationColumn = 75;
 constexpr std::size_t sketchLabelWidth = 13;   // label and ":"
 constexpr std::size_t ceilingSignColumn = 49;  // the ceiling height's sign place in a zone line
 constexpr std::size_t nextValueColumn = 57;
-constexpr int olderLayoutZoneLines = 10;
-constexpr int olderLayoutRows = 31;
-constexpr int maxLevelRows = 199;  // a level block has fewer than 200 lines
 
 std::size_t index(int i)
 {
@@ -250,7 +249,7 @@ void writeWeather(ProjectModel& model, const Conversion& c, TextFileWriter& out)
         std::string text = model.vocabulary.weatherStatLabels[index(line)];
         for (int m = 1; m <= 12; ++m) {
             const double v = numberOf(monthlyStatistic(model.weather.monthlyWeather[index(m)], line));
-            text += atPicture(signedText(RoundTo(v, decimals)), 6);
+            text += atPicture(signedText(converted(v, v, decimals)), 6);
         }
         out.writeLine(text);
     }
@@ -382,11 +381,6 @@ std::string convertedZoneLine(const std::string& line, const Conversion& c)
     return text + fromColumn(line, nextValueColumn);
 }
 
-bool isZoneLine(const std::string& line)
-{
-    return line.compare(0, 4, "Zone") == 0;
-}
-
 // Copies the sketch level by level: six header lines (lengths and areas converted), the zone
 // lines (ceiling heights converted) and the level's matrix rows unchanged.
 void writeBuildingMatrix(const ProjectModel& model, const Conversion& c,
@@ -402,16 +396,14 @@ void writeBuildingMatrix(const ProjectModel& model, const Conversion& c,
             out.writeLine(convertedSketchHeader(sketch[i], header, c));
         }
         int zoneLines = 0;
-        while (i < total && isZoneLine(sketch[i])) {
+        while (i < total && isSketchZoneLine(sketch[i])) {
             out.writeLine(convertedZoneLine(sketch[i], c));
             ++zoneLines;
             ++i;
         }
         if (i >= total)
             return;
-        const int rows = zoneLines == olderLayoutZoneLines
-                             ? olderLayoutRows
-                             : std::clamp(model.sketch.sketchRows, 1, maxLevelRows);
+        const int rows = sketchLevelRows(zoneLines, model.sketch.sketchRows);
         std::string lastRow;
         for (int row = 1; row <= rows; ++row) {
             if (i < total) {

@@ -3,6 +3,7 @@
 // forms hold them.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace haldrix {
 
@@ -82,6 +83,13 @@ struct OutdoorAirBasis {
     static constexpr const char* PerFloorArea = "CS";
     static constexpr const char* PercentOfSupply = "PA";
 };
+// Whether an outdoor-air value starts with one of the basis codes.
+inline bool hasOutdoorAirBasis(std::string_view value)
+{
+    const std::string_view code = value.substr(0, 2);
+    return code == OutdoorAirBasis::PerPerson || code == OutdoorAirBasis::PerFloorArea ||
+           code == OutdoorAirBasis::PercentOfSupply;
+}
 
 struct Facade {
     enum : int { North = 0, East = 1, South = 2, West = 3, Roof = 4 };

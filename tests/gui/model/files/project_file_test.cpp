@@ -340,6 +340,89 @@ TEST_F(FailedLoadTest, ForeignAndDamagedLinesAreRejected)
     EXPECT_FALSE(std::filesystem::exists(app.file("tempx.zon")));
 }
 
+TEST_F(FailedLoadTest, NumbersTheProgramCannotHoldAreRejectedWithTheirLineAndField)
+{
+    // A number beyond the single-precision range, or the words nan and inf, in a number field: the
+    // engine would stop on its own input, and the value has no single-precision form.
+    const std::size_t surface = indexOf(good, "Wall Area  1200 ") - 1;
+    const std::string& stats = good[18];
+    struct Case {
+        std::size_t index;
+        std::string line;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {9, "FloorArea  1e39", "the \"FloorArea\" value \"1e39\" is beyond the range of numbers the program holds"},
+        {7, "Con. Year  nan", "the \"Con. Year\" value \"nan\" is not a number"},
+        {15, "          HDD = " + padRight("1e39", 12) + "CDD = " + padRight(" 4361", 12) +
+                 "    WMO#   Lat.  Long.  STM.  Elev",
+         "the heating degree-days value \"1e39\" is beyond"},
+        {16, padRight("Miami, Florida", 50) + "722020  25.8 -80.3    -5   inf",
+         "the latitude, longitude, time meridian or elevation value \"inf\" is not a number"},
+        {18, stats.substr(0, 16) + "  -INF" + stats.substr(22), "the \"DB Ave:\" value \"-INF\" is not a number"},
+        {26, "DesTemps:  91.6  NaN  47.3 ", "the \"DesTemps:\" value \"NaN\" is not a number"},
+        {35, "Gas  Cost  1e308", "the \"Gas  Cost\" value \"1e308\" is beyond"},
+        {40, "DemChgRate 100 5.5 200 inf", "the \"DemChgRate\" value \"inf\" is not a number"},
+        {44, "U-Factor   1e40", "the \"U-Factor\" value \"1e40\" is beyond"},
+        {indexOf(good, "\"M-F\"        0   5  10 100"), "\"M-F\"        0   5  10 1e39",
+         "the profile \"M-F\" value \"1e39\" is beyond"},
+        {indexOf(good, "Flr. Area  1200"), "Flr. Area  inf", "the \"Flr. Area\" value \"inf\" is not a number"},
+        {indexOf(good, "OA CFM    CP15"), "OA CFM    CP1e39", "the \"OA CFM\" value \"1e39\" is beyond"},
+        {surface, "Wall ID.   infinity", "the \"Wall ID.\" value \"infinity\" is not a number"},
+        {surface + 6, "Win. Area  1e308", "the \"Win. Area\" value \"1e308\" is beyond the range of numbers the program holds"},
+        {indexOf(good, "Room Height : 10 "), "Room Height : 1e39",
+         "level 1 of the building matrix: the value \"1e39\" is beyond"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LT(c.index, good.size()) << c.line;
+        expectRejected(with(c.index, c.line), ", line " + std::to_string(c.index + 1) + ": " + c.reason);
+    }
+    // The largest single-precision numbers still load.
+    auto lines = with(9, "FloorArea  3.4e38");
+    lines[surface + 6] = "Win. Area  -3.4e38 ";
+    app.write("large.inp", joinCrLf(lines));
+    EXPECT_TRUE(ReadProjectFile(*model, app.file("large.inp"))) << services.lastShown();
+}
+
+TEST_F(FailedLoadTest, ABuildingMatrixOutOfShapeIsRejected)
+{
+    // The matrix as the small project has it: six header lines, one zone line, one row.
+    const std::size_t matrix = indexOf(good, "BUILDING MATRIX");
+    ASSERT_EQ(good.size(), matrix + 9);
+    const std::size_t zone = matrix + 7;
+    auto zoneAfterRow = good;
+    std::swap(zoneAfterRow[zone], zoneAfterRow[zone + 1]);
+    auto tall = good;
+    tall.insert(tall.end(), 60, "0000011111");
+    struct Case {
+        std::vector<std::string> lines;
+        std::size_t index;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {with(zone, ""), zone, "level 1 of the building matrix: a matrix row is empty"},
+        {with(zone, "   "), zone, "level 1 of the building matrix: a matrix row is empty"},
+        {with(matrix + 2, "Rotation      0"), matrix + 2,
+         "level 1 of the building matrix: header line 2 must hold its label and \":\" in columns 1 to 13"},
+        {with(matrix + 1, "Rotation    : 0 "), matrix + 1,
+         "level 1 of the building matrix must begin with its \"Grid Size\" line"},
+        {std::vector<std::string>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(matrix + 5)),
+         matrix + 4, "level 1 of the building matrix ends inside its six header lines"},
+        {zoneAfterRow, zone + 1, "level 1 of the building matrix: a zone line stands among its matrix rows"},
+        {with(zone, padRight("ZoneName[1] 1", 48) + " nan   0"), zone,
+         "level 1 of the building matrix: the ceiling height \"nan\" is not a number"},
+        {tall, tall.size() - 1, "level 1 of the building matrix has more than 60 matrix rows"},
+    };
+    for (const Case& c : cases)
+        expectRejected(c.lines, ", line " + std::to_string(c.index + 1) + ": " + c.reason);
+
+    // A second level: the rows of the first end where its "Grid" line begins.
+    auto twoLevels = good;
+    twoLevels.insert(twoLevels.end(), good.begin() + static_cast<std::ptrdiff_t>(matrix + 1), good.end());
+    app.write("two.inp", joinCrLf(twoLevels));
+    EXPECT_TRUE(ReadProjectFile(*model, app.file("two.inp"))) << services.lastShown();
+}
+
 TEST_F(FailedLoadTest, ForeignFilesAreRejected)
 {
     std::string weatherFile;

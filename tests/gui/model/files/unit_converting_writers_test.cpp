@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,6 +326,30 @@ TEST_F(ConvertingWriters, FailureLeavesTheOldFileAsItWas)
         for (const auto& entry : std::filesystem::directory_iterator(app.path()))
             leftovers += entry.path().filename().string().find(".tmp") != std::string::npos;
         EXPECT_EQ(leftovers, 0);
+    }
+}
+
+TEST_F(ConvertingWriters, AValueBeyondTheRangeOnceConvertedIsRefusedNotWrittenAsInf)
+{
+    // 3e38 fits single precision; 3e38 m2 in ft2, or 3e38 C in F, does not.
+    const std::function<void(ProjectModel&)> edits[] = {
+        [](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::FloorArea] = " 3e38"; },
+        [](ProjectModel& m) { m.weather.weatherBlock[4] = "  3e38" + m.weather.weatherBlock[4].substr(6); },
+    };
+    app.write("kept.inp", "old contents\r\n");
+    for (const auto& edit : edits) {
+        auto si = siProject();
+        edit(*si);
+        try {
+            convertedLines(*si, false, app.file("kept.inp"));
+            FAIL() << "written";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number, error_number::overflow);
+            EXPECT_NE(std::string(e.what()).find("is beyond the range of numbers once converted"),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(app.read("kept.inp"), "old contents\r\n");
     }
 }
 
