@@ -60,9 +60,12 @@ TEST(ProjectHeader, HeaderLineColumns)
     EXPECT_EQ(projectHeaderLine(projectFileTag, " .5", 4, UnitSystem::SI), "HALDRIX    .5        4  SI");
     // A seed longer than its ten columns is cut there, so the format number stays in 21 to 23.
     EXPECT_EQ(projectHeaderLine(projectFileTag, "0.123456789012", 4, UnitSystem::IP).substr(20), " 4  IP");
-    const std::string seed = newSeedText();
-    EXPECT_EQ(seed.substr(0, 2), " .");
-    EXPECT_LE(seed.size(), 10u);
+    // Every new seed fits its ten columns, small ones too (one draw in a hundred is below .01).
+    for (int draw = 0; draw < 2000; ++draw) {
+        const std::string seed = newSeedText();
+        ASSERT_EQ(seed.substr(0, 2), " .") << seed;
+        ASSERT_LE(seed.size(), 10u) << seed;
+    }
 }
 
 TEST_F(ProjectFileTest, WriteReadWriteIsByteIdentical)
