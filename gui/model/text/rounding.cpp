@@ -9,8 +9,8 @@ float RoundTo(double x, int n)
 {
     const double p = std::pow(10.0, n);
     const double rounded = std::floor(x * p + 0.5) / p;
-    // A value beyond the single-precision range has no float; it becomes an infinity (converting
-    // it would be undefined), which the callers refuse to write.
+    // A value beyond the single-precision range has no float (converting it would be undefined):
+    // it becomes an infinity of its sign.
     if (std::fabs(rounded) > std::numeric_limits<float>::max())
         return static_cast<float>(std::copysign(std::numeric_limits<double>::infinity(), rounded));
     return static_cast<float>(rounded);
