@@ -7,6 +7,7 @@
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
 #include "model/project/weather_statistics.h"
+#include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
@@ -45,13 +46,6 @@ namespace {
 std::string asHeld(const std::string& held)
 {
     return held;
-}
-
-bool hasOutdoorAirBasis(const std::string& value)
-{
-    const std::string code = leftText(value, 2);
-    return code == OutdoorAirBasis::PerPerson || code == OutdoorAirBasis::PerFloorArea ||
-           code == OutdoorAirBasis::PercentOfSupply;
 }
 
 void writeProjectBlock(const ProjectModel& model, TextFileWriter& out)
@@ -140,10 +134,15 @@ SaveOutcome WriteProjectFile(ProjectModel& model, TextFileWriter& out)
 SaveOutcome SaveProjectFile(ProjectModel& model, const std::string& path, const std::string& tag,
                             const std::string& seedText)
 {
-    TextFileWriter out(path);
-    const ProjectIdentity& id = model.identity;
-    out.writeLine(projectHeaderLine(tag, seedText, id.inputFormatNumber, id.unitSystem));
-    return WriteProjectFile(model, out);
+    try {
+        TextFileWriter out(path);
+        const ProjectIdentity& id = model.identity;
+        out.writeLine(projectHeaderLine(tag, seedText, id.inputFormatNumber, id.unitSystem));
+        return WriteProjectFile(model, out);
+    } catch (const FileError& e) {
+        ShowErrorMessage(e);
+        return {.failed = true};
+    }
 }
 
 }  // namespace haldrix
