@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <random>
 #include <set>
@@ -52,6 +54,35 @@ public:
         return fromColumn(line, keyWidth + 1);
     }
 
+    // The value of the next keyed line that holds a number (see checkNumber).
+    std::string number(const char* key)
+    {
+        std::string value = keyed(key);
+        checkNumber(value, "\"" + trimmed(key) + "\"");
+        return value;
+    }
+
+    // Refuses a number field of the line taken last whose text no reader can take as a number
+    // the program holds: the words nan and inf, or a number beyond the single-precision range
+    // (the engine would stop on its own input, and converting it to single precision is not
+    // defined). `field` names the field in the message.
+    void checkNumber(const std::string& text, const std::string& field) const
+    {
+        if (const std::string fault = singleNumberFault(text); !fault.empty())
+            fail("the " + field + " value \"" + trimmed(text) + "\" " + fault);
+    }
+
+    // The same for each blank-separated number of a text.
+    void checkNumbers(const std::string& text, const std::string& field) const
+    {
+        std::size_t start = text.find_first_not_of(' ');
+        while (start != std::string::npos) {
+            const std::size_t end = text.find(' ', start);
+            checkNumber(text.substr(start, end - start), field);
+            start = end == std::string::npos ? end : text.find_first_not_of(' ', end);
+        }
+    }
+
     // The value of the next line, whose key must be one of two.
     std::string keyedEither(const char* key, const char* otherKey)
     {
@@ -81,10 +112,12 @@ public:
     // 1-based number of the line taken last.
     std::size_t lineNumber() const { return next_; }
 
-    [[noreturn]] void fail(const std::string& what) const
+    [[noreturn]] void fail(const std::string& what) const { failAt(std::max<std::size_t>(next_, 1), what); }
+
+    // The same for a given 1-based line of the file.
+    [[noreturn]] void failAt(std::size_t line, const std::string& what) const
     {
-        throw FileError(invalidFileFormatError,
-                        path_ + ", line " + std::to_string(std::max<std::size_t>(next_, 1)) + ": " + what + ".");
+        throw FileError(invalidFileFormatError, path_ + ", line " + std::to_string(line) + ": " + what + ".");
     }
 
 private:
@@ -153,8 +186,10 @@ void readHeader(ProjectModel& m, LineCursor& in)
 void readProjectBlock(ProjectModel& m, LineCursor& in)
 {
     ProjectIdentity& id = m.identity;
+    // From the evaluation year on, the block's values are numbers.
     for (std::size_t i = 0; i < projectBlockLines; ++i)
-        id.projectInfo[i] = in.keyed(projectBlockKeys[i]);
+        id.projectInfo[i] = i >= ProjectInfoField::EvaluationYear ? in.number(projectBlockKeys[i])
+                                                                  : in.keyed(projectBlockKeys[i]);
 
     // The location is one line: the city before its first comma, the place after it.
     const std::string& location = id.projectInfo[ProjectInfoField::Location];
@@ -203,6 +238,12 @@ void readWeather(ProjectModel& m, LineCursor& in)
     m.identity.projectInfo[ProjectInfoField::ClimateZone] = weather.climateZone;
     for (std::size_t line = 1; line <= weatherBlockLines; ++line) {
         const std::string& text = in.take("weather summary line " + std::to_string(line));
+        if (line == 1) {
+            in.checkNumber(columns(text, 17, 28), "heating degree-days");
+            in.checkNumber(columns(text, 35, 46), "cooling degree-days");
+        } else if (line == 2) {
+            in.checkNumbers(fromColumn(text, 57), "latitude, longitude, time meridian or elevation");
+        }
         if (line <= 3) {
             weather.weatherBlock[line] = text;
             continue;
@@ -211,6 +252,7 @@ void readWeather(ProjectModel& m, LineCursor& in)
         if (text.compare(0, label.size(), label) != 0)
             in.fail("the weather line \"" + trimmed(label) + "\" was expected");
         weather.weatherBlock[line] = fromColumn(text, 11);
+        in.checkNumbers(weather.weatherBlock[line], "\"" + trimmed(label) + "\"");
     }
     weather.heatingDegreeDays = static_cast<float>(numberOf(columns(weather.weatherBlock[1], 17, 28)));
     weather.coolingDegreeDays = static_cast<float>(numberOf(columns(weather.weatherBlock[1], 35, 46)));
@@ -221,6 +263,7 @@ void readWeather(ProjectModel& m, LineCursor& in)
     const std::string& next = in.take("the design temperatures or \"ECONOMICS\"");
     std::string economics = next;
     if (next.compare(0, 8, "DesTemps") == 0) {
+        in.checkNumbers(fromColumn(next, 11), "\"DesTemps:\"");
         const std::vector<std::string> temps = splitWrittenTexts(fromColumn(next, 11), 3);
         for (std::size_t i = 0; i < temps.size(); ++i)
             weather.designTemps[i + 1] = temps[i];
@@ -235,13 +278,14 @@ void readEconomics(ProjectModel& m, LineCursor& in)
 {
     ProjectEconomy& economy = m.economy;
     for (std::size_t i = 0; i < economicsLines; ++i)
-        economy.economics[i] = in.keyed(economicsKeys[i]);
+        economy.economics[i] = in.number(economicsKeys[i]);
     economy.economics[EconomicsField::DemandCharge] = in.keyed(demandChargeKey);
     economy.demandChargeFlag = rightText(economy.economics[EconomicsField::DemandCharge], 2);
 
     std::string next = in.take("the title \"WALL AND ROOF PROPERTIES\"");
     economy.demandStepCount = 0;
     if (next.compare(0, keyWidth, demandRateKey) == 0) {
+        in.checkNumbers(fromColumn(next, 12), "\"DemChgRate\"");
         const std::vector<std::string> tokens = splitWrittenTexts(fromColumn(next, 12), 2 * maxDemandSteps);
         economy.demandStepCount =
             static_cast<int>(std::min<long long>(wholeNumber(tokens.size() / 2.0), maxDemandSteps));
@@ -267,18 +311,19 @@ void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>&
         const std::string& first = in.take("a " + std::string(what) + " or \"9999\"");
         if (first == listEnd)
             return;
-        if (entry == fileTypeSlots)
+        if (entry == maxTypeEntries)
             in.fail("more than 20 " + std::string(what) + "s; the list must end with \"9999\"");
         if (first.compare(0, keyWidth, keys[0]) != 0)
             in.fail("\"" + std::string(keys[0]) + "\" or \"9999\" was expected");
         const std::string slotText = fromColumn(first, keyWidth + 1);
         const auto number = strictNumberOf(slotText);
         const auto slot = number ? integerOf(*number) : std::nullopt;
-        if (!slot || *slot < 1 || *slot > fileTypeSlots)
-            in.fail("the " + std::string(what) + " number \"" + slotText + "\" is not one of 1 to 20");
+        if (!slot || *slot < 1 || *slot > writtenTypeSlots)
+            in.fail("the " + std::string(what) + " number \"" + slotText + "\" is not one of 1 to 26");
         std::array<std::string, typeEntryLines - 1> values;
-        for (int k = 1; k < typeEntryLines; ++k)
-            values[static_cast<std::size_t>(k - 1)] = in.keyed(keys[static_cast<std::size_t>(k)]);
+        values[0] = in.keyed(keys[1]);  // the description; the values after it are numbers
+        for (int k = 2; k < typeEntryLines; ++k)
+            values[static_cast<std::size_t>(k - 1)] = in.number(keys[static_cast<std::size_t>(k)]);
         store(*slot, values);
     }
 }
@@ -287,7 +332,8 @@ void readTypeTables(ProjectModel& m, LineCursor& in)
 {
     if (climateZoneNumber(m.weather.climateZone) >= 1)
         LoadCodeAssemblies(m);  // reports its own failure; the file's types follow anyway
-    for (int slot = 1; slot <= fileTypeSlots; ++slot) {
+    // The file names every type of slots 1 to 26 the project uses.
+    for (int slot = 1; slot <= writtenTypeSlots; ++slot) {
         m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 0;
         m.envelope.windowTypes[static_cast<std::size_t>(slot)].inUse = 0;
     }
@@ -344,6 +390,7 @@ void readProfiles(ProjectModel& m, LineCursor& in)
                 if (row.compare(0, label.size(), label) != 0)
                     in.fail("the profile day line " + label + " was expected");
                 profile.dayRows[static_cast<std::size_t>(day)] = fromColumn(row, 11);
+                in.checkNumbers(profile.dayRows[static_cast<std::size_t>(day)], "profile " + label);
             }
         }
     }
@@ -355,6 +402,25 @@ struct ZoneFile {
     std::string number;
     std::vector<SurfaceValues> surfaces;
 };
+
+// The window fraction of a glazed surface's facade: glass area over surface area, where a glass
+// area of 1 or less is already that fraction.
+void noteWindowFraction(ProjectModel& m, ZoneRecord& zone, const SurfaceRecord& surface)
+{
+    if (surface.exposure >= SurfaceExposure::SlabEdge || surface.area == 0)
+        return;
+    const auto facade = facadeOf(surface.exposure, surface.orientation);
+    const float ratio = surface.glassArea <= 1 ? surface.glassArea : surface.glassArea / surface.area;
+    if (!facade || ratio == 0)
+        return;
+    const auto f = static_cast<std::size_t>(*facade);
+    const float fraction = RoundTo(ratio, 2);
+    zone.windowFraction[f] = fraction;
+    if (const auto percent = integerOf(100.0f * fraction)) {
+        m.zoning.savedWindowPercentByFacade[f] = *percent;
+        m.zoning.windowPercentByFacade[f] = *percent;
+    }
+}
 
 void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberValue, ZoneFile& file)
 {
@@ -368,6 +434,10 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
         std::string value = line.field == ZoneField::NaturalVentilationRate
                                 ? in.keyedEither(line.key, naturalVentilationKeySi)
                                 : in.keyed(line.key);
+        // After the number and the name, every zone text is a number (outdoor air after its code).
+        if (line.field > ZoneField::Name)
+            in.checkNumber(line.field == ZoneField::OutdoorAir && hasOutdoorAirBasis(value) ? fromColumn(value, 3) : value,
+                           "\"" + trimmed(line.key) + "\"");
         if (line.field > 0)
             zone.fields[static_cast<std::size_t>(line.field)] = std::move(value);
         else if (line.field == zoneNaturalVentilation)
@@ -378,8 +448,11 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
             zone.economizer = std::move(value);
         if (line.field == ZoneField::People) {
             const double people = numberOf(zone.fields[ZoneField::People]);
-            zone.areaPerPerson = people <= 0 ? m.catalog.defaultAreaPerPerson
-                                             : static_cast<float>(numberOf(zone.fields[ZoneField::FloorArea]) / people);
+            const double area = people <= 0 ? m.catalog.defaultAreaPerPerson
+                                            : numberOf(zone.fields[ZoneField::FloorArea]) / people;
+            if (!(std::fabs(area) <= std::numeric_limits<float>::max()))
+                in.fail("the floor area per person is beyond the range of numbers the program holds");
+            zone.areaPerPerson = static_cast<float>(area);
         }
         if (line.field == zoneDaylighting && isYes(zone.daylighting))
             m.session.daylightingUsed = 1;
@@ -404,8 +477,10 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
             in.fail("\"" + std::string(surfaceKeys[0]) + "\" or \"9999\" was expected");
         SurfaceValues values;
         values[0] = fromColumn(first, keyWidth + 1);
-        for (int k = 1; k < surfaceValueCount; ++k)
-            values[static_cast<std::size_t>(k)] = in.keyed(surfaceKeys[static_cast<std::size_t>(k)]);
+        in.checkNumber(values[0], "\"" + trimmed(surfaceKeys[0]) + "\"");
+        for (std::size_t k = 1; k < surfaceValueCount; ++k)
+            values[k] = k == surfaceShadingValue || k == surfaceSeasonValue ? in.keyed(surfaceKeys[k])
+                                                                            : in.number(surfaceKeys[k]);
         SurfaceRecord surface;
         try {
             surface = surfaceFromValues(values);
@@ -415,18 +490,7 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
         m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)] = surface;
         file.surfaces.push_back(values);
 
-        const auto facade = surface.exposure < SurfaceExposure::SlabEdge
-                                ? facadeOf(surface.exposure, surface.orientation)
-                                : std::nullopt;
-        if (facade && surface.area != 0 && surface.glassArea / surface.area != 0) {
-            const float fraction = RoundTo(surface.glassArea / surface.area, 2);
-            const auto percent = integerOf(100.0f * fraction);
-            zone.windowFraction[static_cast<std::size_t>(*facade)] = fraction;
-            if (percent) {
-                m.zoning.savedWindowPercentByFacade[static_cast<std::size_t>(*facade)] = *percent;
-                m.zoning.windowPercentByFacade[static_cast<std::size_t>(*facade)] = *percent;
-            }
-        }
+        noteWindowFraction(m, zone, surface);
     }
     zone.surfaceCount = static_cast<int>(file.surfaces.size());
 }
@@ -480,7 +544,11 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
     readTypeTables(m, in);
     readProfiles(m, in);
     const std::vector<ZoneFile> zoneFiles = readZones(m, in);
+    const std::size_t matrixLine = in.lineNumber();
     const std::vector<std::string> sketch = in.rest();
+    // A building matrix out of shape would put the converting writers out of step.
+    if (const auto fault = sketchShapeFault(sketch, m.sketch.sketchRows))
+        in.failAt(matrixLine + 1 + fault->line, fault->what);
     ReadScheduleLibrary(m, false);
 
     // Everything is read: the side files appear together, then the model is replaced.

@@ -23,6 +23,21 @@ void writeEntry(TextFileWriter& out, const std::array<const char*, typeEntryLine
         writeKeyed(out, keys[k], values[k]);
 }
 
+// A table with more types in use than a project file holds would be written into a file that
+// neither this program nor the engine reads: the save is refused before anything is written.
+template <typename Types>
+void checkTypeCount(const Types& types, const char* what)
+{
+    int inUse = 0;
+    for (int slot = 1; slot <= writtenTypeSlots; ++slot)
+        if (types[index(slot)].inUse == 1)
+            ++inUse;
+    if (inUse > maxTypeEntries)
+        throw FileError(error_number::subscriptOutOfRange,
+                        std::to_string(inUse) + " " + what + " are in use; a project file holds at most " +
+                            std::to_string(maxTypeEntries));
+}
+
 bool isThermostat(int kind)
 {
     return kind == ProfileKind::CoolingThermostat || kind == ProfileKind::HeatingThermostat;
@@ -59,10 +74,13 @@ void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)
 void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const ValueForm& uFactor,
                      const ValueForm& cost)
 {
-    // Only the slots that the reader, the type picker and the engine take (1 to 20).
+    const EnvelopeTypes& envelope = model.envelope;
+    checkTypeCount(envelope.wallTypes, "wall and roof types");
+    checkTypeCount(envelope.windowTypes, "window types");
+
     out.writeLine(wallTitle);
-    for (int slot = 1; slot <= fileTypeSlots; ++slot) {
-        const WallType& wall = model.envelope.wallTypes[index(slot)];
+    for (int slot = 1; slot <= writtenTypeSlots; ++slot) {
+        const WallType& wall = envelope.wallTypes[index(slot)];
         if (wall.inUse == 1)
             writeEntry(out, wallKeys,
                        {wall.id, wall.description, uFactor(wall.uFactor), wall.solarAbsorptance,
@@ -71,8 +89,8 @@ void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const Value
     out.writeLine(listEnd);
 
     out.writeLine(windowTitle);
-    for (int slot = 1; slot <= fileTypeSlots; ++slot) {
-        const WindowType& window = model.envelope.windowTypes[index(slot)];
+    for (int slot = 1; slot <= writtenTypeSlots; ++slot) {
+        const WindowType& window = envelope.windowTypes[index(slot)];
         if (window.inUse == 1)
             writeEntry(out, windowKeys,
                        {window.id, window.description, uFactor(window.uFactor), window.shgc,

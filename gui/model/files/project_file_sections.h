@@ -24,8 +24,9 @@ std::string orZero(const std::string& held);
 // "DemChgRate" line of the steps' kW and charge texts.
 void writeDemandCharges(const ProjectModel& model, TextFileWriter& out);
 
-// The wall and roof list and the window list: every slot 1 to 20 in use, in slot order, each
-// list ended by "9999". `uFactor` and `cost` give the written form of those two values.
+// The wall and roof list and the window list: every slot 1 to 26 in use, in slot order, each
+// list ended by "9999". `uFactor` and `cost` give the written form of those two values. Throws
+// FileError when a table has more than 20 types in use.
 void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const ValueForm& uFactor,
                      const ValueForm& cost);
 

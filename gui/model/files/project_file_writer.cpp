@@ -7,6 +7,7 @@
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
 #include "model/project/weather_statistics.h"
+#include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
@@ -25,7 +26,14 @@ std::string newSeedText()
 {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_real_distribution<float> draw(0.0f, 1.0f);
-    return signedText(draw(generator));
+    // A seed of 0 would make the engine seed itself from the clock, and a tiny one would print in
+    // exponent form: draw again until the text is " ." and its digits.
+    for (;;) {
+        const std::string text = signedText(draw(generator));
+        if (text.size() > 2 && text.size() <= 10 && text.compare(0, 2, " .") == 0 &&
+            text.find_first_not_of(" .0") != std::string::npos)
+            return text;
+    }
 }
 
 std::string profileSlotText(int slot)
@@ -38,13 +46,6 @@ namespace {
 std::string asHeld(const std::string& held)
 {
     return held;
-}
-
-bool hasOutdoorAirBasis(const std::string& value)
-{
-    const std::string code = leftText(value, 2);
-    return code == OutdoorAirBasis::PerPerson || code == OutdoorAirBasis::PerFloorArea ||
-           code == OutdoorAirBasis::PercentOfSupply;
 }
 
 void writeProjectBlock(const ProjectModel& model, TextFileWriter& out)
@@ -133,10 +134,15 @@ SaveOutcome WriteProjectFile(ProjectModel& model, TextFileWriter& out)
 SaveOutcome SaveProjectFile(ProjectModel& model, const std::string& path, const std::string& tag,
                             const std::string& seedText)
 {
-    TextFileWriter out(path);
-    const ProjectIdentity& id = model.identity;
-    out.writeLine(projectHeaderLine(tag, seedText, id.inputFormatNumber, id.unitSystem));
-    return WriteProjectFile(model, out);
+    try {
+        TextFileWriter out(path);
+        const ProjectIdentity& id = model.identity;
+        out.writeLine(projectHeaderLine(tag, seedText, id.inputFormatNumber, id.unitSystem));
+        return WriteProjectFile(model, out);
+    } catch (const FileError& e) {
+        ShowErrorMessage(e);
+        return {.failed = true};
+    }
 }
 
 }  // namespace haldrix

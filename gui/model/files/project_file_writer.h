@@ -22,8 +22,11 @@ std::string newSeedText();
 // The profile slot number as an entry line starts with it: " 3" for 1 to 9, "10" to "12".
 std::string profileSlotText(int slot);
 
-// What a project writer leaves for the shell to do (finishSave).
+// What a project writer leaves for the shell to do (finishSave), or that a save failed.
 struct [[nodiscard]] SaveOutcome {
+    // SaveProjectFile could not write the file: the error was shown through ShowErrorMessage, the
+    // file on disk is as it was, and the project does not count as saved.
+    bool failed = false;
     // The program was saving on its way out (exitAfterSave): the project counts as read from a
     // file, the zone files are discarded, and the save dialog's pointer goes back to normal.
     bool savedOnTheWayOut = false;
@@ -44,7 +47,9 @@ SaveOutcome WriteProjectFile(ProjectModel& model, TextFileWriter& out);
 // zone files go. The outcome says whether there was one, and passes `endProgram` on.
 SaveOutcome finishSaveOnTheWayOut(ProjectModel& model, bool endProgram);
 
-// Writes a whole project file (header and body) to `path`.
+// Writes a whole project file (header and body) to `path`. A failure (a full disk, a folder that
+// cannot be written, a missing sketch file) is shown through ShowErrorMessage with the file's
+// name and leaves the old file untouched; the outcome says it failed.
 SaveOutcome SaveProjectFile(ProjectModel& model, const std::string& path, const std::string& tag,
                             const std::string& seedText);
 

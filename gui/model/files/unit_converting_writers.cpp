@@ -23,23 +23,35 @@ namespace {
 
 enum class Op { Multiply, Divide, CelsiusToFahrenheit, FahrenheitToCelsius };
 
+// A converted value rounded to `decimals`. A value that leaves the single-precision range is
+// refused (Overflow) rather than written as "inf".
+float converted(double value, double x, int decimals)
+{
+    const float rounded = RoundTo(x, decimals);
+    if (!std::isfinite(rounded))
+        throw FileError(error_number::overflow,
+                        "the value " + decimalText(value) + " is beyond the range of numbers once converted");
+    return rounded;
+}
+
 struct Factor {
     Op op;
     double k;
     int decimals;
 
-    // The converted value of a held text: its leading number (0 when none) converted and rounded.
-    float of(double v) const
+    // The converted value before rounding.
+    double exact(double v) const
     {
-        double x = 0;
         switch (op) {
-        case Op::Multiply: x = v * k; break;
-        case Op::Divide: x = v / k; break;
-        case Op::CelsiusToFahrenheit: x = v * 1.8 + 32; break;
-        case Op::FahrenheitToCelsius: x = (v - 32) / 1.8; break;
+        case Op::Multiply: return v * k;
+        case Op::Divide: return v / k;
+        case Op::CelsiusToFahrenheit: return v * 1.8 + 32;
+        case Op::FahrenheitToCelsius: return (v - 32) / 1.8;
         }
-        return RoundTo(x, decimals);
+        return 0;
     }
+    // The converted value of a held text: its leading number (0 when none) converted and rounded.
+    float of(double v) const { return converted(v, exact(v), decimals); }
     float of(const std::string& text) const { return of(numberOf(text)); }
     // The converted number text: its signed text (no blank behind).
     std::string text(const std::string& held) const { return signedText(of(held)); }
@@ -136,12 +148,15 @@ constexpr Conversion ipToSi{
 constexpr const char* convertedProfileHeading =
     "PROFILES  1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  3p  4p  5p  6p  7p  8p  9p 10p 11p 12M";
 
+// A small window written as a fraction of its wall keeps 6 decimals (at most 8 characters, within
+// the engine's 10-column field); one written as an area with decimals keeps 2.
+constexpr int glassFractionDecimals = 6;
+constexpr int glassAreaDecimals = 2;
+constexpr std::size_t stationFieldWidth = 6;   // latitude, longitude, time zone and elevation
+constexpr std::size_t elevationColumn = 75;
 constexpr std::size_t sketchLabelWidth = 13;   // label and ":"
 constexpr std::size_t ceilingSignColumn = 49;  // the ceiling height's sign place in a zone line
 constexpr std::size_t nextValueColumn = 57;
-constexpr int olderLayoutZoneLines = 10;
-constexpr int olderLayoutRows = 31;
-constexpr int maxLevelRows = 199;  // a level block has fewer than 200 lines
 
 std::size_t index(int i)
 {
@@ -183,15 +198,17 @@ std::string degreeDayLine(const ProjectModel& model, const Conversion& c)
            "WMO#   Lat.  Long.  STM.  Elev";
 }
 
-// Weather line 2 with the converted elevation in place of the held one (its last 6 characters).
+// Weather line 2 with the converted elevation in place of the held one. The elevation is the
+// line's last field, columns 75 to 80, right-aligned as the weather dialog writes it: every reader
+// takes it from there, and the engine takes the time meridian from the field before it.
 std::string stationLine(const ProjectModel& model, const Conversion& c)
 {
     const std::string& held = model.weather.weatherBlock[2];
-    std::string line = held.substr(0, held.size() >= 6 ? held.size() - 6 : 0);
-    if (line.size() < 75)
-        line.resize(75, ' ');
+    std::string line = held.substr(0, held.size() >= stationFieldWidth ? held.size() - stationFieldWidth : 0);
+    if (line.size() < elevationColumn - 1)
+        line.resize(elevationColumn - 1, ' ');
     const int decimals = c.toSi ? 1 : 0;
-    return line + " " + signedText(RoundTo(model.weather.stationElevation, decimals));
+    return line + atPicture(signedText(RoundTo(model.weather.stationElevation, decimals)), stationFieldWidth);
 }
 
 bool designTemperaturesNeeded(const ProjectModel& model)
@@ -232,7 +249,7 @@ void writeWeather(ProjectModel& model, const Conversion& c, TextFileWriter& out)
         std::string text = model.vocabulary.weatherStatLabels[index(line)];
         for (int m = 1; m <= 12; ++m) {
             const double v = numberOf(monthlyStatistic(model.weather.monthlyWeather[index(m)], line));
-            text += atPicture(signedText(RoundTo(v, decimals)), 6);
+            text += atPicture(signedText(converted(v, v, decimals)), 6);
         }
         out.writeLine(text);
     }
@@ -292,14 +309,35 @@ std::string zoneFieldValue(int field, const std::string& held, const Conversion&
     }
 }
 
+// The glass area of a surface in the other units, written so that every reader (this program's
+// and the engine's) takes the same glass: on a surface with an area, a value of 1 or less is the
+// fraction of that area, a larger one an area; on a surface without area, every value is an area.
+std::string convertedGlassArea(const SurfaceRecord& surface, float writtenArea, const Conversion& c)
+{
+    const bool heldAsFraction = surface.glassArea <= 1 && surface.area != 0;
+    if (heldAsFraction && writtenArea != 0)
+        return signedText(surface.glassArea);  // a fraction has no unit
+    // The glass as an area (a fraction of a surface area that converts to 0 stands for an area).
+    const float glass = heldAsFraction ? surface.glassArea * surface.area : surface.glassArea;
+    const float rounded = c.surfaceArea.of(glass);
+    if (rounded > 1 || glass == 0)
+        return signedText(rounded);
+    // Rounded to the other units' decimals, a small window would read as a fraction of its wall
+    // (12 ft2 as 1, a whole glass wall) or vanish (4 ft2 as 0): it is written as the fraction of
+    // the written surface area that gives its area, or, where that is no fraction, with decimals.
+    const double exact = c.surfaceArea.exact(glass);
+    if (writtenArea > 0 && exact <= writtenArea)
+        return signedText(RoundTo(exact / writtenArea, glassFractionDecimals));
+    return signedText(RoundTo(exact, glassAreaDecimals));
+}
+
 // The 14 values of a surface with its two areas and two heights converted.
 SurfaceValues convertedSurfaceValues(const SurfaceRecord& surface, const Conversion& c)
 {
     SurfaceValues values = surfaceValuesOf(surface);
-    values[1] = signedText(c.surfaceArea.of(surface.area));
-    // A glass area of 1 or less is a fraction of the surface area and has no unit.
-    values[6] = surface.glassArea <= 1 ? signedText(surface.glassArea)
-                                       : signedText(c.surfaceArea.of(surface.glassArea));
+    const float area = c.surfaceArea.of(surface.area);
+    values[1] = signedText(area);
+    values[6] = convertedGlassArea(surface, area, c);
     values[11] = signedText(c.windowHeights.of(surface.sillHeight));
     values[12] = signedText(c.windowHeights.of(surface.windowHeight));
     return values;
@@ -343,11 +381,6 @@ std::string convertedZoneLine(const std::string& line, const Conversion& c)
     return text + fromColumn(line, nextValueColumn);
 }
 
-bool isZoneLine(const std::string& line)
-{
-    return line.compare(0, 4, "Zone") == 0;
-}
-
 // Copies the sketch level by level: six header lines (lengths and areas converted), the zone
 // lines (ceiling heights converted) and the level's matrix rows unchanged.
 void writeBuildingMatrix(const ProjectModel& model, const Conversion& c,
@@ -363,16 +396,14 @@ void writeBuildingMatrix(const ProjectModel& model, const Conversion& c,
             out.writeLine(convertedSketchHeader(sketch[i], header, c));
         }
         int zoneLines = 0;
-        while (i < total && isZoneLine(sketch[i])) {
+        while (i < total && isSketchZoneLine(sketch[i])) {
             out.writeLine(convertedZoneLine(sketch[i], c));
             ++zoneLines;
             ++i;
         }
         if (i >= total)
             return;
-        const int rows = zoneLines == olderLayoutZoneLines
-                             ? olderLayoutRows
-                             : std::clamp(model.sketch.sketchRows, 1, maxLevelRows);
+        const int rows = sketchLevelRows(zoneLines, model.sketch.sketchRows);
         std::string lastRow;
         for (int row = 1; row <= rows; ++row) {
             if (i < total) {

@@ -37,6 +37,9 @@ double numberValue(const std::string& text, int index)
     if (!value)
         throw FileError(error_number::typeMismatch, std::string(surfaceKeys[static_cast<std::size_t>(index)]) +
                                                         "value \"" + text + "\" is not a number");
+    if (const std::string fault = singleNumberFault(text); !fault.empty())
+        throw FileError(error_number::typeMismatch, std::string(surfaceKeys[static_cast<std::size_t>(index)]) +
+                                                        "value \"" + text + "\" " + fault);
     return *value;
 }
 

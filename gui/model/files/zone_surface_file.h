@@ -15,6 +15,9 @@ constexpr int surfaceValueCount = 14;
 extern const std::array<const char*, surfaceValueCount> surfaceKeys;
 
 using SurfaceValues = std::array<std::string, surfaceValueCount>;
+// The two values of a surface held as text; the others are numbers.
+constexpr std::size_t surfaceShadingValue = 4;
+constexpr std::size_t surfaceSeasonValue = 8;
 
 // The file of a zone. Throws FileError 52 unless the zone number is digits with at most one
 // hyphen, so that no text from a file can lead the name elsewhere.
@@ -24,7 +27,8 @@ std::string zoneSurfaceFilePath(const ProjectModel& model, const std::string& zo
 // others in print form.
 SurfaceValues surfaceValuesOf(const SurfaceRecord& surface);
 // A surface from its 14 value texts; throws FileError 13 when a number is not a number (an
-// empty value counts as 0), or an Integer value is out of range.
+// empty value counts as 0) or is beyond the single-precision range, or an Integer value is out
+// of range.
 SurfaceRecord surfaceFromValues(const SurfaceValues& values);
 
 void writeZoneSurfaceFile(const ProjectModel& model, const std::string& zoneNumber,

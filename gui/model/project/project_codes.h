@@ -3,6 +3,7 @@
 // forms hold them.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace haldrix {
 
@@ -11,7 +12,9 @@ namespace haldrix {
 constexpr int maxZones = 100;            // zones 1 to 100
 constexpr int maxSurfaces = 33;          // exterior surfaces per zone
 constexpr int maxTypeSlots = 50;         // wall and window type slots 1 to 50
-constexpr int fileTypeSlots = 20;        // type slots the project file, the type picker and the engine use
+constexpr int fileTypeSlots = 20;        // type slots the code defaults and the type picker fill
+constexpr int writtenTypeSlots = 26;     // type slots a project file may name
+constexpr int maxTypeEntries = 20;       // types of one table in a project file and in the engine
 constexpr int profileKindCount = 7;
 constexpr int profileSlotCount = 12;
 constexpr int dayTypeCount = 3;
@@ -82,6 +85,13 @@ struct OutdoorAirBasis {
     static constexpr const char* PerFloorArea = "CS";
     static constexpr const char* PercentOfSupply = "PA";
 };
+// Whether an outdoor-air value starts with one of the basis codes.
+inline bool hasOutdoorAirBasis(std::string_view value)
+{
+    const std::string_view code = value.substr(0, 2);
+    return code == OutdoorAirBasis::PerPerson || code == OutdoorAirBasis::PerFloorArea ||
+           code == OutdoorAirBasis::PercentOfSupply;
+}
 
 struct Facade {
     enum : int { North = 0, East = 1, South = 2, West = 3, Roof = 4 };

@@ -2,6 +2,7 @@
 
 #include "paths/file_path.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,6 +162,21 @@ std::optional<double> strictNumberOf(std::string_view text)
     if (!digitsSeen || !consumedAll || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::string singleNumberFault(std::string_view text)
+{
+    std::string word;
+    for (char c : text)
+        if (!isIgnoredBlank(c))
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!word.empty() && (word.front() == '-' || word.front() == '+'))
+        word.erase(0, 1);
+    if (word.compare(0, 3, "nan") == 0 || word.compare(0, 3, "inf") == 0)
+        return "is not a number";
+    if (!(std::fabs(numberOf(text)) <= std::numeric_limits<float>::max()))
+        return "is beyond the range of numbers the program holds";
+    return {};
 }
 
 long long wholeNumber(double value)
@@ -442,7 +459,10 @@ int errorNumberOf(int err)
     switch (err) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // the file-size limit: no room for the file there either
         return error_number::diskFull;
+    case EIO:
+        return error_number::deviceError;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -462,6 +482,10 @@ namespace {
 // Writes `bytes` to a new temporary file beside `path` and returns its name.
 std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
 {
+    // Renaming over a device, a pipe or a folder would replace it instead of saving into it.
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+        throw FileError(error_number::pathAccess, "cannot save to " + path + ": it is not a file");
     static unsigned counter = 0;
     const std::string temporary =
         path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
@@ -483,12 +507,13 @@ std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
                 continue;
             failWith(errno);
         }
+        if (n == 0)
+            failWith(EIO);  // a device that takes nothing would never finish
         written += static_cast<std::size_t>(n);
     }
     // Keep the permissions of the file being replaced.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
+    if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode))
+        ::fchmod(fd, target.st_mode & 07777);
     if (::fsync(fd) != 0 && errno != EINVAL)
         failWith(errno);
     if (::close(fd) != 0) {

@@ -25,9 +25,12 @@ public:
 };
 
 namespace error_number {
+constexpr int overflow = 6;
+constexpr int subscriptOutOfRange = 9;
 constexpr int typeMismatch = 13;
 constexpr int badFileName = 52;
 constexpr int fileNotFound = 53;
+constexpr int deviceError = 57;
 constexpr int diskFull = 61;
 constexpr int pastEndOfFile = 62;
 constexpr int permissionDenied = 70;
@@ -58,6 +61,12 @@ std::string atPicture(std::string_view text, std::size_t width);
 double numberOf(std::string_view text);
 // The same, but no value unless the whole text (blanks aside) is one decimal number.
 std::optional<double> strictNumberOf(std::string_view text);
+// Why the number of a number field's text cannot be held in single precision, the precision of
+// every number the program and the engine compute with: the words nan and inf (in any case, with
+// or without a sign) are not numbers, and a leading number beyond the single-precision range
+// does not fit. Empty when it can be held (every other text, whose number is its leading number,
+// 0 when there is none).
+std::string singleNumberFault(std::string_view text);
 // A whole number taken from a real: the nearest, halves to the even neighbour (2.5 -> 2).
 long long wholeNumber(double value);
 // The same, for a 16-bit Integer field; no value when it does not fit.
@@ -153,8 +162,11 @@ private:
     std::string content_;
 };
 
-// The helper behind every save: writes `bytes` to a temporary file beside `path`, flushes it and
-// renames it over `path`. Throws FileError; on failure the old file stays as it was.
+// The helper behind every save: writes `bytes` to a temporary file beside `path`, flushes it to
+// the disk and closes it, checking each step, and only then renames it over `path`. Throws
+// FileError (61 when the disk or the file-size limit is full, 70 when the folder is not
+// writable, 75 when `path` is a folder, device or pipe, which renaming would replace); on failure
+// the old file stays as it was and no temporary file is left behind.
 void replaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // Several files that must appear together or not at all: add() writes each to a temporary file

@@ -1,7 +1,7 @@
 #include "common/project_document.h"
 
 #include "gui/support/project_fixture.h"
-#include "model/files/project_file_writer.h"
+#include "model/files/engine_input.h"
 #include "model/text/text_layer.h"
 #include "support/scoped_services.h"
 
@@ -48,12 +48,10 @@ TEST(ProjectDocument, AnEditThatFailsStillTellsItsListeners)
     ProjectDocument document(std::make_unique<ProjectModel>(app.smallProject()));
     ChangeLog log(document);
     std::filesystem::remove(app.file("sketch/bld_mtx.all"));
-    // A save changes the model before it writes (outdoor-air codes, daylighting) and then fails
-    // for want of a sketch file.
-    const auto save = [&](ProjectModel& m) {
-        return SaveProjectFile(m, app.file("x.inp"), projectFileTag, m.identity.weatherSeedText);
-    };
-    EXPECT_THROW(static_cast<void>(document.edit(ProjectGroup::Zoning | ProjectGroup::Session, save)),
+    // The engine input of a run changes the model before it writes (outdoor-air codes,
+    // daylighting) and then fails for want of a sketch file.
+    const auto writeInput = [&](ProjectModel& m) { return WriteEngineInput(m, fixedWeatherSeed); };
+    EXPECT_THROW(static_cast<void>(document.edit(ProjectGroup::Zoning | ProjectGroup::Session, writeInput)),
                  FileError);
     EXPECT_EQ(log.changes.size(), 1u);
 }

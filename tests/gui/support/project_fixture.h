@@ -203,6 +203,7 @@ private:
 inline std::string savedBytes(ProjectModel& model, const std::string& path)
 {
     const SaveOutcome outcome = SaveProjectFile(model, path, projectFileTag, model.identity.weatherSeedText);
+    EXPECT_FALSE(outcome.failed) << path << " was not saved";
     EXPECT_FALSE(outcome.endProgram) << "the program would have ended after saving " << path;
     return readFileBytes(path);
 }

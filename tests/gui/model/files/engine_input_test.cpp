@@ -3,7 +3,10 @@
 #include "gui/support/project_fixture.h"
 #include "model/files/engine_input.h"
 #include "model/files/project_file_reader.h"
+#include "model/files/project_file_writer.h"
+#include "model/files/unit_converting_writers.h"
 #include "model/project/project_model.h"
+#include "model/text/text_layer.h"
 #include "support/engine_process.h"
 #include "support/files.h"
 #include "support/scoped_services.h"
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace haldrix {
 namespace {
@@ -50,6 +54,29 @@ protected:
         return result.exited ? result.status : -1;
     }
 
+    // A project read from `path` (the sample when empty).
+    std::unique_ptr<ProjectModel> read(std::string path = {})
+    {
+        if (path.empty())
+            path = (app_ / "sample" / GetParam()).string();
+        auto model = std::make_unique<ProjectModel>();
+        model->appPath = app_.string();
+        EXPECT_TRUE(ReadProjectFile(*model, path)) << services_.lastShown();
+        return model;
+    }
+
+    // The engine checks the input in temp without an error and runs a synthetic year on it.
+    void expectCheckedAndRun()
+    {
+        EXPECT_EQ(runEngine(1), 0) << console_;
+        const std::string monitor = readAll(app_ / "temp" / "Monitor.txt");
+        EXPECT_NE(monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos)
+            << monitor;
+        EXPECT_EQ(runEngine(3), 0) << console_;
+        EXPECT_NE(readAll(app_ / "temp" / "Monitor.txt").find("$$ Program ended successfully $$"),
+                  std::string::npos);
+    }
+
     test::ScopedServices services_;
     testsupport::ScratchFolder scratch_{"haldrix-engine-input"};
     fs::path app_;
@@ -58,25 +85,108 @@ protected:
 
 TEST_P(SampleEngineInput, EngineChecksItAndRunsASyntheticYear)
 {
-    auto model = std::make_unique<ProjectModel>();
-    model->appPath = app_.string();
-    ASSERT_TRUE(ReadProjectFile(*model, (app_ / "sample" / GetParam()).string()))
-        << services_.lastShown();
+    auto model = read();
     const std::string input = WriteEngineInput(*model, fixedWeatherSeed).path;
     const std::string text = readAll(input);
     const std::string unitWord = model->identity.unitSystem == UnitSystem::SI ? "SI" : "IP";
     EXPECT_EQ(text.substr(0, 26), "HALDRIX10 .83766422  4  " + unitWord);
-
-    EXPECT_EQ(runEngine(1), 0) << console_;
-    const std::string monitor = readAll(app_ / "temp" / "Monitor.txt");
-    EXPECT_NE(monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos)
-        << monitor;
-
-    EXPECT_EQ(runEngine(3), 0) << console_;
-    EXPECT_NE(readAll(app_ / "temp" / "Monitor.txt").find("$$ Program ended successfully $$"),
-              std::string::npos);
+    expectCheckedAndRun();
     for (const char* report : {"Kcalc$.wth", "Kweth$.hry", "Kweth$.sum", "Sim$.out"})
         EXPECT_GT(fs::file_size(app_ / "temp" / report), 1000u) << report;
+}
+
+// The site lines of the run's weather report: latitude, longitude, time meridian, elevation.
+std::vector<std::string> siteLines(const fs::path& report)
+{
+    const std::vector<std::string> lines = readTextLines(report.string());
+    return lines.size() < 10 ? lines : std::vector<std::string>(lines.begin() + 6, lines.begin() + 10);
+}
+
+// The monthly mean solar radiation of the run's weather summary.
+std::vector<double> monthlySolar(const fs::path& summary)
+{
+    std::vector<double> solar;
+    for (const std::string& line : readTextLines(summary.string()))
+        if (line.compare(0, 6, "Solar:") == 0)
+            for (std::size_t column = 11; column + 5 <= line.size(); column += 6)
+                solar.push_back(numberOf(columns(line, column, column + 5)));
+    return solar;
+}
+
+// Saved in the other units and opened again, each sample runs at the same site: the station line
+// keeps its time meridian, so the sun rises as before.
+TEST_P(SampleEngineInput, SavedInTheOtherUnitsItRunsAtTheSameSite)
+{
+    auto model = read();
+    static_cast<void>(WriteEngineInput(*model, fixedWeatherSeed));
+    ASSERT_EQ(runEngine(3), 0) << console_;
+    const std::vector<std::string> site = siteLines(app_ / "temp" / "Kcalc$.wth");
+    ASSERT_EQ(site.size(), 4u);
+
+    const bool toSi = model->identity.unitSystem == UnitSystem::IP;
+    const std::string converted = (app_ / "converted.inp").string();
+    {
+        TextFileWriter out(converted);
+        out.writeLine(projectHeaderLine(projectFileTag, model->identity.weatherSeedText, 4,
+                                        toSi ? UnitSystem::SI : UnitSystem::IP));
+        static_cast<void>(toSi ? WriteProjectFileAsSi(*model, out) : WriteProjectFileAsIp(*model, out));
+    }
+    auto reopened = read(converted);
+    static_cast<void>(WriteEngineInput(*reopened, fixedWeatherSeed));
+    ASSERT_EQ(runEngine(3), 0) << console_;
+
+    const std::vector<std::string> convertedSite = siteLines(app_ / "temp" / "Kcalc$.wth");
+    ASSERT_EQ(convertedSite.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)  // latitude, longitude, time meridian
+        EXPECT_EQ(convertedSite[i], site[i]);
+    // The elevation, in feet or metres as each run reports it, within the metres' rounding.
+    const auto feet = [](const std::string& line) {
+        return numberOf(line) / (line.find("METERS") != std::string::npos ? 0.3048 : 1.0);
+    };
+    EXPECT_NEAR(feet(convertedSite[3]), feet(site[3]), 2.5) << convertedSite[3] << " / " << site[3];
+    const std::vector<double> solar = monthlySolar(app_ / "temp" / "Kweth$.sum");
+    ASSERT_EQ(solar.size(), 12u);
+    for (double month : solar)
+        EXPECT_GT(month, 0);
+}
+
+// Moves the first types in use of a table to slots 21 to 26, with the surfaces that use them.
+template <typename Types>
+void moveToSlots21To26(ProjectModel& m, Types& types, int SurfaceRecord::*typeOfSurface)
+{
+    int next = 21;
+    for (int slot = 1; slot <= 20 && next <= 26; ++slot) {
+        auto& type = types[static_cast<std::size_t>(slot)];
+        if (type.inUse != 1)
+            continue;
+        types[static_cast<std::size_t>(next)] = type;
+        types[static_cast<std::size_t>(next)].id = signedText(next);
+        type.inUse = 0;
+        for (int z = 1; z <= m.zoning.zoneCount; ++z)
+            for (SurfaceRecord& surface : m.zoning.surfaces[static_cast<std::size_t>(z)])
+                if (surface.*typeOfSurface == slot)
+                    surface.*typeOfSurface = next;
+        ++next;
+    }
+}
+
+// Types in slots 21 to 26, saved and opened again, reach the engine, which finds every surface's
+// assembly by its number.
+TEST_P(SampleEngineInput, TypesInSlots21To26RunInTheEngine)
+{
+    auto model = read();
+    moveToSlots21To26(*model, model->envelope.wallTypes, &SurfaceRecord::wallId);
+    moveToSlots21To26(*model, model->envelope.windowTypes, &SurfaceRecord::windowId);
+    ASSERT_EQ(model->envelope.wallTypes[21].inUse, 1);
+    ASSERT_EQ(model->envelope.windowTypes[21].inUse, 1);
+    const std::string saved = (app_ / "high-slots.inp").string();
+    ASSERT_FALSE(SaveProjectFile(*model, saved, projectFileTag, model->identity.weatherSeedText).failed);
+
+    auto reopened = read(saved);
+    EXPECT_EQ(reopened->envelope.wallTypes[21].inUse, 1);
+    static_cast<void>(WriteEngineInput(*reopened, fixedWeatherSeed));
+    EXPECT_NE(readAll(app_ / "temp" / "Kcalc$.inp").find("\r\nID. #      21\r\n"), std::string::npos);
+    expectCheckedAndRun();
 }
 
 TEST(EngineInput, RunSeedIsWrittenAndBecomesTheProjectsSeed)

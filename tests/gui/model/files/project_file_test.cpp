@@ -1,4 +1,5 @@
 #include "gui/support/fixture_files.h"
+#include "gui/support/full_disk.h"
 #include "gui/support/project_fixture.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
@@ -59,9 +60,12 @@ TEST(ProjectHeader, HeaderLineColumns)
     EXPECT_EQ(projectHeaderLine(projectFileTag, " .5", 4, UnitSystem::SI), "HALDRIX    .5        4  SI");
     // A seed longer than its ten columns is cut there, so the format number stays in 21 to 23.
     EXPECT_EQ(projectHeaderLine(projectFileTag, "0.123456789012", 4, UnitSystem::IP).substr(20), " 4  IP");
-    const std::string seed = newSeedText();
-    EXPECT_EQ(seed.substr(0, 2), " .");
-    EXPECT_LE(seed.size(), 10u);
+    // Every new seed fits its ten columns, small ones too (one draw in a hundred is below .01).
+    for (int draw = 0; draw < 2000; ++draw) {
+        const std::string seed = newSeedText();
+        ASSERT_EQ(seed.substr(0, 2), " .") << seed;
+        ASSERT_LE(seed.size(), 10u) << seed;
+    }
 }
 
 TEST_F(ProjectFileTest, WriteReadWriteIsByteIdentical)
@@ -128,7 +132,8 @@ TEST_F(ProjectFileTest, WriterLayoutDecisions)
     m.zoning.zones[2].fields[ZoneField::Infiltration].clear();
     m.zoning.zones[1].fields[ZoneField::OutdoorAir] = "PA20";
     for (int slot = 1; slot <= 27; ++slot)
-        m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 1;
+        m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = slot < 19 || slot > 24 ? 1 : 0;
+    m.envelope.wallTypes[26].id = " 26";
     const auto lines = linesOf(savedBytes(m, app.file("layout.inp")));
 
     EXPECT_EQ(lines[2], "Proj.Name 0.0");
@@ -149,10 +154,12 @@ TEST_F(ProjectFileTest, WriterLayoutDecisions)
     EXPECT_NE(indexOf(lines, "\"M-F\"        0   5  10 100"), lines.size());
     EXPECT_EQ(indexOf(lines, "PROFILES    1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  3p  4p  5p  "
                              "6p  7p  8p  9p 10p 11p 12M") == lines.size(), false);
-    // Only type slots 1 to 20 are written.
+    // Only type slots 1 to 26 are written: here 1 to 18, 25 and 26.
     const std::size_t walls = indexOf(lines, "WALL AND ROOF PROPERTIES");
     const std::size_t windows = indexOf(lines, "WINDOW PROPERTIES");
     EXPECT_EQ(windows - walls - 2, 20u * 7u);
+    EXPECT_EQ(lines[windows - 8].substr(0, 10), "ID. #     ");
+    EXPECT_EQ(numberOf(fromColumn(lines[windows - 8], 11)), 26);
 }
 
 TEST_F(ProjectFileTest, ProjectWithoutZonesAndDemandSteps)
@@ -175,18 +182,54 @@ TEST_F(ProjectFileTest, ProjectWithoutZonesAndDemandSteps)
     EXPECT_EQ(loaded->economy.demandStepCount, 0);
 }
 
-TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileUntouched)
+TEST_F(ProjectFileTest, AFailedSaveIsShownAndLeavesTheOldFileUntouched)
 {
     auto model = std::make_unique<ProjectModel>(app.smallProject());
     const std::string old = savedBytes(*model, app.file("keep.inp"));
-    std::filesystem::remove(app.file("sketch/bld_mtx.all"));
-    try {
-        static_cast<void>(SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->identity.weatherSeedText));
-        FAIL() << "saved without a sketch file";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.number, error_number::fileNotFound);
+    const auto save = [&] {
+        return SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->identity.weatherSeedText);
+    };
+    const auto expectFailure = [&](int errorNumber, const std::string& message, const std::string& file) {
+        ASSERT_FALSE(services.messages.shown.empty());
+        const auto& shown = services.messages.shown.back();
+        EXPECT_EQ(shown.title, errorMessageTitle(errorNumber));
+        EXPECT_NE(shown.text.find(message), std::string::npos) << shown.text;
+        EXPECT_NE(shown.text.find(app.file(file)), std::string::npos) << shown.text;
+        EXPECT_EQ(app.read("keep.inp"), old);
+        EXPECT_EQ(app.tempFiles(), std::vector<std::string>{});
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.path()),
+                                std::filesystem::directory_iterator()),
+                  6);  // the five folders and keep.inp: no temporary file left behind
+    };
+
+    // The disk fills up while the project is written.
+    {
+        test::FullDisk disk(1000);
+        const SaveOutcome outcome = save();
+        EXPECT_TRUE(outcome.failed);
+        EXPECT_FALSE(outcome.savedOnTheWayOut);
     }
-    EXPECT_EQ(app.read("keep.inp"), old);
+    expectFailure(error_number::diskFull, "Disk is full.  Save to another disk.", "keep.inp");
+
+    // On the way out too: the program does not end and the zone files stay.
+    model->session.exitAfterSave = 1;
+    model->session.projectFromFile = 0;
+    app.write("temp/temp1-1.zon", "end\r\n");
+    {
+        test::FullDisk disk(1000);
+        const SaveOutcome outcome = save();
+        EXPECT_TRUE(outcome.failed);
+        EXPECT_FALSE(outcome.endProgram);
+    }
+    EXPECT_EQ(model->session.projectFromFile, 0);
+    EXPECT_TRUE(app.exists("temp/temp1-1.zon"));
+    std::filesystem::remove(app.file("temp/temp1-1.zon"));
+    model->session.exitAfterSave = 0;
+
+    // No sketch file to copy.
+    std::filesystem::remove(app.file("sketch/bld_mtx.all"));
+    EXPECT_TRUE(save().failed);
+    expectFailure(error_number::fileNotFound, "some files are missing", "sketch/bld_mtx.all");
 }
 
 TEST_F(ProjectFileTest, SavingOnTheWayOutDiscardsTheZoneFilesAndEndsTheProgram)
@@ -281,7 +324,7 @@ TEST_F(FailedLoadTest, ForeignAndDamagedLinesAreRejected)
         {13, "Code Num   7 ", "energy code"},
         {14, "CLIMATE", "WEATHER"},
         {indexOf(good, "WALL AND ROOF PROPERTIES"), "PROFILES", "WALL AND ROOF"},
-        {indexOf(good, "ID. #      3"), "ID. #      25", "not one of 1 to 20"},
+        {indexOf(good, "ID. #      3"), "ID. #      27", "not one of 1 to 26"},
         {indexOf(good, " 2  \"Library profile 2\""), "13  \"x\"", "slot 1 to 12"},
         {zone, "Zone No.  ../x", "\"../x\" is not a level and zone number"},
         {zone, "Zone No.  1/2", "is not a level and zone number"},
@@ -298,6 +341,89 @@ TEST_F(FailedLoadTest, ForeignAndDamagedLinesAreRejected)
     }
     EXPECT_FALSE(std::filesystem::exists(app.file("x.zon")));
     EXPECT_FALSE(std::filesystem::exists(app.file("tempx.zon")));
+}
+
+TEST_F(FailedLoadTest, NumbersTheProgramCannotHoldAreRejectedWithTheirLineAndField)
+{
+    // A number beyond the single-precision range, or the words nan and inf, in a number field: the
+    // engine would stop on its own input, and the value has no single-precision form.
+    const std::size_t surface = indexOf(good, "Wall Area  1200 ") - 1;
+    const std::string& stats = good[18];
+    struct Case {
+        std::size_t index;
+        std::string line;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {9, "FloorArea  1e39", "the \"FloorArea\" value \"1e39\" is beyond the range of numbers the program holds"},
+        {7, "Con. Year  nan", "the \"Con. Year\" value \"nan\" is not a number"},
+        {15, "          HDD = " + padRight("1e39", 12) + "CDD = " + padRight(" 4361", 12) +
+                 "    WMO#   Lat.  Long.  STM.  Elev",
+         "the heating degree-days value \"1e39\" is beyond"},
+        {16, padRight("Miami, Florida", 50) + "722020  25.8 -80.3    -5   inf",
+         "the latitude, longitude, time meridian or elevation value \"inf\" is not a number"},
+        {18, stats.substr(0, 16) + "  -INF" + stats.substr(22), "the \"DB Ave:\" value \"-INF\" is not a number"},
+        {26, "DesTemps:  91.6  NaN  47.3 ", "the \"DesTemps:\" value \"NaN\" is not a number"},
+        {35, "Gas  Cost  1e308", "the \"Gas  Cost\" value \"1e308\" is beyond"},
+        {40, "DemChgRate 100 5.5 200 inf", "the \"DemChgRate\" value \"inf\" is not a number"},
+        {44, "U-Factor   1e40", "the \"U-Factor\" value \"1e40\" is beyond"},
+        {indexOf(good, "\"M-F\"        0   5  10 100"), "\"M-F\"        0   5  10 1e39",
+         "the profile \"M-F\" value \"1e39\" is beyond"},
+        {indexOf(good, "Flr. Area  1200"), "Flr. Area  inf", "the \"Flr. Area\" value \"inf\" is not a number"},
+        {indexOf(good, "OA CFM    CP15"), "OA CFM    CP1e39", "the \"OA CFM\" value \"1e39\" is beyond"},
+        {surface, "Wall ID.   infinity", "the \"Wall ID.\" value \"infinity\" is not a number"},
+        {surface + 6, "Win. Area  1e308", "the \"Win. Area\" value \"1e308\" is beyond the range of numbers the program holds"},
+        {indexOf(good, "Room Height : 10 "), "Room Height : 1e39",
+         "level 1 of the building matrix: the value \"1e39\" is beyond"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LT(c.index, good.size()) << c.line;
+        expectRejected(with(c.index, c.line), ", line " + std::to_string(c.index + 1) + ": " + c.reason);
+    }
+    // The largest single-precision numbers still load.
+    auto lines = with(9, "FloorArea  3.4e38");
+    lines[surface + 6] = "Win. Area  -3.4e38 ";
+    app.write("large.inp", joinCrLf(lines));
+    EXPECT_TRUE(ReadProjectFile(*model, app.file("large.inp"))) << services.lastShown();
+}
+
+TEST_F(FailedLoadTest, ABuildingMatrixOutOfShapeIsRejected)
+{
+    // The matrix as the small project has it: six header lines, one zone line, one row.
+    const std::size_t matrix = indexOf(good, "BUILDING MATRIX");
+    ASSERT_EQ(good.size(), matrix + 9);
+    const std::size_t zone = matrix + 7;
+    auto zoneAfterRow = good;
+    std::swap(zoneAfterRow[zone], zoneAfterRow[zone + 1]);
+    auto tall = good;
+    tall.insert(tall.end(), 60, "0000011111");
+    struct Case {
+        std::vector<std::string> lines;
+        std::size_t index;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {with(zone, ""), zone, "level 1 of the building matrix: a matrix row is empty"},
+        {with(zone, "   "), zone, "level 1 of the building matrix: a matrix row is empty"},
+        {with(matrix + 2, "Rotation      0"), matrix + 2,
+         "level 1 of the building matrix: header line 2 must hold its label and \":\" in columns 1 to 13"},
+        {with(matrix + 1, "Rotation    : 0 "), matrix + 1,
+         "level 1 of the building matrix must begin with its \"Grid Size\" line"},
+        {std::vector<std::string>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(matrix + 5)),
+         matrix + 4, "level 1 of the building matrix ends inside its six header lines"},
+        {zoneAfterRow, zone + 1, "level 1 of the building matrix: a zone line stands among its matrix rows"},
+        {with(zone, padRight("ZoneName[1] 1", 48) + " nan   0"), zone,
+         "level 1 of the building matrix: the ceiling height \"nan\" is not a number"},
+        {tall, tall.size() - 1, "level 1 of the building matrix has more than 60 matrix rows"},
+    };
+    for (const Case& c : cases)
+        expectRejected(c.lines, ", line " + std::to_string(c.index + 1) + ": " + c.reason);
+
+    // A second level: the rows of the first end where its "Grid" line begins.
+    auto twoLevels = good;
+    twoLevels.insert(twoLevels.end(), good.begin() + static_cast<std::ptrdiff_t>(matrix + 1), good.end());
+    app.write("two.inp", joinCrLf(twoLevels));
+    EXPECT_TRUE(ReadProjectFile(*model, app.file("two.inp"))) << services.lastShown();
 }
 
 TEST_F(FailedLoadTest, ForeignFilesAreRejected)
@@ -394,6 +520,61 @@ TEST_F(ProjectFileTest, TwentyWallTypesAndTwelveProfilesLoad)
     EXPECT_EQ(loaded->profiles.projectProfiles[ProfileKind::Lights][12].slotNumber, "12");
     EXPECT_EQ(loaded->profiles.projectProfiles[ProfileKind::Lights][11].slotNumber, "11");
     EXPECT_EQ(savedBytes(*loaded, app.file("full2.inp")), first);
+}
+
+TEST_F(ProjectFileTest, TypesInSlots21To26AreWrittenAndReadBack)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    EnvelopeTypes& envelope = model->envelope;
+    for (int slot : {21, 23, 26})
+        envelope.wallTypes[static_cast<std::size_t>(slot)] = ProjectApp::wallType(slot, "Wall " + std::to_string(slot));
+    envelope.windowTypes[26] = envelope.windowTypes[1];
+    envelope.windowTypes[26].id = " 26";
+    envelope.windowTypes[26].description = "Window 26";
+    model->zoning.surfaces[1][1].wallId = 23;
+    model->zoning.surfaces[1][1].windowId = 26;
+    const std::string first = savedBytes(*model, app.file("slots.inp"));
+
+    // The project read before had other types in slots 1 to 26: only the file's stay in use;
+    // slots beyond 26 are not the file's and keep what they held.
+    auto loaded = std::make_unique<ProjectModel>(app.smallProject());
+    for (int slot : {2, 24, 27})
+        loaded->envelope.wallTypes[static_cast<std::size_t>(slot)] = ProjectApp::wallType(slot, "Old");
+    ASSERT_TRUE(ReadProjectFile(*loaded, app.file("slots.inp"))) << services.lastShown();
+    for (int slot = 1; slot <= 27; ++slot) {
+        const bool used = slot == 1 || slot == 3 || slot == 21 || slot == 23 || slot == 26 || slot == 27;
+        EXPECT_EQ(loaded->envelope.wallTypes[static_cast<std::size_t>(slot)].inUse, used ? 1 : 0) << slot;
+    }
+    EXPECT_EQ(loaded->envelope.wallTypes[23].id, " 23");
+    EXPECT_EQ(loaded->envelope.wallTypes[23].description, "Wall 23");
+    EXPECT_EQ(loaded->envelope.windowTypes[26].inUse, 1);
+    EXPECT_EQ(loaded->envelope.windowTypes[26].description, "Window 26");
+    EXPECT_EQ(loaded->zoning.surfaces[1][1].wallId, 23);
+    EXPECT_EQ(loaded->zoning.surfaces[1][1].windowId, 26);
+    loaded->envelope.wallTypes[27].inUse = 0;
+    EXPECT_EQ(savedBytes(*loaded, app.file("slots2.inp")), first);
+}
+
+TEST_F(ProjectFileTest, MoreThanTwentyTypesInUseAreNotSaved)
+{
+    // The file would hold 21 entries, which neither this program nor the engine reads.
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    const std::string old = savedBytes(*model, app.file("keep.inp"));
+    for (int slot = 1; slot <= 21; ++slot)
+        model->envelope.wallTypes[static_cast<std::size_t>(slot + (slot > 18 ? 2 : 0))] =
+            ProjectApp::wallType(slot + (slot > 18 ? 2 : 0), "W");
+    const SaveOutcome outcome =
+        SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->identity.weatherSeedText);
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_NE(services.lastShown().find("21 wall and roof types are in use; a project file holds at most 20"),
+              std::string::npos)
+        << services.lastShown();
+    EXPECT_EQ(app.read("keep.inp"), old);
+
+    // Twenty of them, slot 26 among them, are saved.
+    model->envelope.wallTypes[1].inUse = 0;
+    const std::string saved = savedBytes(*model, app.file("twenty.inp"));
+    EXPECT_NE(saved.find("\r\nID. #      23\r\n"), std::string::npos);
 }
 
 TEST_F(ProjectFileTest, ReaderRulesForSingleLines)

@@ -14,8 +14,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,13 +33,27 @@ namespace fs = std::filesystem;
 // A shipped sample read into a copy of the application folder, as the sample dialog opens it.
 class OpenedSample {
 public:
-    explicit OpenedSample(const std::string& name)
+    // `damage`, when given, changes the sample's lines before it is opened.
+    explicit OpenedSample(const std::string& name,
+                          const std::function<void(std::vector<std::string>&)>& damage = {})
     {
         fs::copy(APP_DIR, app_.path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         model->appPath = app_.path();
-        opened = ReadProjectFile(*model, app_.file("sample/" + name));
+        const std::string path = app_.file("sample/" + name);
+        if (damage) {
+            std::vector<std::string> lines = readTextLines(path);
+            damage(lines);
+            std::string text;
+            for (const std::string& line : lines)
+                text += line + "\r\n";
+            app_.write("sample/" + name, text);
+        }
+        opened = ReadProjectFile(*model, path);
     }
+
+    // The last message shown.
+    std::string shown() const { return services_.lastShown(); }
 
     // The engine's weather report of a synthetic year run on the sample's engine input.
     std::string syntheticYearReport()
@@ -113,6 +129,27 @@ TEST_P(ShippedSample, SyntheticYearKeepsEveryMonthsDryBulbAndDewPoint)
             ASSERT_GT(year[m].size(), k) << "month " << m + 1;
             EXPECT_NEAR(year[m][k], input[m][k], allowed) << "month " << m + 1 << " value " << k + 1;
         }
+}
+
+// A zone line of the building matrix blanked: the matrix is out of step, which the converting
+// writers would carry on (writing matrix rows as header values), so the sample is refused.
+TEST_P(ShippedSample, ABlankedZoneLineOfItsBuildingMatrixIsRefused)
+{
+    std::size_t blanked = 0;
+    OpenedSample sample(GetParam(), [&](std::vector<std::string>& lines) {
+        const auto zone = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("ZoneName[5", 0) == 0;
+        });
+        ASSERT_NE(zone, lines.end());
+        zone->clear();
+        blanked = static_cast<std::size_t>(zone - lines.begin()) + 1;
+    });
+    EXPECT_FALSE(sample.opened);
+    EXPECT_NE(sample.shown().find("sample/" + std::string(GetParam()) + ", line " + std::to_string(blanked) +
+                                  ": level 1 of the building matrix: a matrix row is empty."),
+              std::string::npos)
+        << sample.shown();
+    EXPECT_EQ(sample.model->zoning.zoneCount, 0);
 }
 
 TEST_P(ShippedSample, BuildingMatrixHoldsEveryZoneWithItsFloorArea)

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -294,10 +295,13 @@ TEST_F(ConvertingWriters, SlotLimitsAgreeWithTheReaderAndTheEngine)
     ip->envelope.windowTypes[26].id = " 26";
     ip->envelope.wallTypes[20] = ip->envelope.wallTypes[1];
     ip->envelope.wallTypes[20].id = " 20";
+    ip->envelope.wallTypes[27] = ip->envelope.wallTypes[1];
+    ip->envelope.wallTypes[27].id = " 27";
     const auto lines = convertedLines(*ip, true, app.file("si.inp"));
-    EXPECT_EQ(countOf(lines, "ID. #      21"), 0);
-    EXPECT_EQ(countOf(lines, "ID. #      26"), 0);
+    EXPECT_EQ(countOf(lines, "ID. #      21"), 1);
+    EXPECT_EQ(countOf(lines, "ID. #      26"), 1);
     EXPECT_EQ(countOf(lines, "ID. #      20"), 1);
+    EXPECT_EQ(countOf(lines, "ID. #      27"), 0);
     // Profile slot 10 keeps its number in the entry line's first two columns.
     EXPECT_EQ(countOf(lines, "10  \"Library profile 10\""), 7);
     EXPECT_EQ(countOf(lines, " 2  \"Library profile 2\""), 7);
@@ -322,6 +326,30 @@ TEST_F(ConvertingWriters, FailureLeavesTheOldFileAsItWas)
         for (const auto& entry : std::filesystem::directory_iterator(app.path()))
             leftovers += entry.path().filename().string().find(".tmp") != std::string::npos;
         EXPECT_EQ(leftovers, 0);
+    }
+}
+
+TEST_F(ConvertingWriters, AValueBeyondTheRangeOnceConvertedIsRefusedNotWrittenAsInf)
+{
+    // 3e38 fits single precision; 3e38 m2 in ft2, or 3e38 C in F, does not.
+    const std::function<void(ProjectModel&)> edits[] = {
+        [](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::FloorArea] = " 3e38"; },
+        [](ProjectModel& m) { m.weather.weatherBlock[4] = "  3e38" + m.weather.weatherBlock[4].substr(6); },
+    };
+    app.write("kept.inp", "old contents\r\n");
+    for (const auto& edit : edits) {
+        auto si = siProject();
+        edit(*si);
+        try {
+            convertedLines(*si, false, app.file("kept.inp"));
+            FAIL() << "written";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number, error_number::overflow);
+            EXPECT_NE(std::string(e.what()).find("is beyond the range of numbers once converted"),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(app.read("kept.inp"), "old contents\r\n");
     }
 }
 

@@ -1,7 +1,11 @@
-#include <unistd.h>
 #include "model/text/text_layer.h"
 
+#include "gui/support/full_disk.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,6 +79,30 @@ TEST(NumberTexts, NumberAtTheStartOfAText)
         EXPECT_DOUBLE_EQ(numberOf(c.text), c.value);
         EXPECT_EQ(strictNumberOf(c.text).has_value(), c.strict);
     }
+}
+
+TEST(NumberTexts, NumberFieldsHoldOnlySinglePrecisionNumbers)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {" 12.5", ""},
+        {"abc", ""},  // no number: taken as 0
+        {"CP12", ""},
+        {" 3.4e38", ""},
+        {"1e-50", ""},  // too small to tell from 0, but a number
+        {"1e308", "is beyond the range of numbers the program holds"},
+        {" -1e39", "is beyond the range of numbers the program holds"},
+        {"1 e 39", "is beyond the range of numbers the program holds"},  // blanks are ignored
+        {"12345678901234567890123456789012345678901234567890", "is beyond the range of numbers the program holds"},
+        {"nan", "is not a number"},
+        {" -INF", "is not a number"},
+        {"+inf", "is not a number"},
+        {"Infinity", "is not a number"},
+        {" NaN(1)", "is not a number"},
+    };
+    for (const auto& [text, fault] : cases)
+        EXPECT_EQ(singleNumberFault(text), fault) << text;
+    EXPECT_EQ(singleNumberFault(std::string(400, '9')), "is beyond the range of numbers the program holds");
 }
 
 TEST(NumberTexts, WholeNumbersRoundHalvesToEven)
@@ -219,6 +247,41 @@ TEST_F(TextFileWriterTest, AFailedSaveLeavesTheOldFileUntouched)
     fs::create_directories(target / "inside");
     EXPECT_THROW(replaceFileAtomically(target.string(), "data"), FileError);
     EXPECT_TRUE(fs::is_directory(target / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFileWriterTest, AFullDiskIsReportedAndTheOldFileKept)
+{
+    const std::string path = (folder / "out.inp").string();
+    replaceFileAtomically(path, "old content\r\n");
+    for (std::size_t size : {std::size_t{5000}, std::size_t{1} << 20}) {
+        try {
+            test::FullDisk disk(1000);
+            replaceFileAtomically(path, std::string(size, 'x'));
+            FAIL() << size << " bytes were written to a disk with room for 1000";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number, error_number::diskFull);
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(readFileBytes(path), "old content\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
+}
+
+TEST_F(TextFileWriterTest, APipeOrDeviceIsNeverReplaced)
+{
+    // Renaming over them would put a file where the device or pipe was. (A pipe stands for both:
+    // a test must never risk a system device.)
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    try {
+        replaceFileAtomically(pipe.string(), "data");
+        FAIL() << "the pipe was replaced";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number, error_number::pathAccess);
+        EXPECT_NE(std::string(e.what()).find("is not a file"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
