@@ -151,6 +151,8 @@ TEST_P(SetUpFaults, AreReported)
 const Fault kFaults[] = {
     {"NoSketchLine", [](Project& p) { p.sketchZoneLines = 0; }, 1,
      "** ERROR **  ZONE1-1   HAS NO ZONE LINE WITH ITS NUMBER OF FLOORS IN THE BUILDING MATRIX."},
+    {"NegativeFloorArea", [](Project& p) { p.zones[0].area = -400.0f; }, 1,
+     "** ERROR **  ZONE1-1   HAS A FLOOR AREA OF     -400."},
     {"NoRoomHeight", [](Project& p) { p.roomHeight = 0.0f; }, 1,
      "** ERROR **  ZONE1-1   HAS A ROOM HEIGHT OF    0.0 IN THE BUILDING MATRIX."},
     {"FewerThanOneOccupiedDay", [](Project& p) { p.occupiedDays = 0.5f; }, 1,
