@@ -1,6 +1,7 @@
 # Checks that every layer includes only what cmake/layer_rules.cmake allows it.
 #   cmake -DSOURCE_DIR=<tree> [-DRULES=<rules file>] -P cmake/check_layers.cmake
 # Prints one line per include that breaks the rules and fails when there is any.
+cmake_minimum_required(VERSION 3.22)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_layers: SOURCE_DIR is not set")
 endif()
@@ -9,6 +10,10 @@ if(NOT RULES)
 endif()
 
 set(LAYER_ROOTS "")
+set(SHARED_FOLDERS "")
+macro(shared_folder folder)
+  list(APPEND SHARED_FOLDERS ${folder})
+endmacro()
 set(LAYERS "")
 macro(layer_root folder)
   list(APPEND LAYER_ROOTS ${folder})
@@ -45,6 +50,9 @@ foreach(folder IN LISTS LAYERS)
       get_filename_component(directory "${included}" DIRECTORY)
       if(directory STREQUAL "")
         continue()  # a file beside the includer
+      endif()
+      if(directory IN_LIST SHARED_FOLDERS)
+        continue()  # code both programs share, below everything
       endif()
       set(target ${root}/${directory})
       if(target STREQUAL folder)

@@ -7,6 +7,10 @@
 # layer(<folder> [MAY_INCLUDE <folders>...]): the files directly in <folder> may include the
 #   headers of their own folder and of the folders listed, nothing else of the program.
 
+# shared_folder(<folder>): a folder at the top of the repository whose headers every layer of
+#   both programs may include ("paths/file_path.h").
+shared_folder(paths)
+
 layer_root(engine)
 layer(engine/io)
 layer(engine/blocks   MAY_INCLUDE engine/io)

@@ -62,10 +62,17 @@ struct Channels {
     Channel& hourlyTemperature() { return unit[kHourlyTemperatureChannel]; }
     Channel& weatherSequence() { return unit[kWeatherSequenceChannel]; }
 
+    // Hands every file written so far to the system; a failed write ends the run.
+    void flushAll()
+    {
+        for (Channel& c : unit)
+            c.flush();
+    }
+    // Closes every file without looking at the result: for a run that is ending already.
     void closeAll()
     {
         for (Channel& c : unit)
-            c.close();
+            c.closeQuietly();
     }
 };
 

@@ -8,6 +8,7 @@ class Channel;
 
 // Input errors and warnings are report lines in the printed report or the progress log. An error
 // is counted in the error count of the section being read (NERR); a warning is not counted.
+// Control bytes quoted from the input show as \xNN (showControlBytes).
 
 // Whether an empty line comes before the message.
 enum class Spacing { EmptyLineFirst, NoEmptyLine };

@@ -87,10 +87,17 @@ void readKind(InputContext& input, int kind)
             return;
         }
         if (number < 1 || number > kProfileSets) {
+            // A number above the sets the engine holds is a project beyond its tables; zero or a
+            // negative number is no profile number at all, an ordinary input error.
             FortranLine line;
-            input.tableOverflow(line.a("   ** ERROR ** PROFILE NO.").i(4, number)
-                                    .a(" IS OUTSIDE 1 TO ").i(1, kProfileSets)
-                                    .a("; THIS PROFILE IS NOT USED."));
+            line.a("   ** ERROR ** PROFILE NO.").i(4, number);
+            if (number < 1)
+                input.error(line.a(" IS NOT A VALID PROFILE NUMBER (1 TO ").i(1, kProfileSets)
+                                .a("); THIS PROFILE IS NOT USED."),
+                            Spacing::NoEmptyLine);
+            else
+                input.tableOverflow(line.a(" IS OUTSIDE 1 TO ").i(1, kProfileSets)
+                                        .a("; THIS PROFILE IS NOT USED."));
             readSet(input, kind, 0);
             continue;
         }

@@ -7,10 +7,32 @@
 #include "numerics/random.h"
 
 #include <cmath>
+#include <string>
 
 namespace tarv {
 
 namespace {
+
+// Recorded weather in the TMY2, WYEC2 and IWEC layouts has no 29 February.
+bool hasNoLeapDay(const RUNCTL& runctl)
+{
+    return runctl.IWTYPE == 1 || runctl.IWTYPE == 2 || runctl.IWTYPE == 4;
+}
+
+// A first day after the last would run that one day without a word, and a first day after the
+// year's end would run none: either ends the run.
+void checkRunPeriod(const RUNCTL& runctl)
+{
+    const int yearDays = runctl.IYEAR % 4 == 0 && !hasNoLeapDay(runctl) ? 366 : 365;
+    const std::string first = std::string(files::kRunParameters) + ": the first day of the run, day " +
+                              std::to_string(runctl.IBEGIN) + ", comes after ";
+    if (runctl.IBEGIN > runctl.IEND)
+        throw EngineStop{kExitUnreadableInput,
+                         first + "its last day, day " + std::to_string(runctl.IEND) + "."};
+    if (runctl.IBEGIN > yearDays)
+        throw EngineStop{kExitUnreadableInput,
+                         first + "the last day of the year, day " + std::to_string(yearDays) + "."};
+}
 
 std::string textLine(InputContext& input, int width)
 {
@@ -43,7 +65,7 @@ void fitRunPeriod(RUNCTL& runctl)
         runctl.IBEGIN = 1;
     if (runctl.IEND < 1 || runctl.IEND > 366)
         runctl.IEND = 365;
-    if ((runctl.IWTYPE == 1 || runctl.IWTYPE == 2 || runctl.IWTYPE == 4) && runctl.IEND > 365)
+    if (hasNoLeapDay(runctl) && runctl.IEND > 365)
         runctl.IEND = 365;
     runctl.NDAYPM = 31;
 }
@@ -58,6 +80,7 @@ void applyEvaluationYear(RUNCTL& runctl, float evaluationYear)
         runctl.IEND = 366;
     runctl.IDAY1 = weekdayOfFirstJanuary(runctl.IYEAR);
     runctl.IDOW = runctl.IDAY1;
+    checkRunPeriod(runctl);
 }
 
 void readProjectAndWeather(InputContext& input)

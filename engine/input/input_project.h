@@ -23,7 +23,8 @@ void readDemandSteps(InputContext& input);
 int weekdayOfFirstJanuary(int year);
 
 // Puts the run period into the year (after the header line) and completes it for the
-// evaluation year (after the "Con. Year " line).
+// evaluation year (after the "Con. Year " line). A period whose first day comes after its last
+// day, or after the year's last day, ends the run (EngineStop).
 void fitRunPeriod(RUNCTL& runctl);
 void applyEvaluationYear(RUNCTL& runctl, float evaluationYear);
 

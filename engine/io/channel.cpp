@@ -1,8 +1,10 @@
 #include "io/channel.h"
 
 #include "io/engine_stop.h"
-#include "io/file_path.h"
+#include "paths/file_path.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -17,14 +19,14 @@ constexpr std::size_t kMaxKeptLineLength = 65536;
 
 Channel::~Channel()
 {
-    close();
+    closeQuietly();
 }
 
 void Channel::openExisting(const std::string& name)
 {
     close();
     name_ = name;
-    path_ = resolvePath(name);
+    path_ = paths::resolvePath(name);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path_, ec))
         throw EngineStop{kExitUnreadableInput, "Required file " + name + " was not found."};
@@ -37,7 +39,7 @@ void Channel::openExistingOrNew(const std::string& name)
 {
     close();
     name_ = name;
-    path_ = resolvePath(name);
+    path_ = paths::resolvePath(name);
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) {
         std::FILE* created = std::fopen(path_.c_str(), "wb");
@@ -50,10 +52,18 @@ void Channel::openExistingOrNew(const std::string& name)
         throw EngineStop{kExitUnreadableInput, "File " + name + " could not be opened."};
 }
 
+void Channel::openNew(const std::string& name)
+{
+    close();
+    name_ = name;
+    path_ = paths::resolvePath(name);
+    startWriting();
+}
+
 bool Channel::openIfExists(const std::string& name)
 {
     close();
-    const std::string path = resolvePath(name);
+    const std::string path = paths::resolvePath(name);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return false;
@@ -66,6 +76,22 @@ bool Channel::openIfExists(const std::string& name)
 }
 
 void Channel::close()
+{
+    if (!file_)
+        return;
+    const bool written = writing_;
+    errno = 0;
+    const bool failedBefore = std::ferror(file_) != 0;
+    const bool closed = std::fclose(file_) == 0;
+    const int error = errno;
+    file_ = nullptr;
+    writing_ = false;
+    lineNumber_ = 0;
+    if (written && (failedBefore || !closed))
+        failWrite(error);
+}
+
+void Channel::closeQuietly() noexcept
 {
     if (file_)
         std::fclose(file_);
@@ -82,13 +108,17 @@ bool Channel::readLine(std::string& line)
     int c = getc_unlocked(file_);
     if (c == EOF)
         return false;
-    while (c != EOF && c != '\n') {
+    while (c != EOF && c != '\n' && c != '\r') {
         if (line.size() < kMaxKeptLineLength)
             line.push_back(static_cast<char>(c));
         c = getc_unlocked(file_);
     }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+    // A line ends with CR LF, LF or a lone CR (files saved with the old Macintosh line ends).
+    if (c == '\r') {
+        const int next = getc_unlocked(file_);
+        if (next != '\n' && next != EOF)
+            ungetc(next, file_);
+    }
     ++lineNumber_;
     return true;
 }
@@ -112,18 +142,13 @@ void Channel::startWriting()
         return;
     if (file_)
         std::fclose(file_);
+    errno = 0;
     file_ = std::fopen(path_.c_str(), "wb");
     if (!file_)
-        throw EngineStop{kExitUnreadableInput, "File " + name_ + " could not be written."};
+        failWrite(errno);
     // Reports and hourly files are written line by line: a large buffer keeps system calls few.
     std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
     writing_ = true;
-}
-
-void Channel::clear()
-{
-    if (file_)
-        startWriting();
 }
 
 void Channel::writeLine(std::string_view line)
@@ -131,14 +156,27 @@ void Channel::writeLine(std::string_view line)
     if (!file_)
         return;
     startWriting();
-    std::fwrite(line.data(), 1, line.size(), file_);
-    std::fwrite("\r\n", 1, 2, file_);
+    errno = 0;
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
+        std::fwrite("\r\n", 1, 2, file_) != 2)
+        failWrite(errno);
 }
 
 void Channel::flush()
 {
-    if (file_ && writing_)
-        std::fflush(file_);
+    if (!file_ || !writing_)
+        return;
+    errno = 0;
+    if (std::fflush(file_) != 0 || std::ferror(file_) != 0)
+        failWrite(errno);
+}
+
+void Channel::failWrite(int error) const
+{
+    std::string message = "File " + name_ + " could not be written";
+    if (error != 0)
+        message += std::string(": ") + std::strerror(error);
+    throw EngineStop{kExitWriteFailed, message + "."};
 }
 
 }  // namespace tarv

@@ -5,10 +5,12 @@
 
 namespace tarv {
 
-// One numbered file of the run. Lines are single-byte text; reading accepts CR LF and LF,
-// writing always ends a line with CR LF. A file opened "existing or new" is created empty when it
-// is missing and keeps what it held until the run writes to it: the first write replaces the
-// whole content. Names go through resolvePath ("\" becomes "/", case-insensitive match).
+// One numbered file of the run. Lines are single-byte text; reading takes CR LF, LF and a lone CR
+// as line ends, writing always ends a line with CR LF. A file opened "existing or new" is created
+// empty when it is missing and keeps what it held until the run writes to it: the first write
+// replaces the whole content. Names go through paths::resolvePath ("\" becomes "/",
+// case-insensitive match). A write, flush or close that fails ends the run (EngineStop naming the
+// file): a report cut short by a full disk is never taken for a whole one.
 class Channel {
 public:
     Channel() = default;
@@ -20,9 +22,15 @@ public:
     void openExisting(const std::string& name);
     // Opens the file when it exists and creates it empty otherwise; reads start at its beginning.
     void openExistingOrNew(const std::string& name);
+    // Opens a file for writing from its beginning: creates it, or empties it when it exists.
+    void openNew(const std::string& name);
     // Opens a file for reading when it exists; returns false (and stays closed) otherwise.
     bool openIfExists(const std::string& name);
+    // Closes the file; a file written to is flushed first, and a failure ends the run.
     void close();
+    // Closes the file without looking at the result: for a run that is ending already, and for
+    // the destructor.
+    void closeQuietly() noexcept;
 
     bool isOpen() const { return file_ != nullptr; }
     const std::string& name() const { return name_; }
@@ -36,14 +44,14 @@ public:
     // "<name> line <n>": where the line last read came from, for messages.
     std::string where() const;
 
-    // Empties an open file, so that what a previous run left is not taken for this run's output.
-    void clear();
     // Writes one line followed by CR LF.
     void writeLine(std::string_view line);
+    // Hands what is written so far to the system; a failure ends the run.
     void flush();
 
 private:
     void startWriting();
+    [[noreturn]] void failWrite(int error) const;
 
     std::FILE* file_ = nullptr;
     std::string name_;

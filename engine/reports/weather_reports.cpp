@@ -426,7 +426,9 @@ void writeYearReports(const RunState& run)
         sum.writeLine(line);
     }
 
-    // The end lines of the progress log.
+    // The end lines of the progress log. Every report is handed to the system first: a full disk
+    // ends the run here, before the log says that the run ended well.
+    run.files.flushAll();
     int hour = 0, minute = 0;
     timeOfDay(hour, minute);
     monitor.writeLine("");

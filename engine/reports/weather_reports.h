@@ -29,7 +29,8 @@ void writeDaySummaryLine(const RunState& run, bool lastPass);
 void writeMonthReport(const RunState& run, int month);
 
 // Section VIII (after the load calculation's year end), the weather summary table and the end
-// lines of the progress log.
+// lines of the progress log, which are written only once every output has been flushed without
+// a failure (a failure ends the run, EngineStop).
 void writeYearReports(const RunState& run);
 
 }  // namespace tarv

@@ -8,6 +8,7 @@
 #include "input/input_project.h"
 #include "input/input_zones.h"
 #include "input/run_parameters.h"
+#include "io/control_bytes.h"
 #include "io/engine_stop.h"
 #include "loads/energy_setup.h"
 #include "reports/page_header.h"
@@ -35,31 +36,33 @@ void setRunDate(RunState& run)
     run.proj.RUNYR = static_cast<float>(run.runctl.IRDATE[1]);
 }
 
+// The outputs first, so that a run that stops on its inputs leaves no earlier run's outputs
+// behind looking like its own.
 void openChannels(Channels& files)
 {
+    openOutputChannels(files);
     files.input().openExisting(files::kRunParameters);
     files.recordedWeather().openExistingOrNew(files::kRecordedWeather);
     files.project().openExisting(files::kProject);
-    openOutputChannels(files);
 }
 
+// The progress log last: while any other output can still fail to close, the log is open for
+// the message.
 void closeOutputs(Channels& files)
 {
-    const int order[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    const int order[] = {4, 6, 8, 9, 10, 11, 12, 13, 14, 7};
     for (int number : order)
         files[number].close();
 }
 
 void reportStop(RunState* run, const EngineStop& stop)
 {
-    std::fprintf(stderr, "Tarv-10D stopped: %s (exit status %d)\n", stop.message.c_str(), stop.status);
-    if (!run)
+    const std::string message = showControlBytes(stop.message);
+    std::fprintf(stderr, "Tarv-10D stopped: %s (exit status %d)\n", message.c_str(), stop.status);
+    if (!run || !run->files.monitor().isOpen())
         return;
-    Channel& monitor = run->files.monitor();
     try {
-        if (!monitor.isOpen())
-            monitor.openExistingOrNew(files::kMonitor);
-        writeEngineStopped(monitor, stop.message, stop.status);
+        writeEngineStopped(run->files.monitor(), message, stop.status);
     } catch (const EngineStop&) {
         // The progress log cannot be written either: the console has the message.
     }
@@ -121,15 +124,15 @@ void readInputSections(InputContext& input)
 
 void openOutputChannels(Channels& files)
 {
-    files.simReport().openExistingOrNew(files::kSimReport);
-    files.monitor().openExistingOrNew(files::kMonitor);
-    files.weatherReport().openExistingOrNew(files::kWeatherReport);
-    files.comfortReport().openExistingOrNew(files::kComfortReport);
-    files.weatherSummary().openExistingOrNew(files::kWeatherSummary);
-    files.hourlyEnergy().openExistingOrNew(files::kHourlyEnergy);
-    files.debugTrace().openExistingOrNew(files::kDebugTrace);
-    files.hourlyWeather().openExistingOrNew(files::kHourlyWeather);
-    files.hourlyTemperature().openExistingOrNew(files::kHourlyTemperature);
+    files.monitor().openNew(files::kMonitor);
+    files.simReport().openNew(files::kSimReport);
+    files.weatherReport().openNew(files::kWeatherReport);
+    files.comfortReport().openNew(files::kComfortReport);
+    files.weatherSummary().openNew(files::kWeatherSummary);
+    files.hourlyEnergy().openNew(files::kHourlyEnergy);
+    files.debugTrace().openNew(files::kDebugTrace);
+    files.hourlyWeather().openNew(files::kHourlyWeather);
+    files.hourlyTemperature().openNew(files::kHourlyTemperature);
 }
 
 void TARV10D(RunState& run)
@@ -157,11 +160,6 @@ void TARV10D(RunState& run)
     readRunParameters(run);
     writeComfortReportTitle(run);
     readSkippedMonthsAndComfortBand(run);
-    if (r.IHRLY != 1) {
-        files.hourlyEnergy().clear();
-        files.hourlyWeather().clear();
-        files.hourlyTemperature().clear();
-    }
     readHvacTable(run);
     readHeatingFuels(run);
 

@@ -6,7 +6,7 @@
 
 #include "blocks/channels.h"
 #include "io/engine_stop.h"
-#include "io/file_path.h"
+#include "paths/file_path.h"
 #include "numerics/psychrometrics.h"
 
 namespace tarv {
@@ -185,7 +185,7 @@ void loadWeatherSequence(SyntheticWeatherState& s, Random& random, const std::st
     RAND1(random, 0.111);
 
     const std::string name = sequenceFileName(s.leap);
-    const std::string path = resolvePath(folder.empty() ? name : folder + "/" + name);
+    const std::string path = paths::resolvePath(folder.empty() ? name : folder + "/" + name);
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw EngineStop{kExitUnreadableInput,

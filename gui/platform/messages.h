@@ -7,8 +7,8 @@
 
 namespace haldrix {
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
-enum class MessageIcon { None, Exclamation, Information };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Exclamation, Information, Critical };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 class Messages {

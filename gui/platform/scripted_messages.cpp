@@ -11,7 +11,8 @@ MessageAnswer ScriptedMessages::box(const std::string& text, const std::string& 
         answers.pop_front();
         return answer;
     }
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
+                                                                                 : MessageAnswer::Ok;
 }
 
 std::optional<std::string> ScriptedMessages::input(const std::string& prompt,

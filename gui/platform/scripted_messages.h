@@ -9,7 +9,7 @@
 
 namespace haldrix {
 
-// Answers boxes from `answers` (when it is empty: Yes to a Yes/No box, otherwise Ok) and input
+// Answers boxes from `answers` (when it is empty: Yes to a box that asks Yes or No, otherwise Ok) and input
 // boxes from `inputs` (when it is empty: cancelled).
 class ScriptedMessages : public Messages {
 public:

@@ -1,6 +1,6 @@
 #include "model/files/engine_input.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/unit_converting_writers.h"
 #include "model/project/project_model.h"
@@ -10,7 +10,7 @@ namespace haldrix {
 
 EngineInputFile WriteEngineInput(ProjectModel& model, const std::string& seedText)
 {
-    const std::string path = appFile(model.appPath, "\\temp\\Kcalc$.inp");
+    const std::string path = paths::appFile(model.appPath, "\\temp\\Kcalc$.inp");
     TextFileWriter out(path);
     const ProjectIdentity& id = model.identity;
     out.writeLine(projectHeaderLine(runInputTag, seedText, id.inputFormatNumber, id.unitSystem));

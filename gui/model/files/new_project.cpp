@@ -1,6 +1,6 @@
 #include "model/files/new_project.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/project/project_model.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ void deleteTempFiles(const ProjectModel& model, const std::string& extension,
                      const std::set<std::string>& keep)
 {
     std::error_code ec;
-    const fs::path folder = appFile(model.appPath, "\\temp");
+    const fs::path folder = paths::appFile(model.appPath, "\\temp");
     std::vector<fs::path> doomed;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string ext = it->path().extension().string();

@@ -3,7 +3,7 @@
 #include "model/data/building_type_defaults.h"
 #include "model/data/code_assemblies.h"
 #include "model/data/schedule_library.h"
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/files/new_project.h"
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_writer.h"
@@ -464,7 +464,7 @@ constexpr std::uintmax_t largestProjectFile = 32u << 20;
 void LoadProjectFile(ProjectModel& model, const std::string& path)
 {
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(resolvePath(path), ec);
+    const std::uintmax_t size = std::filesystem::file_size(paths::resolvePath(path), ec);
     if (!ec && size > largestProjectFile)
         throw FileError(7, path + " is far too large for a project file");
     LineCursor in(readTextLines(path), path);

@@ -25,7 +25,14 @@ std::string newSeedText()
 {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_real_distribution<float> draw(0.0f, 1.0f);
-    return signedText(draw(generator));
+    // A seed of 0 would make the engine seed itself from the clock, and a tiny one would print in
+    // exponent form: draw again until the text is " ." and its digits.
+    for (;;) {
+        const std::string text = signedText(draw(generator));
+        if (text.size() > 2 && text.size() <= 10 && text.compare(0, 2, " .") == 0 &&
+            text.find_first_not_of(" .0") != std::string::npos)
+            return text;
+    }
 }
 
 std::string profileSlotText(int slot)

@@ -1,6 +1,6 @@
 #include "model/files/sketch_file.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
@@ -8,7 +8,7 @@ namespace haldrix {
 
 std::string sketchFilePath(const ProjectModel& model)
 {
-    return appFile(model.appPath, sketchFileName);
+    return paths::appFile(model.appPath, sketchFileName);
 }
 
 std::vector<std::string> readSketchFile(const ProjectModel& model)

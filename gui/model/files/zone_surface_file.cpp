@@ -1,6 +1,6 @@
 #include "model/files/zone_surface_file.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
@@ -15,7 +15,7 @@ std::string zoneSurfaceFilePath(const ProjectModel& model, const std::string& zo
     if (!isValidZoneNumber(zoneNumber))
         throw FileError(error_number::badFileName,
                         "\"" + zoneNumber + "\" is not a zone number (level, hyphen, zone)");
-    return appFile(model.appPath, "\\temp\\temp" + zoneNumber + ".zon");
+    return paths::appFile(model.appPath, "\\temp\\temp" + zoneNumber + ".zon");
 }
 
 SurfaceValues surfaceValuesOf(const SurfaceRecord& s)

@@ -1,6 +1,6 @@
 #include "model/text/text_layer.h"
 
-#include "model/file_path.h"
+#include "paths/file_path.h"
 
 #include <cerrno>
 #include <charconv>
@@ -396,7 +396,7 @@ std::vector<std::string> splitLines(std::string_view content)
 
 std::string readFileBytes(const std::string& path)
 {
-    const std::string resolved = resolvePath(path);
+    const std::string resolved = paths::resolvePath(path);
     std::error_code ec;
     if (std::filesystem::is_directory(resolved, ec))
         throw FileError(error_number::pathAccess, resolved + " is a folder, not a file");
@@ -417,7 +417,7 @@ std::vector<std::string> readTextLines(const std::string& path)
 
 // ---- Writing text files ----------------------------------------------------------------------
 
-TextFileWriter::TextFileWriter(std::string path) : path_(resolvePath(path)) {}
+TextFileWriter::TextFileWriter(std::string path) : path_(paths::resolvePath(path)) {}
 
 void TextFileWriter::write(std::string_view text)
 {
@@ -533,7 +533,7 @@ StagedFileSet::~StagedFileSet()
 
 void StagedFileSet::add(const std::string& path, std::string_view bytes)
 {
-    const std::string target = resolvePath(path);
+    const std::string target = paths::resolvePath(path);
     staged_.emplace_back(writeTemporaryFile(target, bytes), target);
 }
 

@@ -89,7 +89,7 @@ std::string utf8ToLatin1(std::string_view utf8);
 // the last field of a line takes the next whole line. Reading past the end throws FileError 62.
 class ShippedTextReader {
 public:
-    // Opens a file (through resolvePath); throws FileError 53 when it cannot be read.
+    // Opens a file (through paths::resolvePath); throws FileError 53 when it cannot be read.
     static ShippedTextReader open(const std::string& path);
     explicit ShippedTextReader(std::string content, std::string name = "text");
 

@@ -14,11 +14,15 @@ MessageAnswer QtMessages::box(const std::string& text, const std::string& title,
     box.setWindowTitle(QString::fromLatin1(title.data(), qsizetype(title.size())));
     box.setIcon(icon == MessageIcon::Exclamation   ? QMessageBox::Warning
                 : icon == MessageIcon::Information ? QMessageBox::Information
+                : icon == MessageIcon::Critical    ? QMessageBox::Critical
                                                    : QMessageBox::NoIcon);
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Cancel: return MessageAnswer::Cancel;

@@ -64,10 +64,11 @@ protected:
     void write(const std::string& name, const std::string& text) { app_.write(fs::path("temp") / name, text); }
     std::string read(const std::string& name) { return readFile(app_ / "temp" / name); }
 
-    EngineRun runEngine()
+    EngineRun runEngine() { return finished(testsupport::runEngineProcess(app_ / "tarv-10d", app_ / "temp")); }
+
+    // How a run ended, with the progress log and the printed report it left.
+    EngineRun finished(const testsupport::EngineProcessResult& process)
     {
-        const testsupport::EngineProcessResult process =
-            testsupport::runEngineProcess(app_ / "tarv-10d", app_ / "temp");
         EngineRun result;
         result.status = process.status;
         result.signalled = !process.exited;
@@ -134,7 +135,6 @@ TEST_F(EngineProgram, InputCheckOfAValidProject)
     EXPECT_TRUE(read("Ktemp$.hry").empty());  // no hourly output asked for
 }
 
-// With hourly output off, the hourly files of an earlier run are emptied, not left looking current.
 // The frame lines of the progress log, without their trailing blanks.
 std::vector<std::string> frameLines(const std::string& monitor)
 {
@@ -205,14 +205,55 @@ TEST_F(EngineProgram, InputSectionsAreFramedWithTheirErrorCounts)
     }
 }
 
-TEST_F(EngineProgram, HourlyFilesOfAnEarlierRunAreEmptied)
+const char* const kOutputs[] = {"Sim$.out",   "Monitor.txt", "Kcalc$.wth", "Kcalc$.flt", "Kweth$.sum",
+                                 "Kcalc$.hry", "Kcalc$.tst",  "Kweth$.hry", "Ktemp$.hry"};
+
+// Every output of an earlier run is emptied when a run starts, however the run ends: nothing of
+// an earlier run is left looking current (with hourly output off, the hourly files stay empty).
+TEST_F(EngineProgram, EveryOutputOfAnEarlierRunIsEmptied)
 {
-    for (const char* name : {"Kcalc$.hry", "Kweth$.hry", "Ktemp$.hry"})
-        write(name, "an earlier run's hours\r\n");
-    const EngineRun run = runWith(fixture_, parameters_);
-    EXPECT_EQ(run.status, 0);
-    for (const char* name : {"Kcalc$.hry", "Kweth$.hry", "Ktemp$.hry"})
-        EXPECT_TRUE(read(name).empty()) << name;
+    auto withParameter = [this](const char* key, const char* value) {
+        std::string parameters = parameters_;
+        const std::size_t at = parameters.find(key);
+        parameters.replace(at, parameters.find('\r', at) - at, std::string(key) + value);
+        return parameters;
+    };
+    std::string recorded = withParameter("Run type  : ", "3");
+    recorded.replace(recorded.find("Wthr type : 0"), 13, "Wthr type : 1");
+    std::string duplicateWall = fixture_;
+    duplicateWall.replace(duplicateWall.find("ID. #      6"), 12, "ID. #      1");
+    std::string letters = fixture_;
+    letters.replace(letters.find("Flr. Area 1000"), 14, "Flr. Area 1O00");
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string parameters;  // none: the run parameters are missing
+        int status;
+    };
+    const Case cases[] = {
+        {"input check, hourly output off", fixture_, parameters_, 0},
+        {"input errors", duplicateWall, parameters_, 0},
+        {"unreadable input", letters, parameters_, 2},
+        {"no run parameters", fixture_, "", 2},
+        {"first day after the last", fixture_, withParameter("Run begin : ", "400"), 2},
+        {"recorded weather file missing", fixture_, recorded, 2500 & 0xFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : kOutputs)
+            write(name, std::string("an earlier run's ") + name + "\r\n$$ Program ended successfully $$\r\n");
+        fs::remove(app_ / "temp" / "Kcalc$.tmp");
+        fs::remove(app_ / "temp" / "Kcalc$.tmy");
+        write("Kcalc$.inp", c.input);
+        if (!c.parameters.empty())
+            write("Kcalc$.tmp", c.parameters);
+        const EngineRun run = runEngine();
+        EXPECT_EQ(run.status, c.status) << run.console << run.monitor;
+        for (const char* name : kOutputs)
+            EXPECT_EQ(read(name).find("an earlier run's"), std::string::npos) << name << ":\n" << read(name);
+        EXPECT_EQ(run.monitor.find("$$ Program ended successfully $$"), std::string::npos);
+        EXPECT_TRUE(read("Ktemp$.hry").empty());
+    }
 }
 
 TEST_F(EngineProgram, HourlyFileOpeningsAndUnits)
@@ -246,6 +287,26 @@ TEST_F(EngineProgram, ItemsBeyondTheEnginesTablesEndTheRunWithAStatus)
     EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: the project has more zones"), std::string::npos)
         << run.monitor;
     EXPECT_NE(run.report.find("1 ERRORS EXIST IN INPUT DATA."), std::string::npos);
+}
+
+// Zero or a negative profile number is no profile number: an input error, not a project beyond
+// the engine's tables.
+TEST_F(EngineProgram, ProfileNumbersBelowOneAreInvalid)
+{
+    for (const char* number : {"-3", " 0"}) {
+        SCOPED_TRACE(number);
+        std::string input = fixture_;
+        input.replace(input.find("\n 1  \"Office 5-day\""), 3, std::string("\n") + number);
+        const EngineRun run = runWith(input, parameters_);
+        EXPECT_EQ(run.status, 0) << run.console;
+        EXPECT_NE(run.monitor.find("   ** ERROR ** PROFILE NO.  " + std::string(number).substr(0, 2) +
+                                   " IS NOT A VALID PROFILE NUMBER (1 TO 9); THIS PROFILE IS NOT USED.\r\n"),
+                  std::string::npos)
+            << run.monitor;
+        EXPECT_NE(run.monitor.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos);
+        EXPECT_EQ(run.monitor.find("more zones"), std::string::npos) << run.monitor;
+        EXPECT_EQ(run.monitor.find("ENGINE STOPPED"), std::string::npos) << run.monitor;
+    }
 }
 
 TEST_F(EngineProgram, InputErrorsEndTheRunAfterTheInput)
@@ -330,6 +391,141 @@ TEST_F(EngineProgram, UnreadableInputEndsWithAMessageAndStatusTwo)
         EXPECT_EQ(run.monitor.find("$$ Program ended successfully $$"), std::string::npos);
         EXPECT_NE(run.console.find(c.expected), std::string::npos) << run.console;
     }
+}
+
+// A run period whose first day comes after its last, or after the year's last day, would run one
+// day or none without a word: it ends the run with a message.
+TEST_F(EngineProgram, FirstDayAfterTheLastEndsTheRun)
+{
+    struct Case {
+        const char* begin;
+        const char* end;
+        const char* weather;
+        const char* year;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"200", "100", "0", "2019", "the first day of the run, day 200, comes after its last day, day 100."},
+        {"366", "365", "0", "2019", "the first day of the run, day 366, comes after its last day, day 365."},
+        {"400", "0", "0", "2019", "the first day of the run, day 400, comes after its last day, day 365."},
+        // A leap year keeps day 366 as the end, but a TMY2 file has no 29 February.
+        {"366", "366", "1", "2020", "the first day of the run, day 366, comes after the last day of the year, day 365."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.begin) + "-" + c.end);
+        std::string parameters = parameters_;
+        parameters.replace(parameters.find("Run begin : 1"), 13, std::string("Run begin : ") + c.begin);
+        parameters.replace(parameters.find("Run end   : 365"), 15, std::string("Run end   : ") + c.end);
+        parameters.replace(parameters.find("Wthr type : 0"), 13, std::string("Wthr type : ") + c.weather);
+        parameters.replace(parameters.find("Run type  : 1"), 13, "Run type  : 3");
+        std::string input = fixture_;
+        input.replace(input.find("Con. Year 2019"), 14, std::string("Con. Year ") + c.year);
+        const EngineRun run = runWith(input, parameters);
+        EXPECT_EQ(run.status, 2) << run.console;
+        EXPECT_NE(run.monitor.find(std::string("*** ENGINE STOPPED: Kcalc$.tmp: ") + c.expected), std::string::npos)
+            << run.monitor;
+        EXPECT_NE(run.console.find(c.expected), std::string::npos) << run.console;
+        EXPECT_EQ(run.monitor.find("SIMULATIONS"), std::string::npos);
+    }
+
+    // The last day may be the first.
+    std::string oneDay = parameters_;
+    oneDay.replace(oneDay.find("Run begin : 1"), 13, "Run begin : 365");
+    EXPECT_EQ(runWith(fixture_, oneDay).status, 0);
+}
+
+// Files with a lone CR at each line end (as old Macintosh editors save them) read as the same lines.
+TEST_F(EngineProgram, CrOnlyLineEndsAreRead)
+{
+    auto crOnly = [](std::string text) {
+        for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 1))
+            text.erase(at + 1, 1);
+        return text;
+    };
+    const std::string input = crOnly(fixture_);
+    ASSERT_EQ(input.find('\n'), std::string::npos);
+    const EngineRun run = runWith(input, crOnly(parameters_));
+    EXPECT_EQ(run.status, 0) << run.console << run.monitor;
+    EXPECT_EQ(run.report, kBanner + kIntegrity);
+    EXPECT_NE(run.monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos) << run.monitor;
+    EXPECT_NE(run.monitor.find("  *** PREPROCESSING ZONE 1-2     North office        \r\n"), std::string::npos);
+}
+
+// Control bytes quoted from the input show as \xNN in the progress log and on the console; a NUL
+// no longer cuts the message short.
+TEST_F(EngineProgram, ControlBytesInMessagesAreShownEscaped)
+{
+    struct Case {
+        const char* name;
+        std::string from, to;
+        int status;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"bell in a number", "Flr. Area 1000", "Flr. Area 1\a00", 2, "\"1\\x0700\" is not a number."},
+        {"NUL in a number", "Flr. Area 1000", std::string("Flr. Area 1\0 0", 14), 2, "\"1\\x00 0\" is not a number."},
+        {"escape in a keyword", "\nZONES", "\nZO\x1b" "ES", 0, "** ERROR ** ZO\\x1bE IS WRONG KEYWORD;  SHOULD BE ZONE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string input = fixture_;
+        input.replace(input.find(c.from), c.from.size(), c.to);
+        const EngineRun run = runWith(input, parameters_);
+        EXPECT_EQ(run.status, c.status) << run.console;
+        EXPECT_NE(run.monitor.find(c.expected), std::string::npos) << run.monitor;
+        if (c.status != 0) {
+            EXPECT_NE(run.console.find(c.expected), std::string::npos) << run.console;
+        }
+        for (const std::string& text : {run.monitor, run.console})
+            for (const char control : {'\a', '\0', '\x1b'})
+                EXPECT_EQ(text.find(control), std::string::npos) << static_cast<int>(control);
+    }
+}
+
+// An output that cannot be written (here a full device) ends the run with a message naming it
+// and exit status 3, and the progress log never says that the run ended well.
+TEST_F(EngineProgram, WriteFailuresEndTheRunNamingTheFile)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this system";
+    std::string energyRun = parameters_;
+    energyRun.replace(energyRun.find("Run type  : 1"), 13, "Run type  : 3");
+    std::string hourly = energyRun;
+    hourly.replace(hourly.find("Hourly out: 0"), 13, "Hourly out: 1");
+    struct Case {
+        const char* full;  // the output that is a link to /dev/full
+        std::string parameters;
+    };
+    const Case cases[] = {
+        {"Sim$.out", energyRun}, {"Sim$.out", parameters_},  {"Kcalc$.wth", energyRun},
+        {"Kweth$.hry", hourly},  {"Kweth$.sum", energyRun}, {"Monitor.txt", energyRun},
+    };
+    const std::string success = "$$ Program ended successfully $$";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.full) + (c.parameters == parameters_ ? ", input check" : ""));
+        write("Kcalc$.inp", fixture_);
+        write("Kcalc$.tmp", c.parameters);
+        const fs::path link = app_ / "temp" / c.full;
+        fs::remove(link);
+        fs::create_symlink("/dev/full", link);
+        const testsupport::EngineProcessResult process =
+            testsupport::runEngineProcess(app_ / "tarv-10d", app_ / "temp");
+        fs::remove(link);  // before anything is read: reading /dev/full never ends
+        const EngineRun run = finished(process);
+        const std::string message = std::string("File ") + c.full + " could not be written: No space left on device.";
+        EXPECT_FALSE(run.signalled);
+        EXPECT_EQ(run.status, 3) << run.console;
+        EXPECT_NE(run.console.find(message), std::string::npos) << run.console;
+        EXPECT_EQ(run.monitor.find(success), std::string::npos);
+        if (std::string(c.full) != "Monitor.txt") {
+            EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: " + message), std::string::npos) << run.monitor;
+            EXPECT_NE(run.monitor.find("*** Exit status     3"), std::string::npos);
+        }
+    }
+    // The same run with every output writable ends well.
+    const EngineRun whole = runWith(fixture_, hourly);
+    EXPECT_EQ(whole.status, 0) << whole.console;
+    EXPECT_NE(whole.monitor.find(success), std::string::npos);
 }
 
 TEST_F(EngineProgram, MissingFilesEndTheRun)

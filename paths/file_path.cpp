@@ -1,11 +1,11 @@
-#include "io/file_path.h"
+#include "paths/file_path.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
 
-namespace tarv {
+namespace paths {
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,4 +49,16 @@ std::string resolvePath(const std::string& name)
     return result.string();
 }
 
-}  // namespace tarv
+std::string appFile(const std::string& appPath, const std::string& name)
+{
+    std::string base = appPath.empty() ? std::string(".") : appPath;
+    std::string relative = name;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    while (!base.empty() && base.back() == '/' && base.size() > 1)
+        base.pop_back();
+    if (!relative.empty() && relative.front() == '/')
+        relative.erase(0, 1);
+    return resolvePath(base + "/" + relative);
+}
+
+}  // namespace paths

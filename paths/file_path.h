@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
-namespace haldrix {
+namespace paths {
 
-// Resolves a file name as the program forms it ("\Codes\BType10.8-Defaults.txt") to the
+// The one path helper of both programs. Resolves a file name as a program forms it
+// ("\Codes\BType10.8-Defaults.txt", "..\Codes\HVAC-Eff-90.txt", "Kcalc$.inp") to the
 // path on disk: "\" becomes "/", and when the exact spelling does not exist each component is
 // matched without regard to case. A name with no match keeps its own spelling, so a new file is
 // created as its writer spells it.
@@ -13,4 +14,4 @@ std::string resolvePath(const std::string& name);
 // resolved to its path on disk.
 std::string appFile(const std::string& appPath, const std::string& name);
 
-}  // namespace haldrix
+}  // namespace paths

@@ -1,0 +1,51 @@
+#pragma once
+// The spreadsheet program that opens the hourly result files, and starting a program that the
+// desktop program neither waits for nor watches.
+#include <string>
+#include <vector>
+
+namespace haldrix {
+
+struct SpreadsheetProgram {
+    std::string program;                        // full path; empty when none was found
+    std::vector<std::string> leadingArguments;  // given before the file ("--calc")
+    bool found() const { return !program.empty(); }
+};
+
+// The first spreadsheet program in the folders of `searchPath` (a PATH value: folders separated
+// by ':'): libreoffice (opening the file in its spreadsheet), localc or gnumeric; else the
+// desktop's opener xdg-open; else none.
+SpreadsheetProgram findSpreadsheetProgram(const std::string& searchPath);
+
+// The program for this process's PATH. When there is none, tells the user that hourly data
+// cannot be shown (the "EXCEL Alert!" message).
+SpreadsheetProgram LocateExcel();
+
+class ProgramStarter {
+public:
+    virtual ~ProgramStarter() = default;
+    // Starts `program` in `workingFolder` with `arguments`, each reaching the program as one
+    // argument exactly as given (no shell, no quoting). False when it cannot be started.
+    virtual bool startDetached(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& workingFolder) = 0;
+};
+
+// For tests: records every start and answers from `succeeds`.
+class ScriptedProgramStarter : public ProgramStarter {
+public:
+    struct Start {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string workingFolder;
+    };
+    bool startDetached(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& workingFolder) override
+    {
+        starts.push_back({program, arguments, workingFolder});
+        return succeeds;
+    }
+    std::vector<Start> starts;
+    bool succeeds = true;
+};
+
+}  // namespace haldrix

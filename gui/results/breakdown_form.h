@@ -1,0 +1,45 @@
+#pragma once
+// The form "source": the energy breakdown chart with the electricity of the electric end uses
+// and the building's source energy use intensity; and the form "EUI" beside it, comparing the
+// intensities with typical buildings of the type.
+#include "results/breakdown_chart.h"
+#include "results/result_form.h"
+
+class QTextEdit;
+
+namespace haldrix::results {
+
+class BreakdownForm : public ResultForm {
+public:
+    static constexpr const char* formName = "source";
+    explicit BreakdownForm(AppContext& context);
+
+    void showChart(const BreakdownChart& chart);
+    // The comparison (a click on the note).
+    void showComparison();
+
+    // Hides the form and the comparison beside it.
+    void leaveForm();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* label(const QString& name) const;
+    int unitSystem_ = 1;
+};
+
+class EuiForm : public QWidget {
+public:
+    static constexpr const char* formName = "EUI";
+    explicit EuiForm(AppContext& context);
+
+    void showComparison(const EuiComparison& comparison, const QWidget& beside);
+
+private:
+    QTextEdit* text_ = nullptr;
+    QLabel* plus_ = nullptr;
+    QLabel* minus_ = nullptr;
+};
+
+}  // namespace haldrix::results

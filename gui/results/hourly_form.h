@@ -1,0 +1,39 @@
+#pragma once
+// The form "Hourly": opens one of the run's hourly files in the spreadsheet program.
+#include <QWidget>
+
+#include <string>
+
+class QRadioButton;
+
+namespace haldrix {
+class AppContext;
+}
+
+namespace haldrix::results {
+
+class ResultsArea;
+
+// The file of an hourly choice (1 energy, 2 temperatures, 3 weather); empty for any other.
+std::string hourlyFileName(int choice);
+
+class HourlyForm : public QWidget {
+public:
+    static constexpr const char* formName = "Hourly";
+    explicit HourlyForm(AppContext& context);
+
+    // Shown from the tabular viewer: centred, caption set, no option chosen.
+    void showLauncher();
+    int choice() const { return choice_; }
+
+private:
+    void displayNow();
+    void clearChoice();
+
+    AppContext& context_;
+    ResultsArea& area_;
+    QRadioButton* options_[3] = {};
+    int choice_ = 0;
+};
+
+}  // namespace haldrix::results

@@ -1,0 +1,323 @@
+#include "results/output_set_forms.h"
+
+#include "common/app_context.h"
+#include "common/form_registry.h"
+#include "common/latin1.h"
+#include "common/project_document.h"
+#include "model/text/error_messages.h"
+#include "model/text/text_layer.h"
+#include "platform/messages.h"
+#include "platform/shell_services.h"
+#include "results/folder_browser.h"
+#include "results/output_sets.h"
+#include "results/results_area.h"
+#include "results/tabular_form.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace haldrix::results {
+
+namespace {
+
+// Centred across, a little below the middle.
+void placeDialog(QWidget& dialog)
+{
+    if (const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen()) {
+        const QRect a = screen->availableGeometry();
+        dialog.move(a.left() + (a.width() - dialog.width()) / 2,
+                    a.top() + static_cast<int>(1.05 * a.height() / 2) - dialog.height() / 2);
+    }
+}
+
+QGridLayout* listsLayout(FolderBrowser& browser, QWidget* parent)
+{
+    auto* grid = new QGridLayout;
+    auto* folderLabel = new QLabel("Folders:", parent);
+    auto* fileLabel = new QLabel("Files:", parent);
+    grid->addWidget(browser.drives(), 0, 0, 1, 2);
+    grid->addWidget(browser.path(), 1, 0, 1, 2);
+    grid->addWidget(folderLabel, 2, 0);
+    grid->addWidget(fileLabel, 2, 1);
+    grid->addWidget(browser.folders(), 3, 0);
+    grid->addWidget(browser.files(), 3, 1);
+    grid->setRowStretch(3, 1);
+    return grid;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+}  // namespace
+
+std::string outputFolder(AppContext& context)
+{
+    const ProjectModel& m = context.document().model();
+    if (m.session.projectFromFile == 1) {
+        const std::string folder = folderOf(m.identity.projectFilePath);
+        if (!folder.empty())
+            return folder;
+    }
+    return m.appPath;
+}
+
+// ---- Save ----------------------------------------------------------------------------------------
+
+SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(ResultsArea::of(context))
+{
+    setWindowTitle("Save Output....");
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel("Save Previous Output As :", this);
+    label->setObjectName("Label1");
+    name_ = new QLineEdit(this);
+    name_->setObjectName("outputname");
+    layout->addWidget(label);
+    layout->addWidget(name_);
+    browser_ = new FolderBrowser(this);
+    layout->addLayout(listsLayout(*browser_, this), 1);
+    message_ = new QPlainTextEdit(this);
+    message_->setObjectName("Text1");
+    message_->setReadOnly(true);
+    message_->setMaximumHeight(70);
+    QPalette p = message_->palette();
+    p.setColor(QPalette::Base, QColor(192, 192, 192));
+    message_->setPalette(p);
+    layout->addWidget(message_);
+    auto* buttons = new QHBoxLayout;
+    auto* saveButton = new QPushButton("Save", this);
+    saveButton->setObjectName("okbutton");
+    saveButton->setDefault(true);
+    runAnyway_ = new QPushButton("Run Anyway", this);
+    runAnyway_->setObjectName("nosave");
+    auto* cancelButton = new QPushButton("Cancel", this);
+    cancelButton->setObjectName("cancelbuttton");
+    buttons->addWidget(saveButton);
+    buttons->addWidget(runAnyway_);
+    buttons->addWidget(cancelButton);
+    layout->addLayout(buttons);
+    resize(560, 460);
+
+    connect(browser_, &FolderBrowser::folderChanged, this, [this] { name_->clear(); });
+    connect(browser_, &FolderBrowser::fileChosen, this, [this](const QString& file) { name_->setText(file); });
+    connect(name_, &QLineEdit::returnPressed, this, [this] { save(); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    connect(runAnyway_, &QPushButton::clicked, this, [this] { runAnyway(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+}
+
+std::string SaveOutputForm::defaultName() const
+{
+    const ProjectModel& m = context_.document().model();
+    const std::string& prompt = m.identity.savePromptPath;
+    if (prompt.size() >= 3)
+        return prompt.substr(0, prompt.size() - 3) + "ot1";
+    const std::string& saved = area_.state().savedOutputName;
+    if (!saved.empty() && saved != outputNotSavedText)
+        return saved;
+    return "New_Project.ot1";
+}
+
+void SaveOutputForm::open(const SaveDialogSetup& setup)
+{
+    browser_->setFolder(outputFolder(context_));
+    browser_->setPattern(setup.pattern);
+    message_->setPlainText(fromLatin1(setup.message));
+    setRunAnywayEnabled(setup.runAnywayEnabled);
+    name_->setText(fromLatin1(defaultName()));
+    placeDialog(*this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void SaveOutputForm::setRunAnywayEnabled(bool enabled)
+{
+    runAnyway_->setEnabled(enabled && context_.document().model().session.exitPending != 1);
+}
+
+bool SaveOutputForm::save()
+{
+    const std::string name = toLatin1(name_->text());
+    if (!isSaveName(name)) {
+        context_.shell().beep();
+        context_.messages().box("The file extension name should be :  .ot + a number, Example :  trial.ot1  or   "
+                                "trial.ot2 .  Try again.",
+                                "Error", MessageButtons::Ok, MessageIcon::Exclamation);
+        name_->clear();
+        return false;
+    }
+    const std::string path = outputSetPath(browser_->folder(), name);
+    name_->setText(fromLatin1(path));
+    const OutputSetMembers members = saveMembers(path);
+    if (outputSetExists(members) &&
+        context_.messages().box("The output set " + members.results + " already exists.  Do you want to replace it?",
+                                "Save Output", MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+        return false;
+    const ProjectModel& m = context_.document().model();
+    try {
+        saveOutputSet(m.appPath, members, area_.state().hourlyOutput == 1);
+    } catch (const FileError& error) {
+        ShowErrorMessage(error);
+        return false;
+    }
+    context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.outputSaved = 1; });
+    if (context_.forms().isLoaded<TabularForm>())
+        context_.forms().form<TabularForm>().setSectionEnabled(TabularViewer::mainMenuButton, true);
+    area_.state().savedOutputName = path;
+    area_.refreshOutputNames();
+    if (m.session.exitPending == 1) {
+        hide();
+        area_.endProgramAfterSave();
+        return true;
+    }
+    if (m.session.runType != 0)
+        area_.continueRun();
+    context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.resultsUnsaved = 0; });
+    area_.state().zonePagesReady = 0;
+    hide();
+    clear();
+    return true;
+}
+
+void SaveOutputForm::runAnyway()
+{
+    area_.continueRun();
+    clear();
+    hide();
+}
+
+void SaveOutputForm::cancel()
+{
+    clear();
+    context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) {
+        model.session.outputSaved = 0;
+        model.session.exitPending = 0;
+    });
+    area_.enableResultButtonsAfterCancel();
+    hide();
+    area_.showMainMenu();
+}
+
+void SaveOutputForm::clear()
+{
+    message_->clear();
+    name_->clear();
+}
+
+// ---- Retrieve ------------------------------------------------------------------------------------
+
+SelectViewForm::SelectViewForm(AppContext& context) : context_(context), area_(ResultsArea::of(context))
+{
+    setWindowTitle("View Output");
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(" Output file name:", this);
+    label->setObjectName("Label1");
+    name_ = new QLineEdit(this);
+    name_->setObjectName("Text1");
+    layout->addWidget(label);
+    layout->addWidget(name_);
+    browser_ = new FolderBrowser(this);
+    layout->addLayout(listsLayout(*browser_, this), 1);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OK");
+    ok->setDefault(true);
+    auto* cancelButton = new QPushButton("Cancel", this);
+    cancelButton->setObjectName("Cancel");
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancelButton);
+    layout->addLayout(buttons);
+    resize(560, 420);
+
+    connect(browser_, &FolderBrowser::fileChosen, this, [this](const QString& file) { name_->setText(file); });
+    connect(browser_, &FolderBrowser::fileOpened, this, [this](const QString& file) {
+        name_->setText(file);
+        retrieve();
+    });
+    connect(name_, &QLineEdit::returnPressed, this, [this] { retrieve(); });
+    connect(ok, &QPushButton::clicked, this, [this] { retrieve(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
+        name_->clear();
+        hide();
+    });
+}
+
+void SelectViewForm::open()
+{
+    const std::string& saved = area_.state().savedOutputName;
+    const std::string savedFolder = saved != outputNotSavedText ? folderOf(saved) : std::string();
+    browser_->setFolder(savedFolder.empty() ? outputFolder(context_) : savedFolder);
+    browser_->setPattern("*.ot*");
+    placeDialog(*this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void SelectViewForm::showMissingFileMessage()
+{
+    context_.shell().beep();
+    context_.messages().box("File does not exist.  Check your directory again.", "Error", MessageButtons::Ok,
+                            MessageIcon::Exclamation);
+    name_->clear();
+}
+
+bool SelectViewForm::retrieve()
+{
+    const std::string name = toLatin1(name_->text());
+    if (!isRetrieveName(name)) {
+        showMissingFileMessage();
+        return false;
+    }
+    const std::string path = outputSetPath(browser_->folder(), name);
+    name_->setText(fromLatin1(path));
+    RetrievedSet retrieved;
+    try {
+        retrieved = retrieveOutputSet(context_.document().model().appPath, path, context_.document().model());
+    } catch (const FileError& error) {
+        ShowErrorMessage(error);
+        hide();
+        return false;
+    }
+    ResultsState& s = area_.state();
+    s.reportEnergyCodeCaption = retrieved.identity.energyCodeCaption;
+    s.reportBuildingType = retrieved.identity.buildingType;
+    s.reportIdentityKnown = true;
+    s.savedOutputName = path;
+    s.hourlyOutput = retrieved.hourlyFiles ? 1 : 0;
+    if (retrieved.hourlyFiles)
+        context_.document().edit(ProjectGroup::Identity, [&path](ProjectModel& m) {
+            m.identity.projectFileTitle = path.size() > 20 ? path.substr(path.rfind('/') + 1) : path;
+        });
+    s.zonePagesReady = 0;
+    if (s.outputViewKind == OutputViewKind::Retrieve) {
+        s.tableChoice = TableView::None;
+        s.graphChoice = GraphView::None;
+    }
+    name_->clear();
+    hide();
+    if (s.tableChoice != TableView::None)
+        area_.showTable(s.tableChoice);
+    if (s.graphChoice != GraphView::None)
+        area_.showGraph(s.graphChoice);
+    if (s.tableChoice == TableView::None && s.graphChoice == GraphView::None)
+        area_.ShowEnergyBreakdownGraph();
+    area_.enableViewOutputItems();
+    area_.refreshOutputNames();
+    return true;
+}
+
+}  // namespace haldrix::results

@@ -1,0 +1,75 @@
+#pragma once
+// The output-set dialogs: "saveoutform" saves the run's outputs under a name, "selectview"
+// opens a saved set and the view the user asked for.
+#include <QWidget>
+
+#include <string>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace haldrix {
+class AppContext;
+}
+
+namespace haldrix::results {
+
+class FolderBrowser;
+class ResultsArea;
+struct SaveDialogSetup;
+
+class SaveOutputForm : public QWidget {
+public:
+    static constexpr const char* formName = "saveoutform";
+    explicit SaveOutputForm(AppContext& context);
+
+    // Shows the dialog with an opener's settings (or, from a result form, "Run Anyway" off).
+    void open(const SaveDialogSetup& setup);
+    void setRunAnywayEnabled(bool enabled);
+    // The default name of the set: beside the project file after a run, else the set shown last.
+    std::string defaultName() const;
+    // Save: true when the set was saved.
+    bool save();
+
+    FolderBrowser& browser() { return *browser_; }
+
+private:
+    void runAnyway();
+    void cancel();
+    void clear();
+
+    AppContext& context_;
+    ResultsArea& area_;
+    FolderBrowser* browser_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QPlainTextEdit* message_ = nullptr;
+    QPushButton* runAnyway_ = nullptr;
+};
+
+class SelectViewForm : public QWidget {
+public:
+    static constexpr const char* formName = "selectview";
+    explicit SelectViewForm(AppContext& context);
+
+    // Shows the dialog in the folder of the last set saved or of the project.
+    void open();
+    // OK: true when the set was retrieved.
+    bool retrieve();
+
+    FolderBrowser& browser() { return *browser_; }
+
+private:
+    void showMissingFileMessage();
+
+    AppContext& context_;
+    ResultsArea& area_;
+    FolderBrowser* browser_ = nullptr;
+    QLineEdit* name_ = nullptr;
+};
+
+// The folder the output dialogs show first: the project file's folder when the project came from
+// a file, else the application folder.
+std::string outputFolder(AppContext& context);
+
+}  // namespace haldrix::results

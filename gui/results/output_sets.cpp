@@ -1,0 +1,166 @@
+#include "results/output_sets.h"
+
+#include "paths/file_path.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "results/report_reader.h"
+#include "results/results_files.h"
+
+#include <filesystem>
+
+namespace haldrix::results {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string withoutExtension(const std::string& path)
+{
+    return path.substr(0, path.size() - 4);
+}
+
+bool exists(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(paths::resolvePath(path), ignored);
+}
+
+}  // namespace
+
+bool isSaveName(const std::string& name)
+{
+    if (name.size() < 4 || !isDigit(name.back()))
+        return false;
+    const std::string extension = name.substr(name.size() - 4, 3);
+    return extension == ".FL" || extension == ".fl" || extension == ".OT" || extension == ".ot";
+}
+
+bool isRetrieveName(const std::string& name)
+{
+    if (name.size() < 3 || !isDigit(name.back()))
+        return false;
+    const std::string tag = name.substr(name.size() - 3, 2);
+    return tag == "OT" || tag == "ot";
+}
+
+std::string outputSetPath(const std::string& folder, const std::string& name)
+{
+    if (!name.empty() && name.front() == '/')
+        return name;
+    if (!folder.empty() && folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+OutputSetMembers saveMembers(const std::string& path)
+{
+    OutputSetMembers m;
+    const std::string base = withoutExtension(path);
+    m.results = base + ".ot" + path.back();
+    const std::string set = base + "-ot" + path.back();
+    m.comfort = set + ".flt";
+    m.energy = set + "-Energy.hry";
+    m.temperature = set + "-Temp.hry";
+    m.weather = set + "-Weth.hry";
+    return m;
+}
+
+OutputSetMembers retrieveMembers(const std::string& path)
+{
+    OutputSetMembers m;
+    m.results = path;
+    const std::string set = withoutExtension(path) + "-" + path.substr(path.size() - 3);
+    m.comfort = set + ".flt";
+    m.energy = set + "-Energy.hry";
+    m.temperature = set + "-Temp.hry";
+    m.weather = set + "-Weth.hry";
+    return m;
+}
+
+bool outputSetExists(const OutputSetMembers& members)
+{
+    for (const std::string& member : members.all())
+        if (exists(member))
+            return true;
+    return false;
+}
+
+void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, bool withHourly)
+{
+    StagedFileSet set;
+    set.add(members.results, readFileBytes(resultsFilePath(appPath)));
+    set.add(members.comfort, readFileBytes(tempFilePath(appPath, comfortReportName)));
+    if (withHourly) {
+        set.add(members.energy, readFileBytes(tempFilePath(appPath, hourlyEnergyName)));
+        set.add(members.temperature, readFileBytes(tempFilePath(appPath, hourlyTemperatureName)));
+        set.add(members.weather, readFileBytes(tempFilePath(appPath, hourlyWeatherName)));
+    }
+    set.publish();
+    if (!withHourly) {
+        // The set replaced now has no hourly files: those of the earlier set would not be its own.
+        for (const std::string& member : {members.energy, members.temperature, members.weather}) {
+            std::error_code ignored;
+            std::filesystem::remove(paths::resolvePath(member), ignored);
+        }
+    }
+}
+
+ReportIdentity readReportIdentity(const std::vector<std::string>& report, const ProjectModel& model)
+{
+    ReportCursor cursor(report);
+    const std::string& code = cursor.nextStartingWith(" ENERGY CODE");
+    ReportIdentity identity;
+    if (columns(code, 16, 24) == "90.1-2010")
+        identity.energyCode = EnergyCode::Ashrae901_2010;
+    else if (columns(code, 16, 24) == "90.1-2016")
+        identity.energyCode = EnergyCode::Ashrae901_2016;
+    else if (columns(code, 16, 20) == "189.1")
+        identity.energyCode = EnergyCode::Ashrae189_2017;
+    identity.energyCodeCaption = ".. Energy Code= " + model.vocabulary.energyCodeNames[static_cast<std::size_t>(identity.energyCode)];
+    // The building type text of the page header stands from column 18 up to the scheme label at
+    // column 75 and ends with the type's number, as in the project file.
+    const std::string& header = startsWith(code, "    TYPE:") ? code : cursor.nextStartingWith("    TYPE:");
+    const std::string type = trimmed(columns(header, 18, 74));
+    const double number = numberOf(rightText(type, 2));
+    const int whole = static_cast<int>(number);
+    if (number == whole && whole >= BuildingType::First && whole <= BuildingType::Last)
+        identity.buildingType = whole;
+    return identity;
+}
+
+RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model)
+{
+    const OutputSetMembers members = retrieveMembers(path);
+    const std::string bytes = readFileBytes(paths::resolvePath(members.results));
+    const std::vector<std::string> report = splitLines(bytes);
+    RetrievedSet retrieved;
+    retrieved.identity = readReportIdentity(report, model);
+    replaceFileAtomically(resultsFilePath(appPath), bytes);
+
+    retrieved.hourlyFiles = true;
+    const std::pair<std::string, const char*> hourly[] = {
+        {members.energy, hourlyEnergyName}, {members.temperature, hourlyTemperatureName}, {members.weather, hourlyWeatherName}};
+    for (const auto& [source, name] : hourly) {
+        try {
+            replaceFileAtomically(tempFilePath(appPath, name), readFileBytes(paths::resolvePath(source)));
+        } catch (const FileError&) {
+            retrieved.hourlyFiles = false;
+            break;
+        }
+    }
+
+    std::vector<std::string> comfort;
+    bool inSection = false;
+    for (const std::string& line : report) {
+        inSection = inSection || startsWith(line, "IX.");
+        if (inSection)
+            comfort.push_back(line);
+    }
+    replaceFileAtomically(tempFilePath(appPath, comfortReportName), crLfJoined(comfort));
+    return retrieved;
+}
+
+}  // namespace haldrix::results

@@ -1,0 +1,62 @@
+#pragma once
+// Output sets: a run's results saved under a name of the user's ("trial.ot1"), and copied back
+// into the temp folder to be viewed again. A set holds the results report ("trial.ot1"), the
+// comfort report ("trial-ot1.flt") and, when the run wrote them, the three hourly files
+// ("trial-ot1-Energy.hry", "trial-ot1-Temp.hry", "trial-ot1-Weth.hry").
+#include <string>
+#include <vector>
+
+namespace haldrix {
+struct ProjectModel;
+}
+
+namespace haldrix::results {
+
+// A name the save dialog accepts: it ends in ".ot", ".OT", ".fl" or ".FL" and a digit.
+bool isSaveName(const std::string& name);
+// A name the retrieve dialog accepts: it ends in "ot" or "OT" and a digit.
+bool isRetrieveName(const std::string& name);
+// The path of a name typed in a dialog: the name itself when it is a full path, otherwise the
+// name in `folder`.
+std::string outputSetPath(const std::string& folder, const std::string& name);
+
+struct OutputSetMembers {
+    std::string results;      // base ".ot" digit
+    std::string comfort;      // base "-ot" digit ".flt"
+    std::string energy;       // base "-ot" digit "-Energy.hry"
+    std::string temperature;  // base "-ot" digit "-Temp.hry"
+    std::string weather;      // base "-ot" digit "-Weth.hry"
+    std::vector<std::string> all() const { return {results, comfort, energy, temperature, weather}; }
+};
+// The members of the set a save dialog path names (its last four characters are the extension
+// and digit as typed).
+OutputSetMembers saveMembers(const std::string& path);
+// The files a retrieval copies from, for the path of a set's results report.
+OutputSetMembers retrieveMembers(const std::string& path);
+
+// True when a file of the set already exists.
+bool outputSetExists(const OutputSetMembers& members);
+// Copies the run's files out of temp into the set. Either every member is written, or nothing
+// of an existing set changes; hourly members of an earlier set of the same name are removed when
+// `withHourly` is false. Throws FileError (53 when a file of the run is missing).
+void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, bool withHourly);
+
+// The energy code and building type of a results report, from its project and weather page and
+// its first page header.
+struct ReportIdentity {
+    int energyCode = 0;
+    std::string energyCodeCaption;  // ".. Energy Code= " and the code's name
+    int buildingType = 0;           // 0 when the report names none of the 40 types
+};
+ReportIdentity readReportIdentity(const std::vector<std::string>& report, const ProjectModel& model);
+
+struct RetrievedSet {
+    ReportIdentity identity;
+    bool hourlyFiles = false;  // all three hourly files were copied
+};
+// Copies a saved set back into temp: its results report (throws FileError and changes nothing
+// when the report cannot be read or is not one), its hourly files as far as the set has them,
+// and the comfort report rebuilt from the report's section IX (empty when it has none).
+RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model);
+
+}  // namespace haldrix::results

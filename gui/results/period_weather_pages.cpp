@@ -1,0 +1,103 @@
+// The simulation period summary under the banner, and the project and weather page.
+#include "model/text/rounding.h"
+#include "model/text/error_messages.h"
+#include "model/project/project_model.h"
+#include "results/front_matter_pages.h"
+
+#include <array>
+
+namespace haldrix::results {
+
+namespace {
+
+constexpr std::array<const char*, 8> weekdayNames = {
+    "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+}  // namespace
+
+void WritePeriodSummary(PageWriter& w)
+{
+    ReportText& out = w.out;
+    const FrontMatterRun& run = w.run;
+    out.end();
+    w.pageRule();
+    out.end();
+    out.col(50).text("SUMMARY OF SIMULATION PERIOD:").end();
+    out.end();
+    if (run.weatherSource > 0) {
+        out.col(50).text("This run uses real weather data recorded").end();
+        out.col(50).text("for the period of ").text(run.firstDay).text(" to ").text(run.lastDay).text(".").end();
+    } else {
+        out.col(50).text("Simulation period is: ").text(run.firstDay).text(" to ").text(run.lastDay)
+            .text(".").end();
+    }
+    // The line ends with the last digit of the input format number, which is always 4.
+    const std::string format = signedText(w.model.identity.inputFormatNumber);
+    out.col(50).text("Weeks per month simulated will be ").text(format.substr(format.size() - 1)).text(".").end();
+    if (!run.skippedMonths.empty()) {
+        if (run.skippedMonths.size() > 11)
+            throw FileError(runtime_error_number::subscriptOutOfRange, "more than 11 skipped months");
+        out.col(30).text("Unoccupied months are: ");
+        for (std::size_t i = 0; i < run.skippedMonths.size(); ++i)
+            out.text(run.skippedMonths[i]).text(i + 1 < run.skippedMonths.size() ? ", " : ".");
+        out.end();
+    }
+    out.end();
+    out.col(50).text("Year ").text(run.evaluationYear).text(" begins on ")
+        .text(tableEntry(weekdayNames, run.firstWeekday, "the weekday")).text(".").end();
+}
+
+void WriteProjectWeatherPage(PageWriter& w)
+{
+    ReportText& out = w.out;
+    ProjectModel& m = w.model;
+    const auto& info = m.identity.projectInfo;
+    w.countPage();
+    w.pageRule();
+    out.end();
+    out.text(" DATE: ").col(16).text(w.run.todayText).text(", ").text(w.run.timeOfDay).end();
+    out.end();
+    out.text(" ANALYSIS FOR: ").col(16).text(info[ProjectInfoField::ProjectName]).end();
+    out.col(16).text(info[ProjectInfoField::Description]).end();
+    out.col(16).text(info[ProjectInfoField::Location]).end();
+    out.col(16).text(info[ProjectInfoField::DesignStage]).end();
+    out.end();
+    out.text(" ENERGY CODE:").col(16).text(tableEntry(m.vocabulary.energyCodeNames, m.identity.energyCode, "the energy code")).end();
+    out.end();
+    w.pageRule();
+
+    const std::string& station = m.weather.weatherBlock[2];
+    const float elevation = RoundTo(numberOf(columns(station, 76, 82)), 1);
+    out.col(4).text("LOCATION: ").text(leftText(info[ProjectInfoField::Location], 32));
+    out.col(47).text(columns(station, 58, 62)).text(" DEG.LAT.");
+    out.col(64).text(columns(station, 63, 68)).text(" DEG.LONG.");
+    out.col(81).text(columns(station, 69, 74)).text(" DEG.TIME ZONE");
+    out.col(102).right(signedText(elevation), 6)
+        .text(w.units(" FT. ABOVE SEA LEVEL", " M.  ABOVE SEA LEVEL")).end();
+    out.end();
+    out.col(4).text("WEATHER INPUT DATA:").col(49).text("HDD = ").text(m.weather.heatingDegreeDaysText)
+        .col(73).text("CDD = ").text(m.weather.coolingDegreeDaysText)
+        .col(97).text("Climate Zone=  ").text(m.weather.climateZone).end();
+    out.col(49).text("JAN   FEB   MAR   APR   MAY   JUN   JUL   AUG   SEP   OCT   NOV   DEC").end();
+    out.col(49).text("---   ---   ---   ---   ---   ---   ---   ---   ---   ---   ---   ---").end();
+    const auto& block = m.weather.weatherBlock;
+    out.col(9).text("AVERAGE DRY BULB TEMPERATURES....").col(46).text(block[4]).end();
+    out.col(19).text("STANDARD DEVIATIONS....").col(46).text(block[5]).end();
+    out.end();
+    out.col(9).text("AVERAGE DAILY MAX TEMPERATURES...").col(46).text(block[6]).end();
+    out.col(19).text("STANDARD DEVIATIONS....").col(46).text(block[7]).end();
+    out.end();
+    out.col(9).text("AVERAGE DEWPOINT TEMPERATURES....").col(47).text(block[8]).end();
+    out.col(19).text("STANDARD DEVIATIONS....").col(46).text(block[9]).end();
+    out.end();
+    out.col(9).text(w.units("AVERAGE DAILY SOLAR BTUS PER", "AVERAGE DAILY SOLAR WATT PER")).end();
+    out.col(11).text(w.units("SQ.FT. OF HORIZONTAL SURFACE...", "SQ.M. OF HORIZONTAL SURFACE...."))
+        .col(46).text(block[10]).end();
+    out.end();
+    out.col(9).text(w.units("AVERAGE WIND VELOCITY (MPH)......", "AVERAGE WIND VELOCITY (M/S)......"))
+        .col(46).text(block[11]).end();
+    out.end();
+    w.pageRule();
+}
+
+}  // namespace haldrix::results

@@ -1,0 +1,51 @@
+#pragma once
+// Reading the results file the way every result view reads it: forward only, line by line,
+// each line whole; a searched line that never comes is a results file of the wrong format.
+#include "model/text/text_layer.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace haldrix::results {
+
+class ReportCursor {
+public:
+    explicit ReportCursor(std::vector<std::string> lines, std::string name = "the results file");
+    // The lines of a file; throws FileError 53 when it cannot be read.
+    static ReportCursor open(const std::string& path);
+
+    // The next line; throws FileError 62 when there is none.
+    const std::string& next();
+    // Moves `count` lines on and returns the last line read.
+    const std::string& skip(int count);
+    // Reads on until a line begins with `start` (case and blanks count) and returns it.
+    const std::string& nextStartingWith(std::string_view start);
+    // Reads on until a line satisfies `accept`.
+    const std::string& nextWhere(const std::function<bool(const std::string&)>& accept);
+    // Whether a line beginning with `start` lies ahead (the cursor does not move).
+    bool hasAhead(std::string_view start) const;
+    bool atEnd() const { return position_ >= lines_.size(); }
+
+private:
+    std::vector<std::string> lines_;
+    std::string name_;
+    std::size_t position_ = 0;  // index of the next line to read
+};
+
+bool startsWith(std::string_view line, std::string_view start);
+
+// The common start of every chart view: reads on to the weather line of the project and weather
+// page ("WEATHER" in columns 4 to 10) and the thirteenth line after it, whose columns 11 to 15
+// tell the report's units. Returns the report's UnitSystem (2 when they read "SQ.M.", else 1).
+int readReportUnits(ReportCursor& report);
+
+// The number of a report field: its leading number (blanks skipped), 0 when it holds none.
+double fieldValue(std::string_view text);
+
+// A number in general form: no leading blank, a zero before the point of a fraction ("0.5"),
+// no trailing zeros; single-precision values keep 7 significant digits, others 15.
+std::string generalForm(double value, Precision precision = Precision::Double);
+
+}  // namespace haldrix::results

@@ -1,0 +1,69 @@
+#pragma once
+// What the three chart forms share: two rows of view buttons with the save and main-menu buttons
+// beside them, the project and location lines, the chart canvas, the output set's name at the
+// bottom, and the question before leaving unsaved results.
+#include "results/chart_canvas.h"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace haldrix {
+class AppContext;
+}
+
+namespace haldrix::results {
+
+class ResultsArea;
+
+struct ButtonCaption {
+    const char* name;
+    const char* caption;
+};
+
+class ResultForm : public QWidget {
+public:
+    // `buttons`: the first row, the second row, then the save and main-menu buttons.
+    ResultForm(AppContext& context, const std::array<ButtonCaption, 10>& buttons, const QRect& chartDesign,
+               const char* outputLabelName);
+
+    QPushButton* button(const char* name) const;
+    ChartCanvas& canvas() { return *canvas_; }
+    // Shows the current output set's name at the bottom.
+    void showOutputName();
+    // Sizes the form to the screen and centres it (the first time it is shown).
+    void showCentred();
+
+protected:
+    ResultsArea& area() { return area_; }
+    AppContext& context() { return context_; }
+    // A header line of a label and a value label (values in `valueColour`).
+    QLabel* addHeader(const char* labelName, const char* caption, const char* valueName, const QColor& valueColour,
+                      int row, int column = 0);
+    // A header line of one value across the header.
+    QLabel* addHeaderLine(const char* valueName, const QColor& valueColour, int row);
+    // The main-menu question when the results are not saved. Leave: nothing to save, or the
+    // user answered No; Save: the user answered Yes and the save dialog is open; Stay: Cancel.
+    enum class LeaveAnswer { Leave, Save, Stay };
+    LeaveAnswer askBeforeLeaving();
+    void changeEvent(QEvent* event) override;
+
+private:
+    AppContext& context_;
+    ResultsArea& area_;
+    ChartCanvas* canvas_ = nullptr;
+    QGridLayout* header_ = nullptr;
+    QLabel* outputName_ = nullptr;
+    bool placed_ = false;
+};
+
+// The text of a model string for a widget, and back.
+QString widgetText(const std::string& latin1);
+
+}  // namespace haldrix::results

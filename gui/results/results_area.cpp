@@ -1,0 +1,287 @@
+#include "results/results_area.h"
+
+#include "common/app_context.h"
+#include "common/form_registry.h"
+#include "common/project_document.h"
+#include "model/text/error_messages.h"
+#include "model/text/text_layer.h"
+#include "platform/spreadsheet_program.h"
+#include "results/breakdown_form.h"
+#include "results/hourly_form.h"
+#include "results/load_category_form.h"
+#include "results/monthly_form.h"
+#include "results/output_set_forms.h"
+#include "results/results_files.h"
+#include "results/tabular_form.h"
+
+#include <QPushButton>
+
+#include <map>
+#include <stdexcept>
+
+namespace haldrix::results {
+
+namespace {
+
+// The area of each application context (one in the program; tests may make several in turn).
+std::map<const AppContext*, ResultsArea*>& areas()
+{
+    static std::map<const AppContext*, ResultsArea*> all;
+    return all;
+}
+
+}  // namespace
+
+ResultsArea::ResultsArea(AppContext& context, ProgramStarter& programs, TextPrinter& printer)
+    : context_(context), programs_(programs), printer_(printer)
+{
+    if (!areas().emplace(&context, this).second)
+        throw std::logic_error("the application context already has a results area");
+}
+
+ResultsArea::~ResultsArea()
+{
+    areas().erase(&context_);
+}
+
+ResultsArea& ResultsArea::of(AppContext& context)
+{
+    const auto found = areas().find(&context);
+    if (found == areas().end())
+        throw std::logic_error("no results area was made for this application context");
+    return *found->second;
+}
+
+const ProjectModel& ResultsArea::model() const
+{
+    return context_.document().model();
+}
+
+// ---- The run ------------------------------------------------------------------------------------
+
+FrontMatterOutcome ResultsArea::WriteResultsFrontMatter(const FrontMatterRun& run)
+{
+    FrontMatterRun stamped = run;
+    if (stamped.todayText.empty())
+        stampRunClock(stamped);
+    FrontMatterOutcome outcome = context_.document().edit(
+        ProjectGroup::Zoning | ProjectGroup::Sketch,
+        [&stamped](ProjectModel& m) { return results::WriteResultsFrontMatter(m, stamped); });
+    if (outcome.status == FrontMatterOutcome::Status::Written) {
+        // The report in temp is now the project's own.
+        const ProjectModel& m = model();
+        state_.reportEnergyCodeCaption = m.identity.energyCodeCaption;
+        state_.reportBuildingType = m.identity.buildingType;
+        state_.reportIdentityKnown = false;
+        state_.zonePagesReady = 0;
+    }
+    return outcome;
+}
+
+void ResultsArea::appendEngineReports()
+{
+    const std::string& appPath = model().appPath;
+    std::string joined = readFileBytes(resultsFilePath(appPath));
+    for (const char* name : {"sim$.out", "kcalc$.wth", "kcalc$.flt"})
+        joined += crLfJoined(readTextLines(tempFilePath(appPath, name)));
+    replaceFileAtomically(resultsFilePath(appPath), joined);
+}
+
+// ---- Views --------------------------------------------------------------------------------------
+
+namespace {
+
+void clearResultsLoaded(AppContext& context)
+{
+    context.document().edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.resultsLoaded = 0; });
+}
+
+}  // namespace
+
+void ResultsArea::ShowEnergyBreakdownGraph()
+{
+    BreakdownForm& form = context_.forms().form<BreakdownForm>();
+    BreakdownChart chart;
+    try {
+        chart = readBreakdownChart(resultsFilePath(model().appPath));
+    } catch (const FileError& error) {
+        ShowErrorMessage(error);
+        clearResultsLoaded(context_);
+        form.leaveForm();
+        showMainMenu();
+        return;
+    }
+    if (!chart.hasSimulation) {
+        ShowNoSimulationMessage();
+        form.leaveForm();
+        showMainMenu();
+        return;
+    }
+    state_.resultsLocation = chart.location;
+    state_.siteEui = chart.siteEui;
+    state_.sourceEui = chart.sourceEui;
+    form.showChart(chart);
+    closeMainMenu();
+}
+
+namespace {
+
+// Reads a chart and shows it on its form; a failure is told, the form goes and the main menu
+// comes back.
+template <typename Form, typename Read>
+void showChartOn(ResultsArea& area, Form& form, Read read)
+{
+    try {
+        form.showChart(read());
+    } catch (const FileError& error) {
+        ShowErrorMessage(error);
+        clearResultsLoaded(area.context());
+        form.hide();
+        area.showMainMenu();
+    }
+}
+
+}  // namespace
+
+void ResultsArea::showLoadCategoryGraph(GraphView view)
+{
+    LoadCategoryForm& form = context_.forms().form<LoadCategoryForm>();
+    closeMainMenu();
+    const std::string path = resultsFilePath(model().appPath);
+    showChartOn(*this, form, [&] { return readLoadCategoryChart(path, view); });
+}
+
+void ResultsArea::showMonthlyGraph(GraphView view)
+{
+    const std::string path = resultsFilePath(model().appPath);
+    showChartOn(*this, context_.forms().form<MonthlyForm>(), [&] { return readMonthlyChart(path, view); });
+}
+
+void ResultsArea::showGraph(GraphView view)
+{
+    switch (view) {
+    case GraphView::PeakHeating:
+    case GraphView::PeakCooling:
+    case GraphView::AnnualHeating:
+    case GraphView::AnnualCooling: showLoadCategoryGraph(view); break;
+    case GraphView::MonthlyEnergy:
+    case GraphView::UtilityCost: showMonthlyGraph(view); break;
+    case GraphView::EnergyBreakdown: ShowEnergyBreakdownGraph(); break;
+    case GraphView::None: break;
+    }
+}
+
+bool ResultsArea::extractTable(TableView view)
+{
+    return context_.forms().form<TabularForm>().extract(view);
+}
+
+void ResultsArea::showTabularViewer()
+{
+    context_.forms().form<TabularForm>().showViewer();
+}
+
+void ResultsArea::showTable(TableView view)
+{
+    TabularForm& form = context_.forms().form<TabularForm>();
+    // After a failure the viewer is shown only when it holds a section to look at.
+    if (form.extract(view) || form.hasText())
+        form.showViewer();
+    else
+        showMainMenu();
+}
+
+// ---- Output sets --------------------------------------------------------------------------------
+
+void ResultsArea::ShowSaveOutputDialog(const SaveDialogSetup& setup)
+{
+    context_.forms().form<SaveOutputForm>().open(setup);
+}
+
+void ResultsArea::showSaveDialogFromResults()
+{
+    SaveDialogSetup setup;
+    setup.runAnywayEnabled = false;
+    ShowSaveOutputDialog(setup);
+}
+
+void ResultsArea::showRetrieveDialog()
+{
+    context_.forms().form<SelectViewForm>().open();
+}
+
+void ResultsArea::refreshOutputNames()
+{
+    FormRegistry& forms = context_.forms();
+    if (forms.isLoaded<LoadCategoryForm>())
+        forms.form<LoadCategoryForm>().showOutputName();
+    if (forms.isLoaded<MonthlyForm>())
+        forms.form<MonthlyForm>().showOutputName();
+    if (forms.isLoaded<BreakdownForm>())
+        forms.form<BreakdownForm>().showOutputName();
+    if (forms.isLoaded<TabularForm>())
+        forms.form<TabularForm>().showOutputName();
+}
+
+void ResultsArea::enableResultButtonsAfterCancel()
+{
+    FormRegistry& forms = context_.forms();
+    if (forms.isLoaded<TabularForm>()) {
+        TabularForm& tabular = forms.form<TabularForm>();
+        tabular.setSectionEnabled(TabularViewer::mainMenuButton, true);
+        tabular.setSaveEnabled(true);
+    }
+    if (forms.isLoaded<BreakdownForm>()) {
+        BreakdownForm& source = forms.form<BreakdownForm>();
+        source.button("Command1")->setEnabled(true);
+        source.button("save")->setEnabled(true);
+    }
+}
+
+// ---- What the shell does -----------------------------------------------------------------------
+
+void ResultsArea::showMainMenu()
+{
+    emit mainMenuWanted();
+}
+
+void ResultsArea::closeMainMenu()
+{
+    emit mainMenuClosing();
+}
+
+void ResultsArea::enableStepsAfterResults()
+{
+    emit stepsAfterResultsWanted();
+}
+
+void ResultsArea::enableViewOutputItems()
+{
+    emit viewOutputItemsWanted();
+}
+
+void ResultsArea::continueRun()
+{
+    emit runContinuing();
+}
+
+void ResultsArea::endProgramAfterSave()
+{
+    emit programEndingAfterSave();
+}
+
+// ---- Start-up -----------------------------------------------------------------------------------
+
+void ResultsArea::LocateExcel()
+{
+    state_.spreadsheet = haldrix::LocateExcel();
+}
+
+void ResultsArea::resetForNewProject()
+{
+    state_.savedOutputName = outputNotSavedText;
+    state_.reportIdentityKnown = false;
+    state_.zonePagesReady = 0;
+}
+
+}  // namespace haldrix::results

@@ -1,0 +1,48 @@
+#pragma once
+// What the results area remembers between its views: the report shown, the output set it came
+// from, the tabular viewer's pages and the view the user asked for. The run flags themselves
+// (results loaded, unsaved, saved; run type) are the project model's.
+#include "platform/spreadsheet_program.h"
+#include "results/result_views.h"
+
+#include <string>
+
+namespace haldrix::results {
+
+inline constexpr const char* outputNotSavedText = "Output results not yet saved";
+
+struct ResultsState {
+    // The output set the results in temp belong to, shown at the bottom of every result form.
+    std::string savedOutputName = outputNotSavedText;
+    // 1 when the results in temp have their hourly files.
+    int hourlyOutput = 0;
+
+    // The report in temp: its energy code caption (".. Energy Code= ...") and building type.
+    // Set when the front matter is written and when an output set is retrieved; a retrieval
+    // never changes the project's own code and type.
+    std::string reportEnergyCodeCaption;
+    int reportBuildingType = 0;
+    bool reportIdentityKnown = false;
+
+    // Set by the energy breakdown view for the other views.
+    std::string resultsLocation;
+    float siteEui = 0;
+    float sourceEui = 0;
+
+    // The tabular viewer's pages.
+    int zonePagesReady = 0;
+    int zonePage = 0;
+    int zonePageCount = 0;
+    int comfortZoneCount = 0;
+    int comfortPage = 0;
+
+    // The spreadsheet program that opens the hourly files (found at start-up).
+    SpreadsheetProgram spreadsheet;
+
+    // The view the main menu asked for; the retrieve dialog opens it.
+    OutputViewKind outputViewKind = OutputViewKind::None;
+    TableView tableChoice = TableView::None;
+    GraphView graphChoice = GraphView::None;
+};
+
+}  // namespace haldrix::results

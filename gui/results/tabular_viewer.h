@@ -1,0 +1,76 @@
+#pragma once
+// The tabular viewer's rules: which part of the report each section button shows, how the long
+// sections page, and which buttons are enabled. The form only shows what this holds.
+#include "results/result_views.h"
+#include "results/section_extractors.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace haldrix {
+struct ProjectModel;
+}
+
+namespace haldrix::results {
+
+struct ResultsState;
+
+// The captions of the result forms end with the energy code of the report shown.
+std::string reportCodeCaption(const ProjectModel& model, const ResultsState& state);
+
+// The message shown when the results hold no simulation (the engine stopped after its input).
+void ShowNoSimulationMessage();
+
+class TabularViewer {
+public:
+    // The section buttons Summary(0) to Summary(10).
+    static constexpr int summaryCount = 11;
+    static constexpr int printButton = 7, mainMenuButton = 8, hourlyButton = 9;
+
+    // `clearResultsLoaded` is called when an extractor fails on a damaged results file.
+    TabularViewer(const ProjectModel& model, ResultsState& state, std::function<void()> clearResultsLoaded);
+
+    // Runs the extractor of a table view: cuts its part afresh into its scratch file in temp,
+    // shows it and sets the caption and paging buttons. A failure is reported to the user,
+    // clears the results-loaded flag and keeps the text shown; then false.
+    bool showTable(TableView view);
+    // A section button (0 to 6 and 10): the buttons' states, then its table.
+    bool sectionClicked(int index);
+    // "More >>" (1) and "<< Previous" (2).
+    void pageClicked(int index);
+    // The viewer is being (re)loaded or the user left it for the main menu.
+    void reset();
+    // Leaving for the main menu: no text.
+    void clearText() { text_.clear(); }
+
+    const std::string& text() const { return text_; }
+    const std::string& caption() const { return caption_; }
+    bool summaryEnabled(int index) const { return summary_[static_cast<std::size_t>(index)]; }
+    void setSummaryEnabled(int index, bool enabled) { summary_[static_cast<std::size_t>(index)] = enabled; }
+    bool moreEnabled() const { return more_; }
+    bool previousEnabled() const { return previous_; }
+
+    // The table view of a section button (None for 7, 8 and 9).
+    static TableView viewOfButton(int index);
+
+private:
+    bool extract(TableView view);
+    void showFile(const std::string& name);
+    void showZonePage();
+    void setCaption(const char* view, const std::string& name);
+    Lines report() const;
+    void writeScratch(const std::string& name, const Lines& lines) const;
+    std::string scratchPath(const std::string& name) const;
+
+    const ProjectModel& model_;
+    ResultsState& state_;
+    std::function<void()> clearResultsLoaded_;
+    std::string text_;
+    std::string caption_;
+    std::array<bool, summaryCount> summary_{};
+    bool more_ = false;
+    bool previous_ = false;
+};
+
+}  // namespace haldrix::results

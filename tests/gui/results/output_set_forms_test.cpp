@@ -1,0 +1,169 @@
+// The save and retrieve dialogs of output sets.
+#include "gui/results/results_forms_fixture.h"
+#include "results/folder_browser.h"
+#include "results/output_set_forms.h"
+#include "results/tabular_form.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace haldrix::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SaveOutputDialog, SavesTheRunAndAsksBeforeReplacingASet)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 1;
+    results::SaveDialogSetup setup;
+    setup.runAnywayEnabled = true;
+    setup.message = "Before running, you should save the previous results -- otherwise, click the RUN ANYWAY button.";
+    d.area.ShowSaveOutputDialog(setup);
+    ASSERT_TRUE(d.visible("saveoutform"));
+    EXPECT_TRUE(d.button("saveoutform", "nosave")->isEnabled());
+    EXPECT_EQ(d.form("saveoutform")->findChild<QLineEdit*>("outputname")->text(), "New_Project.ot1");
+
+    // A name without the set's extension is refused.
+    d.typeName("saveoutform", "outputname", d.sets + "/trial.ot_");
+    EXPECT_FALSE(d.save().save());
+    EXPECT_EQ(d.titles().back(), "Error");
+    EXPECT_EQ(d.services.shell.beeps, 1);
+
+    d.save().browser().setFolder(d.sets);
+    d.typeName("saveoutform", "outputname", "trial.ot2");
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    EXPECT_EQ(d.area.state().savedOutputName, d.sets + "/trial.ot2");
+    EXPECT_EQ(d.model().session.outputSaved, 1);
+    EXPECT_EQ(d.model().session.resultsUnsaved, 0);
+    EXPECT_FALSE(d.visible("saveoutform"));
+    EXPECT_TRUE(fs::exists(d.sets + "/trial-ot2-Weth.hry"));
+    EXPECT_EQ(d.host.runsContinued, 0);
+
+    // The same name again: the user is asked; No keeps the set as it was.
+    d.app.write("temp/kcalc$.out", "a later run\r\n");
+    d.area.ShowSaveOutputDialog(setup);
+    d.save().browser().setFolder(d.sets);
+    d.typeName("saveoutform", "outputname", "trial.ot2");
+    d.services.messages.shown.clear();
+    d.services.messages.answers = {MessageAnswer::No};
+    EXPECT_FALSE(d.save().save());
+    ASSERT_EQ(d.services.messages.shown.size(), 1u);
+    EXPECT_EQ(d.services.messages.shown[0].text, "The output set " + d.sets + "/trial.ot2 already exists.  Do you want to replace it?");
+    EXPECT_NE(d.app.read("sets/trial.ot2"), "a later run\r\n");
+    EXPECT_TRUE(d.visible("saveoutform"));
+    // Yes replaces it; a run being prepared goes on.
+    d.document.edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.runType = RunType::HeatingAndCooling; });
+    d.services.messages.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(d.save().save());
+    EXPECT_EQ(d.app.read("sets/trial.ot2"), "a later run\r\n");
+    EXPECT_EQ(d.host.runsContinued, 1);
+}
+
+TEST(SaveOutputDialog, AFailedSaveChangesNothing)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 1;
+    fs::remove(d.app.file("temp/Ktemp$.hry"));
+    d.area.showSaveDialogFromResults();
+    d.save().browser().setFolder(d.sets);
+    d.typeName("saveoutform", "outputname", "trial.ot1");
+    EXPECT_FALSE(d.save().save());
+    EXPECT_EQ(d.titles().back(), "Haldrix Error #  53");
+    EXPECT_TRUE(fs::is_empty(d.sets));
+    EXPECT_EQ(d.model().session.outputSaved, 0);
+    EXPECT_EQ(d.area.state().savedOutputName, results::outputNotSavedText);
+    EXPECT_TRUE(d.visible("saveoutform"));
+}
+
+TEST(SaveOutputDialog, SavingOnTheWayOutEndsTheProgram)
+{
+    RunOutputs d;
+    d.document.edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.exitPending = 1; });
+    results::SaveDialogSetup setup;
+    setup.runAnywayEnabled = true;
+    d.area.ShowSaveOutputDialog(setup);
+    EXPECT_FALSE(d.button("saveoutform", "nosave")->isEnabled());
+    d.typeName("saveoutform", "outputname", d.sets + "/last.ot1");
+    EXPECT_TRUE(d.save().save());
+    EXPECT_EQ(d.host.programEnds, 1);
+
+    // Cancel: nothing saved, the exit is off, the main menu comes back.
+    d.area.ShowSaveOutputDialog(setup);
+    d.button("saveoutform", "cancelbuttton")->click();
+    EXPECT_EQ(d.model().session.exitPending, 0);
+    EXPECT_EQ(d.model().session.outputSaved, 0);
+    EXPECT_TRUE(d.host.mainMenuVisible);
+}
+
+TEST(SelectViewDialog, RetrievesASetAndKeepsTheProjectsOwnCodeAndType)
+{
+    RunOutputs d;
+    // A set saved from another project: code 189.1, a clinic, in SI units.
+    {
+        ResultsApp other;
+        ProjectModel m = reportableProject(other);
+        m.identity.energyCode = EnergyCode::Ashrae189_2017;
+        m.identity.unitSystem = UnitSystem::SI;
+        m.identity.projectInfo[ProjectInfoField::BuildingType] = "Healthcare/ Clinic/ Nursing Home.. 16";
+        std::vector<std::string> lines = results::frontMatterLines(m, ResultsApp::run());
+        for (std::string& line : engineReportLines(sampleYear(true)))
+            lines.push_back(line);
+        d.app.write("sets/clinic.ot3", results::crLfJoined(lines));
+    }
+    d.area.state().outputViewKind = results::OutputViewKind::Retrieve;
+    d.area.state().tableChoice = results::TableView::CostAnalysis;
+    d.area.showRetrieveDialog();
+    ASSERT_TRUE(d.visible("selectview"));
+    d.select().browser().setFolder(d.sets);
+
+    d.typeName("selectview", "Text1", "clinic.Ot3");
+    EXPECT_FALSE(d.select().retrieve());
+    EXPECT_EQ(d.services.lastShown(), "File does not exist.  Check your directory again.");
+
+    d.typeName("selectview", "Text1", "clinic.ot3");
+    ASSERT_TRUE(d.select().retrieve()) << d.services.lastShown();
+    EXPECT_FALSE(d.visible("selectview"));
+    // The project keeps its own energy code, building type and units.
+    EXPECT_EQ(d.model().identity.energyCode, EnergyCode::Ashrae901_2016);
+    EXPECT_EQ(d.model().identity.buildingType, 26);
+    EXPECT_EQ(d.model().identity.unitSystem, UnitSystem::IP);
+    EXPECT_EQ(d.model().identity.projectInfo[ProjectInfoField::BuildingType], "Small Office  2");
+    // The results know theirs.
+    EXPECT_EQ(d.area.state().reportBuildingType, 16);
+    EXPECT_EQ(d.area.state().reportEnergyCodeCaption, ".. Energy Code= 189.1-2017 (Green Buildings)");
+    EXPECT_EQ(d.area.state().savedOutputName, d.sets + "/clinic.ot3");
+    EXPECT_EQ(d.area.state().hourlyOutput, 0);  // the set has no hourly files
+    // The retrieve command always opens the breakdown chart, in the set's units.
+    ASSERT_TRUE(d.visible("source"));
+    EXPECT_EQ(d.text("source", "Label2_6"), "GJoules");
+    EXPECT_TRUE(d.form("source")->windowTitle().endsWith(".. Energy Code= 189.1-2017 (Green Buildings)"));
+    EXPECT_EQ(d.text("source", "Label11"), QString::fromStdString(d.sets + "/clinic.ot3"));
+    EXPECT_EQ(d.host.viewItemsEnabled, 1);
+}
+
+TEST(SelectViewDialog, ATableChoiceOpensItsTable)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 1;
+    d.area.showSaveDialogFromResults();
+    d.typeName("saveoutform", "outputname", d.sets + "/trial.ot1");
+    ASSERT_TRUE(d.save().save());
+
+    d.area.state().outputViewKind = results::OutputViewKind::Tabular;
+    d.area.state().tableChoice = results::TableView::CostAnalysis;
+    d.area.showRetrieveDialog();
+    d.typeName("selectview", "Text1", d.sets + "/trial.ot1");
+    ASSERT_TRUE(d.select().retrieve()) << d.services.lastShown();
+    ASSERT_TRUE(d.visible("tabular"));
+    EXPECT_TRUE(d.form("tabular")->windowTitle().startsWith("Cost Analysis -- "));
+    EXPECT_EQ(d.area.state().hourlyOutput, 1);
+    EXPECT_EQ(d.model().identity.projectFileTitle, "trial.ot1");
+    EXPECT_FALSE(d.visible("source"));
+}
+
+}  // namespace
+}  // namespace haldrix::test

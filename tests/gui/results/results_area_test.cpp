@@ -1,0 +1,226 @@
+// The results area as the shell uses it: the front matter before a run, the engine's reports
+// joined after it, every result view on a results file showing the report's values, and a view
+// that fails saying so and bringing the main menu back.
+#include "gui/results/results_forms_fixture.h"
+#include "results/breakdown_form.h"
+#include "results/hourly_form.h"
+#include "results/tabular_form.h"
+
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace haldrix::test {
+namespace {
+
+TEST(ResultViews, TheBreakdownShowsTheEndUsesAndComparesTheIntensities)
+{
+    ResultsForms f;
+    f.area.ShowEnergyBreakdownGraph();
+    ASSERT_TRUE(f.visible("source")) << f.services.lastShown();
+    EXPECT_FALSE(f.host.mainMenuVisible);
+    EXPECT_EQ(f.text("source", "Label3_0"), "123.");
+    EXPECT_EQ(f.text("source", "Label3_4"), "234");
+    EXPECT_EQ(f.text("source", "kwh_0"), "( 16407 )");
+    EXPECT_EQ(f.text("source", "kwh_4"), "kWh");
+    EXPECT_EQ(f.text("source", "Label2_6"), "MBtu");
+    EXPECT_EQ(f.text("source", "euf"), " 206.8 kBtu/sq.ft.");
+    EXPECT_EQ(f.text("source", "proloc"), "Miami, Florida");
+    EXPECT_EQ(f.text("source", "Label4_4"), " 300");
+    EXPECT_EQ(f.text("source", "Label11"), "Output results not yet saved");
+    EXPECT_EQ(f.form("source")->windowTitle(), "Breakdown of Annual Energy:... Test Office, Miami, Florida  90.1-2016 (Latest Version)");
+
+    auto* breakdown = static_cast<results::BreakdownForm*>(f.form("source"));
+    breakdown->showComparison();
+    ASSERT_TRUE(f.visible("EUI"));
+    const QString comparison = f.form("EUI")->findChild<QTextEdit*>("Text1")->toPlainText();
+    EXPECT_TRUE(comparison.contains("Your Office Building performance is:")) << comparison.toStdString();
+    EXPECT_TRUE(comparison.contains("Congratulations!"));
+    EXPECT_TRUE(f.form("EUI")->findChild<QLabel*>("Plus")->isVisibleTo(f.form("EUI")));
+    EXPECT_FALSE(f.form("EUI")->findChild<QLabel*>("Minus")->isVisibleTo(f.form("EUI")));
+
+    f.button("source", "Command1")->click();  // nothing unsaved: straight to the main menu
+    EXPECT_FALSE(f.visible("source"));
+    EXPECT_FALSE(f.visible("EUI"));
+    EXPECT_TRUE(f.host.mainMenuVisible);
+    EXPECT_EQ(f.host.stepsEnabled, 1);
+}
+
+TEST(ResultViews, LoadCategoryAndMonthlyViewsInBothUnits)
+{
+    for (bool si : {false, true}) {
+        ResultsForms f(sampleYear(si));
+        f.area.ShowEnergyBreakdownGraph();  // sets the location the other charts show
+        f.area.ShowPeakCoolingGraph();
+        ASSERT_TRUE(f.visible("peak")) << f.services.lastShown();
+        EXPECT_EQ(f.text("peak", "valcat_0"), "20");
+        EXPECT_EQ(f.text("peak", "valcat_7"), "760");
+        EXPECT_EQ(f.text("peak", "Label4"), si ? " kW " : "kBtuh");
+        EXPECT_TRUE(f.text("peak", "Totheat").startsWith("Total Peak Cooling Loads =      320.50"));
+        EXPECT_EQ(f.text("peak", "pluslb_2"), " 800");
+        EXPECT_FALSE(f.button("peak", "peakcool")->isEnabled());
+        EXPECT_TRUE(f.button("peak", "peakheat")->isEnabled());
+        EXPECT_EQ(f.text("peak", "proloc"), "Miami, Florida");
+
+        f.button("peak", "annucool")->click();
+        EXPECT_EQ(f.text("peak", "valcat_8"), "39");
+        EXPECT_EQ(f.text("peak", "Label4"), si ? "GJoules" : "MBtu");
+
+        f.button("peak", "monenergy")->click();
+        EXPECT_FALSE(f.visible("peak"));
+        ASSERT_TRUE(f.visible("monthly"));
+        EXPECT_EQ(f.text("monthly", "Label4_0"), si ? "GJoules" : "MBtu");
+        EXPECT_EQ(f.text("monthly", "Totheat"), si ? "   1284.  GJoules" : "   1284.  MBtu");
+        EXPECT_EQ(f.text("monthly", "totcool"), si ? " 280.8  GJoules" : " 266.2  MBtu");
+        EXPECT_EQ(f.text("monthly", "Label6_0"), "Heating Energy");
+        f.button("monthly", "utility")->click();
+        EXPECT_EQ(f.text("monthly", "Label8"), "Total Costs = $     8580.");
+        EXPECT_EQ(f.text("monthly", "Label3_4"), "$ 2000");
+        EXPECT_FALSE(f.button("monthly", "utility")->isEnabled());
+        EXPECT_TRUE(f.services.messages.shown.empty()) << f.services.lastShown();
+    }
+}
+
+TEST(ResultViews, FailuresAreToldAndTheMainMenuComesBack)
+{
+    ResultsForms f;
+    // A run that stopped after its input.
+    ProjectModel copy = f.model();
+    std::vector<std::string> lines = results::frontMatterLines(copy, ResultsApp::run());
+    lines.push_back("  ***END OF INPUT PROCESSING FOR Test Office");
+    f.app.write("temp/kcalc$.out", results::crLfJoined(lines));
+    f.host.closeMainMenu();
+    f.area.ShowEnergyBreakdownGraph();
+    EXPECT_EQ(f.titles(), std::vector<std::string>{"No Simulation Results"});
+    EXPECT_FALSE(f.visible("source"));
+    EXPECT_TRUE(f.host.mainMenuVisible);
+    EXPECT_EQ(f.model().session.resultsLoaded, 1);
+
+    // No results file at all: every chart says so, and the results are not loaded any more.
+    std::filesystem::remove(f.app.resultsPath());
+    for (auto view : {results::GraphView::PeakHeating, results::GraphView::UtilityCost, results::GraphView::EnergyBreakdown}) {
+        f.services.messages.shown.clear();
+        f.host.closeMainMenu();
+        f.area.showGraph(view);
+        EXPECT_EQ(f.titles(), std::vector<std::string>{"Haldrix Error #  53"});
+        EXPECT_TRUE(f.host.mainMenuVisible);
+        EXPECT_EQ(f.model().session.resultsLoaded, 0);
+    }
+    EXPECT_FALSE(f.visible("peak"));
+    EXPECT_FALSE(f.visible("monthly"));
+
+    // From a chart form's button: the form goes and the main menu comes back.
+    f.writeResults(sampleYear());
+    f.area.ShowPeakHeatingGraph();
+    ASSERT_TRUE(f.visible("peak"));
+    std::filesystem::remove(f.app.resultsPath());
+    f.services.messages.shown.clear();
+    f.button("peak", "utility")->click();
+    EXPECT_FALSE(f.visible("peak"));
+    EXPECT_FALSE(f.visible("monthly"));
+    EXPECT_TRUE(f.host.mainMenuVisible);
+}
+
+TEST(ResultViews, LeavingUnsavedResultsAsksFirst)
+{
+    ResultsForms f;
+    f.document.edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.resultsUnsaved = 1; });
+    f.area.ShowEnergyBreakdownGraph();
+    f.services.messages.answers = {MessageAnswer::Cancel, MessageAnswer::Yes, MessageAnswer::No};
+    f.button("source", "Command1")->click();
+    EXPECT_TRUE(f.visible("source"));
+    EXPECT_EQ(f.services.messages.shown.back().buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(f.host.stepsEnabled, 0);
+    f.button("source", "Command1")->click();
+    EXPECT_TRUE(f.visible("source"));
+    EXPECT_TRUE(f.visible("saveoutform"));
+    EXPECT_FALSE(f.button("saveoutform", "nosave")->isEnabled());
+    EXPECT_EQ(f.host.stepsEnabled, 1);
+    f.button("source", "Command1")->click();
+    EXPECT_FALSE(f.visible("source"));
+    EXPECT_TRUE(f.host.mainMenuVisible);
+}
+
+TEST(ResultsArea, WritesTheFrontMatterAndJoinsTheEngineReports)
+{
+    ResultsForms f;
+    int zoningChanges = 0;
+    QObject::connect(&f.document, &ProjectDocument::changed, [&](ProjectGroups groups) {
+        zoningChanges += groups.testFlag(ProjectGroup::Zoning) ? 1 : 0;
+    });
+    const auto outcome = f.area.WriteResultsFrontMatter(ResultsApp::run());
+    EXPECT_EQ(outcome.status, results::FrontMatterOutcome::Status::Written);
+    EXPECT_EQ(zoningChanges, 1);
+    EXPECT_EQ(f.model().zoning.zones[1].floorMultiplier, 1);
+    const std::string front = f.app.read("temp/kcalc$.out");
+    EXPECT_NE(front.find(" DATE:         2 Mar 1999, 10:05"), std::string::npos);
+    results::FrontMatterRun undated = ResultsApp::run();
+    undated.todayText.clear();
+    f.area.WriteResultsFrontMatter(undated);
+    EXPECT_EQ(f.app.read("temp/kcalc$.out").find(" DATE:         2 Mar 1999"), std::string::npos)
+        << "a run without a date is dated now";
+    f.area.WriteResultsFrontMatter(ResultsApp::run());
+
+    f.app.write("temp/Sim$.out", "III.  report\r\n");
+    f.app.write("temp/Kcalc$.wth", "weather\n");
+    f.app.write("temp/Kcalc$.flt", "IX.   comfort\r\n");
+    f.area.appendEngineReports();
+    EXPECT_EQ(f.app.read("temp/kcalc$.out"), front + "III.  report\r\nweather\r\nIX.   comfort\r\n");
+
+    std::filesystem::remove(f.app.file("temp/Kcalc$.wth"));
+    EXPECT_THROW(f.area.appendEngineReports(), FileError);
+    EXPECT_EQ(f.app.read("temp/kcalc$.out"), front + "III.  report\r\nweather\r\nIX.   comfort\r\n");
+}
+
+TEST(ResultsArea, TheTabularViewerLeadsToTheHourlyFilesTheChartsAndTheMainMenu)
+{
+    ResultsForms f;
+    f.area.state().hourlyOutput = 1;
+    f.area.showTable(results::TableView::HvacDesign);
+    ASSERT_TRUE(f.visible("tabular"));
+    EXPECT_TRUE(f.form("tabular")->windowTitle().startsWith("Design Data for HVAC Zones -- test.inp"));
+
+    f.button("tabular", "Summary_9")->click();
+    EXPECT_FALSE(f.visible("tabular"));
+    ASSERT_TRUE(f.visible("Hourly"));
+    EXPECT_EQ(f.form("Hourly")->windowTitle(), "HALDRIX Hourly Data Output -- test.inp");
+    f.button("Hourly", "Action_1")->click();
+    EXPECT_FALSE(f.visible("Hourly"));
+    EXPECT_TRUE(f.visible("tabular"));
+
+    f.button("tabular", "Summary_4")->click();
+    EXPECT_FALSE(f.button("tabular", "Summary_4")->isEnabled());
+    EXPECT_TRUE(f.form("tabular")->windowTitle().startsWith("Peak Demand Profiles"));
+
+    f.button("tabular", "graphical")->click();
+    EXPECT_FALSE(f.visible("tabular"));
+    EXPECT_TRUE(f.visible("source"));
+
+    f.area.showTable(results::TableView::ProjectData);
+    f.document.edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.resultsUnsaved = 1; });
+    f.services.messages.answers = {MessageAnswer::Cancel};
+    f.button("tabular", "Summary_8")->click();
+    EXPECT_TRUE(f.visible("tabular"));
+    EXPECT_TRUE(f.button("tabular", "Summary_8")->isEnabled());
+    EXPECT_EQ(f.model().session.msgBoxAnswer, "2");
+    f.services.messages.answers = {MessageAnswer::No};
+    f.button("tabular", "Summary_8")->click();
+    EXPECT_FALSE(f.visible("tabular"));
+    EXPECT_TRUE(f.host.mainMenuVisible);
+    EXPECT_EQ(f.host.stepsEnabled, 1);
+}
+
+TEST(ResultsArea, ATableThatCannotBeShownLeavesNoEmptyViewer)
+{
+    ResultsForms f;
+    std::filesystem::remove(f.app.resultsPath());
+    f.host.closeMainMenu();
+    f.area.showTable(results::TableView::CostAnalysis);
+    EXPECT_FALSE(f.visible("tabular"));
+    EXPECT_TRUE(f.host.mainMenuVisible);
+    EXPECT_EQ(f.titles(), std::vector<std::string>{"Haldrix Error #  53"});
+    EXPECT_EQ(f.model().session.resultsLoaded, 0);
+}
+
+}  // namespace
+}  // namespace haldrix::test
