@@ -43,6 +43,9 @@ struct TEXTS {
     static constexpr std::string_view ZONEKW = "ZONE";
     // Day halves, index 1 "A.M.", 2 "P.M.".
     static constexpr std::array<std::string_view, 3> AMPM = {"", "A.M.", "P.M."};
+    // Day halves of the summer and the winter peak hour, set by the load calculation.
+    std::string_view AMPMS = AMPM[2];
+    std::string_view AMPMW = AMPM[1];
     // Month abbreviations, index 1-12.
     static constexpr std::array<std::string_view, 13> MONTHS = {
         "", "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};

@@ -20,6 +20,15 @@ namespace tarv {
 // The report writers take the run state as const: they read it and never change it. Writing a
 // line to a file does not change the state of the run, so the table of files stays writable
 // through a const run state.
+struct RunState;
+
+// A function the clock calls after every simulated hour when it is set (tests check the saved
+// state of the load calculation with it); nothing is called when it is not.
+struct HourObserver {
+    void (*call)(const RunState& run, void* context) = nullptr;
+    void* context = nullptr;
+};
+
 struct RunState {
     RUNCTL runctl;
     TEXTS texts;
@@ -37,7 +46,8 @@ struct RunState {
     SyntheticWeatherState synth;
     Random random;
     mutable Channels files;
-    LoadState loads;
+    LOADSV loads;
+    HourObserver afterHour;
 };
 
 }  // namespace tarv

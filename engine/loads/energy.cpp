@@ -4,11 +4,6 @@
 
 namespace tarv {
 
-void ENERGY(RunState& /*run*/, int /*month*/, float /*dayFactor*/, int /*dayType*/)
-{
-    // The simulated hour is added with the load calculation.
-}
-
 void ENDDAY(RunState& /*run*/, int /*month*/)
 {
 }

@@ -4,11 +4,35 @@
 #include "input/diagnostics.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
-#include "numerics/units.h"
+#include "loads/setup_scratch.h"
+#include "loads/setup_steps.h"
+
+#include <cmath>
+#include <ctime>
+#include <utility>
 
 namespace tarv {
 
 namespace {
+
+// Initial emission factors: short tons per MBtu of heating fuel (tables 1-3: CO-2, SO-2, NOx)
+// and per kWh of power-plant electricity (tables 4-6), for gas, oil and coal.
+constexpr float kEmissionFactors[kEmissionTables][kFuelOptions] = {
+    {0.061f, 0.0799f, 0.1008f},          {4.171e-7f, 5.756e-4f, 6.384e-4f},
+    {1.069e-4f, 9.254e-5f, 8.61e-5f},    {5.15e-4f, 7.8e-4f, 1.15e-3f},
+    {3.521e-9f, 5.6e-6f, 7.283e-6f},     {9.03e-7f, 9.03e-7f, 9.03e-7f}};
+constexpr float kShortToMetricTonnes = 0.9072f;
+constexpr const char* kDayNames[] = {"", " M-F", " Sat", " Sun"};
+
+// The time of day of the set-up, printed in the report pages' headers.
+void readRunTime(LOADSV& s)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    s.RUNHR = local.tm_hour;
+    s.RUNMIN = local.tm_min;
+}
 
 void readDetailLevel(RunState& run)
 {
@@ -23,132 +47,220 @@ void readDetailLevel(RunState& run)
     file.close();
 }
 
-// Replaces each surface's assembly I.D.s by their slots in the assembly tables.
-void findAssemblies(RunState& run)
+// The hourly values of every listed profile go to the progress log, three day types each.
+void listProfiles(RunState& run)
 {
-    BLDG& b = run.bldg;
-    Channel& report = run.files.simReport();
-    Channel& monitor = run.files.monitor();
-    for (int z = 1; z <= b.NZONE; ++z) {
-        for (int s = b.firstSurface(z); s <= b.ZLAST[z]; ++s) {
-            const float area = b.SAREA[s];
-            const float glass = b.SGAREA[s];
-            if (area == 0.0f && glass == 0.0f)
-                continue;
-
-            int k = 0;
-            for (int j = 1; j <= b.NWALL && k == 0; ++j)
-                if (b.AID[j] == b.SASSM[s])
-                    k = j;
-            if (k == 0) {
-                k = 1;
-                if (area != 0.0f) {
-                    FortranLine line;
-                    reportInputError(report, b.NERR,
-                                     line.tab(5).a("** ERROR **   IN").i(5, b.NWALL).a(" ASSEMBLIES WALL I.D.")
-                                         .i(5, b.SASSM[s]).a(" CANNOT BE FOUND."),
-                                     Spacing::EmptyLineFirst);
-                }
+    const BLDG& b = run.bldg;
+    for (int k = 1; k <= kProfileKinds; ++k) {
+        for (int j = 1; j <= kProfileSets; ++j) {
+            const int p = b.PNUM[k][j];
+            if (p < 1 || p > kProfileSets)
+                continue;  // 0 and the closing 99
+            for (int d = 1; d <= kDayTypes; ++d) {
+                FortranLine line;
+                line.a(kDayNames[d]).tab(6);
+                for (int h = 1; h <= kHoursPerDay; ++h)
+                    line.f(5, k <= kReceptacleProfile ? 2 : 0, b.PROF[k][p][h][d]);
+                run.files.monitor().writeLine(line);
             }
-            b.SASSM[s] = static_cast<int16_t>(k);
-
-            int g = 0;
-            for (int j = 1; j <= b.NGLAS && g == 0; ++j)
-                if (b.GID[j] == b.SGLAS[s])
-                    g = j;
-            if (g == 0) {
-                g = 1;
-                if (glass != 0.0f) {
-                    FortranLine line;
-                    if (b.SGLAS[s] > 0) {
-                        reportInputError(monitor, b.NERR,
-                                         line.tab(5).a("** ERROR **   IN").i(5, b.NGLAS)
-                                             .a(" WINDOW TYPES GLASS I.D.").i(5, b.SGLAS[s])
-                                             .a(" CANNOT BE FOUND."),
-                                         Spacing::EmptyLineFirst);
-                    } else {
-                        float shown = glass * static_cast<float>(b.ZMULT[z]);
-                        if (run.runctl.isSI())
-                            shown *= kSquareMetresPerSquareFoot;
-                        FortranLine consequence;
-                        reportInputWarning(report,
-                                           line.tab(5).a("*** WARNING; In wall number").i(4, s)
-                                               .a(" glass i.d.=0").a(" appears but has an area of").f(5, 1, shown),
-                                           consequence.tab(5).a("*** This glass area is being ignored."));
-                        b.SGAREA[s] = 0.0f;
-                    }
-                }
-            }
-            b.SGLAS[s] = static_cast<int16_t>(g);
         }
     }
 }
 
-bool listed(const BLDG& b, int kind, int number)
+void setComfortBand(RunState& run)
 {
-    if (number < 1 || number > kProfileSets)
-        return false;  // no set outside 1-9 (the kind's closing 99 among them)
-    for (int j = 1; j <= kProfileSets; ++j)
-        if (b.PNUM[kind][j] == number)
-            return true;
-    return false;
+    LOADSV& s = run.loads;
+    const RUNCTL& r = run.runctl;
+    if (r.THIGH == 0.0f) {
+        s.TCOMHI = 79.0f;
+        s.TCOMLO = 68.0f;
+    } else if (r.isSI()) {
+        s.TCOMHI = r.THIGH * 1.8f + 32.0f;
+        s.TCOMLO = r.TLOW * 1.8f + 32.0f;
+    } else {
+        s.TCOMHI = r.THIGH;
+        s.TCOMLO = r.TLOW;
+    }
 }
 
-void zoneError(RunState& run, std::string_view message)
+void setPrintedComfortBand(RunState& run)
 {
-    reportInputError(run.files.monitor(), run.bldg.NERR, message, Spacing::EmptyLineFirst);
+    LOADSV& s = run.loads;
+    float low = s.TCOMLO;
+    float high = s.TCOMHI;
+    if (run.runctl.isSI()) {
+        low = (low - 32.0f) / 1.8f;
+        high = (high - 32.0f) / 1.8f;
+    }
+    s.ICOMLO = static_cast<int32_t>(low + 0.5f);
+    s.ICOMHI = static_cast<int32_t>(high + 0.5f);
 }
 
-// Each zone's profile numbers must be among its kind's list; its HVAC system and heating type
-// must have a slot in the code tables. A number in error becomes 1.
-void checkZones(RunState& run)
+// Ground temperature from the monthly means: the annual mean plus 3 degF, and an amplitude of
+// 0.7 of the warmest month's excess over the mean, with its lowest point in the coldest month.
+void setGroundTemperature(RunState& run)
 {
-    BLDG& b = run.bldg;
-    for (int z = 1; z <= b.NZONE; ++z) {
-        const std::string zone = b.ZID[z].substr(0, 5);
-        for (int k = 1; k <= kProfileKinds; ++k) {
-            const int number = b.ZPROF[k][z];
-            if (number == 0 || listed(b, k, number))
-                continue;
-            FortranLine line;
-            zoneError(run, line.tab(5).a("** ERROR **  PROFILE NO.").i(3, number).a(" IN ZONE").a(zone, 5)
-                               .a(" IS").a(" NOT AMONG THE LIST OF PROFILE NUMBERS, WHICH ARE:"));
-            line.clear().tab(30);
-            for (int j = 1; j <= kProfileSets; ++j)
-                line.i(3, b.PNUM[k][j]);
-            run.files.monitor().writeLine(line);
-            b.ZPROF[k][z] = 1;
-        }
-        if (b.ZHVAC[z] < 1 || b.ZHVAC[z] > kMaxHvacSystems) {
-            FortranLine line;
-            zoneError(run, line.tab(5).a("** ERROR **  HVAC SYSTEM TYPE").i(4, b.ZHVAC[z]).a(" IN ZONE").a(zone, 5)
-                               .a(" IS OUTSIDE 1 TO ").i(2, kMaxHvacSystems).a("."));
-            b.ZHVAC[z] = 1;
-        }
-        if (b.ZHTG[z] < 1 || b.ZHTG[z] > kMaxHeatingTypes) {
-            FortranLine line;
-            zoneError(run, line.tab(5).a("** ERROR **  HEATING TYPE").i(4, b.ZHTG[z]).a(" IN ZONE").a(zone, 5)
-                               .a(" IS OUTSIDE 1 TO ").i(1, kMaxHeatingTypes).a("."));
-            b.ZHTG[z] = 1;
+    LOADSV& s = run.loads;
+    const WXSTAT& w = run.wxstat;
+    float sum = 0.0f;
+    float highest = w.TAVG[1];
+    s.MCOLD = 1;
+    for (int m = 1; m <= 12; ++m) {
+        sum += w.TAVG[m];
+        if (w.TAVG[m] < w.TAVG[s.MCOLD])
+            s.MCOLD = m;
+        if (w.TAVG[m] > highest)
+            highest = w.TAVG[m];
+    }
+    s.TGMEAN = sum / 12.0f;
+    s.TGAMP = 0.7f * (highest - s.TGMEAN);
+    s.TGMEAN = s.TGMEAN + 3.0f;
+}
+
+// The four facade azimuths of the hourly file: the first four distinct whole azimuths of tilted
+// surfaces in surface order, sorted ascending. A slot holding 0 counts as empty.
+void setFacadeAzimuths(RunState& run)
+{
+    LOADSV& s = run.loads;
+    const BLDG& b = run.bldg;
+    for (int k = 1; k <= kFacades; ++k)
+        s.FACAZ[k] = 0.0f;
+    const int last = b.NZONE >= 1 ? b.ZLAST[b.NZONE] : 0;
+    for (int n = 1; n <= last; ++n) {
+        if (b.SSIN[n] == 0.0f)
+            continue;
+        const float azimuth = std::trunc(b.SORIENT[n]);
+        for (int k = 1; k <= kFacades; ++k) {
+            if (s.FACAZ[k] == 0.0f) {
+                s.FACAZ[k] = azimuth;
+                break;
+            }
+            if (s.FACAZ[k] == azimuth)
+                break;
         }
     }
+    for (int i = 2; i <= kFacades; ++i)
+        for (int k = i; k > 1 && s.FACAZ[k - 1] > s.FACAZ[k]; --k)
+            std::swap(s.FACAZ[k - 1], s.FACAZ[k]);
+}
+
+// The weight of each hour: the share of occupied days that are not holidays. Fewer than one
+// occupied day a week, or as many holidays as occupied days in the year, has no weight.
+void setHourWeight(RunState& run)
+{
+    LOADSV& s = run.loads;
+    const PROJ& p = run.proj;
+    const float days = std::trunc(p.OCCDAY);
+    if (days < 1.0f) {
+        FortranLine line;
+        setUpError(run, line.tab(5).a("** ERROR **  OCCUPIED DAYS PER WEEK OF").f(6, 1, p.OCCDAY)
+                                  .a(" ARE FEWER THAN ONE."));
+        s.WKDFR = 1.0f;
+        return;
+    }
+    s.WKDFR = 1.0f - p.HOLDAY / (days * 52.0f);
+    if (s.WKDFR <= 0.0f) {
+        FortranLine line;
+        setUpError(run, line.tab(5).a("** ERROR **  HOLIDAYS PER YEAR OF").f(7, 1, p.HOLDAY)
+                                  .a(" ARE NOT FEWER THAN THE").f(6, 0, days * 52.0f)
+                                  .a(" OCCUPIED DAYS OF THE YEAR."));
+        s.WKDFR = 1.0f;
+    }
+}
+
+void setPeakStartValues(RunState& run)
+{
+    PEAKS& peaks = run.peaks;
+    peaks.HPKS = 3;
+    run.texts.AMPMS = TEXTS::AMPM[2];
+    peaks.DPKS = 1;
+    peaks.MPKS = 1;
+    peaks.HTMIN = 7;
+    run.texts.AMPMW = TEXTS::AMPM[1];
+    peaks.DTMIN = 1;
+    peaks.MTMIN = 1;
+}
+
+void makeDemandStepsCumulative(ECON& e)
+{
+    for (int k = 2; k <= e.NDSTEP && k <= kMaxDemandSteps; ++k)
+        e.DSTEP[k] = e.DSTEP[k] + e.DSTEP[k - 1];
 }
 
 }  // namespace
 
+void setUpError(RunState& run, std::string_view message)
+{
+    reportInputError(run.files.monitor(), run.bldg.NERR, message, Spacing::EmptyLineFirst);
+}
+
+void setUpWarning(RunState& run, std::string_view message, std::string_view consequence)
+{
+    reportInputWarning(run.files.monitor(), message, consequence);
+}
+
+std::string zoneLabel(const RunState& run, int zone)
+{
+    return run.bldg.ZID[zone].substr(0, 5);
+}
+
+void setUpBuildingValues(RunState& run)
+{
+    LOADSV& s = run.loads;
+    RUNCTL& r = run.runctl;
+
+    listProfiles(run);
+    for (int t = 1; t <= kEmissionTables; ++t)
+        for (int o = 1; o <= kFuelOptions; ++o)
+            s.EMFAC[t][o] = kEmissionFactors[t - 1][o - 1] * (r.isSI() ? kShortToMetricTonnes : 1.0f);
+    setComfortBand(run);
+    readDetailLevel(run);
+    s.QPSEN = 250.0f;
+    s.QPLAT = 200.0f;
+    setPrintedComfortBand(run);
+    setGroundTemperature(run);
+    setFacadeAzimuths(run);
+    readRunTime(s);
+
+    s.MONPRV = 0;
+    FortranLine line;
+    run.files.monitor().writeLine(line.a(" idayct=").i(5, r.IDOW).a("  jnyday=").i(5, r.IDAY1)
+                                      .a("  jbegin=").i(5, r.IBEGIN));
+    s.NOUSE = 0;
+    setHourWeight(run);
+    setPeakStartValues(run);
+
+    s.NHSEAS = 0;
+    s.YDLSAV = 0.0f;
+    s.MGAS = 0.0f;
+    s.YHTCST = s.YHTSIT = s.YHTSRC = 0.0f;
+    s.YCLCST = s.YCLKWH = 0.0f;
+    s.YHWCST = s.YHWSIT = s.YHWSRC = 0.0f;
+    s.GSRATE = 10.0f * run.econ.GSCOST;
+    s.ELRATE = run.econ.ELCOST;
+    if (run.econ.NDSTEP > 0)
+        makeDemandStepsCumulative(run.econ);
+    s.WALCST = 0.0f;
+    s.WINCST = 0.0f;
+    for (int k = 1; k <= kLoadCategories; ++k)
+        s.YHTCMP[k] = s.YCLCMP[k] = 0.0f;
+    s.AVCLDH = s.AVCMFH = s.AVHOTH = s.AVCLDD = s.AVHOTD = s.AVDISD = 0.0f;
+
+    const int32_t start = (r.IBEGIN + 30) / 30;
+    s.MSTART = start < 1 ? 1 : (start > 12 ? 12 : start);
+}
+
 void setUpLoads(RunState& run)
 {
-    readDetailLevel(run);
-    findAssemblies(run);
-    checkZones(run);
+    SetUpScratch scratch;
+    setUpBuildingValues(run);
+    setUpZoneSurfaces(run, scratch);
+    setUpZoneSystems(run);
+    setUpZoneStates(run, scratch);
 
-    PEAKS& peaks = run.peaks;
-    peaks.DTMIN = 1;
-    peaks.MTMIN = 1;
-    peaks.DPKS = 1;
-    peaks.MPKS = 1;
-    peaks.HTMIN = 7;
-    peaks.HPKS = 3;
+    Channel& monitor = run.files.monitor();
+    monitor.writeLine("");
+    monitor.writeLine("Returning from initial setup processing:");
 }
 
 }  // namespace tarv

@@ -6,6 +6,7 @@
 #include "loads/energy.h"
 #include "reports/page_header.h"
 #include "reports/weather_reports.h"
+#include "systems/energy.h"
 #include "weather/weather_steps.h"
 
 namespace tarv {
@@ -23,6 +24,8 @@ void simulateHour(RunState& run, int ih, bool firstPassOfMonth)
         c.firstDay = run.wxhour.JDAY;
     }
     ENERGY(run, c.month, c.DAYFAC, c.dayType);
+    if (run.afterHour.call)
+        run.afterHour.call(run, run.afterHour.context);
 }
 
 void advanceWeekday(RunState& run) { run.runctl.IDOW = run.runctl.IDOW % 7 + 1; }

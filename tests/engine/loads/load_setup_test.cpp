@@ -1,7 +1,6 @@
 // The load calculation's set-up: the surfaces' assemblies, the zones' profiles and systems.
 #include "blocks/run_state.h"
 #include "engine/input/in_temp_folder.h"
-#include "loads/energy.h"
 #include "loads/energy_setup.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +12,25 @@ namespace {
 
 using testing::InTempFolder;
 
-// A building of one zone with the given surfaces and a profile list 1, 2, 3 for every kind.
+// A building of one zone of two floors with the given surfaces, a profile list 1, 2, 3 for every
+// kind and its system's lines in the code tables.
 void oneZone(RunState& run)
 {
     BLDG& b = run.bldg;
     b.NZONE = 1;
     b.ZID[1] = "1-1" + std::string(129, ' ');
     b.ZMULT[1] = 2;
+    b.ZAREA[1] = 500.0f;
+    b.ZHGT[1] = 10.0f;
+    b.ZLAMP[1] = 5;
+    run.proj.OCCDAY = 5.0f;
+    run.hvacef.HSEER[4] = 9.9f;
+    run.hvacef.HTSUP[4] = 55.0f;
+    run.hvacef.HHTYP[4] = 1;
+    run.hvacef.HHCOP[4] = 0.8f;
+    run.fuels.FUEFF[1] = 0.8f;
+    run.fuels.FUEL2[1] = 1000.0f;
+    run.fuels.FUEL3[1] = 110.0f;
     b.ZHVAC[1] = 4;
     b.ZHTG[1] = 1;
     b.NWALL = 2;
@@ -42,6 +53,7 @@ void surface(BLDG& b, int s, int wall, float area, int window, float glass)
     b.SAREA[s] = area;
     b.SGLAS[s] = static_cast<int16_t>(window);
     b.SGAREA[s] = glass;
+    b.SEXPO[s] = 3.0f;
     b.ZLAST[1] = static_cast<int16_t>(s);
 }
 
@@ -95,11 +107,6 @@ TEST_F(InTempFolder, SetUpFindsAssembliesAndChecksZones)
     EXPECT_EQ(run_->peaks.MPKS, 1);
     EXPECT_EQ(run_->peaks.HTMIN, 7);
     EXPECT_EQ(run_->peaks.HPKS, 3);
-
-    // The hours after the set-up do not set up again.
-    b.NERR = 0;
-    ENERGY(*run_, 1, 1.0f, 1);
-    EXPECT_EQ(b.NERR, 0);
 }
 
 TEST_F(InTempFolder, SetUpReportsSystemsOutsideTheTables)

@@ -111,12 +111,21 @@ TEST_F(EngineProgram, InputCheckOfAValidProject)
     EXPECT_EQ(run.monitor.find("KW Demand Rate Schedule"), std::string::npos);
     EXPECT_NE(run.monitor.find("  ***END OF INPUT PROCESSING FOR Small test office"), std::string::npos);
     EXPECT_NE(run.monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos);
-    EXPECT_NE(run.monitor.find("Calling Energy Set Up.        \r\n"
-                               "  *** PREPROCESSING ZONE 1-1     South office        \r\n"
-                               "  *** PREPROCESSING ZONE 1-2     North office        \r\n" +
-                               kIntegrity),
-              std::string::npos)
-        << run.monitor;
+    // The set-up's lines (profile tables, the run's days, each zone's design values) stand
+    // between its call and the zones' preprocessing lines.
+    const std::size_t setUp = run.monitor.find("Calling Energy Set Up.        \r\n M-F");
+    const std::size_t days = run.monitor.find("\r\n idayct=    3  jnyday=    3  jbegin=    1\r\n");
+    const std::size_t zones = run.monitor.find("\r\n Zone  1 Supply temp =   55.0 CFM-max = ");
+    const std::size_t end = run.monitor.find("\r\nReturning from initial setup processing:\r\n"
+                                             "  *** PREPROCESSING ZONE 1-1     South office        \r\n"
+                                             "  *** PREPROCESSING ZONE 1-2     North office        \r\n" +
+                                             kIntegrity);
+    EXPECT_NE(setUp, std::string::npos) << run.monitor;
+    EXPECT_NE(days, std::string::npos) << run.monitor;
+    EXPECT_LT(setUp, days);
+    EXPECT_LT(days, zones);
+    EXPECT_LT(zones, end);
+    EXPECT_NE(end, std::string::npos) << run.monitor;
     EXPECT_EQ(run.monitor.rfind("kcalc$.tmp read successfully.           \r\n", 0), 0u);
     EXPECT_EQ(run.monitor.find("$$ Program ended successfully $$"), std::string::npos);
     EXPECT_EQ(run.monitor.find("** ERROR **"), std::string::npos);

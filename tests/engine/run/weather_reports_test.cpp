@@ -158,7 +158,9 @@ TEST(WeatherReports, EveryFileIsWrittenAndEnds)
     t.run->runctl.IHRLY = 1;
     t.simulate();
     const std::string monitor = t.output("Monitor.txt");
-    EXPECT_EQ(monitor.find("******** ENERGY SIMULATIONS BEGINNING ********\r\n"), 0u);
+    EXPECT_NE(monitor.find("Returning from initial setup processing:\r\n"
+                           "******** ENERGY SIMULATIONS BEGINNING ********\r\n"),
+              std::string::npos);
     EXPECT_NE(monitor.find("\f\r\nVIII.  E N D   O F   Y E A R   W E A T H E R   S U M M A R Y :"),
               std::string::npos);
     EXPECT_NE(monitor.find("                       $$ Program ended successfully $$\r\n"),

@@ -90,6 +90,10 @@ TEST_P(SampleEngineInput, EngineChecksItAndRunsASyntheticYear)
     const std::string text = readAll(input);
     const std::string unitWord = model->identity.unitSystem == UnitSystem::SI ? "SI" : "IP";
     EXPECT_EQ(text.substr(0, 26), "HALDRIX10 .83766422  4  " + unitWord);
+    // The engine's load tests run the samples from copies of this input: they must not go stale.
+    const fs::path copy = fs::path(FIXTURE_DIR) / "engine-loads" / GetParam();
+    EXPECT_TRUE(text == readAll(copy)) << copy << " differs from the sample's engine input " << input
+                                       << ": copy it over";
     expectCheckedAndRun();
     for (const char* report : {"Kcalc$.wth", "Kweth$.hry", "Kweth$.sum", "Sim$.out"})
         EXPECT_GT(fs::file_size(app_ / "temp" / report), 1000u) << report;

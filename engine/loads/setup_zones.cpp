@@ -1,0 +1,290 @@
+// Second and third passes of the set-up over the zones: systems and heating with their table
+// checks, then the zone air state, profile and lamp checks, design estimates and year values.
+#include "numerics/psychrometrics.h"
+#include "blocks/run_state.h"
+#include "io/fortran_line.h"
+#include "loads/setup_scratch.h"
+#include "loads/setup_steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarv {
+
+namespace {
+
+constexpr float kSquareMetresPerSquareFoot = 0.09290304f;
+constexpr float kLowestHeatingSupplyAir = 72.0f;  // the heating supply air must be warmer
+constexpr const char* kKindNames[] = {"", "OCCUPANCY", "HOT WATER", "LIGHTS", "RECEPTACLE", "FAN",
+                                      "COOLING THERMOSTAT", "HEATING THERMOSTAT"};
+
+FortranLine& zoneError(FortranLine& line, const RunState& run, int z, const char* what)
+{
+    return line.tab(5).a("** ERROR **  ").a(what).a(" OF ZONE").a(zoneLabel(run, z), 5);
+}
+
+// The zone's HVAC system must have a line in the HVAC efficiency table; a zone value of 0 takes
+// the system's default. Returns the system number the zone goes on with.
+int setUpHvacSystem(RunState& run, int z)
+{
+    BLDG& b = run.bldg;
+    LOADSV& s = run.loads;
+    const HVACEF& table = run.hvacef;
+    const std::string zone = zoneLabel(run, z);
+    int h = b.ZHVAC[z];
+    bool listedSystem = true;
+    if (h < 1 || h > kMaxHvacSystems) {
+        FortranLine line;
+        setUpError(run, line.tab(5).a("** ERROR **  HVAC SYSTEM TYPE").i(4, h).a(" IN ZONE").a(zone, 5)
+                                  .a(" IS OUTSIDE 1 TO ").i(2, kMaxHvacSystems).a("."));
+        h = 1;
+        b.ZHVAC[z] = 1;
+        listedSystem = false;
+    } else if (table.HSEER[h] == 0.0f && table.HTSUP[h] == 0.0f) {
+        listedSystem = false;
+        FortranLine line;
+        setUpError(run, line.tab(5).a("** ERROR **  HVAC SYSTEM TYPE").i(4, h).a(" IN ZONE").a(zone, 5)
+                                  .a(" HAS NO LINE IN THE HVAC EFFICIENCY TABLE."));
+    }
+    if (b.ZSTATP[z] == 0.0f)
+        b.ZSTATP[z] = table.HSTP[h];
+    if (b.ZSEER[z] == 0.0f)
+        b.ZSEER[z] = table.HSEER[h];
+    if (listedSystem && b.ZSEER[z] <= 0.0f) {
+        FortranLine line;
+        setUpError(run, zoneError(line, run, z, "COOLING SEER").a(" IS").f(7, 2, b.ZSEER[z])
+                                  .a("; IT MUST BE ABOVE 0."));
+    }
+    s.ZTSUP[z] = table.HTSUP[h];
+    return h;
+}
+
+// Heating efficiency, fuel conversion and supply air of the zone's heating type. The system's
+// own heater gives the efficiency when the zone uses it.
+void setUpHeating(RunState& run, int z, int h)
+{
+    BLDG& b = run.bldg;
+    LOADSV& s = run.loads;
+    const FUELS& fuels = run.fuels;
+    const std::string zone = zoneLabel(run, z);
+    int t = b.ZHTG[z];
+    if (t < 1 || t > kMaxHeatingTypes) {
+        FortranLine line;
+        setUpError(run, line.tab(5).a("** ERROR **  HEATING TYPE").i(4, t).a(" IN ZONE").a(zone, 5)
+                                  .a(" IS OUTSIDE 1 TO ").i(1, kMaxHeatingTypes).a("."));
+        t = 1;
+        b.ZHTG[z] = 1;
+    } else if (fuels.FUEL2[t] <= 0.0f) {
+        FortranLine line;
+        setUpError(run, line.tab(5).a("** ERROR **  HEATING TYPE").i(4, t).a(" IN ZONE").a(zone, 5)
+                                  .a(" HAS NO LINE IN THE HEATING FUEL TABLE."));
+    }
+    b.ZCOP[z] = t == run.hvacef.HHTYP[h] ? run.hvacef.HHCOP[h] : fuels.FUEFF[t];
+    if (b.ZCOP[z] <= 0.0f) {
+        FortranLine line;
+        setUpError(run, zoneError(line, run, z, "HEATING EFFICIENCY").a(" IS").f(7, 2, b.ZCOP[z])
+                                  .a("; IT MUST BE ABOVE 0."));
+    }
+    s.ZTSUPH[z] = fuels.FUEL3[t];
+    if (fuels.FUEL2[t] > 0.0f && s.ZTSUPH[z] <= kLowestHeatingSupplyAir) {
+        FortranLine line;
+        setUpError(run, zoneError(line, run, z, "HEATING SUPPLY AIR").a(" IS").f(6, 1, s.ZTSUPH[z])
+                                  .a(" F (HEATING TYPE").i(2, t).a("); IT MUST BE ABOVE 72 F."));
+    }
+    s.ZHCONV[z] = fuels.FUEL2[t] * b.ZCOP[z];
+    s.ZSHCNV[z] = s.ZHCONV[z];
+}
+
+bool listed(const BLDG& b, int kind, int number)
+{
+    if (number < 1 || number > kProfileSets)
+        return false;  // no set outside 1-9 (the kind's closing 99 among them)
+    for (int j = 1; j <= kProfileSets; ++j)
+        if (b.PNUM[kind][j] == number)
+            return true;
+    return false;
+}
+
+// A profile number must be among its kind's list; an unlisted one is an error and becomes 1.
+// Number 0 names no profile: its hourly values are 0 (gains, hot water and fans off). The
+// thermostats of a run with HVAC cannot do without one, so there 0 is an error too.
+void checkProfiles(RunState& run, int z)
+{
+    BLDG& b = run.bldg;
+    const bool passive = run.runctl.IRUN == 4;
+    for (int k = 1; k <= kProfileKinds; ++k) {
+        const int number = b.ZPROF[k][z];
+        const bool thermostat = k >= kCoolingThermostatProfile;
+        if (number == 0 && (!thermostat || passive)) {
+            if (!thermostat) {
+                FortranLine line;
+                FortranLine consequence;
+                setUpWarning(run, line.tab(5).a("*** WARNING **  ZONE").a(zoneLabel(run, z), 5).a(" HAS NO ")
+                                      .a(kKindNames[k]).a(" PROFILE (NO. 0)."),
+                             consequence.tab(5).a("*** Its hourly values are taken as 0."));
+            }
+            continue;
+        }
+        if (listed(b, k, number))
+            continue;
+        FortranLine line;
+        setUpError(run, line.tab(5).a("** ERROR **  PROFILE NO.").i(3, number).a(" IN ZONE")
+                                  .a(zoneLabel(run, z), 5).a(" IS").a(" NOT AMONG THE LIST OF PROFILE NUMBERS, WHICH ARE:"));
+        line.clear().tab(30);
+        for (int j = 1; j <= kProfileSets; ++j)
+            line.i(3, b.PNUM[k][j]);
+        run.files.monitor().writeLine(line);
+        b.ZPROF[k][z] = 1;
+    }
+}
+
+// Lamp type 1 gives its heat 0.33 convective and 0.67 radiant, types 2 to 8 give 0.2 and 0.8;
+// any other type takes the split of types 2 to 8.
+void setLampSplit(RunState& run, int z)
+{
+    LOADSV& s = run.loads;
+    const int lamp = run.bldg.ZLAMP[z];
+    if (lamp == 1) {
+        s.SPLCNV[z] = 0.33f;
+        s.SPLRAD[z] = 0.67f;
+        return;
+    }
+    s.SPLCNV[z] = 0.2f;
+    s.SPLRAD[z] = 0.8f;
+    if (lamp < 1 || lamp > 8) {
+        FortranLine line;
+        FortranLine consequence;
+        setUpWarning(run, line.tab(5).a("*** WARNING **  LAMP TYPE").i(4, lamp).a(" OF ZONE").a(zoneLabel(run, z), 5)
+                              .a(" HAS NO HEAT SPLIT OF ITS OWN."),
+                     consequence.tab(5).a("*** Its heat is taken as 0.2 convective and 0.8 radiant."));
+    }
+}
+
+// The design cooling estimate: people, lights and receptacles at full use and the envelope on
+// the warmest design day of the year. A zone without glass counts no envelope.
+float designCoolingEstimate(const RunState& run, int z, float glassArea)
+{
+    const LOADSV& s = run.loads;
+    const BLDG& b = run.bldg;
+    const WXSTAT& w = run.wxstat;
+    float envelope = 0.0f;
+    if (glassArea > 0.0f) {
+        for (int m = 1; m <= 12; ++m) {
+            const float design = w.TMAX[m] + 2.11f * w.TMXSD[m];
+            envelope = std::max(envelope, (design - s.TZMEAN) * (s.ZUAOP[z] + s.ZUAGL[z]) +
+                                              s.ZSHGCM[z] * 0.3f * w.SOLAVG[m]);
+        }
+    }
+    return b.ZLOAD[kPeopleUse][z] * 250.0f + (b.ZLOAD[kLightingUse][z] + b.ZRECP[z]) * 3413.0f + envelope;
+}
+
+void setUpZoneState(RunState& run, int z, const SetUpScratch& scratch)
+{
+    LOADSV& s = run.loads;
+    BLDG& b = run.bldg;
+    Channel& monitor = run.files.monitor();
+
+    s.TZONE[z] = s.TZMEAN;
+    s.TMASS[z] = s.TZMEAN;
+    s.DPZONE[z] = s.TZMEAN - 20.0f;
+    float db = s.TZMEAN, wb = 0.0f, pressure = 29.0f, dp = s.DPZONE[z];
+    float pv = 0.0f, w = 0.0f, h = 0.0f, v = 0.0f, rh = 0.0f;
+    PSY2(db, wb, pressure, dp, pv, w, h, v, rh);
+    s.WZONE[z] = w * s.ZVOL[z] / v;
+    s.ZMCAP[z] = std::max(b.ZMASS[z] * 0.21f * b.ZAREA[z] / 2.0f, 100.0f);
+    s.ZCAP[z] = 0.018f * s.ZVOL[z] + 0.1f * s.ZMCAP[z];
+    checkProfiles(run, z);
+    s.ZINFC[z] = s.ZVOL[z] * b.ZINF[z] / 60.0f;
+
+    const float multiplier = static_cast<float>(b.ZMULT[z]);
+    b.ZLOAD[kPeopleUse][z] = b.ZLOAD[kPeopleUse][z] * multiplier;
+    b.ZLOAD[kHotWaterUse][z] = b.ZLOAD[kHotWaterUse][z] * multiplier;
+    b.ZRECP[z] = b.ZRECP[z] * multiplier;
+    b.ZLOAD[kLightingUse][z] = b.ZLOAD[kLightingUse][z] * multiplier;
+    if (b.ZOAFLG[z] == 1)
+        b.ZLOAD[kOutdoorAirUse][z] = b.ZLOAD[kOutdoorAirUse][z] * multiplier;
+    setLampSplit(run, z);
+
+    s.SCLMAX[z] = designCoolingEstimate(run, z, scratch.glassArea[z]);
+    s.CFMMAX[z] = std::max(s.SCLMAX[z] / 21.6f, b.ZLOAD[kOutdoorAirUse][z]);
+    FortranLine line;
+    monitor.writeLine(line.a(" Zone").i(3, z).a(" Supply temp = ").f(6, 1, s.ZTSUP[z]).a(" CFM-max = ")
+                          .f(9, 0, s.CFMMAX[z]));
+    const float peopleLoad = s.QPLAT * b.ZLOAD[kPeopleUse][z];
+    s.SYSCAP = s.SYSCAP + s.SCLMAX[z] + peopleLoad;
+    s.HTGDES[z] = -1.0f;
+    monitor.writeLine(line.clear().a("  Zone = ").i(3, z).a(" sclmax(nz),TempSys,PeopleLoad = ")
+                          .f(11, 1, s.SCLMAX[z]).f(11, 1, s.SYSCAP).f(11, 1, peopleLoad));
+    s.ECONLT[z] = b.ZECON[z] == 'Y' ? 55.0f : 0.0f;
+}
+
+void checkBuildingArea(RunState& run)
+{
+    const LOADSV& s = run.loads;
+    PROJ& p = run.proj;
+    if (!(0.99f * s.ZATOT > p.FLAREA))
+        return;
+    float zones = s.ZATOT;
+    float building = p.FLAREA;
+    if (run.runctl.isSI()) {
+        zones *= kSquareMetresPerSquareFoot;
+        building *= kSquareMetresPerSquareFoot;
+    }
+    FortranLine line;
+    FortranLine consequence;
+    setUpWarning(run, line.tab(5).a("** WARNING **  THE TOTAL ZONE AREAS OF").f(10, 0, zones)
+                          .a(" EXCEED THE BUILDING AREA OF").f(10, 0, building),
+                 consequence.tab(20).a("BUILDING FLOOR AREA").a(" WILL BE RESET TO TOTAL ZONE AREA."));
+    p.FLAREA = s.ZATOT;
+}
+
+}  // namespace
+
+void setUpZoneSystems(RunState& run)
+{
+    LOADSV& s = run.loads;
+    BLDG& b = run.bldg;
+    for (int z = 1; z <= b.NZONE; ++z) {
+        s.ZAENCL[z] = 2.0f * b.ZAREA[z] + 4.0f * std::sqrt(std::max(b.ZAREA[z], 0.0f)) * b.ZHGT[z];
+        s.ZAMASS[z] = std::max(s.ZAENCL[z] - s.ZAEXT[z], 0.1f);
+        s.ZPERIM[z] = b.ZHGT[z] > 0.0f ? s.ZAWALL[z] / b.ZHGT[z] : 0.0f;
+        if (b.ZDAYL[z] == 'N')
+            b.ZDLDEP[z] = 0.0f;
+        s.ZDLFR[z] = b.ZAREA[z] > 0.0f ? std::min(s.ZPERIM[z] * b.ZDLDEP[z] / b.ZAREA[z], 1.0f) : 0.0f;
+        const int h = setUpHvacSystem(run, z);
+        setUpHeating(run, z, h);
+        if (b.ZCOST1[z] == 0.0f)
+            b.ZCOST1[z] = run.hvacef.HFCOST[h];
+        if (b.ZMAINT[z] == 0.0f)
+            b.ZMAINT[z] = run.hvacef.HMCOST[h];
+    }
+    s.OLTKWH = 0.0f;  // the run has no outdoor lighting loads
+    s.OLTKW = s.OLTKWH / 24.0f;
+    s.TZMEAN = run.wxstat.TAVG[s.MSTART] > 65.0f ? 76.0f : 72.0f;
+    s.PKCLLD = 0.0f;
+    s.SYSCAP = 0.0f;
+}
+
+void setUpZoneStates(RunState& run, const SetUpScratch& scratch)
+{
+    LOADSV& s = run.loads;
+    const BLDG& b = run.bldg;
+    for (int z = 1; z <= b.NZONE; ++z)
+        setUpZoneState(run, z, scratch);
+    checkBuildingArea(run);
+    for (int z = 1; z <= b.NZONE; ++z)
+        s.HTGCFM[z] = s.ECOHRS[z] = s.GAINMX[z] = s.GAINMN[z] = s.PKHTG[z] = s.PKCLG[z] = 0.0f;
+    s.YPKEL = s.YPKGAS = s.PKHTLD = 0.0f;
+    s.NEWSPK = 1;
+    s.NEWWPK = 1;
+    s.YHTLD = s.YHTEN = s.YHWEN = s.YCLLD = s.YSOLHT = s.YFNKWH = s.YGAS = s.YELKWH = 0.0f;
+    s.YELCST = s.YDEMCH = s.YCMPHR = s.YSYSHR = s.YPKSUM = s.YLTKWH = s.YEQKWH = 0.0f;
+    for (int h = 1; h <= kHoursPerDay; ++h) {
+        s.DAYELS[h] = s.DAYGSS[h] = s.DAYELW[h] = s.DAYGSW[h] = 0.0f;
+        for (int k = 1; k <= kSeasonKinds; ++k)
+            for (int q = 1; q <= kSeasons; ++q)
+                s.SEASPR[h][k][q] = 0.0f;
+    }
+}
+
+}  // namespace tarv

@@ -1,0 +1,45 @@
+#pragma once
+
+namespace tarv {
+
+struct LOADSV;
+struct RunState;
+
+// The zone air steps of one zone in the simulated hour; the working values go to ZHOUR[z].
+
+// Set points of the hour, the use-profile gains with daylight dimming, and infiltration.
+void zoneGains(RunState& run, int z);
+
+// Gain split, balance temperature, zone air temperature and sensible load.
+void zoneTemperature(RunState& run, int z);
+
+// Natural ventilation and mechanical outdoor air. May end in the free-cooling outcome.
+void zoneVentilation(RunState& run, int z);
+
+// The free-cooling outcome: the zone is cooled or floats on outdoor air alone; its system load
+// and its ventilation heat are 0 for the hour.
+void takeFreeCooling(RunState& run, int z);
+
+// The zone's sensible load at its present air temperature: the air gain, the share of the
+// radiant gain that the internal mass does not take up, and the heat the mass gives the air.
+// Sets ZHOUR[z].Qm and returns the load.
+float sensibleLoadAtZoneTemperature(LOADSV& s, int z);
+
+// The share of the zone's design load that a load is (cooling loads over SCLMAX, heating loads
+// over HTGDES); outdoor air and fans follow it. A zone without a positive cooling estimate runs
+// at full share.
+float partLoadShare(const LOADSV& s, int z, float load);
+
+// The internal mass temperature after the hour.
+void massTemperature(RunState& run, int z);
+
+// Mean radiant and operative temperature and the month's comfort counters.
+void zoneComfort(RunState& run, int z);
+
+// Zone dew point and relative humidity, and the water of the zone air.
+void zoneHumidity(RunState& run, int z);
+
+// The month's hot-day and cold-day records of the hour.
+void hotAndColdDayRecords(RunState& run, int z);
+
+}  // namespace tarv

@@ -1,0 +1,202 @@
+// The load calculation's set-up: derived areas and constants, design estimates and the checks
+// of the building description.
+#include "load_input.h"
+#include "project_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tarv {
+namespace {
+
+using namespace projecttest;
+using loadtest::LoadInput;
+using loadtest::runParameters;
+
+Surface wall(float area, float glass, int window = 1)
+{
+    Surface s;
+    s.area = area;
+    s.glass = glass;
+    s.window = window;
+    return s;
+}
+
+class LoadSetUp : public ::testing::Test {
+protected:
+    // Reads `project` with the run `parameters` and runs the set-up.
+    void setUp(const Project& project, const std::string& parameters = runParameters(1, 0))
+    {
+        t_.reset();
+        t_ = std::make_unique<LoadInput>("load-set-up");
+        ASSERT_EQ(t_->setUp(engineInput(project), parameters), 0) << t_->read("Monitor.txt");
+    }
+    const LOADSV& s() { return t_->run().loads; }
+    const BLDG& b() { return t_->run().bldg; }
+
+    std::unique_ptr<LoadInput> t_;
+};
+
+TEST_F(LoadSetUp, GlassAndNetAreas)
+{
+    Project p;
+    Zone z;
+    z.surfaces = {wall(400.0f, 0.25f), wall(400.0f, 1.0f), wall(0.0f, 20.0f), wall(400.0f, 12.0f, 0)};
+    p.zones.push_back(z);
+    p.floors = 2;
+    setUp(p);
+    EXPECT_EQ(b().NERR, 0) << t_->read("Monitor.txt");
+    EXPECT_FLOAT_EQ(b().SAREA[1], 600.0f);  // 800 ft2 gross on two floors, a quarter glass
+    EXPECT_FLOAT_EQ(b().SGAREA[1], 200.0f);
+    EXPECT_FLOAT_EQ(b().SAREA[2], 0.0f);     // a glass value of exactly 1: all glass, no error
+    EXPECT_FLOAT_EQ(b().SGAREA[2], 800.0f);
+    EXPECT_FLOAT_EQ(b().SGAREA[3], 40.0f);   // glass only: 20 ft2 on each floor
+    EXPECT_FLOAT_EQ(b().SGAREA[4], 0.0f);    // glass without a window I.D. is ignored
+    EXPECT_NE(t_->read("Sim$.out").find("    *** WARNING; In wall number   4 glass i.d.=0 appears but has an area "
+                                        "of 24.0\r\n    *** This glass area is being ignored.\r\n"),
+              std::string::npos);
+    EXPECT_FLOAT_EQ(b().ZAREA[1], 800.0f);
+    // Opaque conductance of the net walls only; glass conductance of all glass.
+    EXPECT_FLOAT_EQ(s().ZUAOP[1], (600.0f + 0.0f + 0.0f + 800.0f) * 0.1f);
+    EXPECT_FLOAT_EQ(s().ZUAGL[1], (200.0f + 800.0f + 40.0f) * 0.5f);
+}
+
+// A zone without glass gets 250 Btu/h a person and 3413 per kW of lights and receptacles and
+// nothing for the envelope; its supply air is that over 21.6.
+TEST_F(LoadSetUp, DesignCoolingEstimateOfAZoneWithoutGlass)
+{
+    Project p;
+    p.tmax.fill(90.0f);
+    Zone z = box(1000.0f, 300.0f, 0.3f);
+    z.people = 10.0f;
+    z.lightsPerArea = 1.0f;
+    z.receptaclesPerArea = 0.5f;
+    p.zones.push_back(z);
+    z.surfaces[0].glass = 50.0f;
+    p.zones.push_back(z);
+    setUp(p);
+    EXPECT_FLOAT_EQ(s().SCLMAX[1], 10.0f * 250.0f + 1.5f * 3413.0f);
+    EXPECT_FLOAT_EQ(s().CFMMAX[1], s().SCLMAX[1] / 21.6f);
+    EXPECT_FLOAT_EQ(s().ZSHGCM[1], 0.0f);
+    EXPECT_GT(s().SCLMAX[2], s().SCLMAX[1]);
+    EXPECT_FLOAT_EQ(s().SYSCAP, s().SCLMAX[1] + s().SCLMAX[2] + 2.0f * 10.0f * 200.0f);
+    EXPECT_NE(t_->read("Monitor.txt").find(" Zone  1 Supply temp =   55.0 CFM-max = "), std::string::npos);
+}
+
+TEST_F(LoadSetUp, BuildingAreaBelowTheZones)
+{
+    Project p;
+    p.zones.push_back(box(1005.0f, 100.0f, 0.3f));
+    p.floorArea = 1000.0f;  // 0.99 x 1005 is not above it
+    setUp(p);
+    EXPECT_EQ(t_->read("Monitor.txt").find("THE TOTAL ZONE AREAS OF"), std::string::npos);
+    EXPECT_FLOAT_EQ(t_->run().proj.FLAREA, 1000.0f);
+    p.zones[0].area = 1020.0f;
+    setUp(p);
+    EXPECT_NE(t_->read("Monitor.txt").find("    ** WARNING **  THE TOTAL ZONE AREAS OF     1020. EXCEED THE BUILDING "
+                                           "AREA OF     1000.\r\n                   BUILDING FLOOR AREA WILL BE RESET "
+                                           "TO TOTAL ZONE AREA.\r\n"),
+              std::string::npos);
+    EXPECT_FLOAT_EQ(t_->run().proj.FLAREA, 1020.0f);
+    EXPECT_EQ(b().NERR, 0);
+}
+
+TEST_F(LoadSetUp, FirstMonthAndComfortBand)
+{
+    Project p;
+    p.zones.push_back(box(400.0f, 100.0f, 0.3f));
+    const struct {
+        int begin, month;
+    } starts[] = {{29, 1}, {30, 2}, {360, 12}};
+    for (const auto& c : starts) {
+        setUp(p, runParameters(1, 0, c.begin, 365));
+        EXPECT_EQ(s().MSTART, c.month) << c.begin;
+    }
+    setUp(p, runParameters(1, 0, 1, 365, 0, "60        0"));
+    EXPECT_EQ(s().TCOMLO, 68.0f);
+    EXPECT_EQ(s().TCOMHI, 79.0f);
+    setUp(p, runParameters(1, 0, 1, 365, 0, "66        80"));
+    EXPECT_EQ(s().TCOMLO, 66.0f);
+    EXPECT_EQ(s().ICOMHI, 80);
+    EXPECT_EQ(s().DetailLevel, 0);  // no detail.hry
+}
+
+// Every fault of the building description that the hours cannot use is an input error (the run
+// stops after the set-up), or a warning with a defined way on.
+struct Fault {
+    const char* name;
+    std::function<void(Project&)> make;
+    int errors;
+    const char* message;
+    int runType = 1;
+};
+
+class SetUpFaults : public LoadSetUp, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(SetUpFaults, AreReported)
+{
+    const Fault& fault = GetParam();
+    Project p;
+    Zone z = box(400.0f, 100.0f, 0.3f);
+    z.surfaces[0].glass = 20.0f;
+    p.zones.push_back(z);
+    fault.make(p);
+    setUp(p, runParameters(fault.runType, 0));
+    EXPECT_EQ(b().NERR, fault.errors) << t_->read("Monitor.txt");
+    const std::string text = t_->read("Monitor.txt") + t_->read("Sim$.out");
+    EXPECT_NE(text.find(fault.message), std::string::npos) << text;
+}
+
+const Fault kFaults[] = {
+    {"NoSketchLine", [](Project& p) { p.sketchZoneLines = 0; }, 1,
+     "** ERROR **  ZONE1-1   HAS NO ZONE LINE WITH ITS NUMBER OF FLOORS IN THE BUILDING MATRIX."},
+    {"NegativeFloorArea", [](Project& p) { p.zones[0].area = -400.0f; }, 1,
+     "** ERROR **  ZONE1-1   HAS A FLOOR AREA OF     -400."},
+    {"NoRoomHeight", [](Project& p) { p.roomHeight = 0.0f; }, 1,
+     "** ERROR **  ZONE1-1   HAS A ROOM HEIGHT OF    0.0 IN THE BUILDING MATRIX."},
+    {"FewerThanOneOccupiedDay", [](Project& p) { p.occupiedDays = 0.5f; }, 1,
+     "** ERROR **  OCCUPIED DAYS PER WEEK OF   0.5 ARE FEWER THAN ONE."},
+    {"AllDaysHolidays", [](Project& p) { p.occupiedDays = 5.0f; p.holidays = 260.0f; }, 1,
+     "** ERROR **  HOLIDAYS PER YEAR OF  260.0 ARE NOT FEWER THAN THE  260. OCCUPIED DAYS OF THE YEAR."},
+    {"SystemWithoutTableLine", [](Project& p) { p.zones[0].hvac = 16; }, 1,
+     "** ERROR **  HVAC SYSTEM TYPE  16 IN ZONE1-1   HAS NO LINE IN THE HVAC EFFICIENCY TABLE."},
+    {"HeatingTypeWithoutTableLine", [](Project& p) { p.zones[0].heating = 4; }, 2,
+     "** ERROR **  HEATING TYPE   4 IN ZONE1-1   HAS NO LINE IN THE HEATING FUEL TABLE."},
+    {"NegativeSeer", [](Project& p) { p.zones[0].seer = -2.0f; }, 1,
+     "** ERROR **  COOLING SEER OF ZONE1-1   IS  -2.00; IT MUST BE ABOVE 0."},
+    {"ExposureBelowOne", [](Project& p) { p.zones[0].surfaces[1].exposure = 0.5f; }, 1,
+     "** ERROR **  WALL NO.   2 HAS AN EXPOSURE OF   0.50, WHICH IS NONE OF 1 TO 6, 7 AND 71 TO 76."},
+    {"ExposureBetweenRoofAndGround", [](Project& p) { p.zones[0].surfaces[1].exposure = 6.5f; }, 1,
+     "HAS AN EXPOSURE OF   6.50"},
+    {"TimeLagAboveADay",
+     [](Project& p) { p.walls[0].lag = 30.0f; }, 1,  // four walls, one message
+     "** ERROR **  WALL ASSEMBLY I.D.    6 HAS A TIME LAG OF    30.0 HOURS, OUTSIDE 0 TO 24."},
+    {"UnknownShadeLetter", [](Project& p) { p.zones[0].surfaces[0].shading = "S.5 N0. N0."; }, 0,
+     " *** FATAL ERROR ***   THE SHADE POSITION INDICATOR ( S )  IS NOT VALID IN WALL NUMBER   1\r\n"
+     "    *** The device is taken as a fin on the right; the run goes on."},
+    {"ThermostatProfileZero", [](Project& p) { p.zones[0].profileNumbers[7] = 0; }, 1,
+     "** ERROR **  PROFILE NO.  0 IN ZONE1-1   IS NOT AMONG THE LIST OF PROFILE NUMBERS, WHICH ARE:"},
+    {"ThermostatProfileZeroInAPassiveRun", [](Project& p) { p.zones[0].profileNumbers[7] = 0; }, 0,
+     "Returning from initial setup processing:", 4},
+    {"GainProfileZero", [](Project& p) { p.zones[0].profileNumbers[3] = 0; }, 0,
+     "    *** WARNING **  ZONE1-1   HAS NO LIGHTS PROFILE (NO. 0).\r\n    *** Its hourly values are taken as 0.\r\n"},
+    {"ProfileNotListed", [](Project& p) { p.zones[0].profileNumbers[2] = 5; }, 1,
+     "** ERROR **  PROFILE NO.  5 IN ZONE1-1   IS NOT AMONG THE LIST OF PROFILE NUMBERS, WHICH ARE:\r\n"
+     "                               1 99  0  0  0  0  0  0  0"},
+    {"MissingWallAssembly", [](Project& p) { p.zones[0].surfaces[2].wall = 7; }, 1,
+     "** ERROR **   IN    1 ASSEMBLIES WALL I.D.    7 CANNOT BE FOUND."},
+    {"MissingWindowAssembly", [](Project& p) { p.zones[0].surfaces[0].window = 8; }, 1,
+     "** ERROR **   IN    1 WINDOW TYPES GLASS I.D.    8 CANNOT BE FOUND."},
+    {"GlassLargerThanTheWall", [](Project& p) { p.zones[0].surfaces[0].glass = 150.0f; }, 1,
+     "    ** ERROR **  WALL NO.   1 IS SMALLER THAN THE WINDOW AREA ON SAME WALL.\r\n"
+     "               WALL=      -50. WINDOW=      150."},
+    {"NoZones", [](Project& p) { p.zones.clear(); }, 1, "** ERROR **  THE PROJECT HAS NO ZONES."},
+};
+
+std::string faultName(const ::testing::TestParamInfo<Fault>& fault) { return fault.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetUpFaults, ::testing::ValuesIn(kFaults), faultName);
+
+}  // namespace
+}  // namespace tarv

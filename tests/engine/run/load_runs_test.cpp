@@ -1,0 +1,88 @@
+// Whole runs of the shipped samples, HVAC and passive, on synthetic weather and on the real
+// recorded years in the repository: every value of the load calculation's saved state stays
+// finite after every hour, and passive zones float within the weather and their gains.
+#include "engine/loads/project_builder.h"
+#include "load_run_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace tarv {
+namespace {
+
+using loadtest::LoadRun;
+using testsupport::readFile;
+using loadtest::runParameters;
+
+enum class Weather { Synthetic, MiamiTmy2, SandPointYear };
+
+class SampleYear : public ::testing::TestWithParam<std::tuple<const char*, int, Weather>> {};
+
+TEST_P(SampleYear, EveryHourLeavesAFiniteState)
+{
+    const auto [sample, runType, weather] = GetParam();
+    LoadRun t(std::string(sample).substr(0, 6) + std::to_string(runType) + std::to_string(static_cast<int>(weather)));
+    int source = 0;
+    if (weather == Weather::MiamiTmy2) {
+        t.write("Kcalc$.tmy", readFile(testsupport::realDataFile("12839.tm2")));
+        source = 1;
+    } else if (weather == Weather::SandPointYear) {
+        t.write("Kcalc$.tmy", projecttest::realYearFromTmy3(testsupport::realDataFile("703165TY.csv").string()).weather);
+        source = 3;
+    }
+    t.simulate(readFile(testsupport::fixtureFile(std::string("engine-loads/") + sample)), runParameters(runType, source));
+    EXPECT_EQ(t.run->bldg.NERR, 0) << t.read("Monitor.txt");
+    EXPECT_EQ(t.check.hours, 8760);
+    EXPECT_EQ(t.check.badHours, 0) << t.check.firstBad;
+    if (runType == 4) {
+        // Floating zones stay above the coldest outdoor air and below what the warmest outdoor air
+        // or the internal gains (held in the internal mass) bring.
+        EXPECT_GE(t.check.lowestZone, t.check.lowestOutdoor);
+        EXPECT_LE(t.check.highestZone, std::max(t.check.highestOutdoor, t.check.highestMass));
+        EXPECT_GT(t.check.highestZone - t.check.lowestZone, 20.0f);
+    }
+}
+
+std::string runName(const ::testing::TestParamInfo<SampleYear::ParamType>& info)
+{
+    static const char* const kWeather[] = {"Synthetic", "MiamiTmy2", "SandPointYear"};
+    const std::string sample = std::get<0>(info.param);
+    return sample.substr(0, sample.find('-')) + (std::get<1>(info.param) == 3 ? "Hvac" : "Passive") +
+           kWeather[static_cast<int>(std::get<2>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleYear,
+                         ::testing::Combine(::testing::Values("Office-Miami.inp", "School-Minneapolis.inp"),
+                                            ::testing::Values(3, 4),
+                                            ::testing::Values(Weather::Synthetic, Weather::MiamiTmy2,
+                                                              Weather::SandPointYear)),
+                         runName);
+
+}  // namespace
+}  // namespace tarv
+
+namespace tarv {
+namespace {
+
+// The benchmark's projects run clean: the largest project the engine holds and a one-zone
+// office, through a synthetic year with HVAC.
+TEST(BenchmarkProjects, RunWithoutErrorsAndStayFinite)
+{
+    for (const auto& [name, project] : {std::pair{"largest", projecttest::largestProject()},
+                                        std::pair{"onezone", projecttest::oneZoneProject()}}) {
+        LoadRun t(name);
+        t.simulate(projecttest::engineInput(project), runParameters(3, 0));
+        EXPECT_EQ(t.run->bldg.NERR, 0) << t.read("Monitor.txt");
+        EXPECT_EQ(t.run->bldg.NZONE, static_cast<int>(project.zones.size()));
+        EXPECT_EQ(t.check.hours, 8760) << name;
+        EXPECT_EQ(t.check.badHours, 0) << t.check.firstBad;
+        if (project.zones.size() == 98) {
+            EXPECT_EQ(t.run->bldg.ZLAST[98], 400);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarv

@@ -1,0 +1,123 @@
+// A one-zone building through a real cold-climate year (the typical year of Sand Point, Alaska):
+// the loads answer to mass, glass and set points as a building does.
+#include "engine/loads/project_builder.h"
+#include "load_run_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tarv {
+namespace {
+
+using namespace projecttest;
+using loadtest::LoadRun;
+using loadtest::runParameters;
+
+struct YearLoads {
+    double heating = 0.0;  // Btu, the year's heating load
+    double cooling = 0.0;  // Btu
+    float heatingPeak = 0.0f;  // Btu/h
+    float coolingPeak = 0.0f;
+    long badHours = 0;
+};
+
+void addHour(const RunState& run, void* context)
+{
+    YearLoads& y = *static_cast<YearLoads*>(context);
+    const LOADSV& s = run.loads;
+    y.heating += -static_cast<double>(s.HRHTLD) * s.HRWGHT;
+    y.cooling += static_cast<double>(s.HRCLLD) * s.HRWGHT;
+    y.heatingPeak = std::max(y.heatingPeak, -s.HRHTLD);
+    y.coolingPeak = std::max(y.coolingPeak, s.HRCLLD);
+    if (!firstNonFinite(s).empty())
+        ++y.badHours;
+}
+
+RealYear sandPoint() { return realYearFromTmy3(testsupport::realDataFile("703165TY.csv").string()); }
+
+struct Variant {
+    float wallLag = 2.0f, wallDecrement = 0.8f, roofLag = 1.0f, roofDecrement = 0.9f, mass = 5.0f;
+    float glass = 90.0f;
+    float heatingSetPoint = 70.0f;
+};
+
+Project oneZoneBuilding(const Variant& v, const RealYear& year)
+{
+    Project p;
+    p.tavg = year.tavg;
+    p.tmax = year.tmax;
+    p.tmxsd = year.tmxsd;
+    p.dpavg = year.dpavg;
+    p.solar = year.solar;
+    p.wind = year.wind;
+    p.latitude = 55.3f;
+    p.longitude = 160.5f;
+    p.meridian = 135.0f;
+    p.elevation = 23.0f;
+    p.walls = {WallAssembly{6, 0.08f, 0.7f, v.wallLag, v.wallDecrement},
+               WallAssembly{1, 0.05f, 0.7f, v.roofLag, v.roofDecrement}};
+    p.windows = {WindowAssembly{1, 0.45f, 0.5f, 0.84f, 0.6f}};
+    p.profiles[7] = constantHours(v.heatingSetPoint);
+    p.profiles[6] = constantHours(74.0f);
+    Zone z = box(900.0f, 300.0f, 0.4f);
+    z.mass = v.mass;
+    z.people = 5.0f;
+    z.lightsPerArea = 1.2f;
+    z.receptaclesPerArea = 1.5f;
+    z.outdoorAir = "CP15";
+    z.surfaces[0].glass = v.glass;  // south
+    z.surfaces[1].glass = v.glass / 3.0f;
+    z.surfaces[3].glass = v.glass / 3.0f;
+    z.surfaces.push_back(roofOf(900.0f));
+    p.zones.push_back(z);
+    return p;
+}
+
+YearLoads simulateYear(const Variant& v, const std::string& name)
+{
+    LoadRun t(name);
+    const RealYear year = sandPoint();
+    t.write("Kcalc$.tmy", year.weather);
+    YearLoads y;
+    t.simulate(engineInput(oneZoneBuilding(v, year)), runParameters(3, 3), HourObserver{addHour, &y});
+    EXPECT_EQ(t.run->bldg.NERR, 0) << t.read("Monitor.txt");
+    EXPECT_EQ(y.badHours, 0);
+    return y;
+}
+
+TEST(PhysicalSense, HeavyweightBuildingHasSmallerPeaks)
+{
+    Variant light;
+    Variant heavy;
+    heavy.wallLag = 9.0f;
+    heavy.wallDecrement = 0.2f;
+    heavy.roofLag = 7.0f;
+    heavy.roofDecrement = 0.3f;
+    heavy.mass = 80.0f;
+    const YearLoads l = simulateYear(light, "light");
+    const YearLoads h = simulateYear(heavy, "heavy");
+    ASSERT_GT(l.cooling, 0.0);
+    ASSERT_GT(l.heating, 0.0);
+    EXPECT_LT(h.heatingPeak, l.heatingPeak);
+    EXPECT_LT(h.coolingPeak, l.coolingPeak);
+    EXPECT_LE(h.heating, l.heating * 1.05);
+    EXPECT_LE(h.cooling, l.cooling * 1.05);
+}
+
+TEST(PhysicalSense, WindowsAndSetPoints)
+{
+    Variant base;
+    Variant windowless;
+    windowless.glass = 0.0f;
+    Variant warmer;
+    warmer.heatingSetPoint = 73.0f;
+    const YearLoads b = simulateYear(base, "base");
+    const YearLoads w = simulateYear(windowless, "windowless");
+    const YearLoads s = simulateYear(warmer, "warmer");
+    EXPECT_LT(w.cooling, b.cooling);
+    EXPECT_GT(s.heating, b.heating);
+}
+
+}  // namespace
+}  // namespace tarv

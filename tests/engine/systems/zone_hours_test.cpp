@@ -1,0 +1,156 @@
+// Hours of one zone: worked hours of a closed box, passive runs, comfort and the zone's limits.
+#include "load_hours.h"
+#include "zone_air/zone_air.h"
+
+#include <gtest/gtest.h>
+
+namespace tarv {
+namespace {
+
+using namespace projecttest;
+using loadtest::nightWeather;
+
+Project boxProject(float mass)
+{
+    Project p;
+    for (int m = 0; m < 12; ++m)
+        p.tavg[m] = 20.0f;
+    p.profiles[1] = p.profiles[2] = p.profiles[3] = p.profiles[4] = p.profiles[5] = constantHours(0.0f);
+    Zone z = box(400.0f, 200.0f, 0.5f);
+    z.mass = mass;
+    p.zones.push_back(z);
+    return p;
+}
+
+class ZoneHours : public loadtest::LoadHours {};
+
+// Three night hours of a closed box of 400 ft2 with four walls of 200 ft2 (U 0.1), 0.5 air
+// changes, internal mass 30 lb/ft2, no gains, at 20 degF outdoors in calm air, starting from
+// 72 degF: the values were worked out by hand from the hour's equations.
+TEST_F(ZoneHours, WorkedHoursOfAClosedBox)
+{
+    setUpProject(boxProject(30.0f));
+    const LOADSV& s = state();
+    EXPECT_FLOAT_EQ(s.ZMCAP[1], 1260.0f);
+    EXPECT_FLOAT_EQ(s.ZCAP[1], 198.0f);
+    EXPECT_FLOAT_EQ(s.ZAMASS[1], 800.0f);
+    EXPECT_FLOAT_EQ(s.TZONE[1], 72.0f);
+
+    struct Expected {
+        float finf, conduction, infiltration, balance, load, mass;
+    };
+    const Expected hours[] = {{0.683160f, -3954.5022f, -1278.8755f, 69.69585f, -1591.2167f, 69.10940f},
+                              {0.666500f, -3802.4060f, -1199.7000f, 67.45497f, -3953.5578f, 68.27721f},
+                              {0.666500f, -3802.4060f, -1199.7000f, 67.13530f, -4679.2197f, 68.02096f}};
+    int h = 0;
+    for (const Expected& e : hours) {
+        nightWeather(run().wxhour, 20.0f, ++h);
+        hour();
+        const ZoneHour& z = s.ZHOUR[1];
+        EXPECT_NEAR(s.FINF, e.finf, 1e-5f) << h;
+        EXPECT_NEAR(s.ZQOPQ[1], e.conduction, 0.01f) << h;
+        EXPECT_NEAR(z.QIS, e.infiltration, 0.01f) << h;
+        EXPECT_NEAR(z.Tbal, e.balance, 1e-3f) << h;
+        EXPECT_FLOAT_EQ(s.TZONE[1], 70.0f) << h;  // held at the heating set point
+        EXPECT_NEAR(z.L, e.load, 0.05f) << h;
+        EXPECT_NEAR(s.TMASS[1], e.mass, 1e-3f) << h;
+        // Gas heat at 0.8: the fuel rate is the load over 800, in kBtu per hour.
+        EXPECT_NEAR(s.HRHEAT, -e.load / 800.0f, 1e-4f) << h;
+        EXPECT_NEAR(s.HRGAS, -e.load / 800.0f, 1e-4f) << h;
+        EXPECT_NEAR(s.HRHTLD, e.load, 0.05f) << h;
+    }
+}
+
+// A cold start moves the zone at most 4 degF in the first hour, whatever the balance says.
+TEST_F(ZoneHours, PassiveRunFloatsFourDegreesAnHourAtMost)
+{
+    Project p = boxProject(30.0f);
+    p.tavg.fill(-20.0f);
+    p.zones[0].airChanges = 5.0f;
+    setUpProject(p, 4);
+    nightWeather(run().wxhour, -20.0f);
+    const float before = state().TZONE[1];
+    const float recovery = state().ECOHRS[1];
+    hour();
+    const ZoneHour& z = state().ZHOUR[1];
+    EXPECT_LT(z.Tbal, before - 4.0f);
+    EXPECT_FLOAT_EQ(state().TZONE[1], before - 4.0f);
+    EXPECT_EQ(z.tup, 212.0f);
+    EXPECT_EQ(z.tbot, -40.0f);
+    EXPECT_EQ(z.freeCooling, 1);  // every passive zone-hour
+    EXPECT_EQ(z.L, 0.0f);
+    EXPECT_EQ(z.QIL, 0.0f);
+    EXPECT_FLOAT_EQ(state().ECOHRS[1], recovery + state().HRWGHT);
+    EXPECT_EQ(state().HRHEAT, 0.0f);
+}
+
+TEST_F(ZoneHours, LampTypesSplitTheirHeat)
+{
+    Project p = boxProject(30.0f);
+    p.zones[0].lightsPerArea = 1.0f;
+    p.profiles[3] = constantHours(1.0f);
+    p.zones.push_back(p.zones[0]);
+    p.zones[0].lamp = 1;
+    p.zones[1].lamp = 9;  // no split of its own: that of types 2 to 8
+    setUpProject(p);
+    EXPECT_NE(input_->read("Monitor.txt").find("*** WARNING **  LAMP TYPE   9 OF ZONE1-2   HAS NO HEAT SPLIT"),
+              std::string::npos);
+    nightWeather(run().wxhour, 20.0f);
+    hour();
+    const float qle = 0.4f * 3413.0f;
+    EXPECT_NEAR(state().ZHOUR[1].Qconv, 0.58f * 0.33f * qle, 1e-2f);
+    EXPECT_NEAR(state().ZHOUR[2].Qconv, 0.58f * 0.2f * qle, 1e-2f);
+}
+
+TEST_F(ZoneHours, ComfortLimitsCountAsComfortable)
+{
+    Project p = boxProject(30.0f);
+    p.profiles[1] = constantHours(1.0f);
+    setUpProject(p, 4);
+    nightWeather(run().wxhour, 20.0f);
+    hour();
+    LOADSV& s = state();
+    const float w = s.HRWGHT;
+    const float op = s.TOPER[1];
+    const float limits[][2] = {{op, op + 10.0f}, {op - 10.0f, op}, {op + 1.0f, op + 10.0f}, {op - 10.0f, op - 2.0f}};
+    for (const auto& band : limits) {
+        s.ZCOLDH[1] = s.ZCOMFH[1] = s.ZHOTH[1] = s.ZCOLDD[1] = s.ZHOTD[1] = 0.0f;
+        s.TCOMLO = band[0];
+        s.TCOMHI = band[1];
+        zoneComfort(run(), 1);
+        ASSERT_FLOAT_EQ(s.TOPER[1], op);
+        if (op < band[0]) {
+            EXPECT_FLOAT_EQ(s.ZCOLDH[1], w);
+            EXPECT_FLOAT_EQ(s.ZCOLDD[1], w * 1.0f);
+        } else if (op > band[1]) {
+            EXPECT_FLOAT_EQ(s.ZHOTH[1], w);
+            EXPECT_NEAR(s.ZHOTD[1], w * 2.0f, 1e-4f);
+        } else {
+            EXPECT_FLOAT_EQ(s.ZCOMFH[1], w);
+        }
+    }
+    // No counting in a month without use gains.
+    s.NOUSE = 1;
+    s.ZCOMFH[1] = 0.0f;
+    zoneComfort(run(), 1);
+    EXPECT_EQ(s.ZCOMFH[1], 0.0f);
+}
+
+TEST_F(ZoneHours, DewPointLimits)
+{
+    // With HVAC the new dew point is at most 15 degF below the zone and moves 4 degF an hour.
+    Project p = boxProject(30.0f);
+    setUpProject(p);
+    nightWeather(run().wxhour, 20.0f);
+    run().wxhour.DP = 19.0f;
+    for (int h = 1; h <= 3; ++h)
+        hour();
+    const float dew = state().DPZONE[1];
+    EXPECT_LE(dew, state().TZONE[1] - 15.0f);
+    run().wxhour.DP = -40.0f;
+    hour();
+    EXPECT_FLOAT_EQ(state().DPZONE[1], dew - 4.0f);
+}
+
+}  // namespace
+}  // namespace tarv
