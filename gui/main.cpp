@@ -1,31 +1,30 @@
 // Haldrix-10: the desktop program.
-#include "common/app_context.h"
 #include "common/project_document.h"
 #include "model/project/project_model.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_shell_services.h"
+#include "shell/shell.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDate>
 
 #include <memory>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The program ends through its exit paths, not when a window closes.
+    app.setQuitOnLastWindowClosed(false);
 
     // Every path is formed from the program's own folder, the application folder.
     auto project = std::make_unique<haldrix::ProjectModel>();
     project->appPath = QCoreApplication::applicationDirPath().toStdString();
     haldrix::ProjectDocument document(std::move(project));
     haldrix::QtMessages messageBoxes;
-    haldrix::QtShellServices shell;
-    haldrix::AppContext context(document, messageBoxes, shell);
+    haldrix::QtShellServices desktop;
+    haldrix::Shell shell(document, messageBoxes, desktop);
 
-    QMainWindow window;
-    window.setObjectName("mainmenu");
-    window.setWindowTitle("HALDRIX 10");
-    window.resize(800, 600);
-    window.show();
+    const QDate today = QDate::currentDate();
+    shell.start(today.year(), today.month(), today.day());
     return app.exec();
 }

@@ -18,7 +18,8 @@ class ShellServices;
 class AppContext {
 public:
     AppContext(ProjectDocument& document, Messages& messages, ShellServices& shell);
-    ~AppContext();
+    // The shell extends the context with its own services (Shell::of finds them).
+    virtual ~AppContext();
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 

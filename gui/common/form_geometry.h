@@ -18,4 +18,12 @@ FormGeometry FitFormToWorkArea(const ScreenMetrics& screen);
 // Sizes and places a form on its screen as FitFormToWorkArea computes it.
 void fitFormToWorkArea(QWidget& form);
 
+// Places a form centred on its screen's work area, `lowerTwips` below the exact centre (but
+// never off the screen).
+void centreOnScreen(QWidget& form, int lowerTwips = 0);
+// Centred across the work area and a little below its middle, as the file dialogs stand.
+void placeBelowMiddle(QWidget& form);
+// Shows a form in front of the others, with the focus.
+void present(QWidget& form);
+
 }  // namespace haldrix

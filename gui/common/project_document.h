@@ -27,6 +27,7 @@ enum class ProjectGroup : unsigned {
     Catalog = 1u << 7,     // model.catalog
     Sketch = 1u << 8,      // model.sketch
     Session = 1u << 9,     // model.session
+    Run = 1u << 10,        // model.run
 };
 Q_DECLARE_FLAGS(ProjectGroups, ProjectGroup)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProjectGroups)
@@ -35,7 +36,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(ProjectGroups)
 constexpr ProjectGroups wholeProject =
     ProjectGroup::Vocabulary | ProjectGroup::Identity | ProjectGroup::Weather | ProjectGroup::Economy |
     ProjectGroup::Envelope | ProjectGroup::Profiles | ProjectGroup::Zoning | ProjectGroup::Catalog |
-    ProjectGroup::Sketch | ProjectGroup::Session;
+    ProjectGroup::Sketch | ProjectGroup::Session | ProjectGroup::Run;
 
 class ProjectDocument : public QObject {
     Q_OBJECT

@@ -29,8 +29,10 @@ EnergyCodeDisplay energyCodeDisplay(const ProjectModel& model)
 
 std::string unitsCaption(const ProjectModel& model)
 {
-    const int units = model.identity.unitSystem == UnitSystem::SI ? UnitSystem::SI : UnitSystem::IP;
-    return "Project Units = " + model.vocabulary.unitNames[static_cast<std::size_t>(units)];
+    // Nothing follows the "= " while no units are chosen.
+    const int units = model.identity.unitSystem;
+    const bool known = units == UnitSystem::IP || units == UnitSystem::SI;
+    return "Project Units = " + (known ? model.vocabulary.unitNames[static_cast<std::size_t>(units)] : std::string());
 }
 
 const char* const updatePageAddress = "https://haldrix.example.org/updates";

@@ -18,7 +18,8 @@ struct EnergyCodeDisplay {
     int labelLeft = 475;         // Label8.Left
 };
 EnergyCodeDisplay energyCodeDisplay(const ProjectModel& model);
-// The main menu's units label text: "Project Units = IP".
+// The main menu's units label text: "Project Units = IP" ("Project Units = " while no units are
+// chosen).
 std::string unitsCaption(const ProjectModel& model);
 
 // The product's web page, opened by "Check for software updates".

@@ -30,6 +30,8 @@ constexpr int economicsCount = 12;       // economics 0 to 11
 constexpr int weatherBlockLines = 11;
 constexpr int workflowStepCount = 6;
 constexpr int facadeCount = 5;           // facades 0 to 4
+constexpr int weatherRegionCount = 8;    // regions of the weather database 1 to 8
+constexpr int maxRegionMaps = 400;       // map pictures read per region
 
 // ---- Enumerations (Integer codes as the model and its files hold them) -----------------------
 

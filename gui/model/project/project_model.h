@@ -12,6 +12,7 @@
 // tells the other forms which group changed.
 #include "model/project/project_codes.h"
 #include "model/project/project_records.h"
+#include "model/project/run_settings.h"
 #include "model/project/session_flags.h"
 
 #include <array>
@@ -27,6 +28,11 @@ struct Vocabularies {
     std::array<std::uint32_t, 6> energyCodeColours{};            // 0xRRGGBB by EnergyCode
     std::array<std::string, weatherBlockLines + 1> weatherStatLabels;  // 4 to 11
     std::array<std::string, dayTypeCount + 1> dayTypeLabels;     // "\"M-F\"" etc., quotes included
+    std::array<WeatherRegionRecord, weatherRegionCount + 1> weatherRegions;
+    std::int16_t cityCountTotal = 0;
+    std::string equalsRule;                                      // 129 "=" characters
+    int todayYear = 0;
+    std::string todayText;                                       // "7 Mar 2026"
 };
 
 // Which file the project is, its units, and its general data.
@@ -64,6 +70,7 @@ struct ProjectWeather {
     std::array<std::string, 4> designTemps;                  // 1 summer DB, 2 coincident WB, 3 winter DB
     std::array<MonthWeatherRecord, 13> monthlyWeather;       // months 1 to 12
     float stationElevation = 0;
+    int weatherRegion = 1;                                   // the region of the chosen city
 };
 
 // Economics and demand charges.
@@ -114,6 +121,9 @@ struct SketchState {
     int levelCount = 0;
     std::array<LevelRecord, maxLevels + 1> levels;
     int sketchRows = 60;
+    int sketchColumns = 90;
+    float buildingHeight = 0;
+    int newSketch = 0;                 // the sketch starts from the blank template
     std::string buildingRotationText;
 };
 
@@ -134,6 +144,7 @@ struct ProjectModel {
     BuildingTypeCatalog catalog;
     SketchState sketch;
     SessionFlags session;
+    RunSettings run;
 
     // New project: the project file becomes "NewProject.inp" (the one before is kept for the
     // exit prompt), the project's texts, weather lines, economics and design temperatures are

@@ -133,4 +133,13 @@ struct MonthWeatherRecord {
     std::string wind;
 };
 
+// One region of the weather database: its name, its number of cities and its map pictures.
+struct WeatherRegionRecord {
+    std::string name;
+    std::int16_t cityCount = 0;
+    std::array<std::string, maxRegionMaps + 1> mapNames;  // 1 to mapCount
+    std::array<std::string, maxRegionMaps + 1> mapStems;  // the names less their extension
+    int mapCount = 0;
+};
+
 }  // namespace haldrix

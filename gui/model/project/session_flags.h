@@ -38,6 +38,12 @@ struct SessionFlags {
     int exitAfterSave = 0;          // the program is saving on its way out
     int exitPending = 0;            // the exit dialog asked to save the output first
     std::string msgBoxAnswer;       // the last yes/no answer as text
+    int projectInfoVisited = 0;     // project information was opened (its step icon stops blinking)
+    int savedSinceEdit = 0;         // the input was saved since it was last changed
+    int weatherJustChosen = 0;      // a city was just chosen in the weather form
+    int weatherYearChecked = 0;     // the recorded weather file's year was checked for the run
+    int printerMissing = 0;         // no printer is installed (printing then goes to a PDF file)
+    int buildingTypeUnset = 1;      // no building type was chosen yet
 
     // The one place that resets the flags when a project starts. Both starts clear the editing,
     // weather and run words; a project read from a file counts as read, with its code-default

@@ -1,0 +1,101 @@
+#include "platform/qt/folder_file_chooser.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QStorageInfo>
+
+namespace haldrix {
+
+FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
+{
+    places_ = new QComboBox;
+    places_->setObjectName("Drive1");
+    path_ = new QLabel;
+    path_->setObjectName("Dir1Path");
+    path_->setWordWrap(true);
+    path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    folders_ = new QListWidget;
+    folders_->setObjectName("Dir1");
+    files_ = new QListWidget;
+    files_->setObjectName("File1");
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel("Folders:"), 0, 0);
+    grid->addWidget(new QLabel("Files:"), 0, 1);
+    grid->addWidget(path_, 1, 0, 1, 2);
+    grid->addWidget(folders_, 2, 0);
+    grid->addWidget(files_, 2, 1);
+    grid->addWidget(places_, 3, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+
+    fillPlaces();
+    connect(places_, &QComboBox::activated, this, [this](int index) {
+        setFolder(places_->itemData(index).toString());
+    });
+    connect(folders_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        setFolder(QDir(folder_).filePath(item->text()));
+    });
+    connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
+    connect(files_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { emit fileActivated(item->text()); });
+    setFolder(QDir::homePath());
+}
+
+void FolderFileChooser::fillPlaces()
+{
+    places_->clear();
+    places_->addItem("Home folder", QDir::homePath());
+    places_->addItem("/", QDir::rootPath());
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString root = volume.rootPath();
+        if (volume.isValid() && volume.isReady() && root != "/" && !root.startsWith("/proc") &&
+            !root.startsWith("/sys") && !root.startsWith("/dev") && !root.startsWith("/run"))
+            places_->addItem(root, root);
+    }
+}
+
+bool FolderFileChooser::setFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isDir() || !info.isReadable())
+        return false;
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    const bool changed = absolute != folder_;
+    folder_ = absolute;
+    refresh();
+    if (changed)
+        emit folderChanged(folder_);
+    return true;
+}
+
+void FolderFileChooser::setPattern(const QString& pattern)
+{
+    pattern_ = pattern.isEmpty() ? QString("*") : pattern;
+    refresh();
+}
+
+QString FolderFileChooser::selectedFile() const
+{
+    const QListWidgetItem* item = files_->currentItem();
+    return item ? item->text() : QString();
+}
+
+void FolderFileChooser::refresh()
+{
+    path_->setText(folder_);
+    folders_->clear();
+    files_->clear();
+    const QDir dir(folder_);
+    if (!dir.isRoot())
+        folders_->addItem("..");
+    folders_->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    files_->addItems(dir.entryList({pattern_}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+}  // namespace haldrix

@@ -1,0 +1,46 @@
+#pragma once
+// The folder and file chooser of the program's file dialogs: a list of places (the home folder,
+// the file system's root and the mounted volumes, "Drive1"), the folders of the current folder
+// ("Dir1", entered with a double click, ".." going up) and its files that match a pattern
+// ("File1"). It lists synchronously, so what it shows is always the folder's content now.
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace haldrix {
+
+class FolderFileChooser : public QWidget {
+    Q_OBJECT
+public:
+    explicit FolderFileChooser(QWidget* parent = nullptr);
+
+    QString folder() const { return folder_; }
+    // Shows `path` (made absolute); false when it is not a readable folder (nothing changes).
+    bool setFolder(const QString& path);
+    QString pattern() const { return pattern_; }
+    // Patterns such as "*.inp" or "*.ot*", matched without regard to case.
+    void setPattern(const QString& pattern);
+    // The file name picked in the list, empty when none.
+    QString selectedFile() const;
+    // Lists the folder again.
+    void refresh();
+
+signals:
+    void folderChanged(const QString& folder);
+    void fileClicked(const QString& name);
+    void fileActivated(const QString& name);
+
+private:
+    void fillPlaces();
+
+    QComboBox* places_ = nullptr;
+    QLabel* path_ = nullptr;
+    QListWidget* folders_ = nullptr;
+    QListWidget* files_ = nullptr;
+    QString folder_;
+    QString pattern_ = "*";
+};
+
+}  // namespace haldrix

@@ -1,0 +1,8 @@
+#pragma once
+// Whether the desktop has a printer.
+
+namespace haldrix {
+
+bool anyPrinterInstalled();
+
+}  // namespace haldrix

@@ -1,0 +1,156 @@
+// haldrix-run-sample: runs a sample project through the engine without a display, as the desktop
+// program's run dialog does - engine input, run parameters, front matter, engine, joined results -
+// and prints where the reports are and the year's energy totals.
+//   haldrix-run-sample <application folder> [sample file name]
+// The application folder should be a copy: the run writes into its temp folder.
+#include "common/app_context.h"
+#include "common/project_document.h"
+#include "paths/file_path.h"
+#include "model/files/project_file_reader.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_engine_process.h"
+#include "platform/qt/qt_program_starter.h"
+#include "platform/shell_services.h"
+#include "platform/text_printer.h"
+#include "results/breakdown_chart.h"
+#include "results/monthly_chart.h"
+#include "results/results_area.h"
+#include "shell/area_results_link.h"
+#include "shell/run_rules.h"
+#include "shell/simulation.h"
+#include "shell/startup_rules.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace haldrix;
+
+// Every box is printed; questions get their first answer (Yes, or OK).
+class ConsoleMessages : public Messages {
+public:
+    MessageAnswer box(const std::string& text, const std::string& title, MessageButtons buttons,
+                      MessageIcon) override
+    {
+        std::fprintf(stderr, "[%s] %s\n", title.c_str(), text.c_str());
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
+                                                                                           : MessageAnswer::Ok;
+    }
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+};
+
+class ConsoleShell : public ShellServices {
+public:
+    void endProgram() override {}
+    void restoreSaveDialogPointer() override {}
+    void openUrl(const std::string&) override {}
+    void beep() override {}
+};
+
+void printTotals(const std::string& resultsPath, const std::string& simReport)
+{
+    try {
+        const results::BreakdownChart breakdown = results::readBreakdownChart(resultsPath);
+        if (breakdown.hasSimulation) {
+            const results::MonthlyChart energy = results::readMonthlyChart(resultsPath, results::GraphView::MonthlyEnergy);
+            const results::MonthlyChart costs = results::readMonthlyChart(resultsPath, results::GraphView::UtilityCost);
+            std::printf("Annual site energy by end use (%s):\n", breakdown.energyUnit.c_str());
+            for (std::size_t use = 1; use <= 6; ++use)
+                std::printf("  %-22s %12s\n", results::endUseNames[use - 1], trimmed(breakdown.endUseTexts[use]).c_str());
+            std::printf("Space heating energy: %s   Cooling energy: %s\n", trimmed(energy.firstTotal).c_str(),
+                        trimmed(energy.secondTotal).c_str());
+            std::printf("Utility bill for the year: %s\n", trimmed(costs.costTotal).c_str());
+            std::printf("Site EUI: %.1f   Source EUI: %.1f\n", breakdown.siteEui, breakdown.sourceEui);
+            return;
+        }
+    } catch (const FileError&) {
+    }
+    std::printf("The engine's report holds no annual energy totals yet: its section III has its heading "
+                "but no monthly rows or year-end lines. What the report holds:\n");
+    for (const std::string& line : splitLines(simReport)) {
+        const std::string text = trimmed(line);
+        const bool heading = text.size() > 4 && text.find(".  ") != std::string::npos && text.find(".  ") <= 5 &&
+                             text.find_first_not_of("IVX") == text.find('.');
+        if (heading || text.rfind("THE ", 0) == 0 || text.rfind("HTG =", 0) == 0 || text.rfind("CLG =", 0) == 0 ||
+            text.rfind("TOTAL HOURS", 0) == 0)
+            std::printf("  %s\n", text.c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: haldrix-run-sample <application folder> [sample file name]\n");
+        return 2;
+    }
+    const std::string sample = argc == 3 ? argv[2] : "Office-Miami.inp";
+    auto project = std::make_unique<ProjectModel>();
+    project->appPath = argv[1];
+    ProjectDocument document(std::move(project));
+    ConsoleMessages messages;
+    ConsoleShell desktop;
+    AppContext context(document, messages, desktop);
+    QtProgramStarter programs;
+    ScriptedTextPrinter printer;
+    results::ResultsArea area(context, programs, printer);
+    AreaResultsLink link(area);
+    QtEngineProcess engine;
+
+    RunEntries entries;
+    try {
+        document.edit(wholeProject, [&](ProjectModel& m) {
+            StartupProblems problems;
+            RunStartupSequence(m, 2026, 1, 1, problems);
+            const std::string path = paths::appFile(m.appPath, "\\sample\\" + sample);
+            LoadProjectFile(m, path);
+            m.identity.projectFilePath = path;
+            m.session.runType = RunType::HeatingAndCooling;
+            ReadProjectHeader(m);
+            const RunFormDefaults defaults = runFormDefaults(m);
+            entries.year = defaults.year;
+            entries.lowerLimit = defaults.lowerLimit;
+            entries.upperLimit = defaults.upperLimit;
+            entries.designTemps = runFormDesignTemps(m);
+        });
+    } catch (const FileError& e) {
+        std::fprintf(stderr, "The sample project %s could not be read: %s\n", sample.c_str(), e.what());
+        return 1;
+    }
+    std::printf("Running %s (%s) through the engine in %s ...\n", sample.c_str(),
+                document.model().identity.projectName.c_str(), argv[1]);
+    const RunReport report = document.edit(wholeProject, [&](ProjectModel& m) {
+        return SimulationRun(m, messages, desktop, engine, link).run(entries, {});
+    });
+    if (report.end != RunEnd::Completed) {
+        std::printf("The run did not complete: %s\n", report.status.c_str());
+        return 1;
+    }
+    try {
+        link.appendEngineReports();
+        document.edit(wholeProject, [](ProjectModel& m) { markResultsReviewed(m); });
+    } catch (const FileError& e) {
+        std::fprintf(stderr, "The reports could not be joined: %s\n", e.what());
+        return 1;
+    }
+    const std::string& appPath = document.model().appPath;
+    std::printf("%s\n\nReports (in %s):\n", report.status.substr(0, report.status.find('\r')).c_str(),
+                paths::appFile(appPath, "\\temp").c_str());
+    for (const char* file : {"\\temp\\kcalc$.out", "\\temp\\Sim$.out", "\\temp\\Kcalc$.wth", "\\temp\\Kcalc$.flt",
+                             "\\temp\\Monitor.txt"})
+        std::printf("  %s\n", paths::appFile(appPath, file).c_str());
+    std::printf("\n");
+    printTotals(paths::appFile(appPath, "\\temp\\kcalc$.out"), readFileBytes(paths::appFile(appPath, "\\temp\\Sim$.out")));
+    return 0;
+}

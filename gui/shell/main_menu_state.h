@@ -1,0 +1,80 @@
+#pragma once
+// The main menu's state as plain data: the enabled and visible state of every menu item, tool
+// bar icon, workflow step and hint picture, keyed by the control's name ("saveinput",
+// "Image7_1", "view_6"), and its captions. The rules that change it (load, activation, timer,
+// New Project, a project opened, loaded or saved) are plain functions, so that tests check them
+// without a window; the main menu form shows whatever the state holds.
+#include "platform/messages.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace haldrix {
+
+struct ProjectModel;
+
+struct ControlState {
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct MainMenuState {
+    std::map<std::string, ControlState> controls;
+    std::string caption;
+    std::string unitsCaption;            // Label13
+    std::string codeHint;                // Label8
+    std::uint32_t codeHintColour = 0;    // 0xRRGGBB
+    int animationFrame = 0;              // 0 after load, then 1 to 21
+
+    ControlState& operator[](const std::string& name) { return controls[name]; }
+    bool enabled(const std::string& name) const;
+    bool visible(const std::string& name) const;
+    void enable(const std::string& name, bool on = true) { controls[name].enabled = on; }
+    void show(const std::string& name, bool on = true) { controls[name].visible = on; }
+};
+
+constexpr int animationFrameCount = 21;
+
+// The state the window is designed with (every control named, first states as designed).
+MainMenuState designedMainMenuState();
+
+// The control name of an element of a control array: "Image7" and 1 give "Image7_1".
+std::string indexedName(const char* name, int index);
+
+// Load of the main menu during start-up: the caption, the hidden animation frames.
+void applyMainMenuLoad(MainMenuState& state, ProjectModel& model);
+// Every activation: units label, step and menu enabling from the workflow steps, caption,
+// current-results menus, code badge and hint (but not the window's position). `outputViewKind`
+// is the view the main menu last asked the results for (7 the space comfort pages).
+void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model, int outputViewKind);
+// One 500 ms tick: the blinking hint and step-3 icon, the next animation frame.
+void applyMainMenuTimer(MainMenuState& state, const ProjectModel& model);
+
+// The main menu after New Project.
+void applyNewProjectToMenu(MainMenuState& state);
+// After a project was opened from a file, after a sample was loaded, after the input was saved.
+void applyProjectOpenedToMenu(MainMenuState& state, const ProjectModel& model);
+void applySampleLoadedToMenu(MainMenuState& state, const ProjectModel& model);
+void applyInputSavedToMenu(MainMenuState& state, const ProjectModel& model);
+// The energy code's badge and hint once a code is known (reading a project file).
+void applyEnergyCodeToMenu(MainMenuState& state, const ProjectModel& model);
+
+// The name of an energy code; a code the program does not know has no name of its own.
+std::string energyCodeName(const ProjectModel& model, int code);
+
+// The captions the main menu's window takes.
+std::string loadCaption(const ProjectModel& model);        // "HALDRIX 10 Project:...<name>  .. Energy Code = <code>"
+std::string activationCaption(const ProjectModel& model);  // "HALDRIX 10 Project:... <name> .. Energy Code = <code>"
+std::string openedCaption(const ProjectModel& model);      // after the open dialog
+std::string loadedCaption(const ProjectModel& model);      // after the sample dialog and a save
+constexpr const char* newProjectCaption = "HALDRIX 10 New Project:... ";
+
+// The answer of a question as the program keeps it: "6" Yes, "7" No, "2" Cancel, "1" OK.
+std::string answerCode(MessageAnswer answer);
+
+// The project file's title: the path when it has at most 20 characters, else the part after
+// its last folder separator.
+std::string projectFileTitleOf(const std::string& projectFilePath);
+
+}  // namespace haldrix

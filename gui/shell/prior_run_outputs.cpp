@@ -1,0 +1,87 @@
+#include "shell/prior_run_outputs.h"
+
+#include "model/text/text_layer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace haldrix {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::vector<fs::path> runOutputsIn(const fs::path& folder)
+{
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && isRunOutputName(it->path().filename().string()))
+            found.push_back(it->path());
+    return found;
+}
+
+}  // namespace
+
+bool isRunOutputName(const std::string& fileName)
+{
+    static const char* const names[] = {"sim$.out",   "monitor.txt", "kcalc$.wth", "kweth$.sum", "kcalc$.hry",
+                                        "kcalc$.tst", "kweth$.hry",  "ktemp$.hry", "kcalc$.out"};
+    const std::string name = lowerCase(fileName);
+    if (std::find(std::begin(names), std::end(names), name) != std::end(names))
+        return true;
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".flt") == 0;
+}
+
+PriorRunOutputs::PriorRunOutputs(std::string tempFolder)
+    : temp_(std::move(tempFolder)), aside_(temp_ + "/prior-run")
+{
+}
+
+void PriorRunOutputs::moveAside()
+{
+    std::error_code ec;
+    fs::remove_all(aside_, ec);
+    fs::create_directories(aside_, ec);
+    if (ec)
+        throw FileError(error_number::pathAccess, aside_ + ": " + ec.message());
+    std::vector<fs::path> moved;
+    for (const fs::path& file : runOutputsIn(temp_)) {
+        fs::rename(file, fs::path(aside_) / file.filename(), ec);
+        if (ec) {
+            const std::string why = file.string() + ": " + ec.message();
+            for (const fs::path& back : moved) {
+                std::error_code ignored;
+                fs::rename(fs::path(aside_) / back.filename(), back, ignored);
+            }
+            throw FileError(error_number::pathAccess, why);
+        }
+        moved.push_back(file);
+    }
+}
+
+void PriorRunOutputs::restore()
+{
+    std::error_code ec;
+    for (const fs::path& file : runOutputsIn(temp_))
+        fs::remove(file, ec);
+    for (const fs::path& file : runOutputsIn(aside_))
+        fs::rename(file, fs::path(temp_) / file.filename(), ec);
+    fs::remove_all(aside_, ec);
+}
+
+void PriorRunOutputs::discard()
+{
+    std::error_code ec;
+    fs::remove_all(aside_, ec);
+}
+
+}  // namespace haldrix

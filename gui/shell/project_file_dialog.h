@@ -1,0 +1,36 @@
+#pragma once
+// What the open and sample dialogs share: a name box above a list to pick from, OK and Cancel,
+// and the main menu disabled for as long as the dialog is open.
+#include <QWidget>
+
+class QGridLayout;
+class QLineEdit;
+
+namespace haldrix {
+
+class Shell;
+
+class ProjectFileDialog : public QWidget {
+    Q_OBJECT
+public:
+    // Shown by the main menu's command with an empty name box.
+    void showDialog();
+    void cancel();
+    QLineEdit& nameBox() { return *name_; }
+
+protected:
+    // `list` is the control the names are picked from; it goes between the name box and the buttons.
+    ProjectFileDialog(Shell& shell, const char* title, const char* nameCaption, QWidget* list);
+    // OK, Enter in the name box, or a double click in the list.
+    virtual void accept() = 0;
+    // The list shows what is there now.
+    virtual void refreshList() {}
+    void pick(const QString& name);
+    void pickAndAccept(const QString& name);
+    void closeEvent(QCloseEvent* event) override;
+
+    Shell& shell_;
+    QLineEdit* name_ = nullptr;
+};
+
+}  // namespace haldrix

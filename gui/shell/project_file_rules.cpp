@@ -1,0 +1,79 @@
+#include "shell/project_file_rules.h"
+
+#include "paths/file_path.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace haldrix {
+
+namespace {
+
+bool isAbsolute(const std::string& path)
+{
+    return !path.empty() && path.front() == '/';
+}
+
+std::string joined(const std::string& folder, const std::string& name)
+{
+    if (!folder.empty() && folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+std::string openDialogPath(const std::string& folder, const std::string& typed)
+{
+    if (isAbsolute(typed))
+        return typed;
+    std::string path = joined(folder, typed);
+    if (!endsWith(path, ".inp") && !endsWith(path, ".INP"))
+        path += ".inp";
+    return path;
+}
+
+std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, const std::string& typed)
+{
+    if (typed.empty() || typed == "." || typed == ".." || typed.find('/') != std::string::npos ||
+        typed.find('\\') != std::string::npos)
+        return std::nullopt;
+    return joined(sampleFolder, typed);
+}
+
+std::string saveDialogPath(const std::string& folder, const std::string& typed)
+{
+    std::string path = isAbsolute(typed) ? typed : joined(folder, typed);
+    const std::size_t nameStart = path.find_last_of('/') + 1;
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot < nameStart)
+        return path + ".inp";
+    if (endsWith(path, "inp") || endsWith(path, "INP"))
+        return path;
+    return path.substr(0, dot) + ".inp";
+}
+
+bool copyHourlyFiles(const std::string& appPath, const std::string& projectPath)
+{
+    namespace fs = std::filesystem;
+    if (projectPath.size() < 4)
+        return false;
+    const std::string base =
+        projectPath.substr(0, projectPath.size() - 4) + "-" + projectPath.substr(projectPath.size() - 3);
+    const std::pair<const char*, const char*> copies[3] = {
+        {"-Energy.hry", "\\temp\\kcalc$.hry"}, {"-Temp.hry", "\\temp\\ktemp$.hry"}, {"-Weth.hry", "\\temp\\kweth$.hry"}};
+    for (const auto& [suffix, target] : copies) {
+        std::error_code ec;
+        fs::copy_file(base + suffix, paths::appFile(appPath, target), fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace haldrix

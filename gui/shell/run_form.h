@@ -1,0 +1,82 @@
+#pragma once
+// The run dialog "runsim": the simulation period, the months to skip, the weather choice, the
+// design temperatures and comfort limits, and the buttons that run the engine and open the
+// results. One instance at a time, loaded when shown and unloaded by Cancel or Review Results.
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace haldrix {
+
+class AppContext;
+class Shell;
+class ClickableLabel;
+struct RunEntries;
+
+class RunForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* formName = "runsim";
+    explicit RunForm(AppContext& context);
+
+    // The load step: every control to its first state (the last run's period and limits while
+    // its results are unsaved). Cancel and Review Results unload the dialog; it is loaded again
+    // when next shown.
+    void load();
+    void unload();
+    bool isLoaded() const { return loaded_; }
+
+    // Every activation: the main menu hidden, the dialog placed, caption and design temperatures.
+    void activate();
+    // Execute Run: the whole run, returning when the engine has ended.
+    void executeRun();
+    // Review Results: joins the engine's reports and opens the first view.
+    void reviewResults();
+    void cancel();
+    // Review Results' join: false (told, main menu back) when the reports cannot be joined.
+    bool joinResults();
+    void toggleMonth(int index);
+    bool monthSkipped(int index) const { return skip_[static_cast<std::size_t>(index)]; }
+    bool running() const { return running_; }
+    // What the boxes hold now.
+    RunEntries entries() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void paintMonth(int index);
+    void weatherPressed(int index);
+    void yearEdited();
+
+    Shell& shell_;
+    QLineEdit* period_[3] = {};
+    std::array<ClickableLabel*, 12> months_{};
+    std::array<bool, 12> skip_{};
+    QRadioButton* weather_[2] = {};
+    QCheckBox* sequence_ = nullptr;
+    QCheckBox* hourly_ = nullptr;
+    QLineEdit* designTemps_[4] = {};
+    QLineEdit* lower_ = nullptr;
+    QLineEdit* upper_ = nullptr;
+    QPushButton* execute_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* review_ = nullptr;
+    QLabel* status_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QTimer timer_;
+    bool running_ = false;
+    bool completed_ = false;
+    bool loaded_ = false;
+};
+
+}  // namespace haldrix

@@ -1,0 +1,39 @@
+#pragma once
+// The run dialog's rules that do not need the window: what its boxes show when it loads, the
+// design temperatures it shows on activation, and the month toggles.
+#include <array>
+#include <string>
+
+namespace haldrix {
+
+struct ProjectModel;
+
+struct RunFormDefaults {
+    std::string firstDay;
+    std::string lastDay;
+    std::string year;
+    bool recordedWeather = false;
+    std::string lowerLimit;
+    std::string upperLimit;
+};
+
+// The boxes when the dialog loads: the last run's period and comfort limits while its results
+// are unsaved, otherwise the whole year and the default limits of the project's units.
+RunFormDefaults runFormDefaults(const ProjectModel& model);
+
+// The design temperatures the dialog shows (computed from the weather data when the project has
+// none yet), as number texts; the model keeps the computed ones.
+std::array<std::string, 3> runFormDesignTemps(ProjectModel& model);
+
+// Review Results has joined the engine's reports: the results are present and not saved, the
+// input counts as changed, no run is being prepared, and the exit prompt names the project file.
+void markResultsReviewed(ProjectModel& model);
+
+// "Run Energy Simulation -- <project file title>"
+std::string runFormCaption(const ProjectModel& model);
+
+// The status texts.
+std::string idleStatus(const std::string& timeOfDay);        // "Run Status Indicator...  Time=..."
+std::string startedStatus(const std::string& timeOfDay);     // "Simulation Started at ...   Please Stand By"
+
+}  // namespace haldrix

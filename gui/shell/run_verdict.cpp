@@ -1,0 +1,112 @@
+#include "shell/run_verdict.h"
+
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+
+#include <vector>
+
+namespace haldrix {
+
+namespace {
+
+// The error total of the input check ("      3 ERRORS EXIST IN INPUT DATA."), the largest
+// when the log holds several.
+int inputErrorTotal(const std::string& monitorText)
+{
+    int total = 0;
+    for (const std::string& line : splitLines(monitorText)) {
+        const std::size_t at = line.find("ERRORS EXIST IN INPUT DATA");
+        if (at != std::string::npos)
+            total = std::max(total, static_cast<int>(numberOf(line.substr(0, at))));
+    }
+    return total;
+}
+
+// The status the engine wrote in its log when it stopped ("*** Exit status  2500"), which may
+// be larger than the system can pass on; and its reason ("*** ENGINE STOPPED: ...").
+int loggedExitStatus(const std::string& monitorText)
+{
+    int status = 0;
+    for (const std::string& line : splitLines(monitorText))
+        if (line.rfind("*** Exit status", 0) == 0)
+            status = static_cast<int>(numberOf(line.substr(15)));
+    return status;
+}
+
+std::string loggedStopReason(const std::string& monitorText)
+{
+    std::string reason;
+    for (const std::string& line : splitLines(monitorText))
+        if (line.rfind("*** ENGINE STOPPED:", 0) == 0)
+            reason = trimmed(line.substr(19));
+    return reason;
+}
+
+std::string meaningOfStatus(int status)
+{
+    switch (status) {
+    case 2500:
+        return "a record of the recorded weather file could not be read";
+    case 3030:
+        return "the dates of the recorded weather file do not match the simulation period";
+    case 2:
+        return "the engine could not read its input";
+    default:
+        return {};
+    }
+}
+
+const char* const logHint = "The engine's progress log, Monitor.txt in the program's temp folder, tells more.";
+
+}  // namespace
+
+RunVerdict judgeEngineRun(int runType, const ProcessEnd& exit, const std::string& monitorText)
+{
+    RunVerdict verdict;
+    if (!exit.started) {
+        verdict.summary = "The simulation engine could not be started.";
+        verdict.detail = "The simulation engine could not be started" +
+                         (exit.error.empty() ? std::string(".") : ": " + exit.error + ".");
+        return verdict;
+    }
+    if (exit.crashed) {
+        verdict.summary = "The simulation engine stopped abnormally.";
+        verdict.detail = verdict.summary + "\r\n" + logHint;
+        return verdict;
+    }
+    const int errors = inputErrorTotal(monitorText);
+    if (exit.exitStatus == 0 && trimmed(monitorText).empty()) {
+        verdict.summary = "The simulation engine left no progress log.";
+        verdict.detail = verdict.summary + "\r\n" + logHint;
+        return verdict;
+    }
+    if (exit.exitStatus != 0) {
+        const int logged = loggedExitStatus(monitorText);
+        const int status = logged != 0 ? logged : exit.exitStatus;
+        verdict.summary = "The simulation engine ended with exit status " + std::to_string(status) + ".";
+        verdict.detail = verdict.summary;
+        const std::string meaning = meaningOfStatus(status);
+        const std::string reason = loggedStopReason(monitorText);
+        if (!reason.empty())
+            verdict.detail += "\r\nThe engine reports: " + reason + ".";
+        else if (!meaning.empty())
+            verdict.detail += "\r\nThis means that " + meaning + ".";
+        verdict.detail += "\r\n" + std::string(logHint);
+        return verdict;
+    }
+    if (errors > 0) {
+        verdict.summary = "The engine found " + std::to_string(errors) + " error" + (errors == 1 ? "" : "s") +
+                          " in the project input.";
+        verdict.detail = verdict.summary + "\r\n" + logHint;
+        return verdict;
+    }
+    if (runType != RunType::InputCheck && monitorText.find(engineSuccessLine) == std::string::npos) {
+        verdict.summary = "The simulation engine did not report a complete run.";
+        verdict.detail = verdict.summary + "\r\n" + logHint;
+        return verdict;
+    }
+    verdict.complete = true;
+    return verdict;
+}
+
+}  // namespace haldrix

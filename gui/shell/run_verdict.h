@@ -1,0 +1,24 @@
+#pragma once
+// Whether an engine run completed, judged from how the engine process ended and from its
+// progress log: a run with heating and cooling or a passive run is complete when the engine
+// ended with status 0 and its log holds "$$ Program ended successfully $$"; an input check (run
+// type 1) never writes that line and is complete when it ended with status 0 and found no error.
+#include "platform/engine_process.h"
+
+#include <string>
+
+namespace haldrix {
+
+struct RunVerdict {
+    bool complete = false;
+    // One line for the run dialog's status and a fuller text for the message box.
+    std::string summary;
+    std::string detail;
+};
+
+constexpr const char* engineSuccessLine = "$$ Program ended successfully $$";
+
+// `monitorText` is the whole progress log ("Monitor.txt"), empty when there is none.
+RunVerdict judgeEngineRun(int runType, const ProcessEnd& exit, const std::string& monitorText);
+
+}  // namespace haldrix

@@ -1,0 +1,529 @@
+#include "shell/shell.h"
+
+#include "common/form_geometry.h"
+#include "common/shipped_pictures.h"
+#include "definition/code_option_form.h"
+#include "definition/project_info_form.h"
+#include "paths/file_path.h"
+#include "model/files/new_project.h"
+#include "model/files/project_file_reader.h"
+#include "shell/project_commands.h"
+#include "model/project/project_model.h"
+#include "model/text/error_messages.h"
+#include "model/text/text_layer.h"
+#include "platform/messages.h"
+#include "platform/qt/folder_file_chooser.h"
+#include "platform/qt/qt_engine_process.h"
+#include "platform/qt/qt_printer_presence.h"
+#include "platform/qt/qt_program_starter.h"
+#include "platform/qt/qt_text_printer.h"
+#include "results/results_area.h"
+#include "platform/shell_services.h"
+#include "shell/help_contents_form.h"
+#include "shell/help_viewer_form.h"
+#include "shell/help_texts.h"
+#include "shell/main_menu_form.h"
+#include "shell/main_menu_rules.h"
+#include "shell/area_results_link.h"
+#include "shell/open_project_form.h"
+#include "shell/sample_project_form.h"
+#include "shell/save_project_form.h"
+#include "shell/results_link.h"
+#include "shell/run_form.h"
+#include "shell/exit_form.h"
+#include "shell/quick_panel_form.h"
+#include "shell/run_options_form.h"
+#include "shell/view_output_form.h"
+#include "shell/startup_rules.h"
+#include "shell/startup_form.h"
+#include "weather/weather_form.h"
+
+#include <QApplication>
+
+#include <stdexcept>
+
+namespace haldrix {
+
+Shell::Shell(ProjectDocument& document, Messages& messages, ShellServices& desktop,
+             std::unique_ptr<EngineProcess> engine)
+    : AppContext(document, messages, desktop),
+      engine_(engine ? std::move(engine) : std::make_unique<QtEngineProcess>()),
+      pictures_(std::make_unique<ShippedPictures>(document.model().appPath)),
+      programs_(std::make_unique<QtProgramStarter>()),
+      printer_(std::make_unique<QtTextPrinter>()),
+      area_(std::make_unique<results::ResultsArea>(*this, *programs_, *printer_)),
+      link_(std::make_unique<AreaResultsLink>(*area_)),
+      menuState_(designedMainMenuState())
+{
+    connectResultsArea();
+}
+
+Shell::~Shell() = default;
+
+Shell& Shell::of(AppContext& context)
+{
+    auto* shell = dynamic_cast<Shell*>(&context);
+    if (!shell)
+        throw std::logic_error("a shell form was handed a context that is not the shell");
+    return *shell;
+}
+
+void Shell::setResultsLink(std::unique_ptr<ResultsLink> link)
+{
+    link_ = std::move(link);
+}
+
+// What the results area asks of the main menu and the run.
+void Shell::connectResultsArea()
+{
+    results::ResultsArea& area = *area_;
+    QObject::connect(&area, &results::ResultsArea::mainMenuWanted, &area, [this] { showMainMenu(); });
+    QObject::connect(&area, &results::ResultsArea::mainMenuClosing, &area, [this] { mainMenu().hide(); });
+    QObject::connect(&area, &results::ResultsArea::stepsAfterResultsWanted, &area, [this] {
+        for (const char* name : {"projectinformation", "Image1", "zonedescription", "Image5", "Image7_3", "Image7_4"})
+            menuState_.enable(name);
+        showMenuState();
+    });
+    QObject::connect(&area, &results::ResultsArea::viewOutputItemsWanted, &area, [this] {
+        for (const char* name : {"view_6", "view_8", "view_10", "view_12"})
+            menuState_.enable(name);
+        showMenuState();
+    });
+    QObject::connect(&area, &results::ResultsArea::runContinuing, &area, [this] {
+        change(ProjectGroup::Identity, [](ProjectModel& m) { ReadProjectHeader(m); });
+        showRunForm();
+    });
+    QObject::connect(&area, &results::ResultsArea::programEndingAfterSave, &area, [this] {
+        change(ProjectGroup::Session, [](ProjectModel& m) { DiscardZoneFiles(m); });
+        endProgram();
+    });
+}
+
+MainMenuForm& Shell::mainMenu()
+{
+    return forms().form<MainMenuForm>();
+}
+
+void Shell::reportStartupProblems(const StartupProblems& problems)
+{
+    if (!problems.empty())
+        messages().box(problems.message(), "Missing data files", MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void Shell::start(int year, int month, int day)
+{
+    StartupProblems problems;
+    change(wholeProject, [&](ProjectModel& m) {
+        RunStartupSequence(m, year, month, day, problems);
+        // Printing goes to a PDF file when no printer is installed; the user hears of it only
+        // when printing.
+        m.session.printerMissing = anyPrinterInstalled() ? 0 : 1;
+    });
+    area_->LocateExcel();
+    startBlankSketch(problems);
+
+    // The main menu is loaded (not shown) with the hint of a project without an energy code.
+    const ProjectModel& m = model();
+    menuState_.codeHint = m.vocabulary.energyCodeNames[0];
+    menuState_.codeHintColour = m.vocabulary.energyCodeColours[0];
+    change(ProjectGroup::Identity, [&](ProjectModel& edited) { applyMainMenuLoad(menuState_, edited); });
+    if (m.identity.energyCode != EnergyCode::None) {
+        menuState_.show("Image9");
+    } else {
+        menuState_.show("Image10");
+        menuState_.show("Image11");
+    }
+    menuState_.unitsCaption = unitsCaption(m);
+    showMenuState();
+    QObject::connect(&forms().form<ProjectInfoForm>(), &ProjectInfoForm::closed, &forms().form<ProjectInfoForm>(),
+                     [this] { showMainMenu(); });
+    QObject::connect(&forms().form<WeatherForm>(), &WeatherForm::closed, &forms().form<WeatherForm>(),
+                     [this] { showMainMenu(); });
+
+    // The weather form shows the first region's map, shipped with the weather database.
+    const std::string map = paths::appFile(m.appPath, "\\weather\\Region1\\USA.jpg");
+    if (!forms().form<WeatherForm>().setRegionPicture(map))
+        problems.add("the map of the first weather region (" + map + ")");
+
+    StartupForm& form = forms().form<StartupForm>();
+    form.setCityCountCaption(cityCountCaption(m));
+    form.selectUnits(m.identity.unitSystem);
+    form.show();
+    for (const std::string& name : pictures().missing())
+        problems.add("the picture " + name + " of the Images folder");
+    reportStartupProblems(problems);
+}
+
+void Shell::startBlankSketch(StartupProblems& problems)
+{
+    // A new project's sketch starts from the blank template, so that the project can be saved.
+    const std::string& appPath = model().appPath;
+    try {
+        replaceFileAtomically(paths::appFile(appPath, "\\sketch\\bld_mtx.all"),
+                              readFileBytes(paths::appFile(appPath, "\\sketch\\bld_mtx9.000")));
+    } catch (const FileError& e) {
+        problems.add("the blank sketch (" + std::string(e.what()) + ")");
+    }
+}
+
+bool Shell::readProject(const std::string& path)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool read = openProjectFile(document(), path, mainMenu(), forms().form<ProjectInfoForm>());
+    QApplication::restoreOverrideCursor();
+    if (read)
+        results().resetForNewProject();
+    return read;
+}
+
+void Shell::showMainMenu()
+{
+    MainMenuForm& menu = mainMenu();
+    menu.setEnabled(true);
+    menu.show();
+    menu.raise();
+    refreshMainMenu();
+}
+
+void Shell::showMenuState()
+{
+    mainMenu().showState(menuState_);
+}
+
+void Shell::refreshMainMenu()
+{
+    change(ProjectGroup::Identity, [&](ProjectModel& m) {
+        m.identity.projectFileTitle = projectFileTitleOf(m.identity.projectFilePath);
+        applyMainMenuActivation(menuState_, m, results().viewKind());
+        // The project information form shows the climate zone and the energy code.
+        m.identity.projectInfo[ProjectInfoField::ClimateZone] = m.weather.climateZone;
+        m.identity.projectInfo[ProjectInfoField::EnergyCodeName] = m.identity.energyCodeCaption;
+    });
+    showMenuState();
+    const ProjectModel& m = model();
+    ProjectInfoForm& info = forms().form<ProjectInfoForm>();
+    const int code = m.identity.energyCode;
+    info.setEnergyCodeColour(m.vocabulary.energyCodeColours[static_cast<std::size_t>(code >= 0 && code <= 3 ? code : 0)]);
+    if (code > EnergyCode::None)
+        info.enableBuildingTypeMenu();
+}
+
+void Shell::endProgram()
+{
+    ended_ = true;
+    shell().endProgram();
+}
+
+void Shell::stepNotAvailable(const std::string& what)
+{
+    messages().box(what + " comes with a later version of HALDRIX-10.\r\n\r\nOpen a sample project to run and "
+                          "review a complete project.",
+                   "Not available yet", MessageButtons::Ok, MessageIcon::Information);
+}
+
+// ---- File commands ---------------------------------------------------------------------------
+
+bool Shell::confirmDataLoss(int lastStep)
+{
+    bool anyDone = false;
+    for (int step = 1; step <= lastStep; ++step)
+        anyDone = anyDone || model().session.workflowSteps[static_cast<std::size_t>(step)] == 1;
+    if (!anyDone)
+        return true;
+    shell().beep();
+    const MessageAnswer answer =
+        messages().box("Your current data will be lost if you have not saved it.  Do you still want to start a new "
+                       "project?",
+                       "Warning...", MessageButtons::YesNo, MessageIcon::Exclamation);
+    change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.msgBoxAnswer = answerCode(answer); });
+    return answer == MessageAnswer::Yes;
+}
+
+void Shell::newProject()
+{
+    if (!confirmDataLoss(6))
+        return;
+    change(wholeProject, [](ProjectModel& m) {
+        m.identity.projectName.clear();
+        ResetForNewProject(m);
+        for (int step = 1; step <= workflowStepCount; ++step)
+            m.session.workflowSteps[static_cast<std::size_t>(step)] = 0;
+        m.session.typeDefaultsApplied = 0;
+        m.session.resultsLoaded = 0;
+        m.session.buildingTypeUnset = 1;
+        m.identity.energyCode = EnergyCode::None;
+    });
+    results().resetForNewProject();
+    forms().form<CodeOptionForm>().setEnabled(true);
+    applyNewProjectToMenu(menuState_);
+    StartupProblems problems;
+    startBlankSketch(problems);
+    reportStartupProblems(problems);
+    showMainMenu();
+}
+
+void Shell::openExistingProject()
+{
+    if (!confirmDataLoss(5))
+        return;
+    forms().form<OpenProjectForm>().showDialog();
+}
+
+void Shell::sampleProject()
+{
+    if (!confirmDataLoss(5))
+        return;
+    forms().form<SampleProjectForm>().showDialog();
+}
+
+void Shell::saveProject()
+{
+    const SessionFlags& session = model().session;
+    if (session.resketched == 1) {
+        messages().box("The building has been re-sketched.  Please click and examine the zone descriptions before "
+                       "saving.",
+                       "Error", MessageButtons::Ok, MessageIcon::Exclamation);
+        change(ProjectGroup::Session, [](ProjectModel& m) { m.session.inputSaved = 0; });
+        return;
+    }
+    if (session.workflowSteps[WorkflowStep::Weather] == 0 && session.projectFromFile == 0) {
+        messages().box("Please enter the weather data before saving the input file.", "Weather Data",
+                       MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    if (session.workflowSteps[WorkflowStep::Sketch] == 0) {
+        messages().box("Please sketch your building before saving the input file.", "Building Sketch",
+                       MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    change(ProjectGroup::Session, [](ProjectModel& m) { m.session.runType = RunType::None; });
+    forms().form<SaveProjectForm>().showDialog();
+}
+
+void Shell::exitProgram()
+{
+    const ProjectModel& m = model();
+    ExitForm& dialog = forms().form<ExitForm>();
+    if (m.session.inputSaved == 0 || m.session.projectFromFile == 1)
+        dialog.prepare("Save input changes to:", m.identity.savePromptPath + " ?", true);
+    else
+        dialog.prepare("Do you want to save your input ?", {}, false);
+    present(dialog);
+}
+
+void Shell::showQuickPanel()
+{
+    QuickPanelForm& panel = forms().form<QuickPanelForm>();
+    panel.place();
+    present(panel);
+}
+
+// ---- Run commands ----------------------------------------------------------------------------
+
+void Shell::executeRun()
+{
+    const SessionFlags& session = model().session;
+    if (session.resketched == 1) {
+        messages().box("Please save your project input file before trying to run your simulation.",
+                       "Project Not Saved Notice.", MessageButtons::Ok, MessageIcon::None);
+        menuState_.enable("Image6", false);
+        menuState_.enable("executerun", false);
+        showMenuState();
+        return;
+    }
+    if (session.workflowSteps[WorkflowStep::ProjectInformation] != 0 && session.projectFromFile != 0) {
+        if (session.savedSinceEdit == 0) {
+            const MessageAnswer answer =
+                messages().box("Do you want to save your project input file before execution?",
+                               "Input file may need saving", MessageButtons::YesNo, MessageIcon::None);
+            if (answer == MessageAnswer::Yes) {
+                saveProject();
+                return;
+            }
+        }
+        runWithoutChecks();
+        return;
+    }
+    messages().box("This project has not been saved since being created. Please save your project file before "
+                   "attempting to execute the simulation.",
+                   "Warning: File not saved.", MessageButtons::Ok, MessageIcon::None);
+    saveProject();
+}
+
+void Shell::runWithoutChecks()
+{
+    present(forms().form<RunOptionsForm>());
+}
+
+void Shell::offerUnsavedResults()
+{
+    const int lastRunType = model().session.lastRunType;
+    SaveOutputRequest request;
+    request.runAnywayEnabled = true;
+    if (lastRunType < RunType::PassiveComfort) {
+        request.listPattern = "*.ot*";
+        request.message = "Before running, you should save the previous results -- otherwise, click the RUN ANYWAY "
+                          "button.";
+    } else if (lastRunType == RunType::PassiveComfort) {
+        request.listPattern = "*.fl*";
+        request.message = "Before running, you should save the previous results. An energy output file with .ot* "
+                          "extension will also be saved.";
+    }
+    results().showSaveOutputDialog(request);
+}
+
+void Shell::runEnergy(int runType)
+{
+    change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.runType = runType; });
+    const SessionFlags& session = model().session;
+    if (session.sketchVisits > 0) {
+        const MessageAnswer answer = messages().box(
+            "If you have added or changed particular zone(s) with building sketch, you have to make sure that you "
+            "have opened the related zone form(s) before you run the energy simulation.  Otherwise, the old data will "
+            "be used.  Do you still want to run the energy simulation?",
+            "Warning...", MessageButtons::YesNo, MessageIcon::Exclamation);
+        change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.msgBoxAnswer = answerCode(answer); });
+        if (answer != MessageAnswer::Yes)
+            return;
+    }
+    const bool unsavedResults = session.resultsUnsaved == 1 && session.outputSaved == 0;
+    if (session.inputSaved == 0) {
+        const MessageAnswer answer = messages().box(
+            "If you changed your input, you should save it under the same name or under a new file name.  Do you want "
+            "to run the simulation without saving the input?",
+            "Save input", MessageButtons::YesNo, MessageIcon::Information);
+        change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.msgBoxAnswer = answerCode(answer); });
+        if (answer != MessageAnswer::Yes) {
+            forms().form<SaveProjectForm>().showDialog();
+            return;
+        }
+        if (unsavedResults) {
+            offerUnsavedResults();
+            return;
+        }
+        change(ProjectGroup::Identity, [](ProjectModel& m) { ReadProjectHeader(m); });
+        showRunForm();
+        return;
+    }
+    // The input is saved; unsaved results of the run before are still offered for saving first.
+    if (unsavedResults) {
+        offerUnsavedResults();
+        return;
+    }
+    showRunForm();
+}
+
+void Shell::showRunForm()
+{
+    RunForm& form = forms().form<RunForm>();
+    if (!form.isLoaded())
+        form.load();
+    present(form);
+    form.activate();
+}
+
+// ---- Output views ----------------------------------------------------------------------------
+
+void Shell::graph(int graphView)
+{
+    results().setViewKind(10);
+    if (model().session.resultsLoaded != 0)
+        results().showGraph(graphView);
+    else
+        results().showRetrieveDialog(0, graphView);
+}
+
+void Shell::table(int tableView)
+{
+    results().setViewKind(6);
+    if (model().session.resultsLoaded != 0)
+        results().showTable(tableView);
+    else
+        results().showRetrieveDialog(tableView, 0);
+}
+
+void Shell::view(int index)
+{
+    results().setViewKind(index);
+    if (index != 12)
+        return;
+    const SessionFlags& session = model().session;
+    if (session.resultsUnsaved == 1 && session.outputSaved == 0) {
+        const MessageAnswer answer =
+            messages().box("The last run has not been saved.  Do you wish to save it?", "Save output",
+                           MessageButtons::YesNo, MessageIcon::Exclamation);
+        change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.msgBoxAnswer = answerCode(answer); });
+        if (answer == MessageAnswer::Yes) {
+            SaveOutputRequest request;
+            request.runAnywayEnabled = false;
+            request.listPattern = "*.ot*";
+            results().showSaveOutputDialog(request);
+            return;
+        }
+    }
+    // The results count as retrieved only once the retrieve dialog has loaded an output set.
+    results().showRetrieveDialog(0, 0);
+}
+
+void Shell::showViewOutput()
+{
+    ViewOutputForm& panel = forms().form<ViewOutputForm>();
+    panel.place();
+    present(panel);
+}
+
+// ---- Help ------------------------------------------------------------------------------------
+
+void Shell::showHelp(const HelpTopic& topic)
+{
+    const ProjectModel& m = model();
+    std::string text;
+    try {
+        text = readHelpText(m, topic.file);
+    } catch (const FileError& e) {
+        messages().box("The help text " + std::string(topic.file) + " could not be read.\r\n" + e.what(), "Help",
+                       MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    forms().form<HelpViewerForm>().showText(text, helpCaption(topic, m.identity.projectFileTitle));
+}
+
+void Shell::helpClosed()
+{
+    menuState_.show("Label8");
+    if (model().identity.energyCode != EnergyCode::None) {
+        menuState_.show("Image9");
+    } else {
+        menuState_.show("Image10");
+        menuState_.show("Image11");
+    }
+    showMenuState();
+    try {
+        writeHelpClosedMarker(model());
+    } catch (const FileError&) {
+        // Nothing reads the marker; a temp folder that cannot take it changes nothing.
+    }
+}
+
+void Shell::showHelpContents()
+{
+    HelpContentsForm& contents = forms().form<HelpContentsForm>();
+    contents.prepare();
+    contents.show();
+    contents.raise();
+}
+
+void Shell::orientation()
+{
+    showHelp(help::orientation);
+    menuState_["Text3"] = {false, false};
+    menuState_.show("Label11", false);
+    showMenuState();
+}
+
+void Shell::checkForUpdates()
+{
+    OpenUpdatePage(shell());
+}
+
+}  // namespace haldrix

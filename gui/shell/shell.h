@@ -1,0 +1,118 @@
+#pragma once
+// The application shell: the program's context (project document, messages, desktop services,
+// form registry) together with the main menu's state and its commands - the project file
+// commands, the run, the output views and the help - and what only the shell uses: the engine
+// process, the forms' pictures and the results area it composes. main owns it for the whole run;
+// a test builds one with scripted services. The shell's forms are handed the context and reach
+// the shell through Shell::of.
+#include "common/app_context.h"
+#include "common/project_document.h"
+#include "platform/engine_process.h"
+#include "shell/main_menu_state.h"
+
+#include <memory>
+#include <string>
+
+namespace haldrix {
+
+namespace results {
+class ResultsArea;
+}
+class MainMenuForm;
+class ProgramStarter;
+class ResultsLink;
+class ShippedPictures;
+class TextPrinter;
+struct HelpTopic;
+struct StartupProblems;
+
+class Shell : public AppContext {
+public:
+    // `engine` runs every simulation (the desktop's process runner when none is given).
+    Shell(ProjectDocument& document, Messages& messages, ShellServices& desktop,
+          std::unique_ptr<EngineProcess> engine = nullptr);
+    ~Shell() override;
+
+    // The shell of a context handed to a shell form.
+    static Shell& of(AppContext& context);
+
+    const ProjectModel& model() { return document().model(); }
+    // Changes the project through the document (see ProjectDocument::edit).
+    template <typename Change>
+    decltype(auto) change(ProjectGroups groups, Change&& apply)
+    {
+        return document().edit(groups, std::forward<Change>(apply));
+    }
+
+    EngineProcess& engine() { return *engine_; }
+    ResultsLink& results() { return *link_; }
+    results::ResultsArea& resultsArea() { return *area_; }
+    ShippedPictures& pictures() { return *pictures_; }
+    MainMenuState& menuState() { return menuState_; }
+    // Puts another link to the results in place of the results area (the shell's tests).
+    void setResultsLink(std::unique_ptr<ResultsLink> link);
+
+    // Starts the program: the start-up sequence, the main menu and weather form loaded without
+    // being shown, then the start-up form shown. `year`, `month`, `day` are today's date.
+    void start(int year, int month, int day);
+    // Tells the user once about shipped files that could not be read.
+    void reportStartupProblems(const StartupProblems& problems);
+
+    // ---- The main menu ---------------------------------------------------------------------
+    MainMenuForm& mainMenu();
+    // Shows the main menu, brings its state up to date (its activation) and raises it.
+    void showMainMenu();
+    // The main menu's activation step, and showing whatever its state now holds.
+    void refreshMainMenu();
+    void showMenuState();
+
+    // File.
+    void newProject();                       // newitem_Click
+    void openExistingProject();              // retrieveitem_Click
+    void sampleProject();                    // Picture1_Click
+    void saveProject();                      // saveinput_Click
+    void exitProgram();                      // ExitItem_Click
+    void showQuickPanel();                   // tool bar icon 0
+    // Reads a project file for the open and sample dialogs; false (and the project as it was)
+    // when it cannot be read, which has been told.
+    bool readProject(const std::string& path);
+    // Run.
+    void executeRun();                       // executerun_click
+    void runWithoutChecks();                 // Image6_Click
+    void runEnergy(int runType);             // runenergy_Click
+    void showRunForm();
+    // Output views.
+    void graph(int graphView);               // graph_Click
+    void table(int tableView);               // Table_Click
+    void view(int index);                    // View_Click
+    void showViewOutput();                   // tool bar icon 2
+    // Help.
+    void showHelp(const HelpTopic& topic);
+    void helpClosed();                       // the help viewer's Back
+    void showHelpContents();                 // contentitem_Click
+    void orientation();                      // Text3_Click
+    void checkForUpdates();                  // CheckUpdates_Click
+    // Commands whose forms come with later versions say so.
+    void stepNotAvailable(const std::string& what);
+
+    // Ends the program (the caller has discarded what it had to).
+    void endProgram();
+    bool ended() const { return ended_; }
+
+private:
+    bool confirmDataLoss(int lastStep);
+    void startBlankSketch(StartupProblems& problems);
+    void offerUnsavedResults();
+    void connectResultsArea();
+
+    std::unique_ptr<EngineProcess> engine_;
+    std::unique_ptr<ShippedPictures> pictures_;
+    std::unique_ptr<ProgramStarter> programs_;
+    std::unique_ptr<TextPrinter> printer_;
+    std::unique_ptr<results::ResultsArea> area_;
+    std::unique_ptr<ResultsLink> link_;
+    MainMenuState menuState_;
+    bool ended_ = false;
+};
+
+}  // namespace haldrix

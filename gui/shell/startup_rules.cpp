@@ -1,0 +1,190 @@
+#include "shell/startup_rules.h"
+
+#include "model/data/building_type_defaults.h"
+#include "paths/file_path.h"
+#include "model/project/project_model.h"
+#include "model/data/schedule_library.h"
+#include "model/text/text_layer.h"
+
+#include <filesystem>
+
+namespace haldrix {
+
+namespace {
+
+constexpr int maxCitiesCounted = 6000;
+constexpr int cityRecordLines = 10;
+
+const char* const regionNames[] = {"", "USA", "Canada", "Africa", "Asia", "Europe", "CS-America", "Russia",
+                                   "Australia-SW-Pacific"};
+
+bool exists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(paths::resolvePath(path), ec);
+}
+
+}  // namespace
+
+std::string StartupProblems::message() const
+{
+    if (lines.empty())
+        return {};
+    std::string text = "Some of the program's data files could not be read. The program goes on without them:";
+    for (const std::string& line : lines)
+        text += "\r\n  - " + line;
+    return text;
+}
+
+std::string todayText(int year, int month, int day)
+{
+    static const char* const months[] = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int m = month >= 1 && month <= 12 ? month : 1;
+    return std::to_string(day) + " " + months[m] + " " + std::to_string(year);
+}
+
+std::string unitsDefaultPath(const ProjectModel& model)
+{
+    return paths::appFile(model.appPath, "\\temp\\kcalc$.unt");
+}
+
+std::optional<int> readUnitsDefault(const ProjectModel& model)
+{
+    const std::string path = unitsDefaultPath(model);
+    if (!exists(path))
+        return std::nullopt;
+    try {
+        ShippedTextReader in = ShippedTextReader::open(path);
+        const int units = in.readInteger();
+        if (units == UnitSystem::IP || units == UnitSystem::SI)
+            return units;
+    } catch (const FileError&) {
+    }
+    return std::nullopt;
+}
+
+void writeUnitsDefault(const ProjectModel& model, int unitSystem)
+{
+    TextFileWriter out(unitsDefaultPath(model));
+    out.writeLine(unitSystem == UnitSystem::SI ? "2" : "1");
+    out.commit();
+}
+
+std::string regionCityFilePath(const ProjectModel& model, int region)
+{
+    return paths::appFile(model.appPath, std::string("\\Weather\\Weth") + std::to_string(region) + "-" +
+                                      regionNames[region] + ".asc");
+}
+
+std::string regionMapListPath(const ProjectModel& model, int region)
+{
+    return paths::appFile(model.appPath, "\\weather\\Region" + std::to_string(region) + "\\dir.txt");
+}
+
+int cityCountOfLines(std::size_t lineCount)
+{
+    const std::size_t records = (lineCount + cityRecordLines - 1) / cityRecordLines;
+    return records > static_cast<std::size_t>(maxCitiesCounted) ? maxCitiesCounted + 1 : static_cast<int>(records);
+}
+
+void CountRegionCities(ProjectModel& model, StartupProblems& problems)
+{
+    model.vocabulary.cityCountTotal = 0;
+    for (int r = 1; r <= weatherRegionCount; ++r) {
+        WeatherRegionRecord& region = model.vocabulary.weatherRegions[static_cast<std::size_t>(r)];
+        region.cityCount = 0;
+        const std::string path = regionCityFilePath(model, r);
+        try {
+            region.cityCount = cityCountOfLines(readTextLines(path).size());
+        } catch (const FileError&) {
+            problems.add("the city database of region " + std::string(regionNames[r]) + " (" + path + ")");
+        }
+        model.vocabulary.cityCountTotal = static_cast<std::int16_t>(model.vocabulary.cityCountTotal + region.cityCount);
+    }
+}
+
+std::string cityCountCaption(const ProjectModel& model)
+{
+    return "SI and IP Units for " + std::to_string(model.vocabulary.cityCountTotal) + " Cities Worldwide.";
+}
+
+void ReadRegionMapLists(ProjectModel& model, StartupProblems& problems)
+{
+    for (int r = 1; r <= weatherRegionCount; ++r) {
+        WeatherRegionRecord& region = model.vocabulary.weatherRegions[static_cast<std::size_t>(r)];
+        region.mapCount = 0;
+        const std::string path = regionMapListPath(model, r);
+        try {
+            ShippedTextReader in = ShippedTextReader::open(path);
+            while (!in.atEnd() && region.mapCount < maxRegionMaps) {
+                const std::string entry = trimmed(in.readField());
+                if (entry.empty())
+                    continue;
+                ++region.mapCount;
+                region.mapNames[static_cast<std::size_t>(region.mapCount)] = entry;
+                region.mapStems[static_cast<std::size_t>(region.mapCount)] =
+                    entry.size() > 4 ? entry.substr(0, entry.size() - 4) : std::string();
+            }
+        } catch (const FileError&) {
+            problems.add("the map list of region " + std::string(regionNames[r]) + " (" + path + ")");
+        }
+    }
+}
+
+void LoadScheduleLibrary(ProjectModel& model, StartupProblems& problems)
+{
+    try {
+        ReadScheduleLibrary(model, true);
+    } catch (const FileError& e) {
+        problems.add("the schedule library (" + std::string(e.what()) + ")");
+    }
+}
+
+void RunStartupSequence(ProjectModel& model, int year, int month, int day, StartupProblems& problems)
+{
+    applyStartupDefaults(model);
+    model.identity.projectName.clear();
+    model.session.printerMissing = 0;
+    model.session.weatherDataSet = 0;
+    model.session.savedSinceEdit = 0;
+    model.vocabulary.equalsRule = std::string(129, '=');
+    model.session.buildingTypeUnset = 1;
+    model.vocabulary.todayYear = year;
+    model.vocabulary.todayText = todayText(year, month, day);
+
+    for (int r = 1; r <= weatherRegionCount; ++r)
+        model.vocabulary.weatherRegions[static_cast<std::size_t>(r)].name = regionNames[r];
+    CountRegionCities(model, problems);
+    ReadRegionMapLists(model, problems);
+
+    model.identity.projectFilePath = "New_Project.inp";
+    model.identity.inputFormatNumber = 4;
+    model.session.projectFromFile = 0;
+    model.session.codeEnvelopeLoaded = 0;
+    model.sketch.sketchRows = 60;
+    model.sketch.sketchColumns = 90;
+    model.sketch.buildingHeight = 0;
+    // Black while no code or a 90.1 code is chosen, light magenta for 90.1-2016, green for 189.1.
+    model.vocabulary.energyCodeColours[0] = 0x000000;
+    model.vocabulary.energyCodeColours[1] = 0x000000;
+    model.vocabulary.energyCodeColours[2] = 0xFF00FF;
+    model.vocabulary.energyCodeColours[3] = 0x008000;
+    model.weather.climateZone = "1";
+    for (auto& kind : model.profiles.projectProfiles)
+        for (UseProfile& profile : kind)
+            profile.slotNumber.clear();
+
+    try {
+        ReadBuildingTypeDefaults(model, buildingTypeCount, true);
+    } catch (const FileError& e) {
+        problems.add("the building-type defaults (" + std::string(e.what()) + ")");
+    }
+
+    model.identity.unitSystem = readUnitsDefault(model).value_or(0);
+    model.weather.weatherRegion = 1;
+    model.identity.locationPlace = "Alabama";
+    model.identity.locationCity = "Birmingham";
+}
+
+}  // namespace haldrix

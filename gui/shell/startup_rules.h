@@ -1,0 +1,55 @@
+#pragma once
+// What the program does as it starts, before the start-up form is shown, and the units choice:
+// the new project's defaults, the weather regions' city counts and map lists, the building-type
+// defaults, the stored default units and the schedule library. Missing or damaged shipped files
+// never end the program: each is noted and the start-up goes on.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+
+struct ProjectModel;
+
+// Shipped files that could not be read, with what went wrong.
+struct StartupProblems {
+    std::vector<std::string> lines;
+    bool empty() const { return lines.empty(); }
+    void add(const std::string& line) { lines.push_back(line); }
+    // One message for all of them (empty when there is nothing to say).
+    std::string message() const;
+};
+
+// "7 Mar 2026": day and year without leading zeros.
+std::string todayText(int year, int month, int day);
+
+// The stored default units ("\temp\kcalc$.unt"): 1 or 2 when the file holds one of them.
+std::string unitsDefaultPath(const ProjectModel& model);
+std::optional<int> readUnitsDefault(const ProjectModel& model);
+// Writes the file afresh with "1" or "2"; throws FileError.
+void writeUnitsDefault(const ProjectModel& model, int unitSystem);
+
+// The region database file and map list of region 1 to 8.
+std::string regionCityFilePath(const ProjectModel& model, int region);
+std::string regionMapListPath(const ProjectModel& model, int region);
+
+// Cities in a region file of `lineCount` lines: whole or partial 10-line records, counted up to
+// 6000; a longer file counts 6001.
+int cityCountOfLines(std::size_t lineCount);
+// Counts the cities of every region into weatherRegions and cityCountTotal; a missing region
+// file counts 0 and is noted.
+void CountRegionCities(ProjectModel& model, StartupProblems& problems);
+// "SI and IP Units for 4777 Cities Worldwide."
+std::string cityCountCaption(const ProjectModel& model);
+// Reads the map list of every region (at most 400 entries each); a missing list is noted.
+void ReadRegionMapLists(ProjectModel& model, StartupProblems& problems);
+
+// The whole start-up of a new project's model, in the order the program does it: defaults,
+// today's date, vocabularies, city counts, map lists, building-type defaults, stored units.
+void RunStartupSequence(ProjectModel& model, int year, int month, int day, StartupProblems& problems);
+
+// The units buttons and Begin: reload the schedule library for the units now chosen, copying
+// the library rows into the project's profile rows. A missing library is noted.
+void LoadScheduleLibrary(ProjectModel& model, StartupProblems& problems);
+
+}  // namespace haldrix

@@ -1,0 +1,58 @@
+#include "shell/prior_run_outputs.h"
+
+#include "gui/support/temp_app_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace haldrix {
+namespace {
+
+TEST(PriorRunOutputs, WhichFilesARunMakes)
+{
+    for (const char* name : {"Sim$.out", "SIM$.OUT", "Monitor.txt", "Kcalc$.wth", "Kcalc$.flt", "kcalc$.out",
+                             "Kcalc$.hry", "Kweth$.hry", "Ktemp$.hry", "Kweth$.sum", "Kcalc$.tst", "zone3.flt"})
+        EXPECT_TRUE(isRunOutputName(name)) << name;
+    for (const char* name : {"Kcalc$.inp", "Kcalc$.tmp", "Kcalc$.tmy", "kcalc$.unt", "temp1-1.zon", "LTSHLF.DAT",
+                             "wthChange.txt"})
+        EXPECT_FALSE(isRunOutputName(name)) << name;
+}
+
+TEST(PriorRunOutputs, AFailedRunGetsTheEarlierOutputsBack)
+{
+    test::TempAppFolder app;
+    app.write("temp/Sim$.out", "old report");
+    app.write("temp/kcalc$.out", "old results");
+    app.write("temp/zone1.flt", "old comfort page");
+    app.write("temp/Kcalc$.inp", "input");
+    PriorRunOutputs prior(app.file("temp"));
+    prior.moveAside();
+    EXPECT_FALSE(std::filesystem::exists(app.file("temp/Sim$.out")));
+    EXPECT_FALSE(std::filesystem::exists(app.file("temp/zone1.flt")));
+    EXPECT_EQ(app.read("temp/Kcalc$.inp"), "input");  // inputs stay
+
+    app.write("temp/Sim$.out", "partial report of the failed run");
+    app.write("temp/Monitor.txt", "failed");
+    prior.restore();
+    EXPECT_EQ(app.read("temp/Sim$.out"), "old report");
+    EXPECT_EQ(app.read("temp/kcalc$.out"), "old results");
+    EXPECT_EQ(app.read("temp/zone1.flt"), "old comfort page");
+    EXPECT_FALSE(std::filesystem::exists(app.file("temp/Monitor.txt")));
+    EXPECT_FALSE(std::filesystem::exists(app.file("temp/prior-run")));
+}
+
+TEST(PriorRunOutputs, ACompleteRunDropsThem)
+{
+    test::TempAppFolder app;
+    app.write("temp/Sim$.out", "old report");
+    PriorRunOutputs prior(app.file("temp"));
+    prior.moveAside();
+    app.write("temp/Sim$.out", "new report");
+    prior.discard();
+    EXPECT_EQ(app.read("temp/Sim$.out"), "new report");
+    EXPECT_FALSE(std::filesystem::exists(app.file("temp/prior-run")));
+}
+
+}  // namespace
+}  // namespace haldrix

@@ -1,0 +1,73 @@
+#include "shell/run_verdict.h"
+
+#include "model/project/project_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace haldrix {
+namespace {
+
+const std::string completeLog = "**** Processing Input For PROJECT\r\n"
+                                "      0 ERRORS EXIST IN INPUT DATA.\r\n"
+                                "                       $$ Program ended successfully $$\r\n";
+const std::string inputErrorLog = "**** Processing Input For ZONES\r\n"
+                                  "      3 ERRORS EXIST IN INPUT DATA.\r\n";
+const std::string checkedLog = "      0 ERRORS EXIST IN INPUT DATA.\r\n";
+const std::string weatherStopLog = "      0 ERRORS EXIST IN INPUT DATA.\r\n"
+                                   "\r\n*** ENGINE STOPPED: record 4380 of the recorded weather file cannot be read\r\n"
+                                   "*** Exit status  2500\r\n";
+
+TEST(RunVerdict, CompleteOnlyWithStatusZeroAndTheSuccessLine)
+{
+    ProcessEnd normal;
+    normal.started = true;
+    ProcessEnd weatherStop = normal;
+    weatherStop.exitStatus = 196;  // 2500 as a POSIX parent sees it
+    ProcessEnd crashed = normal;
+    crashed.crashed = true;
+    ProcessEnd notStarted;
+    notStarted.error = "No such file or directory";
+
+    const struct {
+        const char* name;
+        int runType;
+        ProcessEnd end;
+        std::string log;
+        bool complete;
+        std::string summary;
+    } cases[] = {
+        {"complete", RunType::HeatingAndCooling, normal, completeLog, true, ""},
+        {"passive", RunType::PassiveComfort, normal, completeLog, true, ""},
+        {"input errors", RunType::HeatingAndCooling, normal, inputErrorLog, false,
+         "The engine found 3 errors in the project input."},
+        {"no success line", RunType::HeatingAndCooling, normal, checkedLog, false,
+         "The simulation engine did not report a complete run."},
+        {"no log", RunType::HeatingAndCooling, normal, "", false, "The simulation engine left no progress log."},
+        {"weather stop", RunType::HeatingAndCooling, weatherStop, weatherStopLog, false,
+         "The simulation engine ended with exit status 2500."},
+        {"status without log", RunType::HeatingAndCooling, weatherStop, "", false,
+         "The simulation engine ended with exit status 196."},
+        {"crashed", RunType::HeatingAndCooling, crashed, completeLog, false,
+         "The simulation engine stopped abnormally."},
+        {"not started", RunType::HeatingAndCooling, notStarted, "", false,
+         "The simulation engine could not be started."},
+        {"input check", RunType::InputCheck, normal, checkedLog, true, ""},
+        {"input check with errors", RunType::InputCheck, normal, inputErrorLog, false,
+         "The engine found 3 errors in the project input."},
+    };
+    for (const auto& c : cases) {
+        const RunVerdict verdict = judgeEngineRun(c.runType, c.end, c.log);
+        EXPECT_EQ(verdict.complete, c.complete) << c.name;
+        EXPECT_EQ(verdict.summary, c.summary) << c.name;
+    }
+    EXPECT_NE(judgeEngineRun(RunType::HeatingAndCooling, weatherStop, weatherStopLog)
+                  .detail.find("record 4380 of the recorded weather file cannot be read"),
+              std::string::npos);
+    EXPECT_NE(judgeEngineRun(RunType::HeatingAndCooling, notStarted, "").detail.find("No such file or directory"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace haldrix

@@ -1,0 +1,388 @@
+// The shell's forms and commands beyond the main road: start-up, exit paths, the project file
+// dialogs, the output commands, the help and the run dialog's own handling.
+#include "shell/shell.h"
+
+#include "gui/support/shell_fixture.h"
+#include "gui/support/stand_in_engine.h"
+#include "model/files/project_file_reader.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "platform/qt/folder_file_chooser.h"
+#include "shell/help_contents_form.h"
+#include "shell/help_viewer_form.h"
+#include "shell/help_texts.h"
+#include "shell/main_menu_form.h"
+#include "shell/open_project_form.h"
+#include "shell/sample_project_form.h"
+#include "shell/save_project_form.h"
+#include "shell/run_form.h"
+#include "shell/simulation.h"
+#include "shell/exit_form.h"
+#include "shell/quick_panel_form.h"
+#include "shell/run_options_form.h"
+#include "shell/view_output_form.h"
+#include "shell/startup_form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace haldrix {
+namespace {
+
+class ShellForms : public test::ShellFixture {
+protected:
+    ShellForms() : results(&recordResults())
+    {
+        results->runAnyway = false;
+        app.write("temp/kcalc$.unt", "1\r\n");
+        shell->start(2026, 3, 7);
+        shell->forms().form<StartupForm>().begin();
+        messages.shown.clear();
+    }
+
+    void loadSample()
+    {
+        SampleProjectForm& samples = shell->forms().form<SampleProjectForm>();
+        shell->sampleProject();
+        samples.nameBox().setText("Office-Miami.inp");
+        samples.load();
+        messages.shown.clear();
+    }
+    template <typename Change>
+    void edit(Change&& change)
+    {
+        shell->change(wholeProject, std::forward<Change>(change));
+    }
+    const SessionFlags& session() { return shell->model().session; }
+
+    test::RecordingResults* results = nullptr;
+};
+
+TEST_F(ShellForms, StoredUnitsAreTakenAtBegin)
+{
+    EXPECT_EQ(shell->model().identity.unitSystem, UnitSystem::IP);
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+    EXPECT_TRUE(control<QRadioButton>(shell->forms().form<StartupForm>(), "unitnum_1").isChecked());
+}
+
+TEST_F(ShellForms, BeginWithoutUnitsIsRefused)
+{
+    edit([](ProjectModel& m) { m.identity.unitSystem = 0; });
+    std::filesystem::remove(app.file("temp/kcalc$.unt"));
+    shell->forms().form<StartupForm>().begin();
+    EXPECT_EQ(lastText(), "Please select Units before proceeding.");
+    EXPECT_EQ(messages.shown.back().title, "Units have not been specified.");
+}
+
+TEST_F(ShellForms, SiChoiceStoredAsDefaultAndSiRounding)
+{
+    messages.answers.push_back(MessageAnswer::Yes);
+    shell->forms().form<StartupForm>().unitsChosen(2);  // the button's handler (the form is disabled after Begin)
+    EXPECT_EQ(app.read("temp/kcalc$.unt"), "2\r\n");
+    EXPECT_EQ(shell->model().identity.unitDecimals, 1);
+    EXPECT_EQ(control<QLabel>(shell->mainMenu(), "Label13").text(), "Project Units = SI");
+}
+
+TEST_F(ShellForms, ExitNoWithUnsavedResultsThenCancelStaysAndClearsTheExitWord)
+{
+    edit([](ProjectModel& m) {
+        m.session.resultsUnsaved = 1;
+        m.session.outputSaved = 0;
+    });
+    shell->exitProgram();
+    ExitForm& exitDialog = shell->forms().form<ExitForm>();
+    EXPECT_EQ(control<QLabel>(exitDialog, "Label1").text(), "Save input changes to:");
+    messages.answers.push_back(MessageAnswer::Cancel);
+    control<QPushButton>(exitDialog, "Command1").click();
+    EXPECT_EQ(messages.shown.back().title, "Save output");
+    EXPECT_EQ(messages.shown.back().buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(session().exitPending, 0);
+    EXPECT_EQ(session().msgBoxAnswer, "2");
+    EXPECT_EQ(desktop.programEnds, 0);
+    EXPECT_FALSE(shell->ended());
+}
+
+TEST_F(ShellForms, ExitNoThenYesOffersTheOutputSaveThatEndsTheProgram)
+{
+    edit([](ProjectModel& m) { m.session.resultsUnsaved = 1; });
+    shell->exitProgram();
+    messages.answers.push_back(MessageAnswer::Yes);
+    shell->forms().form<ExitForm>().no();
+    ASSERT_EQ(results->saveRequests.size(), 1u);
+    EXPECT_FALSE(results->saveRequests[0].runAnywayEnabled);
+    EXPECT_EQ(session().exitPending, 1);
+    EXPECT_EQ(desktop.programEnds, 0);
+}
+
+TEST_F(ShellForms, ExitNoNoDiscardsZoneFilesAndEnds)
+{
+    loadSample();
+    edit([](ProjectModel& m) { m.session.resultsUnsaved = 1; });
+    shell->exitProgram();
+    messages.answers.push_back(MessageAnswer::No);
+    shell->forms().form<ExitForm>().no();
+    EXPECT_EQ(desktop.programEnds, 1);
+    for (const auto& entry : std::filesystem::directory_iterator(app.file("temp")))
+        EXPECT_NE(entry.path().extension(), ".zon") << entry.path();
+}
+
+TEST_F(ShellForms, ExitOkRewritesAProjectFromAFile)
+{
+    const std::string path = app.file("mine.inp");
+    std::filesystem::copy_file(app.file("sample/Office-Miami.inp"), path);
+    shell->openExistingProject();
+    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+    open.chooser().setFolder(QString::fromStdString(app.path()));
+    open.nameBox().setText("mine");
+    open.open();
+    ASSERT_EQ(messages.shown.back().title, "Project Retrieved") << lastText();
+    std::filesystem::remove(path);
+    shell->exitProgram();
+    EXPECT_EQ(control<QLabel>(shell->forms().form<ExitForm>(), "Label2").text().toStdString(), path + " ?");
+    shell->forms().form<ExitForm>().ok();
+    EXPECT_EQ(desktop.programEnds, 1);
+    const std::vector<std::string> lines = splitLines(app.read("mine.inp"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].substr(0, 10), "HALDRIX   ");
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 2), "IP");
+}
+
+TEST_F(ShellForms, ExitOkForANewProjectSavesItAndItReopens)
+{
+    // A new project's sketch starts from the blank template, so that it can be saved.
+    EXPECT_EQ(app.read("sketch/bld_mtx.all"), app.read("sketch/bld_mtx9.000"));
+    edit([](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::ProjectName] = "Fresh"; });
+    shell->exitProgram();
+    shell->forms().form<ExitForm>().ok();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    ASSERT_TRUE(save.isVisible());
+    EXPECT_EQ(session().exitAfterSave, 1);
+    save.chooser().setFolder(QString::fromStdString(app.path()));
+    save.nameBox().setText("fresh");
+    save.save();
+    EXPECT_EQ(desktop.programEnds, 1) << lastText();
+    ASSERT_TRUE(app.exists("fresh.inp"));
+    auto reread = std::make_unique<ProjectModel>();
+    reread->appPath = app.path();
+    LoadProjectFile(*reread, app.file("fresh.inp"));
+    EXPECT_EQ(reread->zoning.zoneCount, 0);
+    EXPECT_EQ(reread->identity.projectInfo[ProjectInfoField::ProjectName], "Fresh");
+}
+
+TEST_F(ShellForms, ACancelledSaveOnTheWayOutEndsNoLaterSave)
+{
+    shell->exitProgram();
+    shell->forms().form<ExitForm>().ok();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    control<QPushButton>(save, "cancelbuttton").click();
+    EXPECT_EQ(session().exitAfterSave, 0);
+    EXPECT_FALSE(save.isVisible());
+    save.showDialog();
+    save.chooser().setFolder(QString::fromStdString(app.path()));
+    save.nameBox().setText("later");
+    save.save();
+    EXPECT_TRUE(app.exists("later.inp"));
+    EXPECT_EQ(desktop.programEnds, 0);
+}
+
+TEST_F(ShellForms, SavingOverAnotherFileAsksFirst)
+{
+    app.write("taken.inp", "someone else's project");
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    save.showDialog();
+    save.chooser().setFolder(QString::fromStdString(app.path()));
+    save.nameBox().setText("taken.inp");
+    messages.answers.push_back(MessageAnswer::No);
+    save.save();
+    EXPECT_EQ(messages.shown.back().title, "Save Input File....");
+    EXPECT_EQ(app.read("taken.inp"), "someone else's project");
+    EXPECT_TRUE(save.isVisible());
+    messages.answers.push_back(MessageAnswer::Yes);
+    save.save();
+    EXPECT_EQ(app.read("taken.inp").substr(0, 10), "HALDRIX   ");
+    EXPECT_EQ(session().projectFromFile, 1);
+    EXPECT_EQ(shell->model().identity.projectFilePath, app.file("taken.inp"));
+}
+
+TEST_F(ShellForms, AFailedOpenKeepsTheOpenProjectWhole)
+{
+    loadSample();
+    const std::string name = shell->model().identity.projectName;
+    const int steps = shell->model().economy.demandStepCount;
+    const auto files = std::distance(std::filesystem::directory_iterator(app.file("temp")), {});
+    app.write("broken.inp", "HALDRIX   .1        4  IP\r\nnot a project\r\n");
+    shell->openExistingProject();  // the data-loss question is answered Yes
+    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+    open.chooser().setFolder(QString::fromStdString(app.path()));
+    open.nameBox().setText("broken.inp");
+    open.open();
+    EXPECT_NE(messages.shown.back().title.find("Haldrix Error"), std::string::npos) << messages.shown.back().title;
+    EXPECT_TRUE(open.isVisible());
+    EXPECT_FALSE(shell->mainMenu().isEnabled());
+    EXPECT_EQ(shell->model().identity.projectName, name);
+    EXPECT_EQ(shell->model().economy.demandStepCount, steps);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.file("temp")), {}), files);
+    control<QPushButton>(open, "CancelButton").click();
+    EXPECT_TRUE(shell->mainMenu().isEnabled());
+}
+
+TEST_F(ShellForms, SampleNamesOutsideTheSampleFolderAreRefused)
+{
+    shell->sampleProject();
+    SampleProjectForm& samples = shell->forms().form<SampleProjectForm>();
+    samples.nameBox().setText("../sample/Office-Miami.inp");
+    samples.load();
+    EXPECT_NE(messages.shown.back().title.find("Haldrix Error"), std::string::npos);
+    EXPECT_EQ(session().projectFromFile, 0);
+    EXPECT_TRUE(samples.isVisible());
+}
+
+TEST_F(ShellForms, OutputCommands)
+{
+    shell->graph(3);
+    EXPECT_EQ(results->viewKind(), 10);
+    shell->table(5);
+    EXPECT_EQ(results->viewKind(), 6);
+    // No results loaded: the retrieve dialog, to open the view asked for.
+    EXPECT_EQ(results->retrieves, (std::vector<std::pair<int, int>>{{0, 3}, {5, 0}}));
+    edit([](ProjectModel& m) { m.session.resultsLoaded = 1; });
+    shell->graph(7);
+    shell->table(8);
+    EXPECT_EQ(results->graphs, std::vector<int>{7});
+    EXPECT_EQ(results->tables, std::vector<int>{8});
+    shell->view(10);
+    EXPECT_EQ(results->viewKind(), 10);
+    EXPECT_EQ(results->retrieves.size(), 2u);
+}
+
+TEST_F(ShellForms, RetrievingDoesNotMarkUnsavedResultsAsSaved)
+{
+    edit([](ProjectModel& m) {
+        m.session.resultsUnsaved = 1;
+        m.session.outputSaved = 0;
+        m.session.resultsLoaded = 0;
+    });
+    messages.answers.push_back(MessageAnswer::No);
+    shell->view(12);
+    EXPECT_EQ(messages.shown.back().text, "The last run has not been saved.  Do you wish to save it?");
+    EXPECT_EQ(results->retrieves.size(), 1u);
+    EXPECT_EQ(session().outputSaved, 0);
+    EXPECT_EQ(session().resultsLoaded, 0);
+    messages.answers.push_back(MessageAnswer::Yes);
+    shell->view(12);
+    ASSERT_EQ(results->saveRequests.size(), 1u);
+    EXPECT_FALSE(results->saveRequests[0].runAnywayEnabled);
+}
+
+TEST_F(ShellForms, HelpViewerAndTheOrientationBox)
+{
+    shell->showHelp(help::runSimulation);
+    HelpViewerForm& viewer = shell->forms().form<HelpViewerForm>();
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.windowTitle().toStdString(), "RUN ENERGY SIMULATION -- " + shell->model().identity.projectFileTitle);
+    EXPECT_TRUE(viewer.text().startsWith("RUN ENERGY SIMULATION"));
+    control<QPushButton>(viewer, "okey").click();
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_EQ(app.read("temp/kcalc$.1st"), "1\r\n");
+
+    QWidget& box = control<QWidget>(shell->mainMenu(), "Text3");
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(viewer.windowTitle(), "HALDRIX 10 Orientation Instructions");
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_FALSE(control<QLabel>(shell->mainMenu(), "Label11").isVisible());
+
+    std::filesystem::remove(app.file("Helpinfo/license.txt"));
+    shell->showHelp(help::license);
+    EXPECT_EQ(messages.shown.back().title, "Help");
+}
+
+TEST_F(ShellForms, EveryHelpTopicIsShipped)
+{
+    for (const HelpTopic& topic :
+         {help::aboutFromMenu, help::introductionFromMenu, help::learningFromMenu, help::projectInformation,
+          help::economics, help::zoneDescription, help::weatherData, help::runSimulation, help::wallProperties,
+          help::windowProperties, help::hvacSystems, help::buildingSketch, help::orientation, help::controlFiles,
+          help::energyCodes, help::license}) {
+        const std::string text = readHelpText(shell->model(), topic.file);
+        EXPECT_GT(text.size(), 500u) << topic.file;
+        EXPECT_NE(text.find("\r\n"), std::string::npos) << topic.file;
+    }
+}
+
+TEST_F(ShellForms, ExecuteRunFromTheKeyboardStartsTheRun)
+{
+    loadSample();
+    test::installStandInEngine(app.path(), test::completingEngine());
+    shell->runEnergy(RunType::HeatingAndCooling);
+    RunForm& run = shell->forms().form<RunForm>();
+    ASSERT_TRUE(run.isVisible());
+    QPushButton& execute = control<QPushButton>(run, "Command1");
+    execute.setFocus();
+    QTest::keyClick(&execute, Qt::Key_Space);
+    EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastText();
+    EXPECT_EQ(session().workflowSteps[WorkflowStep::ZoneDescription], 1);
+}
+
+TEST_F(ShellForms, ClosingTheRunDialogReturnsToTheMainMenu)
+{
+    loadSample();
+    test::installStandInEngine(app.path(), test::completingEngine());
+    shell->runEnergy(RunType::HeatingAndCooling);
+    RunForm& run = shell->forms().form<RunForm>();
+    EXPECT_FALSE(shell->mainMenu().isVisible());
+    run.close();  // before a run: as Cancel
+    EXPECT_FALSE(run.isVisible());
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+
+    shell->runEnergy(RunType::HeatingAndCooling);
+    run.executeRun();
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled());
+    run.close();  // after a complete run: the results are joined, then the main menu
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+    EXPECT_EQ(session().resultsLoaded, 1);
+    EXPECT_NE(app.read("temp/kcalc$.out").find("III. STAND-IN REPORT"), std::string::npos);
+}
+
+TEST_F(ShellForms, MonthTogglesAndDialogDefaults)
+{
+    loadSample();
+    shell->runEnergy(RunType::PassiveComfort);
+    RunForm& run = shell->forms().form<RunForm>();
+    QLabel& june = control<QLabel>(run, "mon_5");
+    QTest::mouseClick(&june, Qt::LeftButton);
+    EXPECT_TRUE(run.monthSkipped(5));
+    EXPECT_TRUE(run.entries().skipMonth[5]);
+    QTest::mouseClick(&june, Qt::LeftButton);
+    EXPECT_FALSE(run.monthSkipped(5));
+    EXPECT_EQ(run.windowTitle().toStdString(), "Run Energy Simulation -- " + shell->model().identity.projectFileTitle);
+    EXPECT_EQ(control<QLineEdit>(run, "Text1_2").text().toStdString(),
+              shell->model().identity.projectInfo[ProjectInfoField::EvaluationYear]);
+}
+
+TEST_F(ShellForms, NewProjectAsksOnceAStepIsDone)
+{
+    shell->newProject();
+    EXPECT_TRUE(messages.shown.empty());  // nothing done yet: no question
+    loadSample();
+    messages.answers.push_back(MessageAnswer::No);
+    shell->newProject();
+    EXPECT_EQ(messages.shown.back().title, "Warning...");
+    EXPECT_EQ(session().projectFromFile, 1);  // No leaves everything
+    shell->newProject();                      // Yes
+    EXPECT_EQ(session().projectFromFile, 0);
+    EXPECT_EQ(shell->model().identity.energyCode, EnergyCode::None);
+    EXPECT_EQ(shell->mainMenu().windowTitle(), "HALDRIX 10 New Project:... ");
+    EXPECT_FALSE(control<QLabel>(shell->mainMenu(), "executerun").isEnabled());
+    EXPECT_EQ(app.read("sketch/bld_mtx.all"), app.read("sketch/bld_mtx9.000"));
+}
+
+}  // namespace
+}  // namespace haldrix
