@@ -12,8 +12,4 @@ void ENDMON(RunState& /*run*/, int /*month*/)
 {
 }
 
-void ENDYR(RunState& /*run*/)
-{
-}
-
 }  // namespace tarv

@@ -6,6 +6,7 @@
 #include "loads/energy.h"
 #include "reports/page_header.h"
 #include "reports/weather_reports.h"
+#include "run/year_close.h"
 #include "systems/energy.h"
 #include "weather/weather_steps.h"
 

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <optional>
 
 namespace haldrix {
@@ -207,11 +209,12 @@ TEST_F(ShellRoad, ReviewResultsShowsTheBreakdownOfTheEnginesReport)
     }
     ASSERT_TRUE(breakdown.isVisible()) << lastTitle() << ": " << lastText();
     // Site energy of heating, hot water, cooling, fans, lights and receptacles: 10-column fields
-    // from column 16 of the report's "Site MBtus =" line, as the chart's bars are labelled.
+    // from column 16 of the report's "Site MBtus =" line; the chart's bars are labelled with
+    // their whole parts (the view leaves the decimal digit out).
     for (int use = 1; use <= 6; ++use) {
         const double reported = numberOf(columns(*site, 16 + 10 * (use - 1), 25 + 10 * (use - 1)));
         const QString shown = control<QLabel>(breakdown, ("Label3_" + std::to_string(use - 1)).c_str()).text();
-        EXPECT_NEAR(numberOf(shown.toStdString()), reported, 0.051) << "end use " << use << ": " << shown.toStdString();
+        EXPECT_EQ(numberOf(shown.toStdString()), std::trunc(reported)) << "end use " << use << ": " << shown.toStdString();
     }
 }
 
