@@ -319,9 +319,10 @@ void writeYearReports(const RunState& run)
     PageHeader(run, sim, c.startHour, c.startMinute);
 
     // The year's minimum is the winter peak the load calculation recorded (in hours without a
-    // cooling need). A run without a simulated day recorded none: the clock's lowest hourly dry
-    // bulb and its date stand in.
-    const bool minimumRecorded = c.anyDaySimulated;
+    // cooling need). A run without a simulated day, or whose every hour needed cooling, recorded
+    // none: the clock's lowest hourly dry bulb and its date stand in.
+    const bool minimumRecorded =
+        c.anyDaySimulated && peaks.MTMIN >= 1 && peaks.MTMIN <= 12 && peaks.TMINYR < 999.0f;
     const float lowest = u.temperature(minimumRecorded ? peaks.TMINYR : y.lowestDB);
     const int lowestMonth = minimumRecorded ? peaks.MTMIN : y.lowestDBMonth;
     const int lowestDay = minimumRecorded ? peaks.DTMIN : y.lowestDBDay;

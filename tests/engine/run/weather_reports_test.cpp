@@ -261,6 +261,10 @@ TEST(WeatherReports, YearMinimumAndDesignWinds)
         // its month stand in.
         {"IP", false, 999.0f, 1, 1, 0, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  40.2 DEGREES       DATE: JAN 17",
          "     WINTER DESIGN CONDITIONS    10. mph", "     SUMMER DESIGN CONDITIONS    12. mph"},
+        // Days were simulated but every hour needed cooling, so the loads recorded no minimum:
+        // the clock's lowest hour stands in, never the start value 999.
+        {"IP", true, 999.0f, 1, 1, 0, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  40.2 DEGREES       DATE: JAN 17",
+         "     WINTER DESIGN CONDITIONS    10. mph", "     SUMMER DESIGN CONDITIONS    12. mph"},
         // SI: the minimum in degrees C, both winds of the same month in m/s.
         {"SI", true, 30.0f, 2, 5, 2, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  -1.1 DEGREES       DATE: FEB  5",
          "     WINTER DESIGN CONDITIONS     5. m/s", "     SUMMER DESIGN CONDITIONS     5. m/s"},
