@@ -4,14 +4,6 @@
 
 namespace tarv {
 
-void ENDDAY(RunState& /*run*/, int /*month*/)
-{
-}
-
-void ENDMON(RunState& /*run*/, int /*month*/)
-{
-}
-
 void ENDYR(RunState& /*run*/)
 {
 }

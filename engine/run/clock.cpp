@@ -6,6 +6,7 @@
 #include "loads/energy.h"
 #include "reports/page_header.h"
 #include "reports/weather_reports.h"
+#include "run/day_month_close.h"
 #include "systems/energy.h"
 #include "weather/weather_steps.h"
 
