@@ -169,10 +169,13 @@ TEST(WeatherReports, EveryFileIsWrittenAndEnds)
               std::string::npos);
 
     const std::vector<std::string> sim = linesOf(t.output("Sim$.out"));
-    ASSERT_GE(sim.size(), 30u);
-    EXPECT_EQ(sim[0].substr(0, 1), "\f");
-    EXPECT_EQ(sim[0].substr(114), "....PAGE  2 ....");
-    EXPECT_EQ(sim[1], "VIII.  E N D   O F   Y E A R   W E A T H E R   S U M M A R Y :");
+    // The month closes' rows come first: this run has no section III heading.
+    ASSERT_GE(sim.size(), 42u);
+    for (std::size_t m = 0; m < 12; ++m)
+        EXPECT_EQ(sim[m].substr(0, 3), std::string("JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC").substr(3 * m, 3));
+    EXPECT_EQ(sim[12].substr(0, 1), "\f");
+    EXPECT_EQ(sim[12].substr(114), "....PAGE  2 ....");
+    EXPECT_EQ(sim[13], "VIII.  E N D   O F   Y E A R   W E A T H E R   S U M M A R Y :");
     EXPECT_NE(t.output("Sim$.out").find("   DEGREE DAYS (Fahrenheit)****"), std::string::npos);
 
     const std::vector<std::string> table = linesOf(t.output("Kweth$.sum"));
