@@ -80,6 +80,9 @@ TEST_P(HourlyFiles, LinesByDetailLevel)
         EXPECT_EQ(lines[kKeyedHeading + 1].substr(0, 11), "  2   1   1");
         EXPECT_EQ(lines[kKeyedHeading + 2].substr(0, 6), " 1-1  ");
         EXPECT_EQ(lines[kKeyedHeading + 2].size(), 1u + 5 + 11 + 8 + 7 * 5 + 9 + 9);
+        EXPECT_EQ(lines[12], "1-1              South Perim 1       ");
+        // The degree sign is the single byte 0xF8.
+        EXPECT_EQ(lines[28], "# num      (Btus/hour)   (c.f.m.)   (\xF8" "F)  (\xF8" "F)  (\xF8" "F)  (\xF8" "F)    Btuh   (Btuh/\xF8" "F)");
     }
 }
 
