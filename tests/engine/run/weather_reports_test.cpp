@@ -170,6 +170,10 @@ TEST(WeatherReports, EveryFileIsWrittenAndEnds)
 
     // Section VIII follows the year end's sections on a page of its own.
     const std::vector<std::string> sim = linesOf(t.output("Sim$.out"));
+    // The month closes' rows come first: this run has no section III heading.
+    ASSERT_GE(sim.size(), 12u);
+    for (std::size_t m = 0; m < 12; ++m)
+        EXPECT_EQ(sim[m].substr(0, 3), std::string("JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC").substr(3 * m, 3));
     const auto title = std::find(sim.begin(), sim.end(),
                                  "VIII.  E N D   O F   Y E A R   W E A T H E R   S U M M A R Y :");
     ASSERT_NE(title, sim.end());
