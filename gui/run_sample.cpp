@@ -9,6 +9,7 @@
 #include "model/files/project_file_reader.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
+#include "platform/file_chooser.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_engine_process.h"
 #include "platform/qt/qt_program_starter.h"
@@ -101,7 +102,8 @@ int main(int argc, char* argv[])
     ProjectDocument document(std::move(project));
     ConsoleMessages messages;
     ConsoleShell desktop;
-    AppContext context(document, messages, desktop);
+    ScriptedFileChooser files;  // nothing is chosen without a display
+    AppContext context(document, messages, desktop, files);
     QtProgramStarter programs;
     ScriptedTextPrinter printer;
     results::ResultsArea area(context, programs, printer);

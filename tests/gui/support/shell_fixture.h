@@ -6,6 +6,7 @@
 #include "gui/support/qt_application.h"
 #include "gui/support/recording_results.h"
 #include "model/project/project_model.h"
+#include "platform/file_chooser.h"
 #include "platform/scripted_messages.h"
 #include "platform/scripted_shell_services.h"
 #include "shell/shell.h"
@@ -28,7 +29,7 @@ protected:
         auto model = std::make_unique<ProjectModel>();
         model->appPath = app.path();
         document = std::make_unique<ProjectDocument>(std::move(model));
-        shell = std::make_unique<Shell>(*document, messages, desktop);
+        shell = std::make_unique<Shell>(*document, messages, desktop, files);
     }
     ~ShellFixture() override { shell.reset(); }
 
@@ -56,6 +57,7 @@ protected:
     AppCopy app;
     ScriptedMessages messages;
     ScriptedShellServices desktop;
+    ScriptedFileChooser files;
     std::unique_ptr<ProjectDocument> document;
     std::unique_ptr<Shell> shell;
 };
