@@ -1,6 +1,7 @@
 // A full year with HVAC of the largest project the engine holds (98 zones, 400 surfaces) and of
-// a one-zone office, in process (input, set-up and the simulated year) and as a whole engine
-// process started in an application folder as the desktop program starts it.
+// a one-zone office, in process (input, set-up and the simulated year, with the hourly files off
+// and on) and as a whole engine process started in an application folder as the desktop program
+// starts it.
 #include <benchmark/benchmark.h>
 
 #include "../tests/engine/loads/project_builder.h"
@@ -26,13 +27,14 @@ std::string inputOf(bool largest)
 void InProcessYear(benchmark::State& state)
 {
     const bool largest = state.range(0) == 1;
+    const int hourly = static_cast<int>(state.range(1));
     const std::string input = inputOf(largest);
     for (auto _ : state) {
         state.PauseTiming();
         {
             LoadRun t(largest ? "bench-largest" : "bench-onezone");
             state.ResumeTiming();
-            t.simulate(input, runParameters(3, 0), tarv::HourObserver{noCheck, nullptr});
+            t.simulate(input, runParameters(3, 0, 1, 365, hourly), tarv::HourObserver{noCheck, nullptr});
             state.PauseTiming();
             if (t.run->bldg.NERR != 0 || t.run->bldg.NZONE < 1)
                 state.SkipWithError("the project did not run");
@@ -58,6 +60,6 @@ void EngineProcessYear(benchmark::State& state)
 
 }  // namespace
 
-// Argument: 1 the largest project, 0 the one-zone office.
-BENCHMARK(InProcessYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arguments: 1 the largest project, 0 the one-zone office; then 1 hourly files on, 0 off.
+BENCHMARK(InProcessYear)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineProcessYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

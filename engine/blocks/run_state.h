@@ -12,6 +12,7 @@
 #include "blocks/site_weather.h"
 #include "blocks/synthetic_weather_state.h"
 #include "blocks/weather_hour.h"
+#include "blocks/year_end.h"
 
 namespace tarv {
 
@@ -47,6 +48,7 @@ struct RunState {
     Random random;
     mutable Channels files;
     LOADSV loads;
+    YearEnd yearEnd;
     HourObserver afterHour;
 };
 

@@ -162,6 +162,16 @@ void Channel::writeLine(std::string_view line)
         failWrite(errno);
 }
 
+void Channel::write(std::string_view part)
+{
+    if (!file_)
+        return;
+    startWriting();
+    errno = 0;
+    if (std::fwrite(part.data(), 1, part.size(), file_) != part.size())
+        failWrite(errno);
+}
+
 void Channel::flush()
 {
     if (!file_ || !writing_)

@@ -46,6 +46,9 @@ public:
 
     // Writes one line followed by CR LF.
     void writeLine(std::string_view line);
+    // Writes the start of a line without its end: a line longer than one FortranLine is written
+    // in parts, the last one by writeLine.
+    void write(std::string_view part);
     // Hands what is written so far to the system; a failure ends the run.
     void flush();
 

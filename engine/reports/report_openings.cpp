@@ -6,20 +6,20 @@
 
 namespace tarv {
 
-namespace {
-
-// Line 2 of both hourly files.
-void hourlyPlanLine(const RunState& run, FortranLine& line, int hour, int minute)
+FortranLine& runDateAndTime(const RunState& run, FortranLine& line, int hour, int minute)
 {
     const RUNCTL& r = run.runctl;
     const int month = r.IRDATE[2] >= 1 && r.IRDATE[2] <= 12 ? r.IRDATE[2] : 0;
-    line.clear().tab(5).a("PLAN: ").a(run.proj.SCHEME.substr(0, 7), 7).a("  TYPE: ")
-        .a(run.proj.BTYPE.substr(0, 12), 12).tab(41).a("Year:").i(5, r.IYEAR).tab(55).a("Date of Run:")
-        .i(3, r.IRDATE[3]).x(1).a(TEXTS::MONTHS[month], 3).i(5, r.IRDATE[1]).a(", ").i(2, hour).a(":")
-        .i(2, minute);
+    return line.a("Date of Run:").i(3, r.IRDATE[3]).x(1).a(TEXTS::MONTHS[month], 3).i(5, r.IRDATE[1]).a(", ")
+        .i(2, hour).a(":").i(2, minute);
 }
 
-}  // namespace
+void hourlyPlanLine(const RunState& run, FortranLine& line, int hour, int minute)
+{
+    line.clear().tab(5).a("PLAN: ").a(std::string_view(run.proj.SCHEME).substr(0, 7), 7).a("  TYPE: ")
+        .a(std::string_view(run.proj.BTYPE).substr(0, 12), 12).tab(41).a("Year:").i(5, run.runctl.IYEAR).tab(55);
+    runDateAndTime(run, line, hour, minute);
+}
 
 void writeBanner(Channel& report)
 {

@@ -318,9 +318,11 @@ void writeYearReports(const RunState& run)
     sim.writeLine("");
     PageHeader(run, sim, c.startHour, c.startMinute);
 
-    // The load calculation lowers TMINYR only in hours without a cooling need; when it never did,
-    // the year's lowest hourly dry bulb and its date are reported instead of the start value.
-    const bool minimumRecorded = peaks.TMINYR < 999.0f;
+    // The year's minimum is the winter peak the load calculation recorded (in hours without a
+    // cooling need). A run without a simulated day, or whose every hour needed cooling, recorded
+    // none: the clock's lowest hourly dry bulb and its date stand in.
+    const bool minimumRecorded =
+        c.anyDaySimulated && peaks.MTMIN >= 1 && peaks.MTMIN <= 12 && peaks.TMINYR < 999.0f;
     const float lowest = u.temperature(minimumRecorded ? peaks.TMINYR : y.lowestDB);
     const int lowestMonth = minimumRecorded ? peaks.MTMIN : y.lowestDBMonth;
     const int lowestDay = minimumRecorded ? peaks.DTMIN : y.lowestDBDay;
@@ -348,8 +350,8 @@ void writeYearReports(const RunState& run)
                       .f(12, 0, u.yearlySolar(y.longTermSolar)).a(yearlyUnit));
     sim.writeLine(line.clear().tab(6).a("TOTAL HOURS OF SUNSHINE =").i(5, y.sunHours));
     sim.writeLine("");
-    // Without a winter design month from the load calculation, the month of the minimum above
-    // (or else the coldest month of the statistics) gives the winter design wind.
+    // The winter peak's month gives the winter design wind; while the load calculation has set
+    // none, the month of the minimum above (or else the coldest month of the statistics) does.
     auto valid = [](int m) { return m >= 1 && m <= 12; };
     const int winterMonth = valid(peaks.MWDES)           ? peaks.MWDES
                             : valid(lowestMonth)          ? lowestMonth

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "blocks/run_state.h"
-#include "loads/energy.h"
+#include "reports/hourly_files.h"
 #include "reports/page_header.h"
 #include "reports/weather_reports.h"
+#include "run/day_month_close.h"
+#include "run/year_close.h"
 #include "systems/energy.h"
 #include "weather/weather_steps.h"
 
@@ -24,6 +26,7 @@ void simulateHour(RunState& run, int ih, bool firstPassOfMonth)
         c.firstDay = run.wxhour.JDAY;
     }
     ENERGY(run, c.month, c.DAYFAC, c.dayType);
+    writeHourlyOutput(run);
     if (run.afterHour.call)
         run.afterHour.call(run, run.afterHour.context);
 }

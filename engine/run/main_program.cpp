@@ -11,6 +11,7 @@
 #include "io/control_bytes.h"
 #include "io/engine_stop.h"
 #include "loads/energy_setup.h"
+#include "reports/hourly_files.h"
 #include "reports/page_header.h"
 #include "reports/progress_log.h"
 #include "reports/report_openings.h"
@@ -184,6 +185,7 @@ void TARV10D(RunState& run)
 
         monitor.writeLine("Calling Energy Set Up.        ");
         setUpLoads(run);
+        writeHourlyHeadings(run);
         writeZonePreprocessing(monitor, b);
         input.TOTERR += b.NERR;
         inputErrors = input.TOTERR != 0;

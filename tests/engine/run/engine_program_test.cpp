@@ -269,10 +269,21 @@ TEST_F(EngineProgram, HourlyFileOpeningsAndUnits)
     EXPECT_EQ(weather[0].substr(0, 31), "*** PROJECT:  Small test office");
     EXPECT_EQ(weather[1].substr(0, 45), "    PLAN: Scheme   TYPE: Office Build   Year:");
     EXPECT_EQ(weather[2], "    HOURLY WEATHER AND SOLAR DATA:");
+    // The load set-up adds the column headings of detail level 0 (an input check has no hours).
     const std::vector<std::string> temperature = splitLines(read("Ktemp$.hry"));
-    ASSERT_EQ(temperature.size(), 3u);
+    ASSERT_EQ(temperature.size(), 5u);
     EXPECT_EQ(temperature[0].substr(0, 30), "*** PROJECT: Small test office");
     EXPECT_EQ(temperature[2], "    HOURLY OUTDOOR/INDOOR TEMPERATURES AND RH: (SI Units)");
+    EXPECT_EQ(temperature[3].substr(0, 26), "\t\tOutdoor\tOutdoor\tOutdoor\t");
+    EXPECT_EQ(temperature[4].substr(0, 30), "  Date\t  HR\t  DB\t  DP\t  RH\tDB:");
+    // An SI energy file puts the units line and the solar captions on two lines.
+    const std::vector<std::string> energy = splitLines(read("Kcalc$.hry"));
+    ASSERT_EQ(energy.size(), 7u);
+    EXPECT_EQ(energy[2], "    HOURLY WEATHER AND ENERGY VALUES:");
+    EXPECT_EQ(energy[3], "    HOURLY WEATHER AND ENERGY VALUES: (SI Units)");
+    EXPECT_EQ(energy[4], "\t\t\t\t\tSun Angles and Horizontal Insolation\t\t\t\t\t\t\t\tSolar (Direct/Diffuse) on "
+                         "Vertical Walls, listed by  Wall orientation from North (W/m^2)");
+    EXPECT_EQ(energy[6].substr(0, 21), "\t\t(C)\t(C)\t(%)\t(Deg.)\t");
 }
 
 // A project beyond the engine's tables is checked to its end, then the run stops with a status.

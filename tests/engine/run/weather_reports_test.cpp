@@ -168,11 +168,19 @@ TEST(WeatherReports, EveryFileIsWrittenAndEnds)
     EXPECT_NE(monitor.find("                       Close this window to see results\r\n"),
               std::string::npos);
 
+    // Section VIII follows the year end's sections on a page of its own.
     const std::vector<std::string> sim = linesOf(t.output("Sim$.out"));
-    ASSERT_GE(sim.size(), 30u);
-    EXPECT_EQ(sim[0].substr(0, 1), "\f");
-    EXPECT_EQ(sim[0].substr(114), "....PAGE  2 ....");
-    EXPECT_EQ(sim[1], "VIII.  E N D   O F   Y E A R   W E A T H E R   S U M M A R Y :");
+    // The month closes' rows come first: this run has no section III heading.
+    ASSERT_GE(sim.size(), 12u);
+    for (std::size_t m = 0; m < 12; ++m)
+        EXPECT_EQ(sim[m].substr(0, 3), std::string("JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC").substr(3 * m, 3));
+    const auto title = std::find(sim.begin(), sim.end(),
+                                 "VIII.  E N D   O F   Y E A R   W E A T H E R   S U M M A R Y :");
+    ASSERT_NE(title, sim.end());
+    ASSERT_NE(title, sim.begin());
+    EXPECT_EQ((title - 1)->substr(0, 1), "\f");
+    EXPECT_EQ((title - 1)->substr(114, 8), "....PAGE");
+    EXPECT_GE(sim.end() - title, 30);
     EXPECT_NE(t.output("Sim$.out").find("   DEGREE DAYS (Fahrenheit)****"), std::string::npos);
 
     const std::vector<std::string> table = linesOf(t.output("Kweth$.sum"));
@@ -237,6 +245,7 @@ TEST(WeatherReports, YearMinimumAndDesignWinds)
 {
     struct Case {
         const char* units;
+        bool daySimulated;
         float TMINYR;
         int MTMIN, DTMIN, MWDES;
         const char* minimumLine;
@@ -246,13 +255,22 @@ TEST(WeatherReports, YearMinimumAndDesignWinds)
     // The clock saw its lowest hourly dry bulb, 40.2 F, on 17 January and its highest daily
     // maximum on 4 February; January's wind is 10 mph, February's 12 mph.
     const Case cases[] = {
-        {"IP", 30.0f, 2, 5, 2, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  30.0 DEGREES       DATE: FEB  5",
+        // The winter peak the load calculation recorded, also when it lies above the clock's
+        // lowest hour.
+        {"IP", true, 30.0f, 2, 5, 2, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  30.0 DEGREES       DATE: FEB  5",
          "     WINTER DESIGN CONDITIONS    12. mph", "     SUMMER DESIGN CONDITIONS    12. mph"},
-        // No minimum from the load calculation: the year's lowest hour and its month stand in.
-        {"IP", 999.0f, 1, 1, 0, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  40.2 DEGREES       DATE: JAN 17",
+        {"IP", true, 45.5f, 2, 9, 2, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  45.5 DEGREES       DATE: FEB  9",
+         "     WINTER DESIGN CONDITIONS    12. mph", "     SUMMER DESIGN CONDITIONS    12. mph"},
+        // No simulated day, so no minimum from the load calculation: the clock's lowest hour and
+        // its month stand in.
+        {"IP", false, 999.0f, 1, 1, 0, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  40.2 DEGREES       DATE: JAN 17",
+         "     WINTER DESIGN CONDITIONS    10. mph", "     SUMMER DESIGN CONDITIONS    12. mph"},
+        // Days were simulated but every hour needed cooling, so the loads recorded no minimum:
+        // the clock's lowest hour stands in, never the start value 999.
+        {"IP", true, 999.0f, 1, 1, 0, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  40.2 DEGREES       DATE: JAN 17",
          "     WINTER DESIGN CONDITIONS    10. mph", "     SUMMER DESIGN CONDITIONS    12. mph"},
         // SI: the minimum in degrees C, both winds of the same month in m/s.
-        {"SI", 30.0f, 2, 5, 2, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  -1.1 DEGREES       DATE: FEB  5",
+        {"SI", true, 30.0f, 2, 5, 2, "     THE MINIMUM TEMPERATURE FOR THIS YEAR WAS  -1.1 DEGREES       DATE: FEB  5",
          "     WINTER DESIGN CONDITIONS     5. m/s", "     SUMMER DESIGN CONDITIONS     5. m/s"},
     };
     for (const Case& c : cases) {
@@ -264,6 +282,7 @@ TEST(WeatherReports, YearMinimumAndDesignWinds)
         t.run->peaks.MTMIN = c.MTMIN;
         t.run->peaks.DTMIN = c.DTMIN;
         t.run->peaks.MWDES = c.MWDES;
+        t.run->clock.anyDaySimulated = c.daySimulated;
         YearReportSums& y = t.run->clock.year;
         y.lowestDB = 40.2f;
         y.lowestDBMonth = 1;

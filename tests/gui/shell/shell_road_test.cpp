@@ -166,14 +166,10 @@ TEST_F(ShellRoad, ReviewResultsShowsTheBreakdownOfTheEnginesReport)
     results::BreakdownForm& breakdown = shell->forms().form<results::BreakdownForm>();
     const std::string report = app.read("temp/Sim$.out");
     const std::optional<std::string> site = reportLine(report, "Site MBtus =");
-    if (!site) {
-        // The engine's report has no end-use lines yet: the view says so and the main menu is back.
-        EXPECT_FALSE(breakdown.isVisible());
-        EXPECT_TRUE(shell->mainMenu().isVisible());
-        EXPECT_FALSE(messages.shown.empty());
-        GTEST_SKIP() << "the engine's report holds no year-end lines of section III yet; shown: " << lastTitle();
-    }
+    ASSERT_TRUE(site) << "the engine's report has no \"Site MBtus =\" line";
     ASSERT_TRUE(breakdown.isVisible()) << lastTitle() << ": " << lastText();
+    EXPECT_FALSE(shell->mainMenu().isVisible());
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
     // Site energy of heating, hot water, cooling, fans, lights and receptacles: 10-column fields
     // with one decimal from column 16 of the report's "Site MBtus =" line; the bars are labelled
     // with their whole parts.

@@ -1,0 +1,174 @@
+// The hourly energy file's and the hourly temperature file's lines of one hour.
+#include "reports/hourly_files.h"
+#include "reports/hourly_lines.h"
+
+#include "blocks/run_state.h"
+#include "io/fortran_line.h"
+#include "numerics/units.h"
+
+namespace tarv {
+
+namespace {
+
+// The tab layout's irradiance factor, Btu/h ft2 to W/m2, rounded to fewer digits than the reports'.
+constexpr float kHourlyWattsPerSquareMetre = 3.1546f;
+constexpr float kMegajoulesPerKBtu = 1.055056f;
+constexpr float kWattsPerBtuh = 0.2930711f;
+constexpr float kLitresPerSecondPerCfm = 0.4719f;
+
+long long rounded(float value) { return static_cast<long long>(value + 0.5f); }
+
+struct Units {
+    bool si;
+    float temperature(float f) const { return si ? celsiusOf(f) : f; }
+    float energy(float kbtu) const { return si ? kbtu * kMegajoulesPerKBtu : kbtu; }
+    long long irradiance(float btuh) const { return rounded(si ? btuh * kHourlyWattsPerSquareMetre : btuh); }
+    float dailySolar(float btu) const { return si ? kilojoulesPerSquareMetreOf(btu) : btu; }
+    float wind(float mph) const { return si ? metresPerSecondOf(mph) : mph; }
+    float pressure(float inHg) const { return si ? kilopascalsOf(inHg) : inHg; }
+    float load(float btuh) const { return si ? btuh * kWattsPerBtuh : btuh; }
+    float airFlow(float cfm) const { return si ? cfm * kLitresPerSecondPerCfm : cfm; }
+    float slope(float btuhPerF) const { return si ? btuhPerF * kWattsPerBtuh * 1.8f : btuhPerF; }
+};
+
+Units unitsOf(const RunState& run) { return Units{run.runctl.isSI()}; }
+
+FortranLine& dayAndMonth(FortranLine& line, const LOADSV& s)
+{
+    return line.i(3, s.IDM).a("-").a(TEXTS::MONTHS[s.MONTH >= 1 && s.MONTH <= 12 ? s.MONTH : 0], 3);
+}
+
+}  // namespace
+
+void writeHourlyEnergyRow(const RunState& run)
+{
+    const LOADSV& s = run.loads;
+    const WXHOUR& wx = run.wxhour;
+    const Units u = unitsOf(run);
+    const std::string_view tab(&run.runctl.TAB, 1);
+    FortranLine line;
+    dayAndMonth(line, s).a(tab).i(3, s.IHR);
+    line.a(tab).f(6, 1, u.temperature(wx.DB));
+    line.a(tab).f(6, 1, u.temperature(wx.DP));
+    line.a(tab).i(5, rounded(wx.RH));
+    line.a(tab).f(6, 1, wx.SUNALT);
+    line.a(tab).f(6, 1, wx.SUNAZM);
+    for (float irradiance : {wx.DN, wx.DFH, wx.DH})
+        line.a(tab).i(5, u.irradiance(irradiance));
+    line.a(tab).f(5, 1, u.wind(wx.WV));
+    line.a(tab).f(6, 2, u.pressure(wx.PB));
+    line.a(tab).i(4, static_cast<long long>(wx.CC * 100.0f));
+    for (int k = 1; k <= kFacades; ++k) {
+        const float direct = static_cast<float>(s.FACDIR[k]);
+        const float diffuse = static_cast<float>(s.FACDIF[k]);
+        line.a(tab).i(5, u.si ? u.irradiance(direct) : s.FACDIR[k]);
+        line.a(tab).i(4, u.si ? u.irradiance(diffuse) : s.FACDIF[k]);
+    }
+    line.a(tab).f(6, 0, u.energy(s.HRHEAT));
+    line.a(tab).f(6, 0, s.HRCOOL);
+    line.a(tab).f(6, 0, s.HRLITE);
+    line.a(tab).f(7, 0, s.HRRECP);
+    line.a(tab).f(6, 0, s.HRFAN);
+    line.a(tab).f(6, 0, u.energy(s.HRHW));
+    run.files.hourlyEnergy().writeLine(line);
+}
+
+void writeHourlyTemperatureRow(const RunState& run)
+{
+    const LOADSV& s = run.loads;
+    const WXHOUR& wx = run.wxhour;
+    const Units u = unitsOf(run);
+    const std::string_view tab(&run.runctl.TAB, 1);
+    Channel& out = run.files.hourlyTemperature();
+    FortranLine line;
+    dayAndMonth(line, s).a(tab).i(3, s.IHR).a(tab).f(6, 1, u.temperature(wx.DB)).a(tab)
+        .f(6, 1, u.temperature(wx.DP)).a(tab).i(4, rounded(wx.RH));
+    out.write(line);
+    for (int z = 1; z <= run.bldg.NZONE; ++z) {
+        line.clear().a(tab).f(7, 1, u.temperature(s.TZONE[z])).a(tab).f(7, 1, u.temperature(s.DPZONE[z])).a(tab)
+            .i(5, static_cast<long long>(s.RHZONE[z]));
+        out.write(line);
+    }
+    out.writeLine("");
+}
+
+void writeEnergyFileWeatherLine(const RunState& run)
+{
+    const LOADSV& s = run.loads;
+    const WXHOUR& wx = run.wxhour;
+    const Units u = unitsOf(run);
+    Channel& out = run.files.hourlyEnergy();
+    FortranLine line;
+    out.writeLine("");
+    line.i(3, s.MONTH).i(4, s.IDM).i(4, s.IHR).f(6, 1, u.temperature(wx.DB)).f(6, 1, u.temperature(wx.DP))
+        .f(5, 0, wx.RH);
+    for (float radiation : {wx.DN, wx.DFH, wx.DH})
+        line.f(7, 0, u.dailySolar(radiation));
+    out.writeLine(line.f(5, 1, u.wind(wx.WV)).f(7, 2, u.pressure(wx.PB)).f(5, 1, wx.CC));
+}
+
+void writeHourlyZoneLines(const RunState& run)
+{
+    const LOADSV& s = run.loads;
+    const BLDG& b = run.bldg;
+    const Units u = unitsOf(run);
+    Channel& out = run.files.hourlyEnergy();
+    FortranLine line;
+    for (int z = 1; z <= b.NZONE; ++z) {
+        const ZoneHour& zh = s.ZHOUR[z];
+        line.clear().tab(2).a(std::string_view(b.ZID[z]).substr(0, 5)).f(11, 1, u.load(zh.Q))
+            .f(8, 1, u.load(zh.QLAT)).f(7, 1, u.airFlow(zh.F)).f(7, 1, u.temperature(zh.tup))
+            .f(7, 1, u.temperature(zh.tbot)).f(7, 1, u.temperature(s.TZONE[z])).f(7, 1, u.temperature(s.DPZONE[z]))
+            .f(9, 1, u.load(zh.L)).f(9, 1, u.slope(zh.dQ));
+        out.writeLine(line);
+    }
+}
+
+void writeThermostatLines(const RunState& run)
+{
+    const LOADSV& s = run.loads;
+    Channel& out = run.files.hourlyEnergy();
+    FortranLine line;
+    for (int z = 1; z <= run.bldg.NZONE; ++z) {
+        const ZoneHour& zh = s.ZHOUR[z];
+        out.writeLine(line.clear().a(" ZN=").i(2, z).a(" tup=").f(4, 0, zh.tup).a(" tbot=").f(4, 0, zh.tbot)
+                          .a(" ti=").f(4, 0, s.TZONE[z]).a(" Hext=").f(6, 2, run.wxhour.HEXT).a(" Hint=")
+                          .f(6, 2, zh.Hint).a(" CFM=").f(7, 0, s.CFMMAX[z]));
+    }
+}
+
+void writeHourlyEnergyLine(const RunState& run)
+{
+    const LOADSV& s = run.loads;
+    const Units u = unitsOf(run);
+    FortranLine line;
+    run.files.hourlyEnergy().writeLine(line.tab(5).f(6, 0, u.energy(s.HRHEAT)).f(6, 0, s.HRCOOL).f(6, 0, s.HRLITE)
+                                           .f(7, 0, s.HRRECP).f(6, 0, s.HRFAN).f(6, 0, u.energy(s.HRHW)));
+}
+
+void writeHourlyOutput(const RunState& run)
+{
+    const int level = run.loads.DetailLevel;
+    const bool hourly = run.runctl.IHRLY == 1;
+    if (level == 0) {
+        if (hourly) {
+            writeHourlyEnergyRow(run);
+            writeHourlyTemperatureRow(run);
+        }
+        return;
+    }
+    if (hourly && level >= 1 && level <= 4) {
+        writeEnergyFileWeatherLine(run);
+        writeHourlyZoneLines(run);
+    }
+    if (level > 5) {
+        writeHourTrace(run);
+        writeThermostatLines(run);
+    }
+    if (level == 5)
+        writeBalanceTrace(run);
+    if (hourly)
+        writeHourlyEnergyLine(run);
+}
+
+}  // namespace tarv

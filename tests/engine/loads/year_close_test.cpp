@@ -1,0 +1,254 @@
+// The year close: the values the year-end report prints, formed from the year's sums.
+#include "blocks/run_state.h"
+#include "loads/year_close.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numeric>
+
+namespace tarv {
+namespace {
+
+// A year of 100000 kWh and 500 MBtu of gas in a building of 10000 sq.ft.
+std::unique_ptr<RunState> yearOfSums(const char* units)
+{
+    auto run = std::make_unique<RunState>();
+    run->runctl.UNITWD = units;
+    run->proj.FLAREA = 10000.0f;
+    LOADSV& s = run->loads;
+    s.ZATOT = 10000.0f;
+    s.YELKWH = 100000.0f;
+    s.YGAS = 500.0f;
+    s.YELCST = 9000.0f;
+    s.GSRATE = 8.0f;
+    s.ELRATE = 0.08f;
+    s.YCLKWH = 20000.0f;
+    s.YFNKWH = 10000.0f;
+    s.YLTKWH = 40000.0f;
+    s.YEQKWH = 30000.0f;
+    s.YHTSRC = 300.0f;
+    s.YHWSRC = 100.0f;
+    s.EMFAC[1][1] = run->runctl.isSI() ? 0.061f * 0.9072f : 0.061f;
+    return run;
+}
+
+TEST(YearClose, SiteSourceEnergyAndEmissions)
+{
+    auto ip = yearOfSums("IP");
+    auto si = yearOfSums("SI");
+    closeYearSummary(*ip);
+    closeYearSummary(*si);
+    const YearSummaryFigures& a = ip->yearEnd.summary;
+    const YearSummaryFigures& b = si->yearEnd.summary;
+    EXPECT_NEAR(a.siteEnergy, 841.3f, 0.01f);
+    EXPECT_NEAR(b.siteEnergy, 841.3f * 1.055056f, 0.01f);
+    EXPECT_FLOAT_EQ(b.sourceEnergy, a.sourceEnergy * 1.055056f);
+    EXPECT_NEAR(a.sourceEnergy, 300.0f + 100.0f + 100000.0f * 0.003413f * 3.07647f, 0.05f);
+    EXPECT_NEAR(*a.siteIntensity, 84.13f, 0.001f);
+    EXPECT_NEAR(*b.siteIntensity, 84.13f * 11.35653f, 0.01f);
+    EXPECT_FLOAT_EQ(a.heatingEmission[1][1], 500.0f * 0.061f);
+    EXPECT_FLOAT_EQ(b.heatingEmission[1][1], 500.0f * 0.061f * 0.9072f);
+    // Costs: gas at $8 per MBtu, the bill with the electricity cost, per sq.ft. and per sq.m.
+    EXPECT_FLOAT_EQ(ip->loads.YGSCST, 4000.0f);
+    EXPECT_FLOAT_EQ(ip->loads.YBILL, 13000.0f);
+    EXPECT_FLOAT_EQ(*a.billPerArea, 1.3f);
+    EXPECT_NEAR(*b.billPerArea, 1.3f * 10.76391f, 1e-4f);
+    EXPECT_FLOAT_EQ(a.lightsKwh, 70000.0f);
+    EXPECT_FLOAT_EQ(a.coolingKwh, 20000.0f);  // the row keeps kWh
+    EXPECT_NEAR(a.site[3], 20000.0f * 0.003413f, 1e-4f);
+    EXPECT_NEAR(b.site[3], 20000.0f * 0.003413f * 1.055056f, 1e-4f);
+}
+
+TEST(YearClose, AreasOfZeroLeaveTheirValuesUndefined)
+{
+    auto run = yearOfSums("IP");
+    run->proj.FLAREA = 0.0f;
+    run->loads.ZATOT = 0.0f;
+    closeYearSummary(*run);
+    const YearSummaryFigures& f = run->yearEnd.summary;
+    EXPECT_FALSE(f.billPerArea);
+    EXPECT_FALSE(f.siteIntensity);
+    EXPECT_FALSE(f.sourceIntensity);
+    EXPECT_FALSE(f.areaPerTon);  // no cooling hour either
+}
+
+TEST(YearClose, LoadCategoriesAndTheirRemainder)
+{
+    auto run = yearOfSums("IP");
+    LOADSV& s = run->loads;
+    s.PKCLLD = 100000.0f;  // Btu/h
+    s.PKCCMP[kRoof] = 20.0f;
+    s.PKCCMP[kWindowSolar] = 30.0f;
+    s.PKCCMP[kWalls] = -5.0f;
+    s.PKHTLD = -80000.0f;
+    s.PKHCMP[kRoof] = -30.0f;
+    s.PKHCMP[kVentilationSensible] = -40.0f;
+    s.YHTLD = 200.0f;
+    s.YHTCMP[kRoof] = -60.0f;
+    s.YHTCMP[kPeopleSensible] = 15.0f;  // no heating-peak value: shows 0
+    s.YCLLD = 150.0f;
+    s.YCLCMP[kWindowSolar] = 100.0f;
+    closeYearSummary(*run);
+    const YearSummaryFigures& f = run->yearEnd.summary;
+    EXPECT_FLOAT_EQ(f.peakCooling[kMassStorage], 100.0f - 50.0f);
+    float positive = 0.0f;
+    for (int k = 1; k <= kLoadCategories; ++k)
+        if (f.peakCoolingPercent[k] > 0.0f)
+            positive += f.peakCoolingPercent[k];
+    EXPECT_NEAR(positive, 100.0f, 1e-3f);
+    EXPECT_NEAR(f.peakCoolingPercent[kWalls], -5.0f * 100.0f / 105.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(f.peakHeating[kMassStorage], 70.0f - 80.0f);
+    EXPECT_NEAR(f.peakHeatingPercent[kRoof], -30.0f * 100.0f / 80.0f, 1e-3f);
+    EXPECT_EQ(f.annualHeating[kPeopleSensible], 0.0f);
+    EXPECT_EQ(f.annualHeatingPercent[kPeopleSensible], 0.0f);
+    EXPECT_FLOAT_EQ(f.annualHeating[kRoof], -60.0f);
+    EXPECT_FLOAT_EQ(f.annualCooling[kMassStorage], 50.0f);
+    EXPECT_FLOAT_EQ(f.annualHeatingTotal, -200.0f);
+    EXPECT_FLOAT_EQ(f.plantPeakCooling, 100.0f);
+    EXPECT_NEAR(f.tons, 100.0f / 12.0f, 1e-4f);
+    EXPECT_NEAR(*f.areaPerTon, 1200.0f, 0.01f);
+}
+
+TEST(YearClose, PlantSupplyAirAndHeatingTotal)
+{
+    struct Case {
+        const char* name;
+        const char* units;
+        float PKHTLD, HTGDT, PKCLLD, CLGFAC;
+        std::optional<float> heatingAir, coolingAir;
+    };
+    const Case cases[] = {
+        {"both peaks", "IP", -46000.0f, 40.0f, 54000.0f, 21.6f, 1000.0f, 2000.0f},
+        {"SI litres", "SI", -46000.0f, 40.0f, 54000.0f, 21.6f, 471.9f, 943.8f},
+        {"no heating peak", "IP", 0.0f, 40.0f, 54000.0f, 21.6f, 0.0f, 2000.0f},
+        {"no heating supply temperature", "IP", -46000.0f, 0.0f, 54000.0f, 21.6f, std::nullopt, 2000.0f},
+        {"no cooling hour", "IP", -46000.0f, 40.0f, 0.0f, 0.0f, 1000.0f, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto run = yearOfSums(c.units);
+        LOADSV& s = run->loads;
+        s.PKHTLD = c.PKHTLD;
+        s.HTGDT = c.HTGDT;
+        s.PKCLLD = c.PKCLLD;
+        s.CLGFAC = c.CLGFAC;
+        s.PKSHR = 0.8f;
+        s.YHTLD = 321.0f;
+        closeYearSummary(*run);
+        const YearSummaryFigures& f = run->yearEnd.summary;
+        ASSERT_EQ(f.heatingAir.has_value(), c.heatingAir.has_value()) << c.name;
+        if (c.heatingAir) {
+            EXPECT_NEAR(*f.heatingAir, *c.heatingAir, 0.05f) << c.name;
+        }
+        ASSERT_EQ(f.coolingAir.has_value(), c.coolingAir.has_value()) << c.name;
+        if (c.coolingAir) {
+            EXPECT_NEAR(*f.coolingAir, *c.coolingAir, 0.05f) << c.name;
+        }
+        // The accumulated heating load, whether or not a heating peak was recorded.
+        EXPECT_NEAR(f.annualHeatingTotal, -321.0f * (run->runctl.isSI() ? 1.055056f : 1.0f), 1e-3f) << c.name;
+    }
+}
+
+TEST(YearClose, ZoneDesignPerFloorAndFirstCosts)
+{
+    for (const char* units : {"IP", "SI"}) {
+        auto run = std::make_unique<RunState>();
+        run->runctl.UNITWD = units;
+        const bool si = run->runctl.isSI();
+        run->proj.FLAREA = 3500.0f;
+        BLDG& b = run->bldg;
+        LOADSV& s = run->loads;
+        b.NZONE = 2;
+        b.ZMULT[1] = 3;
+        b.ZAREA[1] = 3000.0f;
+        b.ZLCOST[1] = 2.0f;
+        b.ZCOST1[1] = 1000.0f;
+        b.ZMAINT[1] = 50.0f;
+        s.PKCLG[1] = 36000.0f;
+        s.PKHTG[1] = -30000.0f;
+        s.HTGCFM[1] = 900.0f;
+        s.CFMMAX[1] = 1200.0f;
+        s.VENCFM[1] = 1500.0f;  // the outdoor air is more than the cooling supply air
+        s.SHRRM[1] = 0.8f;
+        s.SHRCL[1] = 0.75f;
+        s.ZVOL[1] = 27000.0f;
+        s.ECOHRS[1] = 120.0f;
+        b.ZMULT[2] = 1;
+        b.ZAREA[2] = 500.0f;  // a zone without volume or loads
+        closeZoneDesign(*run);
+        const ZoneDesignFigures& z = run->yearEnd.zones;
+        const float kw = si ? 0.2930711f : 1.0f;
+        EXPECT_NEAR(z.floorArea[1], si ? 1000.0f * 0.0929f : 1000.0f, 1e-3f) << units;
+        EXPECT_NEAR(s.PKCLG[1], 12.0f * kw, 1e-4f) << units;
+        EXPECT_NEAR(s.PKHTG[1], -10.0f * kw, 1e-4f) << units;
+        EXPECT_FLOAT_EQ(z.tons[1], 1.0f);
+        EXPECT_NEAR(z.electricHeating[1], 10.0f / 3.413f, 1e-4f);
+        EXPECT_NEAR(z.hotWaterFlow[1], si ? 0.0631f : 1.0f, 1e-5f);
+        EXPECT_NEAR(s.CFMMAX[1], si ? 500.0f * 0.4719f : 500.0f, 1e-3f);
+        EXPECT_NEAR(*z.airChanges[1], 500.0f * 60.0f * 3.0f / 27000.0f, 1e-4f);
+        EXPECT_FALSE(z.airChanges[2]) << units;
+        EXPECT_NEAR(z.cooling, 36.0f * kw, 1e-3f);
+        EXPECT_FLOAT_EQ(z.totalTons, 3.0f);
+        EXPECT_NEAR(*z.roomRatio, 0.8f, 1e-6f);
+        EXPECT_NEAR(z.coilLatentPart, 0.25f * 36.0f * kw, 1e-4f);
+        EXPECT_NEAR(*z.airChangesTotal, 1500.0f * 60.0f / 27000.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(z.economizerHours, 120.0f);
+        // First costs in dollars in every run: the HVAC cost counts 3 tons.
+        EXPECT_FLOAT_EQ(s.BHVCST, 3000.0f);
+        EXPECT_FLOAT_EQ(s.BMTCST, 150.0f);
+        EXPECT_FLOAT_EQ(s.BLTCST, 6000.0f);
+    }
+}
+
+TEST(YearClose, BuildingRatiosWithoutCoolingAreUndefined)
+{
+    auto run = std::make_unique<RunState>();
+    run->bldg.NZONE = 1;
+    run->bldg.ZMULT[1] = 1;
+    closeZoneDesign(*run);
+    EXPECT_FALSE(run->yearEnd.zones.roomRatio);
+    EXPECT_FALSE(run->yearEnd.zones.coilRatio);
+    EXPECT_FALSE(run->yearEnd.zones.airChangesTotal);
+}
+
+TEST(YearClose, LifeCycleCostsEscalateToTheConstructionYear)
+{
+    struct Case {
+        const char* units;
+        float yearsAhead;
+        float factor;
+    };
+    // 1.04 to the 5th is 1.2167.
+    const Case cases[] = {{"IP", 0.0f, 1.0f}, {"IP", 5.0f, 1.2166529f}, {"SI", 5.0f, 1.2166529f}};
+    for (const Case& c : cases) {
+        auto run = std::make_unique<RunState>();
+        run->runctl.UNITWD = c.units;
+        run->runctl.IRDATE[1] = 2026;
+        run->proj.CONYR = 2026.0f + c.yearsAhead;
+        run->proj.CCOST = 100.0f;
+        run->proj.FLAREA = 1000.0f;
+        run->econ.COSTE = 0.04f;
+        run->econ.DISCR = 0.05f;
+        run->econ.ELIFE = 20.0f;
+        LOADSV& s = run->loads;
+        s.BLTCST = 2000.0f;
+        s.BHVCST = 3000.0f;
+        s.BMTCST = 100.0f;
+        s.WALCST = 4000.0f;
+        s.WINCST = 5000.0f;
+        s.YGSCST = 1000.0f;
+        closeLifeCycleCosts(*run);
+        const LifeCycleFigures& f = run->yearEnd.costs;
+        EXPECT_NEAR(f.construction, 100000.0f * c.factor, 1.0f) << c.yearsAhead;
+        EXPECT_NEAR(f.lighting, 2000.0f * c.factor, 0.05f);
+        EXPECT_NEAR(f.hvac, 3000.0f * c.factor, 0.05f);
+        EXPECT_EQ(f.walls, 4000.0f);
+        EXPECT_EQ(f.windows, 5000.0f);
+        EXPECT_NEAR(f.presentGas, 12.4622f * 1000.0f, 0.5f);  // gas does not escalate
+        EXPECT_NEAR(f.totalPresentWorth, f.totalFirstCost + f.operation, 0.01f);
+        EXPECT_NEAR(*f.area, run->runctl.isSI() ? 92.9f : 1000.0f, 1e-3f);
+    }
+}
+
+}  // namespace
+}  // namespace tarv
