@@ -82,7 +82,7 @@ private:
     std::vector<std::string> lines_;
 };
 
-// No value when section III has no month rows yet.
+// No value when section III has no month rows.
 std::optional<EngineFigures> readEngineFigures(const std::string& report)
 {
     const Lines lines(report);
@@ -325,9 +325,8 @@ TEST_P(RealRun, EveryViewShowsTheNumbersOfTheEnginesReport)
     EXPECT_TRUE(messages.shown.empty()) << lastText();
 
     const std::optional<EngineFigures> figures = readEngineFigures(simReport);
-    if (!figures)
-        GTEST_SKIP() << "the engine's report has no month rows in section III yet";
-    EXPECT_GT(figures->months.size(), 0u);
+    ASSERT_TRUE(figures) << "the engine's report has no month rows in section III";
+    EXPECT_EQ(figures->months.size(), 12u);
     EXPECT_EQ(shell->model().session.resultsLoaded, 1);  // the breakdown after Review Results read its report
     checkBreakdown(*figures, sample.si);
     checkLoadCategories(*figures, sample.si);
