@@ -1,6 +1,7 @@
 // Haldrix-10: the desktop program.
 #include "common/project_document.h"
 #include "model/project/project_model.h"
+#include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_shell_services.h"
 #include "shell/shell.h"
@@ -22,7 +23,8 @@ int main(int argc, char* argv[])
     haldrix::ProjectDocument document(std::move(project));
     haldrix::QtMessages messageBoxes;
     haldrix::QtShellServices desktop;
-    haldrix::Shell shell(document, messageBoxes, desktop);
+    haldrix::QtFileChooser files(messageBoxes);
+    haldrix::Shell shell(document, messageBoxes, desktop, files);
 
     const QDate today = QDate::currentDate();
     shell.start(today.year(), today.month(), today.day());

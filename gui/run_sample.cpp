@@ -9,6 +9,7 @@
 #include "model/files/project_file_reader.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
+#include "platform/file_chooser.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_engine_process.h"
 #include "platform/qt/qt_program_starter.h"
@@ -16,6 +17,7 @@
 #include "platform/text_printer.h"
 #include "results/breakdown_chart.h"
 #include "results/monthly_chart.h"
+#include "results/report_reader.h"
 #include "results/results_area.h"
 #include "shell/area_results_link.h"
 #include "shell/run_rules.h"
@@ -63,19 +65,27 @@ void printTotals(const std::string& resultsPath, const std::string& simReport)
         if (breakdown.hasSimulation) {
             const results::MonthlyChart energy = results::readMonthlyChart(resultsPath, results::GraphView::MonthlyEnergy);
             const results::MonthlyChart costs = results::readMonthlyChart(resultsPath, results::GraphView::UtilityCost);
-            std::printf("Annual site energy by end use (%s):\n", breakdown.energyUnit.c_str());
+            const bool si = breakdown.unitSystem != UnitSystem::IP;
+            const std::string& unit = breakdown.energyUnit;
+            // The numbers as the result views show them (the breakdown takes whole parts).
+            auto number = [](const std::string& text) { return results::generalForm(results::fieldValue(text)); };
+            std::printf("Annual site energy by end use (%s):\n", unit.c_str());
             for (std::size_t use = 1; use <= 6; ++use)
-                std::printf("  %-22s %12s\n", results::endUseNames[use - 1], trimmed(breakdown.endUseTexts[use]).c_str());
-            std::printf("Space heating energy: %s   Cooling energy: %s\n", trimmed(energy.firstTotal).c_str(),
-                        trimmed(energy.secondTotal).c_str());
-            std::printf("Utility bill for the year: %s\n", trimmed(costs.costTotal).c_str());
-            std::printf("Site EUI: %.1f   Source EUI: %.1f\n", breakdown.siteEui, breakdown.sourceEui);
+                std::printf("  %-22s %10s %s\n", results::endUseNames[use - 1], number(breakdown.endUseTexts[use]).c_str(),
+                            unit.c_str());
+            std::printf("Space heating energy: %s %s   Cooling energy: %s %s\n", number(energy.firstTotal).c_str(),
+                        unit.c_str(), number(energy.secondTotal).c_str(), unit.c_str());
+            const std::string& bill = costs.costTotal;
+            std::printf("Utility bill for the year: $ %s\n", number(bill.substr(bill.rfind('$') + 1)).c_str());
+            const char* intensity = si ? "MJ/sq.m." : "kBtu/sq.ft.";
+            std::printf("Site EUI: %.1f %s   Source EUI: %.1f %s\n", breakdown.siteEui, intensity, breakdown.sourceEui,
+                        intensity);
             return;
         }
     } catch (const FileError&) {
     }
-    std::printf("The engine's report holds no annual energy totals yet: its section III has its heading "
-                "but no monthly rows or year-end lines. What the report holds:\n");
+    std::printf("The engine's report holds no annual energy totals (no simulation, or a section III without "
+                "its year-end lines). What the report holds:\n");
     for (const std::string& line : splitLines(simReport)) {
         const std::string text = trimmed(line);
         const bool heading = text.size() > 4 && text.find(".  ") != std::string::npos && text.find(".  ") <= 5 &&
@@ -101,7 +111,8 @@ int main(int argc, char* argv[])
     ProjectDocument document(std::move(project));
     ConsoleMessages messages;
     ConsoleShell desktop;
-    AppContext context(document, messages, desktop);
+    ScriptedFileChooser files;  // nothing is chosen without a display
+    AppContext context(document, messages, desktop, files);
     QtProgramStarter programs;
     ScriptedTextPrinter printer;
     results::ResultsArea area(context, programs, printer);

@@ -12,6 +12,7 @@
 #include "results/front_matter.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
+#include "platform/file_chooser.h"
 #include "platform/scripted_messages.h"
 #include "platform/scripted_shell_services.h"
 #include "results/breakdown_form.h"
@@ -64,10 +65,11 @@ double startToMainMenu()
     app.write("temp/kcalc$.unt", "1\r\n");
     ScriptedMessages messages;
     ScriptedShellServices desktop;
+    ScriptedFileChooser files;
     auto document = documentFor(app);
     QElapsedTimer clock;
     clock.start();
-    Shell shell(*document, messages, desktop);
+    Shell shell(*document, messages, desktop, files);
     shell.start(2026, 3, 7);
     shell.forms().form<StartupForm>().begin();
     QApplication::processEvents();
@@ -83,8 +85,9 @@ double longestPauseDuringARun()
     test::installStandInEngine(app.path(), std::string("sleep 5\n") + test::completingEngine());
     ScriptedMessages messages;
     ScriptedShellServices desktop;
+    ScriptedFileChooser files;
     auto document = documentFor(app);
-    Shell shell(*document, messages, desktop);
+    Shell shell(*document, messages, desktop, files);
     shell.start(2026, 3, 7);
     app.write("temp/kcalc$.unt", "1\r\n");
     shell.forms().form<StartupForm>().begin();
@@ -120,8 +123,9 @@ double resultViewOpens()
     test::AppCopy app;
     ScriptedMessages messages;
     ScriptedShellServices desktop;
+    ScriptedFileChooser files;
     auto document = documentFor(app);
-    Shell shell(*document, messages, desktop);
+    Shell shell(*document, messages, desktop, files);
     shell.start(2026, 3, 7);
     // The sample's front matter followed by a whole engine report.
     shell.change(wholeProject, [&](ProjectModel& m) { LoadProjectFile(m, app.file("sample/Office-Miami.inp")); });

@@ -49,6 +49,7 @@ MonthlyChart readMonthlyChart(const std::string& resultsPath, GraphView view)
     chart.view = view;
     ReportCursor report = ReportCursor::open(resultsPath);
     chart.unitSystem = readReportUnits(report);
+    requireSimulation(report);
     const bool si = chart.unitSystem != UnitSystem::IP;
 
     report.nextStartingWith("MON");

@@ -7,19 +7,16 @@
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
+#include "platform/qt/folder_file_chooser.h"
 #include "platform/shell_services.h"
-#include "results/folder_browser.h"
 #include "results/output_sets.h"
 #include "results/results_area.h"
 #include "results/tabular_form.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -39,19 +36,11 @@ void placeDialog(QWidget& dialog)
     }
 }
 
-QGridLayout* listsLayout(FolderBrowser& browser, QWidget* parent)
+// Shows a folder in the lists; one that cannot be read is told and the lists stay as they were.
+void showFolder(FolderFileChooser& lists, const std::string& folder)
 {
-    auto* grid = new QGridLayout;
-    auto* folderLabel = new QLabel("Folders:", parent);
-    auto* fileLabel = new QLabel("Files:", parent);
-    grid->addWidget(browser.drives(), 0, 0, 1, 2);
-    grid->addWidget(browser.path(), 1, 0, 1, 2);
-    grid->addWidget(folderLabel, 2, 0);
-    grid->addWidget(fileLabel, 2, 1);
-    grid->addWidget(browser.folders(), 3, 0);
-    grid->addWidget(browser.files(), 3, 1);
-    grid->setRowStretch(3, 1);
-    return grid;
+    if (!lists.setFolder(QString::fromStdString(folder)))
+        ShowErrorMessage(76, folder);
 }
 
 std::string folderOf(const std::string& path)
@@ -85,8 +74,8 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
     name_->setObjectName("outputname");
     layout->addWidget(label);
     layout->addWidget(name_);
-    browser_ = new FolderBrowser(this);
-    layout->addLayout(listsLayout(*browser_, this), 1);
+    browser_ = new FolderFileChooser(this);
+    layout->addWidget(browser_, 1);
     message_ = new QPlainTextEdit(this);
     message_->setObjectName("Text1");
     message_->setReadOnly(true);
@@ -109,8 +98,8 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
     layout->addLayout(buttons);
     resize(560, 460);
 
-    connect(browser_, &FolderBrowser::folderChanged, this, [this] { name_->clear(); });
-    connect(browser_, &FolderBrowser::fileChosen, this, [this](const QString& file) { name_->setText(file); });
+    connect(browser_, &FolderFileChooser::folderChanged, this, [this] { name_->clear(); });
+    connect(browser_, &FolderFileChooser::fileClicked, this, [this](const QString& file) { name_->setText(file); });
     connect(name_, &QLineEdit::returnPressed, this, [this] { save(); });
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     connect(runAnyway_, &QPushButton::clicked, this, [this] { runAnyway(); });
@@ -131,8 +120,8 @@ std::string SaveOutputForm::defaultName() const
 
 void SaveOutputForm::open(const SaveDialogSetup& setup)
 {
-    browser_->setFolder(outputFolder(context_));
-    browser_->setPattern(setup.pattern);
+    showFolder(*browser_, outputFolder(context_));
+    browser_->setPattern(QString::fromStdString(setup.pattern));
     message_->setPlainText(fromLatin1(setup.message));
     setRunAnywayEnabled(setup.runAnywayEnabled);
     name_->setText(fromLatin1(defaultName()));
@@ -158,7 +147,7 @@ bool SaveOutputForm::save()
         name_->clear();
         return false;
     }
-    const std::string path = outputSetPath(browser_->folder(), name);
+    const std::string path = outputSetPath(browser_->folder().toStdString(), name);
     name_->setText(fromLatin1(path));
     const OutputSetMembers members = saveMembers(path);
     if (outputSetExists(members) &&
@@ -228,8 +217,8 @@ SelectViewForm::SelectViewForm(AppContext& context) : context_(context), area_(R
     name_->setObjectName("Text1");
     layout->addWidget(label);
     layout->addWidget(name_);
-    browser_ = new FolderBrowser(this);
-    layout->addLayout(listsLayout(*browser_, this), 1);
+    browser_ = new FolderFileChooser(this);
+    layout->addWidget(browser_, 1);
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OK");
@@ -242,8 +231,8 @@ SelectViewForm::SelectViewForm(AppContext& context) : context_(context), area_(R
     layout->addLayout(buttons);
     resize(560, 420);
 
-    connect(browser_, &FolderBrowser::fileChosen, this, [this](const QString& file) { name_->setText(file); });
-    connect(browser_, &FolderBrowser::fileOpened, this, [this](const QString& file) {
+    connect(browser_, &FolderFileChooser::fileClicked, this, [this](const QString& file) { name_->setText(file); });
+    connect(browser_, &FolderFileChooser::fileActivated, this, [this](const QString& file) {
         name_->setText(file);
         retrieve();
     });
@@ -259,7 +248,7 @@ void SelectViewForm::open()
 {
     const std::string& saved = area_.state().savedOutputName;
     const std::string savedFolder = saved != outputNotSavedText ? folderOf(saved) : std::string();
-    browser_->setFolder(savedFolder.empty() ? outputFolder(context_) : savedFolder);
+    showFolder(*browser_, savedFolder.empty() ? outputFolder(context_) : savedFolder);
     browser_->setPattern("*.ot*");
     placeDialog(*this);
     show();
@@ -282,7 +271,7 @@ bool SelectViewForm::retrieve()
         showMissingFileMessage();
         return false;
     }
-    const std::string path = outputSetPath(browser_->folder(), name);
+    const std::string path = outputSetPath(browser_->folder().toStdString(), name);
     name_->setText(fromLatin1(path));
     RetrievedSet retrieved;
     try {

@@ -11,11 +11,11 @@ class QPushButton;
 
 namespace haldrix {
 class AppContext;
+class FolderFileChooser;
 }
 
 namespace haldrix::results {
 
-class FolderBrowser;
 class ResultsArea;
 struct SaveDialogSetup;
 
@@ -32,7 +32,7 @@ public:
     // Save: true when the set was saved.
     bool save();
 
-    FolderBrowser& browser() { return *browser_; }
+    FolderFileChooser& browser() { return *browser_; }
 
 private:
     void runAnyway();
@@ -41,7 +41,7 @@ private:
 
     AppContext& context_;
     ResultsArea& area_;
-    FolderBrowser* browser_ = nullptr;
+    FolderFileChooser* browser_ = nullptr;
     QLineEdit* name_ = nullptr;
     QPlainTextEdit* message_ = nullptr;
     QPushButton* runAnyway_ = nullptr;
@@ -57,14 +57,14 @@ public:
     // OK: true when the set was retrieved.
     bool retrieve();
 
-    FolderBrowser& browser() { return *browser_; }
+    FolderFileChooser& browser() { return *browser_; }
 
 private:
     void showMissingFileMessage();
 
     AppContext& context_;
     ResultsArea& area_;
-    FolderBrowser* browser_ = nullptr;
+    FolderFileChooser* browser_ = nullptr;
     QLineEdit* name_ = nullptr;
 };
 

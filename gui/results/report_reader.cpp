@@ -72,6 +72,12 @@ int readReportUnits(ReportCursor& report)
     return columns(units, 11, 15) == "SQ.M." ? UnitSystem::SI : UnitSystem::IP;
 }
 
+void requireSimulation(const ReportCursor& report)
+{
+    if (!report.hasAhead("III."))
+        throw NoSimulation{};
+}
+
 double fieldValue(std::string_view text)
 {
     return numberOf(text);

@@ -41,6 +41,14 @@ bool startsWith(std::string_view line, std::string_view start);
 // tell the report's units. Returns the report's UnitSystem (2 when they read "SQ.M.", else 1).
 int readReportUnits(ReportCursor& report);
 
+// The engine stopped after its input (input errors, or a run that only checked the input): the
+// report has no section III, and no section after it. Thrown by the readers of the views that
+// show the simulation.
+struct NoSimulation {};
+
+// Throws NoSimulation unless a line beginning "III." lies ahead.
+void requireSimulation(const ReportCursor& report);
+
 // The number of a report field: its leading number (blanks skipped), 0 when it holds none.
 double fieldValue(std::string_view text);
 

@@ -11,45 +11,33 @@
 #include "results/load_category_form.h"
 #include "results/monthly_form.h"
 #include "results/output_set_forms.h"
+#include "results/report_reader.h"
 #include "results/results_files.h"
 #include "results/tabular_form.h"
 
 #include <QPushButton>
 
-#include <map>
 #include <stdexcept>
 
 namespace haldrix::results {
 
-namespace {
-
-// The area of each application context (one in the program; tests may make several in turn).
-std::map<const AppContext*, ResultsArea*>& areas()
-{
-    static std::map<const AppContext*, ResultsArea*> all;
-    return all;
-}
-
-}  // namespace
-
 ResultsArea::ResultsArea(AppContext& context, ProgramStarter& programs, TextPrinter& printer)
     : context_(context), programs_(programs), printer_(printer)
 {
-    if (!areas().emplace(&context, this).second)
-        throw std::logic_error("the application context already has a results area");
+    context_.attach(*this);
 }
 
 ResultsArea::~ResultsArea()
 {
-    areas().erase(&context_);
+    context_.detach(*this);
 }
 
 ResultsArea& ResultsArea::of(AppContext& context)
 {
-    const auto found = areas().find(&context);
-    if (found == areas().end())
+    ResultsArea* area = context.find<ResultsArea>();
+    if (!area)
         throw std::logic_error("no results area was made for this application context");
-    return *found->second;
+    return *area;
 }
 
 const ProjectModel& ResultsArea::model() const
@@ -133,6 +121,10 @@ void showChartOn(ResultsArea& area, Form& form, Read read)
 {
     try {
         form.showChart(read());
+    } catch (const NoSimulation&) {
+        ShowNoSimulationMessage();
+        form.hide();
+        area.showMainMenu();
     } catch (const FileError& error) {
         ShowErrorMessage(error);
         clearResultsLoaded(area.context());
@@ -171,7 +163,7 @@ void ResultsArea::showGraph(GraphView view)
     }
 }
 
-bool ResultsArea::extractTable(TableView view)
+TableOutcome ResultsArea::extractTable(TableView view)
 {
     return context_.forms().form<TabularForm>().extract(view);
 }
@@ -184,11 +176,17 @@ void ResultsArea::showTabularViewer()
 void ResultsArea::showTable(TableView view)
 {
     TabularForm& form = context_.forms().form<TabularForm>();
-    // After a failure the viewer is shown only when it holds a section to look at.
-    if (form.extract(view) || form.hasText())
-        form.showViewer();
-    else
-        showMainMenu();
+    switch (form.extract(view)) {
+    case TableOutcome::Shown: form.showViewer(); break;
+    case TableOutcome::NoSimulation: form.leaveWithoutSimulation(); break;
+    case TableOutcome::Failed:
+        // After a failure the viewer is shown only when it holds a section to look at.
+        if (form.hasText())
+            form.showViewer();
+        else
+            showMainMenu();
+        break;
+    }
 }
 
 // ---- Output sets --------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "results/front_matter.h"
 #include "results/result_views.h"
 #include "results/results_state.h"
+#include "results/tabular_viewer.h"
 
 #include <QObject>
 
@@ -73,7 +74,7 @@ public:
     // table command with results loaded).
     void showTable(TableView view);
     // Only the extractor (the caller shows the viewer).
-    bool extractTable(TableView view);
+    TableOutcome extractTable(TableView view);
     void showTabularViewer();
 
     // ---- Output sets -------------------------------------------------------------------------

@@ -131,11 +131,20 @@ TabularForm::TabularForm(AppContext& context)
     showOutputName();
 }
 
-bool TabularForm::extract(TableView view)
+TableOutcome TabularForm::extract(TableView view)
 {
-    const bool shown = viewer_.showTable(view);
+    const TableOutcome outcome = viewer_.showTable(view);
     refresh();
-    return shown;
+    return outcome;
+}
+
+void TabularForm::leaveWithoutSimulation()
+{
+    viewer_.clearText();
+    viewer_.reset();
+    refresh();
+    hide();
+    area_.showMainMenu();
 }
 
 bool TabularForm::hasText() const
@@ -158,8 +167,10 @@ void TabularForm::refresh()
 
 void TabularForm::sectionClicked(int index)
 {
-    viewer_.sectionClicked(index);
+    const TableOutcome outcome = viewer_.sectionClicked(index);
     refresh();
+    if (outcome == TableOutcome::NoSimulation)
+        leaveWithoutSimulation();
 }
 
 void TabularForm::setSectionEnabled(int index, bool enabled)

@@ -25,8 +25,11 @@ public:
     explicit TabularForm(AppContext& context);
 
     TabularViewer& viewer() { return viewer_; }
-    // Runs a table's extractor and shows what the viewer holds; false after a failure.
-    bool extract(TableView view);
+    // Runs a table's extractor and shows what the viewer holds.
+    TableOutcome extract(TableView view);
+    // The report holds no simulation (which has been told): the viewer goes, empty, and the main
+    // menu comes back.
+    void leaveWithoutSimulation();
     // Shows the viewer (sized to the screen the first time).
     void showViewer();
     void setSectionEnabled(int index, bool enabled);

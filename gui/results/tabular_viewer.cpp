@@ -26,9 +26,6 @@ void ShowNoSimulationMessage()
 
 namespace {
 
-// The report has no simulation when it lacks section III; the sections after it are missing then.
-class NoSimulation {};
-
 struct PlainSection {
     TableView view;
     const char* start;
@@ -84,12 +81,13 @@ TableView TabularViewer::viewOfButton(int index)
     }
 }
 
-bool TabularViewer::showTable(TableView view)
+TableOutcome TabularViewer::showTable(TableView view)
 {
     try {
-        return extract(view);
+        return extract(view) ? TableOutcome::Shown : TableOutcome::Failed;
     } catch (const NoSimulation&) {
         ShowNoSimulationMessage();
+        return TableOutcome::NoSimulation;
     } catch (const FileError& error) {
         if (view == TableView::SpaceComfort) {
             messages().box("No space temperature file available or corrupt file.", "Space Temp Error",
@@ -99,21 +97,15 @@ bool TabularViewer::showTable(TableView view)
             clearResultsLoaded_();
         }
     }
-    return false;
+    return TableOutcome::Failed;
 }
 
 bool TabularViewer::extract(TableView view)
 {
     const Lines lines = report();
-    auto cut = [&](std::string_view start, std::string_view end) {
-        try {
-            return sectionLines(lines, start, end);
-        } catch (const FileError&) {
-            if (!hasSimulation(lines))
-                throw NoSimulation();
-            throw;
-        }
-    };
+    if (view != TableView::ProjectData && !hasSimulation(lines))
+        throw NoSimulation();
+    auto cut = [&](std::string_view start, std::string_view end) { return sectionLines(lines, start, end); };
     for (const PlainSection& s : plainSections) {
         if (s.view != view)
             continue;
@@ -175,7 +167,7 @@ void TabularViewer::showZonePage()
     more_ = state_.zonePage != state_.zonePageCount;
 }
 
-bool TabularViewer::sectionClicked(int index)
+TableOutcome TabularViewer::sectionClicked(int index)
 {
     summary_.fill(true);
     summary_[static_cast<std::size_t>(index)] = false;
@@ -183,7 +175,7 @@ bool TabularViewer::sectionClicked(int index)
     more_ = index == 1 || index == 6 || index == 10;
     previous_ = false;
     const TableView view = viewOfButton(index);
-    return view != TableView::None && showTable(view);
+    return view == TableView::None ? TableOutcome::Failed : showTable(view);
 }
 
 void TabularViewer::pageClicked(int index)

@@ -22,6 +22,10 @@ std::string reportCodeCaption(const ProjectModel& model, const ResultsState& sta
 // The message shown when the results hold no simulation (the engine stopped after its input).
 void ShowNoSimulationMessage();
 
+// What became of a table asked for: shown; failed (told, the text shown before kept); or the
+// report holds no simulation (told).
+enum class TableOutcome { Shown, Failed, NoSimulation };
+
 class TabularViewer {
 public:
     // The section buttons Summary(0) to Summary(10).
@@ -33,10 +37,12 @@ public:
 
     // Runs the extractor of a table view: cuts its part afresh into its scratch file in temp,
     // shows it and sets the caption and paging buttons. A failure is reported to the user,
-    // clears the results-loaded flag and keeps the text shown; then false.
-    bool showTable(TableView view);
-    // A section button (0 to 6 and 10): the buttons' states, then its table.
-    bool sectionClicked(int index);
+    // clears the results-loaded flag and keeps the text shown. A report without a simulation has
+    // only the project data: every other table says so.
+    TableOutcome showTable(TableView view);
+    // A section button (0 to 6 and 10): the buttons' states, then its table (Failed for the
+    // buttons without a table).
+    TableOutcome sectionClicked(int index);
     // "More >>" (1) and "<< Previous" (2).
     void pageClicked(int index);
     // The viewer is being (re)loaded or the user left it for the main menu.

@@ -7,6 +7,7 @@
 #include "model/project/project_model.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
+#include "platform/file_chooser.h"
 #include "platform/messages.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_state.h"
@@ -14,7 +15,6 @@
 #include "shell/shell.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +28,9 @@ SampleProjectForm::SampleProjectForm(AppContext& context)
 {
     list_ = findChild<QListWidget*>();
     list_->setObjectName("File1");
-    const QDir folder(QString::fromStdString(paths::appFile(shell_.model().appPath, "\\sample")));
-    list_->addItems(folder.entryList({"*.inp"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    if (const auto listing = listFolder(paths::appFile(shell_.model().appPath, "\\sample"), "*.inp"))
+        for (const std::string& name : listing->files)
+            list_->addItem(QString::fromStdString(name));
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pick(item->text()); });
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { pickAndAccept(item->text()); });
     resize(420, 320);

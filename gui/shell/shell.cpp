@@ -44,13 +44,13 @@
 
 namespace haldrix {
 
-Shell::Shell(ProjectDocument& document, Messages& messages, ShellServices& desktop,
+Shell::Shell(ProjectDocument& document, Messages& messages, ShellServices& desktop, FileChooser& files,
              std::unique_ptr<EngineProcess> engine)
-    : AppContext(document, messages, desktop),
+    : AppContext(document, messages, desktop, files),
       engine_(engine ? std::move(engine) : std::make_unique<QtEngineProcess>()),
       pictures_(std::make_unique<ShippedPictures>(document.model().appPath)),
       programs_(std::make_unique<QtProgramStarter>()),
-      printer_(std::make_unique<QtTextPrinter>()),
+      printer_(std::make_unique<QtTextPrinter>(files)),
       area_(std::make_unique<results::ResultsArea>(*this, *programs_, *printer_)),
       link_(std::make_unique<AreaResultsLink>(*area_)),
       menuState_(designedMainMenuState())

@@ -29,7 +29,7 @@ struct StartupProblems;
 class Shell : public AppContext {
 public:
     // `engine` runs every simulation (the desktop's process runner when none is given).
-    Shell(ProjectDocument& document, Messages& messages, ShellServices& desktop,
+    Shell(ProjectDocument& document, Messages& messages, ShellServices& desktop, FileChooser& files,
           std::unique_ptr<EngineProcess> engine = nullptr);
     ~Shell() override;
 

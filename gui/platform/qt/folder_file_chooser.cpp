@@ -1,5 +1,7 @@
 #include "platform/qt/folder_file_chooser.h"
 
+#include "platform/file_chooser.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -63,7 +65,7 @@ void FolderFileChooser::fillPlaces()
 bool FolderFileChooser::setFolder(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.isDir() || !info.isReadable())
+    if (!info.isDir() || !listFolder(info.absoluteFilePath().toStdString(), "*"))
         return false;
     const QString absolute = QDir::cleanPath(info.absoluteFilePath());
     const bool changed = absolute != folder_;
@@ -91,11 +93,15 @@ void FolderFileChooser::refresh()
     path_->setText(folder_);
     folders_->clear();
     files_->clear();
-    const QDir dir(folder_);
-    if (!dir.isRoot())
+    if (!QDir(folder_).isRoot())
         folders_->addItem("..");
-    folders_->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    files_->addItems(dir.entryList({pattern_}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    const std::optional<FolderListing> listing = listFolder(folder_.toStdString(), pattern_.toStdString());
+    if (!listing)
+        return;
+    for (const std::string& name : listing->folders)
+        folders_->addItem(QString::fromStdString(name));
+    for (const std::string& name : listing->files)
+        files_->addItem(QString::fromStdString(name));
 }
 
 }  // namespace haldrix

@@ -1,8 +1,9 @@
 #include "platform/qt/qt_text_printer.h"
 
+#include "platform/file_chooser.h"
+
 #include <QApplication>
 #include <algorithm>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -25,23 +26,11 @@ QFont reportFont(double pointSize)
 
 }  // namespace
 
-QtTextPrinter::QtTextPrinter()
-    : QtTextPrinter([] { return !QPrinterInfo::availablePrinters().isEmpty(); },
-                    [](const std::string& documentName) -> std::optional<std::string> {
-                        const QString path = QFileDialog::getSaveFileName(
-                            QApplication::activeWindow(), "No printer installed: save the page as a PDF file",
-                            QString::fromLatin1(documentName.c_str()) + ".pdf", "PDF files (*.pdf)", nullptr,
-                            QFileDialog::DontUseNativeDialog);
-                        if (path.isEmpty())
-                            return std::nullopt;
-                        return path.toStdString();
-                    })
+QtTextPrinter::QtTextPrinter(FileChooser& files, PrinterCheck printerInstalled)
+    : files_(files), printerInstalled_(std::move(printerInstalled))
 {
-}
-
-QtTextPrinter::QtTextPrinter(PrinterCheck printerInstalled, FileChooser choosePdfFile)
-    : printerInstalled_(std::move(printerInstalled)), choosePdfFile_(std::move(choosePdfFile))
-{
+    if (!printerInstalled_)
+        printerInstalled_ = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
 }
 
 PrintOutcome QtTextPrinter::printText(const std::string& text, const std::string& documentName, double pointSize)
@@ -54,7 +43,11 @@ PrintOutcome QtTextPrinter::printText(const std::string& text, const std::string
         if (dialog.exec() != QDialog::Accepted)
             return {PrintOutcome::Status::Cancelled, {}};
     } else {
-        const std::optional<std::string> path = choosePdfFile_(documentName);
+        FileRequest request;
+        request.title = "No printer installed: save the page as a PDF file";
+        request.suggestedName = documentName + ".pdf";
+        request.pattern = "*.pdf";
+        const std::optional<std::string> path = files_.chooseFile(request);
         if (!path)
             return {PrintOutcome::Status::Cancelled, {}};
         printer.setOutputFormat(QPrinter::PdfFormat);

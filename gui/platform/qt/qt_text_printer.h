@@ -3,29 +3,28 @@
 #include "platform/text_printer.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 class QPrinter;
 
 namespace haldrix {
 
+class FileChooser;
+
 class QtTextPrinter : public TextPrinter {
 public:
     // Whether a printer is installed.
     using PrinterCheck = std::function<bool()>;
-    // The PDF file to write when none is: no value when the user cancels.
-    using FileChooser = std::function<std::optional<std::string>(const std::string& documentName)>;
 
-    // The desktop's printers, the print dialog, and a file dialog for the PDF file.
-    QtTextPrinter();
-    QtTextPrinter(PrinterCheck printerInstalled, FileChooser choosePdfFile);
+    // The print dialog when `printerInstalled` says there is a printer (the desktop's printers by
+    // default); otherwise the PDF file is asked of `files`.
+    explicit QtTextPrinter(FileChooser& files, PrinterCheck printerInstalled = {});
 
     PrintOutcome printText(const std::string& text, const std::string& documentName, double pointSize) override;
 
 private:
+    FileChooser& files_;
     PrinterCheck printerInstalled_;
-    FileChooser choosePdfFile_;
 };
 
 // Prints `text` on `printer` (set up by the caller) in a fixed-pitch font: a form-feed line

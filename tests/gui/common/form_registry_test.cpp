@@ -5,6 +5,7 @@
 #include "common/form_registry.h"
 #include "common/project_document.h"
 #include "gui/support/qt_application.h"
+#include "platform/file_chooser.h"
 #include "platform/installed_services.h"
 #include "platform/messages.h"
 #include "support/scoped_services.h"
@@ -65,7 +66,7 @@ protected:
 
     test::ScopedServices services;
     ProjectDocument document;
-    AppContext context{document, services.messages, services.shell};
+    AppContext context{document, services.messages, services.shell, services.files};
 };
 
 TEST_F(FormRegistryTest, AFormIsLoadedOnceOnFirstUseWithoutBeingShown)
@@ -114,11 +115,13 @@ TEST(AppContext, ItsServicesAreTheProcessServicesWhileItLives)
     ProjectDocument document;
     ScriptedMessages boxes;
     ScriptedShellServices shell;
+    ScriptedFileChooser files;
     {
-        AppContext context(document, boxes, shell);
+        AppContext context(document, boxes, shell, files);
         EXPECT_EQ(&messages(), &context.messages());
         EXPECT_EQ(&shellServices(), &context.shell());
         EXPECT_EQ(&context.document(), &document);
+        EXPECT_EQ(&context.files(), &files);
     }
     EXPECT_THROW(messages(), NoServiceInstalled);
 }

@@ -2,6 +2,7 @@
 #include "gui/results/results_fixture.h"
 #include "model/project/project_model.h"
 #include "results/load_category_chart.h"
+#include "results/report_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -84,10 +85,15 @@ TEST(LoadCategoryChart, AFileWithoutTheTableIsOfTheWrongFormat)
 {
     ResultsApp app;
     ProjectModel m = reportableProject(app);
-    app.write("temp/kcalc$.out", results::crLfJoined(results::frontMatterLines(m, ResultsApp::run())));
+    std::vector<std::string> lines = results::frontMatterLines(m, ResultsApp::run());
+    app.write("temp/kcalc$.out", results::crLfJoined(lines));
+    EXPECT_THROW(results::readLoadCategoryChart(app.resultsPath(), GraphView::PeakHeating), results::NoSimulation)
+        << "a front matter alone holds no simulation";
+    lines.push_back("III.  M O N T H L Y   S U M M A R I E S   O F   ");
+    app.write("temp/kcalc$.out", results::crLfJoined(lines));
     try {
         results::readLoadCategoryChart(app.resultsPath(), GraphView::PeakHeating);
-        FAIL() << "a front matter alone has no load table";
+        FAIL() << "a section III without its load table";
     } catch (const FileError& error) {
         EXPECT_EQ(error.number, error_number::pastEndOfFile);
     }

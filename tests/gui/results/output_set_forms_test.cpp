@@ -1,6 +1,6 @@
 // The save and retrieve dialogs of output sets.
 #include "gui/results/results_forms_fixture.h"
-#include "results/folder_browser.h"
+#include "platform/qt/folder_file_chooser.h"
 #include "results/output_set_forms.h"
 #include "results/tabular_form.h"
 
@@ -33,7 +33,7 @@ TEST(SaveOutputDialog, SavesTheRunAndAsksBeforeReplacingASet)
     EXPECT_EQ(d.titles().back(), "Error");
     EXPECT_EQ(d.services.shell.beeps, 1);
 
-    d.save().browser().setFolder(d.sets);
+    d.save().browser().setFolder(QString::fromStdString(d.sets));
     d.typeName("saveoutform", "outputname", "trial.ot2");
     ASSERT_TRUE(d.save().save()) << d.services.lastShown();
     EXPECT_EQ(d.area.state().savedOutputName, d.sets + "/trial.ot2");
@@ -46,7 +46,7 @@ TEST(SaveOutputDialog, SavesTheRunAndAsksBeforeReplacingASet)
     // The same name again: the user is asked; No keeps the set as it was.
     d.app.write("temp/kcalc$.out", "a later run\r\n");
     d.area.ShowSaveOutputDialog(setup);
-    d.save().browser().setFolder(d.sets);
+    d.save().browser().setFolder(QString::fromStdString(d.sets));
     d.typeName("saveoutform", "outputname", "trial.ot2");
     d.services.messages.shown.clear();
     d.services.messages.answers = {MessageAnswer::No};
@@ -69,7 +69,7 @@ TEST(SaveOutputDialog, AFailedSaveChangesNothing)
     d.area.state().hourlyOutput = 1;
     fs::remove(d.app.file("temp/Ktemp$.hry"));
     d.area.showSaveDialogFromResults();
-    d.save().browser().setFolder(d.sets);
+    d.save().browser().setFolder(QString::fromStdString(d.sets));
     d.typeName("saveoutform", "outputname", "trial.ot1");
     EXPECT_FALSE(d.save().save());
     EXPECT_EQ(d.titles().back(), "Haldrix Error #  53");
@@ -118,7 +118,7 @@ TEST(SelectViewDialog, RetrievesASetAndKeepsTheProjectsOwnCodeAndType)
     d.area.state().tableChoice = results::TableView::CostAnalysis;
     d.area.showRetrieveDialog();
     ASSERT_TRUE(d.visible("selectview"));
-    d.select().browser().setFolder(d.sets);
+    d.select().browser().setFolder(QString::fromStdString(d.sets));
 
     d.typeName("selectview", "Text1", "clinic.Ot3");
     EXPECT_FALSE(d.select().retrieve());

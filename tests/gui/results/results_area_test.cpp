@@ -8,6 +8,9 @@
 
 #include <QTextEdit>
 
+#include <functional>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace haldrix::test {
@@ -81,21 +84,61 @@ TEST(ResultViews, LoadCategoryAndMonthlyViewsInBothUnits)
     }
 }
 
-TEST(ResultViews, FailuresAreToldAndTheMainMenuComesBack)
+// A run that stopped after its input (input errors, or an input check) has no section III: every
+// view of the simulation says so in one message, shows no form and brings the main menu back.
+TEST(ResultViews, EveryViewOfARunWithoutSimulationSaysSoAndReturnsToTheMainMenu)
 {
+    using results::GraphView;
+    using results::TableView;
     ResultsForms f;
-    // A run that stopped after its input.
     ProjectModel copy = f.model();
     std::vector<std::string> lines = results::frontMatterLines(copy, ResultsApp::run());
     lines.push_back("  ***END OF INPUT PROCESSING FOR Test Office");
     f.app.write("temp/kcalc$.out", results::crLfJoined(lines));
-    f.host.closeMainMenu();
-    f.area.ShowEnergyBreakdownGraph();
-    EXPECT_EQ(f.titles(), std::vector<std::string>{"No Simulation Results"});
-    EXPECT_FALSE(f.visible("source"));
-    EXPECT_TRUE(f.host.mainMenuVisible);
-    EXPECT_EQ(f.model().session.resultsLoaded, 1);
+    auto graph = [](GraphView view) { return [view](results::ResultsArea& a) { a.showGraph(view); }; };
+    auto table = [](TableView view) { return [view](results::ResultsArea& a) { a.showTable(view); }; };
+    struct Case {
+        const char* view;
+        std::function<void(results::ResultsArea&)> open;
+        const char* form;
+    };
+    const Case cases[] = {
+        {"peak heating", graph(GraphView::PeakHeating), "peak"},
+        {"peak cooling", graph(GraphView::PeakCooling), "peak"},
+        {"annual heating", graph(GraphView::AnnualHeating), "peak"},
+        {"annual cooling", graph(GraphView::AnnualCooling), "peak"},
+        {"monthly energy", graph(GraphView::MonthlyEnergy), "monthly"},
+        {"utility costs", graph(GraphView::UtilityCost), "monthly"},
+        {"breakdown", graph(GraphView::EnergyBreakdown), "source"},
+        {"zone data", table(TableView::ZoneData), "tabular"},
+        {"monthly summaries", table(TableView::MonthlySummary), "tabular"},
+        {"HVAC design", table(TableView::HvacDesign), "tabular"},
+        {"peak profiles", table(TableView::PeakProfiles), "tabular"},
+        {"cost analysis", table(TableView::CostAnalysis), "tabular"},
+        {"weather summary", table(TableView::WeatherSummary), "tabular"},
+        {"space comfort", table(TableView::SpaceComfort), "tabular"},
+        {"the viewer's Summaries button",
+         [&f](results::ResultsArea& a) {
+             a.showTable(TableView::ProjectData);  // the front matter is there
+             ASSERT_TRUE(f.visible("tabular"));
+             f.button("tabular", "Summary_2")->click();
+         },
+         "tabular"},
+    };
+    for (const Case& c : cases) {
+        f.services.messages.shown.clear();
+        f.host.closeMainMenu();
+        c.open(f.area);
+        EXPECT_EQ(f.titles(), std::vector<std::string>{"No Simulation Results"}) << c.view;
+        EXPECT_FALSE(f.visible(c.form)) << c.view;
+        EXPECT_TRUE(f.host.mainMenuVisible) << c.view;
+        EXPECT_EQ(f.model().session.resultsLoaded, 1) << c.view;
+    }
+}
 
+TEST(ResultViews, FailuresAreToldAndTheMainMenuComesBack)
+{
+    ResultsForms f;
     // No results file at all: every chart says so, and the results are not loaded any more.
     std::filesystem::remove(f.app.resultsPath());
     for (auto view : {results::GraphView::PeakHeating, results::GraphView::UtilityCost, results::GraphView::EnergyBreakdown}) {
@@ -139,6 +182,22 @@ TEST(ResultViews, LeavingUnsavedResultsAsksFirst)
     f.button("source", "Command1")->click();
     EXPECT_FALSE(f.visible("source"));
     EXPECT_TRUE(f.host.mainMenuVisible);
+}
+
+TEST(ResultsArea, EachContextReachesItsOwnArea)
+{
+    ResultsForms first;
+    ResultsForms second;
+    EXPECT_EQ(&results::ResultsArea::of(first.context), &first.area);
+    EXPECT_EQ(&results::ResultsArea::of(second.context), &second.area);
+    EXPECT_THROW(results::ResultsArea(first.context, first.programs, first.printer), std::logic_error);
+    EXPECT_EQ(&results::ResultsArea::of(first.context), &first.area);
+    {
+        AppContext bare{first.document, first.services.messages, first.services.shell, first.services.files};
+        EXPECT_THROW(results::ResultsArea::of(bare), std::logic_error);
+        const results::ResultsArea area(bare, first.programs, first.printer);
+        EXPECT_EQ(&results::ResultsArea::of(bare), &area);
+    }
 }
 
 TEST(ResultsArea, WritesTheFrontMatterAndJoinsTheEngineReports)

@@ -52,7 +52,7 @@ struct ResultsForms {
     ResultsApp app;
     ScopedServices services;
     ProjectDocument document;
-    AppContext context{document, services.messages, services.shell};
+    AppContext context{document, services.messages, services.shell, services.files};
     ScriptedResultsHost host;
     ScriptedProgramStarter programs;
     ScriptedTextPrinter printer;

@@ -11,6 +11,7 @@
 namespace haldrix::test {
 namespace {
 
+using results::TableOutcome;
 using results::TableView;
 
 struct Viewer {
@@ -44,7 +45,7 @@ TEST(TabularViewer, ShowsEverySectionWithItsCaption)
         {TableView::SpaceComfort, "Space Comfort Conditions -- test.inp", "IX.", "1.flt"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(v.viewer.showTable(c.view)) << c.caption << ": " << services.lastShown();
+        ASSERT_EQ(v.viewer.showTable(c.view), TableOutcome::Shown) << c.caption << ": " << services.lastShown();
         EXPECT_EQ(v.viewer.caption(), std::string(c.caption) + "90.1-2016 (Latest Version)");
         EXPECT_EQ(v.viewer.text().compare(0, std::strlen(c.firstLine), c.firstLine), 0) << c.caption;
         EXPECT_EQ(v.viewer.text(), v.app.read(std::string("temp/") + c.scratch)) << c.caption;
@@ -62,7 +63,7 @@ TEST(TabularViewer, PagesThroughZonesWeatherAndComfort)
     report.comfortPages = 2;
     v.app.writeResults(v.model, report);
 
-    ASSERT_TRUE(v.viewer.sectionClicked(1));
+    ASSERT_EQ(v.viewer.sectionClicked(1), TableOutcome::Shown);
     EXPECT_FALSE(v.viewer.summaryEnabled(1));
     EXPECT_FALSE(v.viewer.summaryEnabled(results::TabularViewer::hourlyButton));
     EXPECT_TRUE(v.viewer.moreEnabled());
@@ -74,10 +75,10 @@ TEST(TabularViewer, PagesThroughZonesWeatherAndComfort)
     EXPECT_TRUE(v.viewer.previousEnabled());
     EXPECT_NE(v.viewer.text().find("ZONE  1-10"), std::string::npos);
     // The pages are cut once: a second visit shows the page left.
-    ASSERT_TRUE(v.viewer.showTable(TableView::ZoneData));
+    ASSERT_EQ(v.viewer.showTable(TableView::ZoneData), TableOutcome::Shown);
     EXPECT_EQ(v.state.zonePage, 3);
 
-    ASSERT_TRUE(v.viewer.sectionClicked(6));
+    ASSERT_EQ(v.viewer.sectionClicked(6), TableOutcome::Shown);
     EXPECT_TRUE(v.viewer.moreEnabled());
     v.viewer.pageClicked(1);
     EXPECT_EQ(v.viewer.text().substr(0, 34), " DAILY WEATHER SUMMARIES FOR JUL\r\n");
@@ -86,7 +87,7 @@ TEST(TabularViewer, PagesThroughZonesWeatherAndComfort)
     v.viewer.pageClicked(2);
     EXPECT_EQ(v.viewer.text().substr(0, 5), "VIII.");
 
-    ASSERT_TRUE(v.viewer.sectionClicked(10));
+    ASSERT_EQ(v.viewer.sectionClicked(10), TableOutcome::Shown);
     EXPECT_EQ(v.state.comfortZoneCount, 2);
     EXPECT_TRUE(v.viewer.moreEnabled());
     v.viewer.pageClicked(1);
@@ -104,30 +105,33 @@ TEST(TabularViewer, FailuresKeepTheTextShown)
     Viewer v;
     ScopedServices services;
     v.app.writeResults(v.model, sampleYear());
-    ASSERT_TRUE(v.viewer.showTable(TableView::ProjectData));
+    ASSERT_EQ(v.viewer.showTable(TableView::ProjectData), TableOutcome::Shown);
     const std::string shown = v.viewer.text();
 
     // A run that stopped after its input: the front matter and the input messages only.
     std::vector<std::string> lines = results::frontMatterLines(v.model, ResultsApp::run());
     lines.push_back("  ***END OF INPUT PROCESSING FOR Test Office");
     v.app.write("temp/kcalc$.out", results::crLfJoined(lines));
-    for (TableView view : {TableView::ZoneData, TableView::MonthlySummary, TableView::WeatherSummary}) {
+    for (TableView view : {TableView::ZoneData, TableView::MonthlySummary, TableView::WeatherSummary,
+                           TableView::SpaceComfort}) {
         services.messages.shown.clear();
         v.state.zonePagesReady = 0;
-        EXPECT_FALSE(v.viewer.showTable(view));
+        EXPECT_EQ(v.viewer.showTable(view), TableOutcome::NoSimulation);
         ASSERT_EQ(services.messages.shown.size(), 1u);
         EXPECT_EQ(services.messages.shown[0].title, "No Simulation Results");
         EXPECT_EQ(v.viewer.text(), shown);
     }
     EXPECT_EQ(v.resultsLost, 0);
+    // Without section IX.
+    v.app.write("temp/kcalc$.out", "III.\r\nno comfort report\r\n");
     services.messages.shown.clear();
-    EXPECT_FALSE(v.viewer.showTable(TableView::SpaceComfort));
+    EXPECT_EQ(v.viewer.showTable(TableView::SpaceComfort), TableOutcome::Failed);
     EXPECT_EQ(services.lastShown(), "No space temperature file available or corrupt file.");
 
     // A damaged results file: the common message, and the results count as lost.
     v.app.write("temp/kcalc$.out", "III.\r\nnothing more\r\n");
     services.messages.shown.clear();
-    EXPECT_FALSE(v.viewer.showTable(TableView::HvacDesign));
+    EXPECT_EQ(v.viewer.showTable(TableView::HvacDesign), TableOutcome::Failed);
     EXPECT_EQ(services.messages.shown.at(0).title, "Haldrix Error #  62");
     EXPECT_EQ(v.resultsLost, 1);
 }

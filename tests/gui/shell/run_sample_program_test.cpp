@@ -31,10 +31,8 @@ TEST(RunSampleProgram, PrintsTheReportsAndWhatTheEngineReported)
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Simulation Completed at "), std::string::npos) << output;
     EXPECT_NE(output.find(app.file("temp") + "/kcalc$.out"), std::string::npos) << output;
-    // Today's engine reports the weather year: either the annual totals or what the report holds.
-    const bool totals = output.find("Annual site energy by end use") != std::string::npos;
-    const bool weather = output.find("VIII.  E N D   O F   Y E A R   W E A T H E R") != std::string::npos;
-    EXPECT_TRUE(totals || weather) << output;
+    EXPECT_NE(output.find("Annual site energy by end use (MBtu):"), std::string::npos) << output;
+    EXPECT_NE(output.find("Utility bill for the year:"), std::string::npos) << output;
     EXPECT_NE(app.read("temp/kcalc$.out").find("III.  M O N T H L Y   S U M M A R I E S"), std::string::npos);
 }
 

@@ -217,7 +217,7 @@ TEST_F(ShellForms, AFailedOpenKeepsTheOpenProjectWhole)
     loadSample();
     const std::string name = shell->model().identity.projectName;
     const int steps = shell->model().economy.demandStepCount;
-    const auto files = std::distance(std::filesystem::directory_iterator(app.file("temp")), {});
+    const auto tempFiles = std::distance(std::filesystem::directory_iterator(app.file("temp")), {});
     app.write("broken.inp", "HALDRIX   .1        4  IP\r\nnot a project\r\n");
     shell->openExistingProject();  // the data-loss question is answered Yes
     OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
@@ -229,7 +229,7 @@ TEST_F(ShellForms, AFailedOpenKeepsTheOpenProjectWhole)
     EXPECT_FALSE(shell->mainMenu().isEnabled());
     EXPECT_EQ(shell->model().identity.projectName, name);
     EXPECT_EQ(shell->model().economy.demandStepCount, steps);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.file("temp")), {}), files);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.file("temp")), {}), tempFiles);
     control<QPushButton>(open, "CancelButton").click();
     EXPECT_TRUE(shell->mainMenu().isEnabled());
 }

@@ -27,46 +27,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <optional>
 
 namespace haldrix {
 namespace {
 
-class ShellRoad : public test::ShellFixture {
-protected:
-    void clickLabel(QWidget& form, const char* name)
-    {
-        QLabel& label = control<QLabel>(form, name);
-        ASSERT_TRUE(label.isEnabled()) << name;
-        QTest::mouseClick(&label, Qt::LeftButton);
-    }
-    // Units, Begin, the Office sample, then step 7 as far as the run form.
-    RunForm& openRunFormOnTheSample();
-};
-
-RunForm& ShellRoad::openRunFormOnTheSample()
-{
-    shell->start(2026, 3, 7);
-    FormRegistry& forms = shell->forms();
-    StartupForm& startup = forms.form<StartupForm>();
-    messages.answers.push_back(MessageAnswer::No);
-    control<QRadioButton>(startup, "unitnum_1").click();
-    control<QPushButton>(startup, "continue").click();
-    MainMenuForm& menu = shell->mainMenu();
-    clickLabel(menu, "Picture1");
-    SampleProjectForm& samples = forms.form<SampleProjectForm>();
-    QListWidget& list = control<QListWidget>(samples, "File1");
-    const auto found = list.findItems("Office-Miami.inp", Qt::MatchExactly);
-    if (found.size() == 1)
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found[0]).center());
-    control<QPushButton>(samples, "okbutton").click();
-    messages.answers.push_back(MessageAnswer::No);  // "Do you want to save your project input file ...?"
-    clickLabel(menu, "executerun");
-    messages.answers.push_back(MessageAnswer::Yes);  // run without saving the input
-    control<QPushButton>(forms.form<RunOptionsForm>(), "Command1").click();
-    return forms.form<RunForm>();
-}
+class ShellRoad : public test::ShellFixture {};
 
 TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
 {
@@ -189,7 +155,7 @@ std::optional<std::string> reportLine(const std::string& report, const std::stri
 
 TEST_F(ShellRoad, ReviewResultsShowsTheBreakdownOfTheEnginesReport)
 {
-    RunForm& run = openRunFormOnTheSample();
+    RunForm& run = openRunFormOnSample("Office-Miami.inp");
     ASSERT_TRUE(run.isVisible()) << lastText();
     QTest::mouseClick(&control<QPushButton>(run, "Command1"), Qt::LeftButton);
     QPushButton& review = control<QPushButton>(run, "Command3");
@@ -200,17 +166,13 @@ TEST_F(ShellRoad, ReviewResultsShowsTheBreakdownOfTheEnginesReport)
     results::BreakdownForm& breakdown = shell->forms().form<results::BreakdownForm>();
     const std::string report = app.read("temp/Sim$.out");
     const std::optional<std::string> site = reportLine(report, "Site MBtus =");
-    if (!site) {
-        // The engine's report has no end-use lines yet: the view says so and the main menu is back.
-        EXPECT_FALSE(breakdown.isVisible());
-        EXPECT_TRUE(shell->mainMenu().isVisible());
-        EXPECT_FALSE(messages.shown.empty());
-        GTEST_SKIP() << "the engine's report holds no year-end lines of section III yet; shown: " << lastTitle();
-    }
+    ASSERT_TRUE(site) << "the engine's report has no \"Site MBtus =\" line";
     ASSERT_TRUE(breakdown.isVisible()) << lastTitle() << ": " << lastText();
+    EXPECT_FALSE(shell->mainMenu().isVisible());
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
     // Site energy of heating, hot water, cooling, fans, lights and receptacles: 10-column fields
-    // from column 16 of the report's "Site MBtus =" line; the chart's bars are labelled with
-    // their whole parts (the view leaves the decimal digit out).
+    // with one decimal from column 16 of the report's "Site MBtus =" line; the bars are labelled
+    // with their whole parts.
     for (int use = 1; use <= 6; ++use) {
         const double reported = numberOf(columns(*site, 16 + 10 * (use - 1), 25 + 10 * (use - 1)));
         const QString shown = control<QLabel>(breakdown, ("Label3_" + std::to_string(use - 1)).c_str()).text();

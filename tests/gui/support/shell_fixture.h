@@ -6,10 +6,21 @@
 #include "gui/support/qt_application.h"
 #include "gui/support/recording_results.h"
 #include "model/project/project_model.h"
+#include "platform/file_chooser.h"
 #include "platform/scripted_messages.h"
 #include "platform/scripted_shell_services.h"
+#include "shell/main_menu_form.h"
+#include "shell/run_form.h"
+#include "shell/run_options_form.h"
+#include "shell/sample_project_form.h"
 #include "shell/shell.h"
+#include "shell/startup_form.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -28,7 +39,7 @@ protected:
         auto model = std::make_unique<ProjectModel>();
         model->appPath = app.path();
         document = std::make_unique<ProjectDocument>(std::move(model));
-        shell = std::make_unique<Shell>(*document, messages, desktop);
+        shell = std::make_unique<Shell>(*document, messages, desktop, files);
     }
     ~ShellFixture() override { shell.reset(); }
 
@@ -50,12 +61,45 @@ protected:
         return *widget;
     }
 
+    void clickLabel(QWidget& form, const char* name)
+    {
+        QLabel& label = control<QLabel>(form, name);
+        ASSERT_TRUE(label.isEnabled()) << name;
+        QTest::mouseClick(&label, Qt::LeftButton);
+    }
+
+    // Units (I-P, or SI), Begin, a sample project chosen in the sample dialog, then step 7 with
+    // a run of heating and air conditioning as far as the run form.
+    RunForm& openRunFormOnSample(const char* sample, bool siUnits = false)
+    {
+        shell->start(2026, 3, 7);
+        FormRegistry& forms = shell->forms();
+        StartupForm& startup = forms.form<StartupForm>();
+        messages.answers.push_back(MessageAnswer::No);  // not kept as the default units
+        control<QRadioButton>(startup, siUnits ? "unitnum_2" : "unitnum_1").click();
+        control<QPushButton>(startup, "continue").click();
+        MainMenuForm& menu = shell->mainMenu();
+        clickLabel(menu, "Picture1");
+        SampleProjectForm& samples = forms.form<SampleProjectForm>();
+        QListWidget& list = control<QListWidget>(samples, "File1");
+        const auto found = list.findItems(sample, Qt::MatchExactly);
+        if (found.size() == 1)
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found[0]).center());
+        control<QPushButton>(samples, "okbutton").click();
+        messages.answers.push_back(MessageAnswer::No);  // "Do you want to save your project input file ...?"
+        clickLabel(menu, "executerun");
+        messages.answers.push_back(MessageAnswer::Yes);  // run without saving the input
+        control<QPushButton>(forms.form<RunOptionsForm>(), "Command1").click();
+        return forms.form<RunForm>();
+    }
+
     std::string lastTitle() const { return messages.shown.empty() ? "" : messages.shown.back().title; }
     std::string lastText() const { return messages.shown.empty() ? "" : messages.shown.back().text; }
 
     AppCopy app;
     ScriptedMessages messages;
     ScriptedShellServices desktop;
+    ScriptedFileChooser files;
     std::unique_ptr<ProjectDocument> document;
     std::unique_ptr<Shell> shell;
 };

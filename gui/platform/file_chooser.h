@@ -1,0 +1,58 @@
+#pragma once
+// The folder and file chooser: every file the user picks in a chooser of its own (the PDF file of
+// a print without a printer) goes through it, so that tests script the answers; and the listing
+// that every folder and file list of the forms shows.
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace haldrix {
+
+struct FileRequest {
+    enum class Purpose { Open, Save };
+    Purpose purpose = Purpose::Save;
+    std::string title;
+    std::string folder;         // where the chooser starts; the home folder when empty
+    std::string suggestedName;  // the name offered
+    std::string pattern = "*";  // the files listed ("*.pdf", "*.ot*")
+};
+
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // The path of the file the user chose, no value when cancelled.
+    virtual std::optional<std::string> chooseFile(const FileRequest& request) = 0;
+};
+
+// What a folder list shows: the folder's subfolders and the files that match a pattern, each by
+// name, sorted without regard to case; hidden entries (a name beginning ".") are left out.
+struct FolderListing {
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+};
+
+// The listing of `folder`; no value when it is not a folder that can be read.
+std::optional<FolderListing> listFolder(const std::string& folder, const std::string& pattern);
+
+// Whether a file name matches a pattern of "*" and "?" wildcards, without regard to case.
+bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// For tests: records every request and answers from `answers` (cancelled when it is empty).
+class ScriptedFileChooser : public FileChooser {
+public:
+    std::optional<std::string> chooseFile(const FileRequest& request) override
+    {
+        requests.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<std::string> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::vector<FileRequest> requests;
+    std::deque<std::optional<std::string>> answers;
+};
+
+}  // namespace haldrix
