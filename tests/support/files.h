@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testsupport {
 
@@ -26,5 +27,11 @@ std::filesystem::path fixtureFile(std::string_view relative);
 // The whole content of a file, byte for byte; empty when there is no such file (an output the
 // program under test did not write).
 std::string readFile(const std::filesystem::path& file);
+
+// The lines of a text without their line ends (CR LF or LF).
+std::vector<std::string> linesOf(const std::string& text);
+
+// Columns first..last (counted from 1) of a report line, blanks where the line is shorter.
+std::string columns(const std::string& line, int first, int last);
 
 }  // namespace testsupport

@@ -16,25 +16,8 @@
 namespace tarv {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// Columns first..last (1-based) of a line, blank-padded past its end.
-std::string columns(const std::string& line, int first, int last)
-{
-    std::string padded = line;
-    padded.resize(static_cast<std::size_t>(last), ' ');
-    return padded.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
-}
+using testsupport::columns;
+using testsupport::linesOf;
 
 // A run state whose report files are open in a scratch folder.
 class MonthReports : public ::testing::Test {

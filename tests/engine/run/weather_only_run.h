@@ -20,6 +20,7 @@
 namespace tarv::clocktest {
 
 namespace fs = std::filesystem;
+using testsupport::linesOf;
 using testsupport::readFile;
 
 // How often `what` stands in `text`.
@@ -29,20 +30,6 @@ inline int countOf(const std::string& text, const std::string& what)
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
         ++n;
     return n;
-}
-
-// The lines of a text without their line ends (CR LF or LF).
-inline std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // The numbers after the label of the weather report's monthly validation rows that begin with it

@@ -17,26 +17,8 @@
 namespace tarv {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// Columns first..last (counted from 1) of a line, blanks where the line is shorter.
-std::string columns(const std::string& line, int first, int last)
-{
-    std::string padded = line;
-    if (padded.size() < static_cast<std::size_t>(last))
-        padded.resize(static_cast<std::size_t>(last), ' ');
-    return padded.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
-}
+using testsupport::columns;
+using testsupport::linesOf;
 
 // A year of 100000 kWh and 500 MBtu of gas in 10000 sq.ft., with peaks and load components, one
 // zone of three floors and one without volume.
