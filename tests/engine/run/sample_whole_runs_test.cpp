@@ -30,6 +30,7 @@ struct WholeRun {
     const char* name;
     const char* sample;
     Weather weather;
+    const char* comfort;  // the run form's default comfort band, in the project's units
 };
 
 constexpr double kMJPerSqMPerKBtuPerSqFt = 11.35653;
@@ -83,7 +84,7 @@ TEST_P(SampleWholeRun, WritesEveryReportAndASensibleEnergyUse)
         source = 3;
     }
     app.write("Kcalc$.inp", input);
-    app.write("Kcalc$.tmp", runParameters(3, source, 1, 365, 1));
+    app.write("Kcalc$.tmp", runParameters(3, source, 1, 365, 1, c.comfort));
 
     const testsupport::EngineProcessResult result = testsupport::runEngineProcess(app.path() / "tarv-10d", app.temp());
     const std::string monitor = app.read("Monitor.txt");
@@ -105,6 +106,12 @@ TEST_P(SampleWholeRun, WritesEveryReportAndASensibleEnergyUse)
     EXPECT_EQ(comfort.rfind("IX.   S P A C E   T E M P E R A T U R E S  & RH:", 0), 0u);
     EXPECT_EQ(countOf(comfort, "*** COMFORT CONDITIONS FOR "), 4);
     EXPECT_GT(countOf(comfort, "Occupied Hours)"), 0);
+    // Most occupied hours of a conditioned building lie within the comfort band.
+    std::string average;  // the year's cumulative hours: the last line with the occupied hours
+    for (const std::string& l : linesOf(comfort))
+        if (l.find("Occupied Hours)") != std::string::npos)
+            average = l;
+    EXPECT_GT(numberIn(average, 43, 55), numberIn(average, 24, 36) + numberIn(average, 62, 74)) << average;
     for (const char* hourly : {"Kcalc$.hry", "Ktemp$.hry", "Kweth$.hry"})
         EXPECT_GE(countOf(app.read(hourly), "\r\n"), 8760) << hourly;
     for (const char* output : {"Sim$.out", "Kcalc$.flt", "Monitor.txt", "Kcalc$.hry", "Ktemp$.hry", "Kweth$.hry"}) {
@@ -135,10 +142,10 @@ TEST_P(SampleWholeRun, WritesEveryReportAndASensibleEnergyUse)
 }
 
 const WholeRun kRuns[] = {
-    {"OfficeSynthetic", "Office-Miami.inp", Weather::Synthetic},
-    {"OfficeMiamiTmy2", "Office-Miami.inp", Weather::MiamiTmy2},
-    {"SchoolSynthetic", "School-Minneapolis.inp", Weather::Synthetic},
-    {"SchoolSandPointYear", "School-Minneapolis.inp", Weather::SandPointYear},
+    {"OfficeSynthetic", "Office-Miami.inp", Weather::Synthetic, "68        79"},
+    {"OfficeMiamiTmy2", "Office-Miami.inp", Weather::MiamiTmy2, "68        79"},
+    {"SchoolSynthetic", "School-Minneapolis.inp", Weather::Synthetic, "20        27"},
+    {"SchoolSandPointYear", "School-Minneapolis.inp", Weather::SandPointYear, "20        27"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleWholeRun, ::testing::ValuesIn(kRuns),
