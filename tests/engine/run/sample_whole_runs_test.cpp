@@ -31,6 +31,7 @@ struct WholeRun {
     const char* sample;
     Weather weather;
     const char* comfort;  // the run form's default comfort band, in the project's units
+    int heatingType = 0;  // every zone's heating type (HTfuel.txt row) instead of the sample's
 };
 
 constexpr double kMJPerSqMPerKBtuPerSqFt = 11.35653;
@@ -74,7 +75,10 @@ TEST_P(SampleWholeRun, WritesEveryReportAndASensibleEnergyUse)
     const WholeRun& c = GetParam();
     ApplicationFolder app(std::string("whole-") + c.name);
     fs::copy_file(fs::path(APP_DIR) / "tarv-10d", app.path() / "tarv-10d");
-    const std::string input = readFile(testsupport::fixtureFile(std::string("engine-loads/") + c.sample));
+    std::string input = readFile(testsupport::fixtureFile(std::string("engine-loads/") + c.sample));
+    for (std::size_t at = input.find("\nHtg. Type "); c.heatingType != 0 && at != std::string::npos;
+         at = input.find("\nHtg. Type ", at + 1))
+        input.replace(at + 11, input.find_first_of("\r\n", at + 1) - at - 11, std::to_string(c.heatingType));
     int source = 0;
     if (c.weather == Weather::MiamiTmy2) {
         app.write("Kcalc$.tmy", readFile(testsupport::realDataFile("12839.tm2")));
@@ -130,9 +134,14 @@ TEST_P(SampleWholeRun, WritesEveryReportAndASensibleEnergyUse)
     double sum = 0.0;
     for (int column = 16; column < 76; column += 10)
         sum += numberIn(endUses, column, column + 9);
+    if (c.heatingType != 0) {
+        EXPECT_EQ(numberIn(lineStarting(lines, "TOT"), 72, 79), 0.0) << "no gas with electric heating";
+    }
     // Six fields of one decimal and a whole number: at most 6 x 0.05 + 0.5 apart.
     EXPECT_NEAR(sum, site, 0.8) << endUses << "\n" << whole;
 
+    if (c.heatingType != 0)
+        return;  // the benchmark is the shipped sample's
     const double eui = si ? intensity / kMJPerSqMPerKBtuPerSqFt : intensity;
     const double benchmark = benchmarkSiteEui(input);
     EXPECT_GE(eui, 0.5 * benchmark) << whole;
@@ -146,6 +155,9 @@ const WholeRun kRuns[] = {
     {"OfficeMiamiTmy2", "Office-Miami.inp", Weather::MiamiTmy2, "68        79"},
     {"SchoolSynthetic", "School-Minneapolis.inp", Weather::Synthetic, "20        27"},
     {"SchoolSandPointYear", "School-Minneapolis.inp", Weather::SandPointYear, "20        27"},
+    // Electric heating and hot water: their site energy is counted in the electricity.
+    {"OfficeElectricHeating", "Office-Miami.inp", Weather::Synthetic, "68        79", 2},
+    {"SchoolHeatPump", "School-Minneapolis.inp", Weather::Synthetic, "20        27", 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleWholeRun, ::testing::ValuesIn(kRuns),
