@@ -19,6 +19,65 @@ constexpr unsigned long long kIntegerPowersOfTen[] = {
     1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
     100000000000000ull, 1000000000000000ull, 10000000000000000ull};
 
+// Blanks in out[0, n): the short runs of a field's padding, written in a few fixed-size stores
+// (overlapping where n lies between) rather than by a call per field.
+void fillBlanks(char* out, std::ptrdiff_t n)
+{
+    constexpr char kBlanks[] = "        ";
+    if (n >= 8) {
+        for (std::ptrdiff_t k = 0; k + 8 < n; k += 8)
+            std::memcpy(out + k, kBlanks, 8);
+        std::memcpy(out + n - 8, kBlanks, 8);
+    } else if (n >= 4) {
+        std::memcpy(out, kBlanks, 4);
+        std::memcpy(out + n - 4, kBlanks, 4);
+    } else if (n >= 2) {
+        std::memcpy(out, kBlanks, 2);
+        std::memcpy(out + n - 2, kBlanks, 2);
+    } else if (n == 1) {
+        *out = ' ';
+    }
+}
+
+// "00" to "99": the digits of a number are written two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the last `count` digits of n (leading zeros included) so that they end before p;
+// returns where they start and leaves in n what is before them.
+char* lastDigitsBefore(char* p, unsigned long long& n, int count)
+{
+    for (; count >= 2; count -= 2) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    if (count == 1) {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return p;
+}
+
+// Writes every digit of n (at least one) so that they end before p; returns where they start.
+char* digitsBefore(char* p, unsigned long long n)
+{
+    while (n >= 100) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    if (n >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * n, 2);
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
+    return p;
+}
+
 int digitCount(unsigned long long n)
 {
     int count = 1;
@@ -60,25 +119,14 @@ bool formatExactF(char* out, int width, int decimals, double value)
         return true;
     }
     char* p = out + width;
-    if (decimals == 0) {
-        *--p = '.';
-    } else {
-        for (int k = 0; k < decimals; ++k) {
-            *--p = static_cast<char>('0' + n % 10);
-            n /= 10;
-        }
-        *--p = '.';
-    }
-    if (!zeroBeforePoint) {
-        do {
-            *--p = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-    }
+    if (decimals > 0)
+        p = lastDigitsBefore(p, n, decimals);
+    *--p = '.';
+    if (!zeroBeforePoint)
+        p = digitsBefore(p, n);
     if (negative)
         *--p = '-';
-    while (p > out)
-        *--p = ' ';
+    fillBlanks(out, p - out);
     return true;
 }
 
@@ -155,15 +203,10 @@ void formatIInto(char* out, int width, long long value)
         std::memset(out, '*', static_cast<std::size_t>(width));
         return;
     }
-    char* p = out + width;
-    do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
+    char* p = digitsBefore(out + width, n);
     if (negative)
         *--p = '-';
-    while (p > out)
-        *--p = ' ';
+    fillBlanks(out, p - out);
 }
 
 int clampWidth(int width)

@@ -48,6 +48,9 @@ TEST(FortranLine, RealFields)
         {3, 0, -0.4, " 0."},
         {7, 2, -999.995, "*******"},  // the double held lies above the half: -1000.00
         {1, 0, 5, "*"},
+        {20, 2, 1.5, "                1.50"},  // long runs of blanks before the number
+        {12, 0, 7, "          7."},
+        {9, 1, -2.25, "     -2.3"},
         {17, 0, 4503599627370495.0, "4503599627370495."},
     };
     for (const RealCase& c : cases) {
@@ -90,6 +93,8 @@ TEST(FortranLine, IntegerFields)
     EXPECT_EQ(formatI(20, -9223372036854775807LL - 1), "-9223372036854775808");
     EXPECT_EQ(formatI(19, -9223372036854775807LL - 1), "*******************");
     EXPECT_EQ(formatI(4, -999), "-999");
+    EXPECT_EQ(formatI(12, 42), "          42");
+    EXPECT_EQ(formatI(9, 123456), "   123456");
 }
 
 TEST(FortranLine, TabsBlanksTextsAndFills)
