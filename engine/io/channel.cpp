@@ -81,18 +81,24 @@ void Channel::close()
         return;
     const bool written = writing_;
     errno = 0;
+    const bool drained = !written || drain();
     const bool failedBefore = std::ferror(file_) != 0;
+    int error = errno;
+    errno = 0;
     const bool closed = std::fclose(file_) == 0;
-    const int error = errno;
+    if (error == 0)
+        error = errno;
     file_ = nullptr;
     writing_ = false;
     lineNumber_ = 0;
-    if (written && (failedBefore || !closed))
+    if (written && (!drained || failedBefore || !closed))
         failWrite(error);
 }
 
 void Channel::closeQuietly() noexcept
 {
+    if (file_ && writing_)
+        drain();
     if (file_)
         std::fclose(file_);
     file_ = nullptr;
@@ -146,9 +152,38 @@ void Channel::startWriting()
     file_ = std::fopen(path_.c_str(), "wb");
     if (!file_)
         failWrite(errno);
-    // Reports and hourly files are written line by line: a large buffer keeps system calls few.
-    std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+    // Reports and hourly files are written line by line into the channel's own buffer, which
+    // goes to the system a buffer at a time.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    if (!buffer_)
+        buffer_ = std::make_unique<char[]>(kBufferSize);
+    buffered_ = 0;
     writing_ = true;
+}
+
+bool Channel::drain() noexcept
+{
+    if (buffered_ == 0)
+        return true;
+    const std::size_t count = buffered_;
+    buffered_ = 0;
+    return std::fwrite(buffer_.get(), 1, count, file_) == count;
+}
+
+void Channel::append(std::string_view text)
+{
+    if (buffered_ + text.size() > kBufferSize) {
+        errno = 0;
+        if (!drain())
+            failWrite(errno);
+        if (text.size() > kBufferSize) {
+            if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+                failWrite(errno);
+            return;
+        }
+    }
+    std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
+    buffered_ += text.size();
 }
 
 void Channel::writeLine(std::string_view line)
@@ -156,10 +191,8 @@ void Channel::writeLine(std::string_view line)
     if (!file_)
         return;
     startWriting();
-    errno = 0;
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-        std::fwrite("\r\n", 1, 2, file_) != 2)
-        failWrite(errno);
+    append(line);
+    append("\r\n");
 }
 
 void Channel::write(std::string_view part)
@@ -167,9 +200,7 @@ void Channel::write(std::string_view part)
     if (!file_)
         return;
     startWriting();
-    errno = 0;
-    if (std::fwrite(part.data(), 1, part.size(), file_) != part.size())
-        failWrite(errno);
+    append(part);
 }
 
 void Channel::flush()
@@ -177,7 +208,7 @@ void Channel::flush()
     if (!file_ || !writing_)
         return;
     errno = 0;
-    if (std::fflush(file_) != 0 || std::ferror(file_) != 0)
+    if (!drain() || std::fflush(file_) != 0 || std::ferror(file_) != 0)
         failWrite(errno);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,16 @@ public:
 
 private:
     void startWriting();
+    void append(std::string_view text);
+    // Hands the buffered lines to the system; false (errno set) when that fails.
+    bool drain() noexcept;
     [[noreturn]] void failWrite(int error) const;
+
+    // Lines written are gathered here and handed on a buffer at a time: one allocation when the
+    // file is first written, none per line.
+    static constexpr std::size_t kBufferSize = 1 << 16;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t buffered_ = 0;
 
     std::FILE* file_ = nullptr;
     std::string name_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,14 @@ public:
     FortranLine& x(int count);
     FortranLine& i(int width, long long value);
     FortranLine& f(int width, int decimals, double value);
-    FortranLine& a(std::string_view text);
+    FortranLine& a(std::string_view text)
+    {
+        if (char* field = reserve(text.size())) {
+            std::memcpy(field, text.data(), text.size());
+            return *this;
+        }
+        return putEach(text);
+    }
     FortranLine& a(std::string_view text, int width);
     FortranLine& fill(char c, int count);
     FortranLine& tabChar() { return put('\t'); }
@@ -38,6 +46,22 @@ public:
 
 private:
     FortranLine& put(char c);
+    FortranLine& putEach(std::string_view text);
+    // Room for a field of `width` characters at the position, after the blanks up to it; null
+    // when the field would not fit whole (it is then put character by character, and cut).
+    // Inline: every field of the hourly files passes here.
+    char* reserve(std::size_t width)
+    {
+        if (width == 0 || position_ + width > kCapacity)
+            return nullptr;
+        while (length_ < position_)
+            buffer_[length_++] = ' ';
+        char* field = buffer_ + position_;
+        position_ += width;
+        if (position_ > length_)
+            length_ = position_;
+        return field;
+    }
     FortranLine& putField(std::string_view text, int width);
 
     char buffer_[kCapacity];

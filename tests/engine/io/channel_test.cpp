@@ -88,6 +88,34 @@ TEST(Channel, OpenNewEmptiesOrCreatesTheFile)
     EXPECT_EQ(testsupport::readFile(missing), "new\r\n");
 }
 
+// Lines gathered in the channel's buffer reach the file whole and in order: across many buffers,
+// a line longer than the buffer, parts of a line, and what a channel left unclosed still holds.
+TEST(Channel, BufferedLinesReachTheFileInOrder)
+{
+    const testsupport::ScratchFolder dir("engine-channel-buffer");
+    const fs::path path = dir / "Kcalc$.hry";
+    const std::string longLine(100000, 'L');
+    std::string expected;
+    {
+        Channel channel;
+        channel.openNew(path.string());
+        for (int k = 0; k < 3000; ++k) {
+            const std::string line = "hour " + std::to_string(k) + std::string(static_cast<std::size_t>(k % 50), '.');
+            channel.writeLine(line);
+            expected += line + "\r\n";
+        }
+        channel.writeLine(longLine);
+        channel.write("part one, ");
+        channel.writeLine("part two");
+        expected += longLine + "\r\npart one, part two\r\n";
+        channel.flush();
+        EXPECT_EQ(testsupport::readFile(path), expected);
+        channel.writeLine("after the flush");
+        expected += "after the flush\r\n";
+    }  // closed quietly by the destructor, as a run that stops leaves it
+    EXPECT_EQ(testsupport::readFile(path), expected);
+}
+
 // A full device: every way of handing the lines on fails, and says which file.
 TEST(Channel, WritesToAFullDeviceEndTheRunNamingTheFile)
 {

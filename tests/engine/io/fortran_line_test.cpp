@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,14 @@ TEST(FortranLine, RealFields)
         {22, 1, 1e17 + 0.0, "  100000000000000000.0"},  // beyond the exact-integer range
         {8, 2, 1e30, "********"},
         {5, 1, NAN, "  NaN"},
+        {3, 1, -0.05, "-.1"},        // the minus sign takes the room of the 0
+        {3, 0, -0.4, " 0."},
+        {7, 2, -999.995, "*******"},  // the double held lies above the half: -1000.00
+        {1, 0, 5, "*"},
+        {20, 2, 1.5, "                1.50"},  // long runs of blanks before the number
+        {12, 0, 7, "          7."},
+        {9, 1, -2.25, "     -2.3"},
+        {17, 0, 4503599627370495.0, "4503599627370495."},
     };
     for (const RealCase& c : cases) {
         SCOPED_TRACE(std::string("F") + std::to_string(c.width) + "." + std::to_string(c.decimals) + " of " +
@@ -54,6 +64,25 @@ TEST(FortranLine, RealFields)
     EXPECT_EQ(formatF(6, 2, 0.85f), "  0.85");
 }
 
+// Wide fields of values spread over many magnitudes give the digits of the correctly rounded
+// conversion (no value here lies on an exact half).
+TEST(FortranLine, RealFieldsMatchTheCorrectlyRoundedDigits)
+{
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-6, 12);
+    char expected[64];
+    for (int n = 0; n < 20000; ++n) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        const int decimals = n % 7;
+        std::snprintf(expected, sizeof expected, "  %.*f%s", decimals, value, decimals == 0 ? "." : "");
+        std::string text = expected;
+        if (text[2] == '-' && text.find_first_of("123456789") == std::string::npos)
+            text[2] = ' ';  // no minus sign on a value that rounds to zero
+        ASSERT_EQ(formatF(static_cast<int>(text.size()), decimals, value), text) << value << " F." << decimals;
+    }
+}
+
 TEST(FortranLine, IntegerFields)
 {
     EXPECT_EQ(formatI(3, 7), "  7");
@@ -61,6 +90,11 @@ TEST(FortranLine, IntegerFields)
     EXPECT_EQ(formatI(2, 100), "**");
     EXPECT_EQ(formatI(3, -100), "***");
     EXPECT_EQ(formatI(1, 0), "0");
+    EXPECT_EQ(formatI(20, -9223372036854775807LL - 1), "-9223372036854775808");
+    EXPECT_EQ(formatI(19, -9223372036854775807LL - 1), "*******************");
+    EXPECT_EQ(formatI(4, -999), "-999");
+    EXPECT_EQ(formatI(12, 42), "          42");
+    EXPECT_EQ(formatI(9, 123456), "   123456");
 }
 
 TEST(FortranLine, TabsBlanksTextsAndFills)
