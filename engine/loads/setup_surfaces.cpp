@@ -5,6 +5,7 @@
 #include "io/fortran_line.h"
 #include "loads/setup_steps.h"
 #include "loads/setup_scratch.h"
+#include "numerics/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,6 @@ namespace tarv {
 namespace {
 
 constexpr float kDegreesPerRadian = 57.3f;
-constexpr float kSquareMetresPerSquareFoot = 0.09290304f;
 
 // Solar and daylight ground reflectances by exposure class (water, class 5, goes by the sun).
 constexpr float kGroundSolar[8] = {0.0f, 0.07f, 0.22f, 0.15f, 0.18f, 0.0f, 0.0f, 0.0f};

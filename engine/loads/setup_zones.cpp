@@ -5,6 +5,7 @@
 #include "io/fortran_line.h"
 #include "loads/setup_scratch.h"
 #include "loads/setup_steps.h"
+#include "numerics/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@ namespace tarv {
 
 namespace {
 
-constexpr float kSquareMetresPerSquareFoot = 0.09290304f;
 constexpr float kLowestHeatingSupplyAir = 72.0f;  // the heating supply air must be warmer
 constexpr const char* kKindNames[] = {"", "OCCUPANCY", "HOT WATER", "LIGHTS", "RECEPTACLE", "FAN",
                                       "COOLING THERMOSTAT", "HEATING THERMOSTAT"};

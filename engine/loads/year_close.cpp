@@ -10,12 +10,7 @@
 namespace tarv {
 namespace {
 
-constexpr float kMBtuPerKwh = 0.003413f;
-constexpr float kGigajoulesPerMBtu = 1.055056f;
-constexpr float kKilowattsPerKbtuh = 0.2930711f;
-constexpr float kLitresPerCfm = 0.4719f;
 constexpr float kSourcePerSite = 3.07647f;        // source energy of electricity per site energy
-constexpr float kPerSquareMetre = 10.76391f;      // $/sq.ft. to $/sq.m.
 constexpr float kIntensityToSI = 11.35653f;       // kBtu/sq.ft. to MJ/sq.m.
 constexpr float kSquareMetresPerSquareFootShort = 0.0929f;
 constexpr float kLitresPerGallonMinute = 0.0631f;
@@ -116,9 +111,9 @@ void plantValues(LOADSV& s, YearSummaryFigures& f, bool si)
         if (f.areaPerTon)
             *f.areaPerTon *= kSquareMetresPerSquareFoot;
         if (heatingAir)
-            *heatingAir *= kLitresPerCfm;
+            *heatingAir *= kLitresPerSecondPerCfm;
         if (coolingAir)
-            *coolingAir *= kLitresPerCfm;
+            *coolingAir *= kLitresPerSecondPerCfm;
         s.PKHTDB = celsiusOf(s.PKHTDB);
         s.PKCLDB = celsiusOf(s.PKCLDB);
     }
@@ -144,8 +139,8 @@ void closeYearSummary(RunState& run)
     const float area = run.proj.FLAREA;
 
     const float lights = s.YLTKWH + s.MOLKWH + s.YEQKWH;
-    s.YLTKWH = (s.YLTKWH + s.MOLKWH) * kMBtuPerKwh;
-    s.YEQKWH = s.YEQKWH * kMBtuPerKwh;
+    s.YLTKWH = (s.YLTKWH + s.MOLKWH) * kSiteMBtuPerKwh;
+    s.YEQKWH = s.YEQKWH * kSiteMBtuPerKwh;
     s.MSHF = s.YSOLHT > 0.0f && s.YHTLD > 0.0f ? s.YSOLHT / (s.YHTLD + s.YSOLHT) : 0.0f;
     if (si) {
         s.YHTEN *= kGigajoulesPerMBtu;
@@ -171,9 +166,9 @@ void closeYearSummary(RunState& run)
     f.electricEnergyCost = s.YELKWH * s.ELRATE;
     s.YBILL = s.YGSCST + s.YELCST;
     if (area > 0.0f)
-        f.billPerArea = s.YBILL / area * (si ? kPerSquareMetre : 1.0f);
-    s.YCLKWH = s.YCLKWH * kMBtuPerKwh;
-    float fanSite = s.YFNKWH * kMBtuPerKwh;
+        f.billPerArea = s.YBILL / area * (si ? kSquareFeetPerSquareMetre : 1.0f);
+    s.YCLKWH = s.YCLKWH * kSiteMBtuPerKwh;
+    float fanSite = s.YFNKWH * kSiteMBtuPerKwh;
     f.heatingCost = s.YHTCST;
     f.hotWaterCost = s.YHWCST;
     f.coolingCost = s.YCLCST;
@@ -197,7 +192,7 @@ void closeYearSummary(RunState& run)
     f.outdoorKwh = s.MOLKWH;
     f.daylightKwh = s.YDLSAV;
 
-    float siteEnergy = s.YELKWH * kMBtuPerKwh + s.YGAS;
+    float siteEnergy = s.YELKWH * kSiteMBtuPerKwh + s.YGAS;
     float sourceEnergy = s.YHTSRC + s.YHWSRC + electricSite * kSourcePerSite;
     std::optional<float> siteIntensity, sourceIntensity;
     if (s.ZATOT > 0.0f) {
@@ -271,8 +266,8 @@ void closeZoneDesign(RunState& run)
         if (si) {
             s.PKHTG[n] *= kKilowattsPerKbtuh;
             s.PKCLG[n] *= kKilowattsPerKbtuh;
-            s.HTGCFM[n] *= kLitresPerCfm;
-            s.CFMMAX[n] *= kLitresPerCfm;
+            s.HTGCFM[n] *= kLitresPerSecondPerCfm;
+            s.CFMMAX[n] *= kLitresPerSecondPerCfm;
             hotWater *= kLitresPerGallonMinute;
             duct *= kSquareCmPerSquareInch;
             floorArea *= kSquareMetresPerSquareFootShort;

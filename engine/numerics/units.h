@@ -7,6 +7,12 @@ namespace tarv {
 // printed (reports/report_units.h chooses by the units word).
 
 constexpr float kSquareMetresPerSquareFoot = 0.09290304f;
+constexpr float kSquareFeetPerSquareMetre = 10.76391f;      // a per-sq.ft. figure to per sq.m.
+constexpr float kGigajoulesPerMBtu = 1.055056f;             // also MJ per kBtu
+constexpr float kKilowattsPerKbtuh = 0.2930711f;            // also W per Btu/h
+constexpr float kLitresPerSecondPerCfm = 0.4719f;
+// Site energy of electricity, MBtu per kWh.
+constexpr float kSiteMBtuPerKwh = 0.003413f;
 
 constexpr float celsiusOf(float fahrenheit) { return (fahrenheit - 32.0f) / 1.8f; }
 constexpr float kelvinDifferenceOf(float fahrenheitDifference) { return fahrenheitDifference / 1.8f; }

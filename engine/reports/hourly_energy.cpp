@@ -4,34 +4,13 @@
 
 #include "blocks/run_state.h"
 #include "io/fortran_line.h"
-#include "numerics/units.h"
+#include "reports/report_units.h"
 
 namespace tarv {
 
 namespace {
 
-// The tab layout's irradiance factor, Btu/h ft2 to W/m2, rounded to fewer digits than the reports'.
-constexpr float kHourlyWattsPerSquareMetre = 3.1546f;
-constexpr float kMegajoulesPerKBtu = 1.055056f;
-constexpr float kWattsPerBtuh = 0.2930711f;
-constexpr float kLitresPerSecondPerCfm = 0.4719f;
-
 long long rounded(float value) { return static_cast<long long>(value + 0.5f); }
-
-struct Units {
-    bool si;
-    float temperature(float f) const { return si ? celsiusOf(f) : f; }
-    float energy(float kbtu) const { return si ? kbtu * kMegajoulesPerKBtu : kbtu; }
-    long long irradiance(float btuh) const { return rounded(si ? btuh * kHourlyWattsPerSquareMetre : btuh); }
-    float dailySolar(float btu) const { return si ? kilojoulesPerSquareMetreOf(btu) : btu; }
-    float wind(float mph) const { return si ? metresPerSecondOf(mph) : mph; }
-    float pressure(float inHg) const { return si ? kilopascalsOf(inHg) : inHg; }
-    float load(float btuh) const { return si ? btuh * kWattsPerBtuh : btuh; }
-    float airFlow(float cfm) const { return si ? cfm * kLitresPerSecondPerCfm : cfm; }
-    float slope(float btuhPerF) const { return si ? btuhPerF * kWattsPerBtuh * 1.8f : btuhPerF; }
-};
-
-Units unitsOf(const RunState& run) { return Units{run.runctl.isSI()}; }
 
 FortranLine& dayAndMonth(FortranLine& line, const LOADSV& s)
 {
@@ -44,7 +23,7 @@ void writeHourlyEnergyRow(const RunState& run)
 {
     const LOADSV& s = run.loads;
     const WXHOUR& wx = run.wxhour;
-    const Units u = unitsOf(run);
+    const ReportUnits u = reportUnitsOf(run);
     const std::string_view tab(&run.runctl.TAB, 1);
     FortranLine line;
     dayAndMonth(line, s).a(tab).i(3, s.IHR);
@@ -54,15 +33,15 @@ void writeHourlyEnergyRow(const RunState& run)
     line.a(tab).f(6, 1, wx.SUNALT);
     line.a(tab).f(6, 1, wx.SUNAZM);
     for (float irradiance : {wx.DN, wx.DFH, wx.DH})
-        line.a(tab).i(5, u.irradiance(irradiance));
+        line.a(tab).i(5, rounded(u.tabIrradiance(irradiance)));
     line.a(tab).f(5, 1, u.wind(wx.WV));
     line.a(tab).f(6, 2, u.pressure(wx.PB));
     line.a(tab).i(4, static_cast<long long>(wx.CC * 100.0f));
     for (int k = 1; k <= kFacades; ++k) {
         const float direct = static_cast<float>(s.FACDIR[k]);
         const float diffuse = static_cast<float>(s.FACDIF[k]);
-        line.a(tab).i(5, u.si ? u.irradiance(direct) : s.FACDIR[k]);
-        line.a(tab).i(4, u.si ? u.irradiance(diffuse) : s.FACDIF[k]);
+        line.a(tab).i(5, u.si ? rounded(u.tabIrradiance(direct)) : s.FACDIR[k]);
+        line.a(tab).i(4, u.si ? rounded(u.tabIrradiance(diffuse)) : s.FACDIF[k]);
     }
     line.a(tab).f(6, 0, u.energy(s.HRHEAT));
     line.a(tab).f(6, 0, s.HRCOOL);
@@ -77,7 +56,7 @@ void writeHourlyTemperatureRow(const RunState& run)
 {
     const LOADSV& s = run.loads;
     const WXHOUR& wx = run.wxhour;
-    const Units u = unitsOf(run);
+    const ReportUnits u = reportUnitsOf(run);
     const std::string_view tab(&run.runctl.TAB, 1);
     Channel& out = run.files.hourlyTemperature();
     FortranLine line;
@@ -96,7 +75,7 @@ void writeEnergyFileWeatherLine(const RunState& run)
 {
     const LOADSV& s = run.loads;
     const WXHOUR& wx = run.wxhour;
-    const Units u = unitsOf(run);
+    const ReportUnits u = reportUnitsOf(run);
     Channel& out = run.files.hourlyEnergy();
     FortranLine line;
     out.writeLine("");
@@ -111,7 +90,7 @@ void writeHourlyZoneLines(const RunState& run)
 {
     const LOADSV& s = run.loads;
     const BLDG& b = run.bldg;
-    const Units u = unitsOf(run);
+    const ReportUnits u = reportUnitsOf(run);
     Channel& out = run.files.hourlyEnergy();
     FortranLine line;
     for (int z = 1; z <= b.NZONE; ++z) {
@@ -140,7 +119,7 @@ void writeThermostatLines(const RunState& run)
 void writeHourlyEnergyLine(const RunState& run)
 {
     const LOADSV& s = run.loads;
-    const Units u = unitsOf(run);
+    const ReportUnits u = reportUnitsOf(run);
     FortranLine line;
     run.files.hourlyEnergy().writeLine(line.tab(5).f(6, 0, u.energy(s.HRHEAT)).f(6, 0, s.HRCOOL).f(6, 0, s.HRLITE)
                                            .f(7, 0, s.HRRECP).f(6, 0, s.HRFAN).f(6, 0, u.energy(s.HRHW)));

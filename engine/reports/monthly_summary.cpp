@@ -2,16 +2,10 @@
 
 #include "blocks/run_state.h"
 #include "io/fortran_line.h"
+#include "numerics/units.h"
 #include "reports/no_value.h"
 
 namespace tarv {
-
-namespace {
-
-constexpr float kGigajoulesPerMBtu = 1.055056f;
-constexpr float kSquareFeetPerSquareMetre = 10.76391f;
-
-}  // namespace
 
 void writeMonthEfficiencyLine(const RunState& run, bool averageEfficiency)
 {

@@ -22,6 +22,13 @@ struct ReportUnits {
     // fewer digits than the reports'.
     float hourlyIrradiance(float btuh) const { return si ? btuh * 3.155f : btuh; }
     float hourlyWind(float mph) const { return si ? mph * 0.447f : mph; }
+    // The hourly energy file's tab layout has a rounded factor of its own too.
+    float tabIrradiance(float btuh) const { return si ? btuh * 3.1546f : btuh; }
+
+    float energy(float kbtu) const { return si ? kbtu * kGigajoulesPerMBtu : kbtu; }  // kBtu to MJ
+    float load(float btuh) const { return si ? btuh * kKilowattsPerKbtuh : btuh; }      // Btu/h to W
+    float airFlow(float cfm) const { return si ? cfm * kLitresPerSecondPerCfm : cfm; }
+    float slope(float btuhPerF) const { return si ? btuhPerF * kKilowattsPerKbtuh * 1.8f : btuhPerF; }
 };
 
 inline ReportUnits reportUnitsOf(const RunState& run) { return ReportUnits{run.runctl.isSI()}; }

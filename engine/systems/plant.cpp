@@ -2,6 +2,7 @@
 #include "systems/systems.h"
 
 #include "blocks/run_state.h"
+#include "numerics/units.h"
 
 #include <cmath>
 
@@ -10,7 +11,6 @@ namespace tarv {
 namespace {
 
 constexpr float kElectricConversion = 1000.0f;  // conversions above this are electric heat
-constexpr float kSiteMBtuPerKwh = 0.003413f;
 constexpr float kSourceMBtuPerKwh = 0.0105f;
 constexpr float kPoundsPerGallon = 8.33f;
 
