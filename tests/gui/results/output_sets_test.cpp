@@ -118,11 +118,11 @@ TEST(OutputSets, RetrievesTheReportHourlyFilesAndComfortReport)
     EXPECT_EQ(retrieved.identity.energyCodeCaption, ".. Energy Code= 189.1-2017 (Green Buildings)");
     EXPECT_EQ(retrieved.identity.buildingType, 16);
     EXPECT_TRUE(retrieved.hourlyFiles);
-    EXPECT_EQ(app.read("temp/kcalc$.out"), results::crLfJoined(report));
+    EXPECT_EQ(app.read("temp/kcalc$.out"), crLfJoined(report));
     EXPECT_EQ(app.read("temp/Kcalc$.hry"), "energy\r\n");
     // The comfort report is section IX of the report, line for line.
     const auto ix = std::find_if(report.begin(), report.end(), [](const std::string& l) { return l.rfind("IX.", 0) == 0; });
-    EXPECT_EQ(app.read("temp/Kcalc$.flt"), results::crLfJoined(std::vector<std::string>(ix, report.end())));
+    EXPECT_EQ(app.read("temp/Kcalc$.flt"), crLfJoined(std::vector<std::string>(ix, report.end())));
 
     // A set without hourly files.
     fs::remove(members.temperature);
