@@ -1,6 +1,7 @@
 #include "results/output_set_forms.h"
 
 #include "common/app_context.h"
+#include "common/form_geometry.h"
 #include "common/form_registry.h"
 #include "common/latin1.h"
 #include "common/project_document.h"
@@ -13,28 +14,16 @@
 #include "results/results_area.h"
 #include "results/tabular_form.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace haldrix::results {
 
 namespace {
-
-// Centred across, a little below the middle.
-void placeDialog(QWidget& dialog)
-{
-    if (const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen()) {
-        const QRect a = screen->availableGeometry();
-        dialog.move(a.left() + (a.width() - dialog.width()) / 2,
-                    a.top() + static_cast<int>(1.05 * a.height() / 2) - dialog.height() / 2);
-    }
-}
 
 // Shows a folder in the lists; one that cannot be read is told and the lists stay as they were.
 void showFolder(FolderFileChooser& lists, const std::string& folder)
@@ -125,10 +114,8 @@ void SaveOutputForm::open(const SaveDialogSetup& setup)
     message_->setPlainText(fromLatin1(setup.message));
     setRunAnywayEnabled(setup.runAnywayEnabled);
     name_->setText(fromLatin1(defaultName()));
-    placeDialog(*this);
-    show();
-    raise();
-    activateWindow();
+    placeBelowMiddle(*this);
+    present(*this);
 }
 
 void SaveOutputForm::setRunAnywayEnabled(bool enabled)
@@ -250,10 +237,8 @@ void SelectViewForm::open()
     const std::string savedFolder = saved != outputNotSavedText ? folderOf(saved) : std::string();
     showFolder(*browser_, savedFolder.empty() ? outputFolder(context_) : savedFolder);
     browser_->setPattern("*.ot*");
-    placeDialog(*this);
-    show();
-    raise();
-    activateWindow();
+    placeBelowMiddle(*this);
+    present(*this);
 }
 
 void SelectViewForm::showMissingFileMessage()
