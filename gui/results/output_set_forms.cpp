@@ -7,6 +7,7 @@
 #include "common/project_document.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
+#include "platform/file_chooser.h"
 #include "platform/messages.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "platform/shell_services.h"
@@ -134,7 +135,7 @@ bool SaveOutputForm::save()
         name_->clear();
         return false;
     }
-    const std::string path = outputSetPath(browser_->folder().toStdString(), name);
+    const std::string path = pathInFolder(browser_->folder().toStdString(), name);
     name_->setText(fromLatin1(path));
     const OutputSetMembers members = saveMembers(path);
     if (outputSetExists(members) &&
@@ -256,7 +257,7 @@ bool SelectViewForm::retrieve()
         showMissingFileMessage();
         return false;
     }
-    const std::string path = outputSetPath(browser_->folder().toStdString(), name);
+    const std::string path = pathInFolder(browser_->folder().toStdString(), name);
     name_->setText(fromLatin1(path));
     RetrievedSet retrieved;
     try {

@@ -46,15 +46,6 @@ bool isRetrieveName(const std::string& name)
     return tag == "OT" || tag == "ot";
 }
 
-std::string outputSetPath(const std::string& folder, const std::string& name)
-{
-    if (!name.empty() && name.front() == '/')
-        return name;
-    if (!folder.empty() && folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
-}
-
 OutputSetMembers saveMembers(const std::string& path)
 {
     OutputSetMembers m;

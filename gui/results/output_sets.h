@@ -16,9 +16,6 @@ namespace haldrix::results {
 bool isSaveName(const std::string& name);
 // A name the retrieve dialog accepts: it ends in "ot" or "OT" and a digit.
 bool isRetrieveName(const std::string& name);
-// The path of a name typed in a dialog: the name itself when it is a full path, otherwise the
-// name in `folder`.
-std::string outputSetPath(const std::string& folder, const std::string& name);
 
 struct OutputSetMembers {
     std::string results;      // base ".ot" digit

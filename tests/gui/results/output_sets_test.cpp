@@ -27,10 +27,6 @@ TEST(OutputSets, NameChecks)
         EXPECT_EQ(results::isSaveName(c.name), c.save) << c.name;
         EXPECT_EQ(results::isRetrieveName(c.name), c.retrieve) << c.name;
     }
-    EXPECT_EQ(results::outputSetPath("/runs", "trial.ot2"), "/runs/trial.ot2");
-    EXPECT_EQ(results::outputSetPath("/", "trial.ot2"), "/trial.ot2");
-    EXPECT_EQ(results::outputSetPath("/runs", "/keep/a.ot1"), "/keep/a.ot1");
-
     const auto saved = results::saveMembers("/runs/trial.fl3");
     EXPECT_EQ(saved.results, "/runs/trial.ot3");
     EXPECT_EQ(saved.comfort, "/runs/trial-ot3.flt");
