@@ -33,24 +33,7 @@ void showFolder(FolderFileChooser& lists, const std::string& folder)
         ShowErrorMessage(76, folder);
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
-}
-
 }  // namespace
-
-std::string outputFolder(AppContext& context)
-{
-    const ProjectModel& m = context.document().model();
-    if (m.session.projectFromFile == 1) {
-        const std::string folder = folderOf(m.identity.projectFilePath);
-        if (!folder.empty())
-            return folder;
-    }
-    return m.appPath;
-}
 
 // ---- Save ----------------------------------------------------------------------------------------
 
@@ -96,25 +79,14 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-std::string SaveOutputForm::defaultName() const
-{
-    const ProjectModel& m = context_.document().model();
-    const std::string& prompt = m.identity.savePromptPath;
-    if (prompt.size() >= 3)
-        return prompt.substr(0, prompt.size() - 3) + "ot1";
-    const std::string& saved = area_.state().savedOutputName;
-    if (!saved.empty() && saved != outputNotSavedText)
-        return saved;
-    return "New_Project.ot1";
-}
-
 void SaveOutputForm::open(const SaveDialogSetup& setup)
 {
-    showFolder(*browser_, outputFolder(context_));
+    showFolder(*browser_, outputFolder(context_.document().model()));
     browser_->setPattern(QString::fromStdString(setup.pattern));
     message_->setPlainText(fromLatin1(setup.message));
     setRunAnywayEnabled(setup.runAnywayEnabled);
-    name_->setText(fromLatin1(defaultName()));
+    name_->setText(fromLatin1(
+        defaultSaveName(context_.document().model().identity.savePromptPath, area_.state().savedOutputName)));
     placeBelowMiddle(*this);
     present(*this);
 }
@@ -236,7 +208,7 @@ void SelectViewForm::open()
 {
     const std::string& saved = area_.state().savedOutputName;
     const std::string savedFolder = saved != outputNotSavedText ? folderOf(saved) : std::string();
-    showFolder(*browser_, savedFolder.empty() ? outputFolder(context_) : savedFolder);
+    showFolder(*browser_, savedFolder.empty() ? outputFolder(context_.document().model()) : savedFolder);
     browser_->setPattern("*.ot*");
     placeBelowMiddle(*this);
     present(*this);

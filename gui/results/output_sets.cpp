@@ -5,6 +5,7 @@
 #include "model/text/text_layer.h"
 #include "results/report_reader.h"
 #include "results/results_files.h"
+#include "results/results_state.h"
 
 #include <filesystem>
 
@@ -44,6 +45,31 @@ bool isRetrieveName(const std::string& name)
         return false;
     const std::string tag = name.substr(name.size() - 3, 2);
     return tag == "OT" || tag == "ot";
+}
+
+std::string defaultSaveName(const std::string& savePromptPath, const std::string& savedOutputName)
+{
+    if (savePromptPath.size() >= 3)
+        return savePromptPath.substr(0, savePromptPath.size() - 3) + "ot1";
+    if (!savedOutputName.empty() && savedOutputName != outputNotSavedText)
+        return savedOutputName;
+    return "New_Project.ot1";
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string outputFolder(const ProjectModel& model)
+{
+    if (model.session.projectFromFile == 1) {
+        const std::string folder = folderOf(model.identity.projectFilePath);
+        if (!folder.empty())
+            return folder;
+    }
+    return model.appPath;
 }
 
 OutputSetMembers saveMembers(const std::string& path)

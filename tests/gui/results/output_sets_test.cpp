@@ -1,6 +1,7 @@
 // Saving a run's outputs as an output set and copying a set back.
 #include "gui/results/results_fixture.h"
 #include "results/output_sets.h"
+#include "results/results_state.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,39 @@ struct SetApp : ResultsApp {
         return names;
     }
 };
+
+TEST(OutputSets, TheSaveDialogOffersANameBesideTheProjectElseTheLastSet)
+{
+    struct Case {
+        const char* prompt;
+        const char* saved;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"/runs/clinic.inp", results::outputNotSavedText, "/runs/clinic.ot1"},
+        {"/runs/clinic.inp", "/sets/last.ot4", "/runs/clinic.ot1"},
+        {"", "/sets/last.ot4", "/sets/last.ot4"},
+        {"ab", "", "New_Project.ot1"},
+        {"", results::outputNotSavedText, "New_Project.ot1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(results::defaultSaveName(c.prompt, c.saved), c.offered) << c.prompt << " " << c.saved;
+}
+
+TEST(OutputSets, TheDialogsOpenInTheProjectFolderOrTheApplicationFolder)
+{
+    EXPECT_EQ(results::folderOf("/runs/clinic.inp"), "/runs");
+    EXPECT_EQ(results::folderOf("/clinic.inp"), "/");
+    EXPECT_EQ(results::folderOf("clinic.inp"), "");
+    ProjectModel m;
+    m.appPath = "/app";
+    m.identity.projectFilePath = "/runs/clinic.inp";
+    EXPECT_EQ(results::outputFolder(m), "/app");
+    m.session.projectFromFile = 1;
+    EXPECT_EQ(results::outputFolder(m), "/runs");
+    m.identity.projectFilePath = "clinic.inp";
+    EXPECT_EQ(results::outputFolder(m), "/app");
+}
 
 TEST(OutputSets, SavesTwoOrFiveFilesAndReplacesTheWholeSet)
 {
