@@ -68,7 +68,7 @@ void printTotals(const std::string& resultsPath, const std::string& simReport)
             const bool si = breakdown.unitSystem != UnitSystem::IP;
             const std::string& unit = breakdown.energyUnit;
             // The numbers as the result views show them (the breakdown takes whole parts).
-            auto number = [](const std::string& text) { return results::generalForm(results::fieldValue(text)); };
+            auto number = [](const std::string& text) { return results::generalForm(numberOf(text)); };
             std::printf("Annual site energy by end use (%s):\n", unit.c_str());
             for (std::size_t use = 1; use <= 6; ++use)
                 std::printf("  %-22s %10s %s\n", results::endUseNames[use - 1], number(breakdown.endUseTexts[use]).c_str(),

@@ -45,6 +45,15 @@ bool matchesPattern(std::string_view name, std::string_view pattern)
     return p == pattern.size();
 }
 
+std::string pathInFolder(const std::string& folder, const std::string& name)
+{
+    if (!name.empty() && name.front() == '/')
+        return name;
+    if (!folder.empty() && folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
 std::optional<FolderListing> listFolder(const std::string& folder, const std::string& pattern)
 {
     namespace fs = std::filesystem;

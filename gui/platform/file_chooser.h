@@ -39,6 +39,10 @@ std::optional<FolderListing> listFolder(const std::string& folder, const std::st
 // Whether a file name matches a pattern of "*" and "?" wildcards, without regard to case.
 bool matchesPattern(std::string_view name, std::string_view pattern);
 
+// A name typed beside a folder list, as a path: an absolute name as it is, any other the name in
+// `folder`.
+std::string pathInFolder(const std::string& folder, const std::string& name);
+
 // For tests: records every request and answers from `answers` (cancelled when it is empty).
 class ScriptedFileChooser : public FileChooser {
 public:

@@ -42,11 +42,11 @@ BreakdownChart readBreakdownChart(const std::string& resultsPath)
     const std::string& site = report.nextStartingWith("Site");
     for (std::size_t i = 1; i <= 6; ++i) {
         chart.endUseTexts[i] = columns(site, endUseFields[i].first, endUseFields[i].last);
-        chart.endUseValues[i] = fieldValue(chart.endUseTexts[i]);
+        chart.endUseValues[i] = numberOf(chart.endUseTexts[i]);
     }
     const std::string& whole = report.next();
-    chart.siteEui = static_cast<float>(fieldValue(columns(whole, 50, 56)));
-    chart.sourceEui = static_cast<float>(fieldValue(columns(whole, 104, 110)));
+    chart.siteEui = static_cast<float>(numberOf(columns(whole, 50, 56)));
+    chart.sourceEui = static_cast<float>(numberOf(columns(whole, 104, 110)));
 
     // Electricity of the electric end uses: kWh in I-P; in SI kWh, or MWh for the whole row when
     // one of them passes 1000 kWh.

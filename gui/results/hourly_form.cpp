@@ -1,6 +1,7 @@
 #include "results/hourly_form.h"
 
 #include "common/app_context.h"
+#include "common/form_geometry.h"
 #include "common/form_registry.h"
 #include "common/project_document.h"
 #include "platform/messages.h"
@@ -13,12 +14,10 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace haldrix::results {
@@ -116,13 +115,8 @@ void HourlyForm::showLauncher()
 {
     setWindowTitle(widgetText("HALDRIX Hourly Data Output -- " + context_.document().model().identity.projectFileTitle));
     clearChoice();
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect a = screen->availableGeometry();
-        move(a.left() + (a.width() - width()) / 2, a.top() + (a.height() - height()) / 2);
-    }
-    show();
-    raise();
-    activateWindow();
+    centreOnScreen(*this);
+    present(*this);
 }
 
 void HourlyForm::displayNow()

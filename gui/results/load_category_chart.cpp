@@ -68,9 +68,9 @@ LoadCategoryChart readLoadCategoryChart(const std::string& resultsPath, GraphVie
     }
 
     // Ventilation and infiltration, sensible and latent, make one category.
-    double merged = fieldValue(texts[8]);
+    double merged = numberOf(texts[8]);
     for (int i = 9; i <= 11; ++i)
-        merged += fieldValue(texts[static_cast<std::size_t>(i)]);
+        merged += numberOf(texts[static_cast<std::size_t>(i)]);
     texts[8] = signedText(merged, Precision::Double);
     texts[9] = texts[12];
     chart.totalText = texts[14];
@@ -78,7 +78,7 @@ LoadCategoryChart readLoadCategoryChart(const std::string& resultsPath, GraphVie
     double largest = 0, smallest = 0;
     for (std::size_t c = 1; c <= 9; ++c) {
         chart.valueTexts[c] = texts[c];
-        const double v = fieldValue(texts[c]);
+        const double v = numberOf(texts[c]);
         chart.values[c] = v;
         chart.valueLabels[c] = generalForm(v);
         if (v > 0 && v > largest)

@@ -90,7 +90,7 @@ MonthlyChart readMonthlyChart(const std::string& resultsPath, GraphView view)
         MonthlyCurve& curve = chart.curves[static_cast<std::size_t>(c)];
         curve.colour = colours[c];
         for (int m = f + 1; m <= last; ++m) {
-            double v = fieldValue(chart.texts[static_cast<std::size_t>(c)][static_cast<std::size_t>(m)]);
+            double v = numberOf(chart.texts[static_cast<std::size_t>(c)][static_cast<std::size_t>(m)]);
             if (energy && c == 1)
                 v *= coolingFactor;
             curve.values[static_cast<std::size_t>(m)] = v;
@@ -114,7 +114,7 @@ MonthlyChart readMonthlyChart(const std::string& resultsPath, GraphView view)
         chart.legends = {"Heating Energy", "Cooling Energy"};
         chart.totalNames = {"Total Heating Energy", "Total Cooling Energy"};
         chart.firstTotal = heatingTotal + "  " + unit;
-        const double cooling = std::floor(fieldValue(coolingTotal) * 10 * coolingFactor + 0.5) / 10;
+        const double cooling = std::floor(numberOf(coolingTotal) * 10 * coolingFactor + 0.5) / 10;
         chart.secondTotal = signedText(cooling, Precision::Double) + "  " + unit;
     } else {
         const auto& annual = [&](int c) -> const std::string& {

@@ -1,11 +1,13 @@
 #include "results/output_set_forms.h"
 
 #include "common/app_context.h"
+#include "common/form_geometry.h"
 #include "common/form_registry.h"
 #include "common/latin1.h"
 #include "common/project_document.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
+#include "platform/file_chooser.h"
 #include "platform/messages.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "platform/shell_services.h"
@@ -13,28 +15,16 @@
 #include "results/results_area.h"
 #include "results/tabular_form.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace haldrix::results {
 
 namespace {
-
-// Centred across, a little below the middle.
-void placeDialog(QWidget& dialog)
-{
-    if (const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen()) {
-        const QRect a = screen->availableGeometry();
-        dialog.move(a.left() + (a.width() - dialog.width()) / 2,
-                    a.top() + static_cast<int>(1.05 * a.height() / 2) - dialog.height() / 2);
-    }
-}
 
 // Shows a folder in the lists; one that cannot be read is told and the lists stay as they were.
 void showFolder(FolderFileChooser& lists, const std::string& folder)
@@ -43,24 +33,7 @@ void showFolder(FolderFileChooser& lists, const std::string& folder)
         ShowErrorMessage(76, folder);
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
-}
-
 }  // namespace
-
-std::string outputFolder(AppContext& context)
-{
-    const ProjectModel& m = context.document().model();
-    if (m.session.projectFromFile == 1) {
-        const std::string folder = folderOf(m.identity.projectFilePath);
-        if (!folder.empty())
-            return folder;
-    }
-    return m.appPath;
-}
 
 // ---- Save ----------------------------------------------------------------------------------------
 
@@ -106,29 +79,16 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-std::string SaveOutputForm::defaultName() const
-{
-    const ProjectModel& m = context_.document().model();
-    const std::string& prompt = m.identity.savePromptPath;
-    if (prompt.size() >= 3)
-        return prompt.substr(0, prompt.size() - 3) + "ot1";
-    const std::string& saved = area_.state().savedOutputName;
-    if (!saved.empty() && saved != outputNotSavedText)
-        return saved;
-    return "New_Project.ot1";
-}
-
 void SaveOutputForm::open(const SaveDialogSetup& setup)
 {
-    showFolder(*browser_, outputFolder(context_));
+    showFolder(*browser_, outputFolder(context_.document().model()));
     browser_->setPattern(QString::fromStdString(setup.pattern));
     message_->setPlainText(fromLatin1(setup.message));
     setRunAnywayEnabled(setup.runAnywayEnabled);
-    name_->setText(fromLatin1(defaultName()));
-    placeDialog(*this);
-    show();
-    raise();
-    activateWindow();
+    name_->setText(fromLatin1(
+        defaultSaveName(context_.document().model().identity.savePromptPath, area_.state().savedOutputName)));
+    placeBelowMiddle(*this);
+    present(*this);
 }
 
 void SaveOutputForm::setRunAnywayEnabled(bool enabled)
@@ -147,7 +107,7 @@ bool SaveOutputForm::save()
         name_->clear();
         return false;
     }
-    const std::string path = outputSetPath(browser_->folder().toStdString(), name);
+    const std::string path = pathInFolder(browser_->folder().toStdString(), name);
     name_->setText(fromLatin1(path));
     const OutputSetMembers members = saveMembers(path);
     if (outputSetExists(members) &&
@@ -248,12 +208,10 @@ void SelectViewForm::open()
 {
     const std::string& saved = area_.state().savedOutputName;
     const std::string savedFolder = saved != outputNotSavedText ? folderOf(saved) : std::string();
-    showFolder(*browser_, savedFolder.empty() ? outputFolder(context_) : savedFolder);
+    showFolder(*browser_, savedFolder.empty() ? outputFolder(context_.document().model()) : savedFolder);
     browser_->setPattern("*.ot*");
-    placeDialog(*this);
-    show();
-    raise();
-    activateWindow();
+    placeBelowMiddle(*this);
+    present(*this);
 }
 
 void SelectViewForm::showMissingFileMessage()
@@ -271,7 +229,7 @@ bool SelectViewForm::retrieve()
         showMissingFileMessage();
         return false;
     }
-    const std::string path = outputSetPath(browser_->folder().toStdString(), name);
+    const std::string path = pathInFolder(browser_->folder().toStdString(), name);
     name_->setText(fromLatin1(path));
     RetrievedSet retrieved;
     try {

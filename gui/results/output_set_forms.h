@@ -27,8 +27,6 @@ public:
     // Shows the dialog with an opener's settings (or, from a result form, "Run Anyway" off).
     void open(const SaveDialogSetup& setup);
     void setRunAnywayEnabled(bool enabled);
-    // The default name of the set: beside the project file after a run, else the set shown last.
-    std::string defaultName() const;
     // Save: true when the set was saved.
     bool save();
 
@@ -67,9 +65,5 @@ private:
     FolderFileChooser* browser_ = nullptr;
     QLineEdit* name_ = nullptr;
 };
-
-// The folder the output dialogs show first: the project file's folder when the project came from
-// a file, else the application folder.
-std::string outputFolder(AppContext& context);
 
 }  // namespace haldrix::results

@@ -5,6 +5,7 @@
 #include "model/text/text_layer.h"
 #include "results/report_reader.h"
 #include "results/results_files.h"
+#include "results/results_state.h"
 
 #include <filesystem>
 
@@ -46,13 +47,29 @@ bool isRetrieveName(const std::string& name)
     return tag == "OT" || tag == "ot";
 }
 
-std::string outputSetPath(const std::string& folder, const std::string& name)
+std::string defaultSaveName(const std::string& savePromptPath, const std::string& savedOutputName)
 {
-    if (!name.empty() && name.front() == '/')
-        return name;
-    if (!folder.empty() && folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
+    if (savePromptPath.size() >= 3)
+        return savePromptPath.substr(0, savePromptPath.size() - 3) + "ot1";
+    if (!savedOutputName.empty() && savedOutputName != outputNotSavedText)
+        return savedOutputName;
+    return "New_Project.ot1";
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string outputFolder(const ProjectModel& model)
+{
+    if (model.session.projectFromFile == 1) {
+        const std::string folder = folderOf(model.identity.projectFilePath);
+        if (!folder.empty())
+            return folder;
+    }
+    return model.appPath;
 }
 
 OutputSetMembers saveMembers(const std::string& path)

@@ -16,9 +16,15 @@ namespace haldrix::results {
 bool isSaveName(const std::string& name);
 // A name the retrieve dialog accepts: it ends in "ot" or "OT" and a digit.
 bool isRetrieveName(const std::string& name);
-// The path of a name typed in a dialog: the name itself when it is a full path, otherwise the
-// name in `folder`.
-std::string outputSetPath(const std::string& folder, const std::string& name);
+
+// The name the save dialog offers: the save prompt's path with "ot1" for its last three
+// characters, else the current output set's name, else "New_Project.ot1".
+std::string defaultSaveName(const std::string& savePromptPath, const std::string& savedOutputName);
+// The folder of a path ("/" for a file at the root), empty when it names none.
+std::string folderOf(const std::string& path);
+// The folder the output dialogs show first: the project file's folder when the project came from
+// a file, else the application folder.
+std::string outputFolder(const ProjectModel& model);
 
 struct OutputSetMembers {
     std::string results;      // base ".ot" digit

@@ -78,11 +78,6 @@ void requireSimulation(const ReportCursor& report)
         throw NoSimulation{};
 }
 
-double fieldValue(std::string_view text)
-{
-    return numberOf(text);
-}
-
 std::string generalForm(double value, Precision precision)
 {
     std::string text = decimalText(value, precision);

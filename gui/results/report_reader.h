@@ -49,9 +49,6 @@ struct NoSimulation {};
 // Throws NoSimulation unless a line beginning "III." lies ahead.
 void requireSimulation(const ReportCursor& report);
 
-// The number of a report field: its leading number (blanks skipped), 0 when it holds none.
-double fieldValue(std::string_view text);
-
 // A number in general form: no leading blank, a zero before the point of a fraction ("0.5"),
 // no trailing zeros; single-precision values keep 7 significant digits, others 15.
 std::string generalForm(double value, Precision precision = Precision::Double);

@@ -1,6 +1,7 @@
 #include "results/result_form.h"
 
 #include "common/app_context.h"
+#include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/project_document.h"
 #include "platform/messages.h"
@@ -121,9 +122,7 @@ void ResultForm::showCentred()
         }
     }
     showOutputName();
-    show();
-    raise();
-    activateWindow();
+    present(*this);
 }
 
 ResultForm::LeaveAnswer ResultForm::askBeforeLeaving()

@@ -163,16 +163,6 @@ void ResultsArea::showGraph(GraphView view)
     }
 }
 
-TableOutcome ResultsArea::extractTable(TableView view)
-{
-    return context_.forms().form<TabularForm>().extract(view);
-}
-
-void ResultsArea::showTabularViewer()
-{
-    context_.forms().form<TabularForm>().showViewer();
-}
-
 void ResultsArea::showTable(TableView view)
 {
     TabularForm& form = context_.forms().form<TabularForm>();

@@ -73,9 +73,6 @@ public:
     // A table by its number: its section cut and shown in the tabular viewer (the main menu's
     // table command with results loaded).
     void showTable(TableView view);
-    // Only the extractor (the caller shows the viewer).
-    TableOutcome extractTable(TableView view);
-    void showTabularViewer();
 
     // ---- Output sets -------------------------------------------------------------------------
     // ShowSaveOutputDialog with the opener's settings.

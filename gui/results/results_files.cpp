@@ -19,18 +19,4 @@ std::string tempFilePath(const std::string& appPath, const std::string& name)
     return paths::appFile(appPath, "\\temp\\" + name);
 }
 
-std::string crLfJoined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    std::size_t size = 0;
-    for (const std::string& line : lines)
-        size += line.size() + 2;
-    text.reserve(size);
-    for (const std::string& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
-
 }  // namespace haldrix::results

@@ -1,7 +1,6 @@
 #pragma once
 // The files of a run's results in the application's temp folder, as this area names them.
 #include <string>
-#include <vector>
 
 namespace haldrix::results {
 
@@ -18,8 +17,5 @@ inline constexpr const char* comfortReportName = "kcalc$.flt";
 inline constexpr const char* hourlyEnergyName = "kcalc$.hry";
 inline constexpr const char* hourlyTemperatureName = "ktemp$.hry";
 inline constexpr const char* hourlyWeatherName = "kweth$.hry";
-
-// Lines joined with CR LF after each.
-std::string crLfJoined(const std::vector<std::string>& lines);
 
 }  // namespace haldrix::results

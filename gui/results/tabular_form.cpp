@@ -1,6 +1,7 @@
 #include "results/tabular_form.h"
 
 #include "common/app_context.h"
+#include "common/form_geometry.h"
 #include "common/form_registry.h"
 #include "common/project_document.h"
 #include "platform/messages.h"
@@ -203,9 +204,7 @@ void TabularForm::showViewer()
     viewer_.setSummaryEnabled(TabularViewer::hourlyButton, area_.state().hourlyOutput == 1);
     showOutputName();
     refresh();
-    show();
-    raise();
-    activateWindow();
+    present(*this);
 }
 
 void TabularForm::changeEvent(QEvent* event)

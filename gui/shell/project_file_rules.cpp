@@ -1,6 +1,7 @@
 #include "shell/project_file_rules.h"
 
 #include "paths/file_path.h"
+#include "platform/file_chooser.h"
 
 #include <filesystem>
 #include <utility>
@@ -14,13 +15,6 @@ bool isAbsolute(const std::string& path)
     return !path.empty() && path.front() == '/';
 }
 
-std::string joined(const std::string& folder, const std::string& name)
-{
-    if (!folder.empty() && folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
-}
-
 bool endsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -32,7 +26,7 @@ std::string openDialogPath(const std::string& folder, const std::string& typed)
 {
     if (isAbsolute(typed))
         return typed;
-    std::string path = joined(folder, typed);
+    std::string path = pathInFolder(folder, typed);
     if (!endsWith(path, ".inp") && !endsWith(path, ".INP"))
         path += ".inp";
     return path;
@@ -43,12 +37,12 @@ std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, con
     if (typed.empty() || typed == "." || typed == ".." || typed.find('/') != std::string::npos ||
         typed.find('\\') != std::string::npos)
         return std::nullopt;
-    return joined(sampleFolder, typed);
+    return pathInFolder(sampleFolder, typed);
 }
 
 std::string saveDialogPath(const std::string& folder, const std::string& typed)
 {
-    std::string path = isAbsolute(typed) ? typed : joined(folder, typed);
+    std::string path = pathInFolder(folder, typed);
     const std::size_t nameStart = path.find_last_of('/') + 1;
     const std::size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || dot < nameStart)

@@ -98,9 +98,7 @@ void SaveProjectForm::activate()
 void SaveProjectForm::showDialog()
 {
     placeBelowMiddle(*this);
-    show();
-    raise();
-    activateWindow();
+    present(*this);
     activate();
 }
 

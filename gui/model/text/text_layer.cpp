@@ -533,17 +533,21 @@ void renameInto(const std::string& temporary, const std::string& path)
     }
 }
 
-std::string crLfText(const std::vector<std::string>& lines)
+}  // namespace
+
+std::string crLfJoined(const std::vector<std::string>& lines)
 {
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + 2;
     std::string text;
+    text.reserve(size);
     for (const std::string& line : lines) {
         text += line;
         text += "\r\n";
     }
     return text;
 }
-
-}  // namespace
 
 void replaceFileAtomically(const std::string& path, std::string_view bytes)
 {
@@ -564,7 +568,7 @@ void StagedFileSet::add(const std::string& path, std::string_view bytes)
 
 void StagedFileSet::addLines(const std::string& path, const std::vector<std::string>& lines)
 {
-    add(path, crLfText(lines));
+    add(path, crLfJoined(lines));
 }
 
 void StagedFileSet::publish()

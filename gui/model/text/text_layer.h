@@ -139,6 +139,9 @@ std::vector<std::string> readTextLines(const std::string& path);
 
 // ---- Writing text files ----------------------------------------------------------------------
 
+// Lines joined with CR LF after each.
+std::string crLfJoined(const std::vector<std::string>& lines);
+
 // Writes a text file of CR LF lines so that saving never destroys what was there: the text is
 // collected, then commit() writes it to a new temporary file in the target's folder and renames
 // that over the target. A failure throws FileError and leaves the old file untouched; a writer

@@ -82,12 +82,6 @@ void FolderFileChooser::setPattern(const QString& pattern)
     refresh();
 }
 
-QString FolderFileChooser::selectedFile() const
-{
-    const QListWidgetItem* item = files_->currentItem();
-    return item ? item->text() : QString();
-}
-
 void FolderFileChooser::refresh()
 {
     path_->setText(folder_);

@@ -22,8 +22,6 @@ public:
     QString pattern() const { return pattern_; }
     // Patterns such as "*.inp" or "*.ot*", matched without regard to case.
     void setPattern(const QString& pattern);
-    // The file name picked in the list, empty when none.
-    QString selectedFile() const;
     // Lists the folder again.
     void refresh();
 

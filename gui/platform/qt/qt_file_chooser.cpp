@@ -21,9 +21,7 @@ std::string chosenPath(const FileRequest& request, const std::string& folder, co
                                 pattern.find_first_of("*?", 2) == std::string::npos;
     if (request.purpose == FileRequest::Purpose::Save && plainExtension && file.find('.') == std::string::npos)
         file += pattern.substr(1);
-    if (!file.empty() && file.front() == '/')
-        return file;
-    return folder.empty() || folder.back() == '/' ? folder + file : folder + "/" + file;
+    return folder.empty() ? file : pathInFolder(folder, file);
 }
 
 std::optional<std::string> QtFileChooser::chooseFile(const FileRequest& request)

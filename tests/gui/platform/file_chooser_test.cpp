@@ -40,6 +40,14 @@ TEST(FileChooser, ListsTheFoldersAndTheMatchingFilesOfAFolder)
     EXPECT_FALSE(listFolder((folder.path() / "c.inp").string(), "*"));
 }
 
+TEST(FileChooser, ATypedNameIsAFileInTheFolderUnlessAbsolute)
+{
+    EXPECT_EQ(pathInFolder("/runs", "trial.ot2"), "/runs/trial.ot2");
+    EXPECT_EQ(pathInFolder("/runs/", "trial.ot2"), "/runs/trial.ot2");
+    EXPECT_EQ(pathInFolder("/", "trial.ot2"), "/trial.ot2");
+    EXPECT_EQ(pathInFolder("/runs", "/keep/a.ot1"), "/keep/a.ot1");
+}
+
 TEST(FileChooser, TheAnswerNamesAFileInTheChosenFolder)
 {
     FileRequest save;

@@ -57,7 +57,7 @@ TEST(BreakdownChart, NoSimulationAndNoEnergy)
     ProjectModel m = reportableProject(app);
     std::vector<std::string> lines = results::frontMatterLines(m, ResultsApp::run());
     lines.push_back("  ***END OF INPUT PROCESSING FOR Test Office");
-    app.write("temp/kcalc$.out", results::crLfJoined(lines));
+    app.write("temp/kcalc$.out", crLfJoined(lines));
     EXPECT_FALSE(results::readBreakdownChart(app.resultsPath()).hasSimulation);
 
     EngineReport report = sampleYear();

@@ -301,7 +301,7 @@ TEST(WriteResultsFrontMatter, WritesTheFileOnlyWhenItIsComplete)
     EXPECT_EQ(outcome.status, FrontMatterOutcome::Status::Written);
     EXPECT_EQ(outcome.projectInfoCaption, "Project Information -- Test Office, Miami, Florida90.1-2016 (Latest Version)");
     const std::string written = app.read("temp/kcalc$.out");
-    EXPECT_EQ(written, results::crLfJoined(frontMatter(m)));
+    EXPECT_EQ(written, crLfJoined(frontMatter(m)));
     EXPECT_TRUE(services.messages.shown.empty());
 
     // A profile number that names no library slot: the zone's error, told to the user, and the

@@ -86,11 +86,11 @@ TEST(LoadCategoryChart, AFileWithoutTheTableIsOfTheWrongFormat)
     ResultsApp app;
     ProjectModel m = reportableProject(app);
     std::vector<std::string> lines = results::frontMatterLines(m, ResultsApp::run());
-    app.write("temp/kcalc$.out", results::crLfJoined(lines));
+    app.write("temp/kcalc$.out", crLfJoined(lines));
     EXPECT_THROW(results::readLoadCategoryChart(app.resultsPath(), GraphView::PeakHeating), results::NoSimulation)
         << "a front matter alone holds no simulation";
     lines.push_back("III.  M O N T H L Y   S U M M A R I E S   O F   ");
-    app.write("temp/kcalc$.out", results::crLfJoined(lines));
+    app.write("temp/kcalc$.out", crLfJoined(lines));
     try {
         results::readLoadCategoryChart(app.resultsPath(), GraphView::PeakHeating);
         FAIL() << "a section III without its load table";

@@ -112,7 +112,7 @@ TEST(SelectViewDialog, RetrievesASetAndKeepsTheProjectsOwnCodeAndType)
         std::vector<std::string> lines = results::frontMatterLines(m, ResultsApp::run());
         for (std::string& line : engineReportLines(sampleYear(true)))
             lines.push_back(line);
-        d.app.write("sets/clinic.ot3", results::crLfJoined(lines));
+        d.app.write("sets/clinic.ot3", crLfJoined(lines));
     }
     d.area.state().outputViewKind = results::OutputViewKind::Retrieve;
     d.area.state().tableChoice = results::TableView::CostAnalysis;

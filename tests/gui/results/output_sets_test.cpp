@@ -1,6 +1,7 @@
 // Saving a run's outputs as an output set and copying a set back.
 #include "gui/results/results_fixture.h"
 #include "results/output_sets.h"
+#include "results/results_state.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,6 @@ TEST(OutputSets, NameChecks)
         EXPECT_EQ(results::isSaveName(c.name), c.save) << c.name;
         EXPECT_EQ(results::isRetrieveName(c.name), c.retrieve) << c.name;
     }
-    EXPECT_EQ(results::outputSetPath("/runs", "trial.ot2"), "/runs/trial.ot2");
-    EXPECT_EQ(results::outputSetPath("/", "trial.ot2"), "/trial.ot2");
-    EXPECT_EQ(results::outputSetPath("/runs", "/keep/a.ot1"), "/keep/a.ot1");
-
     const auto saved = results::saveMembers("/runs/trial.fl3");
     EXPECT_EQ(saved.results, "/runs/trial.ot3");
     EXPECT_EQ(saved.comfort, "/runs/trial-ot3.flt");
@@ -62,6 +59,39 @@ struct SetApp : ResultsApp {
         return names;
     }
 };
+
+TEST(OutputSets, TheSaveDialogOffersANameBesideTheProjectElseTheLastSet)
+{
+    struct Case {
+        const char* prompt;
+        const char* saved;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"/runs/clinic.inp", results::outputNotSavedText, "/runs/clinic.ot1"},
+        {"/runs/clinic.inp", "/sets/last.ot4", "/runs/clinic.ot1"},
+        {"", "/sets/last.ot4", "/sets/last.ot4"},
+        {"ab", "", "New_Project.ot1"},
+        {"", results::outputNotSavedText, "New_Project.ot1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(results::defaultSaveName(c.prompt, c.saved), c.offered) << c.prompt << " " << c.saved;
+}
+
+TEST(OutputSets, TheDialogsOpenInTheProjectFolderOrTheApplicationFolder)
+{
+    EXPECT_EQ(results::folderOf("/runs/clinic.inp"), "/runs");
+    EXPECT_EQ(results::folderOf("/clinic.inp"), "/");
+    EXPECT_EQ(results::folderOf("clinic.inp"), "");
+    ProjectModel m;
+    m.appPath = "/app";
+    m.identity.projectFilePath = "/runs/clinic.inp";
+    EXPECT_EQ(results::outputFolder(m), "/app");
+    m.session.projectFromFile = 1;
+    EXPECT_EQ(results::outputFolder(m), "/runs");
+    m.identity.projectFilePath = "clinic.inp";
+    EXPECT_EQ(results::outputFolder(m), "/app");
+}
 
 TEST(OutputSets, SavesTwoOrFiveFilesAndReplacesTheWholeSet)
 {
@@ -118,11 +148,11 @@ TEST(OutputSets, RetrievesTheReportHourlyFilesAndComfortReport)
     EXPECT_EQ(retrieved.identity.energyCodeCaption, ".. Energy Code= 189.1-2017 (Green Buildings)");
     EXPECT_EQ(retrieved.identity.buildingType, 16);
     EXPECT_TRUE(retrieved.hourlyFiles);
-    EXPECT_EQ(app.read("temp/kcalc$.out"), results::crLfJoined(report));
+    EXPECT_EQ(app.read("temp/kcalc$.out"), crLfJoined(report));
     EXPECT_EQ(app.read("temp/Kcalc$.hry"), "energy\r\n");
     // The comfort report is section IX of the report, line for line.
     const auto ix = std::find_if(report.begin(), report.end(), [](const std::string& l) { return l.rfind("IX.", 0) == 0; });
-    EXPECT_EQ(app.read("temp/Kcalc$.flt"), results::crLfJoined(std::vector<std::string>(ix, report.end())));
+    EXPECT_EQ(app.read("temp/Kcalc$.flt"), crLfJoined(std::vector<std::string>(ix, report.end())));
 
     // A set without hourly files.
     fs::remove(members.temperature);

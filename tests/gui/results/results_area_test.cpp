@@ -94,7 +94,7 @@ TEST(ResultViews, EveryViewOfARunWithoutSimulationSaysSoAndReturnsToTheMainMenu)
     ProjectModel copy = f.model();
     std::vector<std::string> lines = results::frontMatterLines(copy, ResultsApp::run());
     lines.push_back("  ***END OF INPUT PROCESSING FOR Test Office");
-    f.app.write("temp/kcalc$.out", results::crLfJoined(lines));
+    f.app.write("temp/kcalc$.out", crLfJoined(lines));
     auto graph = [](GraphView view) { return [view](results::ResultsArea& a) { a.showGraph(view); }; };
     auto table = [](TableView view) { return [view](results::ResultsArea& a) { a.showTable(view); }; };
     struct Case {

@@ -44,7 +44,7 @@ public:
         std::vector<std::string> lines = results::frontMatterLines(model, run());
         for (std::string& line : engineReportLines(report))
             lines.push_back(std::move(line));
-        write("temp/kcalc$.out", results::crLfJoined(lines));
+        write("temp/kcalc$.out", crLfJoined(lines));
         return lines;
     }
     std::string resultsPath() const { return file("temp/kcalc$.out"); }

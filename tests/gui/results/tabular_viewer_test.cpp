@@ -111,7 +111,7 @@ TEST(TabularViewer, FailuresKeepTheTextShown)
     // A run that stopped after its input: the front matter and the input messages only.
     std::vector<std::string> lines = results::frontMatterLines(v.model, ResultsApp::run());
     lines.push_back("  ***END OF INPUT PROCESSING FOR Test Office");
-    v.app.write("temp/kcalc$.out", results::crLfJoined(lines));
+    v.app.write("temp/kcalc$.out", crLfJoined(lines));
     for (TableView view : {TableView::ZoneData, TableView::MonthlySummary, TableView::WeatherSummary,
                            TableView::SpaceComfort}) {
         services.messages.shown.clear();

@@ -202,6 +202,13 @@ TEST(TextLines, SplitAcceptsCrLfLfAndCr)
     EXPECT_TRUE(splitLines("").empty());
 }
 
+TEST(TextLines, JoinEndsEveryLineWithCrLf)
+{
+    EXPECT_EQ(crLfJoined({"a", "", "b"}), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(crLfJoined({}), "");
+    EXPECT_EQ(splitLines(crLfJoined({"x", "y"})), (std::vector<std::string>{"x", "y"}));
+}
+
 class TextFileWriterTest : public ::testing::Test {
 protected:
     void SetUp() override
