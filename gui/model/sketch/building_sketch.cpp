@@ -44,9 +44,17 @@ OpenedSketch BuildingSketch::open(const ProjectModel& model)
         reading.levels.push_back(blankLevel(1, model.identity.unitSystem == UnitSystem::SI ? 3.5f : 10.0f));
     OpenedSketch opened{BuildingSketch(model.appPath, std::move(reading.levels), reading.gridSize, reading.rotation),
                         std::move(notices)};
+    // One notice for the levels whose files cannot be written (a missing sketch folder fails them all).
+    std::optional<SketchNotice> unwritten;
+    int failures = 0;
     for (int level = 1; level <= opened.sketch.levelCount(); ++level)
-        if (auto notice = opened.sketch.writeLevelFile(level))
-            opened.notices.push_back(*notice);
+        if (auto notice = opened.sketch.writeLevelFile(level); notice && failures++ == 0)
+            unwritten = notice;
+    if (unwritten) {
+        if (failures > 1)
+            unwritten->text += "\n(" + std::to_string(failures - 1) + " more level file(s) could not be written either.)";
+        opened.notices.push_back(*unwritten);
+    }
     return opened;
 }
 

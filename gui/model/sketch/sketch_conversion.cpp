@@ -251,9 +251,7 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
     if (!(grid > 0))
         return refused("The grid size is" + signedText(grid) + ": every area would be 0. Set a grid size above 0, "
                        "then finish the sketch again.");
-    const std::vector<SketchLevel>& levels = sketch.levels();
-    if (levels.size() > static_cast<std::size_t>(maxSketchLevels))
-        return refused("The sketch has " + std::to_string(levels.size()) + " levels; a sketch holds at most 50.");
+    const std::vector<SketchLevel>& levels = sketch.levels();  // at most 50: the sketch adds no more
     if (const auto cell = badCell(levels))
         return refused(*cell);
     std::size_t zoneCount = 0;

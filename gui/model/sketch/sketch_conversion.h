@@ -9,7 +9,7 @@
 // levels.
 //
 // The whole conversion is worked out first and checked against the limits (98 zones, 33
-// surfaces a zone, 3300 segments a level, cells of zones 1 to 25, 50 levels, a grid size above
+// surfaces a zone, 3300 segments a level, cells of zones 1 to 25, a grid size above
 // 0); only then are the files written, all or none, and the project changed. A refusal or a
 // file that cannot be written leaves the project and its files as they were.
 #include "model/files/zone_surface_file.h"

@@ -78,6 +78,19 @@ TEST_F(BuildingSketchTest, AMissingOrBrokenSketchOpensWithOneEmptyLevel)
     EXPECT_NE(broken.notices[0].text.find("3 cell(s) with an unexpected character"), std::string::npos);
 }
 
+TEST_F(BuildingSketchTest, LevelFilesThatCannotBeWrittenAtOpeningAreReportedOnce)
+{
+    writeSketch({test::drawnLevel(1, test::block(2, 2)), test::drawnLevel(2, test::block(2, 2)),
+                 test::drawnLevel(3, test::block(2, 2))});
+    for (int level = 1; level <= 3; ++level)
+        std::filesystem::create_directory(app_.file("sketch/bld_mtx.i" + std::to_string(level)));
+    const OpenedSketch opened = BuildingSketch::open(*model_);
+    EXPECT_EQ(opened.sketch.levelCount(), 3);
+    ASSERT_EQ(opened.notices.size(), 1u);
+    EXPECT_NE(opened.notices[0].text.find("Level 1 could not be written"), std::string::npos);
+    EXPECT_NE(opened.notices[0].text.find("(2 more level file(s) could not be written either.)"), std::string::npos);
+}
+
 TEST_F(BuildingSketchTest, NewSiSketchGetsTheMetricTemplateValues)
 {
     writeSketch({blankLevel(1, 10)});

@@ -134,6 +134,7 @@ TEST(SketchReading, ReadsTolerantlyAndReportsWhatItCannotTake)
     lines.push_back("1a*" + repeated('0', 87) + " ");  // unexpected characters
     lines.push_back(repeated('1', 60));                // a short row: its first 47 cells stay
     lines.push_back("");
+    lines.push_back(repeated('2', 89) + "  ");         // a row widened long ago: a blank in column 90
     const SketchReading reading = readSketchLevels(lines, false);
     ASSERT_EQ(reading.levels.size(), 1u);
     const SketchLevel& level = reading.levels[0];
@@ -143,9 +144,11 @@ TEST(SketchReading, ReadsTolerantlyAndReportsWhatItCannotTake)
     EXPECT_EQ(level.cell(59, 47), 1);
     EXPECT_EQ(level.cell(59, 48), 0);
     EXPECT_EQ(level.cell(59, 90), 0);
+    EXPECT_EQ(level.cell(57, 89), 2);
+    EXPECT_EQ(level.cell(57, 90), 0);
     ASSERT_EQ(reading.problems.size(), 2u);
     EXPECT_NE(reading.problems[0].find("1 line(s) before its first level"), std::string::npos);
-    EXPECT_NE(reading.problems[1].find("2 cell(s) with an unexpected character (the first in row 60, column 2: \"a\")"),
+    EXPECT_NE(reading.problems[1].find("3 cell(s) with an unexpected character (the first in row 60, column 2: \"a\")"),
               std::string::npos)
         << reading.problems[1];
 
