@@ -333,7 +333,7 @@ QWidget* MainMenuForm::buildSteps()
         case 1: command = [&shell] { shell.stepNotAvailable("The weather data selection"); }; break;
         case 2: command = [&shell] { shell.stepNotAvailable("The project information form"); }; break;
         case 3: command = [&shell] { shell.stepNotAvailable("The economic parameters form"); }; break;
-        case 4: command = [&shell] { shell.stepNotAvailable("The building sketch"); }; break;
+        case 4: command = [&shell] { shell.buildingSketch(); }; break;
         case 5: command = [&shell] { shell.stepNotAvailable("The zone description"); }; break;
         case 6: command = [&shell] { shell.executeRun(); }; break;
         }

@@ -37,6 +37,8 @@
 #include "shell/startup_rules.h"
 #include "shell/startup_form.h"
 #include "weather/weather_form.h"
+#include "model/sketch/sketch_step.h"
+#include "sketch/draw_form.h"
 
 #include <QApplication>
 
@@ -139,6 +141,7 @@ void Shell::start(int year, int month, int day)
                      [this] { showMainMenu(); });
     QObject::connect(&forms().form<WeatherForm>(), &WeatherForm::closed, &forms().form<WeatherForm>(),
                      [this] { showMainMenu(); });
+    connectSketch();
 
     // The weather form shows the first region's map, shipped with the weather database.
     const std::string map = paths::appFile(m.appPath, "\\weather\\Region1\\USA.jpg");
@@ -152,6 +155,38 @@ void Shell::start(int year, int month, int day)
     for (const std::string& name : pictures().missing())
         problems.add("the picture " + name + " of the Images folder");
     reportStartupProblems(problems);
+}
+
+// What the sketch editor asks of the main menu.
+void Shell::connectSketch()
+{
+    DrawForm& sketch = forms().form<DrawForm>();
+    QObject::connect(&sketch, &DrawForm::closed, &sketch, [this] { showMainMenu(); });
+    QObject::connect(&sketch, &DrawForm::finished, &sketch, [this] {
+        menuState_.enable("executerun", false);
+        menuState_.enable("Image6", false);
+        showMainMenu();
+    });
+    QObject::connect(&sketch, &DrawForm::helpWanted, &sketch, [this] { showHelp(help::buildingSketch); });
+    QObject::connect(&sketch, &DrawForm::windowSizerWanted, &sketch, [this] { stepNotAvailable("The window sizer"); });
+}
+
+void Shell::buildingSketch()
+{
+    const std::optional<SketchNotice> refused = change(ProjectGroup::Sketch, beginSketchStep);
+    if (refused) {
+        messages().box(refused->text, refused->title, MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    mainMenu().hide();
+    if (!forms().form<DrawForm>().open()) {
+        showMainMenu();
+        return;
+    }
+    change(ProjectGroup::Session, sketchStepOpened);
+    for (const char* name : {"projectinformation", "zonedescription", "Image5"})
+        menuState_.enable(name);
+    showMenuState();
 }
 
 void Shell::startBlankSketch(StartupProblems& problems)

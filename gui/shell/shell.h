@@ -92,6 +92,9 @@ public:
     void showHelpContents();                 // contentitem_Click
     void orientation();                      // Text3_Click
     void checkForUpdates();                  // CheckUpdates_Click
+    // The building sketch step: the sketch editor opens (a new project's first sketch from the
+    // blank template); a sketch that cannot start is told and the main menu stays.
+    void buildingSketch();                   // buildingsketch_Click
     // Commands whose forms come with later versions say so.
     void stepNotAvailable(const std::string& what);
 
@@ -104,6 +107,7 @@ private:
     void startBlankSketch(StartupProblems& problems);
     void offerUnsavedResults();
     void connectResultsArea();
+    void connectSketch();
 
     std::unique_ptr<EngineProcess> engine_;
     std::unique_ptr<ShippedPictures> pictures_;

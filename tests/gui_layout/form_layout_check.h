@@ -12,4 +12,9 @@ namespace haldrix::test {
 // The faults found in `form` as shown now, one line each (empty when there are none).
 std::vector<std::string> layoutFaults(QWidget& form);
 
+// Checks a form as shown now: it is visible and has no layout fault (each one a test failure).
+// With HALDRIX_SCREENSHOTS naming a folder, its picture is saved there as
+// "<screen width>x<screen height>-<name>.png".
+void checkShownForm(QWidget& form, const std::string& name);
+
 }  // namespace haldrix::test
