@@ -41,6 +41,7 @@ private:
 
 CompassWidget::CompassWidget(QWidget* parent) : QWidget(parent)
 {
+    setAccessibleName("Compass");
     dial_ = new Dial(degrees_);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
