@@ -408,8 +408,9 @@ void DrawForm::cancelChanges()
 
 void DrawForm::closeEvent(QCloseEvent* event)
 {
-    // The title bar's close is Cancel Changes, with its question.
-    cancelChanges();
+    // The title bar's close is Cancel Changes, with its question (a hidden editor just closes).
+    if (isVisible())
+        cancelChanges();
     if (isVisible())
         event->ignore();
     else

@@ -192,6 +192,22 @@ TEST_F(DrawFormTest, TheRotationBoxTakesZeroTo359DegreesAndTheViewShowsEveryQuar
     EXPECT_FALSE(view.isVisible());
 }
 
+TEST_F(DrawFormTest, ABuildingTooTallForTheViewIsDrawnOnlyWhenTheUserSaysSo)
+{
+    SketchLevel tower = test::drawnLevel(1, test::block(5, 5), 13, 20);  // 260 feet
+    tower.zoneRecords[1] = {210, 380, 200, 400, 250, 350};
+    writeSketch({tower});
+    DrawForm& form = openForm();
+    IsometricForm& view = context->forms().form<IsometricForm>();
+    services.messages.answers = {MessageAnswer::No};
+    form.view3D();
+    EXPECT_EQ(services.messages.shown.back().title, "!Building Height Alert!");
+    EXPECT_NE(services.lastShown().find("building height of  260 Feet."), std::string::npos) << services.lastShown();
+    EXPECT_FALSE(view.isVisible());
+    form.view3D();  // Yes
+    EXPECT_TRUE(view.isVisible());
+}
+
 TEST_F(DrawFormTest, PrintingWithoutAPrinterWritesAPdfFile)
 {
     writeSketch({test::drawnLevel(1, test::block(10, 5))});
