@@ -437,9 +437,10 @@ void DrawForm::showLevel()
 
 void DrawForm::showNames()
 {
+    // Only a name that changed is set, so that a name being typed keeps its cursor.
     for (int i = 0; i < levelZoneCount; ++i)
-        if (!names_[i]->hasFocus() || names_[i]->text().isEmpty())
-            names_[i]->setText(fromLatin1(editor_->sketch().zoneName(i + 1)));
+        if (const QString name = fromLatin1(editor_->sketch().zoneName(i + 1)); names_[i]->text() != name)
+            names_[i]->setText(name);
 }
 
 void DrawForm::showReadouts()
@@ -521,11 +522,10 @@ void DrawForm::boxFinished(QLineEdit* box)
     BuildingSketch& sketch = editor_->sketch();
     if (box == gridSize_) {
         const double value = numberOf(toLatin1(box->text()));
-        if (auto refused = sketch.setGridSize(static_cast<float>(value))) {
-            gridSize_->setText(fromLatin1(boxText(sketch.gridSize())));
-            context_.messages().box(refused->text, refused->title, MessageButtons::Ok, MessageIcon::Exclamation);
-        }
+        const std::optional<SketchNotice> refused = sketch.setGridSize(static_cast<float>(value));
         gridSize_->setText(fromLatin1(boxText(sketch.gridSize())));
+        if (refused)
+            context_.messages().box(refused->text, refused->title, MessageButtons::Ok, MessageIcon::Exclamation);
     } else if (box == floors_) {
         floors_->setText(fromLatin1(boxText(sketch.floorCount())));
     } else if (box == ceiling_) {

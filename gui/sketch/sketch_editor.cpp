@@ -13,7 +13,8 @@ const char* const addLevelQuestion = "Maximum number of floors will be exceeded!
 const char* const addLevelTitle = "Maximum Levels Exceeded";
 
 SketchEditor::SketchEditor(BuildingSketch sketch, Messages& messages)
-    : sketch_(std::move(sketch)), messages_(messages)
+    : sketch_(std::move(sketch)), messages_(messages),
+      position_(positionReadout(0, 0, sketch_.gridSize())), drag_(pressReadout)
 {
 }
 
