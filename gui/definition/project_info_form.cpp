@@ -235,6 +235,11 @@ void ProjectInfoForm::changeEvent(QEvent* event)
 // The form's activation: captions, units, the hint and every box the project changed.
 void ProjectInfoForm::refresh()
 {
+    // The activation changes the project itself (the energy-code box's text), which must not
+    // start it again.
+    if (refreshing_)
+        return;
+    refreshing_ = true;
     const InfoActivation view = context_.document().edit(ProjectGroup::Identity,
                                                          [this](ProjectModel& m) { return state_.activate(m); });
     setWindowTitle(fromLatin1(view.caption));
@@ -245,6 +250,7 @@ void ProjectInfoForm::refresh()
     if (!view.hintVisible)
         showHint(false);
     showBoxes();
+    refreshing_ = false;
 }
 
 void ProjectInfoForm::showBoxes()

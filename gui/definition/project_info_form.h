@@ -91,6 +91,7 @@ private:
     QMenu* buildingType_ = nullptr;
     QTimer timer_;
     bool closing_ = false;
+    bool refreshing_ = false;
 };
 
 }  // namespace haldrix

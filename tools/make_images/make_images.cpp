@@ -460,7 +460,8 @@ int main(int argc, char* argv[])
     ok &= save(draw(96, 64, [](QPainter& p, int w, int h) {
                    roundedTile(p, w, h, QColor(235, 240, 248), QColor(200, 210, 225));
                    building(p, QRectF(w * 0.08, h * 0.18, w * 0.3, h * 0.7));
-                   badge(p, int(w * 0.55), int(h * 0.5), steel, "90.1");
+                   p.translate(w * 0.42, h * 0.25);
+                   badge(p, int(w * 0.52), int(h * 0.5), steel, "90.1");
                }), dir, "code-901.png");
     ok &= save(draw(96, 64, [](QPainter& p, int w, int h) {
                    roundedTile(p, w, h, QColor(232, 245, 232), QColor(195, 225, 195));

@@ -1,7 +1,9 @@
 #include "definition/economics_rules.h"
 
 #include "definition/building_type_rules.h"
+#include "gui/support/project_fixture.h"
 #include "gui/support/temp_app_folder.h"
+#include "model/files/engine_input.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "support/files.h"
@@ -203,6 +205,61 @@ TEST(EconomicsDefaults, SiConversionOfGasAndWater)
     convertEconomicsDefaultsToSi(e);
     EXPECT_EQ(e[EconomicsField::GasCost], "  9.48");  // 1 / 0.1055054762
     EXPECT_EQ(e[EconomicsField::WaterCost], "     1");
+}
+
+// The values of the economics lines of an engine input as the engine reads them: each one from the
+// ten columns after its key, and the demand rate line's numbers in pairs.
+std::vector<double> engineEconomics(const std::string& input)
+{
+    const std::vector<std::string> lines = splitLines(testsupport::readFile(input));
+    std::vector<double> values;
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at] != "ECONOMICS")
+        ++at;
+    for (std::size_t line = at + 1; line <= at + 11 && line < lines.size(); ++line)
+        values.push_back(numberOf(columns(lines[line], 11, 20)));
+    if (at + 13 < lines.size() && lines[at + 13].rfind("DemChgRate", 0) == 0) {
+        std::string rates = fromColumn(lines[at + 13], 11);
+        for (std::size_t start = rates.find_first_not_of(' '); start != std::string::npos;) {
+            const std::size_t end = rates.find(' ', start);
+            values.push_back(numberOf(rates.substr(start, end - start)));
+            start = end == std::string::npos ? end : rates.find_first_not_of(' ', end);
+        }
+    }
+    return values;
+}
+
+// Lives, rates and prices reach the engine's present-worth and cost calculation as typed, in
+// inch-pound units whatever the project's units.
+TEST(EconomicsDefaults, TheEngineReadsTheValuesAsTyped)
+{
+    const struct {
+        int units;
+        std::array<const char*, economicsBoxCount> typed;
+        std::vector<double> read;  // eleven values, then the demand pairs
+    } cases[] = {
+        {UnitSystem::IP,
+         {"25      ", "20", "25", "0.03", "0.00", "0.12", "0", "1.00", "0.01", "14.00", "0.03"},
+         {25, 20, 25, 0.03, 0, 0.12, 0, 1.0, 0.01, 14.0, 0.03, 100, 5.5, 200, 6.25}},
+        {UnitSystem::SI,  // gas $/GJ and water $/1000 L go back to $/therm and $/1000 gal
+         {"40", "20", "25", "0.05", "", "0.1241", "0", "  9.57", "0.01", "   3.7", "0.03"},
+         {40, 20, 25, 0.05, 0, 0.1241, 0, 1.01, 0.01, 14.01, 0.03, 100, 5.5, 200, 6.25}},
+    };
+    for (const auto& c : cases) {
+        test::ProjectApp app;
+        ProjectModel m = app.smallProject();
+        m.identity.unitSystem = c.units;
+        for (int f = 0; f < economicsBoxCount; ++f)
+            m.economy.economics[static_cast<std::size_t>(f)] = c.typed[static_cast<std::size_t>(f)];
+        m.economy.demandChargeFlag = "Y";
+        m.economy.demandStepCount = 2;
+        m.economy.demandSteps[1] = {"100", "5.5"};
+        m.economy.demandSteps[2] = {"200", "6.25"};
+        const std::vector<double> read = engineEconomics(WriteEngineInput(m, ".5").path);
+        ASSERT_EQ(read.size(), c.read.size()) << c.units;
+        for (std::size_t i = 0; i < read.size(); ++i)
+            EXPECT_NEAR(read[i], c.read[i], 1e-9) << "units " << c.units << ", value " << i;
+    }
 }
 
 }  // namespace
