@@ -143,6 +143,7 @@ EconomicsForm::EconomicsForm(AppContext& context) : context_(context)
     layout->addWidget(costs);
     layout->addLayout(demandRow);
     layout->addLayout(buttons);
+    showDemand();
 }
 
 void EconomicsForm::showForm()

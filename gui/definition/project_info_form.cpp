@@ -88,7 +88,7 @@ ProjectInfoForm::ProjectInfoForm(AppContext& context) : context_(context)
                             QString("Label_%1").arg(i).toLatin1().constData());
         QLineEdit* box = named(new QLineEdit, QString("projectid_%1").arg(i).toLatin1().constData());
         box->setAccessibleName(QString::fromLatin1(infoBoxLabels[static_cast<std::size_t>(i)]).section(':', 0, 0).simplified());
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(36, 'n')));
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(44, 'n')));
         label->setBuddy(box);
         boxes_[static_cast<std::size_t>(i)] = box;
         grid->addWidget(label, i, 0);
@@ -123,8 +123,8 @@ ProjectInfoForm::ProjectInfoForm(AppContext& context) : context_(context)
     auto* notes = named(new QPlainTextEdit(notesText), "Text1");
     notes->setReadOnly(true);
     notes->setAccessibleName("Notes");
-    notes->setMinimumHeight(notes->fontMetrics().lineSpacing() * 6 + 12);
-    notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 6 + 12);
+    notes->setMinimumHeight(notes->fontMetrics().lineSpacing() * 7 + 12);
+    notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 7 + 12);
 
     auto* okButton = namedButton("OK", "OK");
     auto* cancelButton = namedButton("Cancel", "Cancel");
@@ -188,7 +188,7 @@ void ProjectInfoForm::setEnergyCodeColour(std::uint32_t colour)
 {
     QLineEdit* box = boxes_[ProjectInfoField::EnergyCodeName];
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, QColor::fromRgb(colour));
+    palette.setColor(QPalette::Text, QColor::fromRgb(0xFF000000u | colour));
     box->setPalette(palette);
 }
 

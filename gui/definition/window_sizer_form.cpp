@@ -52,10 +52,10 @@ QLabel* label(const QString& text, const char* name, bool wrap = false)
 WindowSizerForm::WindowSizerForm(AppContext& context) : context_(context)
 {
     setWindowTitle("Automatic Window Size and Overhang Selector");
+    // Columns: facade, its compass quadrant, the window percentage, the projection factor.
     auto* grid = new QGridLayout;
-    grid->addWidget(label("<-- Compass Quadrant.", "Label5"), 0, 1);
-    grid->addWidget(label("Tentative Code Limits on Window/Wall Ratios", "Label7", true), 0, 2);
-    grid->addWidget(label("Overhang shade PF (Projection Factor)", "Label4", true), 0, 3);
+    grid->addWidget(label("Tentative Code Limits on Window/Wall Ratios", "Label7"), 0, 3);
+    grid->addWidget(label("Overhang shade PF (Projection Factor)", "Label4"), 0, 4);
     for (int f = 0; f < facadeCount; ++f) {
         const std::size_t i = static_cast<std::size_t>(f);
         grid->addWidget(label(facadeCaptions[f], QString("ElevName_%1").arg(f).toLatin1().constData()), f + 1, 0);
@@ -69,7 +69,7 @@ WindowSizerForm::WindowSizerForm(AppContext& context) : context_(context)
             context_.document().edit(ProjectGroup::Zoning,
                                      [&](ProjectModel& m) { setWindowPercentText(m, f, toLatin1(text)); });
         });
-        grid->addWidget(percent_[i], f + 1, 2);
+        grid->addWidget(percent_[i], f + 1, 3);
         if (f < wallFacadeCount) {
             grid->addWidget(label(QString("  %1").arg(f), QString("Bearing_%1").arg(f).toLatin1().constData()), f + 1, 1);
             projection_[i] = named(new QLineEdit, QString("PF_%1").arg(f).toLatin1().constData());
@@ -78,14 +78,13 @@ WindowSizerForm::WindowSizerForm(AppContext& context) : context_(context)
             projection_[i]->setMaximumWidth(projection_[i]->fontMetrics().horizontalAdvance(QString(10, '0')));
             projection_[i]->installEventFilter(this);
             connect(projection_[i], &QLineEdit::textEdited, this, [this, f] { projectionFactorTouched(f); });
-            grid->addWidget(projection_[i], f + 1, 3);
+            grid->addWidget(projection_[i], f + 1, 4);
         }
     }
-    grid->addWidget(label("% limit by code. (Not actual area)", "Label3", true), facadeCount + 1, 2, 1, 2);
-    grid->addWidget(label("<<=====", "Label6"), 1, 4);
-    grid->addWidget(label("[---Nominal Wall Facing Directions in Terms of Code Definitions---]", "Label8", true),
-                    facadeCount + 2, 0, 1, 5);
-    grid->setColumnStretch(4, 1);
+    grid->addWidget(label("<-- Compass Quadrant.", "Label5"), 1, 2);
+    grid->addWidget(label("<<=====", "Label6"), 1, 5);
+    grid->addWidget(label("% limit by code. (Not actual area)", "Label3"), facadeCount + 1, 3, 1, 2);
+    grid->setColumnStretch(5, 1);
 
     auto* apply = namedButton("CHECK/APPLY    Code Restrictions *", "Apply");
     auto* save = namedButton("Save and Continue Dwg", "SaveExit");
@@ -101,10 +100,10 @@ WindowSizerForm::WindowSizerForm(AppContext& context) : context_(context)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label(introText, "Label1", true));
+    layout->addWidget(label("[---Nominal Wall Facing Directions in Terms of Code Definitions---]", "Label8"));
     layout->addLayout(grid);
     layout->addWidget(label(noteText, "Label2", true));
     layout->addLayout(buttons);
-    setMinimumWidth(fontMetrics().horizontalAdvance(QString(80, 'n')));
 
     connect(&context.document(), &ProjectDocument::changed, this, [this](ProjectGroups groups) {
         if (isVisible() && groups.testFlag(ProjectGroup::Zoning))
