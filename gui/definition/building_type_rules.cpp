@@ -1,6 +1,7 @@
 #include "definition/building_type_rules.h"
 
 #include "model/data/building_type_defaults.h"
+#include "model/data/code_assemblies.h"
 #include "model/files/project_file_writer.h"
 #include "model/text/rounding.h"
 #include "paths/file_path.h"
@@ -335,6 +336,13 @@ void applyBuildingTypeChoice(ProjectModel& m, const BuildingTypeChoice& choice, 
     m.session.typeDefaultsApplied = 1;
     m.session.workflowSteps[WorkflowStep::ProjectInformation] = 1;
     m.session.projectInfoVisited = 1;
+}
+
+bool loadCodeAssembliesForType(ProjectModel& m)
+{
+    if (trimmed(m.weather.climateZone).empty())
+        return false;
+    return LoadCodeAssemblies(m);
 }
 
 std::string typeChangeAlertText()

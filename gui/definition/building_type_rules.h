@@ -97,9 +97,13 @@ void fillInfoBoxesForType(const ProjectModel& model, const BuildingTypeChoice& c
 // the default zone texts of zone slots 1 to 98 with their area per person and the Yes/No answers
 // of slots 1 to 99, the economics and the demand-charge label, the window sizer's default
 // percentages, the type's profile slot (when defaults were applied before) and the flags of a
-// completed choice. Never fails. (The caller then loads the code-default assemblies again, whose
-// columns follow the type's building category.)
+// completed choice. Never fails.
 void applyBuildingTypeChoice(ProjectModel& model, const BuildingTypeChoice& choice, InfoBoxes& boxes);
+// The code-default assemblies follow the building category of the type just applied
+// (nonresidential, residential, semiheated) and the energy code: with the site's climate zone
+// known they are loaded again (LoadCodeAssemblies, which reports its own failure); without one
+// nothing is loaded, since the weather step loads them. Returns whether they were loaded.
+bool loadCodeAssembliesForType(ProjectModel& model);
 
 // ---- Messages of the choice ------------------------------------------------------------------
 

@@ -10,7 +10,6 @@
 #include "definition/building_type_rules.h"
 #include "definition/key_filter.h"
 #include "definition/menu_items.h"
-#include "model/data/code_assemblies.h"
 #include "model/text/error_messages.h"
 #include "platform/messages.h"
 #include "platform/shell_services.h"
@@ -335,7 +334,9 @@ void ProjectInfoForm::chooseBuildingType(int type)
     ProjectDocument& document = context_.document();
     Messages& boxes = context_.messages();
     const ProjectModel& m = document.model();
-    if (type == m.identity.buildingType) {
+    // Only a type already applied to this project is the same type: after New Project the
+    // previous project's type gives its defaults again.
+    if (type == m.identity.buildingType && m.session.typeDefaultsApplied == 1) {
         boxes.box(sameTypeText, sameTypeTitle, MessageButtons::Ok, MessageIcon::None);
         emit mainMenuWanted();
         return;
@@ -366,9 +367,7 @@ void ProjectInfoForm::chooseBuildingType(int type)
         InfoBoxes filled = state_.boxes();
         document.edit(typeChoiceGroups, [&](ProjectModel& edited) {
             applyBuildingTypeChoice(edited, choice, filled);
-            // The code-default assemblies follow the type's building category.
-            if (!trimmed(edited.weather.climateZone).empty())
-                LoadCodeAssemblies(edited);
+            loadCodeAssembliesForType(edited);
         });
         state_.takeBoxes(filled);
     }
@@ -393,7 +392,8 @@ void ProjectInfoForm::ok()
 
 void ProjectInfoForm::cancel()
 {
-    state_.cancel(context_.document().model());
+    context_.document().edit(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Sketch,
+                             [this](ProjectModel& m) { state_.cancel(m); });
     showBoxes();
     closing_ = true;
     hide();

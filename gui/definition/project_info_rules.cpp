@@ -210,10 +210,14 @@ std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
     return std::nullopt;
 }
 
-void ProjectInfoFormState::cancel(const ProjectModel& m)
+void ProjectInfoFormState::cancel(ProjectModel& m)
 {
-    for (int i = 0; i < infoBoxCount; ++i)
-        boxes_[at(i)] = m.identity.projectInfo[at(i)];
+    for (int i = 0; i < infoBoxCount; ++i) {
+        const std::string& project = m.identity.projectInfo[at(i)];
+        if (boxes_[at(i)] != project && reachesProject(i))
+            applyToProject(m, i, project);
+        boxes_[at(i)] = project;
+    }
     filled_ = false;
 }
 

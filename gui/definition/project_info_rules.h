@@ -81,8 +81,9 @@ public:
     // OK: a refusal (the form stays open and nothing is stored), or nothing after the project took
     // the boxes.
     std::optional<InfoNotice> confirm(ProjectModel& model);
-    // Cancel: the boxes return to the project's texts.
-    void cancel(const ProjectModel& model);
+    // Cancel: the boxes return to the project's texts; a rotation typed and taken at once goes
+    // back with its box.
+    void cancel(ProjectModel& model);
 
 private:
     void show(int box, const std::string& text);

@@ -178,7 +178,7 @@ protected:
     void SetUp() override
     {
         for (const char* file : {"Codes/BType10.8-Defaults.txt", "Codes/HVAC-Eff-90.txt", "Codes/HVAC-Eff-gb.txt",
-                                 "Codes/Economics.txt"})
+                                 "Codes/Economics.txt", "Bldg-Prop/ENV-Clim-4.txt"})
             app.write(file, testsupport::readFile(std::string(SOURCE_DIR) + "/data/" + file));
         model = std::make_unique<ProjectModel>();
         model->appPath = app.path();
@@ -253,6 +253,17 @@ TEST_F(BuildingTypeChoiceTest, ASecondChoiceMarksTheTypesProfileSlotInUse)
     for (int kind = 1; kind <= profileKindCount; ++kind)
         EXPECT_EQ(model->profiles.projectProfiles[static_cast<std::size_t>(kind)][2].slotNumber, " 2") << kind;
     EXPECT_EQ(model->zoning.windowPercentByFacade[Facade::North], 40);
+}
+
+TEST_F(BuildingTypeChoiceTest, CodeDefaultsFollowTheTypesCategoryOnceTheClimateZoneIsKnown)
+{
+    EXPECT_FALSE(loadCodeAssembliesForType(*model));  // no site yet: the weather step loads them
+    model->weather.climateZone = " 4A";
+    ASSERT_TRUE(loadCodeAssembliesForType(*model));  // no type: nonresidential
+    EXPECT_EQ(model->envelope.wallTypes[5].uFactor, "  .104");
+    choose(33);  // Residence/Lowrise
+    ASSERT_TRUE(loadCodeAssembliesForType(*model));
+    EXPECT_EQ(model->envelope.wallTypes[5].uFactor, "   .09");
 }
 
 TEST_F(BuildingTypeChoiceTest, SiProjectsTakeConvertedEconomics)

@@ -220,6 +220,16 @@ TEST_F(DefinitionForms, ChangingTheTypeAsksFirstAndTheSameTypeChangesNothing)
     info.chooseBuildingType(34);
     EXPECT_EQ(model().identity.buildingType, 34);
     EXPECT_TRUE(menu().enabled("Image7_5"));
+
+    // A new project takes the same type's defaults again.
+    shell->newProject();
+    chooseCode(EnergyCode::Ashrae901_2016);
+    messages.shown.clear();
+    shell->projectInformation();
+    info.chooseBuildingType(34);
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle();
+    EXPECT_EQ(model().identity.projectInfo[ProjectInfoField::BuildingType], "Retail/Mall Stores.. 34");
+    EXPECT_EQ(model().session.workflowSteps[WorkflowStep::ProjectInformation], 1);
 }
 
 TEST_F(DefinitionForms, TypedEconomicsSurviveTheDemandFormAndCancelStoresNone)

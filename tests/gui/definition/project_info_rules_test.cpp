@@ -170,6 +170,15 @@ TEST_F(ProjectInfoRules, UndoLastRestoresTheLastChangesInTurnAndCancelDropsTheRe
 
 TEST_F(ProjectInfoRules, RotationAndFloorAreaReachTheProjectAtOnce)
 {
+    m->identity.projectInfo[ProjectInfoField::Rotation] = " 15";
+    form.close();
+    form.activate(*m);
+    form.edited(ProjectInfoField::Rotation, " 45");
+    ProjectInfoFormState::applyToProject(*m, ProjectInfoField::Rotation, " 45");
+    EXPECT_FLOAT_EQ(m->sketch.buildingRotation, 45);
+    form.cancel(*m);  // the typed rotation goes back with its box
+    EXPECT_FLOAT_EQ(m->sketch.buildingRotation, 15);
+
     EXPECT_TRUE(ProjectInfoFormState::reachesProject(ProjectInfoField::Rotation));
     EXPECT_FALSE(ProjectInfoFormState::reachesProject(ProjectInfoField::SchemeNumber));
     ProjectInfoFormState::applyToProject(*m, ProjectInfoField::Rotation, " 30");
