@@ -122,14 +122,15 @@ void WindowSizerForm::showForm()
 
 void WindowSizerForm::showBoxes()
 {
-    const WindowSizerBoxes& boxes = context_.document().model().zoning.windowSizer;
+    const ProjectModel& m = context_.document().model();
+    const WindowSizerBoxes& boxes = m.zoning.windowSizer;
     for (int f = 0; f < facadeCount; ++f) {
         const QString text = fromLatin1(boxes.percentTexts[static_cast<std::size_t>(f)]);
         if (percent_[static_cast<std::size_t>(f)]->text() != text)
             percent_[static_cast<std::size_t>(f)]->setText(text);
     }
     for (int f = 0; f < wallFacadeCount; ++f) {
-        const QString text = fromLatin1(boxes.projectionFactorTexts[static_cast<std::size_t>(f)]);
+        const QString text = fromLatin1(m.zoning.projectionFactorTexts[static_cast<std::size_t>(f)]);
         if (projection_[static_cast<std::size_t>(f)]->text() != text)
             projection_[static_cast<std::size_t>(f)]->setText(text);
     }

@@ -63,7 +63,7 @@ SizerCheck CheckWindowSizer(ProjectModel& m)
 {
     loadWindowSizer(m);
     WindowSizerBoxes& boxes = m.zoning.windowSizer;
-    auto& ratios = boxes.windowRatioByFacade;
+    auto& ratios = m.zoning.windowRatioByFacade;
     SizerCheck result;
 
     // The east/west limit follows the north and south ratios after their correction, so those
@@ -79,7 +79,7 @@ SizerCheck CheckWindowSizer(ProjectModel& m)
 
     double projectionFactors[wallFacadeCount];
     for (int f = 0; f < wallFacadeCount; ++f)
-        projectionFactors[f] = numberOf(boxes.projectionFactorTexts[at(f)]);
+        projectionFactors[f] = numberOf(m.zoning.projectionFactorTexts[at(f)]);
     const bool checkOverhangs = overhangsChecked(m.weather.climateZone);
     const double latitude = m.weather.siteLatitude;
     auto raiseProjectionFactor = [&](int facade, const std::string& text) {
@@ -160,9 +160,9 @@ SizerNotice SaveWindowSizer(ProjectModel& m)
     for (int f = 0; f < facadeCount; ++f) {
         const auto percent = integerOf(numberOf(boxes.percentTexts[at(f)]));
         m.zoning.windowPercentByFacade[at(f)] = percent ? *percent : 0;
-        boxes.windowRatioByFacade[at(f)] = RoundTo(m.zoning.windowPercentByFacade[at(f)] / 100.0, 2);
+        m.zoning.windowRatioByFacade[at(f)] = RoundTo(m.zoning.windowPercentByFacade[at(f)] / 100.0, 2);
         for (int z = 1; z <= maxZones; ++z)
-            m.zoning.zones[at(z)].windowFraction[at(f)] = boxes.windowRatioByFacade[at(f)];
+            m.zoning.zones[at(z)].windowFraction[at(f)] = m.zoning.windowRatioByFacade[at(f)];
     }
     const std::string crlf = "\r\n";
     return {"Window areas specified will later be applied to all zones." + crlf + crlf +

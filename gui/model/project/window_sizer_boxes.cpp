@@ -23,10 +23,10 @@ void loadWindowSizer(ProjectModel& model)
     for (int f = 0; f < facadeCount; ++f) {
         const int percent = model.zoning.windowPercentByFacade[at(f)];
         boxes.percentTexts[at(f)] = signedText(percent);
-        boxes.windowRatioByFacade[at(f)] = static_cast<float>(percent) / 100;
+        model.zoning.windowRatioByFacade[at(f)] = static_cast<float>(percent) / 100;
     }
     for (int f = 0; f < wallFacadeCount; ++f)
-        boxes.projectionFactorTexts[at(f)] = designedProjectionFactors[f];
+        model.zoning.projectionFactorTexts[at(f)] = designedProjectionFactors[f];
 }
 
 void unloadWindowSizer(ProjectModel& model)
@@ -34,7 +34,8 @@ void unloadWindowSizer(ProjectModel& model)
     WindowSizerBoxes& boxes = model.zoning.windowSizer;
     boxes.loaded = false;
     boxes.percentTexts = {};
-    boxes.projectionFactorTexts = {};
+    for (int f = 0; f < wallFacadeCount; ++f)
+        model.zoning.projectionFactorTexts[at(f)] = designedProjectionFactors[f];
 }
 
 void setWindowPercentText(ProjectModel& model, int facade, const std::string& text)
@@ -42,7 +43,7 @@ void setWindowPercentText(ProjectModel& model, int facade, const std::string& te
     loadWindowSizer(model);
     WindowSizerBoxes& boxes = model.zoning.windowSizer;
     boxes.percentTexts.at(at(facade)) = text;
-    boxes.windowRatioByFacade.at(at(facade)) = static_cast<float>(numberOf(text) / 100);
+    model.zoning.windowRatioByFacade.at(at(facade)) = static_cast<float>(numberOf(text) / 100);
 }
 
 std::string projectionFactorDigits(const std::string& text)
@@ -57,19 +58,19 @@ std::string projectionFactorDigits(const std::string& text)
 void setProjectionFactorText(ProjectModel& model, int facade, const std::string& text)
 {
     loadWindowSizer(model);
-    model.zoning.windowSizer.projectionFactorTexts.at(at(facade)) = projectionFactorDigits(text);
+    model.zoning.projectionFactorTexts.at(at(facade)) = projectionFactorDigits(text);
 }
 
 const std::string& projectionFactorText(ProjectModel& model, int facade)
 {
     loadWindowSizer(model);
-    return model.zoning.windowSizer.projectionFactorTexts.at(at(facade));
+    return model.zoning.projectionFactorTexts.at(at(facade));
 }
 
 float windowRatio(ProjectModel& model, int facade)
 {
     loadWindowSizer(model);
-    return model.zoning.windowSizer.windowRatioByFacade.at(at(facade));
+    return model.zoning.windowRatioByFacade.at(at(facade));
 }
 
 }  // namespace haldrix

@@ -1,10 +1,10 @@
 #pragma once
 // The window sizer's boxes: the window-to-wall percentage of each facade and the skylight
-// percentage of the roof as typed, the overhang projection factor of each wall facade, and the
-// ratios that the sketch turns into glass areas. Other parts of the program read and write them
-// while the sizer's window is closed (the building-type choice writes default percentages, the
-// sketch reads the ratios and projection factors), so they live with the project, not in the
-// window.
+// percentage of the roof as typed, and with them the overhang projection factor of each wall
+// facade and the ratios that the sketch turns into glass areas (ZoneTables::projectionFactorTexts
+// and windowRatioByFacade). Other parts of the program read and write them while the sizer's
+// window is closed (the building-type choice writes default percentages, the sketch reads the
+// ratios and projection factors), so they live with the project, not in the window.
 #include "model/project/project_codes.h"
 
 #include <array>
@@ -20,9 +20,7 @@ struct WindowSizerBoxes {
     // The boxes were filled from the committed percentages (the sizer is loaded); a new project,
     // a project read and Cancel All Changes empty them, and the next use fills them again.
     bool loaded = false;
-    std::array<std::string, facadeCount> percentTexts;                // "WinAr", by Facade
-    std::array<std::string, wallFacadeCount> projectionFactorTexts;   // "PF", by Facade 0 to 3
-    std::array<float, facadeCount + 1> windowRatioByFacade{};         // by Facade; 5 unused
+    std::array<std::string, facadeCount> percentTexts;  // "WinAr", by Facade
 };
 
 // The projection factors a freshly loaded sizer shows: none on the north wall, a quarter of the
@@ -32,7 +30,8 @@ inline constexpr const char* designedProjectionFactors[wallFacadeCount] = {"0.",
 // Loads the boxes when they are not loaded: each percentage box shows the signed text of the
 // committed percentage, each ratio follows it, the projection factors start as designed.
 void loadWindowSizer(ProjectModel& model);
-// Empties the boxes; the next use loads them again.
+// Empties the boxes; the next use loads them again. The projection factors show as designed
+// meanwhile.
 void unloadWindowSizer(ProjectModel& model);
 
 // A percentage box gets `text` (loading the boxes first); the facade's ratio follows the number

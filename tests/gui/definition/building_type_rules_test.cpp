@@ -240,7 +240,7 @@ TEST_F(BuildingTypeChoiceTest, AnOfficeFillsProjectZonesEconomicsAndWindows)
     EXPECT_EQ(m.zoning.windowPercentByFacade, (std::array<int, facadeCount>{40, 40, 40, 40, 3}));
     EXPECT_EQ(m.zoning.savedWindowPercentByFacade, m.zoning.windowPercentByFacade);
     EXPECT_EQ(m.zoning.windowSizer.percentTexts[Facade::East], " 40");
-    EXPECT_FLOAT_EQ(m.zoning.windowSizer.windowRatioByFacade[Facade::Roof], 0.03f);
+    EXPECT_FLOAT_EQ(m.zoning.windowRatioByFacade[Facade::Roof], 0.03f);
     EXPECT_EQ(m.session.workflowSteps[WorkflowStep::ProjectInformation], 1);
     EXPECT_EQ(m.session.typeDefaultsApplied, 1);
 }

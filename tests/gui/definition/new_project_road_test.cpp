@@ -202,6 +202,7 @@ TEST_F(NewProjectRoad, DefinedFromNothingSavedAndReadBack)
     EXPECT_EQ(m.economy.demandSteps[2].kwIncrement, "200");
     EXPECT_EQ(m.economy.demandSteps[2].charge, "6.25");
     EXPECT_EQ(m.zoning.windowPercentByFacade, (std::array<int, facadeCount>{30, 35, 40, 35, 3}));
+    EXPECT_FLOAT_EQ(m.zoning.windowRatioByFacade[Facade::East], 0.35f);  // what a new sketch takes
     EXPECT_EQ(m.zoning.surfaces[1][2].shading, " N0. N0. T.3");
     EXPECT_EQ(m.zoning.surfaces[1][3].shading, " N0. N0. T.25");
     const ZoneRecord& zone = m.zoning.zones[1];

@@ -33,10 +33,10 @@ struct Sizer {
         return *this;
     }
     const std::string& box(int f) const { return m->zoning.windowSizer.percentTexts[static_cast<std::size_t>(f)]; }
-    float ratio(int f) const { return m->zoning.windowSizer.windowRatioByFacade[static_cast<std::size_t>(f)]; }
+    float ratio(int f) const { return m->zoning.windowRatioByFacade[static_cast<std::size_t>(f)]; }
     const std::string& factor(int f) const
     {
-        return m->zoning.windowSizer.projectionFactorTexts[static_cast<std::size_t>(f)];
+        return m->zoning.projectionFactorTexts[static_cast<std::size_t>(f)];
     }
     std::unique_ptr<ProjectModel> m;
 };
