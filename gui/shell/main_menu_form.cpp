@@ -189,7 +189,7 @@ void MainMenuForm::buildMenus()
 
     QAction* code = bar->addAction("&Energy Code Details");
     remember("Code", code);
-    connect(code, &QAction::triggered, this, [&shell] { shell.stepNotAvailable("The energy code form"); });
+    connect(code, &QAction::triggered, this, [&shell] { shell.showCodeOptions(); });
 
     QMenu* help = bar->addMenu("&Help");
     remember("Helpmenu", help->menuAction());
@@ -233,8 +233,8 @@ QWidget* MainMenuForm::buildToolbar()
             case 2: shell.showViewOutput(); break;
             case 3: shell.stepNotAvailable("The materials catalog"); break;
             case 4: shell.stepNotAvailable("The HVAC systems catalog"); break;
-            case 5: shell.stepNotAvailable("The choice of the 90.1 energy code"); break;
-            case 6: shell.stepNotAvailable("The choice of the 189.1 green building standard"); break;
+            case 5: shell.energyStandard(2); break;
+            case 6: shell.energyStandard(3); break;
             case 7: shell.showHelpContents(); break;
             case 8: shell.exitProgram(); break;
             case 9: shell.orientation(); break;
@@ -329,11 +329,11 @@ QWidget* MainMenuForm::buildSteps()
         }
         std::function<void()> command;
         switch (i) {
-        case 0: command = [&shell] { shell.stepNotAvailable("The energy code selection"); }; break;
-        case 1: command = [&shell] { shell.stepNotAvailable("The weather data selection"); }; break;
-        case 2: command = [&shell] { shell.stepNotAvailable("The project information form"); }; break;
-        case 3: command = [&shell] { shell.stepNotAvailable("The economic parameters form"); }; break;
-        case 4: command = [&shell] { shell.stepNotAvailable("The building sketch"); }; break;
+        case 0: command = [&shell] { shell.codeStatus(); }; break;
+        case 1: command = [&shell] { shell.weatherData(); }; break;
+        case 2: command = [&shell] { shell.projectInformation(); }; break;
+        case 3: command = [&shell] { shell.economicsData(); }; break;
+        case 4: command = [&shell] { shell.buildingSketch(); }; break;
         case 5: command = [&shell] { shell.stepNotAvailable("The zone description"); }; break;
         case 6: command = [&shell] { shell.executeRun(); }; break;
         }

@@ -135,8 +135,7 @@ void Shell::start(int year, int month, int day)
     }
     menuState_.unitsCaption = unitsCaption(m);
     showMenuState();
-    QObject::connect(&forms().form<ProjectInfoForm>(), &ProjectInfoForm::closed, &forms().form<ProjectInfoForm>(),
-                     [this] { showMainMenu(); });
+    connectDefinitionForms();
     QObject::connect(&forms().form<WeatherForm>(), &WeatherForm::closed, &forms().form<WeatherForm>(),
                      [this] { showMainMenu(); });
 

@@ -1,12 +1,17 @@
 #include "form_layout_check.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace haldrix::test {
 
@@ -108,6 +113,22 @@ std::vector<std::string> layoutFaults(QWidget& form)
     }
     checkChildren(form, faults);
     return faults;
+}
+
+void checkShownForm(QWidget& form, const std::string& name)
+{
+    QApplication::processEvents();
+    ASSERT_TRUE(form.isVisible()) << name;
+    for (const std::string& fault : layoutFaults(form))
+        ADD_FAILURE() << name << ": " << fault;
+    if (const char* folder = std::getenv("HALDRIX_SCREENSHOTS")) {
+        const QRect screen = form.screen()->geometry();
+        form.grab().save(QString("%1/%2x%3-%4.png")
+                             .arg(folder)
+                             .arg(screen.width())
+                             .arg(screen.height())
+                             .arg(QString::fromStdString(name)));
+    }
 }
 
 }  // namespace haldrix::test

@@ -12,4 +12,8 @@ namespace haldrix::test {
 // The faults found in `form` as shown now, one line each (empty when there are none).
 std::vector<std::string> layoutFaults(QWidget& form);
 
+// Fails the running test for each fault of `form` as shown now (it must be shown), and with
+// HALDRIX_SCREENSHOTS naming a folder saves its picture there as <width>x<height>-<name>.png.
+void checkShownForm(QWidget& form, const std::string& name);
+
 }  // namespace haldrix::test

@@ -456,6 +456,26 @@ int main(int argc, char* argv[])
                    arrowRight(p, w, h, QColor(220, 60, 50));
                }), dir, "hint-pointer-left.png");
 
+    // The energy-code form's two choices and project information's pointer at its menu.
+    ok &= save(draw(96, 64, [](QPainter& p, int w, int h) {
+                   roundedTile(p, w, h, QColor(235, 240, 248), QColor(200, 210, 225));
+                   building(p, QRectF(w * 0.08, h * 0.18, w * 0.3, h * 0.7));
+                   p.translate(w * 0.42, h * 0.25);
+                   badge(p, int(w * 0.52), int(h * 0.5), steel, "90.1");
+               }), dir, "code-901.png");
+    ok &= save(draw(96, 64, [](QPainter& p, int w, int h) {
+                   roundedTile(p, w, h, QColor(232, 245, 232), QColor(195, 225, 195));
+                   leafShape(p, QRectF(w * 0.08, h * 0.2, w * 0.3, h * 0.6));
+                   p.setPen(leaf.darker(160));
+                   p.setFont(boldFont(int(h * 0.3)));
+                   p.drawText(QRectF(w * 0.38, 0, w * 0.6, h), Qt::AlignCenter, "189.1");
+               }), dir, "code-189.png");
+    ok &= save(draw(22, 36, [](QPainter& p, int w, int h) {
+                   p.translate(0, h);
+                   p.rotate(-90);
+                   arrowRight(p, h, w, QColor(220, 60, 50));
+               }), dir, "hint-arrow-up.png");
+
     // Pictures of the main menu's two retrieve buttons and the 3-D decoration.
     ok &= save(draw(56, 56, [](QPainter& p, int w, int h) {
                    documentSheet(p, QRectF(w * 0.3, h * 0.06, w * 0.55, h * 0.7));

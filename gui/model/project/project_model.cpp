@@ -44,7 +44,9 @@ void ProjectModel::startNewProject()
     for (int i = 0; i <= EconomicsField::WaterEscalation; ++i)
         economy.economics[static_cast<std::size_t>(i)].clear();
     economy.demandChargeFlag.clear();
+    economy.demandCaption.clear();
     identity.inputFormatNumber = 4;
+    unloadWindowSizer(*this);
 }
 
 void ProjectModel::startReadProject()
@@ -57,6 +59,7 @@ void ProjectModel::startReadProject()
         weather.designTemps[static_cast<std::size_t>(i)].clear();
     for (DemandStep& step : economy.demandSteps)
         step = DemandStep{};
+    unloadWindowSizer(*this);
 }
 
 int buildingCategoryOf(int buildingType)
