@@ -134,6 +134,8 @@ void Shell::start(int year, int month, int day)
         menuState_.show("Image11");
     }
     menuState_.unitsCaption = unitsCaption(m);
+    menuState_.weatherStepCaption = weatherStepCaption(m);
+    menuState_.weatherStepTip = weatherStepTip(m);
     showMenuState();
     QObject::connect(&forms().form<ProjectInfoForm>(), &ProjectInfoForm::closed, &forms().form<ProjectInfoForm>(),
                      [this] { showMainMenu(); });
