@@ -13,8 +13,7 @@ namespace haldrix {
 
 namespace {
 
-const char* const regionNames[] = {"", "USA", "Canada", "Africa", "Asia", "Europe", "CS-America", "Russia",
-                                   "Australia-SW-Pacific"};
+const char* const* const regionNames = weatherRegionStems;
 
 bool exists(const std::string& path)
 {
@@ -71,8 +70,7 @@ void writeUnitsDefault(const ProjectModel& model, int unitSystem)
 
 std::string regionCityFilePath(const ProjectModel& model, int region)
 {
-    return paths::appFile(model.appPath, std::string("\\Weather\\Weth") + std::to_string(region) + "-" +
-                                      regionNames[region] + ".asc");
+    return paths::appFile(model.appPath, "\\Weather\\" + regionFileName(region));
 }
 
 std::string regionMapListPath(const ProjectModel& model, int region)

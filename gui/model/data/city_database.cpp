@@ -128,6 +128,14 @@ void keepLineOne(CityRecord& changed, const CityRecord& from)
 
 }  // namespace
 
+const char* const weatherRegionStems[9] = {"", "USA", "Canada", "Africa", "Asia", "Europe", "CS-America", "Russia",
+                                           "Australia-SW-Pacific"};
+
+std::string regionFileName(int region)
+{
+    return "Weth" + std::to_string(region) + "-" + weatherRegionStems[region] + ".asc";
+}
+
 std::string CityRecord::city() const
 {
     return location.substr(0, location.find(','));

@@ -19,6 +19,11 @@
 
 namespace haldrix {
 
+// The file stems of the weather regions 1 to 8 ("USA" .. "Australia-SW-Pacific").
+extern const char* const weatherRegionStems[9];
+// "Weth1-USA.asc": the name of a region's file in the Weather folder.
+std::string regionFileName(int region);
+
 constexpr int cityRecordLineCount = 10;
 constexpr int cityRecordLimit = 6000;   // records of a region file the readers look at
 constexpr std::size_t cityLocationWidth = 40;
