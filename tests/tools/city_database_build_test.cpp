@@ -51,8 +51,9 @@ haldrix::RegionCities shippedRegion(int region)
     return haldrix::readRegionCities((root / "data" / "Weather" / haldrix::regionFileName(region)).string());
 }
 
-const CityRecord& shippedCity(const haldrix::RegionCities& cities, const std::string& city)
+CityRecord shippedCity(int region, const std::string& city)
 {
+    const haldrix::RegionCities cities = shippedRegion(region);
     const auto at = haldrix::findCity(cities, city);
     if (!at)
         throw std::runtime_error("no city " + city);
@@ -146,18 +147,18 @@ TEST(CityDatabaseBuild, LongitudesAndTimeZonesAreWestPositiveAsTheEngineTakesThe
     EXPECT_FALSE(std::signbit(standardMeridian(0)));
 
     // The shipped records, read back: west of Greenwich, east of it, and across the date line.
-    const CityRecord& miami = shippedCity(shippedRegion(1), "Miami Intl AP");
+    const CityRecord miami = shippedCity(1, "Miami Intl AP");
     EXPECT_DOUBLE_EQ(miami.longitude, 80.3);
     EXPECT_DOUBLE_EQ(miami.timeZone, 75);
-    const CityRecord& honolulu = shippedCity(shippedRegion(1), "Honolulu Intl AP");
+    const CityRecord honolulu = shippedCity(1, "Honolulu Intl AP");
     EXPECT_DOUBLE_EQ(honolulu.longitude, 157.93);
     EXPECT_DOUBLE_EQ(honolulu.timeZone, 150);
-    const CityRecord& orly = shippedCity(shippedRegion(5), "Paris Orly");
+    const CityRecord orly = shippedCity(5, "Paris Orly");
     EXPECT_DOUBLE_EQ(orly.longitude, -2.4);
     EXPECT_DOUBLE_EQ(orly.timeZone, -15);
-    const CityRecord& heathrowSide = shippedCity(shippedRegion(5), "London Gatwick");
-    EXPECT_GT(heathrowSide.longitude, 0.0);
-    const CityRecord& nadi = shippedCity(shippedRegion(8), "Nadi");
+    const CityRecord gatwick = shippedCity(5, "London Gatwick");
+    EXPECT_GT(gatwick.longitude, 0.0);
+    const CityRecord nadi = shippedCity(8, "Nadi");
     EXPECT_DOUBLE_EQ(nadi.longitude, -177.45);
     EXPECT_DOUBLE_EQ(nadi.timeZone, -180);
 }
@@ -169,7 +170,7 @@ TEST(CityDatabaseBuild, StationFieldKeepsTheLastFiveDigits)
     EXPECT_EQ(stationNumber("8250"), "08250");
     EXPECT_EQ(stationNumber("-"), "-----");
     EXPECT_EQ(stationNumber(""), "-----");
-    EXPECT_EQ(shippedCity(shippedRegion(1), "Miami Intl AP").station, "22020");
+    EXPECT_EQ(shippedCity(1, "Miami Intl AP").station, "22020");
 }
 
 TEST(CityDatabaseBuild, ClimateZonesCarryTheirMoistureLetter)
@@ -287,7 +288,6 @@ TEST(CityDatabaseBuild, EstimatedCitiesAreMarkedAndSourced)
             EXPECT_NE(record.leadText.find("climate zone "), std::string::npos) << record.leadText;
             if (fromNormals) {
                 ++estimated;
-                EXPECT_NE(record.leadText.find("climate zone estimated"), std::string::npos);
                 EXPECT_EQ(record.station, "-----");
             }
         }

@@ -117,6 +117,7 @@ CitySources readCitySources(const std::filesystem::path& root)
         city.latitude = row.number("lat");
         city.eastLongitude = row.number("lon_east");
         city.utcOffset = row.number("tz");
+        city.publishedZone = row.text("zone");
         city.elevationKnown = row.has("elev_m");
         city.elevationM = city.elevationKnown ? row.number("elev_m") : 0.0;
         const Monthly highs = monthlyColumns(row, "tmax_");

@@ -57,6 +57,7 @@ struct NormalsCity {
     std::array<NormalMonth, 12> months{};
     Monthly rainMm{};
     bool rainKnown = false;
+    std::string publishedZone;  // empty when none was found
 };
 
 // Precipitation normals of a city near real stations.

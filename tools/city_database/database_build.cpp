@@ -127,10 +127,12 @@ CityRecord normalsRecord(const NormalsCity& city)
     const double cdd10 = degreeDays(mean, deviation, 50.0, false) / 1.8;
     const char letter =
         city.rainKnown ? moistureByPrecipitation(meanC, city.rainMm, city.latitude) : moistureByDewPoint(mean, dew);
-    const std::string zone = climateZoneText(thermalZone(hdd18, cdd10), letter);
+    const bool published = !city.publishedZone.empty();
+    const std::string zone = published ? city.publishedZone : climateZoneText(thermalZone(hdd18, cdd10), letter);
 
     r.leadText = "Estimated from WMO climate normals (" + city.source + (city.period.empty() ? "" : ", " + city.period) +
-                 "); climate zone estimated" + (city.elevationKnown ? "" : "; elevation not known");
+                 "); climate zone " + (published ? "published" : "estimated") +
+                 (city.elevationKnown ? "" : "; elevation not known");
     r.placeItem = city.place;
     r.degreeDayText =
         haldrix::degreeDayText(degreeDays(mean, deviation, 65.0, true), degreeDays(mean, deviation, 65.0, false), zone);
