@@ -141,10 +141,15 @@ TEST(CityDatabaseBuild, LongitudesAndTimeZonesAreWestPositiveAsTheEngineTakesThe
                          Case{-171.78, 171.78}, Case{180.0, 180.0}, Case{-180.0, 180.0}})
         EXPECT_DOUBLE_EQ(westLongitude(c.east), c.west) << c.east;
     EXPECT_FALSE(std::signbit(westLongitude(0.0)));
-    EXPECT_DOUBLE_EQ(standardMeridian(-5), 75);
-    EXPECT_DOUBLE_EQ(standardMeridian(10), -150);
-    EXPECT_DOUBLE_EQ(standardMeridian(5.5), -82.5);
-    EXPECT_FALSE(std::signbit(standardMeridian(0)));
+    EXPECT_DOUBLE_EQ(standardMeridian(-5, 80.3), 75);
+    EXPECT_DOUBLE_EQ(standardMeridian(10, -151.2), -150);
+    EXPECT_DOUBLE_EQ(standardMeridian(5.5, -79.87), -82.5);
+    EXPECT_FALSE(std::signbit(standardMeridian(0, 0.45)));
+    // Time zones across the date line: the meridian nearest the site.
+    EXPECT_DOUBLE_EQ(standardMeridian(13, 171.75), 165);    // Apia, UTC+13
+    EXPECT_DOUBLE_EQ(standardMeridian(12, -177.45), -180);  // Nadi, UTC+12
+    EXPECT_DOUBLE_EQ(standardMeridian(12, 176.5), 180);     // east of the line, UTC+12
+    EXPECT_DOUBLE_EQ(standardMeridian(-10, 157.93), 150);   // Honolulu
 
     // The shipped records, read back: west of Greenwich, east of it, and across the date line.
     const CityRecord miami = shippedCity(1, "Miami Intl AP");
@@ -161,6 +166,14 @@ TEST(CityDatabaseBuild, LongitudesAndTimeZonesAreWestPositiveAsTheEngineTakesThe
     const CityRecord nadi = shippedCity(8, "Nadi");
     EXPECT_DOUBLE_EQ(nadi.longitude, -177.45);
     EXPECT_DOUBLE_EQ(nadi.timeZone, -180);
+    const CityRecord apia = shippedCity(8, "Apia");
+    EXPECT_DOUBLE_EQ(apia.longitude, 171.75);
+    EXPECT_DOUBLE_EQ(apia.timeZone, 165);
+
+    // No shipped record puts its clock more than half a day from the sun.
+    for (int r = 1; r <= 8; ++r)
+        for (const CityRecord& record : shippedRegion(r).records)
+            EXPECT_LE(std::abs(record.longitude - record.timeZone), 180.0) << record.location;
 }
 
 TEST(CityDatabaseBuild, StationFieldKeepsTheLastFiveDigits)

@@ -1,5 +1,5 @@
-// Runs the engine's synthetic weather year of every real typical year in the shipped city
-// database and prints how far each month's mean dry bulb, mean daily maximum and mean dew point
+// Runs the engine's synthetic weather year of every city of the shipped city database (real
+// typical years and cities estimated from climate normals alike) and prints how far each month's mean dry bulb, mean daily maximum and mean dew point
 // stray from the record, the worst cities first:
 //   check_city_database REPOSITORY [LIMIT_F]
 // Exits 1 when a city strays more than LIMIT_F (2.5 F unless given).
@@ -18,6 +18,7 @@ namespace {
 
 struct Checked {
     std::string region, location;
+    bool real;
     citydb::SyntheticYear year;
 };
 
@@ -39,9 +40,8 @@ int main(int argc, char** argv)
             if (cities.damaged())
                 throw std::runtime_error(haldrix::regionFileName(r) + ": " + cities.problem);
             for (const haldrix::CityRecord& record : cities.records) {
-                if (record.leadText.rfind("Real typical year", 0) != 0)
-                    continue;
-                checked.push_back({haldrix::weatherRegionStems[r], record.location,
+                const bool real = record.leadText.rfind("Real typical year", 0) == 0;
+                checked.push_back({haldrix::weatherRegionStems[r], record.location, real,
                                    citydb::runSyntheticYear(record)});
             }
         }
@@ -57,7 +57,9 @@ int main(int argc, char** argv)
         for (const citydb::MonthMeans& m : c.year.months)
             for (int k = 0; k < 3; ++k)
                 worst[k] = std::max(worst[k], std::abs(m.year[static_cast<std::size_t>(k)] - m.asked[static_cast<std::size_t>(k)]));
-    std::printf("%zu real typical years checked\n", checked.size());
+    const auto real = std::count_if(checked.begin(), checked.end(), [](const Checked& c) { return c.real; });
+    std::printf("%zu cities checked (%td real typical years, %td estimated)\n", checked.size(), real,
+                static_cast<std::ptrdiff_t>(checked.size()) - real);
     for (int k = 0; k < 3; ++k)
         std::printf("worst %s: %.1f F\n", citydb::monthMeanNames[k], worst[k]);
     std::printf("the ten cities that stray most:\n");
@@ -65,8 +67,8 @@ int main(int argc, char** argv)
         const Checked& c = checked[i];
         const citydb::MonthMeans& m = c.year.months[static_cast<std::size_t>(c.year.worstMonth - 1)];
         const auto k = static_cast<std::size_t>(c.year.worstStatistic);
-        std::printf("  %-20s %-40s month %2d %-18s record %6.1f year %6.1f (%.1f F)\n", c.region.c_str(),
-                    c.location.c_str(), c.year.worstMonth, citydb::monthMeanNames[k], m.asked[k], m.year[k],
+        std::printf("  %-20s %-40s %-9s month %2d %-18s record %6.1f year %6.1f (%.1f F)\n",
+                    c.region.c_str(), c.location.c_str(), c.real ? "real" : "estimated", c.year.worstMonth, citydb::monthMeanNames[k], m.asked[k], m.year[k],
                     c.year.worst);
     }
     const auto beyond = std::count_if(checked.begin(), checked.end(),

@@ -29,10 +29,14 @@ double westLongitude(double eastLongitude)
     return west == 0.0 ? 0.0 : west;  // never "-0"
 }
 
-double standardMeridian(double utcOffsetHours)
+double standardMeridian(double utcOffsetHours, double siteWestLongitude)
 {
-    const double meridian = -15.0 * utcOffsetHours;
-    return meridian == 0.0 ? 0.0 : meridian;
+    double meridian = -15.0 * utcOffsetHours;
+    while (meridian - siteWestLongitude > 180.0)
+        meridian -= 360.0;
+    while (meridian - siteWestLongitude < -180.0)
+        meridian += 360.0;
+    return meridian == 0.0 ? 0.0 : meridian;  // never "-0"
 }
 
 std::string stationNumber(const std::string& wmo)

@@ -17,8 +17,11 @@ using Monthly = std::array<double, 12>;
 // turned, in (-180, 180].
 double westLongitude(double eastLongitude);
 // The standard time meridian of a time zone given in hours from UTC (east positive), in degrees
-// west positive, as the engine takes it: -5 h gives 75, +10 h gives -150.
-double standardMeridian(double utcOffsetHours);
+// west positive, as the engine takes it: -5 h gives 75, +10 h gives -150. Of the meridians 360
+// degrees apart, the one within 180 degrees of the site's west-positive longitude: the engine
+// corrects the clock by (longitude - meridian) / 15 hours, so a +13 h zone west of the date line
+// (Apia, 171.75) takes 165, not -195, and a +12 h zone east of it (Nadi, -177.45) takes -180.
+double standardMeridian(double utcOffsetHours, double siteWestLongitude);
 // The five-character station field from a WMO number: its last five characters (a six-digit
 // typical-year number such as 722020 keeps 22020); a shorter number gets leading zeros; a source
 // without a number gives "-----".

@@ -51,7 +51,7 @@ void setPosition(CityRecord& r, double latitude, double eastLongitude, double ut
 {
     r.latitude = haldrix::RoundTo(latitude, 2);
     r.longitude = haldrix::RoundTo(westLongitude(eastLongitude), 2);
-    r.timeZone = standardMeridian(utcOffset);
+    r.timeZone = standardMeridian(utcOffset, r.longitude);
     r.elevation = haldrix::RoundTo(elevationFeet, 0);
 }
 
