@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         Climate{6, "Mexico City"}, Climate{6, "Havana-Jose Marti"}, Climate{6, "Bogota"}, Climate{6, "Campinas"},
         // Australia, New Zealand and the tropics of the south-west Pacific
         Climate{8, "Darwin Airport"}, Climate{8, "Alice Springs Airport"}, Climate{8, "Hobart-Ellerslie Road"},
-        Climate{8, "Invercargill"}, Climate{8, "Changi Intl AP"}, Climate{8, "Nadi"}),
+        Climate{8, "Invercargill"}, Climate{8, "Changi Intl AP"}, Climate{8, "Nadi"},
+        // Cities estimated from climate normals (Apia: a clock across the date line)
+        Climate{3, "Khartoum"}, Climate{4, "Dubai"}, Climate{5, "Kyiv"}, Climate{8, "Apia"}),
     [](const auto& instance) {
         std::string name;
         for (const char c : std::string(instance.param.city))
