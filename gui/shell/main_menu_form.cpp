@@ -53,8 +53,8 @@ struct Step {
 };
 const Step steps[7] = {
     {"CodeStatus", "1. Energy code selection.", "Energy code selection tips.", "Image12", "step-code.png"},
-    {"weatherdata", "2. Weather Data Selection               (>4700-Int'l City Database)",
-     "Select weather data file from 4777 cities.", nullptr, nullptr},
+    // The number of cities joins the caption and tip once the start-up has counted them.
+    {"weatherdata", "2. Weather Data Selection", "Select weather data file.", nullptr, nullptr},
     {"projectinformation", "3. Project Information", "Selects or shows general project data.", "Image1",
      "step-project.png"},
     {"economicsdata", "4. Economic Parameters", "Enter or display financial data.", "Image3", "step-economics.png"},
@@ -364,7 +364,7 @@ QWidget* MainMenuForm::buildSide()
         if (!strip.isNull())
             frame->setPixmap(strip.copy((i - 1) * width, 0, width, strip.height()));
         frame->setFixedSize(width, strip.isNull() ? 90 : strip.height());
-        frame->setToolTip("Select weather data file from 3070 cities.");
+        frame->setToolTip("Select weather data file.");
         remember(indexedName("Image2", i), frame);
         stack->addWidget(frame, 0, 0);
     }
@@ -475,6 +475,13 @@ void MainMenuForm::showState(const MainMenuState& state)
     }
     setWindowTitle(fromLatin1(state.caption));
     units_->setText(fromLatin1(state.unitsCaption));
+    if (!state.weatherStepCaption.empty()) {
+        auto* weather = qobject_cast<QLabel*>(control("weatherdata"));
+        weather->setText(fromLatin1(state.weatherStepCaption));
+        weather->setToolTip(fromLatin1(state.weatherStepTip));
+        for (int i = 1; i <= animationFrameCount; ++i)
+            qobject_cast<QWidget*>(control(indexedName("Image2", i)))->setToolTip(fromLatin1(state.weatherStepTip));
+    }
     hint_->setText(fromLatin1(state.codeHint));
     QPalette palette = hint_->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(state.codeHintColour));

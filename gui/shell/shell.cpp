@@ -134,6 +134,8 @@ void Shell::start(int year, int month, int day)
         menuState_.show("Image11");
     }
     menuState_.unitsCaption = unitsCaption(m);
+    menuState_.weatherStepCaption = weatherStepCaption(m);
+    menuState_.weatherStepTip = weatherStepTip(m);
     showMenuState();
     connectDefinitionForms();
     QObject::connect(&forms().form<WeatherForm>(), &WeatherForm::closed, &forms().form<WeatherForm>(),

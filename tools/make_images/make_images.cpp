@@ -1,7 +1,9 @@
 // Draws the pictures of the desktop program's forms (icons, badges, animation strips) and writes
-// them as PNG files into the folder given as the only argument (the shipped data/Images).
-// Run it again after changing a drawing:
+// them as PNG files into the folder given as the only argument (the shipped data/Images); with
+// --weather, draws the maps of the city weather database into its folder (the shipped
+// data/Weather) from the region files there. Run it again after changing a drawing or the database:
 //   cmake --build build --target make_images && QT_QPA_PLATFORM=offscreen build/tools/make_images data/Images
+//   QT_QPA_PLATFORM=offscreen build/tools/make_images --weather data/Weather
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -12,6 +14,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
+
+#include "weather_maps.h"
 
 #include <cstdio>
 #include <functional>
@@ -366,6 +370,8 @@ bool save(const QImage& image, const QDir& dir, const char* name)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QString(argv[1]) == "--weather")
+        return drawWeatherMaps(QDir(QString::fromLocal8Bit(argv[2]))) ? 0 : 1;
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_images <Images folder>\n");
         return 2;
