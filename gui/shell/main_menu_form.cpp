@@ -334,7 +334,7 @@ QWidget* MainMenuForm::buildSteps()
         case 2: command = [&shell] { shell.stepNotAvailable("The project information form"); }; break;
         case 3: command = [&shell] { shell.stepNotAvailable("The economic parameters form"); }; break;
         case 4: command = [&shell] { shell.stepNotAvailable("The building sketch"); }; break;
-        case 5: command = [&shell] { shell.stepNotAvailable("The zone description"); }; break;
+        case 5: command = [&shell] { shell.zoneDescription(); }; break;
         case 6: command = [&shell] { shell.executeRun(); }; break;
         }
         connect(label, &ClickableLabel::clicked, this, command);
