@@ -52,7 +52,10 @@ void FilteredBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     char code = 0;
-    if (event->key() == Qt::Key_Backspace) {
+    const bool shortcut = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    if (shortcut) {
+        code = 0;  // select all, copy, cut, undo...
+    } else if (event->key() == Qt::Key_Backspace) {
         code = 8;
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         code = 13;
@@ -61,7 +64,7 @@ void FilteredBox::keyPressEvent(QKeyEvent* event)
         code = c <= 0xFF ? static_cast<char>(c) : '?';
     }
     if (code == 0 || !hooks_.keyPress) {
-        QLineEdit::keyPressEvent(event);  // moving, selecting, deleting, copying
+        QLineEdit::keyPressEvent(event);  // moving, selecting, deleting
         return;
     }
     const KeyVerdict verdict = hooks_.keyPress(code);
