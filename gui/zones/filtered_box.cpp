@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -94,8 +95,12 @@ void FilteredBox::pasteFromClipboard()
 void FilteredBox::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
+    // The standard menu's Paste (named so by some versions, known by its caption in all) pastes
+    // through the filter.
+    const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction* action : menu->actions())
-        if (action->objectName() == "edit-paste") {
+        if (action->objectName() == "edit-paste" || action->text().startsWith(pasteCaption)) {
+            action->setObjectName("edit-paste");
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, &FilteredBox::pasteFromClipboard);
         }

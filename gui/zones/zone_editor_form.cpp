@@ -411,7 +411,7 @@ QWidget* ZoneEditorForm::buildZoneBoxes()
         auto* button = named(new QToolButton, answerNames[index]);
         button->setText("No");
         button->setMinimumWidth(digit * 4 + 16);
-        button->setAccessibleName(spoken(answerCaptions[index]));
+        answerNames_[static_cast<std::size_t>(index)] = spoken(answerCaptions[index]);
         connect(button, &QToolButton::clicked, this, [this, which = answerKinds[index]] {
             state_.toggle(which);
             refresh();
@@ -585,8 +585,11 @@ void ZoneEditorForm::refresh()
         box->showColour(state_.boxColour(field));
     }
     const Answer kinds[] = {Answer::NaturalVentilation, Answer::Daylighting, Answer::Economizer};
-    for (int i = 0; i < 3; ++i)
-        answers_[static_cast<std::size_t>(i)]->setText(fromLatin1(state_.answer(kinds[i])));
+    for (int i = 0; i < 3; ++i) {
+        QToolButton* answer = answers_[static_cast<std::size_t>(i)];
+        answer->setText(fromLatin1(state_.answer(kinds[i])));
+        answer->setAccessibleName(answerNames_[static_cast<std::size_t>(i)] + ": " + answer->text());
+    }
     for (int f = 0; f < facadeCount; ++f)
         fractions_[static_cast<std::size_t>(f)]->setText(fromLatin1(state_.fractionText(f)));
     const int offset = state_.surfaceRowOffset();
@@ -624,6 +627,7 @@ void ZoneEditorForm::openZone(int zone)
     resize(sizeHint());
     centreOnScreen(*this);
     present(*this);
+    boxes_[ZoneField::Name]->setFocus();
 }
 
 void ZoneEditorForm::clickBox(int field)

@@ -65,6 +65,7 @@ private:
     std::array<std::array<FilteredBox*, gridColumnCount>, visibleGridRows + 1> cells_{};
     std::array<QString, gridColumnCount> columnNames_;
     std::array<QToolButton*, 3> answers_{};
+    std::array<QString, 3> answerNames_;
     std::array<QLineEdit*, facadeCount> fractions_{};
     QScrollBar* scroll_ = nullptr;
     QLabel* buildingType_ = nullptr;

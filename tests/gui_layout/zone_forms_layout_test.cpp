@@ -9,12 +9,8 @@
 #include "zones/zone_editor_form.h"
 #include "zones/zone_list_form.h"
 
-#include <QAccessible>
-#include <QApplication>
 #include <QLineEdit>
-#include <QScreen>
 
-#include <cstdlib>
 #include <string>
 
 namespace haldrix {
@@ -24,29 +20,9 @@ class ZoneFormsLayout : public test::ShellFixture, public ::testing::WithParamIn
 protected:
     void check(QWidget& form, const std::string& name)
     {
-        QApplication::processEvents();
-        ASSERT_TRUE(form.isVisible()) << name;
-        for (const std::string& fault : test::layoutFaults(form))
+        test::checkLayout(form, name);
+        for (const std::string& fault : test::accessibleNameFaults(form))
             ADD_FAILURE() << name << ": " << fault;
-        for (QWidget* control : form.findChildren<QWidget*>()) {
-            const QString objectName = control->objectName();
-            if (objectName.isEmpty() || objectName.startsWith("qt_") || !control->isVisible())
-                continue;
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-            if (accessible && accessible->role() != QAccessible::Client && accessible->role() != QAccessible::Pane &&
-                accessible->role() != QAccessible::Grouping && accessible->role() != QAccessible::MenuBar) {
-                EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
-                    << name << ": " << objectName.toStdString() << " has no accessible name";
-            }
-        }
-        if (const char* folder = std::getenv("HALDRIX_SCREENSHOTS")) {
-            const QRect screen = form.screen()->geometry();
-            form.grab().save(QString("%1/%2x%3-%4.png")
-                                 .arg(folder)
-                                 .arg(screen.width())
-                                 .arg(screen.height())
-                                 .arg(QString::fromStdString(name)));
-        }
     }
 };
 

@@ -5,11 +5,15 @@
 #include "model/files/project_file_reader.h"
 #include "model/text/text_layer.h"
 #include "platform/qt/folder_file_chooser.h"
+#include "shell/help_viewer_form.h"
 #include "shell/save_project_form.h"
 #include "zones/zone_editor_form.h"
 #include "zones/zone_list_form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -133,6 +137,8 @@ TEST_P(ZoneEditRoundTrip, TypedValuesAreSavedReadBackAndRun)
     doubleClickZone(1);
     EXPECT_EQ(box("zone_1").text().toStdString(), "1-1");
 
+    EXPECT_EQ(control<QLabel>(editor(), "Label33").text().toStdString(),
+              sample.si ? "  Wall\nArea\n(sq.m.)" : "Surface\nArea\n(sq.ft)");
     typeOver("zone_5", sample.people);
     typeOver("winarea_1", sample.glass);
     chooseExposure(3, 2);
@@ -183,6 +189,7 @@ TEST_P(ZoneEditRoundTrip, TypedValuesAreSavedReadBackAndRun)
     const std::string report = app.read("temp/Sim$.out");
     EXPECT_EQ(report.find("** ERROR **"), std::string::npos);
     EXPECT_NE(report.find("III."), std::string::npos);
+    EXPECT_NE(app.read("temp/Monitor.txt").find("$$ Program ended successfully $$"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ZoneEditRoundTrip,
@@ -243,6 +250,19 @@ TEST_F(ZoneForms, BoxesTakeKeysAndPastesThroughTheirFiltersAndUndoGivesUpTheLast
     EXPECT_EQ(lighting.text().toStdString(), before + "5");
     EXPECT_EQ(editor().state().boxText(ZoneField::LightingPower), before + "5");
 
+    // The context menu's Paste takes the same way.
+    QGuiApplication::clipboard()->setText("-1");
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), lighting.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&lighting, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = menu->findChild<QAction*>("edit-paste");
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(lighting.text().toStdString(), before + "5");
+    EXPECT_EQ(lastText(), "You should use numerical value.");
+
     // Refused keys in a grid cell, a letter turned into its capital.
     QTest::keyClicks(&box("swb_1"), "w");
     EXPECT_EQ(box("swb_1").text().toStdString(), "BW");
@@ -260,6 +280,14 @@ TEST_F(ZoneForms, BoxesTakeKeysAndPastesThroughTheirFiltersAndUndoGivesUpTheLast
     EXPECT_EQ(lastText(), "Select Profile from Pull-down Menu");
     QTest::mouseClick(&box("zone_6"), Qt::LeftButton);
     EXPECT_EQ(lastTitle(), "Not available yet");
+
+    // The menu bar's daylighting question and the help.
+    editor().findChild<QAction*>("Daylighting")->trigger();
+    EXPECT_EQ(lastTitle(), "Daylighting Requirements:");
+    editor().findChild<QAction*>("tutorial")->trigger();
+    EXPECT_TRUE(shell->forms().form<HelpViewerForm>().isVisible()) << lastText();
+    EXPECT_NE(shell->forms().form<HelpViewerForm>().windowTitle().toStdString().find("ZONE DESCRIPTION"),
+              std::string::npos);
 
     // A row with a wall id that is no type is refused by OK, and the editor stays open.
     typeOver("wallid_2", "25");
