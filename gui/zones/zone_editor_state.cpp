@@ -1,12 +1,10 @@
 #include "zones/zone_editor_state.h"
 
-#include "common/common_messages.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "platform/shell_services.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace haldrix::zones {
 
@@ -17,22 +15,6 @@ std::size_t at(int index)
     return static_cast<std::size_t>(index);
 }
 
-bool isProfileField(int field)
-{
-    switch (field) {
-    case ZoneField::OccupancyProfile:
-    case ZoneField::HotWaterProfile:
-    case ZoneField::LightingProfile:
-    case ZoneField::ReceptacleProfile:
-    case ZoneField::FanProfile:
-    case ZoneField::CoolingStatProfile:
-    case ZoneField::HeatingStatProfile:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The boxes that never keep a value of 0: internal mass and the slot and type numbers.
 bool keepsNonZero(int field)
 {
@@ -40,68 +22,10 @@ bool keepsNonZero(int field)
            field == ZoneField::HvacType || field == ZoneField::HeatingType;
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Digits, the point, backspace, tab and Enter.
-bool isNumberKey(char c)
-{
-    return isDigit(c) || c == '.' || c == 8 || c == 9 || c == 13;
-}
-
-bool isNumericGridKey(char c)
-{
-    return isNumberKey(c) || c == ' ';
-}
-
-KeyVerdict accepted(char c)
-{
-    return {true, c};
-}
-
-KeyVerdict refused(const char* text, const char* title, MessageIcon icon, bool beep)
-{
-    if (beep)
-        shellServices().beep();
-    messages().box(text, title, MessageButtons::Ok, icon);
-    return {};
-}
-
-KeyVerdict refusedAsNotNumeric()
+void beepAndTell(const char* text, const char* title)
 {
     shellServices().beep();
-    ShowNumericValueMessage();
-    return {};
-}
-
-// A text passed through a key filter character by character. A copied line's end is dropped;
-// other control characters are no text and are refused like any other key.
-template <typename Filter>
-std::optional<std::string> filtered(const std::string& text, Filter filter)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\r' || c == '\n')
-            continue;
-        const KeyVerdict verdict = filter(static_cast<unsigned char>(c) < ' ' ? '\x7f' : c);
-        if (!verdict.accepted)
-            return std::nullopt;
-        out += verdict.character;
-    }
-    return out;
-}
-
-// Whether a typed digit or point names a type of slots 1 to 26 (an empty id counts as 0).
-template <typename Types>
-bool typedIdInTable(const Types& types, char c)
-{
-    const int value = c == '.' ? 0 : c - '0';
-    for (int slot = 1; slot <= writtenTypeSlots; ++slot)
-        if (numberOf(types[at(slot)].id) == value)
-            return true;
-    return false;
+    messages().box(text, title, MessageButtons::Ok, MessageIcon::Information);
 }
 
 int wholeCell(const std::string& text)
@@ -299,23 +223,14 @@ void ZoneEditorState::keyDown(int field)
 
 KeyVerdict ZoneEditorState::keyPress(int field, char code)
 {
-    if (field == ZoneField::Number || field == ZoneField::Name)
-        return accepted(code);
-    boxSnapshot_[at(field)] = boxText(field);
-    if (isProfileField(field))
-        return refused("Select Profile from Pull-down Menu", "Profiles", MessageIcon::Information, true);
-    if (field == ZoneField::OutdoorAir)
-        return {};  // the ventilation rate entry takes it
-    if (field == ZoneField::HvacType || field == ZoneField::HeatingType)
-        return refused("Select HVAC system from Pull-down Menu", "HVAC System", MessageIcon::Information, true);
-    if (field == ZoneField::LampType)
-        return refused("Select Lighting type from Pull-down Menu", "Lighting Type", MessageIcon::Information, true);
-    return isNumberKey(code) ? accepted(code) : refusedAsNotNumeric();
+    if (field != ZoneField::Number && field != ZoneField::Name)
+        boxSnapshot_[at(field)] = boxText(field);
+    return zoneBoxKey(field, code);
 }
 
 std::optional<std::string> ZoneEditorState::pasteIntoBox(int field, const std::string& text)
 {
-    return filtered(text, [&](char c) { return keyPress(field, c); });
+    return filteredText(text, [&](char c) { return keyPress(field, c); });
 }
 
 BoxClick ZoneEditorState::clickBox(int field)
@@ -332,9 +247,9 @@ BoxClick ZoneEditorState::clickBox(int field)
         setBoxText(field, normalisedOutdoorAir(boxText(field), *project_));
         wanted = BoxClick::VentilationEntry;
     } else if (field == ZoneField::LampType) {
-        refused("Select Lighting type from Pull-down Menu", "Lighting Type", MessageIcon::Information, true);
+        beepAndTell("Select Lighting type from Pull-down Menu", "Lighting Type");
     } else if (field == ZoneField::HvacType || field == ZoneField::HeatingType) {
-        refused("Select HVAC system from Pull-down Menu", "HVAC System", MessageIcon::Information, true);
+        beepAndTell("Select HVAC system from Pull-down Menu", "HVAC System");
     }
     if (boxText(field) != boxSnapshot_[at(field)]) {
         fieldChanged_[at(field)] = true;
@@ -486,53 +401,12 @@ KeyVerdict ZoneEditorState::gridKey(int row, int column, char code)
     default:
         break;
     }
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(code)));
-    switch (column) {
-    case ExposureColumn:
-        return isNumberKey(code) ? accepted(code) : refusedAsNotNumeric();
-    case BlindColumn:
-        if (code == '0' || code == '1' || code == '5' || code == '.' || code == ' ' || code == 8 || code == 9 ||
-            code == 13)
-            return accepted(code);
-        return refused("Please enter 0, 1 or 5.", "Error", MessageIcon::Exclamation, true);
-    case SeasonColumn:
-        if (upper == 'S' || upper == 'W' || upper == 'B')
-            return accepted(upper);
-        if (code == ' ' || code == 8 || code == 6 || code == 10)
-            return accepted(code);
-        return refused("Error.  Type S, or W, or B, or s, or w, or b", "Error", MessageIcon::Exclamation, true);
-    case ShadingColumn:
-        if (isNumericGridKey(code))
-            return accepted(code);
-        if (upper == 'F' || upper == 'L' || upper == 'N' || upper == 'R' || upper == 'T')
-            return accepted(upper);
-        if (std::isalpha(static_cast<unsigned char>(code)))
-            return refused("You should type either F or L or R or T or N.", "Error", MessageIcon::Exclamation, false);
-        return refused("You should type either a number or the shading code (F, L, R, T, or N).", "Error",
-                       MessageIcon::Exclamation, false);
-    case WallIdColumn:
-    case WindowIdColumn: {
-        if (code == 8 || code == 9 || code == 13 || code == ' ')
-            return accepted(code);
-        if (!isDigit(code) && code != '.')
-            return refusedAsNotNumeric();
-        const bool wall = column == WallIdColumn;
-        if (wall ? typedIdInTable(project_->envelope.wallTypes, code)
-                 : typedIdInTable(project_->envelope.windowTypes, code))
-            return accepted(code);
-        return refused(wall ? "Error.  Wall ID number is not in the wall catalog.  Select the wall ID number again."
-                            : "Error.  Window ID number is not in the window catalog.  Select the window ID number "
-                              "again.",
-                       "Error", MessageIcon::Information, true);
-    }
-    default:
-        return isNumericGridKey(code) ? accepted(code) : refusedAsNotNumeric();
-    }
+    return surfaceCellKey(column, code, project_->envelope);
 }
 
 std::optional<std::string> ZoneEditorState::pasteIntoCell(int row, int column, const std::string& text)
 {
-    return filtered(text, [&](char c) { return gridKey(row, column, c); });
+    return filteredText(text, [&](char c) { return gridKey(row, column, c); });
 }
 
 void ZoneEditorState::page(int scrollValue)
@@ -551,8 +425,7 @@ void ZoneEditorState::chooseExposure(int item)
 
 void ZoneEditorState::exposureDoubleClicked()
 {
-    refused("Select type from the Exterior Exposure pull-down Menu", "Exterior Outdoor Exposure",
-            MessageIcon::Information, true);
+    beepAndTell("Select type from the Exterior Exposure pull-down Menu", "Exterior Outdoor Exposure");
 }
 
 // ---- OK ------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 // setCell(); they read the bookkeeping below.
 #include "platform/messages.h"
 #include "zones/surface_row_checks.h"
+#include "zones/zone_keys.h"
 
 #include <array>
 #include <string>
@@ -27,13 +28,6 @@ namespace zones {
 
 enum class TextColour { Normal, Navy, Red };
 enum class Answer { NaturalVentilation, Daylighting, Economizer };
-
-// What a key does in a box or cell: refused (the user has been told why), or accepted, possibly as
-// another character (a letter typed in lower case stands in capitals).
-struct KeyVerdict {
-    bool accepted = false;
-    char character = 0;
-};
 
 // What a click on a zone box asks of the editor besides its own bookkeeping.
 enum class BoxClick { Nothing, ProfileEditor, VentilationEntry };
