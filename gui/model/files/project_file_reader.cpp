@@ -555,13 +555,8 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
     StagedFileSet files;
     std::set<std::string> names;
     for (const ZoneFile& zone : zoneFiles) {
-        std::vector<std::string> lines;
-        lines.reserve(zone.surfaces.size() * surfaceValueCount + 1);
-        for (const SurfaceValues& values : zone.surfaces)
-            lines.insert(lines.end(), values.begin(), values.end());
-        lines.push_back("end");
         const std::string zonePath = zoneSurfaceFilePath(m, zone.number);
-        files.addLines(zonePath, lines);
+        files.addLines(zonePath, zoneSurfaceFileLines(zone.surfaces));
         names.insert(std::filesystem::path(zonePath).filename().string());
     }
     files.addLines(sketchFilePath(m), sketch);

@@ -10,6 +10,7 @@ namespace haldrix {
 // ---- Bounds ----------------------------------------------------------------------------------
 
 constexpr int maxZones = 100;            // zones 1 to 100
+constexpr int engineMaxZones = 98;       // zones the engine holds: a sketch makes no more
 constexpr int maxSurfaces = 33;          // exterior surfaces per zone
 constexpr int maxTypeSlots = 50;         // wall and window type slots 1 to 50
 constexpr int fileTypeSlots = 20;        // type slots the code defaults and the type picker fill

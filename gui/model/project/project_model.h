@@ -105,6 +105,11 @@ struct ZoneTables {
     std::array<int, facadeCount> windowPercentByFacade{};
     std::array<int, facadeCount> savedWindowPercentByFacade{};
     int currentFacade = 0;
+    // The window sizer's committed glass-to-wall ratios by facade (4: skylight to roof; 5 is
+    // not used) and the texts of its projection-factor boxes by facade 0 to 3. The sketch
+    // conversion gives every wall and roof its glass and overhang from them.
+    std::array<float, facadeCount + 1> windowRatioByFacade{};
+    std::array<std::string, 4> projectionFactorTexts{"0.", ".25", ".25", ".25"};
 };
 
 // The shipped building types with the chosen type's defaults, and the lamp types.
