@@ -4,7 +4,10 @@
 
 #include "gui/support/temp_app_folder.h"
 #include "gui/zones/zone_fixture.h"
+#include "gui/model/sketch/drawn_levels.h"
 #include "model/files/zone_surface_file.h"
+#include "model/sketch/sketch_conversion.h"
+#include "zones/zone_editor_state.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +122,35 @@ TEST_F(ZoneStep, AResketchBringsTheProjectInLineWithTheSketch)
     zone(1).fields[ZoneField::People] = "7";
     EXPECT_FALSE(prepareZoneData(*model).resketchApplied);
     EXPECT_EQ(zone(1).fields[ZoneField::People], "7");
+}
+
+TEST_F(ZoneStep, ZonesOfAFinishedSketchAreReadFromItsFilesAndStoreUnedited)
+{
+    model->zoning.windowRatioByFacade = {0.3f, 0.3f, 0.3f, 0.3f, 0, 0};
+    model->weather.siteLatitude = 40;
+    BuildingSketch sketch(app.path(), {test::drawnLevel(1, {"1122", "1122"})}, 2, 0);
+    const FinishOutcome finished = FinishSketch(*model, sketch);
+    ASSERT_EQ(finished.result, FinishOutcome::Result::Converted);
+    const auto surfacesBefore = model->zoning.surfaces;
+    const ZonePreparation prepared = prepareZoneData(*model);
+    EXPECT_TRUE(prepared.resketchApplied);
+    EXPECT_TRUE(prepared.unreadableZones.empty()) << services.lastShown();
+    ASSERT_EQ(model->zoning.zoneCount, 2);
+    for (int z = 1; z <= 2; ++z) {
+        ASSERT_GT(zone(z).surfaceCount, 0);
+        for (int s = 1; s <= zone(z).surfaceCount; ++s) {
+            const SurfaceRecord& before = surfacesBefore[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+            EXPECT_EQ(surfaceOf(z, s).area, before.area) << z << "/" << s;
+            EXPECT_EQ(surfaceOf(z, s).orientation, before.orientation) << z << "/" << s;
+        }
+        // A sketched zone passes the editor's OK as it comes.
+        ZoneEditorState editor;
+        editor.open(*model, z);
+        ASSERT_TRUE(editor.checkForCommit(*model)) << services.lastShown();
+        const int count = zone(z).surfaceCount;
+        editor.commit(*model);
+        EXPECT_EQ(zone(z).surfaceCount, count);
+    }
 }
 
 TEST_F(ZoneStep, AZoneWhoseSurfaceFileCannotBeReadIsReportedAndTheOthersLoad)
