@@ -359,6 +359,15 @@ QWidget* ZoneEditorForm::buildGrid()
             grid->addWidget(cell, i, c);
         }
     }
+    // Tab moves along a row, then to the next row.
+    QWidget* previous = nullptr;
+    for (int i = 1; i <= visibleGridRows; ++i)
+        for (int c = 0; c < gridColumnCount; ++c) {
+            QWidget* cell = cells_[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
+            if (previous)
+                setTabOrder(previous, cell);
+            previous = cell;
+        }
     scroll_ = named(new QScrollBar(Qt::Vertical), "envscroll");
     scroll_->setAccessibleName("Surface rows");
     scroll_->setRange(1, lastGridPage);
