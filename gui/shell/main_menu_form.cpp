@@ -334,7 +334,7 @@ QWidget* MainMenuForm::buildSteps()
         case 2: command = [&shell] { shell.projectInformation(); }; break;
         case 3: command = [&shell] { shell.economicsData(); }; break;
         case 4: command = [&shell] { shell.buildingSketch(); }; break;
-        case 5: command = [&shell] { shell.stepNotAvailable("The zone description"); }; break;
+        case 5: command = [&shell] { shell.zoneDescription(); }; break;
         case 6: command = [&shell] { shell.executeRun(); }; break;
         }
         connect(label, &ClickableLabel::clicked, this, command);

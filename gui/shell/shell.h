@@ -81,6 +81,8 @@ public:
     void runWithoutChecks();                 // Image6_Click
     void runEnergy(int runType);             // runenergy_Click
     void showRunForm();
+    // Zones.
+    void zoneDescription();                  // zonedescription_Click
     // Output views.
     void graph(int graphView);               // graph_Click
     void table(int tableView);               // Table_Click

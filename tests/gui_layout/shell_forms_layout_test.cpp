@@ -34,7 +34,7 @@ namespace {
 class ShellFormsLayout : public test::ShellFixture {
 protected:
     // The form as shown now: its faults, and its picture when pictures are asked for.
-    void check(QWidget& form, const std::string& name) { test::checkShownForm(form, name); }
+    void check(QWidget& form, const std::string& name) { test::checkLayout(form, name); }
 };
 
 TEST_F(ShellFormsLayout, EveryFormIsLegibleAndUncluttered)
