@@ -81,6 +81,8 @@ public:
     void runWithoutChecks();                 // Image6_Click
     void runEnergy(int runType);             // runenergy_Click
     void showRunForm();
+    // Zones.
+    void zoneDescription();                  // zonedescription_Click
     // Output views.
     void graph(int graphView);               // graph_Click
     void table(int tableView);               // Table_Click
@@ -92,11 +94,19 @@ public:
     void showHelpContents();                 // contentitem_Click
     void orientation();                      // Text3_Click
     void checkForUpdates();                  // CheckUpdates_Click
-    // The building sketch step: the sketch editor opens (a new project's first sketch from the
-    // blank template); a sketch that cannot start is told and the main menu stays.
-    void buildingSketch();                   // buildingsketch_Click
     // Commands whose forms come with later versions say so.
     void stepNotAvailable(const std::string& what);
+
+    // Workflow steps and the energy code (workflow_commands.cpp).
+    void codeStatus();                       // CodeStatus_Click
+    void showCodeOptions();                  // Code_Click
+    void ashraeCode();                       // ashraecode
+    void energyStandard(int index);          // EnergyStandard_Click
+    void weatherChange();                    // weatherChange
+    void weatherData();                      // weatherdata_Click
+    void projectInformation();               // projectinformation_Click
+    void economicsData();                    // economicsdata_Click
+    void buildingSketch();                   // buildingsketch_Click
 
     // Ends the program (the caller has discarded what it had to).
     void endProgram();
@@ -107,7 +117,7 @@ private:
     void startBlankSketch(StartupProblems& problems);
     void offerUnsavedResults();
     void connectResultsArea();
-    void connectSketch();
+    void connectDefinitionForms();
 
     std::unique_ptr<EngineProcess> engine_;
     std::unique_ptr<ShippedPictures> pictures_;
@@ -117,6 +127,7 @@ private:
     std::unique_ptr<ResultsLink> link_;
     MainMenuState menuState_;
     bool ended_ = false;
+    bool weatherNoticeUnreadableTold_ = false;
 };
 
 }  // namespace haldrix

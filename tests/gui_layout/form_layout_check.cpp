@@ -1,6 +1,9 @@
 #include "form_layout_check.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,8 +11,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -115,7 +116,32 @@ std::vector<std::string> layoutFaults(QWidget& form)
     return faults;
 }
 
-void checkShownForm(QWidget& form, const std::string& name)
+std::vector<std::string> accessibleNameFaults(QWidget& form)
+{
+    std::vector<std::string> faults;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (!isControl(*control))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        if (!accessible)
+            continue;
+        const QAccessible::Role role = accessible->role();
+        if (role == QAccessible::Client || role == QAccessible::Pane || role == QAccessible::Grouping ||
+            role == QAccessible::MenuBar)
+            continue;
+        // Its own accessible name, or the caption it shows; a box, a bar or a grid needs the former.
+        QString name = control->accessibleName();
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && name.isEmpty())
+            name = label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control); button && name.isEmpty())
+            name = button->text();
+        if (name.trimmed().isEmpty())
+            faults.push_back(describe(*control) + " has no accessible name");
+    }
+    return faults;
+}
+
+void checkLayout(QWidget& form, const std::string& name)
 {
     QApplication::processEvents();
     ASSERT_TRUE(form.isVisible()) << name;
@@ -123,9 +149,11 @@ void checkShownForm(QWidget& form, const std::string& name)
         ADD_FAILURE() << name << ": " << fault;
     if (const char* folder = std::getenv("HALDRIX_SCREENSHOTS")) {
         const QRect screen = form.screen()->geometry();
-        const QString file =
-            QString("%1/%2x%3-%4.png").arg(folder).arg(screen.width()).arg(screen.height()).arg(QString::fromStdString(name));
-        form.grab().save(file);
+        form.grab().save(QString("%1/%2x%3-%4.png")
+                             .arg(folder)
+                             .arg(screen.width())
+                             .arg(screen.height())
+                             .arg(QString::fromStdString(name)));
     }
 }
 

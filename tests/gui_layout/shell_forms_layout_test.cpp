@@ -21,8 +21,11 @@
 #include "shell/startup_form.h"
 #include "shell/view_output_form.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 
+#include <cstdlib>
 #include <string>
 
 namespace haldrix {
@@ -31,7 +34,7 @@ namespace {
 class ShellFormsLayout : public test::ShellFixture {
 protected:
     // The form as shown now: its faults, and its picture when pictures are asked for.
-    void check(QWidget& form, const std::string& name) { test::checkShownForm(form, name); }
+    void check(QWidget& form, const std::string& name) { test::checkLayout(form, name); }
 };
 
 TEST_F(ShellFormsLayout, EveryFormIsLegibleAndUncluttered)

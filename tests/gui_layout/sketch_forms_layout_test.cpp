@@ -1,5 +1,7 @@
 // The building sketch's forms on the screen of this test run (1024x768 and 1920x1080): the
-// editor empty and with two zones drawn, its 3-D view, and the save and load forms.
+// editor empty and with two zones drawn, its 3-D view, and the save and load forms; they fit, no
+// control lies outside its parent or over a sibling, no caption is cut, and every control has an
+// accessible name.
 #include "form_layout_check.h"
 
 #include "gui/sketch/sheet_mouse.h"
@@ -13,7 +15,15 @@
 namespace haldrix {
 namespace {
 
-class SketchFormsLayout : public test::ShellFixture {};
+class SketchFormsLayout : public test::ShellFixture {
+protected:
+    void check(QWidget& form, const std::string& name)
+    {
+        test::checkLayout(form, name);
+        for (const std::string& fault : test::accessibleNameFaults(form))
+            ADD_FAILURE() << name << ": " << fault;
+    }
+};
 
 TEST_F(SketchFormsLayout, EveryFormIsLegibleAndUncluttered)
 {
@@ -23,27 +33,27 @@ TEST_F(SketchFormsLayout, EveryFormIsLegibleAndUncluttered)
     forms.form<StartupForm>().begin();
     shell->buildingSketch();
     DrawForm& draw = forms.form<DrawForm>();
-    test::checkShownForm(draw, "DrawForm-new");
+    check(draw, "DrawForm-new");
 
     draw.editor().pickZone(1);
     test::drawCells(draw.canvas(), 11, 21, 30, 35);
     draw.editor().pickZone(2);
     test::drawCells(draw.canvas(), 31, 21, 45, 35);
-    test::checkShownForm(draw, "DrawForm");
+    check(draw, "DrawForm");
 
     draw.view3D();
     IsometricForm& view = forms.form<IsometricForm>();
-    test::checkShownForm(view, "Isometric");
+    check(view, "Isometric");
     view.saveDrawing();
-    test::checkShownForm(forms.form<SaveForm>(), "SaveForm-3D");
+    check(forms.form<SaveForm>(), "SaveForm-3D");
     forms.form<SaveForm>().cancel();
     view.hide();
 
     draw.saveDrawing();
-    test::checkShownForm(forms.form<SaveForm>(), "SaveForm");
+    check(forms.form<SaveForm>(), "SaveForm");
     forms.form<SaveForm>().cancel();
     draw.loadDrawing();
-    test::checkShownForm(forms.form<LoadForm>(), "LoadForm");
+    check(forms.form<LoadForm>(), "LoadForm");
     forms.form<LoadForm>().cancel();
 }
 

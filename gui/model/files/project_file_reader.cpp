@@ -419,6 +419,9 @@ void noteWindowFraction(ProjectModel& m, ZoneRecord& zone, const SurfaceRecord& 
     if (const auto percent = integerOf(100.0f * fraction)) {
         m.zoning.savedWindowPercentByFacade[f] = *percent;
         m.zoning.windowPercentByFacade[f] = *percent;
+        // The window sizer's ratio follows, as the sizer's next loading would set it; the
+        // sketch reads it without loading the sizer.
+        m.zoning.windowRatioByFacade[f] = static_cast<float>(*percent) / 100;
     }
 }
 

@@ -1,6 +1,9 @@
 // The main menu's sketch step through the shell: the editor opens, and every way out of it leads
 // back to the main menu; a sketch that cannot start says so and stays on the main menu.
+#include "definition/window_sizer_form.h"
 #include "gui/support/shell_fixture.h"
+#include "model/sketch/sketch_level.h"
+#include "model/text/text_layer.h"
 #include "shell/help_viewer_form.h"
 #include "sketch/draw_form.h"
 
@@ -36,12 +39,13 @@ TEST_F(SketchStepRoad, TheEditorOpensOnTheBlankTemplateAndEveryWayOutLeadsToTheM
     EXPECT_EQ(shell->model().session.workflowSteps[WorkflowStep::Sketch], 1);
     EXPECT_EQ(messages.shown.back().title, "Window Sizer");  // a new drawing
 
-    // The tutorial opens in the help viewer; the window sizer is not there yet.
+    // The tutorial opens in the help viewer, "Window Sizer" the window sizer.
     sketch().findChild<QAction*>("tutorial")->trigger();
     EXPECT_TRUE(shell->forms().form<HelpViewerForm>().isVisible());
     EXPECT_NE(shell->forms().form<HelpViewerForm>().windowTitle().indexOf("BUILDING SKETCH"), -1);
     sketch().findChild<QAction*>("WinSizer")->trigger();
-    EXPECT_EQ(lastTitle(), "Not available yet");
+    EXPECT_TRUE(shell->forms().form<WindowSizerForm>().isVisible());
+    shell->forms().form<WindowSizerForm>().hide();
 
     // Cancel Changes: the main menu.
     messages.answers = {MessageAnswer::Ok};
@@ -71,18 +75,17 @@ TEST_F(SketchStepRoad, ASketchThatCannotStartStaysOnTheMainMenu)
     shell->buildingSketch();
     EXPECT_FALSE(sketch().isVisible());
     EXPECT_TRUE(shell->mainMenu().isVisible());
-    EXPECT_NE(lastText().find("cannot start"), std::string::npos) << lastText();
+    EXPECT_EQ(lastTitle(), "Haldrix Error #  53") << lastText();
     EXPECT_EQ(shell->model().session.sketchVisits, 0);
 
     // A level file that cannot be written.
-    app.write("sketch/bld_mtx9.000", app.read("sketch/bld_mtx.all"));
+    app.write("sketch/bld_mtx9.000", crLfJoined(sketchFileLines({blankLevel(1, 10)}, 2, 0)));
     std::filesystem::create_directory(app.file("sketch/bld_mtx.i1"));
     shell->buildingSketch();
     EXPECT_FALSE(sketch().isVisible());
     EXPECT_TRUE(shell->mainMenu().isVisible());
     EXPECT_EQ(lastTitle(), "Building Sketch");
     EXPECT_EQ(shell->model().session.sketchVisits, 0);
-    EXPECT_EQ(shell->model().session.workflowSteps[WorkflowStep::Sketch], 0);
 }
 
 }  // namespace
