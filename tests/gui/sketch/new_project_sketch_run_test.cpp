@@ -1,6 +1,10 @@
-// A new project from nothing to a year's run: defined (energy code, weather, building type), its
-// two levels drawn with the mouse in the sketch editor, the building turned, the sketch finished
-// into zones, the project saved and simulated by the real engine through the run forms.
+// A new project from nothing to a year's run: defined through the main menu's steps (energy code,
+// weather, project information with its building type, economics), its two levels drawn with the
+// mouse in the sketch editor, the building turned, the sketch finished into zones that the zone
+// list shows, the project saved and simulated by the real engine through the run forms.
+#include "definition/code_option_form.h"
+#include "definition/economics_form.h"
+#include "definition/project_info_form.h"
 #include "gui/sketch/sheet_mouse.h"
 #include "gui/sketch/stand_in_definition.h"
 #include "gui/support/shell_fixture.h"
@@ -10,9 +14,12 @@
 #include "shell/save_project_form.h"
 #include "sketch/draw_form.h"
 #include "sketch/sketch_editor.h"
+#include "zones/zone_list_form.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -47,14 +54,38 @@ TEST_F(NewProjectSketchRun, TwoLevelsDrawnTurnedFinishedAndSimulated)
     MainMenuForm& menu = shell->mainMenu();
     ASSERT_TRUE(menu.isVisible());
 
-    // STAND-IN: the energy code, weather and project information forms (see stand_in_definition.h).
-    test::defineProjectAsTheFormsWould(*document);
-    ASSERT_EQ(shell->model().identity.buildingType, 26);
-    shell->refreshMainMenu();
+    // 1. Energy code: 90.1, version 2016, confirmed.
+    FormRegistry& forms = shell->forms();
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Ok};
+    qobject_cast<QAction*>(menu.control("Code"))->trigger();
+    CodeOptionForm& codes = forms.form<CodeOptionForm>();
+    control<QToolButton>(codes, "Image1_0").click();
+    control<QPushButton>(codes, "okey").click();
+    ASSERT_EQ(shell->model().identity.energyCode, EnergyCode::Ashrae901_2016);
 
-    // Step 5 of the main menu opens the sketch on the blank template.
+    // 2. STAND-IN for the weather form (see stand_in_definition.h): Chicago, climate zone 5A.
+    test::commitWeatherAsTheFormWould(*document);
+
+    // 3. Project information: the building type "Office Building" and a name, then OK.
+    clickLabel(menu, "projectinformation");
+    ProjectInfoForm& info = forms.form<ProjectInfoForm>();
+    ASSERT_TRUE(info.isVisible()) << lastText();
+    info.findChild<QAction*>("building_26")->trigger();
+    QLineEdit& name = control<QLineEdit>(info, "projectid_1");
+    name.selectAll();
+    QTest::keyClicks(&name, "Sketched Offices");
+    control<QPushButton>(info, "OK").click();
+    ASSERT_EQ(shell->model().identity.buildingType, 26);
+    ASSERT_EQ(shell->model().session.workflowSteps[WorkflowStep::ProjectInformation], 1) << lastText();
+
+    // 4. Economics: the building type's defaults, accepted.
+    clickLabel(menu, "economicsdata");
+    control<QPushButton>(forms.form<EconomicsForm>(), "okey").click();
+    ASSERT_TRUE(menu.isVisible());
+
+    // 5. The sketch step opens the editor on the blank template.
     clickLabel(menu, "buildingsketch");
-    DrawForm& form = shell->forms().form<DrawForm>();
+    DrawForm& form = forms.form<DrawForm>();
     ASSERT_TRUE(form.isVisible()) << lastText();
     EXPECT_EQ(lastTitle(), "Green Buildings Standard Stringency Alert!");  // after the window sizer's hint
     SketchCanvas& sheet = form.canvas();
@@ -90,9 +121,8 @@ TEST_F(NewProjectSketchRun, TwoLevelsDrawnTurnedFinishedAndSimulated)
     EXPECT_FALSE(form.isVisible()) << lastText();
     EXPECT_TRUE(menu.isVisible());
 
-    // The project holds the four zones, their walls turned with the building; the zone step is
-    // open and the run waits for the zones to be described. (The zone list is not in the program
-    // yet: its step's label is what the shell offers next.)
+    // The project holds the four zones, their walls turned with the building; the run waits for
+    // the zones to be described.
     const ProjectModel& m = shell->model();
     ASSERT_EQ(m.zoning.zoneCount, 4);
     const std::vector<std::pair<std::string, std::string>> zones = {
@@ -113,14 +143,26 @@ TEST_F(NewProjectSketchRun, TwoLevelsDrawnTurnedFinishedAndSimulated)
     EXPECT_EQ(m.sketch.levelCount, 2);
     EXPECT_FLOAT_EQ(m.identity.sketchFloorArea, 8000);
     EXPECT_EQ(m.session.resketched, 1);
-    EXPECT_TRUE(control<QLabel>(menu, "zonedescription").isEnabled());
     EXPECT_FALSE(control<QLabel>(menu, "executerun").isEnabled());
     EXPECT_EQ(readSketchLevels(readSketchFile(m), false).levels.size(), 2u);
 
-    // STAND-IN: the zone description step (the zone list is not in the program yet).
-    test::describeZonesAsTheZoneStepWould(*document);
+    // 6. The zone step: the zone list shows the new zones; back to the main menu.
+    clickLabel(menu, "zonedescription");
+    zones::ZoneListForm& list = forms.form<zones::ZoneListForm>();
+    ASSERT_TRUE(list.isVisible()) << lastText();
+    const QAbstractItemModel& rows = *control<QTableView>(list, "MSFlexGrid1").model();
+    for (int z = 0; z < 4; ++z) {
+        EXPECT_EQ(rows.index(z, 0).data().toString().toStdString(), zones[static_cast<std::size_t>(z)].first);
+        EXPECT_EQ(rows.index(z, 1).data().toString().toStdString().substr(0, zones[static_cast<std::size_t>(z)].second.size()),
+                  zones[static_cast<std::size_t>(z)].second);
+    }
+    EXPECT_EQ(rows.index(4, 0).data().toString().toStdString(), "");
+    messages.answers.push_back(MessageAnswer::Yes);  // to the main menu without opening the zones
+    control<QPushButton>(list, "back").click();
+    ASSERT_TRUE(menu.isVisible()) << lastText();
+    EXPECT_EQ(m.session.resketched, 0);
 
-    // Saved, then run for a year with heating and air conditioning.
+    // 7. Saved, then run for a year with heating and air conditioning.
     shell->saveProject();
     SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
     ASSERT_TRUE(save.isVisible()) << lastText();
