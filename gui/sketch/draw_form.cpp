@@ -322,6 +322,7 @@ bool DrawForm::open()
         setGeometry(area.left(), area.top() + 30, area.width(), area.height() - 40);
     }
     present(*this);
+    names_[0]->setFocus();  // not the grid-size box, where a stray key would change every area
     firstRedraw();
     return true;
 }
