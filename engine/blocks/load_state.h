@@ -220,9 +220,9 @@ struct LOADSV {
     float HRGAS = 0.0f;    // fuel demand, kBtu/h
 
     // Zone sums of the hour from the surface block.
-    float ZQTRAN[kMaxZones + 1] = {};   // transmitted window solar
-    float ZQGLAS[kMaxZones + 1] = {};   // absorbed inward window solar and glass conduction
-    float ZQWSOL[kMaxZones + 1] = {};   // window solar, transmitted plus absorbed
+    float ZQTRAN[kMaxZones + 1] = {};   // window solar gain (by the solar heat gain coefficient)
+    float ZQGLAS[kMaxZones + 1] = {};   // glass conduction
+    float ZQWSOL[kMaxZones + 1] = {};   // window solar gain, the load component
     float ZQOPQ[kMaxZones + 1] = {};    // opaque conduction
     float ZQROOF[kMaxZones + 1] = {};   // roof conduction
     float ZATSI[kMaxZones + 1] = {};    // area x inside temperature, opaque and glass

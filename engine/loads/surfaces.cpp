@@ -12,7 +12,6 @@ namespace tarv {
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.3f;
 constexpr float kSummerMean = 65.0f;  // monthly mean at or above which summer surfaces apply
 constexpr float kInsideFilm = 0.68f;  // inside film resistance of walls and glass
 constexpr float kRoofSkyCorrection = 7.0f;
@@ -127,7 +126,10 @@ void addDaylight(RunState& run, int z, int n, const SurfaceSun& sun)
 }
 
 // Window conduction and solar gains. Glass conduction enters the zone's sums by night as by
-// day, so that the load sees the heat the window loses.
+// day, so that the load sees the heat the window loses. The solar heat gain coefficient already
+// holds the share of the absorbed solar that flows inward: the window's solar gain is the
+// coefficient's alone, the beam at its incidence angle and the sky and ground light at their
+// hemispherical mean.
 float windowGains(RunState& run, int z, int n, const SurfaceSun& sun)
 {
     LOADSV& s = run.loads;
@@ -145,16 +147,10 @@ float windowGains(RunState& run, int z, int n, const SurfaceSun& sun)
     }
     const float shgc = b.GSHGC[g];
     const float Tgi = ((sun.Ta - zone) * Ug + s.GINFR * s.SGABS[n] * sun.It * shgc) * kInsideFilm + zone;
-    float K = 0.0f;
-    if (sun.c > 0.73f)
-        K = 1.0f;
-    else if (sun.c > 0.05f)
-        K = ANGTR(std::acos(sun.c) * kDegreesPerRadian);
-    const float Qt = (K * sun.Id + sun.If) * b.SGAREA[n] * shgc;
-    const float Qa = b.SGAREA[n] * s.SGABS[n] * s.GINFR * sun.It * shgc;
+    const float Qt = (directAngularFactor(sun.c) * sun.Id + kDiffuseAngularFactor * sun.If) * b.SGAREA[n] * shgc;
     s.ZQTRAN[z] += Qt;
-    s.ZQGLAS[z] += Qa + Qc;
-    s.ZQWSOL[z] += Qt + Qa;
+    s.ZQGLAS[z] += Qc;
+    s.ZQWSOL[z] += Qt;
     return Tgi;
 }
 
