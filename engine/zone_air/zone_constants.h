@@ -10,6 +10,8 @@ constexpr float kAirSensible = 1.08f;    // Btu/h per cfm and degF
 constexpr float kAirTotal = 4.5f;        // Btu/h per cfm and Btu/lb
 constexpr float kBtuPerKilowatt = 3413.0f;
 constexpr float kMassRadiantShare = 0.8f;  // share of the radiant gain the internal mass takes up
+constexpr float kPeopleRadiantShare = 0.33f;  // radiant share of people's sensible heat
+constexpr float kOpaqueRadiantShare = 0.6f;   // radiant share of the opaque surfaces' conduction
 constexpr float kHourlyStep = 4.0f;      // largest change of the zone temperature and dew point
 constexpr float kSummerMean = 65.0f;     // monthly mean at or above which summer surfaces apply
 

@@ -38,9 +38,11 @@ void zoneTemperature(RunState& run, int z)
     LOADSV& s = run.loads;
     const WXHOUR& wx = run.wxhour;
     ZoneHour& zh = s.ZHOUR[z];
-    zh.Qconv = 0.58f * (s.SPLCNV[z] * zh.QLE + zh.QPS);
-    zh.Qrad = s.SPLRAD[z] * zh.QLE + 0.33f * zh.QPS + 0.6f * s.ZQOPQ[z] + s.ZQTRAN[z];
-    zh.Qair = 0.4f * s.ZQOPQ[z] + s.ZQGLAS[z] + zh.Qconv + zh.QIS;
+    // Each gain splits into a convective share that reaches the air and a radiant share; the two
+    // add up to the whole gain.
+    zh.Qconv = s.SPLCNV[z] * zh.QLE + (1.0f - kPeopleRadiantShare) * zh.QPS;
+    zh.Qrad = s.SPLRAD[z] * zh.QLE + kPeopleRadiantShare * zh.QPS + kOpaqueRadiantShare * s.ZQOPQ[z] + s.ZQTRAN[z];
+    zh.Qair = (1.0f - kOpaqueRadiantShare) * s.ZQOPQ[z] + s.ZQGLAS[z] + zh.Qconv + zh.QIS;
     zh.Qtot = zh.Qrad + zh.Qair;
     s.GAINMX[z] = std::max(s.GAINMX[z], zh.Qtot);
     s.GAINMN[z] = std::min(s.GAINMN[z], zh.Qtot);

@@ -84,10 +84,14 @@ TEST_F(ZoneHours, PassiveRunFloatsFourDegreesAnHourAtMost)
     EXPECT_EQ(state().HRHEAT, 0.0f);
 }
 
-TEST_F(ZoneHours, LampTypesSplitTheirHeat)
+// Lights, equipment and people give their heat in a convective and a radiant share, which add
+// up to the whole gain: none of it is lost on the way to the air.
+TEST_F(ZoneHours, GainsSplitIntoConvectiveAndRadiantShares)
 {
     Project p = boxProject(30.0f);
     p.zones[0].lightsPerArea = 1.0f;
+    p.zones[0].people = 2.0f;
+    p.profiles[1] = constantHours(1.0f);
     p.profiles[3] = constantHours(1.0f);
     p.zones.push_back(p.zones[0]);
     p.zones[0].lamp = 1;
@@ -98,8 +102,12 @@ TEST_F(ZoneHours, LampTypesSplitTheirHeat)
     nightWeather(run().wxhour, 20.0f);
     hour();
     const float qle = 0.4f * 3413.0f;
-    EXPECT_NEAR(state().ZHOUR[1].Qconv, 0.58f * 0.33f * qle, 1e-2f);
-    EXPECT_NEAR(state().ZHOUR[2].Qconv, 0.58f * 0.2f * qle, 1e-2f);
+    const float people = 2.0f * 250.0f;  // sensible, a third of it radiant
+    EXPECT_NEAR(state().ZHOUR[1].Qconv, 0.33f * qle + 0.67f * people, 1e-2f);
+    EXPECT_NEAR(state().ZHOUR[2].Qconv, 0.2f * qle + 0.67f * people, 1e-2f);
+    // Convective and radiant shares add up to the whole gain.
+    for (int z : {1, 2})
+        EXPECT_NEAR(state().ZHOUR[z].Qconv + state().ZHOUR[z].Qrad - 0.6f * state().ZQOPQ[z], qle + people, 1e-2f) << z;
 }
 
 TEST_F(ZoneHours, ComfortLimitsCountAsComfortable)
