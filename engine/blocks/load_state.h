@@ -53,6 +53,7 @@ struct ZoneHour {
     float Qtot = 0.0f;          // total sensible gain
     float Told = 0.0f;          // TZONE at the start of the zone step
     float Tbal = 0.0f;          // balance temperature of the zone air
+    float G = 0.0f;             // fall of the sensible load per degF of zone temperature
     float As = 0.0f;            // seasonal exterior area of the balance
     float Qm = 0.0f;            // heat passed from the internal mass to the air
     float Q0 = 0.0f;            // sensible load as first computed
@@ -227,6 +228,9 @@ struct LOADSV {
     float ZQROOF[kMaxZones + 1] = {};   // roof conduction
     float ZATSI[kMaxZones + 1] = {};    // area x inside temperature, opaque and glass
     float ZATSO[kMaxZones + 1] = {};    // area x inside temperature, opaque only
+    float ZUAOPH[kMaxZones + 1] = {};   // opaque conductance of the hour: the opaque conduction's
+                                        // fall per degF of zone temperature, Btu/h degF
+    float ZUAGLH[kMaxZones + 1] = {};   // glass conductance of the hour, Btu/h degF
     float ZDAYIL[kMaxZones + 1] = {};   // daylight illuminance, footcandles
     int32_t FACDIR[kFacades + 1] = {};  // highest unshaded direct solar on each facade
     int32_t FACDIF[kFacades + 1] = {};  // highest shaded diffuse solar on each facade

@@ -55,7 +55,8 @@ void forEachLoadStateValue(const LOADSV& s, Visit&& visit)
     field("HRHTIN", s.HRHTIN); field("HRHTDS", s.HRHTDS); field("HRAIR", s.HRAIR); field("HRFAN", s.HRFAN);
     field("HRELEC", s.HRELEC); field("HRGAS", s.HRGAS); field("ZQTRAN", s.ZQTRAN); field("ZQGLAS", s.ZQGLAS);
     field("ZQWSOL", s.ZQWSOL); field("ZQOPQ", s.ZQOPQ); field("ZQROOF", s.ZQROOF); field("ZATSI", s.ZATSI);
-    field("ZATSO", s.ZATSO); field("ZDAYIL", s.ZDAYIL); field("FACDIR", s.FACDIR); field("FACDIF", s.FACDIF);
+    field("ZATSO", s.ZATSO); field("ZUAOPH", s.ZUAOPH);
+    field("ZUAGLH", s.ZUAGLH); field("ZDAYIL", s.ZDAYIL); field("FACDIR", s.FACDIR); field("FACDIF", s.FACDIF);
     field("MONPRV", s.MONPRV); field("HRWGHT", s.HRWGHT); field("HRWGTM", s.HRWGTM);
     field("ISEASN", s.ISEASN); field("MHTLD", s.MHTLD); field("MHTEN", s.MHTEN); field("MHWEN", s.MHWEN);
     field("MCLLD", s.MCLLD); field("MCLKWH", s.MCLKWH); field("MOLKWH", s.MOLKWH); field("MLAKWH", s.MLAKWH);
@@ -92,6 +93,7 @@ void forEachLoadStateValue(const LOADSV& s, Visit&& visit)
         field("ZHOUR.QIS", z.QIS); field("ZHOUR.QIL", z.QIL); field("ZHOUR.QLAT", z.QLAT);
         field("ZHOUR.Qconv", z.Qconv); field("ZHOUR.Qrad", z.Qrad); field("ZHOUR.Qair", z.Qair);
         field("ZHOUR.Qtot", z.Qtot); field("ZHOUR.Told", z.Told); field("ZHOUR.Tbal", z.Tbal);
+        field("ZHOUR.G", z.G);
         field("ZHOUR.As", z.As); field("ZHOUR.Qm", z.Qm); field("ZHOUR.Q0", z.Q0); field("ZHOUR.Q", z.Q);
         field("ZHOUR.Vn", z.Vn); field("ZHOUR.L", z.L); field("ZHOUR.QVS", z.QVS); field("ZHOUR.QVT", z.QVT);
         field("ZHOUR.QVL", z.QVL); field("ZHOUR.Hint", z.Hint); field("ZHOUR.Tm0", z.Tm0);

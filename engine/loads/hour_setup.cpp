@@ -51,6 +51,7 @@ void startHour(RunState& run, int month, float dayFactor, int dayType)
     for (int z = 1; z <= run.bldg.NZONE; ++z) {
         s.ZATSI[z] = s.ZATSO[z] = s.ZQROOF[z] = s.ZQOPQ[z] = 0.0f;
         s.ZQTRAN[z] = s.ZQGLAS[z] = s.ZDAYIL[z] = s.ZQWSOL[z] = 0.0f;
+        s.ZUAOPH[z] = s.ZUAGLH[z] = 0.0f;
         s.TZPREV[z] = s.TZONE[z];
     }
     for (int k = 1; k <= kFacades; ++k)

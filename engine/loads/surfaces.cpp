@@ -40,6 +40,7 @@ float laggedSolAir(LOADSV& s, int n, float solAir)
 struct Conduction {
     float Q = 0.0f;    // conduction gain, Btu/h
     float Tsi = 0.0f;  // inside surface temperature
+    float UA = 0.0f;   // fall of the gain per degF of zone temperature, Btu/h degF
 };
 
 Conduction wallConduction(RunState& run, int n, int k, float solAir, float Uw, float zone)
@@ -48,7 +49,7 @@ Conduction wallConduction(RunState& run, int n, int k, float solAir, float Uw, f
     const float lagged = laggedSolAir(s, n, solAir);
     const float dT = s.TSAAVG[n] + run.bldg.ADECR[k] * (lagged - s.TSAAVG[n]) - zone;
     s.TSAHIS[s.IHIS][n] = solAir;
-    return {Uw * run.bldg.SAREA[n] * dT, Uw * kInsideFilm * dT + zone};
+    return {Uw * run.bldg.SAREA[n] * dT, Uw * kInsideFilm * dT + zone, Uw * run.bldg.SAREA[n]};
 }
 
 // Roofs take the inside film of upward heat flow when it flows upward, else of downward flow.
@@ -69,7 +70,7 @@ Conduction roofConduction(RunState& run, int n, int k, float solAir, float Uw, f
             break;
     }
     s.TSAHIS[s.IHIS][n] = solAir;
-    return {Ur * b.SAREA[n] * dT, Ri * Ur * dT + zone};
+    return {Ur * b.SAREA[n] * dT, Ri * Ur * dT + zone, Ur * b.SAREA[n]};
 }
 
 // Ground contact: a ground temperature by depth and season; the history ring is not used.
@@ -85,7 +86,7 @@ Conduction groundConduction(RunState& run, int n, int k, float zone, float& Ta)
     s.TSAAVG[n] = ground;
     const float dT = ground - zone;
     const float U = 0.13f * b.AU[k];
-    return {U * b.SAREA[n] * dT, U * kInsideFilm * dT + zone};
+    return {U * b.SAREA[n] * dT, U * kInsideFilm * dT + zone, U * b.SAREA[n]};
 }
 
 bool daylightCall(const RunState& run, int z)
@@ -141,6 +142,7 @@ float windowGains(RunState& run, int z, int n, const SurfaceSun& sun)
         addDaylight(run, z, n, sun);
     const float Ug = 1.0f / (1.0f / b.GU[g] - 0.146f + s.ROUTG);
     const float Qc = Ug * b.SGAREA[n] * (sun.Ta - zone);
+    s.ZUAGLH[z] += Ug * b.SGAREA[n];
     if (wx.NIGHT == 1) {
         s.ZQGLAS[z] += Qc;
         return Ug * kInsideFilm * (sun.Ta - zone) + zone;
@@ -208,6 +210,7 @@ void processSurface(RunState& run, int z, int n)
         s.TGI = Tgi;
     }
     s.ZQOPQ[z] += q.Q;
+    s.ZUAOPH[z] += q.UA;
     if (e == 6)
         s.ZQROOF[z] += q.Q;
     s.ZATSI[z] += q.Tsi * b.SAREA[n] + (b.SGAREA[n] != 0.0f ? Tgi * b.SGAREA[n] : 0.0f);

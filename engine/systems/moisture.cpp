@@ -50,12 +50,8 @@ void moistureExchange(RunState& run, int z)
 
 void loadSlope(RunState& run, int z)
 {
-    LOADSV& s = run.loads;
-    ZoneHour& zh = s.ZHOUR[z];
-    const float Tp = s.TZONE[z] + 1.0f;
-    const float atTp = zh.Qair + (1.0f - kMassRadiantShare) * zh.Qrad + HMASS * s.ZAMASS[z] * (zh.Tm0 - Tp) -
-                       (Tp - zh.Told) * s.ZCAP[z];
-    zh.dQ = zh.Q - atTp;
+    ZoneHour& zh = run.loads.ZHOUR[z];
+    zh.dQ = zh.G;
 }
 
 }  // namespace tarv

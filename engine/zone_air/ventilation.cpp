@@ -48,8 +48,7 @@ bool naturalVentilation(RunState& run, int z)
     float Tnv = zh.Tbal;
     if (what == NaturalVentilation::Ventilate) {
         zh.Vn = s.FINF * b.ZNVCFM[z];
-        const float a = std::min(kAirSensible * zh.Vn / s.ZCAP[z], 1.0f);
-        Tnv = zh.Tbal + (wx.DB - zh.Tbal) * a;
+        Tnv = mixedWithOutdoorAir(zh, zh.Vn, wx.DB);
         if (Tnv > s.TCOMHI && Tnv > zh.Tbal)
             return false;  // the outdoor air would only warm the zone
         s.TZONE[z] = withinHourlyStep(Tnv, zh.Told);
@@ -61,9 +60,9 @@ bool naturalVentilation(RunState& run, int z)
     }
     zh.Q = sensibleLoadAtZoneTemperature(s, z);
     // The flow that explains the temperature actually reached (none when the outdoor air is at
-    // the balance temperature: the flow then stays as computed).
-    if (Tnv != s.TZONE[z] && wx.DB != zh.Tbal)
-        zh.Vn = (s.TZONE[z] - zh.Tbal) * s.ZCAP[z] / (kAirSensible * (wx.DB - zh.Tbal));
+    // the balance temperature or at the zone's: the flow then stays as computed).
+    if (Tnv != s.TZONE[z] && wx.DB != zh.Tbal && wx.DB != s.TZONE[z])
+        zh.Vn = zh.G * (s.TZONE[z] - zh.Tbal) / (kAirSensible * (wx.DB - s.TZONE[z]));
     s.VENCFM[z] = zh.Vn;
     takeFreeCooling(run, z);
     return true;
@@ -93,18 +92,19 @@ void mechanicalOutdoorAir(RunState& run, int z)
         s.VENCFM[z] = b.ZOAFLG[z] == 0 ? b.ZLOAD[kOutdoorAirUse][z] * s.CFMMAX[z] * p : p * b.ZLOAD[kOutdoorAirUse][z];
         s.CFMMAX[z] = std::max(s.CFMMAX[z], s.VENCFM[z]);
     }
-    const float a = std::min(kAirSensible * s.VENCFM[z] / s.ZCAP[z], 1.0f);
+    const float Tv = mixedWithOutdoorAir(zh, s.VENCFM[z], wx.DB);
     if (run.runctl.IRUN == kPassiveRun) {
         if (s.VENCFM[z] != 0.0f) {
-            s.TZONE[z] = withinHourlyStep(zh.Tbal - (zh.Tbal - wx.DB) * a, zh.Told);
+            s.TZONE[z] = withinHourlyStep(Tv, zh.Told);
             zh.Q = sensibleLoadAtZoneTemperature(s, z);
         }
         takeFreeCooling(run, z);
         return;
     }
-    const float Tv = zh.Tbal + (wx.DB - zh.Tbal) * a;
-    if (Tv >= zh.tbot && Tv <= zh.tup)
+    if (Tv >= zh.tbot && Tv <= zh.tup) {
         s.TZONE[z] = withinHourlyStep(Tv, zh.Told);
+        zh.Q = sensibleLoadAtZoneTemperature(s, z);
+    }
 }
 
 }  // namespace

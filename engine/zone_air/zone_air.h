@@ -4,6 +4,7 @@ namespace tarv {
 
 struct LOADSV;
 struct RunState;
+struct ZoneHour;
 
 // The zone air steps of one zone in the simulated hour; the working values go to ZHOUR[z].
 
@@ -20,10 +21,14 @@ void zoneVentilation(RunState& run, int z);
 // and its ventilation heat are 0 for the hour.
 void takeFreeCooling(RunState& run, int z);
 
-// The zone's sensible load at its present air temperature: the air gain, the share of the
-// radiant gain that the internal mass does not take up, and the heat the mass gives the air.
-// Sets ZHOUR[z].Qm and returns the load.
+// The zone's sensible load at its present air temperature, G (Tbal - TZONE): the heat that must
+// be taken from the air to hold it there this hour. Sets ZHOUR[z].Qm, the heat the internal mass
+// gives the air, and returns the load.
 float sensibleLoadAtZoneTemperature(LOADSV& s, int z);
+
+// The temperature at which the zone balances with `flow` cfm of air at `outdoor` degF brought in
+// besides its own flows.
+float mixedWithOutdoorAir(const ZoneHour& zh, float flow, float outdoor);
 
 // The share of the zone's design load that a load is (cooling loads over SCLMAX, heating loads
 // over HTGDES); outdoor air and fans follow it. A zone without a positive cooling estimate runs

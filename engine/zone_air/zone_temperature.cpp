@@ -30,13 +30,18 @@ float sensibleLoadAtZoneTemperature(LOADSV& s, int z)
 {
     ZoneHour& zh = s.ZHOUR[z];
     zh.Qm = HMASS * s.ZAMASS[z] * (s.TMASS[z] - s.TZONE[z]);
-    return zh.Qair + (1.0f - kMassRadiantShare) * zh.Qrad + zh.Qm;
+    return zh.G * (zh.Tbal - s.TZONE[z]);
+}
+
+float mixedWithOutdoorAir(const ZoneHour& zh, float flow, float outdoor)
+{
+    const float air = kAirSensible * flow;
+    return zh.Tbal + (outdoor - zh.Tbal) * (air / (zh.G + air));
 }
 
 void zoneTemperature(RunState& run, int z)
 {
     LOADSV& s = run.loads;
-    const WXHOUR& wx = run.wxhour;
     ZoneHour& zh = s.ZHOUR[z];
     // Each gain splits into a convective share that reaches the air and a radiant share; the two
     // add up to the whole gain.
@@ -48,18 +53,26 @@ void zoneTemperature(RunState& run, int z)
     s.GAINMN[z] = std::min(s.GAINMN[z], zh.Qtot);
 
     zh.As = run.wxstat.TAVG[s.MONTH] >= kSummerMean ? s.ZASUMR[z] : s.ZAWINT[z];
-    const float M = s.ZAMASS[z];
     const float C = s.ZCAP[z];
-    const float airFlow = kAirSensible * zh.CFMi;
-    zh.Tbal = (C * zh.Told + HMASS * M * s.TMASS[z] + zh.Qconv + kSurfaceFilm * s.ZATSO[z] +
-               (airFlow + s.ZUAGL[z]) * wx.DB) /
-              (C + HMASS * M + kSurfaceFilm * zh.As + s.ZUAGL[z] + airFlow);
-    s.TZONE[z] = withinHourlyStep(withinBand(zh.Tbal, zh.tbot, zh.tup), zh.Told);
+    const float massCoupling = HMASS * s.ZAMASS[z];
 
-    // The load counts the radiant gain once: the internal mass takes up its share and hands it
-    // to the air through Qm, the rest reaches the air at once.
+    // The sensible load at the hour's start temperature counts every gain once: the air gain, the
+    // share of the radiant gain that the internal mass does not take up, and the heat the mass
+    // gives the air. The envelope and infiltration flows of the surface block and the air gain
+    // were taken at that temperature. At zone temperature T the load falls by G per degree: the
+    // air's own capacity, the coupling to the mass, the envelope's conductances of the hour and
+    // the infiltration. The balance temperature is the one at which the load is 0, and the load
+    // at any T is G (Tbal - T).
+    const float atStart = zh.Qair + (1.0f - kMassRadiantShare) * zh.Qrad + massCoupling * (s.TMASS[z] - zh.Told);
+    zh.G = C + massCoupling + s.ZUAOPH[z] + s.ZUAGLH[z] + kAirSensible * zh.CFMi;
+    zh.Tbal = zh.Told + atStart / zh.G;
+    s.TZONE[z] = withinHourlyStep(withinBand(zh.Tbal, zh.tbot, zh.tup), zh.Told);
     zh.Q = sensibleLoadAtZoneTemperature(s, z);
-    zh.Q0 = zh.Q;
+    // The load as first computed, which the outdoor air and the ventilation tests follow: the load
+    // at the temperature the system holds the zone at, or, while the zone floats between its set
+    // points, the heat its air gains at its start temperature.
+    const bool floating = zh.Tbal >= zh.tbot && zh.Tbal <= zh.tup;
+    zh.Q0 = floating ? atStart : zh.Q;
 
     // Runaway guard: a load far beyond the gains seen so far moves the zone by the mass alone.
     bool runaway = false;

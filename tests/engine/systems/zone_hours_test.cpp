@@ -39,9 +39,9 @@ TEST_F(ZoneHours, WorkedHoursOfAClosedBox)
     struct Expected {
         float finf, conduction, infiltration, balance, load, mass;
     };
-    const Expected hours[] = {{0.683160f, -3954.5022f, -1278.8755f, 69.69585f, -1591.2167f, 69.10940f},
-                              {0.666500f, -3802.4060f, -1199.7000f, 67.45497f, -3953.5578f, 68.27721f},
-                              {0.666500f, -3802.4060f, -1199.7000f, 67.13530f, -4679.2197f, 68.02096f}};
+    const Expected hours[] = {{0.683160f, -3954.5022f, -1278.8755f, 69.15095f, -993.9329f, 69.10940f},
+                              {0.666500f, -3802.4060f, -1199.7000f, 66.62101f, -3953.5578f, 68.27721f},
+                              {0.666500f, -3802.4060f, -1199.7000f, 66.00081f, -4679.2197f, 68.02096f}};
     int h = 0;
     for (const Expected& e : hours) {
         nightWeather(run().wxhour, 20.0f, ++h);

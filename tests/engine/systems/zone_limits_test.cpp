@@ -19,14 +19,15 @@ class ZoneLimits : public loadtest::LoadHours {};
 TEST_F(ZoneLimits, NoDesignEstimateRunsAtFullShare)
 {
     Project p;
+    p.profiles[6] = constantHours(60.0f);  // the zone starts at 72 degF: it needs cooling
+    p.profiles[7] = constantHours(50.0f);
     Zone z = box(400.0f, 100.0f, 0.3f);
     z.outdoorAir = "CS.1";  // 40 cfm
     p.zones.push_back(z);
     setUpProject(p);
     ASSERT_EQ(state().SCLMAX[1], 0.0f);
     nightWeather(run().wxhour, 100.0f, 14);
-    for (int h = 0; h < 3; ++h)
-        hour();
+    hour();
     EXPECT_GT(state().ZHOUR[1].Q0, 0.0f);
     EXPECT_FLOAT_EQ(state().VENCFM[1], 40.0f);
     EXPECT_TRUE(firstNonFinite(state()).empty()) << firstNonFinite(state());
