@@ -39,8 +39,19 @@ void systemLoad(RunState& run, int z)
     LOADSV& s = run.loads;
     const WXHOUR& wx = run.wxhour;
     ZoneHour& zh = s.ZHOUR[z];
+    // The outdoor air enters the zone's balance. A zone whose balance lies between its set
+    // points floats there without load, with or without outdoor air; else its system holds it at
+    // the set point and meets the sensible load there.
+    const float balance = mixedWithOutdoorAir(zh, s.VENCFM[z], wx.DB);
+    const bool floating = floatsInDeadBand(zh, balance);
+    s.TZONE[z] = heldTemperature(zh, balance);
+    zh.Q = sensibleLoadAtZoneTemperature(s, z);
     zh.QVS = kAirSensible * s.VENCFM[z] * (wx.DB - s.TZONE[z]);
     zh.L = zh.Q + zh.QVS;
+    if (floating) {
+        zh.L = 0.0f;
+        zh.Q = 0.0f;
+    }
     if (zh.L <= 0.0f) {
         zh.QPL = 0.0f;  // no cooling: the people's latent heat is no load
         return;
@@ -59,10 +70,6 @@ void systemLoad(RunState& run, int z)
     zh.QVT = wx.HEXT > s.HINT ? kAirTotal * s.VENCFM[z] * (wx.HEXT - s.HINT) : 0.0f;
     zh.QVL = zh.QVT > zh.QVS ? zh.QVT - zh.QVS : 0.0f;
     zh.L = zh.Q + zh.QLAT + zh.QVT;
-    if (zh.L > 0.0f && s.TZONE[z] < zh.tup) {
-        zh.L = 0.0f;
-        zh.Q = 0.0f;
-    }
 }
 
 }  // namespace tarv

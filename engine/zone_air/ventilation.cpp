@@ -92,19 +92,13 @@ void mechanicalOutdoorAir(RunState& run, int z)
         s.VENCFM[z] = b.ZOAFLG[z] == 0 ? b.ZLOAD[kOutdoorAirUse][z] * s.CFMMAX[z] * p : p * b.ZLOAD[kOutdoorAirUse][z];
         s.CFMMAX[z] = std::max(s.CFMMAX[z], s.VENCFM[z]);
     }
-    const float Tv = mixedWithOutdoorAir(zh, s.VENCFM[z], wx.DB);
-    if (run.runctl.IRUN == kPassiveRun) {
-        if (s.VENCFM[z] != 0.0f) {
-            s.TZONE[z] = withinHourlyStep(Tv, zh.Told);
-            zh.Q = sensibleLoadAtZoneTemperature(s, z);
-        }
-        takeFreeCooling(run, z);
-        return;
-    }
-    if (Tv >= zh.tbot && Tv <= zh.tup) {
-        s.TZONE[z] = withinHourlyStep(Tv, zh.Told);
+    if (run.runctl.IRUN != kPassiveRun)
+        return;  // the system load takes the outdoor air into the zone's balance
+    if (s.VENCFM[z] != 0.0f) {
+        s.TZONE[z] = withinHourlyStep(mixedWithOutdoorAir(zh, s.VENCFM[z], wx.DB), zh.Told);
         zh.Q = sensibleLoadAtZoneTemperature(s, z);
     }
+    takeFreeCooling(run, z);
 }
 
 }  // namespace

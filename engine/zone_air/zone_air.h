@@ -30,6 +30,13 @@ float sensibleLoadAtZoneTemperature(LOADSV& s, int z);
 // besides its own flows.
 float mixedWithOutdoorAir(const ZoneHour& zh, float flow, float outdoor);
 
+// Whether a zone balancing at `balance` floats between its set points this hour, without load.
+bool floatsInDeadBand(const ZoneHour& zh, float balance);
+
+// The temperature the zone ends the hour at when it balances at `balance`: the balance itself
+// while it lies between the set points, else the set point its system holds.
+float heldTemperature(const ZoneHour& zh, float balance);
+
 // The share of the zone's design load that a load is (cooling loads over SCLMAX, heating loads
 // over HTGDES); outdoor air and fans follow it. A zone without a positive cooling estimate runs
 // at full share.

@@ -39,6 +39,16 @@ float mixedWithOutdoorAir(const ZoneHour& zh, float flow, float outdoor)
     return zh.Tbal + (outdoor - zh.Tbal) * (air / (zh.G + air));
 }
 
+bool floatsInDeadBand(const ZoneHour& zh, float balance)
+{
+    return balance >= zh.tbot && balance <= zh.tup;
+}
+
+float heldTemperature(const ZoneHour& zh, float balance)
+{
+    return withinHourlyStep(withinBand(balance, zh.tbot, zh.tup), zh.Told);
+}
+
 void zoneTemperature(RunState& run, int z)
 {
     LOADSV& s = run.loads;
@@ -66,13 +76,12 @@ void zoneTemperature(RunState& run, int z)
     const float atStart = zh.Qair + (1.0f - kMassRadiantShare) * zh.Qrad + massCoupling * (s.TMASS[z] - zh.Told);
     zh.G = C + massCoupling + s.ZUAOPH[z] + s.ZUAGLH[z] + kAirSensible * zh.CFMi;
     zh.Tbal = zh.Told + atStart / zh.G;
-    s.TZONE[z] = withinHourlyStep(withinBand(zh.Tbal, zh.tbot, zh.tup), zh.Told);
+    s.TZONE[z] = heldTemperature(zh, zh.Tbal);
     zh.Q = sensibleLoadAtZoneTemperature(s, z);
     // The load as first computed, which the outdoor air and the ventilation tests follow: the load
     // at the temperature the system holds the zone at, or, while the zone floats between its set
     // points, the heat its air gains at its start temperature.
-    const bool floating = zh.Tbal >= zh.tbot && zh.Tbal <= zh.tup;
-    zh.Q0 = floating ? atStart : zh.Q;
+    zh.Q0 = floatsInDeadBand(zh, zh.Tbal) ? atStart : zh.Q;
 
     // Runaway guard: a load far beyond the gains seen so far moves the zone by the mass alone.
     bool runaway = false;

@@ -84,6 +84,35 @@ TEST_F(ZoneHours, PassiveRunFloatsFourDegreesAnHourAtMost)
     EXPECT_EQ(state().HRHEAT, 0.0f);
 }
 
+// A zone whose balance lies between its set points floats there without load, heating or
+// cooling, with or without outdoor air: the outdoor air enters the balance it is tested on.
+TEST_F(ZoneHours, DeadBandFloatsWithOrWithoutOutdoorAir)
+{
+    Project p = boxProject(30.0f);
+    p.profiles[6] = constantHours(80.0f);
+    p.profiles[7] = constantHours(60.0f);
+    p.zones.push_back(p.zones[0]);
+    p.zones[1].outdoorAir = "CS.2";  // 80 cfm at full share
+    setUpProject(p);
+    nightWeather(run().wxhour, 40.0f);
+    hour();
+    const LOADSV& s = state();
+    for (int z : {1, 2}) {
+        const ZoneHour& zh = s.ZHOUR[z];
+        const float balance = zh.Tbal + (40.0f - zh.Tbal) * (1.08f * s.VENCFM[z] / (zh.G + 1.08f * s.VENCFM[z]));
+        EXPECT_GT(balance, 60.0f) << z;
+        EXPECT_LT(balance, 72.0f) << z;  // the box cools, at most 4 degF this hour
+        EXPECT_NEAR(s.TZONE[z], std::max(balance, 68.0f), 1e-3f) << z;
+        EXPECT_EQ(zh.L, 0.0f) << z;
+        EXPECT_EQ(zh.Q, 0.0f) << z;
+    }
+    EXPECT_GT(s.VENCFM[2], 0.0f);
+    EXPECT_LT(s.TZONE[2], s.TZONE[1]);  // the outdoor air cooled its zone
+    EXPECT_EQ(s.HRHTLD, 0.0f);
+    EXPECT_EQ(s.HRCLLD, 0.0f);
+    EXPECT_EQ(s.HRHEAT, 0.0f);
+}
+
 // Lights, equipment and people give their heat in a convective and a radiant share, which add
 // up to the whole gain: none of it is lost on the way to the air.
 TEST_F(ZoneHours, GainsSplitIntoConvectiveAndRadiantShares)
