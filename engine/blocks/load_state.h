@@ -164,8 +164,6 @@ struct LOADSV {
     float PKHTG[kMaxZones + 1] = {};    // most negative heating load with outdoor air, Btu/h
     float HTGCFM[kMaxZones + 1] = {};   // heating supply air at HTGDES, cfm
     float ECOHRS[kMaxZones + 1] = {};   // weighted hours of free cooling
-    float GAINMX[kMaxZones + 1] = {};   // highest total sensible gain so far
-    float GAINMN[kMaxZones + 1] = {};   // lowest total sensible gain so far
     float SYSCAP = 0.0f;                // building cooling capacity, Btu/h
 
     // Zone air and mass state, carried from hour to hour.

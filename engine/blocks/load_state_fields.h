@@ -41,7 +41,7 @@ void forEachLoadStateValue(const LOADSV& s, Visit&& visit)
     field("RUNHR", s.RUNHR); field("RUNMIN", s.RUNMIN); field("FACAZ", s.FACAZ); field("EMFAC", s.EMFAC);
     field("SCLMAX", s.SCLMAX); field("CFMMAX", s.CFMMAX); field("HTGDES", s.HTGDES); field("SHRRM", s.SHRRM);
     field("SHRCL", s.SHRCL); field("PKCLG", s.PKCLG); field("PKHTG", s.PKHTG); field("HTGCFM", s.HTGCFM);
-    field("ECOHRS", s.ECOHRS); field("GAINMX", s.GAINMX); field("GAINMN", s.GAINMN);
+    field("ECOHRS", s.ECOHRS);
     field("SYSCAP", s.SYSCAP); field("TZONE", s.TZONE); field("TZPREV", s.TZPREV); field("TMASS", s.TMASS);
     field("DPZONE", s.DPZONE); field("WZONE", s.WZONE); field("RHZONE", s.RHZONE); field("TMRT", s.TMRT);
     field("TOPER", s.TOPER); field("VENCFM", s.VENCFM); field("TZMEAN", s.TZMEAN); field("TSAHIS", s.TSAHIS);

@@ -273,7 +273,7 @@ void setUpZoneStates(RunState& run, const SetUpScratch& scratch)
         setUpZoneState(run, z, scratch);
     checkBuildingArea(run);
     for (int z = 1; z <= b.NZONE; ++z)
-        s.HTGCFM[z] = s.ECOHRS[z] = s.GAINMX[z] = s.GAINMN[z] = s.PKHTG[z] = s.PKCLG[z] = 0.0f;
+        s.HTGCFM[z] = s.ECOHRS[z] = s.PKHTG[z] = s.PKCLG[z] = 0.0f;
     s.YPKEL = s.YPKGAS = s.PKHTLD = 0.0f;
     s.NEWSPK = 1;
     s.NEWWPK = 1;

@@ -43,8 +43,8 @@ void systemLoad(RunState& run, int z)
     // points floats there without load, with or without outdoor air; else its system holds it at
     // the set point and meets the sensible load there.
     const float balance = mixedWithOutdoorAir(zh, s.VENCFM[z], wx.DB);
-    const bool floating = floatsInDeadBand(zh, balance);
     s.TZONE[z] = heldTemperature(zh, balance);
+    const bool floating = s.TZONE[z] == balance;
     zh.Q = sensibleLoadAtZoneTemperature(s, z);
     zh.QVS = kAirSensible * s.VENCFM[z] * (wx.DB - s.TZONE[z]);
     zh.L = zh.Q + zh.QVS;

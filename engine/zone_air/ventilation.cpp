@@ -10,11 +10,6 @@ namespace tarv {
 
 namespace {
 
-float withinHourlyStep(float t, float previous)
-{
-    return std::min(std::max(t, previous - kHourlyStep), previous + kHourlyStep);
-}
-
 // Whether natural ventilation is tried this hour.
 enum class NaturalVentilation { Ventilate, Closing, PassOn };
 
@@ -51,18 +46,14 @@ bool naturalVentilation(RunState& run, int z)
         Tnv = mixedWithOutdoorAir(zh, zh.Vn, wx.DB);
         if (Tnv > s.TCOMHI && Tnv > zh.Tbal)
             return false;  // the outdoor air would only warm the zone
-        s.TZONE[z] = withinHourlyStep(Tnv, zh.Told);
-        if (Tnv < s.TCOMLO || Tnv > s.TCOMHI) {
-            if ((wx.TDAY < s.TCOMLO && Tnv < s.TCOMLO && Tnv < zh.Tbal) || (Tnv > s.TCOMHI && Tnv > zh.Tbal))
-                s.TZONE[z] = zh.Tbal;
-            s.TZONE[z] = withinHourlyStep(s.TZONE[z], zh.Told);
-        }
+        s.TZONE[z] = Tnv;
+        if ((wx.TDAY < s.TCOMLO && Tnv < s.TCOMLO && Tnv < zh.Tbal) || (Tnv > s.TCOMHI && Tnv > zh.Tbal))
+            s.TZONE[z] = zh.Tbal;
     }
     zh.Q = sensibleLoadAtZoneTemperature(s, z);
-    // The flow that explains the temperature actually reached (none when the outdoor air is at
-    // the balance temperature or at the zone's: the flow then stays as computed).
-    if (Tnv != s.TZONE[z] && wx.DB != zh.Tbal && wx.DB != s.TZONE[z])
-        zh.Vn = zh.G * (s.TZONE[z] - zh.Tbal) / (kAirSensible * (wx.DB - s.TZONE[z]));
+    // A zone that falls back to its balance takes no outdoor air.
+    if (Tnv != s.TZONE[z])
+        zh.Vn = 0.0f;
     s.VENCFM[z] = zh.Vn;
     takeFreeCooling(run, z);
     return true;
@@ -95,7 +86,7 @@ void mechanicalOutdoorAir(RunState& run, int z)
     if (run.runctl.IRUN != kPassiveRun)
         return;  // the system load takes the outdoor air into the zone's balance
     if (s.VENCFM[z] != 0.0f) {
-        s.TZONE[z] = withinHourlyStep(mixedWithOutdoorAir(zh, s.VENCFM[z], wx.DB), zh.Told);
+        s.TZONE[z] = mixedWithOutdoorAir(zh, s.VENCFM[z], wx.DB);
         zh.Q = sensibleLoadAtZoneTemperature(s, z);
     }
     takeFreeCooling(run, z);

@@ -8,24 +8,6 @@
 
 namespace tarv {
 
-namespace {
-
-float withinBand(float t, float low, float high)
-{
-    if (t < low)
-        return low;
-    if (t > high)
-        return high;
-    return t;
-}
-
-float withinHourlyStep(float t, float previous)
-{
-    return withinBand(t, previous - kHourlyStep, previous + kHourlyStep);
-}
-
-}  // namespace
-
 float sensibleLoadAtZoneTemperature(LOADSV& s, int z)
 {
     ZoneHour& zh = s.ZHOUR[z];
@@ -46,7 +28,14 @@ bool floatsInDeadBand(const ZoneHour& zh, float balance)
 
 float heldTemperature(const ZoneHour& zh, float balance)
 {
-    return withinHourlyStep(withinBand(balance, zh.tbot, zh.tup), zh.Told);
+    // Recovery: a system drives its zone towards the set point by at most 4 degF an hour, and the
+    // load it meets is the difference to the balance. A zone that moves by itself takes its
+    // balance, however far that lies.
+    if (floatsInDeadBand(zh, balance))
+        return balance;
+    if (balance < zh.tbot)
+        return zh.tbot > zh.Told + kHourlyStep ? std::max(zh.Told + kHourlyStep, balance) : zh.tbot;
+    return zh.tup < zh.Told - kHourlyStep ? std::min(zh.Told - kHourlyStep, balance) : zh.tup;
 }
 
 void zoneTemperature(RunState& run, int z)
@@ -59,8 +48,6 @@ void zoneTemperature(RunState& run, int z)
     zh.Qrad = s.SPLRAD[z] * zh.QLE + kPeopleRadiantShare * zh.QPS + kOpaqueRadiantShare * s.ZQOPQ[z] + s.ZQTRAN[z];
     zh.Qair = (1.0f - kOpaqueRadiantShare) * s.ZQOPQ[z] + s.ZQGLAS[z] + zh.Qconv + zh.QIS;
     zh.Qtot = zh.Qrad + zh.Qair;
-    s.GAINMX[z] = std::max(s.GAINMX[z], zh.Qtot);
-    s.GAINMN[z] = std::min(s.GAINMN[z], zh.Qtot);
 
     zh.As = run.wxstat.TAVG[s.MONTH] >= kSummerMean ? s.ZASUMR[z] : s.ZAWINT[z];
     const float C = s.ZCAP[z];
@@ -81,20 +68,7 @@ void zoneTemperature(RunState& run, int z)
     // The load as first computed, which the outdoor air and the ventilation tests follow: the load
     // at the temperature the system holds the zone at, or, while the zone floats between its set
     // points, the heat its air gains at its start temperature.
-    zh.Q0 = floatsInDeadBand(zh, zh.Tbal) ? atStart : zh.Q;
-
-    // Runaway guard: a load far beyond the gains seen so far moves the zone by the mass alone.
-    bool runaway = false;
-    if (zh.Q > 0.0f && zh.Q > 1.1f * s.GAINMX[z]) {
-        s.GAINMX[z] = 1.1f * zh.Q;
-        runaway = true;
-    } else if (zh.Q < 0.0f && zh.Q < 1.1f * s.GAINMN[z]) {
-        s.GAINMN[z] = 1.1f * zh.Q;
-        runaway = true;
-    }
-    if (runaway)
-        s.TZONE[z] = zh.Told + zh.Qm / C;
-    s.TZONE[z] = withinBand(withinHourlyStep(s.TZONE[z], zh.Told), zh.tbot, zh.tup);
+    zh.Q0 = s.TZONE[z] == zh.Tbal ? atStart : zh.Q;
 }
 
 void massTemperature(RunState& run, int z)

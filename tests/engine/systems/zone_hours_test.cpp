@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tarv {
 namespace {
 
@@ -61,8 +63,9 @@ TEST_F(ZoneHours, WorkedHoursOfAClosedBox)
     }
 }
 
-// A cold start moves the zone at most 4 degF in the first hour, whatever the balance says.
-TEST_F(ZoneHours, PassiveRunFloatsFourDegreesAnHourAtMost)
+// A floating zone takes its balance temperature, however far it lies: the hourly limit of 4 degF
+// holds only a zone that its system drives towards a set point.
+TEST_F(ZoneHours, PassiveRunTakesItsBalanceTemperature)
 {
     Project p = boxProject(30.0f);
     p.tavg.fill(-20.0f);
@@ -74,7 +77,8 @@ TEST_F(ZoneHours, PassiveRunFloatsFourDegreesAnHourAtMost)
     hour();
     const ZoneHour& z = state().ZHOUR[1];
     EXPECT_LT(z.Tbal, before - 4.0f);
-    EXPECT_FLOAT_EQ(state().TZONE[1], before - 4.0f);
+    EXPECT_EQ(state().TZONE[1], z.Tbal);
+    EXPECT_EQ(z.Q, 0.0f);
     EXPECT_EQ(z.tup, 212.0f);
     EXPECT_EQ(z.tbot, -40.0f);
     EXPECT_EQ(z.freeCooling, 1);  // every passive zone-hour
@@ -82,6 +86,25 @@ TEST_F(ZoneHours, PassiveRunFloatsFourDegreesAnHourAtMost)
     EXPECT_EQ(z.QIL, 0.0f);
     EXPECT_FLOAT_EQ(state().ECOHRS[1], recovery + state().HRWGHT);
     EXPECT_EQ(state().HRHEAT, 0.0f);
+}
+
+// A zone far below its set point is driven towards it by at most 4 degF an hour, and the system
+// meets the load of the difference to the balance.
+TEST_F(ZoneHours, RecoveryDrivesTheZoneFourDegreesAnHour)
+{
+    setUpProject(boxProject(30.0f));
+    LOADSV& s = state();
+    s.TZONE[1] = s.TMASS[1] = 55.0f;  // after a night's setback
+    s.TZMEAN = 55.0f;
+    nightWeather(run().wxhour, 20.0f);
+    hour();
+    const ZoneHour& zh = s.ZHOUR[1];
+    EXPECT_LT(zh.Tbal, 55.0f);
+    EXPECT_FLOAT_EQ(s.TZONE[1], 59.0f);
+    EXPECT_NEAR(zh.L, zh.G * (zh.Tbal - 59.0f), 1e-3f * std::fabs(zh.L));
+    EXPECT_FLOAT_EQ(s.HRHTLD, zh.L);
+    hour();  // from 59 degF the set point of 70 is out of reach again
+    EXPECT_FLOAT_EQ(s.TZONE[1], 63.0f);
 }
 
 // A zone whose balance lies between its set points floats there without load, heating or
@@ -101,8 +124,8 @@ TEST_F(ZoneHours, DeadBandFloatsWithOrWithoutOutdoorAir)
         const ZoneHour& zh = s.ZHOUR[z];
         const float balance = zh.Tbal + (40.0f - zh.Tbal) * (1.08f * s.VENCFM[z] / (zh.G + 1.08f * s.VENCFM[z]));
         EXPECT_GT(balance, 60.0f) << z;
-        EXPECT_LT(balance, 72.0f) << z;  // the box cools, at most 4 degF this hour
-        EXPECT_NEAR(s.TZONE[z], std::max(balance, 68.0f), 1e-3f) << z;
+        EXPECT_LT(balance, 72.0f) << z;
+        EXPECT_NEAR(s.TZONE[z], balance, 1e-3f) << z;
         EXPECT_EQ(zh.L, 0.0f) << z;
         EXPECT_EQ(zh.Q, 0.0f) << z;
     }
