@@ -99,6 +99,8 @@ struct LOADSV {
     float ZVOL[kMaxZones + 1] = {};     // air volume, ft3
     float ZCAP[kMaxZones + 1] = {};     // capacity of the air node, Btu/degF
     float ZMCAP[kMaxZones + 1] = {};    // capacity of the internal mass, Btu/degF
+    float ZMFAC[kMaxZones + 1] = {};    // the internal mass's mean share of its difference to the air
+                                        // over an hour (loads/mass_exchange.h)
     float ZINFC[kMaxZones + 1] = {};    // infiltration flow before the hourly factor, cfm
     float ZAENCL[kMaxZones + 1] = {};   // enclosure area of the zone as a square room, ft2
     float ZAMASS[kMaxZones + 1] = {};   // internal surface area, ft2

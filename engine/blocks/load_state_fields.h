@@ -25,7 +25,7 @@ void forEachLoadStateValue(const LOADSV& s, Visit&& visit)
         visit(name, reinterpret_cast<const E*>(&f), sizeof(T) / sizeof(E));
     };
     field("DetailLevel", s.DetailLevel); field("ZVOL", s.ZVOL);
-    field("ZCAP", s.ZCAP); field("ZMCAP", s.ZMCAP); field("ZINFC", s.ZINFC); field("ZAENCL", s.ZAENCL);
+    field("ZCAP", s.ZCAP); field("ZMCAP", s.ZMCAP); field("ZMFAC", s.ZMFAC); field("ZINFC", s.ZINFC); field("ZAENCL", s.ZAENCL);
     field("ZAMASS", s.ZAMASS); field("ZASUMR", s.ZASUMR); field("ZAWINT", s.ZAWINT);
     field("ZAWALL", s.ZAWALL); field("ZAEXT", s.ZAEXT); field("ZUAGL", s.ZUAGL); field("ZUAOP", s.ZUAOP);
     field("ZSHGCM", s.ZSHGCM); field("ZPERIM", s.ZPERIM); field("ZDLFR", s.ZDLFR); field("ZTSUP", s.ZTSUP);

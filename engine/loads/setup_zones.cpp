@@ -3,6 +3,7 @@
 #include "numerics/psychrometrics.h"
 #include "blocks/run_state.h"
 #include "io/fortran_line.h"
+#include "loads/mass_exchange.h"
 #include "loads/setup_scratch.h"
 #include "loads/setup_steps.h"
 #include "numerics/units.h"
@@ -193,6 +194,7 @@ void setUpZoneState(RunState& run, int z, const SetUpScratch& scratch)
     s.WZONE[z] = w * s.ZVOL[z] / v;
     s.ZMCAP[z] = std::max(b.ZMASS[z] * 0.21f * b.ZAREA[z] / 2.0f, 100.0f);
     s.ZCAP[z] = 0.018f * s.ZVOL[z] + 0.1f * s.ZMCAP[z];
+    s.ZMFAC[z] = massExchangeFactor(HMASS * s.ZAMASS[z], s.ZMCAP[z]);
     checkProfiles(run, z);
     s.ZINFC[z] = s.ZVOL[z] * b.ZINF[z] / 60.0f;
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "loads/mass_exchange.h"
 
 namespace tarv {
 
 // Constants of the zone heat balance (inch-pound).
 constexpr int kPassiveRun = 4;           // run type of the passive comfort run
-constexpr float HMASS = 1.09f;           // film between the internal mass and the air, Btu/h ft2 degF
 constexpr float kSurfaceFilm = 1.47f;    // film between exterior surfaces' inner faces and the air
 constexpr float kAirSensible = 1.08f;    // Btu/h per cfm and degF
 constexpr float kAirTotal = 4.5f;        // Btu/h per cfm and Btu/lb

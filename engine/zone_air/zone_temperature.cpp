@@ -8,10 +8,19 @@
 
 namespace tarv {
 
+namespace {
+
+// The mass's coupling to the air over the hour, and the share of its radiant gain that it hands
+// on to the air within the hour (loads/mass_exchange.h).
+float massCoupling(const LOADSV& s, int z) { return HMASS * s.ZAMASS[z] * s.ZMFAC[z]; }
+float radiantPassedOn(const LOADSV& s, int z) { return kMassRadiantShare * s.ZHOUR[z].Qrad * (1.0f - s.ZMFAC[z]); }
+
+}  // namespace
+
 float sensibleLoadAtZoneTemperature(LOADSV& s, int z)
 {
     ZoneHour& zh = s.ZHOUR[z];
-    zh.Qm = HMASS * s.ZAMASS[z] * (s.TMASS[z] - s.TZONE[z]);
+    zh.Qm = massCoupling(s, z) * (s.TMASS[z] - s.TZONE[z]) + radiantPassedOn(s, z);
     return zh.G * (zh.Tbal - s.TZONE[z]);
 }
 
@@ -51,17 +60,18 @@ void zoneTemperature(RunState& run, int z)
 
     zh.As = run.wxstat.TAVG[s.MONTH] >= kSummerMean ? s.ZASUMR[z] : s.ZAWINT[z];
     const float C = s.ZCAP[z];
-    const float massCoupling = HMASS * s.ZAMASS[z];
+    const float mass = massCoupling(s, z);
 
     // The sensible load at the hour's start temperature counts every gain once: the air gain, the
     // share of the radiant gain that the internal mass does not take up, and the heat the mass
-    // gives the air. The envelope and infiltration flows of the surface block and the air gain
+    // gives the air over the hour. The envelope and infiltration flows of the surface block and the air gain
     // were taken at that temperature. At zone temperature T the load falls by G per degree: the
     // air's own capacity, the coupling to the mass, the envelope's conductances of the hour and
     // the infiltration. The balance temperature is the one at which the load is 0, and the load
     // at any T is G (Tbal - T).
-    const float atStart = zh.Qair + (1.0f - kMassRadiantShare) * zh.Qrad + massCoupling * (s.TMASS[z] - zh.Told);
-    zh.G = C + massCoupling + s.ZUAOPH[z] + s.ZUAGLH[z] + kAirSensible * zh.CFMi;
+    const float atStart = zh.Qair + (1.0f - kMassRadiantShare) * zh.Qrad + radiantPassedOn(s, z) +
+                          mass * (s.TMASS[z] - zh.Told);
+    zh.G = C + mass + s.ZUAOPH[z] + s.ZUAGLH[z] + kAirSensible * zh.CFMi;
     zh.Tbal = zh.Told + atStart / zh.G;
     s.TZONE[z] = heldTemperature(zh, zh.Tbal);
     zh.Q = sensibleLoadAtZoneTemperature(s, z);
@@ -76,10 +86,7 @@ void massTemperature(RunState& run, int z)
     LOADSV& s = run.loads;
     ZoneHour& zh = s.ZHOUR[z];
     zh.Tm0 = s.TMASS[z];
-    // One hour's exchange never carries the mass past its balance with the air: with little mass
-    // for its surface the step would overshoot and swing wider every hour.
-    const float capacity = std::max(s.ZMCAP[z], HMASS * s.ZAMASS[z]);
-    s.TMASS[z] = s.TMASS[z] + (kMassRadiantShare * zh.Qrad - zh.Qm) / capacity;
+    s.TMASS[z] = s.TMASS[z] + (kMassRadiantShare * zh.Qrad - zh.Qm) / s.ZMCAP[z];
 }
 
 }  // namespace tarv

@@ -28,7 +28,9 @@ class ZoneHours : public loadtest::LoadHours {};
 
 // Three night hours of a closed box of 400 ft2 with four walls of 200 ft2 (U 0.1), 0.5 air
 // changes, internal mass 30 lb/ft2, no gains, at 20 degF outdoors in calm air, starting from
-// 72 degF: the values were worked out by hand from the hour's equations.
+// 72 degF: the values were worked out by hand from the hour's equations (the load at the start
+// temperature, G of the air, the mass over the hour, the walls and the infiltration, the balance
+// where the load is 0, the load at the set point, the mass by its exact hourly step).
 TEST_F(ZoneHours, WorkedHoursOfAClosedBox)
 {
     setUpProject(boxProject(30.0f));
@@ -41,9 +43,9 @@ TEST_F(ZoneHours, WorkedHoursOfAClosedBox)
     struct Expected {
         float finf, conduction, infiltration, balance, load, mass;
     };
-    const Expected hours[] = {{0.683160f, -3954.5022f, -1278.8755f, 69.15095f, -993.9329f, 69.10940f},
-                              {0.666500f, -3802.4060f, -1199.7000f, 66.62101f, -3953.5578f, 68.27721f},
-                              {0.666500f, -3802.4060f, -1199.7000f, 66.00081f, -4679.2197f, 68.02096f}};
+    const Expected hours[] = {{0.683160f, -3954.5022f, -1278.8755f, 67.83657f, -2007.5693f, 69.91387f},
+                              {0.666500f, -3802.4060f, -1199.7000f, 65.96801f, -3739.1067f, 68.91149f},
+                              {0.666500f, -3802.4060f, -1199.7000f, 65.28778f, -4369.9217f, 68.40976f}};
     int h = 0;
     for (const Expected& e : hours) {
         nightWeather(run().wxhour, 20.0f, ++h);
@@ -86,6 +88,26 @@ TEST_F(ZoneHours, PassiveRunTakesItsBalanceTemperature)
     EXPECT_EQ(z.QIL, 0.0f);
     EXPECT_FLOAT_EQ(state().ECOHRS[1], recovery + state().HRWGHT);
     EXPECT_EQ(state().HRHEAT, 0.0f);
+}
+
+// The internal mass relaxes towards the air as exp(-k t), k = 1.09 x its surface / its capacity,
+// whatever its weight: one hour's step is exact and a light mass does not overshoot the air.
+TEST_F(ZoneHours, InternalMassRelaxesExactly)
+{
+    for (float mass : {30.0f, 1.0f}) {  // k = 0.69 and k = 20.8
+        setUpProject(boxProject(mass));
+        LOADSV& s = state();
+        ZoneHour& zh = s.ZHOUR[1];
+        zh = ZoneHour{};
+        s.TMASS[1] = 80.0f;
+        s.TZONE[1] = 70.0f;
+        const float k = 1.09f * s.ZAMASS[1] / s.ZMCAP[1];
+        sensibleLoadAtZoneTemperature(s, 1);
+        massTemperature(run(), 1);
+        EXPECT_NEAR(s.TMASS[1], 70.0f + 10.0f * std::exp(-k), 1e-4f) << mass;
+        // What the mass gave up, the air received over the hour.
+        EXPECT_NEAR(zh.Qm, (80.0f - s.TMASS[1]) * s.ZMCAP[1], 1e-3f * zh.Qm) << mass;
+    }
 }
 
 // A zone far below its set point is driven towards it by at most 4 degF an hour, and the system
