@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace tarv {
 namespace {
@@ -39,27 +40,24 @@ RealYear sandPoint() { return realYearFromTmy3(testsupport::realDataFile("703165
 struct Variant {
     float wallLag = 2.0f, wallDecrement = 0.8f, roofLag = 1.0f, roofDecrement = 0.9f, mass = 5.0f;
     float glass = 90.0f;
-    float heatingSetPoint = 70.0f;
+    float heatingSetPoint = 70.0f, coolingSetPoint = 74.0f;
+    float nightHeatingSetPoint = 0.0f;  // from 10 p.m. to 6 a.m. when not 0
+    std::string southShading = "N0. N0. N0.";
 };
 
 Project oneZoneBuilding(const Variant& v, const RealYear& year)
 {
     Project p;
-    p.tavg = year.tavg;
-    p.tmax = year.tmax;
-    p.tmxsd = year.tmxsd;
-    p.dpavg = year.dpavg;
-    p.solar = year.solar;
-    p.wind = year.wind;
-    p.latitude = 55.3f;
-    p.longitude = 160.5f;
-    p.meridian = 135.0f;
+    takeClimate(p, year, 55.3f, 160.5f, 135.0f);
     p.elevation = 23.0f;
     p.walls = {WallAssembly{6, 0.08f, 0.7f, v.wallLag, v.wallDecrement},
                WallAssembly{1, 0.05f, 0.7f, v.roofLag, v.roofDecrement}};
     p.windows = {WindowAssembly{1, 0.45f, 0.5f, 0.84f, 0.6f}};
     p.profiles[7] = constantHours(v.heatingSetPoint);
-    p.profiles[6] = constantHours(74.0f);
+    if (v.nightHeatingSetPoint != 0.0f)
+        for (int h : {22, 23, 24, 1, 2, 3, 4, 5, 6})
+            p.profiles[7][static_cast<std::size_t>(h - 1)] = v.nightHeatingSetPoint;
+    p.profiles[6] = constantHours(v.coolingSetPoint);
     Zone z = box(900.0f, 300.0f, 0.4f);
     z.mass = v.mass;
     z.people = 5.0f;
@@ -67,6 +65,7 @@ Project oneZoneBuilding(const Variant& v, const RealYear& year)
     z.receptaclesPerArea = 1.5f;
     z.outdoorAir = "CP15";
     z.surfaces[0].glass = v.glass;  // south
+    z.surfaces[0].shading = v.southShading;
     z.surfaces[1].glass = v.glass / 3.0f;
     z.surfaces[3].glass = v.glass / 3.0f;
     z.surfaces.push_back(roofOf(900.0f));
@@ -101,8 +100,32 @@ TEST(PhysicalSense, HeavyweightBuildingHasSmallerPeaks)
     ASSERT_GT(l.heating, 0.0);
     EXPECT_LT(h.heatingPeak, l.heatingPeak);
     EXPECT_LT(h.coolingPeak, l.coolingPeak);
-    EXPECT_LE(h.heating, l.heating * 1.05);
-    EXPECT_LE(h.cooling, l.cooling * 1.05);
+    // The mass stores the sunny hours' heat for the nights.
+    EXPECT_LT(h.heating, l.heating);
+    EXPECT_LT(h.cooling, l.cooling);
+}
+
+// A night setback lowers the year's heating; an overhang over the south glass lowers its cooling;
+// a dead band twice as wide lowers both.
+TEST(PhysicalSense, SetbackOverhangAndDeadBand)
+{
+    Variant base;
+    Variant setback;
+    setback.nightHeatingSetPoint = 60.0f;
+    Variant overhang;
+    overhang.southShading = "T.8 N0. N0.";
+    Variant wide;
+    wide.heatingSetPoint = 68.0f;
+    wide.coolingSetPoint = 76.0f;
+    const YearLoads b = simulateYear(base, "band");
+    const YearLoads s = simulateYear(setback, "setback");
+    const YearLoads o = simulateYear(overhang, "overhang");
+    const YearLoads w = simulateYear(wide, "wide");
+    ASSERT_GT(b.cooling, 0.0);
+    EXPECT_LT(s.heating, b.heating);
+    EXPECT_LT(o.cooling, b.cooling);
+    EXPECT_LT(w.heating, b.heating);
+    EXPECT_LT(w.cooling, b.cooling);
 }
 
 TEST(PhysicalSense, WindowsAndSetPoints)
