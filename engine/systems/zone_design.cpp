@@ -2,6 +2,7 @@
 #include "systems/systems.h"
 
 #include "blocks/run_state.h"
+#include "zone_air/zone_air.h"
 #include "zone_air/zone_constants.h"
 
 #include <algorithm>
@@ -40,13 +41,15 @@ void heatingHour(RunState& run, int z)
     LOADSV& s = run.loads;
     const BLDG& b = run.bldg;
     ZoneHour& zh = s.ZHOUR[z];
-    const float withoutGains = zh.Q - s.ZQWSOL[z] - zh.QLE - zh.QPS;
+    // The design values leave out the share of the hour's gains that entered its load.
+    const float gains = gainsInLoad(s, z);
+    const float withoutGains = zh.Q - gains;
     if (withoutGains < s.HTGDES[z]) {
         s.HTGDT = s.ZTSUPH[z] - 72.0f;
         s.HTGDES[z] = withoutGains;
         s.HTGCFM[z] = std::fabs(withoutGains) / (kAirSensible * s.HTGDT);
     }
-    const float withOutdoorAir = zh.Q + zh.QVS - s.ZQWSOL[z] - zh.QLE - zh.QPS;
+    const float withOutdoorAir = zh.Q + zh.QVS - gains;
     s.PKHTG[z] = std::min(s.PKHTG[z], withOutdoorAir);
     s.HRHTDS += withOutdoorAir;
     s.HRHTLD += zh.L;

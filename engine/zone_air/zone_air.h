@@ -37,6 +37,11 @@ bool floatsInDeadBand(const ZoneHour& zh, float balance);
 // while it lies between the set points, else the set point its system holds.
 float heldTemperature(const ZoneHour& zh, float balance);
 
+// The share of the hour's internal and solar gains that entered the hour's sensible load: the
+// convective gains, and of the radiant gains the share that reaches the air within the hour
+// (what the internal mass does not take up and what it hands on within the hour).
+float gainsInLoad(const LOADSV& s, int z);
+
 // The share of the zone's design load that a load is (cooling loads over SCLMAX, heating loads
 // over HTGDES); outdoor air and fans follow it. A zone without a positive cooling estimate runs
 // at full share.

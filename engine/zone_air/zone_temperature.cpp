@@ -17,6 +17,13 @@ float radiantPassedOn(const LOADSV& s, int z) { return kMassRadiantShare * s.ZHO
 
 }  // namespace
 
+float gainsInLoad(const LOADSV& s, int z)
+{
+    const ZoneHour& zh = s.ZHOUR[z];
+    const float radiant = s.SPLRAD[z] * zh.QLE + kPeopleRadiantShare * zh.QPS + s.ZQTRAN[z];
+    return zh.Qconv + (1.0f - kMassRadiantShare * s.ZMFAC[z]) * radiant;
+}
+
 float sensibleLoadAtZoneTemperature(LOADSV& s, int z)
 {
     ZoneHour& zh = s.ZHOUR[z];

@@ -142,5 +142,63 @@ TEST(PhysicalSense, WindowsAndSetPoints)
     EXPECT_GT(s.heating, b.heating);
 }
 
+// A box with large south glass held at 70 degF through a cold sunny year (synthetic weather from
+// monthly statistics like Denver's): its design heating, the heating load without the gains of
+// the hour, is at least its peak hourly heating load (without outdoor air) and at most the largest heat its envelope and
+// infiltration lose at the set point in any hour. Subtracting gains the load never held would
+// make it larger than any loss.
+struct DesignHeating {
+    double peakLoad = 0.0, largestLoss = 0.0;
+};
+
+void trackHeating(const RunState& run, void* context)
+{
+    DesignHeating& d = *static_cast<DesignHeating*>(context);
+    const LOADSV& s = run.loads;
+    if (s.ZHOUR[1].L < 0.0f)  // the zone's own load, without its outdoor air
+        d.peakLoad = std::max(d.peakLoad, -static_cast<double>(s.ZHOUR[1].Q));
+    const double Uw = 1.0 / (1.0 / 0.08 - 0.17 + s.ROUTO);
+    const double Ur = 1.0 / (1.0 / 0.05 - 0.196 + s.ROUTO - 0.68 + 0.61);  // upward flow
+    const double Ug = 1.0 / (1.0 / 0.45 - 0.146 + s.ROUTG);
+    const double glass = 300.0;  // 180 ft2 south, 60 east, 60 west
+    const double ua = Uw * (1200.0 - glass) + Ug * glass + Ur * 900.0 + 1.08 * s.ZHOUR[1].CFMi;
+    d.largestLoss = std::max(d.largestLoss, ua * (70.0 - run.wxhour.DB) + Ur * 900.0 * 7.0);  // roof sky 7 degF
+}
+
+TEST(PhysicalSense, DesignHeatingOfASunnyBox)
+{
+    Project p;
+    const float mean[12] = {29.2f, 33.2f, 39.6f, 47.6f, 57.2f, 66.9f, 73.5f, 71.4f, 62.3f, 51.0f, 37.6f, 30.0f};
+    const float high[12] = {43.2f, 46.6f, 52.2f, 61.0f, 70.7f, 81.6f, 88.0f, 85.8f, 77.5f, 66.0f, 52.2f, 44.1f};
+    const float dew[12] = {15, 16, 19, 25, 35, 44, 49, 48, 39, 28, 20, 15};
+    const float solar[12] = {760, 1020, 1400, 1790, 2030, 2260, 2200, 1980, 1650, 1250, 850, 680};
+    for (std::size_t m = 0; m < 12; ++m) {
+        p.tavg[m] = mean[m];
+        p.tmax[m] = high[m];
+        p.tmxsd[m] = 8.0f;
+        p.dpavg[m] = dew[m];
+        p.solar[m] = solar[m];
+    }
+    p.latitude = 39.7f;
+    p.longitude = 105.0f;
+    p.meridian = 105.0f;
+    p.elevation = 5300.0f;
+    Variant v;
+    v.glass = 180.0f;
+    const RealYear none;
+    Project box = oneZoneBuilding(v, none);
+    p.walls = box.walls;
+    p.windows = box.windows;
+    p.profiles = box.profiles;
+    p.zones = box.zones;
+    LoadRun t("design-heating");
+    DesignHeating d;
+    t.simulate(engineInput(p), runParameters(3, 0), HourObserver{trackHeating, &d});
+    ASSERT_EQ(t.run->bldg.NERR, 0) << t.read("Monitor.txt");
+    const double design = -t.run->loads.HTGDES[1];
+    EXPECT_GE(design, d.peakLoad);
+    EXPECT_LE(design, 1.05 * d.largestLoss) << "peak load " << d.peakLoad;
+}
+
 }  // namespace
 }  // namespace tarv
