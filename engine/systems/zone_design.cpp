@@ -72,9 +72,10 @@ void loadComponentsAndPeaks(RunState& run, int z)
     LOADSV& s = run.loads;
     ZoneHour& zh = s.ZHOUR[z];
     float* c = zh.ZCOMP;
+    // Every component keeps its sign: losses through walls and glass show as losses.
     c[kRoof] = s.ZQROOF[z];
-    c[kWalls] = std::max(s.ZQOPQ[z] - s.ZQROOF[z], 0.0f);
-    c[kWindowTransmission] = std::max(s.ZQTRAN[z] + s.ZQGLAS[z] - s.ZQWSOL[z], 0.0f);
+    c[kWalls] = s.ZQOPQ[z] - s.ZQROOF[z];
+    c[kWindowTransmission] = s.ZQGLAS[z];
     c[kWindowSolar] = s.ZQWSOL[z];
     c[kLightsEquipment] = zh.QLE;
     c[kPeopleSensible] = zh.QPS;

@@ -110,6 +110,29 @@ TEST_F(ZoneHours, InternalMassRelaxesExactly)
     }
 }
 
+// A heating hour's components show the envelope's losses: walls and window conduction keep
+// their sign, as the roof's does.
+TEST_F(ZoneHours, HeatingComponentsShowTheEnvelopeLosses)
+{
+    Project p = boxProject(30.0f);
+    p.zones[0].surfaces[0].glass = 40.0f;
+    p.zones[0].surfaces.push_back(roofOf(400.0f, 6));
+    setUpProject(p);
+    nightWeather(run().wxhour, 20.0f);
+    hour();
+    const LOADSV& s = state();
+    const ZoneHour& zh = s.ZHOUR[1];
+    ASSERT_LT(zh.L, 0.0f);
+    EXPECT_LT(zh.ZCOMP[kRoof], 0.0f);
+    EXPECT_LT(zh.ZCOMP[kWalls], 0.0f);
+    EXPECT_LT(zh.ZCOMP[kWindowTransmission], 0.0f);
+    EXPECT_FLOAT_EQ(zh.ZCOMP[kRoof] + zh.ZCOMP[kWalls], s.ZQOPQ[1]);
+    const float Ug = 1.0f / (1.0f / 0.5f - 0.146f + s.ROUTG);
+    EXPECT_NEAR(zh.ZCOMP[kWindowTransmission], Ug * 40.0f * (20.0f - zh.Told), 0.01f);
+    for (int k : {kRoof, kWalls, kWindowTransmission})
+        EXPECT_FLOAT_EQ(s.HRCOMP[k], zh.ZCOMP[k]) << k;
+}
+
 // A zone far below its set point is driven towards it by at most 4 degF an hour, and the system
 // meets the load of the difference to the balance.
 TEST_F(ZoneHours, RecoveryDrivesTheZoneFourDegreesAnHour)
