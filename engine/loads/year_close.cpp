@@ -69,10 +69,6 @@ void loadCategories(LOADSV& s, YearSummaryFigures& f, bool si)
         f.annualHeatingPercent[k] = ah <= 0.0f ? percentOf(ah, lossAh) : percentOf(ah, s.YHTLD + ah);
         const float ph = s.PKHCMP[k];
         f.peakHeatingPercent[k] = ph <= 0.0f ? percentOf(ph, lossPh) : percentOf(ph, ph - s.PKHTLD);
-        if (ph == 0.0f) {
-            s.YHTCMP[k] = 0.0f;
-            f.annualHeatingPercent[k] = 0.0f;
-        }
     }
     for (int k = 1; k <= kLoadCategories; ++k) {
         if (si) {

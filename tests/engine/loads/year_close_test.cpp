@@ -86,7 +86,7 @@ TEST(YearClose, LoadCategoriesAndTheirRemainder)
     s.PKHCMP[kVentilationSensible] = -40.0f;
     s.YHTLD = 200.0f;
     s.YHTCMP[kRoof] = -60.0f;
-    s.YHTCMP[kPeopleSensible] = 15.0f;  // no heating-peak value: shows 0
+    s.YHTCMP[kPeopleSensible] = 15.0f;  // no heating-peak value: its year shows all the same
     s.YCLLD = 150.0f;
     s.YCLCMP[kWindowSolar] = 100.0f;
     closeYearSummary(*run);
@@ -100,8 +100,13 @@ TEST(YearClose, LoadCategoriesAndTheirRemainder)
     EXPECT_NEAR(f.peakCoolingPercent[kWalls], -5.0f * 100.0f / 105.0f, 1e-3f);
     EXPECT_FLOAT_EQ(f.peakHeating[kMassStorage], 70.0f - 80.0f);
     EXPECT_NEAR(f.peakHeatingPercent[kRoof], -30.0f * 100.0f / 80.0f, 1e-3f);
-    EXPECT_EQ(f.annualHeating[kPeopleSensible], 0.0f);
-    EXPECT_EQ(f.annualHeatingPercent[kPeopleSensible], 0.0f);
+    EXPECT_FLOAT_EQ(f.annualHeating[kPeopleSensible], 15.0f);
+    EXPECT_NEAR(f.annualHeatingPercent[kPeopleSensible], 15.0f * 100.0f / 215.0f, 1e-3f);
+    // The annual rows add up to the annual total.
+    float annual = 0.0f;
+    for (int k = 1; k <= kLoadCategories; ++k)
+        annual += f.annualHeating[k];
+    EXPECT_FLOAT_EQ(annual, f.annualHeatingTotal);
     EXPECT_FLOAT_EQ(f.annualHeating[kRoof], -60.0f);
     EXPECT_FLOAT_EQ(f.annualCooling[kMassStorage], 50.0f);
     EXPECT_FLOAT_EQ(f.annualHeatingTotal, -200.0f);
