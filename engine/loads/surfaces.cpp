@@ -2,6 +2,7 @@
 
 #include "blocks/run_state.h"
 #include "loads/daylighting.h"
+#include "loads/ground_temperature.h"
 #include "loads/statement_functions.h"
 #include "loads/surface_sun.h"
 
@@ -12,7 +13,6 @@ namespace tarv {
 
 namespace {
 
-constexpr float kSummerMean = 65.0f;  // monthly mean at or above which summer surfaces apply
 constexpr float kInsideFilm = 0.68f;  // inside film resistance of walls and glass
 constexpr float kRoofSkyCorrection = 7.0f;
 
@@ -78,14 +78,13 @@ Conduction groundConduction(RunState& run, int n, int k, float zone, float& Ta)
 {
     LOADSV& s = run.loads;
     const BLDG& b = run.bldg;
-    const float depth = std::fmod(std::trunc(b.SEXPO[n]), 10.0f) * 3.27f;
-    float ground = s.TGMEAN - s.TGAMP * std::exp(-0.1198f * depth) *
-                                  std::cos(0.01721f * (s.DAYCLD - 34.5f - 6.958f * depth));
+    const float depth = std::fmod(std::trunc(b.SEXPO[n]), 10.0f) * kGroundDepthStep;
+    float ground = groundTemperature(s.TGMEAN, s.TGAMP, s.DAYCLD, depth);
     ground = std::max(ground, run.wxstat.TAVG[s.MONTH] - 5.0f);
     Ta = ground;
     s.TSAAVG[n] = ground;
     const float dT = ground - zone;
-    const float U = 0.13f * b.AU[k];
+    const float U = kGroundContactShare * b.AU[k];
     return {U * b.SAREA[n] * dT, U * kInsideFilm * dT + zone, U * b.SAREA[n]};
 }
 

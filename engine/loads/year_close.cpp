@@ -92,12 +92,12 @@ void plantValues(LOADSV& s, YearSummaryFigures& f, bool si)
     float annualHeating = -s.YHTLD;
     std::optional<float> coolingAir;
     if (s.PKCLLD > 0.0f && s.CLGFAC > 0.0f)
-        coolingAir = s.PKSHR * s.PKCLLD * 1000.0f / s.CLGFAC;
+        coolingAir = s.PKSHR * s.PKCLLD * kBtuPerKbtu / s.CLGFAC;
     // Without a heating peak there is no heating air; without a heating supply warmer than the
     // room it has no value.
     std::optional<float> heatingAir = 0.0f;
     if (s.PKHTLD != 0.0f)
-        heatingAir = s.HTGDT > 0.0f ? std::optional<float>(-(s.PKHTLD * 1000.0f) / (s.HTGDT * 1.15f))
+        heatingAir = s.HTGDT > 0.0f ? std::optional<float>(-(s.PKHTLD * kBtuPerKbtu) / (s.HTGDT * 1.15f))
                                     : std::nullopt;
     if (si) {
         s.PKHTLD *= kKilowattsPerKbtuh;
@@ -192,8 +192,8 @@ void closeYearSummary(RunState& run)
     float sourceEnergy = s.YHTSRC + s.YHWSRC + electricSite * kSourcePerSite;
     std::optional<float> siteIntensity, sourceIntensity;
     if (s.ZATOT > 0.0f) {
-        siteIntensity = siteEnergy / s.ZATOT * 1000.0f;
-        sourceIntensity = sourceEnergy / s.ZATOT * 1000.0f;
+        siteIntensity = siteEnergy / s.ZATOT * kKbtuPerMbtu;
+        sourceIntensity = sourceEnergy / s.ZATOT * kKbtuPerMbtu;
     }
     if (si) {
         siteEnergy *= kGigajoulesPerMBtu;
@@ -214,8 +214,8 @@ void closeYearSummary(RunState& run)
             f.plantEmission[o][p] = s.YELKWH * s.EMFAC[p + 3][o];
         }
 
-    s.PKCLLD = s.PKCLLD / 1000.0f;
-    s.PKHTLD = s.PKHTLD / 1000.0f;
+    s.PKCLLD = s.PKCLLD / kBtuPerKbtu;
+    s.PKHTLD = s.PKHTLD / kBtuPerKbtu;
     f.tons = s.PKCLLD / 12.0f;
     if (f.tons > 0.0f)
         f.areaPerTon = s.ZATOT / f.tons;
@@ -241,13 +241,13 @@ void closeZoneDesign(RunState& run)
         s.BHVCST += zoneTons * b.ZCOST1[n];
         s.BMTCST += zoneTons * b.ZMAINT[n];
 
-        s.PKCLG[n] = s.PKCLG[n] / m / 1000.0f;
+        s.PKCLG[n] = s.PKCLG[n] / m / kBtuPerKbtu;
         const float tons = s.PKCLG[n] / 12.0f;
-        s.PKHTG[n] = s.PKHTG[n] / m / 1000.0f;
+        s.PKHTG[n] = s.PKHTG[n] / m / kBtuPerKbtu;
         if (s.PKHTG[n] == 0.0f)
             s.HTGCFM[n] = 0.0f;
         s.HTGCFM[n] = s.HTGCFM[n] / m;
-        const float electric = -s.PKHTG[n] / 3.413f;
+        const float electric = -s.PKHTG[n] / kKbtuPerKwh;
         float hotWater = -s.PKHTG[n] / 10.0f;
 
         if (s.CFMMAX[n] < s.VENCFM[n])

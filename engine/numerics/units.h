@@ -14,6 +14,15 @@ constexpr float kLitresPerSecondPerCfm = 0.4719f;
 // Site energy of electricity, MBtu per kWh.
 constexpr float kSiteMBtuPerKwh = 0.003413f;
 
+// Factors within the inch-pound units.
+constexpr float kBtuPerKwh = 3413.0f;    // also Btu/h per kW
+constexpr float kKbtuPerKwh = 3.413f;    // also kBtu/h per kW
+constexpr float kBtuPerKbtu = 1000.0f;
+constexpr float kKbtuPerMbtu = 1000.0f;
+constexpr float kBtuPerMbtu = 1000000.0f;
+constexpr float kMbtuPerBtu = 1.0e-6f;
+constexpr float kWattsPerKilowatt = 1000.0f;
+
 constexpr float celsiusOf(float fahrenheit) { return (fahrenheit - 32.0f) / 1.8f; }
 constexpr float kelvinDifferenceOf(float fahrenheitDifference) { return fahrenheitDifference / 1.8f; }
 constexpr float kilopascalsOf(float inchesOfMercury) { return inchesOfMercury * 3.37685f; }

@@ -2,6 +2,7 @@
 #include "systems/systems.h"
 
 #include "blocks/run_state.h"
+#include "loads/design_estimate.h"
 #include "zone_air/zone_air.h"
 #include "zone_air/zone_constants.h"
 
@@ -11,8 +12,6 @@
 namespace tarv {
 
 namespace {
-
-constexpr float kDesignSupplyDifference = 21.6f;  // 1.08 Btu/h per cfm and degF x 20 degF
 
 void coolingHour(RunState& run, int z, float sensible)
 {
