@@ -297,8 +297,6 @@ struct LOADSV {
     float YSYSHR = 0.0f, YPKSUM = 0.0f;
     // Cumulative zone comfort averages of the year.
     float AVCLDH = 0.0f, AVCMFH = 0.0f, AVHOTH = 0.0f, AVCLDD = 0.0f, AVHOTD = 0.0f, AVDISD = 0.0f;
-    // Year-end values of ENDYR.
-    float YGSCST = 0.0f, YBILL = 0.0f, BLTCST = 0.0f, BHVCST = 0.0f, BMTCST = 0.0f;
 
     // Each zone's and surface's values of the latest hour.
     ZoneHour ZHOUR[kMaxZones + 1] = {};

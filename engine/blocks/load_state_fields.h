@@ -84,8 +84,7 @@ void forEachLoadStateValue(const LOADSV& s, Visit&& visit)
     field("YDEMCH", s.YDEMCH); field("YCMPHR", s.YCMPHR); field("YSYSHR", s.YSYSHR);
     field("YPKSUM", s.YPKSUM); field("AVCLDH", s.AVCLDH); field("AVCMFH", s.AVCMFH);
     field("AVHOTH", s.AVHOTH); field("AVCLDD", s.AVCLDD); field("AVHOTD", s.AVHOTD);
-    field("AVDISD", s.AVDISD); field("YGSCST", s.YGSCST); field("YBILL", s.YBILL); field("BLTCST", s.BLTCST);
-    field("BHVCST", s.BHVCST); field("BMTCST", s.BMTCST);
+    field("AVDISD", s.AVDISD);
     for (const ZoneHour& z : s.ZHOUR) {
         field("ZHOUR.tup", z.tup); field("ZHOUR.tbot", z.tbot); field("ZHOUR.N", z.N);
         field("ZHOUR.PL", z.PL); field("ZHOUR.PE", z.PE); field("ZHOUR.QLE", z.QLE);
