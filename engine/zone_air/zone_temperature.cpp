@@ -71,11 +71,11 @@ void zoneTemperature(RunState& run, int z)
 
     // The sensible load at the hour's start temperature counts every gain once: the air gain, the
     // share of the radiant gain that the internal mass does not take up, and the heat the mass
-    // gives the air over the hour. The envelope and infiltration flows of the surface block and the air gain
-    // were taken at that temperature. At zone temperature T the load falls by G per degree: the
-    // air's own capacity, the coupling to the mass, the envelope's conductances of the hour and
-    // the infiltration. The balance temperature is the one at which the load is 0, and the load
-    // at any T is G (Tbal - T).
+    // gives the air over the hour. The surface block took the envelope's flows, and the air gain
+    // its infiltration, at that temperature. At zone temperature T the load falls by G per
+    // degree: the air's own capacity, the coupling to the mass, the envelope's conductances of
+    // the hour and the infiltration. The balance temperature is the one at which the load is 0,
+    // and the load at any T is G (Tbal - T).
     const float atStart = zh.Qair + (1.0f - kMassRadiantShare) * zh.Qrad + radiantPassedOn(s, z) +
                           mass * (s.TMASS[z] - zh.Told);
     zh.G = C + mass + s.ZUAOPH[z] + s.ZUAGLH[z] + kAirSensible * zh.CFMi;
