@@ -54,10 +54,11 @@ struct ZoneHour {
     float Told = 0.0f;          // TZONE at the start of the zone step
     float Tbal = 0.0f;          // balance temperature of the zone air
     float G = 0.0f;             // fall of the sensible load per degF of zone temperature
-    float As = 0.0f;            // seasonal exterior area of the balance
-    float Qm = 0.0f;            // heat passed from the internal mass to the air
-    float Q0 = 0.0f;            // sensible load as first computed
-    float Q = 0.0f;             // sensible load
+    float As = 0.0f;            // seasonal exterior opaque area (shown in the debug trace)
+    float Qm = 0.0f;            // heat passed from the internal mass to the air over the hour
+    float Q0 = 0.0f;            // sensible load as first computed (at the held temperature, or
+                                // at the start temperature while the zone floats)
+    float Q = 0.0f;             // sensible load at the zone temperature, G (Tbal - TZONE)
     float Vn = 0.0f;            // natural ventilation flow
     float L = 0.0f;             // system load: above 0 cooling, below 0 heating
     float QVS = 0.0f;           // outdoor air sensible heat
@@ -78,7 +79,7 @@ struct ZoneHour {
     float evapDewPoint = 0.0f;  // dew point of the evaporative supply air (0 when none)
     float Wz = 0.0f;            // humidity ratio of the zone air after the dew point step
     float Vz = 0.0f;            // specific volume of the zone air after the dew point step
-    float dQ = 0.0f;            // load change per degree of the hourly zone line
+    float dQ = 0.0f;            // load change per degree of the hourly zone line (G)
     float ZCOMP[kLoadComponents + 1] = {};  // the zone's load by component
     int32_t freeCooling = 0;    // 1 when the zone took the free-cooling outcome
 };

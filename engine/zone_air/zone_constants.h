@@ -12,7 +12,7 @@ constexpr float kAirTotal = 4.5f;        // Btu/h per cfm and Btu/lb
 constexpr float kMassRadiantShare = 0.8f;  // share of the radiant gain the internal mass takes up
 constexpr float kPeopleRadiantShare = 0.33f;  // radiant share of people's sensible heat
 constexpr float kOpaqueRadiantShare = 0.6f;   // radiant share of the opaque surfaces' conduction
-constexpr float kHourlyStep = 4.0f;      // largest change of the zone temperature and dew point
+constexpr float kHourlyStep = 4.0f;      // largest hourly change of a recovering zone and of the dew point
 
 // Moist air at a dry bulb and dew point (degF) and pressure (inHg): humidity ratio (lb/lb),
 // enthalpy (Btu/lb), specific volume (ft3/lb) and relative humidity (percent).
