@@ -1,5 +1,6 @@
 #include "shell/main_menu_rules.h"
 
+#include "model/files/project_save.h"
 #include "model/project/project_model.h"
 #include "platform/shell_services.h"
 
@@ -35,13 +36,18 @@ std::string unitsCaption(const ProjectModel& model)
     return "Project Units = " + (known ? model.vocabulary.unitNames[static_cast<std::size_t>(units)] : std::string());
 }
 
+ExitPrompt exitPrompt(const ProjectModel& model)
+{
+    if (hasOwnProjectFile(model))
+        return {"Save input changes to:", model.identity.projectFilePath + " ?"};
+    return {"Do you want to save your input ?", {}};
+}
+
 const char* const updatePageAddress = "https://haldrix.example.org/updates";
 
 void OpenUpdatePage(ShellServices& shell)
 {
     shell.openUrl(updatePageAddress);
 }
-
-void IgnoreReportCommand() {}
 
 }  // namespace haldrix

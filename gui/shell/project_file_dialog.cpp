@@ -1,6 +1,7 @@
 #include "shell/project_file_dialog.h"
 
 #include "common/form_geometry.h"
+#include "common/latin1.h"
 #include "common/named_widgets.h"
 #include "shell/main_menu_form.h"
 #include "shell/shell.h"
@@ -59,6 +60,15 @@ void ProjectFileDialog::pickAndAccept(const QString& name)
 {
     name_->setText(name);
     accept();
+}
+
+void ProjectFileDialog::openAs(ProjectSource source, const std::string& path)
+{
+    if (!shell_.openProject(source, path, toLatin1(name_->text())))
+        return;  // the dialog stays open with the main menu disabled; the project is as it was
+    hide();
+    shell_.mainMenu().setEnabled(true);
+    shell_.showOpenedProject(source);
 }
 
 void ProjectFileDialog::closeEvent(QCloseEvent* event)

@@ -79,24 +79,37 @@ TEST(SaveOutputDialog, AFailedSaveChangesNothing)
     EXPECT_TRUE(d.visible("saveoutform"));
 }
 
-TEST(SaveOutputDialog, SavingOnTheWayOutEndsTheProgram)
+TEST(SaveOutputDialog, SavingOnTheWayOutEndsTheProgramAndACancelledOneLeavesNoExitBehind)
 {
     RunOutputs d;
-    d.document.edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.exitPending = 1; });
-    results::SaveDialogSetup setup;
-    setup.runAnywayEnabled = true;
-    d.area.ShowSaveOutputDialog(setup);
+    results::SaveDialogSetup leaving;
+    leaving.runAnywayEnabled = true;
+    leaving.endsProgram = true;
+    d.area.ShowSaveOutputDialog(leaving);
     EXPECT_FALSE(d.button("saveoutform", "nosave")->isEnabled());
     d.typeName("saveoutform", "outputname", d.sets + "/last.ot1");
     EXPECT_TRUE(d.save().save());
     EXPECT_EQ(d.host.programEnds, 1);
 
-    // Cancel: nothing saved, the exit is off, the main menu comes back.
-    d.area.ShowSaveOutputDialog(setup);
-    d.button("saveoutform", "cancelbuttton")->click();
-    EXPECT_EQ(d.model().session.exitPending, 0);
-    EXPECT_EQ(d.model().session.outputSaved, 0);
-    EXPECT_TRUE(d.host.mainMenuVisible);
+    // Cancel, or the title bar's close: nothing saved, the exit is off, the main menu comes back.
+    for (bool titleBar : {false, true}) {
+        d.area.ShowSaveOutputDialog(leaving);
+        if (titleBar)
+            d.form("saveoutform")->close();
+        else
+            d.button("saveoutform", "cancelbuttton")->click();
+        EXPECT_FALSE(d.visible("saveoutform"));
+        EXPECT_FALSE(d.model().session.outputSaved);
+        EXPECT_TRUE(d.host.mainMenuVisible);
+        // A later save from a result form, with "Run Anyway" as that road has it, ends nothing.
+        results::SaveDialogSetup fromResults;
+        fromResults.runAnywayEnabled = true;
+        d.area.ShowSaveOutputDialog(fromResults);
+        EXPECT_TRUE(d.button("saveoutform", "nosave")->isEnabled());
+        d.typeName("saveoutform", "outputname", d.sets + (titleBar ? "/later2.ot1" : "/later1.ot1"));
+        EXPECT_TRUE(d.save().save());
+        EXPECT_EQ(d.host.programEnds, 1);
+    }
 }
 
 TEST(SelectViewDialog, RetrievesASetAndKeepsTheProjectsOwnCodeAndType)

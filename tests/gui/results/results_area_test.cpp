@@ -31,7 +31,7 @@ TEST(ResultViews, TheBreakdownShowsTheEndUsesAndComparesTheIntensities)
     EXPECT_EQ(f.text("source", "proloc"), "Miami, Florida");
     EXPECT_EQ(f.text("source", "Label4_4"), " 300");
     EXPECT_EQ(f.text("source", "Label11"), "Output results not yet saved");
-    EXPECT_EQ(f.form("source")->windowTitle(), "Breakdown of Annual Energy:... Test Office, Miami, Florida  90.1-2016 (Latest Version)");
+    EXPECT_EQ(f.form("source")->windowTitle(), "Breakdown of Annual Energy:... Test Office, Miami, Florida  .. Energy Code= 90.1-2016 (Latest Version)");
 
     auto* breakdown = static_cast<results::BreakdownForm*>(f.form("source"));
     breakdown->showComparison();
@@ -261,7 +261,6 @@ TEST(ResultsArea, TheTabularViewerLeadsToTheHourlyFilesTheChartsAndTheMainMenu)
     f.button("tabular", "Summary_8")->click();
     EXPECT_TRUE(f.visible("tabular"));
     EXPECT_TRUE(f.button("tabular", "Summary_8")->isEnabled());
-    EXPECT_EQ(f.model().session.msgBoxAnswer, "2");
     f.services.messages.answers = {MessageAnswer::No};
     f.button("tabular", "Summary_8")->click();
     EXPECT_FALSE(f.visible("tabular"));

@@ -58,7 +58,7 @@ public:
     // The engine's weather report of a synthetic year run on the sample's engine input.
     std::string syntheticYearReport()
     {
-        EXPECT_FALSE(WriteEngineInput(*model, fixedWeatherSeed).path.empty());
+        EXPECT_FALSE(WriteEngineInput(*model, fixedWeatherSeed).empty());
         app_.write("temp/Kcalc$.tmp",
                    "Run type  : 3\r\nWthr type : 0\r\n1st day   : 1\r\nRun begin : 1\r\n"
                    "Run end   : 365\r\nHourly out: 0\r\nCode Num  : 2\r\nSkip month: \r\n"

@@ -1,4 +1,4 @@
-#include "shell/prior_run_outputs.h"
+#include "model/files/prior_run_outputs.h"
 
 #include "gui/support/temp_app_folder.h"
 

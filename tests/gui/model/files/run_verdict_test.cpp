@@ -1,4 +1,4 @@
-#include "shell/run_verdict.h"
+#include "model/files/run_verdict.h"
 
 #include "model/project/project_codes.h"
 

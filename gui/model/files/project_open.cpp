@@ -1,0 +1,29 @@
+#include "model/files/project_open.h"
+
+#include "model/files/project_file_paths.h"
+#include "model/files/project_file_reader.h"
+#include "model/project/project_model.h"
+
+namespace haldrix {
+
+OpenedProject OpenProject(ProjectModel& model, ProjectSource source, const std::string& path,
+                          const std::string& typedName)
+{
+    LoadProjectFile(model, path);
+    OpenedProject opened;
+    model.identity.savedProjectName = typedName;
+    model.identity.projectFilePath = path;
+    model.identity.savePromptPath = path;
+    model.identity.openedProjectPath = path;
+    model.session.weatherDataSet = true;
+    model.session.projectFromSample = source == ProjectSource::Sample || isInSampleFolder(model, path);
+    if (source == ProjectSource::File) {
+        model.identity.projectFileTitle = path;
+        opened.hourlyFiles = copyHourlyFiles(model.appPath, path);
+    } else {
+        model.session.projectInfoVisited = true;
+    }
+    return opened;
+}
+
+}  // namespace haldrix
