@@ -207,6 +207,7 @@ EuiForm::EuiForm(AppContext&)
     layout->addWidget(title);
     text_ = new QTextEdit(this);
     text_->setObjectName("Text1");
+    text_->setAccessibleName("EUI comparison");
     text_->setReadOnly(true);
     QFont font = text_->font();
     font.setBold(true);

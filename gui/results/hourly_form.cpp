@@ -65,6 +65,7 @@ HourlyForm::HourlyForm(AppContext& context) : context_(context), area_(ResultsAr
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(frame);
         options_[i]->setObjectName(QString("HryDisplay_%1").arg(i));
+        options_[i]->setAccessibleName(descriptions[i]);
         group->addButton(options_[i], i);
         auto* text = new QLabel(descriptions[i], frame);
         text->setObjectName(QString("Label%1").arg(i + 2));

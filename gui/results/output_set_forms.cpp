@@ -47,12 +47,14 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
     label->setObjectName("Label1");
     name_ = new QLineEdit(this);
     name_->setObjectName("outputname");
+    label->setBuddy(name_);
     layout->addWidget(label);
     layout->addWidget(name_);
     browser_ = new FolderFileChooser(this);
     layout->addWidget(browser_, 1);
     message_ = new QPlainTextEdit(this);
     message_->setObjectName("Text1");
+    message_->setAccessibleName("Message");
     message_->setReadOnly(true);
     message_->setMaximumHeight(70);
     QPalette p = message_->palette();
@@ -187,6 +189,7 @@ SelectViewForm::SelectViewForm(AppContext& context) : context_(context), area_(R
     label->setObjectName("Label1");
     name_ = new QLineEdit(this);
     name_->setObjectName("Text1");
+    label->setBuddy(name_);
     layout->addWidget(label);
     layout->addWidget(name_);
     browser_ = new FolderFileChooser(this);

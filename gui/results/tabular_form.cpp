@@ -83,6 +83,7 @@ TabularForm::TabularForm(AppContext& context)
 
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("Text1");
+    text_->setAccessibleName("Report section");
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -26,7 +26,9 @@ ProjectFileDialog::ProjectFileDialog(Shell& shell, const char* title, const char
     connect(cancelButton, &QPushButton::clicked, this, &ProjectFileDialog::cancel);
     connect(name_, &QLineEdit::returnPressed, this, [this] { accept(); });
     auto* layout = new QGridLayout(this);
-    layout->addWidget(named(new QLabel(nameCaption), "Label1"), 0, 0);
+    auto* caption = named(new QLabel(nameCaption), "Label1");
+    caption->setBuddy(name_);
+    layout->addWidget(caption, 0, 0);
     layout->addWidget(name_, 0, 1);
     layout->addWidget(list, 1, 0, 1, 2);
     auto* buttons = new QHBoxLayout;

@@ -28,6 +28,7 @@ SampleProjectForm::SampleProjectForm(AppContext& context)
 {
     list_ = findChild<QListWidget*>();
     list_->setObjectName("File1");
+    list_->setAccessibleName("Sample projects");
     if (const auto listing = listFolder(sampleFolder(shell_.model()), "*.inp"))
         for (const std::string& name : listing->files)
             list_->addItem(QString::fromStdString(name));

@@ -33,6 +33,7 @@ SaveProjectForm::SaveProjectForm(AppContext& context) : shell_(Shell::of(context
     caption->setObjectName("Label1");
     name_ = new QLineEdit;
     name_->setObjectName("inputname");
+    caption->setBuddy(name_);
     chooser_ = new FolderFileChooser;
     chooser_->setPattern("*.inp");
     units_[1] = new QRadioButton("I-P Units");
@@ -42,6 +43,7 @@ SaveProjectForm::SaveProjectForm(AppContext& context) : shell_(Shell::of(context
     pathShown_ = new QLineEdit;
     pathShown_->setObjectName("Text1");
     pathShown_->setReadOnly(true);
+    pathShown_->setAccessibleName("Project file");
     auto* ok = namedButton("OK", "okbutton");
     auto* cancel = namedButton("Cancel", "cancelbuttton");
     ok->setDefault(true);

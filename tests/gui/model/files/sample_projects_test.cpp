@@ -180,6 +180,17 @@ TEST_P(ShippedSample, BuildingMatrixHoldsEveryZoneWithItsFloorArea)
     }
 }
 
+TEST_P(ShippedSample, ItsNameIsShownWhole)
+{
+    // The project name is shown to its 25th character (then the city and the place).
+    OpenedSample sample(GetParam());
+    ASSERT_TRUE(sample.opened);
+    const ProjectIdentity& id = sample.model->identity;
+    const std::string& name = id.projectInfo[ProjectInfoField::ProjectName];
+    EXPECT_LE(name.size(), 25u) << name;
+    EXPECT_EQ(id.projectName.substr(0, name.size() + 2), name + ", ") << id.projectName;
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, ShippedSample,
                          ::testing::Values("Office-Miami.inp", "School-Minneapolis.inp"),
                          [](const auto& instance) {
