@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
         document.edit(wholeProject, [&](ProjectModel& m) {
             StartupProblems problems;
             RunStartupSequence(m, 2026, 1, 1, problems);
-            OpenProject(m, ProjectSource::Sample, paths::appFile(m.appPath, "\\sample\\" + sample), sample);
+            OpenProject(m, ProjectSource::Sample, paths::appFile(m.appPath, "\\sample\\" + sample));
             m.session.runType = RunType::HeatingAndCooling;
             ReadProjectHeader(m);
             const RunFormDefaults defaults = runFormDefaults(m);

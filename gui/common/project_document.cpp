@@ -18,12 +18,11 @@ void ProjectDocument::newProject()
     edit(wholeProject, [](ProjectModel& m) { ResetForNewProject(m); });
 }
 
-std::optional<OpenedProject> ProjectDocument::openProject(ProjectSource source, const std::string& path,
-                                                          const std::string& typedName)
+std::optional<OpenedProject> ProjectDocument::openProject(ProjectSource source, const std::string& path)
 {
     // The reader works on a copy and replaces the model only once the whole file was read.
     try {
-        const OpenedProject opened = OpenProject(*model_, source, path, typedName);
+        const OpenedProject opened = OpenProject(*model_, source, path);
         emit changed(wholeProject);
         return opened;
     } catch (const FileError& e) {

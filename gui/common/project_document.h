@@ -60,8 +60,7 @@ public:
     void newProject();
     // Opens a project file or a sample (OpenProject); every part changes when it was read. A
     // failure is shown through ShowErrorMessage and changes nothing (no value).
-    [[nodiscard]] std::optional<OpenedProject> openProject(ProjectSource source, const std::string& path,
-                                                           const std::string& typedName);
+    [[nodiscard]] std::optional<OpenedProject> openProject(ProjectSource source, const std::string& path);
 
 signals:
     void changed(haldrix::ProjectGroups groups);

@@ -190,7 +190,7 @@ EuiForm::EuiForm(AppContext&)
     auto* layout = new QVBoxLayout(this);
     auto* banner = new QLabel(this);
     banner->setObjectName("Image1");
-    banner->setPixmap(euiBannerPicture(QSize(385, 81)));
+    banner->setPixmap(euiBannerPicture(QSize(342, 72)));
     banner->setAlignment(Qt::AlignCenter);
     layout->addWidget(banner);
     auto* title = new QLabel("  Commercial Buildings Energy Consumption Survey (CBECS)", this);
@@ -204,6 +204,7 @@ EuiForm::EuiForm(AppContext&)
     bold.setBold(true);
     title->setFont(bold);
     title->setMargin(4);
+    title->setWordWrap(true);
     layout->addWidget(title);
     text_ = new QTextEdit(this);
     text_->setObjectName("Text1");
@@ -236,23 +237,27 @@ void EuiForm::showComparison(const EuiComparison& comparison, QWidget& beside)
     minus_->setVisible(comparison.verdict == EuiComparison::Verdict::AboveTypical);
     const QScreen* screen = beside.screen() ? beside.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const QRect frame = beside.frameGeometry();
-    const int width = std::min(std::max(432, frame.height() * 6480 / 6810 * 2 / 3), area.width() / 2);
-    const int height = std::min(beside.height(), area.height());
-    resize(width, height);
+    QRect frame = beside.frameGeometry();
+    const int wanted = std::min(std::max(432, frame.height() * 6480 / 6810 * 2 / 3), area.width() / 2);
+    resize(std::max(wanted, minimumSizeHint().width()), std::min(beside.height(), area.height()));
+    show();  // placed once shown, when its frame is known
+    const int width = frameGeometry().width();
     // Beside the breakdown chart it explains, never over it: on the chart's left where there is
-    // room, else on its right, else the chart moves over to make room on its left.
-    if (frame.left() - area.left() >= width) {
-        move(frame.left() - width, frame.top());
-    } else if (area.right() + 1 - (frame.right() + 1) >= width) {
-        move(frame.right() + 1, frame.top());
-    } else {
-        const int chartWidth = std::min(frame.width(), area.width() - width);
-        beside.resize(chartWidth - (frame.width() - beside.width()), beside.height());
-        beside.move(area.left() + width, frame.top());
-        move(area.left(), frame.top());
+    // room, else on its right, else the chart narrows and moves over to make room on its left (on
+    // a screen too small for both, it keeps on the screen and the comparison covers the least).
+    if (frame.left() - area.left() < width && area.right() - frame.right() < width) {
+        const int frameExtra = frame.width() - beside.width();
+        const int chartWidth =
+            std::max(std::min(beside.width(), area.width() - width - frameExtra), beside.minimumSizeHint().width());
+        beside.resize(chartWidth, beside.height());
+        frame = beside.frameGeometry();
+        beside.move(std::min(area.left() + width, area.right() + 1 - frame.width()), frame.top());
+        frame = beside.frameGeometry();
     }
-    show();
+    if (frame.left() - area.left() >= width || area.right() - frame.right() < width)
+        move(std::max(area.left(), frame.left() - width), frame.top());
+    else
+        move(frame.right() + 1, frame.top());
     raise();
 }
 

@@ -44,6 +44,7 @@ ExitForm::ExitForm(AppContext& context) : shell_(Shell::of(context))
     layout->addWidget(question_);
     layout->addWidget(file_);
     layout->addLayout(buttons);
+    setMinimumWidth(380);
 }
 
 void ExitForm::prepare(const ExitPrompt& prompt)

@@ -26,11 +26,10 @@ void showLoadedState(const ProjectModel& m, MainMenuView& menu, ProjectInfoView&
 }  // namespace
 
 std::optional<OpenedProject> openProjectFile(ProjectDocument& document, ProjectSource source, const std::string& path,
-                                             const std::string& typedName, MainMenuView& mainMenu,
-                                             ProjectInfoView& projectInfo)
+                                             MainMenuView& mainMenu, ProjectInfoView& projectInfo)
 {
     mainMenu.setMenuVisible(false);
-    const std::optional<OpenedProject> opened = document.openProject(source, path, typedName);
+    const std::optional<OpenedProject> opened = document.openProject(source, path);
     if (opened)
         showLoadedState(document.model(), mainMenu, projectInfo);
     mainMenu.setMenuVisible(true);

@@ -19,7 +19,6 @@ class ProjectInfoView;
 // code icons (5, 6) and the "Energy Code Details" menu disabled, and the project information form
 // shows the floor area and the energy-code name.
 std::optional<OpenedProject> openProjectFile(ProjectDocument& document, ProjectSource source, const std::string& path,
-                                             const std::string& typedName, MainMenuView& mainMenu,
-                                             ProjectInfoView& projectInfo);
+                                             MainMenuView& mainMenu, ProjectInfoView& projectInfo);
 
 }  // namespace haldrix

@@ -1,7 +1,6 @@
 #include "shell/project_file_dialog.h"
 
 #include "common/form_geometry.h"
-#include "common/latin1.h"
 #include "common/named_widgets.h"
 #include "shell/main_menu_form.h"
 #include "shell/shell.h"
@@ -66,7 +65,7 @@ void ProjectFileDialog::pickAndAccept(const QString& name)
 
 void ProjectFileDialog::openAs(ProjectSource source, const std::string& path)
 {
-    if (!shell_.openProject(source, path, toLatin1(name_->text())))
+    if (!shell_.openProject(source, path))
         return;  // the dialog stays open with the main menu disabled; the project is as it was
     hide();
     shell_.mainMenu().setEnabled(true);

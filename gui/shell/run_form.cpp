@@ -146,22 +146,22 @@ RunForm::RunForm(AppContext& context) : shell_(Shell::of(context))
     choices->addWidget(hourly_, 1, 1);
     layout->addLayout(choices);
 
-    // Design temperatures (winter dry bulb; summer dry and wet bulb) and comfort limits, in the
+    // Design temperatures (summer dry and wet bulb, winter dry bulb) and comfort limits, in the
     // project's degrees.
     auto* temps = new QGridLayout;
     temps->addWidget(label("Design Temps:", "temp_5"), 1, 0);
-    temps->addWidget(label("Winter", "temp_1"), 0, 1, Qt::AlignHCenter);
-    temps->addWidget(label("Summer", "temp_0"), 0, 2, 1, 2, Qt::AlignHCenter);
+    temps->addWidget(label("Summer", "temp_0"), 0, 1, 1, 2, Qt::AlignHCenter);
+    temps->addWidget(label("Winter", "temp_1"), 0, 3, Qt::AlignHCenter);
     const int tempWidth = fontMetrics().horizontalAdvance("-000.0") + 16;
-    const char* const tempNames[4] = {"", "Winter Dry-Bulb", "Summer Dry-Bulb", "Summer Wet-Bulb"};
+    const char* const tempNames[4] = {"", "Summer Dry-Bulb", "Summer Wet-Bulb", "Winter Dry-Bulb"};
     for (int i = 1; i <= 3; ++i) {
         designTemps_[i] = box(QString("destemp_%1").arg(i).toLatin1().constData(), tempWidth);
         designTemps_[i]->setAccessibleName(QString::fromLatin1(tempNames[i]));
         temps->addWidget(designTemps_[i], 1, i);
     }
-    temps->addWidget(label("Dry-Bulb", "temp_4"), 2, 1, Qt::AlignHCenter);
-    temps->addWidget(label("Dry-Bulb", "temp_2"), 2, 2, Qt::AlignHCenter);
-    temps->addWidget(label("Wet-Bulb", "temp_3"), 2, 3, Qt::AlignHCenter);
+    temps->addWidget(label("Dry-Bulb", "temp_2"), 2, 1, Qt::AlignHCenter);
+    temps->addWidget(label("Wet-Bulb", "temp_3"), 2, 2, Qt::AlignHCenter);
+    temps->addWidget(label("Dry-Bulb", "temp_4"), 2, 3, Qt::AlignHCenter);
     tempUnits_[0] = label("", "tempUnit");
     temps->addWidget(tempUnits_[0], 1, 4);
 

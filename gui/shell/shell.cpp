@@ -165,11 +165,11 @@ void Shell::startBlankSketch(StartupProblems& problems)
     }
 }
 
-bool Shell::openProject(ProjectSource source, const std::string& path, const std::string& typedName)
+bool Shell::openProject(ProjectSource source, const std::string& path)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<OpenedProject> opened =
-        openProjectFile(document(), source, path, typedName, mainMenu(), forms().form<ProjectInfoForm>());
+        openProjectFile(document(), source, path, mainMenu(), forms().form<ProjectInfoForm>());
     QApplication::restoreOverrideCursor();
     if (!opened)
         return false;

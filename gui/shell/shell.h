@@ -77,7 +77,7 @@ public:
     void showQuickPanel();                   // tool bar icon 0
     // Opens a project file or a sample for the open and sample dialogs (OpenProject); false (and
     // the project as it was) when it cannot be read, which has been told.
-    bool openProject(ProjectSource source, const std::string& path, const std::string& typedName);
+    bool openProject(ProjectSource source, const std::string& path);
     // After the dialog has gone: the main menu in the loaded state, and the dialog's message.
     void showOpenedProject(ProjectSource source);
     // Leaving the program once the project is saved or not to be saved (the exit dialog's No):

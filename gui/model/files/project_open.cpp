@@ -6,15 +6,11 @@
 
 namespace haldrix {
 
-OpenedProject OpenProject(ProjectModel& model, ProjectSource source, const std::string& path,
-                          const std::string& typedName)
+OpenedProject OpenProject(ProjectModel& model, ProjectSource source, const std::string& path)
 {
     LoadProjectFile(model, path);
     OpenedProject opened;
-    model.identity.savedProjectName = typedName;
     model.identity.projectFilePath = path;
-    model.identity.savePromptPath = path;
-    model.identity.openedProjectPath = path;
     model.session.weatherDataSet = true;
     model.session.projectFromSample = source == ProjectSource::Sample || isInSampleFolder(model, path);
     if (source == ProjectSource::File) {

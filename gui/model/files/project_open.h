@@ -16,12 +16,11 @@ struct OpenedProject {
 };
 
 // Reads the project at `path` (LoadProjectFile) and records where it came from: its path for
-// the save and exit prompts, the name as the user gave it (`typedName`), weather data present.
+// the save and exit prompts, weather data present.
 // A project file also names the main menu's title and brings back the hourly files saved beside
 // it; a sample counts as visited in project information and is marked as a sample, so that saving
 // it asks for a name of the user's own (as does a file opened from the sample folder). Throws
 // FileError and changes nothing when the file cannot be read.
-OpenedProject OpenProject(ProjectModel& model, ProjectSource source, const std::string& path,
-                          const std::string& typedName);
+OpenedProject OpenProject(ProjectModel& model, ProjectSource source, const std::string& path);
 
 }  // namespace haldrix

@@ -62,8 +62,6 @@ void SaveProjectAs(ProjectModel& model, const std::string& path, int units)
     model.session.savedSinceEdit = true;
     model.session.inputSaved = true;
     model.identity.projectFilePath = path;
-    model.identity.savePromptPath = path;
-    model.identity.savedProjectName = path;
 }
 
 }  // namespace haldrix

@@ -47,9 +47,9 @@ std::optional<RunMessage> numberBoxFault(const RunEntries& entries, int unitSyst
         std::string example;
     } boxes[] = {
         {"Year", entries.year, true, "the year of the simulation, for example 2019"},
-        {"Winter Dry-Bulb", entries.designTemps[0], false, std::string("the design temperature in ") + degrees},
-        {"Summer Dry-Bulb", entries.designTemps[1], false, std::string("the design temperature in ") + degrees},
-        {"Summer Wet-Bulb", entries.designTemps[2], false, std::string("the design temperature in ") + degrees},
+        {"Summer Dry-Bulb", entries.designTemps[0], false, std::string("the design temperature in ") + degrees},
+        {"Summer Wet-Bulb", entries.designTemps[1], false, std::string("the design temperature in ") + degrees},
+        {"Winter Dry-Bulb", entries.designTemps[2], false, std::string("the design temperature in ") + degrees},
         {"Lower Limit", entries.lowerLimit, false,
          std::string("the comfort limit in ") + degrees + (si ? ", for example 20" : ", for example 68")},
         {"Upper Limit", entries.upperLimit, false,
@@ -280,7 +280,6 @@ void markResultsReviewed(ProjectModel& model)
     model.session.resultsLoaded = true;
     model.session.inputSaved = false;
     model.session.runType = RunType::None;
-    model.identity.savePromptPath = model.identity.projectFilePath;
 }
 
 }  // namespace haldrix

@@ -30,7 +30,7 @@ struct RunEntries {
     bool recordedWeather = false;
     bool repeatWeatherSequence = false;
     bool hourlyOutput = false;
-    std::array<std::string, 3> designTemps;   // winter dry bulb, summer dry bulb, summer wet bulb
+    std::array<std::string, 3> designTemps;   // summer dry bulb, coincident wet bulb, winter dry bulb
     std::string lowerLimit;
     std::string upperLimit;
 };
@@ -103,7 +103,7 @@ struct RunFinish {
 RunFinish finishRun(ProjectModel& model, RunPlan& plan, const ProcessEnd& ended);
 
 // Review Results has joined the engine's reports: the results are present and not saved, the
-// input counts as changed, no run is being prepared, and the exit prompt names the project file.
+// input counts as changed, and no run is being prepared.
 void markResultsReviewed(ProjectModel& model);
 
 // "Simulation Completed at 3:45:12 PM", CR, "Total time = 4.25 Sec."

@@ -67,11 +67,11 @@ TEST(ProjectDocument, NewProjectAndAReadProjectChangeEveryGroup)
     model->appPath = app.path();
     ProjectDocument document(std::move(model));
     ChangeLog log(document);
-    ASSERT_TRUE(document.openProject(ProjectSource::File, app.file("small.inp"), "small.inp")) << services.lastShown();
+    ASSERT_TRUE(document.openProject(ProjectSource::File, app.file("small.inp"))) << services.lastShown();
     EXPECT_EQ(document.model().zoning.zoneCount, 2);
     EXPECT_TRUE(document.model().session.projectFromFile);
     // A file that cannot be read is shown and changes nothing.
-    EXPECT_FALSE(document.openProject(ProjectSource::File, app.file("missing.inp"), "missing.inp"));
+    EXPECT_FALSE(document.openProject(ProjectSource::File, app.file("missing.inp")));
     EXPECT_EQ(services.messages.shown.size(), 1u);
     document.newProject();
     EXPECT_FALSE(document.model().session.projectFromFile);

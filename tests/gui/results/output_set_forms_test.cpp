@@ -112,6 +112,53 @@ TEST(SaveOutputDialog, SavingOnTheWayOutEndsTheProgramAndACancelledOneLeavesNoEx
     }
 }
 
+TEST(SaveOutputDialog, EveryResultFormsRoadAsksBeforeReplacingASet)
+{
+    // The Save Output button of each chart form and of the tabular viewer.
+    const struct {
+        const char* form;
+        const char* button;
+        void (*show)(results::ResultsArea&);
+    } roads[] = {
+        {"source", "save", [](results::ResultsArea& a) { a.ShowEnergyBreakdownGraph(); }},
+        {"peak", "save", [](results::ResultsArea& a) { a.ShowPeakHeatingGraph(); }},
+        {"monthly", "save", [](results::ResultsArea& a) { a.ShowUtilityCostGraph(); }},
+        {"tabular", "save_9", [](results::ResultsArea& a) { a.showTable(results::TableView::CostAnalysis); }},
+    };
+    RunOutputs d;
+    d.app.write("sets/taken.ot1", "an earlier set\r\n");
+    for (const auto& road : roads) {
+        road.show(d.area);
+        ASSERT_TRUE(d.visible(road.form)) << road.form << ": " << d.services.lastShown();
+        d.button(road.form, road.button)->click();
+        ASSERT_TRUE(d.visible("saveoutform")) << road.form;
+        d.save().browser().setFolder(QString::fromStdString(d.sets));
+        d.typeName("saveoutform", "outputname", "taken.ot1");
+        d.services.messages.shown.clear();
+        d.services.messages.answers = {MessageAnswer::No};
+        d.button("saveoutform", "okbutton")->click();
+        ASSERT_EQ(d.services.messages.shown.size(), 1u) << road.form;
+        EXPECT_EQ(d.services.messages.shown[0].title, "Save Output") << road.form;
+        EXPECT_EQ(d.app.read("sets/taken.ot1"), "an earlier set\r\n") << road.form;
+        d.button("saveoutform", "cancelbuttton")->click();
+        // The form's buttons work again once the dialog has gone.
+        EXPECT_TRUE(d.button(road.form, road.button)->isEnabled()) << road.form;
+        d.form(road.form)->hide();
+    }
+}
+
+TEST(SaveOutputDialog, NothingIsSavedIntoTheSampleFolder)
+{
+    RunOutputs d;
+    fs::create_directories(d.app.file("sample"));
+    d.area.showSaveDialogFromResults();
+    d.typeName("saveoutform", "outputname", d.app.file("sample/mine.ot1"));
+    EXPECT_FALSE(d.save().save());
+    EXPECT_NE(d.services.lastShown().find("templates"), std::string::npos) << d.services.lastShown();
+    EXPECT_FALSE(fs::exists(d.app.file("sample/mine.ot1")));
+    EXPECT_TRUE(d.visible("saveoutform"));
+}
+
 TEST(SelectViewDialog, RetrievesASetAndKeepsTheProjectsOwnCodeAndType)
 {
     RunOutputs d;

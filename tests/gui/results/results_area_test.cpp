@@ -11,6 +11,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 namespace haldrix::test {
@@ -41,6 +43,13 @@ TEST(ResultViews, TheBreakdownShowsTheEndUsesAndComparesTheIntensities)
     EXPECT_TRUE(comparison.contains("Congratulations!"));
     EXPECT_TRUE(f.form("EUI")->findChild<QLabel*>("Plus")->isVisibleTo(f.form("EUI")));
     EXPECT_FALSE(f.form("EUI")->findChild<QLabel*>("Minus")->isVisibleTo(f.form("EUI")));
+    // Beside the chart it explains, not over it, wherever the screen has room for both.
+    const QRect screen = f.form("source")->screen()->availableGeometry();
+    if (screen.width() >= f.form("EUI")->frameGeometry().width() + f.form("source")->minimumSizeHint().width()) {
+        EXPECT_FALSE(f.form("EUI")->frameGeometry().intersects(f.form("source")->frameGeometry()))
+        << "EUI " << f.form("EUI")->frameGeometry().x() << "+" << f.form("EUI")->frameGeometry().width()
+        << ", chart " << f.form("source")->frameGeometry().x() << "+" << f.form("source")->frameGeometry().width();
+    }
 
     f.button("source", "Command1")->click();  // nothing unsaved: straight to the main menu
     EXPECT_FALSE(f.visible("source"));

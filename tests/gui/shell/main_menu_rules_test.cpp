@@ -29,7 +29,6 @@ TEST(MainMenuRules, TheExitDialogNamesOnlyAFileOfTheProjectsOwn)
     auto model = std::make_unique<ProjectModel>();
     ProjectModel& m = *model;
     m.identity.projectFilePath = "/home/user/office.inp";
-    m.identity.savePromptPath = "/home/user/older.inp";
     const struct {
         const char* name;
         bool fromFile;

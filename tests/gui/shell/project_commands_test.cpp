@@ -52,7 +52,7 @@ TEST(ProjectCommands, LoadedStateIsShownInTheViews)
         EXPECT_EQ(groups, wholeProject);
         ++changes;
     });
-    EXPECT_TRUE(openProjectFile(document, ProjectSource::File, app.file("shown.inp"), "shown", menu, info))
+    EXPECT_TRUE(openProjectFile(document, ProjectSource::File, app.file("shown.inp"), menu, info))
         << services.lastShown();
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(document.model().zoning.zoneCount, 2);
@@ -68,7 +68,7 @@ TEST(ProjectCommands, LoadedStateIsShownInTheViews)
 
     // A failed load shows its error, shows the main menu again and leaves the views alone.
     menu.units.clear();
-    EXPECT_FALSE(openProjectFile(document, ProjectSource::File, app.file("missing.inp"), "missing", menu, info));
+    EXPECT_FALSE(openProjectFile(document, ProjectSource::File, app.file("missing.inp"), menu, info));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(document.model().zoning.zoneCount, 2);
     EXPECT_EQ(menu.visible, (std::vector<bool>{false, true, false, true}));

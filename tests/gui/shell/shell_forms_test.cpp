@@ -375,6 +375,41 @@ TEST_F(ShellForms, MonthTogglesAndDialogDefaults)
               shell->model().identity.projectInfo[ProjectInfoField::EvaluationYear]);
 }
 
+TEST_F(ShellForms, TheRunDialogsTemperaturesCarryTheProjectsDegrees)
+{
+    for (const auto& [sample, degrees] : {std::pair{"Office-Miami.inp", "\u00b0F"}, std::pair{"School-Minneapolis.inp", "\u00b0C"}}) {
+        shell->sampleProject();
+        SampleProjectForm& samples = shell->forms().form<SampleProjectForm>();
+        samples.nameBox().setText(sample);
+        samples.load();
+        shell->runEnergy(RunType::HeatingAndCooling);
+        RunForm& run = shell->forms().form<RunForm>();
+        ASSERT_TRUE(run.isVisible()) << lastText();
+        for (const char* unit : {"tempUnit", "lowerUnit", "upperUnit"})
+            EXPECT_EQ(control<QLabel>(run, unit).text(), QString::fromUtf8(degrees)) << sample << " " << unit;
+        run.cancel();
+    }
+}
+
+TEST_F(ShellForms, TheUnitNoticesCancelSavesNothing)
+{
+    loadSample();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    save.showDialog();
+    control<QRadioButton>(save, "savetype_2").click();  // S-I units for an I-P project
+    save.nameBox().setText("converted");
+    messages.answers.push_back(MessageAnswer::Cancel);
+    save.save();
+    EXPECT_EQ(lastTitle(), "Unit save notice!");
+    EXPECT_FALSE(app.exists("projects/converted.inp"));
+    EXPECT_TRUE(save.isVisible());
+    messages.answers.push_back(MessageAnswer::Ok);
+    save.save();
+    ASSERT_TRUE(app.exists("projects/converted.inp")) << lastText();
+    EXPECT_EQ(splitLines(app.read("projects/converted.inp"))[0].substr(24, 2), "SI");
+    EXPECT_EQ(shell->model().identity.unitSystem, UnitSystem::IP);  // the project keeps its units
+}
+
 TEST_F(ShellForms, NewProjectAsksOnceAStepIsDone)
 {
     shell->newProject();

@@ -67,7 +67,7 @@ protected:
     {
         auto m = std::make_unique<ProjectModel>();
         m->appPath = appPath;
-        OpenProject(*m, ProjectSource::Sample, appPath + "/sample/Office-Miami.inp", "Office-Miami.inp");
+        OpenProject(*m, ProjectSource::Sample, appPath + "/sample/Office-Miami.inp");
         return m;
     }
     template <typename Change>

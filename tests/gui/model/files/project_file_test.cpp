@@ -235,7 +235,6 @@ TEST_F(ProjectFileTest, ASavedProjectCountsAsReadFromItsFile)
     EXPECT_TRUE(model->session.inputSaved);
     EXPECT_TRUE(model->session.savedSinceEdit);
     EXPECT_EQ(model->identity.projectFilePath, app.file("saved.inp"));
-    EXPECT_EQ(model->identity.savePromptPath, app.file("saved.inp"));
     // A project that never came from a file gets a fresh seed, which the file carries.
     EXPECT_NE(model->identity.weatherSeedText, " .1");
     EXPECT_EQ(app.read("saved.inp").substr(10, 10), padRight(model->identity.weatherSeedText, 10));

@@ -21,7 +21,7 @@ protected:
     RunFlow() : model(std::make_unique<ProjectModel>())
     {
         model->appPath = app.path();
-        OpenProject(*model, ProjectSource::Sample, app.file("sample/Office-Miami.inp"), "Office-Miami.inp");
+        OpenProject(*model, ProjectSource::Sample, app.file("sample/Office-Miami.inp"));
         model->session.runType = RunType::HeatingAndCooling;
     }
     static RunEntries wholeYear()
@@ -30,7 +30,7 @@ protected:
         e.year = "2019";
         e.lowerLimit = "68";
         e.upperLimit = "79";
-        e.designTemps = {"44", "92", "78"};
+        e.designTemps = {"92", "78", "44"};
         return e;
     }
     bool exists(const std::string& relative) const { return std::filesystem::exists(app.file(relative)); }
@@ -55,7 +55,7 @@ TEST_F(RunFlow, EntriesThatAreNotNumbersAreRefusedNamingTheirBox)
          "Fahrenheit, for example 68."},
         {"upper limit", [](RunEntries& e) { e.upperLimit = " "; },
          "The Upper Limit box is empty.  Please enter the comfort limit in degrees Fahrenheit, for example 79."},
-        {"design temperature", [](RunEntries& e) { e.designTemps[2] = "7 8x"; },
+        {"design temperature", [](RunEntries& e) { e.designTemps[1] = "7 8x"; },
          "The Summer Wet-Bulb box holds \"7 8x\", which is not a number.  Please enter the design temperature in "
          "degrees Fahrenheit."},
         {"infinite limit", [](RunEntries& e) { e.lowerLimit = "inf"; },
@@ -157,7 +157,6 @@ TEST(RunFlowResults, ReviewedResults)
     EXPECT_FALSE(model->session.outputSaved);
     EXPECT_FALSE(model->session.inputSaved);
     EXPECT_EQ(model->session.runType, RunType::None);
-    EXPECT_EQ(model->identity.savePromptPath, "/jobs/office.inp");
 }
 
 }  // namespace
