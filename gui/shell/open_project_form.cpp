@@ -1,15 +1,8 @@
 #include "shell/open_project_form.h"
 
-#include "common/form_geometry.h"
 #include "common/latin1.h"
-#include "common/named_widgets.h"
-#include "model/project/project_model.h"
-#include "platform/messages.h"
-#include "platform/qt/folder_file_chooser.h"
-#include "shell/main_menu_form.h"
-#include "shell/main_menu_state.h"
 #include "model/files/project_file_paths.h"
-#include "shell/results_link.h"
+#include "platform/qt/folder_file_chooser.h"
 #include "shell/save_project_form.h"
 #include "shell/shell.h"
 

@@ -1,17 +1,10 @@
 #include "shell/sample_project_form.h"
 
-#include "common/form_geometry.h"
 #include "common/latin1.h"
-#include "common/named_widgets.h"
-#include "paths/file_path.h"
-#include "model/project/project_model.h"
+#include "model/files/project_file_paths.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "platform/file_chooser.h"
-#include "platform/messages.h"
-#include "shell/main_menu_form.h"
-#include "shell/main_menu_state.h"
-#include "model/files/project_file_paths.h"
 #include "shell/shell.h"
 
 #include <QCloseEvent>

@@ -263,7 +263,7 @@ RunFinish finishRun(ProjectModel& m, RunPlan& plan, const ProcessEnd& ended)
     finish.status = "Simulation failed at " + timeOfDayText() + "\r" + verdict.summary;
     std::string text = verdict.detail;
     if (!finish.errorLines.empty())
-        text += "\r\n\r\nThe engine reports:\r\n" + lines(finish.errorLines);
+        text += "\r\n\r\nThe engine's error lines:\r\n" + lines(finish.errorLines);
     else
         text += "\r\n";
     if (!finish.failedRunFolder.empty())

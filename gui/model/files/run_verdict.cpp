@@ -43,6 +43,12 @@ std::string loggedStopReason(const std::string& monitorText)
     return reason;
 }
 
+// A reason as a sentence: with its full stop, one only (the engine ends some of its own).
+std::string asSentence(const std::string& reason)
+{
+    return reason.back() == '.' ? reason : reason + ".";
+}
+
 std::string meaningOfStatus(int status)
 {
     switch (status) {
@@ -66,7 +72,7 @@ std::vector<std::string> engineErrorLines(const std::string& monitorText, const 
     for (const std::string* text : {&monitorText, &reportText})
         for (const std::string& line : splitLines(*text)) {
             const std::string shown = trimmed(line);
-            const bool error = shown.find("** ERROR") != std::string::npos || shown.rfind("*** ENGINE STOPPED:", 0) == 0;
+            const bool error = shown.find("** ERROR") != std::string::npos;
             if (error && found.size() < most && std::find(found.begin(), found.end(), shown) == found.end())
                 found.push_back(shown);
         }
@@ -101,7 +107,7 @@ RunVerdict judgeEngineRun(int runType, const ProcessEnd& exit, const std::string
         const std::string meaning = meaningOfStatus(status);
         const std::string reason = loggedStopReason(monitorText);
         if (!reason.empty())
-            verdict.detail += "\r\nThe engine reports: " + reason + ".";
+            verdict.detail += "\r\nThe engine reports: " + asSentence(reason);
         else if (!meaning.empty())
             verdict.detail += "\r\nThis means that " + meaning + ".";
         return verdict;
