@@ -43,6 +43,17 @@ ExitPrompt exitPrompt(const ProjectModel& model)
     return {"Do you want to save your input ?", {}};
 }
 
+std::string weatherStepCaption(const ProjectModel& model)
+{
+    return "2. Weather Data Selection               (" + std::to_string(model.vocabulary.cityCountTotal) +
+           "-City Int'l Database)";
+}
+
+std::string weatherStepTip(const ProjectModel& model)
+{
+    return "Select weather data file from " + std::to_string(model.vocabulary.cityCountTotal) + " cities.";
+}
+
 const char* const updatePageAddress = "https://haldrix.example.org/updates";
 
 void OpenUpdatePage(ShellServices& shell)

@@ -21,6 +21,10 @@ EnergyCodeDisplay energyCodeDisplay(const ProjectModel& model);
 // The main menu's units label text: "Project Units = IP" ("Project Units = " while no units are
 // chosen).
 std::string unitsCaption(const ProjectModel& model);
+// The weather step's caption and tip name the number of cities the database holds (counted at
+// start-up): "2. Weather Data Selection               (4777-City Int'l Database)".
+std::string weatherStepCaption(const ProjectModel& model);
+std::string weatherStepTip(const ProjectModel& model);
 
 // What the exit dialog asks: "Save input changes to:" and the project's own file (OK rewrites it
 // in place); or, for a project without a file of its own (new, or a sample, which OK saves

@@ -80,7 +80,7 @@ StartupForm::StartupForm(AppContext& context) : shell_(Shell::of(context))
     globe_->setObjectName("Animation");
     globe_->play(120);
 
-    cityCount_ = named(new QLabel("SI and IP Units for 4700+ Cities Worldwide."), "Label8");
+    cityCount_ = named(new QLabel("SI and IP Units for Cities Worldwide."), "Label8");
     // A note, not an entry: the user reads it and cannot change it.
     auto* green = named(new QLabel(" Includes Standard for Green Buildings Option"), "Text2");
 

@@ -28,6 +28,7 @@ struct SessionFlags {
     bool resultsUnsaved = false;         // a run's output is not saved yet
     bool outputSaved = false;            // the current output set is saved or was retrieved
     bool floorAreaChanged = false;
+    bool orientationChanged = false;     // project information's rotation was changed
     int sketchVisits = 0;                // times the sketch was opened
     int runType = RunType::None;         // RunType of the run being prepared
     int lastRunType = RunType::None;
