@@ -37,6 +37,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace haldrix {
 namespace {
@@ -139,41 +141,58 @@ protected:
     std::map<std::string, std::string> samples;
 };
 
-TEST_F(LeavingTheProgram, FromAFreshStartThroughFileExit)
-{
-    EXPECT_EQ(runLoop([this] {
-                  fileExit();
-                  answerNoInTheExitDialog();
-              }),
-              0);
-    EXPECT_TRUE(shell->ended());
-}
+// The three states of the program from which a user leaves it, and the two roads out.
+enum class State { FreshStart, AfterNewProject, SampleWithUnsavedResults };
+enum class Road { FileExit, ToolbarExit };
 
-TEST_F(LeavingTheProgram, AfterNewProjectThroughTheToolbar)
-{
-    shell->newProject();
-    EXPECT_EQ(runLoop([this] {
-                  toolbarExit();
-                  answerNoInTheExitDialog();
-              }),
-              0);
-    EXPECT_TRUE(shell->ended());
-}
+class LeavingFrom : public LeavingTheProgram, public ::testing::WithParamInterface<std::tuple<State, Road>> {};
 
-TEST_F(LeavingTheProgram, WithASampleAndUnsavedResultsThroughEitherRoad)
+TEST_P(LeavingFrom, EachStateThroughEachRoadEndsTheLoopWithStatusZero)
 {
-    openSample();
-    runAndReview();
-    for (bool toolbar : {false, true}) {
+    const auto [state, road] = GetParam();
+    if (state == State::AfterNewProject)
+        shell->newProject();
+    if (state == State::SampleWithUnsavedResults) {
+        openSample();
+        runAndReview();
+        ASSERT_TRUE(shell->model().session.resultsUnsaved);
         messages.answers = {MessageAnswer::No};  // "Save output": No
-        EXPECT_EQ(runLoop([&] {
-                      toolbar ? toolbarExit() : fileExit();
-                      answerNoInTheExitDialog();
-                  }),
-                  0)
-            << (toolbar ? "toolbar" : "File > Exit");
+    }
+    EXPECT_EQ(runLoop([&] {
+                  road == Road::FileExit ? fileExit() : toolbarExit();
+                  answerNoInTheExitDialog();
+              }),
+              0);
+    EXPECT_TRUE(shell->ended());
+    if (state == State::SampleWithUnsavedResults) {
         EXPECT_EQ(messages.shown.back().title, "Save output");
     }
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<State, Road>>& instance)
+{
+    const char* const states[] = {"FreshStart", "AfterNewProject", "SampleWithUnsavedResults"};
+    return std::string(states[static_cast<int>(std::get<0>(instance.param))]) +
+           (std::get<1>(instance.param) == Road::FileExit ? "FileExit" : "ToolbarExit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, LeavingFrom,
+                         ::testing::Combine(::testing::Values(State::FreshStart, State::AfterNewProject,
+                                                              State::SampleWithUnsavedResults),
+                                            ::testing::Values(Road::FileExit, Road::ToolbarExit)),
+                         caseName);
+
+TEST_F(LeavingTheProgram, TheStartUpWindowsCloseEndsTheProgramOnlyBeforeAnyStep)
+{
+    StartupForm& startup = shell->forms().form<StartupForm>();
+    openSample();  // steps done: its close is refused and the main menu comes back
+    startup.close();
+    EXPECT_EQ(messages.shown.back().title, "Exit Warning");
+    EXPECT_FALSE(shell->ended());
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+    shell->newProject();  // no step done: the close ends the program
+    EXPECT_EQ(runLoop([&] { startup.close(); }), 0);
+    EXPECT_TRUE(shell->ended());
 }
 
 TEST_F(LeavingTheProgram, AnExitAnsweredCancelLeavesNothingWaiting)
