@@ -22,14 +22,12 @@ public:
     // Puts the moved outputs back; the outputs now in the temp folder are dropped.
     void restore();
     // The same after a failed run: its outputs and a copy of its inputs ("Kcalc$.inp",
-    // "Kcalc$.tmp") go into failedRunFolder() (an older failed run's are dropped first), where
+    // "Kcalc$.tmp") go into "temp/failed-run" (an older failed run's are dropped first), where
     // the user can read why it failed. Returns the folder, empty when it could not be made (the
     // failed run's outputs are then dropped as by restore).
     std::string restoreKeepingFailedRun();
     // Drops the moved outputs.
     void discard();
-
-    const std::string& failedRunFolder() const { return failed_; }
 
 private:
     std::string temp_;
