@@ -7,6 +7,7 @@
 #include "platform/qt/folder_file_chooser.h"
 #include "shell/help_viewer_form.h"
 #include "shell/save_project_form.h"
+#include "zones/profile_editor_form.h"
 #include "zones/zone_editor_form.h"
 #include "zones/zone_list_form.h"
 
@@ -274,12 +275,13 @@ TEST_F(ZoneForms, BoxesTakeKeysAndPastesThroughTheirFiltersAndUndoGivesUpTheLast
     control<QPushButton>(editor(), "Undo").click();
     EXPECT_EQ(lighting.text().toStdString(), before);
 
-    // A profile box refuses keys; a click on it tells that its editor comes later.
+    // A profile box refuses keys; a click on it opens the use-profile editor.
     messages.shown.clear();
     QTest::keyClicks(&box("zone_6"), "4");
     EXPECT_EQ(lastText(), "Select Profile from Pull-down Menu");
     QTest::mouseClick(&box("zone_6"), Qt::LeftButton);
-    EXPECT_EQ(lastTitle(), "Not available yet");
+    EXPECT_TRUE(shell->forms().form<zones::ProfileEditorForm>().isVisible());
+    shell->forms().form<zones::ProfileEditorForm>().close();
 
     // The menu bar's daylighting question and the help.
     editor().findChild<QAction*>("Daylighting")->trigger();
