@@ -95,6 +95,10 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     waterCooledNoticeShown_ = false;
     surfaceRowOffset_ = 0;
     gridScrolled_ = false;
+    // The rows marked in another zone mean nothing in this one.
+    exposureRow_ = 0;
+    wallIdRow_ = 0;
+    windowIdRow_ = 0;
 
     // The internal mass has a minimum, and a profile field without a slot takes the building
     // type's default slot.
