@@ -86,8 +86,7 @@ ProfileEditorForm::ProfileEditorForm(AppContext& context) : context_(context)
     rulerLine->addStretch();
     layout->addLayout(rulerLine);
 
-    auto* slotPanel = new QWidget;
-    slotPanel->setObjectName("profileslots");
+    auto* slotPanel = new QWidget;  // scrolled: it reaches beyond the window
     auto* grid = new QGridLayout(slotPanel);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setHorizontalSpacing(4);

@@ -59,7 +59,17 @@ QString heading(int column, TypeTable table, bool si)
     }
 }
 
-const char* const redAsterisk = "<font color=\"red\">*</font>";
+// The asterisk that marks what follows the energy code.
+QLabel* redAsterisk(const QString& name)
+{
+    auto* asterisk = new QLabel("*");
+    asterisk->setObjectName(name);
+    asterisk->setAccessibleName("Follows the energy code");
+    QPalette palette = asterisk->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    asterisk->setPalette(palette);
+    return asterisk;
+}
 
 std::string categoryCaption(int buildingType)
 {
@@ -127,9 +137,7 @@ TypePickerForm::TypePickerForm(AppContext& context) : context_(context)
             line->setContentsMargins(0, 0, 0, 0);
             line->setSpacing(1);
             line->addWidget(title);
-            auto* asterisk = new QLabel(redAsterisk);
-            asterisk->setObjectName(QString("Label2_%1").arg(c == UFactorColumn ? 0 : 1));
-            asterisk->setAccessibleName("Follows the energy code");
+            QLabel* asterisk = redAsterisk(QString("Label2_%1").arg(c == UFactorColumn ? 0 : 1));
             asterisk->setAlignment(Qt::AlignTop);
             line->addWidget(asterisk);
             grid->addWidget(cell, 0, c, Qt::AlignHCenter | Qt::AlignBottom);
@@ -187,9 +195,7 @@ TypePickerForm::TypePickerForm(AppContext& context) : context_(context)
                   "Label3");
     layout->addWidget(note_);
     auto* codeLine = new QHBoxLayout;
-    auto* asterisk = named(new QLabel(redAsterisk), "Label2_2");
-    asterisk->setAccessibleName("Follows the energy code");
-    codeLine->addWidget(asterisk);
+    codeLine->addWidget(redAsterisk("Label2_2"));
     codeLine->addWidget(named(new QLabel, "Code"));
     codeLine->addStretch();
     layout->addLayout(codeLine);
