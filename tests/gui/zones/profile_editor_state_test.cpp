@@ -79,14 +79,8 @@ protected:
     // Types `text` at the end of a row key by key, as the widget does.
     void type(int row, const std::string& text)
     {
-        std::string shown = editor.row(row);
-        for (char c : text) {
-            const KeyVerdict verdict = editor.keyPress(row, c);
-            if (verdict.accepted) {
-                shown += verdict.character;
-                editor.editRow(row, shown);
-            }
-        }
+        test::typeKeys(editor.row(row), text, [&](char c) { return editor.keyPress(row, c); },
+                       [&](const std::string& shown) { editor.editRow(row, shown); });
     }
     bool ok()
     {

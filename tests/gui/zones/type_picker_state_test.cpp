@@ -65,14 +65,8 @@ protected:
     // Types `text` at the end of a box key by key, as the widget does.
     void type(int slot, int column, const std::string& text)
     {
-        std::string shown = picker.text(slot, column);
-        for (char c : text) {
-            const KeyVerdict verdict = picker.keyPress(slot, column, c);
-            if (verdict.accepted) {
-                shown += verdict.character;
-                picker.edit(slot, column, shown);
-            }
-        }
+        test::typeKeys(picker.text(slot, column), text, [&](char c) { return picker.keyPress(slot, column, c); },
+                       [&](const std::string& shown) { picker.edit(slot, column, shown); });
     }
     bool ok()
     {
@@ -178,6 +172,7 @@ TEST_F(TypePicker, APickWritesTheTypeIntoTheMarkedRowAndUndoSelectPutsTheRowBack
     for (int c = 0; c < gridColumnCount; ++c)
         EXPECT_EQ(editor.cell(14, c), "") << c;
     EXPECT_TRUE(picker.highlighted(11));
+    EXPECT_EQ(picker.text(11, IdColumn), " 11");   // the type keeps its id
     EXPECT_EQ(editor.cell(13, WallIdColumn), "Wall  5");
     picker.undoSelect(editor);   // nothing more to undo
     EXPECT_EQ(editor.cell(13, WallIdColumn), "Wall  5");

@@ -32,14 +32,8 @@ protected:
     void replace(int field, const std::string& text) { state.editBox(field, text); }
     void typeCell(int row, int column, const std::string& text)
     {
-        std::string shown = state.cell(row, column);
-        for (char c : text) {
-            const KeyVerdict verdict = state.gridKey(row, column, c);
-            if (verdict.accepted) {
-                shown += verdict.character;
-                state.setCell(row, column, shown);
-            }
-        }
+        test::typeKeys(state.cell(row, column), text, [&](char c) { return state.gridKey(row, column, c); },
+                       [&](const std::string& shown) { state.setCell(row, column, shown); });
     }
     bool ok()
     {

@@ -188,6 +188,10 @@ TEST_F(ZoneSatelliteForms, ChoicesProfilesTypesVentilationAndCopiesReachTheEngin
     EXPECT_EQ(boxText("wallid_8"), "Wall  6");
     control<QPushButton>(picker(), "OK").click();
     EXPECT_FALSE(picker().isVisible());
+    // The editor shows its page as it was: rows 6 to 17.
+    EXPECT_EQ(boxText("wallid_8"), "Wall  6");
+    EXPECT_EQ(boxText("wallarea_1"), editor().state().cell(6, zones::AreaColumn));
+    EXPECT_EQ(boxText("wallarea_8"), "12");
 
     // The ventilation rate per person; the editor waits meanwhile.
     QTest::mouseClick(&box("zone_9"), Qt::LeftButton);
@@ -329,7 +333,14 @@ TEST_F(ZoneSatelliteForms, EveryWayOutOfASatelliteLeavesWhatItShould)
     EXPECT_TRUE(profiles().isVisible());
     EXPECT_EQ(lastTitle(), "Error...");
     profiles().close();
-    // Daylighting answered " Yes": its boxes take input before and after the satellites.
+    // The answers keep their toggles through the profile editor's OK; daylighting answered " Yes"
+    // has its boxes take input before and after the satellites.
+    QTest::mouseClick(&control<QToolButton>(editor(), "natvent"), Qt::LeftButton);
+    QTest::mouseClick(&box("zone_6"), Qt::LeftButton);
+    control<QPushButton>(profiles(), "okey").click();
+    ASSERT_FALSE(profiles().isVisible()) << lastText();
+    EXPECT_EQ(control<QToolButton>(editor(), "natvent").text().toStdString(), "Yes");
+    EXPECT_TRUE(box("zone_22").isEnabled());
     EXPECT_TRUE(box("zone_24").isEnabled());
     EXPECT_TRUE(box("zone_25").isEnabled());
 
@@ -344,9 +355,11 @@ TEST_F(ZoneSatelliteForms, EveryWayOutOfASatelliteLeavesWhatItShould)
     EXPECT_FALSE(ventilation().isVisible());
     EXPECT_TRUE(editor().isEnabled());
 
-    // The picker's close box drops typed edits; a pick stays in the zone.
+    // Coming back to the picker keeps what was typed; its close box drops it.
     editor().findChild<QAction*>("wprof_2")->trigger();
     typeOver(picker(), "Des_0", "Changed");
+    editor().findChild<QAction*>("wprof_2")->trigger();
+    EXPECT_EQ(control<QLineEdit>(picker(), "Des_0").text().toStdString(), "Changed");
     picker().close();
     EXPECT_NE(shell->model().envelope.windowTypes[1].description, "Changed");
     EXPECT_TRUE(box("zone_24").isEnabled());
