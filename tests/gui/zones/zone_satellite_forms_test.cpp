@@ -285,11 +285,11 @@ TEST_F(ZoneSatelliteForms, SiVentilationAndUFactorsAreConvertedOnceAndSavedAsTyp
     // The engine's input holds inch-pound values, converted once; the project keeps SI texts.
     const ProjectModel& model = shell->model();
     for (int run = 1; run <= 2; ++run) {
-        EngineInputFile written;
+        std::string written;
         shell->change(ProjectGroup::Identity, [&](ProjectModel& m) { written = WriteEngineInput(m, fixedWeatherSeed); });
         auto engine = std::make_unique<ProjectModel>();
         engine->appPath = app.path();
-        LoadProjectFile(*engine, written.path);
+        LoadProjectFile(*engine, written);
         EXPECT_NEAR(numberOf(engine->envelope.windowTypes[g].uFactor), 2.27 * 0.1761102, 0.0005) << run;
         EXPECT_NEAR(numberOf(engine->envelope.wallTypes[w].uFactor), 0.365 * 0.1761102, 0.0005) << run;
         const std::string air = engine->zoning.zones[1].fields[ZoneField::OutdoorAir];
