@@ -1,6 +1,7 @@
 // Whole runs of the shipped samples, HVAC and passive, on synthetic weather and on the real
 // recorded years in the repository: every value of the load calculation's saved state stays
-// finite after every hour, and passive zones float within the weather and their gains.
+// finite after every hour, every zone's humidity lies within 0 to 100 % in every hour, and
+// passive zones float within the weather and their gains.
 #include "engine/loads/project_builder.h"
 #include "load_run_harness.h"
 
@@ -32,10 +33,14 @@ TEST_P(SampleYear, EveryHourLeavesAFiniteState)
         t.write("Kcalc$.tmy", projecttest::realYearFromTmy3(testsupport::realDataFile("703165TY.csv").string()).weather);
         source = 3;
     }
-    t.simulate(readFile(testsupport::fixtureFile(std::string("engine-loads/") + sample)), runParameters(runType, source));
+    const std::string input = readFile(testsupport::fixtureFile(std::string("engine-loads/") + sample));
+    const bool si = input.compare(24, 2, "SI") == 0;
+    t.simulate(input, runParameters(runType, source, 1, 365, 0, si ? "20        26" : "68        79"));
     EXPECT_EQ(t.run->bldg.NERR, 0) << t.read("Monitor.txt");
     EXPECT_EQ(t.check.hours, 8760);
     EXPECT_EQ(t.check.badHours, 0) << t.check.firstBad;
+    EXPECT_GE(t.check.lowestHumidity, 0.0f);
+    EXPECT_LE(t.check.highestHumidity, 100.0f);
     if (runType == 4) {
         // Floating zones stay above the coldest outdoor air and below what the warmest outdoor air
         // or the internal gains (held in the internal mass) bring.
