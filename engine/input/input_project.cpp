@@ -73,17 +73,6 @@ float projectValue(InputContext& input, const ValueRange& range)
     return value;
 }
 
-// Holidays are taken off the occupied weekdays of the year's 52 weeks.
-void checkHolidays(InputContext& input, float holidays, float occupiedDays)
-{
-    if (!checkValue(input, "PROJECT", ranges::kHolidays, holidays) || !ranges::kOccupiedDays.holds(occupiedDays))
-        return;
-    const float occupiedDaysOfYear = std::trunc(occupiedDays) * 52.0f;
-    if (holidays > occupiedDaysOfYear)
-        reportValueError(input, "PROJECT", "HOLIDAYS " + shownValue(holidays) + " PER YEAR EXCEED THE " +
-                                               shownValue(occupiedDaysOfYear) + " OCCUPIED DAYS OF A YEAR");
-}
-
 }  // namespace
 
 int weekdayOfFirstJanuary(int year)
@@ -149,8 +138,7 @@ void readProjectAndWeather(InputContext& input)
     proj.FLAREA = projectValue(input, ranges::kBuildingArea);
     proj.CCOST = projectValue(input, ranges::kConstructionCost);
     proj.OCCDAY = projectValue(input, ranges::kOccupiedDays);
-    proj.HOLDAY = input.realValue();
-    checkHolidays(input, proj.HOLDAY, proj.OCCDAY);
+    proj.HOLDAY = projectValue(input, ranges::kHolidays);  // the set-up checks them against the occupied days
     runctl.ICODE = input.integerValue();
     checkValue(input, "PROJECT", ranges::kEnergyCode, runctl.ICODE);
 
