@@ -1,7 +1,8 @@
-// Whole runs of the shipped samples, HVAC and passive, on synthetic weather and on the real
-// recorded years in the repository: every value of the load calculation's saved state stays
-// finite after every hour, every zone's humidity lies within 0 to 100 % in every hour, and
-// passive zones float within the weather and their gains.
+// Whole runs of the shipped samples and the small test office, HVAC and passive, on synthetic
+// weather and on the real recorded years in the repository: the guard of the results never
+// fires, every value of the load calculation's saved state stays finite after every hour, every
+// zone's humidity lies within 0 to 100 % in every hour, and passive zones float within the
+// weather and their gains.
 #include "engine/loads/project_builder.h"
 #include "load_run_harness.h"
 
@@ -24,7 +25,8 @@ class SampleYear : public ::testing::TestWithParam<std::tuple<const char*, int, 
 TEST_P(SampleYear, EveryHourLeavesAFiniteState)
 {
     const auto [sample, runType, weather] = GetParam();
-    LoadRun t(std::string(sample).substr(0, 6) + std::to_string(runType) + std::to_string(static_cast<int>(weather)));
+    const std::string file = std::string(sample).substr(std::string(sample).find('/') + 1);
+    LoadRun t(file.substr(0, 6) + std::to_string(runType) + std::to_string(static_cast<int>(weather)));
     int source = 0;
     if (weather == Weather::MiamiTmy2) {
         t.write("Kcalc$.tmy", readFile(testsupport::realDataFile("12839.tm2")));
@@ -33,7 +35,7 @@ TEST_P(SampleYear, EveryHourLeavesAFiniteState)
         t.write("Kcalc$.tmy", projecttest::realYearFromTmy3(testsupport::realDataFile("703165TY.csv").string()).weather);
         source = 3;
     }
-    const std::string input = readFile(testsupport::fixtureFile(std::string("engine-loads/") + sample));
+    const std::string input = readFile(testsupport::fixtureFile(sample));
     const bool si = input.compare(24, 2, "SI") == 0;
     t.simulate(input, runParameters(runType, source, 1, 365, 0, si ? "20        26" : "68        79"));
     EXPECT_EQ(t.run->bldg.NERR, 0) << t.read("Monitor.txt");
@@ -54,13 +56,16 @@ TEST_P(SampleYear, EveryHourLeavesAFiniteState)
 std::string runName(const ::testing::TestParamInfo<SampleYear::ParamType>& info)
 {
     static const char* const kWeather[] = {"Synthetic", "MiamiTmy2", "SandPointYear"};
-    const std::string sample = std::get<0>(info.param);
-    return sample.substr(0, sample.find('-')) + (std::get<1>(info.param) == 3 ? "Hvac" : "Passive") +
+    std::string sample = std::get<0>(info.param);
+    sample = sample.substr(sample.find('/') + 1);
+    return sample.substr(0, sample.find_first_of("-.")) + (std::get<1>(info.param) == 3 ? "Hvac" : "Passive") +
            kWeather[static_cast<int>(std::get<2>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleYear,
-                         ::testing::Combine(::testing::Values("Office-Miami.inp", "School-Minneapolis.inp"),
+                         ::testing::Combine(::testing::Values("engine-loads/Office-Miami.inp",
+                                                              "engine-loads/School-Minneapolis.inp",
+                                                              "engine-input/small.inp"),
                                             ::testing::Values(3, 4),
                                             ::testing::Values(Weather::Synthetic, Weather::MiamiTmy2,
                                                               Weather::SandPointYear)),
