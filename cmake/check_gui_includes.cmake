@@ -7,7 +7,7 @@ if(NOT GUI_DIR)
   message(FATAL_ERROR "GUI_DIR is not set")
 endif()
 
-set(model_folders model model/text model/project model/data model/files)
+set(model_folders model model/text model/project model/data model/files model/sketch)
 set(area_folders results zones definition sketch weather)
 
 # The folders a file of `folder` may include from.
@@ -27,6 +27,8 @@ function(allowed_folders folder out)
     set(below platform model model/text model/project model/data)
   elseif(folder STREQUAL "model/files")
     set(below platform model model/text model/project model/data model/files)
+  elseif(folder STREQUAL "model/sketch")
+    set(below platform model model/text model/project model/data model/files model/sketch)
   elseif(folder STREQUAL "common")
     set(below platform platform/qt ${model_folders} common)
   elseif(folder IN_LIST area_folders)

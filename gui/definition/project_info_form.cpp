@@ -1,72 +1,194 @@
 #include "definition/project_info_form.h"
 
 #include "common/app_context.h"
+#include "common/common_messages.h"
+#include "common/form_geometry.h"
 #include "common/latin1.h"
+#include "common/named_widgets.h"
+#include "common/project_document.h"
+#include "common/shipped_pictures.h"
+#include "definition/building_type_rules.h"
+#include "definition/key_filter.h"
+#include "definition/menu_items.h"
+#include "model/text/error_messages.h"
+#include "platform/messages.h"
+#include "platform/shell_services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace haldrix {
 
-ProjectInfoForm::ProjectInfoForm(AppContext&)
+namespace {
+
+constexpr int hintBlinkMs = 500;
+constexpr ProjectGroups typeChoiceGroups = ProjectGroup::Identity | ProjectGroup::Zoning | ProjectGroup::Economy |
+                                           ProjectGroup::Catalog | ProjectGroup::Profiles | ProjectGroup::Envelope |
+                                           ProjectGroup::Session;
+
+const char* const notesText =
+    "1. To begin a new project, choose the building type from the Building Type menu above.\n"
+    "2. At first enter nothing else: click OK, and the building type's defaults are in place.\n"
+    "3. The weather screen (Get Weather) adds the location and climate zone.\n"
+    "4. The building sketch adds the floor area and the building's orientation.\n"
+    "5. Descriptors, occupancy days and holidays can be added or changed later.";
+
+// A label that keeps its room in the layout while hidden, so that a blinking hint does not move
+// the controls around it.
+QLabel* steadyLabel(const char* name)
+{
+    auto* label = named(new QLabel, name);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    return label;
+}
+
+// The wait pointer for as long as a building type is being applied.
+class WaitPointer {
+public:
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+}  // namespace
+
+ProjectInfoForm::ProjectInfoForm(AppContext& context) : context_(context)
 {
     setWindowTitle("Project Information");
+    ShippedPictures pictures(context.document().model().appPath);
+
     auto* menu = new QMenuBar;
-    buildingType_ = menu->addMenu("Building Type");
-    buildingType_->menuAction()->setObjectName("Btype");
+    buildingType_ = addNamedMenu(*menu, "Building Type", "Btype");
     buildingType_->setEnabled(false);
-    static const char* const captions[boxCount] = {
-        "Building type:", "Project name:",    "Description:",     "Location:",   "Design stage:",
-        "Scheme number:", "Evaluation year:", "Rotation:",        "Floor area:", "Construction cost:",
-        "Occupied days:", "Holidays:",        "Climate zone:",    "Energy code:"};
-    auto* form = new QFormLayout;
+    connect(buildingType_, &QMenu::aboutToShow, this, &ProjectInfoForm::buildingTypeMenuOpening);
+    for (int type = 1; type <= buildingTypeCount; ++type)
+        connect(addNamedItem(*buildingType_, QString::fromLatin1(buildingTypeMenuNames[static_cast<std::size_t>(type)]),
+                             QString("building_%1").arg(type)),
+                &QAction::triggered, this, [this, type] { chooseBuildingType(type); });
+    connect(addTutorialMenu(*menu), &QAction::triggered, this, &ProjectInfoForm::tutorialWanted);
+
+    auto* frame = named(new QGroupBox("General Project Data"), "Frame1");
+    auto* grid = new QGridLayout(frame);
+    const char* unitTexts[boxCount] = {"", "", "", "", "", "", "", "from North", "sq.ft", "$/sq.ft", "days", "days", "", ""};
     for (int i = 0; i < boxCount; ++i) {
-        boxes_[i] = new QLineEdit;
-        boxes_[i]->setObjectName(QString("projectid_%1").arg(i));
-        boxes_[i]->setReadOnly(true);
-        boxes_[i]->setMinimumWidth(boxes_[i]->fontMetrics().horizontalAdvance(QString(40, 'n')));
-        form->addRow(captions[i], boxes_[i]);
+        auto* label = named(new QLabel(QString::fromLatin1(infoBoxLabels[static_cast<std::size_t>(i)])),
+                            QString("Label_%1").arg(i).toLatin1().constData());
+        QLineEdit* box = named(new QLineEdit, QString("projectid_%1").arg(i).toLatin1().constData());
+        box->setAccessibleName(QString::fromLatin1(infoBoxLabels[static_cast<std::size_t>(i)]).section(':', 0, 0).simplified());
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(44, 'n')));
+        label->setBuddy(box);
+        boxes_[static_cast<std::size_t>(i)] = box;
+        grid->addWidget(label, i, 0);
+        grid->addWidget(box, i, 1);
+        if (*unitTexts[i]) {
+            auto* unit = named(new QLabel(unitTexts[i]), QString("units_%1").arg(i).toLatin1().constData());
+            grid->addWidget(unit, i, 2);
+            if (i == ProjectInfoField::FloorArea)
+                areaUnit_ = unit;
+            if (i == ProjectInfoField::ConstructionCost)
+                costUnit_ = unit;
+        }
+        new KeyFilter(box, [this, i](char key) { return keyTyped(i, key); });
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) { boxEdited(i, text); });
     }
-    auto* close = new QPushButton("<< Main Menu");
-    close->setObjectName("okey");
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    QLineEdit* code = boxes_[ProjectInfoField::EnergyCodeName];
+    code->setReadOnly(true);
+    code->setToolTip("Current energy code -- cannot be edited.");
+    grid->setColumnStretch(1, 1);
+
+    arrow_ = steadyLabel("arrow");
+    arrow_->setPixmap(pictures.picture("hint-arrow-up.png"));
+    arrow_->setAccessibleName("Click this pull-down menu for a new project");
+    note_ = steadyLabel("Note");
+    note_->setText("Click this pull-down menu for a new project");
+    auto* hint = new QHBoxLayout;
+    hint->addWidget(arrow_);
+    hint->addWidget(note_);
+    hint->addStretch();
+
+    auto* notes = named(new QPlainTextEdit(notesText), "Text1");
+    notes->setReadOnly(true);
+    notes->setAccessibleName("Notes");
+    notes->setMinimumHeight(notes->fontMetrics().lineSpacing() * 7 + 12);
+    notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 7 + 12);
+
+    auto* okButton = namedButton("OK", "OK");
+    auto* cancelButton = namedButton("Cancel", "Cancel");
+    auto* undoButton = namedButton("Undo Last", "undobutton");
+    auto* weatherButton = namedButton("Get Weather", "getweather");
+    connect(okButton, &QPushButton::clicked, this, &ProjectInfoForm::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &ProjectInfoForm::cancel);
+    connect(undoButton, &QPushButton::clicked, this, &ProjectInfoForm::undoLast);
+    connect(weatherButton, &QPushButton::clicked, this, &ProjectInfoForm::getWeather);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(weatherButton);
+    buttons->addWidget(undoButton);
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
-    layout->addLayout(form);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    layout->addLayout(hint);
+    layout->addWidget(frame);
+    layout->addWidget(notes);
+    layout->addLayout(buttons);
+
+    timer_.setObjectName("Timer1");
+    timer_.setInterval(hintBlinkMs);
+    connect(&timer_, &QTimer::timeout, this, &ProjectInfoForm::tick);
+    connect(&context.document(), &ProjectDocument::changed, this, [this] {
+        if (isVisible() && !closing_)
+            refresh();
+    });
+    showHint(false);
 }
+
+// ---- What the shell and a project load set ---------------------------------------------------
 
 void ProjectInfoForm::setBoxText(int box, const std::string& text)
 {
-    if (box >= 0 && box < boxCount)
-        boxes_[box]->setText(fromLatin1(text));
+    if (box < 0 || box >= boxCount)
+        return;
+    state_.setBox(box, text);
+    boxes_[static_cast<std::size_t>(box)]->setText(fromLatin1(text));
 }
 
 void ProjectInfoForm::setFloorAreaText(const std::string& text)
 {
-    setBoxText(8, text);
+    setBoxText(ProjectInfoField::FloorArea, text);
 }
 
 void ProjectInfoForm::setEnergyCodeText(const std::string& text)
 {
-    boxes_[13]->setEnabled(true);
-    setBoxText(13, text);
+    boxes_[ProjectInfoField::EnergyCodeName]->setEnabled(true);
+    setBoxText(ProjectInfoField::EnergyCodeName, text);
 }
 
 std::string ProjectInfoForm::boxText(int box) const
 {
-    return box >= 0 && box < boxCount ? toLatin1(boxes_[box]->text()) : std::string();
+    return box >= 0 && box < boxCount ? toLatin1(boxes_[static_cast<std::size_t>(box)]->text()) : std::string();
 }
 
 void ProjectInfoForm::setEnergyCodeColour(std::uint32_t colour)
 {
-    QPalette palette = boxes_[13]->palette();
-    palette.setColor(QPalette::Text, QColor::fromRgb(colour));
-    boxes_[13]->setPalette(palette);
+    QLineEdit* box = boxes_[ProjectInfoField::EnergyCodeName];
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, QColor::fromRgb(0xFF000000u | colour));
+    box->setPalette(palette);
 }
 
 void ProjectInfoForm::enableBuildingTypeMenu()
@@ -79,10 +201,228 @@ bool ProjectInfoForm::buildingTypeMenuEnabled() const
     return buildingType_->isEnabled();
 }
 
+// ---- Showing ---------------------------------------------------------------------------------
+
+void ProjectInfoForm::showForm()
+{
+    state_.close();
+    closing_ = false;
+    present(*this);
+    refresh();
+}
+
+void ProjectInfoForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    timer_.start();
+    centreOnScreen(*this);
+}
+
+void ProjectInfoForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    timer_.stop();
+}
+
+void ProjectInfoForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !closing_)
+        refresh();
+}
+
+// The form's activation: captions, units, the hint and every box the project changed.
+void ProjectInfoForm::refresh()
+{
+    // The activation changes the project itself (the energy-code box's text), which must not
+    // start it again.
+    if (refreshing_)
+        return;
+    refreshing_ = true;
+    const InfoActivation view = context_.document().edit(ProjectGroup::Identity,
+                                                         [this](ProjectModel& m) { return state_.activate(m); });
+    setWindowTitle(fromLatin1(view.caption));
+    areaUnit_->setText(QString::fromLatin1(view.areaUnit));
+    costUnit_->setText(QString::fromLatin1(view.costUnit));
+    setEnergyCodeColour(view.codeColour);
+    boxes_[ProjectInfoField::BuildingType]->setReadOnly(context_.document().model().session.projectFromFile == 0);
+    if (!view.hintVisible)
+        showHint(false);
+    showBoxes();
+    refreshing_ = false;
+}
+
+void ProjectInfoForm::showBoxes()
+{
+    for (int i = 0; i < boxCount; ++i) {
+        QLineEdit* box = boxes_[static_cast<std::size_t>(i)];
+        const QString text = fromLatin1(state_.box(i));
+        if (box->text() != text)
+            box->setText(text);
+    }
+}
+
+void ProjectInfoForm::showHint(bool shown)
+{
+    arrow_->setVisible(shown);
+    note_->setVisible(shown);
+}
+
+bool ProjectInfoForm::hintShown() const
+{
+    return arrow_->isVisible();
+}
+
+void ProjectInfoForm::tick()
+{
+    if (infoHintBlinks(context_.document().model()))
+        showHint(!arrow_->isVisible());
+    else
+        showHint(false);
+}
+
+// ---- The boxes -------------------------------------------------------------------------------
+
+void ProjectInfoForm::showNotice(const InfoNotice& notice)
+{
+    context_.messages().box(notice.text, notice.title, MessageButtons::Ok,
+                            notice.exclamation ? MessageIcon::Exclamation : MessageIcon::Information);
+}
+
+bool ProjectInfoForm::keyTyped(int box, char key)
+{
+    const InfoKeyVerdict verdict = state_.key(context_.document().model(), box, key);
+    if (verdict.beep)
+        context_.shell().beep();
+    if (verdict.numericMessage)
+        ShowNumericValueMessage();
+    if (verdict.notice)
+        showNotice(*verdict.notice);
+    return verdict.accepted;
+}
+
+void ProjectInfoForm::boxEdited(int box, const QString& text)
+{
+    const std::string typed = toLatin1(text);
+    state_.edited(box, typed);
+    if (ProjectInfoFormState::reachesProject(box))
+        context_.document().edit(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Sketch,
+                                 [&](ProjectModel& m) { ProjectInfoFormState::applyToProject(m, box, typed); });
+}
+
+bool ProjectInfoForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int box : {ProjectInfoField::BuildingType, ProjectInfoField::EnergyCodeName})
+            if (watched == boxes_[static_cast<std::size_t>(box)])
+                if (const auto notice = ProjectInfoFormState::clicked(box))
+                    showNotice(*notice);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Menus and buttons -----------------------------------------------------------------------
+
+void ProjectInfoForm::buildingTypeMenuOpening()
+{
+    if (const auto notice = buildingTypeMenuNotice(context_.document().model()))
+        showNotice(*notice);
+}
+
+void ProjectInfoForm::chooseBuildingType(int type)
+{
+    ProjectDocument& document = context_.document();
+    Messages& boxes = context_.messages();
+    const ProjectModel& m = document.model();
+    // Only a type already applied to this project is the same type: after New Project the
+    // previous project's type gives its defaults again.
+    if (type == m.identity.buildingType && m.session.typeDefaultsApplied == 1) {
+        boxes.box(sameTypeText, sameTypeTitle, MessageButtons::Ok, MessageIcon::None);
+        emit mainMenuWanted();
+        return;
+    }
+    if (m.session.workflowSteps[WorkflowStep::ZoneDescription] == 1 || m.session.typeDefaultsApplied == 1) {
+        if (boxes.box(typeChangeAlertText(), typeChangeTitle, MessageButtons::YesNo, MessageIcon::None) !=
+            MessageAnswer::Yes)
+            return;
+        document.edit(ProjectGroup::Session, [](ProjectModel& edited) {
+            edited.session.buildingTypeUnset = 0;
+            edited.session.typeDefaultsApplied = 1;
+        });
+        emit buildingTypeChangeConfirmed();
+    }
+
+    // All three shipped files are read before anything changes: a choice applies whole or not at
+    // all.
+    BuildingTypeChoice choice;
+    {
+        WaitPointer wait;
+        try {
+            choice = readBuildingTypeChoice(m, type);
+        } catch (const BuildingTypeFileError& failure) {
+            boxes.box("File " + failure.path, "File Name", MessageButtons::Ok, MessageIcon::None);
+            ShowErrorMessage(failure.error);
+            return;
+        }
+        InfoBoxes filled = state_.boxes();
+        document.edit(typeChoiceGroups, [&](ProjectModel& edited) {
+            applyBuildingTypeChoice(edited, choice, filled);
+            loadCodeAssembliesForType(edited);
+        });
+        state_.takeBoxes(filled);
+    }
+    showHint(false);
+    showBoxes();
+    emit buildingTypeApplied();
+}
+
+void ProjectInfoForm::ok()
+{
+    const auto refusal =
+        context_.document().edit(ProjectGroup::Identity, [this](ProjectModel& m) { return state_.confirm(m); });
+    if (refusal) {
+        context_.shell().beep();
+        showNotice(*refusal);
+        return;
+    }
+    closing_ = true;
+    hide();
+    emit closed();
+}
+
+void ProjectInfoForm::cancel()
+{
+    context_.document().edit(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Sketch,
+                             [this](ProjectModel& m) { state_.cancel(m); });
+    showBoxes();
+    closing_ = true;
+    hide();
+    emit closed();
+}
+
+void ProjectInfoForm::undoLast()
+{
+    const auto box = state_.undo();
+    if (!box)
+        return;
+    const std::string& restored = state_.box(*box);
+    boxes_[static_cast<std::size_t>(*box)]->setText(fromLatin1(restored));
+    if (ProjectInfoFormState::reachesProject(*box))
+        context_.document().edit(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Sketch,
+                                 [&](ProjectModel& m) { ProjectInfoFormState::applyToProject(m, *box, restored); });
+}
+
+void ProjectInfoForm::getWeather()
+{
+    context_.document().edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.weatherToProjectInfo = 1; });
+    if (QWidget* weather = context_.forms().find("weather"))
+        present(*weather);
+}
+
 void ProjectInfoForm::closeEvent(QCloseEvent* event)
 {
-    QWidget::closeEvent(event);
-    emit closed();
+    event->ignore();
+    cancel();
 }
 
 }  // namespace haldrix

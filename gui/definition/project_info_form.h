@@ -1,20 +1,26 @@
 #pragma once
-// The project information form "projectinfo", as far as the main menu needs it today: its
-// fourteen boxes "projectid" and its building-type menu "Btype". Its editing comes with the
-// project definition forms.
+// The project information form "projectinfo" ("Project Information", frame "General Project
+// Data"): the project's general texts in fourteen boxes "projectid", and the "Building Type" menu
+// whose items give the project a building type with all its defaults. The rules are in
+// project_info_rules.h and building_type_rules.h; this widget shows them.
+#include "definition/project_info_rules.h"
 #include "definition/project_info_view.h"
 
+#include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QMenu;
 
 namespace haldrix {
 
 class AppContext;
+class KeyFilter;
 
 class ProjectInfoForm : public QWidget, public ProjectInfoView {
     Q_OBJECT
@@ -26,7 +32,8 @@ public:
     void setFloorAreaText(const std::string& text) override;
     void setEnergyCodeText(const std::string& text) override;
 
-    static constexpr int boxCount = 14;
+    static constexpr int boxCount = infoBoxCount;
+    // A box set by the program (not an edit of the user).
     void setBoxText(int box, const std::string& text);
     std::string boxText(int box) const;
     // projectid(13) in the energy code's colour (0xRRGGBB).
@@ -34,16 +41,57 @@ public:
     void enableBuildingTypeMenu();
     bool buildingTypeMenuEnabled() const;
 
+    // Shows the form filled from the project (the project-information step).
+    void showForm();
+    // The form's commands.
+    void chooseBuildingType(int type);  // building(type)
+    void buildingTypeMenuOpening();     // Btype, before its items drop down
+    void ok();
+    void cancel();
+    void undoLast();
+    void getWeather();
+    // One tick of the hint's blinking.
+    void tick();
+    bool hintShown() const;
+
 signals:
-    // The form was closed: the shell brings the main menu back.
+    // OK or Cancel closed the form (also its title bar): the shell brings the main menu back and
+    // enables the steps that follow.
     void closed();
+    // A building type was applied.
+    void buildingTypeApplied();
+    // The user confirmed changing the building type of a project that had one.
+    void buildingTypeChangeConfirmed();
+    // The same type was chosen again: back to the main menu, the form staying open.
+    void mainMenuWanted();
+    void tutorialWanted();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* boxes_[boxCount] = {};
+    void refresh();
+    void showBoxes();
+    void boxEdited(int box, const QString& text);
+    bool keyTyped(int box, char key);
+    void showNotice(const InfoNotice& notice);
+    void showHint(bool shown);
+
+    AppContext& context_;
+    ProjectInfoFormState state_;
+    std::array<QLineEdit*, boxCount> boxes_{};
+    QLabel* areaUnit_ = nullptr;
+    QLabel* costUnit_ = nullptr;
+    QLabel* arrow_ = nullptr;
+    QLabel* note_ = nullptr;
     QMenu* buildingType_ = nullptr;
+    QTimer timer_;
+    bool closing_ = false;
+    bool refreshing_ = false;
 };
 
 }  // namespace haldrix

@@ -53,8 +53,8 @@ struct Step {
 };
 const Step steps[7] = {
     {"CodeStatus", "1. Energy code selection.", "Energy code selection tips.", "Image12", "step-code.png"},
-    {"weatherdata", "2. Weather Data Selection               (>4700-Int'l City Database)",
-     "Select weather data file from 4777 cities.", nullptr, nullptr},
+    // The number of cities joins the caption and tip once the start-up has counted them.
+    {"weatherdata", "2. Weather Data Selection", "Select weather data file.", nullptr, nullptr},
     {"projectinformation", "3. Project Information", "Selects or shows general project data.", "Image1",
      "step-project.png"},
     {"economicsdata", "4. Economic Parameters", "Enter or display financial data.", "Image3", "step-economics.png"},
@@ -189,7 +189,7 @@ void MainMenuForm::buildMenus()
 
     QAction* code = bar->addAction("&Energy Code Details");
     remember("Code", code);
-    connect(code, &QAction::triggered, this, [&shell] { shell.stepNotAvailable("The energy code form"); });
+    connect(code, &QAction::triggered, this, [&shell] { shell.showCodeOptions(); });
 
     QMenu* help = bar->addMenu("&Help");
     remember("Helpmenu", help->menuAction());
@@ -233,8 +233,8 @@ QWidget* MainMenuForm::buildToolbar()
             case 2: shell.showViewOutput(); break;
             case 3: shell.stepNotAvailable("The materials catalog"); break;
             case 4: shell.stepNotAvailable("The HVAC systems catalog"); break;
-            case 5: shell.stepNotAvailable("The choice of the 90.1 energy code"); break;
-            case 6: shell.stepNotAvailable("The choice of the 189.1 green building standard"); break;
+            case 5: shell.energyStandard(2); break;
+            case 6: shell.energyStandard(3); break;
             case 7: shell.showHelpContents(); break;
             case 8: shell.exitProgram(); break;
             case 9: shell.orientation(); break;
@@ -329,12 +329,12 @@ QWidget* MainMenuForm::buildSteps()
         }
         std::function<void()> command;
         switch (i) {
-        case 0: command = [&shell] { shell.stepNotAvailable("The energy code selection"); }; break;
-        case 1: command = [&shell] { shell.stepNotAvailable("The weather data selection"); }; break;
-        case 2: command = [&shell] { shell.stepNotAvailable("The project information form"); }; break;
-        case 3: command = [&shell] { shell.stepNotAvailable("The economic parameters form"); }; break;
-        case 4: command = [&shell] { shell.stepNotAvailable("The building sketch"); }; break;
-        case 5: command = [&shell] { shell.stepNotAvailable("The zone description"); }; break;
+        case 0: command = [&shell] { shell.codeStatus(); }; break;
+        case 1: command = [&shell] { shell.weatherData(); }; break;
+        case 2: command = [&shell] { shell.projectInformation(); }; break;
+        case 3: command = [&shell] { shell.economicsData(); }; break;
+        case 4: command = [&shell] { shell.buildingSketch(); }; break;
+        case 5: command = [&shell] { shell.zoneDescription(); }; break;
         case 6: command = [&shell] { shell.executeRun(); }; break;
         }
         connect(label, &ClickableLabel::clicked, this, command);
@@ -364,7 +364,7 @@ QWidget* MainMenuForm::buildSide()
         if (!strip.isNull())
             frame->setPixmap(strip.copy((i - 1) * width, 0, width, strip.height()));
         frame->setFixedSize(width, strip.isNull() ? 90 : strip.height());
-        frame->setToolTip("Select weather data file from 3070 cities.");
+        frame->setToolTip("Select weather data file.");
         remember(indexedName("Image2", i), frame);
         stack->addWidget(frame, 0, 0);
     }
@@ -475,6 +475,13 @@ void MainMenuForm::showState(const MainMenuState& state)
     }
     setWindowTitle(fromLatin1(state.caption));
     units_->setText(fromLatin1(state.unitsCaption));
+    if (!state.weatherStepCaption.empty()) {
+        auto* weather = qobject_cast<QLabel*>(control("weatherdata"));
+        weather->setText(fromLatin1(state.weatherStepCaption));
+        weather->setToolTip(fromLatin1(state.weatherStepTip));
+        for (int i = 1; i <= animationFrameCount; ++i)
+            qobject_cast<QWidget*>(control(indexedName("Image2", i)))->setToolTip(fromLatin1(state.weatherStepTip));
+    }
     hint_->setText(fromLatin1(state.codeHint));
     QPalette palette = hint_->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(state.codeHintColour));

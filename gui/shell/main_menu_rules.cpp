@@ -35,6 +35,17 @@ std::string unitsCaption(const ProjectModel& model)
     return "Project Units = " + (known ? model.vocabulary.unitNames[static_cast<std::size_t>(units)] : std::string());
 }
 
+std::string weatherStepCaption(const ProjectModel& model)
+{
+    return "2. Weather Data Selection               (" + std::to_string(model.vocabulary.cityCountTotal) +
+           "-City Int'l Database)";
+}
+
+std::string weatherStepTip(const ProjectModel& model)
+{
+    return "Select weather data file from " + std::to_string(model.vocabulary.cityCountTotal) + " cities.";
+}
+
 const char* const updatePageAddress = "https://haldrix.example.org/updates";
 
 void OpenUpdatePage(ShellServices& shell)

@@ -21,6 +21,10 @@ EnergyCodeDisplay energyCodeDisplay(const ProjectModel& model);
 // The main menu's units label text: "Project Units = IP" ("Project Units = " while no units are
 // chosen).
 std::string unitsCaption(const ProjectModel& model);
+// The weather step's caption and tip name the number of cities the database holds (counted at
+// start-up): "2. Weather Data Selection               (4777-City Int'l Database)".
+std::string weatherStepCaption(const ProjectModel& model);
+std::string weatherStepTip(const ProjectModel& model);
 
 // The product's web page, opened by "Check for software updates".
 extern const char* const updatePageAddress;

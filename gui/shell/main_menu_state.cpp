@@ -166,6 +166,8 @@ void applyEnergyCodeToMenu(MainMenuState& state, const ProjectModel& model)
 void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model, int outputViewKind)
 {
     state.unitsCaption = unitsCaption(model);
+    state.weatherStepCaption = weatherStepCaption(model);
+    state.weatherStepTip = weatherStepTip(model);
     if (stepDone(model, WorkflowStep::ZoneDescription)) {
         state.enable("Code", false);
         state.enable("Image7_5", false);

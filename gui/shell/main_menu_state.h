@@ -23,6 +23,8 @@ struct MainMenuState {
     std::map<std::string, ControlState> controls;
     std::string caption;
     std::string unitsCaption;            // Label13
+    std::string weatherStepCaption;      // weatherdata, with the cities counted at start-up
+    std::string weatherStepTip;
     std::string codeHint;                // Label8
     std::uint32_t codeHintColour = 0;    // 0xRRGGBB
     int animationFrame = 0;              // 0 after load, then 1 to 21

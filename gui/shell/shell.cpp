@@ -37,6 +37,8 @@
 #include "shell/startup_rules.h"
 #include "shell/startup_form.h"
 #include "weather/weather_form.h"
+#include "zones/zone_editor_form.h"
+#include "zones/zone_list_form.h"
 
 #include <QApplication>
 
@@ -134,9 +136,10 @@ void Shell::start(int year, int month, int day)
         menuState_.show("Image11");
     }
     menuState_.unitsCaption = unitsCaption(m);
+    menuState_.weatherStepCaption = weatherStepCaption(m);
+    menuState_.weatherStepTip = weatherStepTip(m);
     showMenuState();
-    QObject::connect(&forms().form<ProjectInfoForm>(), &ProjectInfoForm::closed, &forms().form<ProjectInfoForm>(),
-                     [this] { showMainMenu(); });
+    connectDefinitionForms();
     QObject::connect(&forms().form<WeatherForm>(), &WeatherForm::closed, &forms().form<WeatherForm>(),
                      [this] { showMainMenu(); });
 
@@ -420,6 +423,49 @@ void Shell::showRunForm()
         form.load();
     present(form);
     form.activate();
+}
+
+// ---- Zones -------------------------------------------------------------------------------------
+
+namespace {
+
+// The zone step's end brings the main menu back with the steps it opens; the editor's help is the
+// shell's help viewer.
+void connectZoneForms(Shell& shell)
+{
+    auto& list = shell.forms().form<zones::ZoneListForm>();
+    QObject::connect(&list, &zones::ZoneListForm::zoneStepEnded, &list, [&shell](bool resketched) {
+        MainMenuState& state = shell.menuState();
+        for (const char* name : {"zonedescription", "Image5", "buildingsketch", "Image4", "Image7_3", "Image7_4"})
+            state.enable(name);
+        if (resketched) {
+            state.enable("executerun", false);
+            state.enable("Image6", false);
+        }
+        shell.forms().form<ProjectInfoForm>().setFloorAreaText(
+            shell.model().identity.projectInfo[ProjectInfoField::FloorArea]);
+        shell.showMainMenu();
+    });
+    auto& editor = shell.forms().form<zones::ZoneEditorForm>();
+    QObject::connect(&editor, &zones::ZoneEditorForm::helpWanted, &editor,
+                     [&shell] { shell.showHelp(help::zoneDescription); });
+}
+
+}  // namespace
+
+void Shell::zoneDescription()
+{
+    if (!forms().isLoaded<zones::ZoneListForm>())
+        connectZoneForms(*this);
+    const zones::ZonePreparation prepared = forms().form<zones::ZoneListForm>().openFromMainMenu();
+    if (prepared.refused)
+        return;
+    if (prepared.resketchApplied) {
+        menuState_.enable("Image6", false);
+        menuState_.enable("executerun", false);
+        showMenuState();
+    }
+    mainMenu().hide();
 }
 
 // ---- Output views ----------------------------------------------------------------------------

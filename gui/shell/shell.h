@@ -81,6 +81,8 @@ public:
     void runWithoutChecks();                 // Image6_Click
     void runEnergy(int runType);             // runenergy_Click
     void showRunForm();
+    // Zones.
+    void zoneDescription();                  // zonedescription_Click
     // Output views.
     void graph(int graphView);               // graph_Click
     void table(int tableView);               // Table_Click
@@ -95,6 +97,17 @@ public:
     // Commands whose forms come with later versions say so.
     void stepNotAvailable(const std::string& what);
 
+    // Workflow steps and the energy code (workflow_commands.cpp).
+    void codeStatus();                       // CodeStatus_Click
+    void showCodeOptions();                  // Code_Click
+    void ashraeCode();                       // ashraecode
+    void energyStandard(int index);          // EnergyStandard_Click
+    void weatherChange();                    // weatherChange
+    void weatherData();                      // weatherdata_Click
+    void projectInformation();               // projectinformation_Click
+    void economicsData();                    // economicsdata_Click
+    void buildingSketch();                   // buildingsketch_Click
+
     // Ends the program (the caller has discarded what it had to).
     void endProgram();
     bool ended() const { return ended_; }
@@ -104,6 +117,7 @@ private:
     void startBlankSketch(StartupProblems& problems);
     void offerUnsavedResults();
     void connectResultsArea();
+    void connectDefinitionForms();
 
     std::unique_ptr<EngineProcess> engine_;
     std::unique_ptr<ShippedPictures> pictures_;
@@ -113,6 +127,7 @@ private:
     std::unique_ptr<ResultsLink> link_;
     MainMenuState menuState_;
     bool ended_ = false;
+    bool weatherNoticeUnreadableTold_ = false;
 };
 
 }  // namespace haldrix

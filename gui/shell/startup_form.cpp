@@ -81,7 +81,7 @@ StartupForm::StartupForm(AppContext& context) : shell_(Shell::of(context))
     globe_->setObjectName("Animation");
     globe_->play(120);
 
-    cityCount_ = named(new QLabel("SI and IP Units for 4700+ Cities Worldwide."), "Label8");
+    cityCount_ = named(new QLabel("SI and IP Units for Cities Worldwide."), "Label8");
     auto* green = new QLineEdit(" Includes Standard for Green Buildings Option");
     green->setObjectName("Text2");
     green->setReadOnly(true);

@@ -1,6 +1,7 @@
 #include "shell/startup_rules.h"
 
 #include "model/data/building_type_defaults.h"
+#include "model/data/city_database.h"
 #include "paths/file_path.h"
 #include "model/project/project_model.h"
 #include "model/data/schedule_library.h"
@@ -12,11 +13,7 @@ namespace haldrix {
 
 namespace {
 
-constexpr int maxCitiesCounted = 6000;
-constexpr int cityRecordLines = 10;
-
-const char* const regionNames[] = {"", "USA", "Canada", "Africa", "Asia", "Europe", "CS-America", "Russia",
-                                   "Australia-SW-Pacific"};
+const char* const* const regionNames = weatherRegionStems;
 
 bool exists(const std::string& path)
 {
@@ -73,19 +70,12 @@ void writeUnitsDefault(const ProjectModel& model, int unitSystem)
 
 std::string regionCityFilePath(const ProjectModel& model, int region)
 {
-    return paths::appFile(model.appPath, std::string("\\Weather\\Weth") + std::to_string(region) + "-" +
-                                      regionNames[region] + ".asc");
+    return paths::appFile(model.appPath, "\\Weather\\" + regionFileName(region));
 }
 
 std::string regionMapListPath(const ProjectModel& model, int region)
 {
     return paths::appFile(model.appPath, "\\weather\\Region" + std::to_string(region) + "\\dir.txt");
-}
-
-int cityCountOfLines(std::size_t lineCount)
-{
-    const std::size_t records = (lineCount + cityRecordLines - 1) / cityRecordLines;
-    return records > static_cast<std::size_t>(maxCitiesCounted) ? maxCitiesCounted + 1 : static_cast<int>(records);
 }
 
 void CountRegionCities(ProjectModel& model, StartupProblems& problems)
@@ -96,7 +86,12 @@ void CountRegionCities(ProjectModel& model, StartupProblems& problems)
         region.cityCount = 0;
         const std::string path = regionCityFilePath(model, r);
         try {
-            region.cityCount = cityCountOfLines(readTextLines(path).size());
+            const RegionCities cities = readRegionCities(path);
+            region.cityCount = static_cast<std::int16_t>(cities.records.size());
+            if (cities.damaged())
+                problems.add("the city database of region " + std::string(regionNames[r]) + " (" + path + "): " +
+                             cities.problem + "; the " + std::to_string(cities.records.size()) +
+                             " cities before it can be chosen");
         } catch (const FileError&) {
             problems.add("the city database of region " + std::string(regionNames[r]) + " (" + path + ")");
         }

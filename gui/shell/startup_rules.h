@@ -33,11 +33,9 @@ void writeUnitsDefault(const ProjectModel& model, int unitSystem);
 std::string regionCityFilePath(const ProjectModel& model, int region);
 std::string regionMapListPath(const ProjectModel& model, int region);
 
-// Cities in a region file of `lineCount` lines: whole or partial 10-line records, counted up to
-// 6000; a longer file counts 6001.
-int cityCountOfLines(std::size_t lineCount);
-// Counts the cities of every region into weatherRegions and cityCountTotal; a missing region
-// file counts 0 and is noted.
+// Counts the cities of every region into weatherRegions and cityCountTotal: the records the
+// weather form can show (at most 6000 a region). A missing region file counts 0 and a damaged one
+// the records before the damage; each is noted once.
 void CountRegionCities(ProjectModel& model, StartupProblems& problems);
 // "SI and IP Units for 4777 Cities Worldwide."
 std::string cityCountCaption(const ProjectModel& model);

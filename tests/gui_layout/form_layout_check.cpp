@@ -1,12 +1,18 @@
 #include "form_layout_check.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+
+#include <cstdlib>
 
 namespace haldrix::test {
 
@@ -108,6 +114,47 @@ std::vector<std::string> layoutFaults(QWidget& form)
     }
     checkChildren(form, faults);
     return faults;
+}
+
+std::vector<std::string> accessibleNameFaults(QWidget& form)
+{
+    std::vector<std::string> faults;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (!isControl(*control))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        if (!accessible)
+            continue;
+        const QAccessible::Role role = accessible->role();
+        if (role == QAccessible::Client || role == QAccessible::Pane || role == QAccessible::Grouping ||
+            role == QAccessible::MenuBar)
+            continue;
+        // Its own accessible name, or the caption it shows; a box, a bar or a grid needs the former.
+        QString name = control->accessibleName();
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && name.isEmpty())
+            name = label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control); button && name.isEmpty())
+            name = button->text();
+        if (name.trimmed().isEmpty())
+            faults.push_back(describe(*control) + " has no accessible name");
+    }
+    return faults;
+}
+
+void checkLayout(QWidget& form, const std::string& name)
+{
+    QApplication::processEvents();
+    ASSERT_TRUE(form.isVisible()) << name;
+    for (const std::string& fault : layoutFaults(form))
+        ADD_FAILURE() << name << ": " << fault;
+    if (const char* folder = std::getenv("HALDRIX_SCREENSHOTS")) {
+        const QRect screen = form.screen()->geometry();
+        form.grab().save(QString("%1/%2x%3-%4.png")
+                             .arg(folder)
+                             .arg(screen.width())
+                             .arg(screen.height())
+                             .arg(QString::fromStdString(name)));
+    }
 }
 
 }  // namespace haldrix::test

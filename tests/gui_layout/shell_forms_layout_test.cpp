@@ -34,22 +34,7 @@ namespace {
 class ShellFormsLayout : public test::ShellFixture {
 protected:
     // The form as shown now: its faults, and its picture when pictures are asked for.
-    void check(QWidget& form, const std::string& name)
-    {
-        QApplication::processEvents();
-        ASSERT_TRUE(form.isVisible()) << name;
-        for (const std::string& fault : test::layoutFaults(form))
-            ADD_FAILURE() << name << ": " << fault;
-        if (const char* folder = std::getenv("HALDRIX_SCREENSHOTS")) {
-            const QRect screen = form.screen()->geometry();
-            const QString file = QString("%1/%2x%3-%4.png")
-                                     .arg(folder)
-                                     .arg(screen.width())
-                                     .arg(screen.height())
-                                     .arg(QString::fromStdString(name));
-            form.grab().save(file);
-        }
-    }
+    void check(QWidget& form, const std::string& name) { test::checkLayout(form, name); }
 };
 
 TEST_F(ShellFormsLayout, EveryFormIsLegibleAndUncluttered)

@@ -1,7 +1,9 @@
 // Draws the pictures of the desktop program's forms (icons, badges, animation strips) and writes
-// them as PNG files into the folder given as the only argument (the shipped data/Images).
-// Run it again after changing a drawing:
+// them as PNG files into the folder given as the only argument (the shipped data/Images); with
+// --weather, draws the maps of the city weather database into its folder (the shipped
+// data/Weather) from the region files there. Run it again after changing a drawing or the database:
 //   cmake --build build --target make_images && QT_QPA_PLATFORM=offscreen build/tools/make_images data/Images
+//   QT_QPA_PLATFORM=offscreen build/tools/make_images --weather data/Weather
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -12,6 +14,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
+
+#include "weather_maps.h"
 
 #include <cstdio>
 #include <functional>
@@ -366,6 +370,8 @@ bool save(const QImage& image, const QDir& dir, const char* name)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QString(argv[1]) == "--weather")
+        return drawWeatherMaps(QDir(QString::fromLocal8Bit(argv[2]))) ? 0 : 1;
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_images <Images folder>\n");
         return 2;
@@ -455,6 +461,26 @@ int main(int argc, char* argv[])
                    p.scale(-1, 1);
                    arrowRight(p, w, h, QColor(220, 60, 50));
                }), dir, "hint-pointer-left.png");
+
+    // The energy-code form's two choices and project information's pointer at its menu.
+    ok &= save(draw(96, 64, [](QPainter& p, int w, int h) {
+                   roundedTile(p, w, h, QColor(235, 240, 248), QColor(200, 210, 225));
+                   building(p, QRectF(w * 0.08, h * 0.18, w * 0.3, h * 0.7));
+                   p.translate(w * 0.42, h * 0.25);
+                   badge(p, int(w * 0.52), int(h * 0.5), steel, "90.1");
+               }), dir, "code-901.png");
+    ok &= save(draw(96, 64, [](QPainter& p, int w, int h) {
+                   roundedTile(p, w, h, QColor(232, 245, 232), QColor(195, 225, 195));
+                   leafShape(p, QRectF(w * 0.08, h * 0.2, w * 0.3, h * 0.6));
+                   p.setPen(leaf.darker(160));
+                   p.setFont(boldFont(int(h * 0.3)));
+                   p.drawText(QRectF(w * 0.38, 0, w * 0.6, h), Qt::AlignCenter, "189.1");
+               }), dir, "code-189.png");
+    ok &= save(draw(22, 36, [](QPainter& p, int w, int h) {
+                   p.translate(0, h);
+                   p.rotate(-90);
+                   arrowRight(p, h, w, QColor(220, 60, 50));
+               }), dir, "hint-arrow-up.png");
 
     // Pictures of the main menu's two retrieve buttons and the 3-D decoration.
     ok &= save(draw(56, 56, [](QPainter& p, int w, int h) {

@@ -49,9 +49,9 @@ void ReadBuildingTypeDefaults(ProjectModel& model, int lastType, bool withLampTy
         names[b] = reader.readField();
         for (int v = 1; v <= typeDefaultCount; ++v)
             defaults[v] = static_cast<float>(reader.readNumber());
-        reader.readField();  // two descriptive texts the program does not use
-        reader.readField();
         BuildingTypeRecord& type = types[b];
+        type.naturalVentilation = reader.readField();
+        type.daylighting = reader.readField();
         type.siteEuiBenchmark = static_cast<float>(reader.readNumber());
         type.sourceEuiBenchmark = static_cast<float>(reader.readNumber());
         type.maxWindowWallPercent = static_cast<float>(reader.readNumber());

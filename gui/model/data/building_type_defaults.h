@@ -1,6 +1,7 @@
 #pragma once
-// The shipped building-type defaults: per building type a name, nineteen default numbers and
-// three benchmarks, followed by the lamp types.
+// The shipped building-type defaults: per building type a name, nineteen default numbers, the
+// zones' natural-ventilation and daylighting answers and three benchmarks, followed by the lamp
+// types.
 #include <optional>
 #include <string>
 

@@ -419,6 +419,9 @@ void noteWindowFraction(ProjectModel& m, ZoneRecord& zone, const SurfaceRecord& 
     if (const auto percent = integerOf(100.0f * fraction)) {
         m.zoning.savedWindowPercentByFacade[f] = *percent;
         m.zoning.windowPercentByFacade[f] = *percent;
+        // The window sizer's ratio follows, as the sizer's next loading would set it; the
+        // sketch reads it without loading the sizer.
+        m.zoning.windowRatioByFacade[f] = static_cast<float>(*percent) / 100;
     }
 }
 
@@ -555,13 +558,8 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
     StagedFileSet files;
     std::set<std::string> names;
     for (const ZoneFile& zone : zoneFiles) {
-        std::vector<std::string> lines;
-        lines.reserve(zone.surfaces.size() * surfaceValueCount + 1);
-        for (const SurfaceValues& values : zone.surfaces)
-            lines.insert(lines.end(), values.begin(), values.end());
-        lines.push_back("end");
         const std::string zonePath = zoneSurfaceFilePath(m, zone.number);
-        files.addLines(zonePath, lines);
+        files.addLines(zonePath, zoneSurfaceFileLines(zone.surfaces));
         names.insert(std::filesystem::path(zonePath).filename().string());
     }
     files.addLines(sketchFilePath(m), sketch);

@@ -28,7 +28,7 @@ void writeSketchFile(const ProjectModel& model, const std::vector<std::string>& 
 
 std::string sketchHeaderLine(const std::string& label, double value)
 {
-    return padRight(label, 12) + ":" + printForm(value);
+    return padRight(label, 12) + ":" + signedText(value);
 }
 
 double sketchHeaderNumber(const std::string& line)

@@ -20,7 +20,8 @@ std::vector<std::string> readSketchFile(const ProjectModel& model);
 // Replaces the sketch file with `lines` (CR LF, atomically); throws FileError.
 void writeSketchFile(const ProjectModel& model, const std::vector<std::string>& lines);
 
-// A level header line: `label` padded to 12 characters, ":", the value in print form.
+// A level header line: `label` padded to 12 characters, ":", the value's signed text (a blank or
+// the minus sign in column 14) and nothing after it.
 std::string sketchHeaderLine(const std::string& label, double value);
 // The number of a level header line (its text from column 14); 0 for a blank field.
 double sketchHeaderNumber(const std::string& line);

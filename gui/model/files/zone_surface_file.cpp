@@ -79,14 +79,22 @@ SurfaceRecord surfaceFromValues(const SurfaceValues& v)
     return s;
 }
 
+std::vector<std::string> zoneSurfaceFileLines(const std::vector<SurfaceValues>& surfaces)
+{
+    std::vector<std::string> lines;
+    lines.reserve(surfaces.size() * surfaceValueCount + 1);
+    for (const SurfaceValues& values : surfaces)
+        lines.insert(lines.end(), values.begin(), values.end());
+    lines.push_back("end");
+    return lines;
+}
+
 void writeZoneSurfaceFile(const ProjectModel& model, const std::string& zoneNumber,
                           const std::vector<SurfaceValues>& surfaces)
 {
     TextFileWriter out(zoneSurfaceFilePath(model, zoneNumber));
-    for (const SurfaceValues& values : surfaces)
-        for (const std::string& value : values)
-            out.writeLine(value);
-    out.writeLine("end");
+    for (const std::string& line : zoneSurfaceFileLines(surfaces))
+        out.writeLine(line);
     out.commit();
 }
 

@@ -31,6 +31,8 @@ SurfaceValues surfaceValuesOf(const SurfaceRecord& surface);
 // of range.
 SurfaceRecord surfaceFromValues(const SurfaceValues& values);
 
+// The lines of a zone file: the surfaces' values one a line, then "end".
+std::vector<std::string> zoneSurfaceFileLines(const std::vector<SurfaceValues>& surfaces);
 void writeZoneSurfaceFile(const ProjectModel& model, const std::string& zoneNumber,
                           const std::vector<SurfaceValues>& surfaces);
 // Reads a zone file back (at most 33 surfaces); throws FileError.

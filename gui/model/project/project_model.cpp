@@ -44,7 +44,9 @@ void ProjectModel::startNewProject()
     for (int i = 0; i <= EconomicsField::WaterEscalation; ++i)
         economy.economics[static_cast<std::size_t>(i)].clear();
     economy.demandChargeFlag.clear();
+    economy.demandCaption.clear();
     identity.inputFormatNumber = 4;
+    unloadWindowSizer(*this);
 }
 
 void ProjectModel::startReadProject()
@@ -57,6 +59,7 @@ void ProjectModel::startReadProject()
         weather.designTemps[static_cast<std::size_t>(i)].clear();
     for (DemandStep& step : economy.demandSteps)
         step = DemandStep{};
+    unloadWindowSizer(*this);
 }
 
 int buildingCategoryOf(int buildingType)
@@ -99,6 +102,35 @@ bool isValidZoneNumber(const std::string& number)
             return false;
     }
     return digit && hyphens <= 1;
+}
+
+std::string surfaceKindLabel(int wallType)
+{
+    if (wallType >= 1 && wallType <= 4)
+        return "Roof";
+    if (wallType >= 5 && wallType <= 8)
+        return "Wall";
+    if (wallType == 9)
+        return "Floor";
+    if (wallType == 10)
+        return "Slab";
+    if (wallType == doorWallType)
+        return "Door";
+    if (wallType >= 12 && wallType <= 30)
+        return "Other";
+    return {};
+}
+
+std::string exposureLabel(int exposure)
+{
+    static const char* const groundCover[] = {"Aspht", "Conc.", "Grass", "Trees", "Water", "Sky *", "Edge"};
+    if (exposure >= SurfaceExposure::GroundCoverFirst && exposure <= SurfaceExposure::SlabEdge)
+        return groundCover[exposure - 1];
+    if (exposure >= SurfaceExposure::BelowGradeFirst && exposure < SurfaceExposure::BelowGradeLast)
+        return "BG" + std::to_string(exposure - 70);
+    if (exposure == SurfaceExposure::BelowGradeLast)
+        return "BG6+";
+    return {};
 }
 
 }  // namespace haldrix

@@ -14,6 +14,7 @@
 #include "model/project/project_records.h"
 #include "model/project/run_settings.h"
 #include "model/project/session_flags.h"
+#include "model/project/window_sizer_boxes.h"
 
 #include <array>
 #include <cstdint>
@@ -77,6 +78,9 @@ struct ProjectWeather {
 struct ProjectEconomy {
     std::array<std::string, economicsCount> economics;      // by EconomicsField
     std::string demandChargeFlag;
+    // The economics form's demand-charge label ("demand"), which the building-type choice sets
+    // while the form is closed.
+    std::string demandCaption;
     std::array<DemandStep, maxDemandSteps + 1> demandSteps;
     int demandStepCount = 0;
 };
@@ -104,7 +108,13 @@ struct ZoneTables {
     std::array<std::array<SurfaceRecord, maxSurfaces + 1>, maxZones + 1> surfaces;
     std::array<int, facadeCount> windowPercentByFacade{};
     std::array<int, facadeCount> savedWindowPercentByFacade{};
+    WindowSizerBoxes windowSizer;
     int currentFacade = 0;
+    // The window sizer's committed glass-to-wall ratios by facade (4: skylight to roof; 5 is
+    // not used) and the texts of its projection-factor boxes by facade 0 to 3. The sketch
+    // conversion gives every wall and roof its glass and overhang from them.
+    std::array<float, facadeCount + 1> windowRatioByFacade{};
+    std::array<std::string, 4> projectionFactorTexts{"0.", ".25", ".25", ".25"};
 };
 
 // The shipped building types with the chosen type's defaults, and the lamp types.
@@ -114,6 +124,8 @@ struct BuildingTypeCatalog {
     std::array<float, typeDefaultCount + 2> typeDefaults{};  // 1 to 19
     std::array<LampTypeRecord, lampTypeCount + 1> lampTypes;
     float defaultAreaPerPerson = 0;
+    // The zone texts the last building-type choice gave every zone, by ZoneField 4 to 30.
+    std::array<std::string, zoneFieldCount + 1> defaultZoneFields;
 };
 
 // The sketch's words that the project file operations touch.
@@ -124,6 +136,7 @@ struct SketchState {
     int sketchColumns = 90;
     float buildingHeight = 0;
     int newSketch = 0;                 // the sketch starts from the blank template
+    float buildingRotation = 0;        // degrees from north, as typed in project information
     std::string buildingRotationText;
 };
 

@@ -109,6 +109,8 @@ struct BuildingTypeRecord {
     int codeOutdoorAir = 0;
     int lampType = 0;
     std::array<float, 4> lightingPower{};     // by EnergyCode 1 to 3
+    std::string naturalVentilation;           // the zones' default answers "Yes"/"No"
+    std::string daylighting;
 };
 
 struct LampTypeRecord {

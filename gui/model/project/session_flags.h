@@ -28,6 +28,7 @@ struct SessionFlags {
     int resultsUnsaved = 0;         // a run's output is not saved yet
     int outputSaved = 0;            // the current output set is saved or was retrieved
     int floorAreaChanged = 0;
+    int orientationChanged = 0;     // project information's rotation was changed
     int sketchVisits = 0;           // times the sketch was opened
     int runType = RunType::None;    // RunType of the run being prepared
     int lastRunType = RunType::None;

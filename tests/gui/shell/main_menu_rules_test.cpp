@@ -24,6 +24,14 @@ TEST(MainMenuRules, EnergyCodeDisplayAndUnitsCaption)
     EXPECT_EQ(unitsCaption(m), "Project Units = SI");
 }
 
+TEST(MainMenuRules, WeatherStepNamesTheCitiesCounted)
+{
+    auto model = std::make_unique<ProjectModel>();
+    model->vocabulary.cityCountTotal = 812;
+    EXPECT_EQ(weatherStepCaption(*model), "2. Weather Data Selection               (812-City Int'l Database)");
+    EXPECT_EQ(weatherStepTip(*model), "Select weather data file from 812 cities.");
+}
+
 TEST(MainMenuRules, UpdatePageGoesThroughTheShell)
 {
     ScriptedShellServices shell;

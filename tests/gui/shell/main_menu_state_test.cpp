@@ -114,6 +114,9 @@ TEST(MainMenuState, Captions)
     applyMainMenuActivation(s, m, 0);
     EXPECT_EQ(s.caption, "HALDRIX 10 Project:... New Project .. Energy Code = Energy code not selected.");
     EXPECT_EQ(s.unitsCaption, "Project Units = IP");
+    m.vocabulary.cityCountTotal = 640;
+    applyMainMenuActivation(s, m, 0);
+    EXPECT_EQ(s.weatherStepTip, "Select weather data file from 640 cities.");
 
     m.identity.projectName = "Tower";
     m.identity.energyCode = EnergyCode::Ashrae901_2016;

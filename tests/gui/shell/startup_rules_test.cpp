@@ -1,38 +1,34 @@
 #include "shell/startup_rules.h"
 
 #include "gui/support/temp_app_folder.h"
+#include "model/data/city_database.h"
 #include "model/project/project_model.h"
+#include "model/text/text_layer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace haldrix {
 namespace {
 
 std::string cityRecords(int count)
 {
-    std::string text;
-    for (int city = 0; city < count; ++city)
-        for (int line = 0; line < 10; ++line)
-            text += "city " + std::to_string(city) + " line " + std::to_string(line) + "\r\n";
-    return text;
+    std::vector<CityRecord> records(static_cast<std::size_t>(count));
+    for (int city = 0; city < count; ++city) {
+        records[static_cast<std::size_t>(city)].placeItem = "Place";
+        records[static_cast<std::size_t>(city)].location = cityLocation("City " + std::to_string(city), "Place");
+    }
+    return crLfJoined(regionFileLines(records));
 }
 
 TEST(Startup, TodayText)
 {
     EXPECT_EQ(todayText(2026, 3, 7), "7 Mar 2026");
     EXPECT_EQ(todayText(2019, 12, 31), "31 Dec 2019");
-}
-
-TEST(Startup, CitiesCountedByTenLineRecords)
-{
-    const std::pair<std::size_t, int> cases[] = {{0, 0},        {30, 3},      {35, 4},
-                                                 {60000, 6000}, {60001, 6001}, {70000, 6001}};
-    for (const auto& [lines, cities] : cases)
-        EXPECT_EQ(cityCountOfLines(lines), cities) << lines;
 }
 
 TEST(Startup, RegionCountsMapListsAndMissingFiles)
@@ -42,6 +38,7 @@ TEST(Startup, RegionCountsMapListsAndMissingFiles)
     std::filesystem::create_directories(app.file("Weather/Region2"));
     app.write("Weather/Weth1-USA.asc", cityRecords(3));
     app.write("Weather/Weth5-Europe.asc", cityRecords(2));
+    app.write("Weather/Weth3-Africa.asc", cityRecords(4) + "a broken record\r\n");
     app.write("Weather/Region1/dir.txt", "Alabama.jpg,Alaska.jpg\r\n\"Arizona.jpg\"\r\n");
     std::string many;
     for (int i = 1; i <= 405; ++i)
@@ -57,16 +54,22 @@ TEST(Startup, RegionCountsMapListsAndMissingFiles)
     EXPECT_EQ(regions[8].name, "Australia-SW-Pacific");
     EXPECT_EQ(regions[1].cityCount, 3);
     EXPECT_EQ(regions[5].cityCount, 2);
-    EXPECT_EQ(model->vocabulary.cityCountTotal, 5);
-    EXPECT_EQ(cityCountCaption(*model), "SI and IP Units for 5 Cities Worldwide.");
+    EXPECT_EQ(regions[3].cityCount, 4);  // the cities before the damage
+    EXPECT_EQ(model->vocabulary.cityCountTotal, 9);
+    EXPECT_EQ(cityCountCaption(*model), "SI and IP Units for 9 Cities Worldwide.");
     EXPECT_EQ(regions[1].mapCount, 3);
     EXPECT_EQ(regions[1].mapNames[3], "Arizona.jpg");
     EXPECT_EQ(regions[1].mapStems[2], "Alaska");
     EXPECT_EQ(regions[2].mapCount, 400);
     EXPECT_EQ(regions[2].mapNames[400], "map400.jpg");
-    // Six region files, six map lists and the building-type defaults are missing: noted, not fatal.
+    // Five region files, six map lists and the building-type defaults are missing and one region
+    // file is damaged: each noted once, none fatal.
     EXPECT_EQ(problems.lines.size(), 13u) << problems.message();
     EXPECT_NE(problems.message().find("Weth2-Canada.asc"), std::string::npos);
+    EXPECT_NE(problems.message().find("Weth3-Africa.asc): city 5 (line 41) has only 1 of its 10 lines; the 4 cities "
+                                      "before it can be chosen"),
+              std::string::npos)
+        << problems.message();
     EXPECT_EQ(model->vocabulary.todayText, "7 Mar 2026");
     EXPECT_EQ(model->vocabulary.equalsRule, std::string(129, '='));
 }

@@ -68,6 +68,8 @@ TEST_F(BuildingTypeDefaults, StartUpReadingFillsEveryTypeAndTheLamps)
         EXPECT_EQ(type.defaultProfileSlot, 1 + b % 12);
         EXPECT_EQ(type.lampType, 1 + b % 9);
         EXPECT_EQ(type.codeOutdoorAir, wholeNumber(0.06 * b));
+        EXPECT_EQ(type.naturalVentilation, "No");
+        EXPECT_EQ(type.daylighting, "Yes");
         for (int code = 1; code <= 3; ++code)
             EXPECT_FLOAT_EQ(type.lightingPower[code], static_cast<float>(b + code / 10.0));
     }

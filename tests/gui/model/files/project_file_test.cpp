@@ -684,7 +684,7 @@ TEST_F(ProjectFileTest, ZoneSurfaceFileRoundTrip)
 TEST_F(ProjectFileTest, SketchHeaderLines)
 {
     const std::string line = sketchHeaderLine("Room Height", 10.5);
-    EXPECT_EQ(line, "Room Height : 10.5 ");
+    EXPECT_EQ(line, "Room Height : 10.5");
     EXPECT_EQ(line[13], ' ');          // sign place in column 14
     EXPECT_EQ(line.find('1'), 14u);    // digits from column 15
     EXPECT_DOUBLE_EQ(sketchHeaderNumber(line), 10.5);

@@ -1,0 +1,118 @@
+#pragma once
+// Choosing a building type: the shipped defaults of the type become project data in one pass.
+// The three shipped files the choice needs (the building-type defaults, the HVAC efficiency
+// table of the energy code and the economics defaults) are all read before anything changes, so
+// a missing or damaged file changes nothing.
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace haldrix {
+
+// The captions of the project information's building-type menu, by BuildingType (0 unused).
+extern const std::array<const char*, buildingTypeCount + 1> buildingTypeMenuNames;
+
+// The heating type (HeatingType 1 fuel, 2 electric resistance, 3 heat pump) of an HVAC system
+// type: 2 for systems 1, 3, 5 and 14, 3 for 6, 8, 9 and 13, 1 for every other one.
+int heatingTypeOfSystem(int hvacSystemType);
+
+// The outdoor air per unit of floor area of a type ("CS" rate): the per-person rate times the
+// occupant density (people per 1000 units of floor area) over 1000, to 3 decimals; below 100
+// people per 1000 the per-area rate is added.
+float typeOutdoorAirRate(double density, double perArea, double perPerson);
+
+// The floor area per person of a type from its occupant density: 1000 / density in whole units
+// (an SI project takes that times 0.0929, rounded again); a result of 0 (a density above 2000)
+// becomes 10 (SI 0.929). No value for a density that is not above 0.
+std::optional<float> typeAreaPerPerson(double density, int unitSystem);
+
+// What the building type's zones take from the HVAC efficiency table: values 5, 7, 11, 12 and 15
+// of the system's record, in inch-pound units.
+struct HvacSystemDefaults {
+    double staticPressure = 0;   // in. w.g.
+    double seer = 0;
+    double firstCost = 0;        // $ per ton
+    double maintenanceCost = 0;  // $ per ton and year
+    double heatingCop = 0;
+};
+// The HVAC efficiency table of an energy code below the application folder.
+std::string hvacEfficiencyPath(const ProjectModel& model);
+// Reads system `system` (one record per line, system n on line n + 3). Throws FileError naming
+// the file when it is missing, ends early or holds no number where one belongs.
+HvacSystemDefaults readHvacSystem(const std::string& path, int system);
+
+// The zone texts a type gives every zone, by ZoneField 4 to 30 (5, the people, and 10, the spare,
+// stay empty): from the type's nineteen values (`values`[1..19], inch-pound), its HVAC system and
+// the energy code, converted when the project is SI. The lighting power (13) is the code's; with
+// no energy code it keeps `previous`[13].
+using ZoneFieldTexts = std::array<std::string, zoneFieldCount + 1>;
+ZoneFieldTexts typeZoneFields(const std::array<float, typeDefaultCount + 2>& values, const HvacSystemDefaults& hvac,
+                              int energyCode, int unitSystem, const ZoneFieldTexts& previous);
+
+// The economics defaults file below the application folder.
+std::string economicsDefaultsPath(const ProjectModel& model);
+// Its values: the first 8 characters of lines 2 to 13, blanks kept, by EconomicsField. Throws
+// FileError naming the file when it is missing or shorter than 13 lines.
+using EconomicsTexts = std::array<std::string, economicsCount>;
+EconomicsTexts readEconomicsDefaults(const std::string& path);
+// The gas cost ($/therm to $/GJ) and water cost ($/1000 gal to $/1000 L) of an SI project, each
+// rounded to 2 decimals and right-aligned in 6 characters.
+void convertEconomicsDefaultsToSi(EconomicsTexts& economics);
+
+// The window sizer's default percentages of a type: north and south at the type's largest
+// window-to-wall percentage, east and west at their average, the skylights at 5 % for 90.1-2010
+// and 3 % for the later codes. Texts as the boxes show them, percentages as committed.
+struct WindowDefaults {
+    std::array<std::string, facadeCount> texts;
+    std::array<int, facadeCount> percents{};
+};
+WindowDefaults typeWindowDefaults(float maxWindowWallPercent, int energyCode);
+
+// Everything a choice takes from the shipped files, read before anything changes.
+struct BuildingTypeChoice {
+    int type = 0;
+    BuildingTypeCatalog catalog;  // the catalog with the records up to `type` read
+    HvacSystemDefaults hvac;
+    EconomicsTexts economics;
+    float areaPerPerson = 0;
+};
+// A shipped file that could not be read, and why.
+struct BuildingTypeFileError {
+    std::string path;
+    FileError error;
+};
+// Reads the three files for building type `type` (1 to 40). Throws BuildingTypeFileError; an
+// occupant density that is not above 0 counts as a fault of the building-type file.
+BuildingTypeChoice readBuildingTypeChoice(const ProjectModel& model, int type);
+
+// The project information boxes a choice fills: box 0 names the type; every other box that is
+// empty gets its default (the occupied days and holidays from the type).
+using InfoBoxes = std::array<std::string, ProjectInfoField::EnergyCodeName + 1>;
+void fillInfoBoxesForType(const ProjectModel& model, const BuildingTypeChoice& choice, InfoBoxes& boxes);
+
+// Applies a choice that was read: the type, project information (from `boxes`, filled first),
+// the default zone texts of zone slots 1 to 98 with their area per person and the Yes/No answers
+// of slots 1 to 99, the economics and the demand-charge label, the window sizer's default
+// percentages, the type's profile slot (when defaults were applied before) and the flags of a
+// completed choice. Never fails.
+void applyBuildingTypeChoice(ProjectModel& model, const BuildingTypeChoice& choice, InfoBoxes& boxes);
+// The code-default assemblies follow the building category of the type just applied
+// (nonresidential, residential, semiheated) and the energy code: with the site's climate zone
+// known they are loaded again (LoadCodeAssemblies, which reports its own failure); without one
+// nothing is loaded, since the weather step loads them. Returns whether they were loaded.
+bool loadCodeAssembliesForType(ProjectModel& model);
+
+// ---- Messages of the choice ------------------------------------------------------------------
+
+inline constexpr const char* sameTypeTitle = "Bldg type same as current.";
+inline constexpr const char* sameTypeText =
+    "This building type already matches your current building type. No changes will be made. Exiting back to "
+    "main menu.";
+inline constexpr const char* typeChangeTitle = "Alert!  Building type change will change Code Requirements!";
+// The alert before a type is changed once defaults were applied.
+std::string typeChangeAlertText();
+
+}  // namespace haldrix

@@ -1,0 +1,240 @@
+#include "definition/project_info_rules.h"
+
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+
+namespace haldrix {
+
+const std::array<const char*, infoBoxCount> infoBoxLabels = {
+    "Building Type        :", "Project  Name       :", "Project Description:", "Location               :",
+    "Design Stage        :", "Scheme Number    :  ", "Evaluation Year    :", "Building Rotation  :",
+    "Floor Area            :", "Construction Cost  :", "Occ. Days /week :", "Annual Holidays   :",
+    "Climate Zone        :", "Energy Code:"};
+
+namespace {
+
+constexpr std::size_t maxNumericLength = 10;  // a numeric box takes keys while it is this long
+constexpr char backspaceKey = 8;
+constexpr char enterKey = 13;
+
+std::size_t at(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A box's label without its colon and padding ("Floor Area").
+std::string boxName(int box)
+{
+    const std::string label = infoBoxLabels[at(box)];
+    return trimmed(label.substr(0, label.find(':')));
+}
+
+InfoNotice cannotEditCode()
+{
+    return {"Cannot be edited!", "Current energy code", false};
+}
+
+}  // namespace
+
+InfoActivation ProjectInfoFormState::activate(ProjectModel& m)
+{
+    InfoActivation view;
+    view.caption = "Project Information:... " + m.identity.projectName + "  " + m.identity.energyCodeCaption;
+    const bool si = m.identity.unitSystem == UnitSystem::SI;
+    view.areaUnit = si ? "sq.m." : "sq.ft";
+    view.costUnit = si ? "$/sq.m." : "$/sq.ft";
+    view.hintVisible = infoHintBlinks(m);
+    if (m.session.resketched == 1) {
+        m.identity.projectInfo[ProjectInfoField::Rotation] = m.sketch.buildingRotationText;
+        m.identity.projectInfo[ProjectInfoField::FloorArea] = signedText(m.identity.sketchFloorArea);
+    }
+    const int code = m.identity.energyCode >= 0 && m.identity.energyCode <= 3 ? m.identity.energyCode : 0;
+    view.codeColour = m.vocabulary.energyCodeColours[at(code)];
+    m.identity.projectInfo[ProjectInfoField::EnergyCodeName] = m.vocabulary.energyCodeNames[at(code)];
+    for (int i = 0; i < infoBoxCount; ++i) {
+        const std::string& project = m.identity.projectInfo[at(i)];
+        if (!filled_ || project != shown_[at(i)] || i == ProjectInfoField::EnergyCodeName)
+            show(i, project);
+    }
+    if (!filled_) {
+        history_.clear();
+        editOpen_ = false;
+        lastChanged_ = 0;
+    }
+    filled_ = true;
+    return view;
+}
+
+void ProjectInfoFormState::show(int box, const std::string& text)
+{
+    boxes_[at(box)] = text;
+    shown_[at(box)] = text;
+}
+
+InfoKeyVerdict ProjectInfoFormState::key(const ProjectModel& m, int box, char key) const
+{
+    InfoKeyVerdict verdict;
+    auto refuse = [&verdict] {
+        verdict.accepted = false;
+        verdict.beep = true;
+    };
+    if (box == ProjectInfoField::EnergyCodeName) {
+        verdict.accepted = false;
+        verdict.notice = cannotEditCode();
+        return verdict;
+    }
+    if (box == ProjectInfoField::BuildingType && m.session.projectFromFile == 0) {
+        verdict.accepted = false;
+        verdict.notice = InfoNotice{"Select building type from menu", "Building Type", false};
+        return verdict;
+    }
+    if (box < ProjectInfoField::EvaluationYear)
+        return verdict;
+    if (key != backspaceKey && key != enterKey && key != ' ' && key != '.' && !isDigit(key)) {
+        refuse();
+        verdict.numericMessage = true;
+        return verdict;
+    }
+    const std::string& text = boxes_[at(box)];
+    if (box == ProjectInfoField::OccupiedDays) {
+        if ((text.empty() || text.back() == ' ') && (key == '8' || key == '9')) {
+            refuse();
+            verdict.notice = InfoNotice{"Error. The maximum occupied days are 7 days per-week.", "Error", true};
+            return verdict;
+        }
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first != std::string::npos && text[first] == '7' && key >= '1' && key <= '9') {
+            refuse();
+            verdict.notice = InfoNotice{"Error.  The maximum occupied days are 7 days per-week.", "Error", true};
+            return verdict;
+        }
+    }
+    if (box >= ProjectInfoField::Rotation && text.size() > maxNumericLength && key != backspaceKey)
+        refuse();
+    return verdict;
+}
+
+void ProjectInfoFormState::edited(int box, const std::string& text)
+{
+    if (box < 0 || box >= infoBoxCount || text == boxes_[at(box)])
+        return;
+    if (!editOpen_ || history_.empty() || history_.back().box != box)
+        history_.push_back({box, boxes_[at(box)]});
+    editOpen_ = true;
+    lastChanged_ = box;
+    boxes_[at(box)] = text;
+    // The project name is the project's at once, so it counts as shown.
+    if (box == ProjectInfoField::ProjectName)
+        shown_[at(box)] = text;
+}
+
+bool ProjectInfoFormState::reachesProject(int box)
+{
+    return box == ProjectInfoField::ProjectName || box == ProjectInfoField::Rotation ||
+           box == ProjectInfoField::FloorArea;
+}
+
+void ProjectInfoFormState::applyToProject(ProjectModel& m, int box, const std::string& text)
+{
+    switch (box) {
+    case ProjectInfoField::ProjectName:
+        m.identity.projectName = text;
+        m.identity.projectInfo[ProjectInfoField::ProjectName] = text;
+        break;
+    case ProjectInfoField::Rotation:
+        m.session.orientationChanged = 1;
+        m.sketch.buildingRotation = static_cast<float>(numberOf(text));
+        break;
+    case ProjectInfoField::FloorArea:
+        m.session.floorAreaChanged = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<InfoNotice> ProjectInfoFormState::clicked(int box)
+{
+    if (box == ProjectInfoField::BuildingType)
+        return InfoNotice{"Cannot edit this, Select building type from the Building Type pop-down menu",
+                          "Building Type, Non-edit item.", false};
+    if (box == ProjectInfoField::EnergyCodeName)
+        return cannotEditCode();
+    return std::nullopt;
+}
+
+std::optional<int> ProjectInfoFormState::undo()
+{
+    editOpen_ = false;
+    if (history_.empty())
+        return std::nullopt;
+    const Change change = history_.back();
+    history_.pop_back();
+    boxes_[at(change.box)] = change.before;
+    lastChanged_ = change.box;
+    if (change.box == ProjectInfoField::ProjectName)
+        shown_[at(change.box)] = change.before;
+    return change.box;
+}
+
+void ProjectInfoFormState::takeBoxes(const std::array<std::string, infoBoxCount>& boxes)
+{
+    for (int i = 0; i < infoBoxCount; ++i)
+        show(i, boxes[at(i)]);
+    history_.clear();
+    editOpen_ = false;
+}
+
+std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
+{
+    const std::string& year = boxes_[ProjectInfoField::EvaluationYear];
+    if (!year.empty() && !isDigit(year.back()))
+        return InfoNotice{"You should put the construction year.", "Error", true};
+    if (numberOf(boxes_[ProjectInfoField::OccupiedDays]) > 7)
+        return InfoNotice{"The maximum occupied days are 7 days per-week.", "Error", true};
+    // The numbers of the project block go to the simulation as they stand: a text pasted past the
+    // key filter must still be a number.
+    for (int box = ProjectInfoField::EvaluationYear; box <= ProjectInfoField::Holidays; ++box) {
+        const std::string& text = boxes_[at(box)];
+        if (!trimmed(text).empty() && !strictNumberOf(text))
+            return InfoNotice{boxName(box) + " must be a number, not \"" + trimmed(text) + "\".", "Error", true};
+    }
+    for (int i = 0; i < infoBoxCount; ++i)
+        m.identity.projectInfo[at(i)] = boxes_[at(i)];
+    filled_ = false;
+    return std::nullopt;
+}
+
+void ProjectInfoFormState::cancel(ProjectModel& m)
+{
+    for (int i = 0; i < infoBoxCount; ++i) {
+        const std::string& project = m.identity.projectInfo[at(i)];
+        if (boxes_[at(i)] != project && reachesProject(i))
+            applyToProject(m, i, project);
+        boxes_[at(i)] = project;
+    }
+    filled_ = false;
+}
+
+std::optional<InfoNotice> buildingTypeMenuNotice(const ProjectModel& m)
+{
+    if (m.session.buildingTypeUnset != 0 &&
+        (m.session.workflowSteps[WorkflowStep::Weather] == 0 || m.identity.energyCode == EnergyCode::None))
+        return InfoNotice{"Both the energy code and city (climate data) must be specified before a building type can "
+                          "be selected.",
+                          "Energy code not specified..", false};
+    return std::nullopt;
+}
+
+bool infoHintBlinks(const ProjectModel& m)
+{
+    return m.session.workflowSteps[WorkflowStep::Weather] == 1 && m.session.projectFromFile != 1 &&
+           m.session.workflowSteps[WorkflowStep::ProjectInformation] != 1;
+}
+
+}  // namespace haldrix

@@ -1,0 +1,51 @@
+#pragma once
+// The window sizer "WinAreaSel" ("Automatic Window Size and Overhang Selector"): the
+// window-to-wall percentage of each facade, the skylight percentage and the overhang projection
+// factor of each wall facade, checked against the limits of the building type and the energy
+// code. The boxes are the project's (model/project/window_sizer_boxes.h); the rules are in
+// window_sizer_rules.h.
+#include "model/project/window_sizer_boxes.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+
+namespace haldrix {
+
+class AppContext;
+
+class WindowSizerForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* formName = "WinAreaSel";
+    explicit WindowSizerForm(AppContext& context);
+
+    // Shown from the sketch, not modal: the boxes as the project holds them.
+    void showForm();
+    QLineEdit& percentBox(int facade) const { return *percent_[static_cast<std::size_t>(facade)]; }
+    QLineEdit& projectionFactorBox(int facade) const { return *projection_[static_cast<std::size_t>(facade)]; }
+
+    void checkAndApply();  // CHECK/APPLY
+    void saveAndContinue();
+    void cancelAllChanges();
+
+signals:
+    // Cancel All Changes: the sketch shows its rotation and north arrow again.
+    void allChangesCancelled();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showBoxes();
+    void projectionFactorTouched(int facade);
+
+    AppContext& context_;
+    std::array<QLineEdit*, facadeCount> percent_{};
+    std::array<QLineEdit*, wallFacadeCount> projection_{};
+};
+
+}  // namespace haldrix

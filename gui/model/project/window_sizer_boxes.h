@@ -1,0 +1,49 @@
+#pragma once
+// The window sizer's boxes: the window-to-wall percentage of each facade and the skylight
+// percentage of the roof as typed, and with them the overhang projection factor of each wall
+// facade and the ratios that the sketch turns into glass areas (ZoneTables::projectionFactorTexts
+// and windowRatioByFacade). Other parts of the program read and write them while the sizer's
+// window is closed (the building-type choice writes default percentages, the sketch reads the
+// ratios and projection factors), so they live with the project, not in the window.
+#include "model/project/project_codes.h"
+
+#include <array>
+#include <string>
+
+namespace haldrix {
+
+struct ProjectModel;
+
+constexpr int wallFacadeCount = 4;  // north, east, south, west
+
+struct WindowSizerBoxes {
+    // The boxes were filled from the committed percentages (the sizer is loaded); a new project,
+    // a project read and Cancel All Changes empty them, and the next use fills them again.
+    bool loaded = false;
+    std::array<std::string, facadeCount> percentTexts;  // "WinAr", by Facade
+};
+
+// The projection factors a freshly loaded sizer shows: none on the north wall, a quarter of the
+// window height elsewhere.
+inline constexpr const char* designedProjectionFactors[wallFacadeCount] = {"0.", ".25", ".25", ".25"};
+
+// Loads the boxes when they are not loaded: each percentage box shows the signed text of the
+// committed percentage, each ratio follows it, the projection factors start as designed.
+void loadWindowSizer(ProjectModel& model);
+// Empties the boxes; the next use loads them again. The projection factors show as designed
+// meanwhile.
+void unloadWindowSizer(ProjectModel& model);
+
+// A percentage box gets `text` (loading the boxes first); the facade's ratio follows the number
+// in it.
+void setWindowPercentText(ProjectModel& model, int facade, const std::string& text);
+// A projection-factor box gets `text` with only its digits and points kept ("-0.3a" -> "0.3").
+void setProjectionFactorText(ProjectModel& model, int facade, const std::string& text);
+std::string projectionFactorDigits(const std::string& text);
+
+// What the sketch reads (loading the boxes first): the text of a wall facade's projection-factor
+// box and the ratio of a facade.
+const std::string& projectionFactorText(ProjectModel& model, int facade);
+float windowRatio(ProjectModel& model, int facade);
+
+}  // namespace haldrix

@@ -1,0 +1,285 @@
+#include "model/sketch/building_sketch.h"
+
+#include "paths/file_path.h"
+#include "model/files/sketch_file.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace haldrix {
+
+namespace {
+
+bool isZone(int zone) { return zone >= 1 && zone <= levelZoneCount; }
+
+std::size_t zoneIndex(int zone)
+{
+    if (!isZone(zone))
+        throw std::out_of_range("zone " + std::to_string(zone) + " is not a zone of a level (1 to 25)");
+    return static_cast<std::size_t>(zone);
+}
+
+}  // namespace
+
+OpenedSketch BuildingSketch::open(const ProjectModel& model)
+{
+    std::vector<SketchNotice> notices;
+    SketchReading reading;
+    try {
+        const bool siTemplate = model.identity.unitSystem == UnitSystem::SI && model.sketch.newSketch == 1;
+        reading = readSketchLevels(readSketchFile(model), siTemplate);
+    } catch (const FileError& e) {
+        notices.push_back(fileNotice(e, "The sketch could not be read; it starts with one empty level."));
+    }
+    if (!reading.problems.empty()) {
+        std::string text = "The sketch was read as far as it goes:";
+        for (const std::string& problem : reading.problems)
+            text += "\n" + problem;
+        notices.push_back({"Sketch", text});
+    }
+    if (reading.levels.empty())
+        reading.levels.push_back(blankLevel(1, model.identity.unitSystem == UnitSystem::SI ? 3.5f : 10.0f));
+    OpenedSketch opened{BuildingSketch(model.appPath, std::move(reading.levels), reading.gridSize, reading.rotation),
+                        std::move(notices)};
+    // One notice for the levels whose files cannot be written (a missing sketch folder fails them all).
+    std::optional<SketchNotice> unwritten;
+    int failures = 0;
+    for (int level = 1; level <= opened.sketch.levelCount(); ++level)
+        if (auto notice = opened.sketch.writeLevelFile(level); notice && failures++ == 0)
+            unwritten = notice;
+    if (unwritten) {
+        if (failures > 1)
+            unwritten->text += "\n(" + std::to_string(failures - 1) + " more level file(s) could not be written either.)";
+        opened.notices.push_back(*unwritten);
+    }
+    return opened;
+}
+
+BuildingSketch::BuildingSketch(std::string appPath, std::vector<SketchLevel> levels, float gridSize, float rotation)
+    : appPath_(std::move(appPath)), levels_(std::move(levels)), gridSize_(gridSize), rotation_(rotation)
+{
+    if (levels_.empty())
+        levels_.push_back(blankLevel(1, 10));
+    if (levels_.size() > static_cast<std::size_t>(maxSketchLevels))
+        levels_.resize(maxSketchLevels);
+}
+
+const SketchLevel& BuildingSketch::level(int number) const
+{
+    if (number < 1 || number > levelCount())
+        throw std::out_of_range("level " + std::to_string(number) + " is not a level of the sketch");
+    return levels_[static_cast<std::size_t>(number - 1)];
+}
+
+std::string BuildingSketch::levelFilePath(int level) const
+{
+    return paths::appFile(appPath_, "\\sketch\\bld_mtx.i" + std::to_string(level));
+}
+
+std::optional<SketchNotice> BuildingSketch::writeLevelFile(int number) const
+{
+    try {
+        TextFileWriter out(levelFilePath(number));
+        for (const std::string& line : levelFileLines(level(number), gridSize_, rotation_))
+            out.writeLine(line);
+        out.commit();
+    } catch (const FileError& e) {
+        return fileNotice(e, "Level " + std::to_string(number) +
+                                 " could not be written to its file; the sketch keeps it and writes it with the "
+                                 "sketch when the drawing is finished.");
+    }
+    return std::nullopt;
+}
+
+std::optional<SketchNotice> BuildingSketch::saveLevelFile() const
+{
+    return writeLevelFile(current_);
+}
+
+void BuildingSketch::leaveLevel(LevelMove& move) const
+{
+    if (auto notice = saveLevelFile())
+        move.notices.push_back(*notice);
+}
+
+LevelMove BuildingSketch::levelUp()
+{
+    LevelMove move;
+    leaveLevel(move);
+    if (onTopLevel())
+        move.offerToAdd = true;
+    else
+        ++current_;
+    return move;
+}
+
+LevelMove BuildingSketch::levelDown()
+{
+    LevelMove move;
+    leaveLevel(move);
+    current_ = std::max(1, current_ - 1);
+    return move;
+}
+
+LevelMove BuildingSketch::addLevel()
+{
+    LevelMove move;
+    if (levelCount() >= maxSketchLevels) {
+        move.notices.push_back({"Maximum Levels Exceeded",
+                                "A sketch holds at most 50 levels; no level was added. A level can stand for "
+                                "several identical floors: raise its number of floors instead."});
+        return move;
+    }
+    leaveLevel(move);
+    const SketchLevel& top = levels_.back();
+    const int number = levelCount() + 1;
+    SketchLevel added = blankLevel(number, top.ceilingHeight);
+    for (int z = 1; z <= levelZoneCount; ++z) {
+        const std::size_t i = static_cast<std::size_t>(z);
+        added.zoneNames[i] = zoneNameOnLevel(top.zoneNames[i], number, z);
+        added.zoneRecords[i] = top.zoneRecords[i];
+    }
+    levels_.push_back(std::move(added));
+    current_ = number;
+    if (auto notice = writeLevelFile(current_))
+        move.notices.push_back(*notice);
+    return move;
+}
+
+void BuildingSketch::eraseLevel(bool removeLevel)
+{
+    if (removeLevel && onTopLevel() && levelCount() > 1) {
+        levels_.pop_back();
+        current_ = levelCount();
+        return;
+    }
+    SketchLevel& level = onScreen();
+    level.cells = {};
+    level.zoneRecords = {};
+}
+
+int BuildingSketch::cell(int row, int column) const
+{
+    return onScreen().cell(row, column);
+}
+
+bool BuildingSketch::setCell(int row, int column, int zone)
+{
+    if (row < 1 || row > sketchGridRows || column < 1 || column > sketchGridColumns)
+        return false;
+    return fillCells(row, column, row, column, zone);
+}
+
+bool BuildingSketch::fillCells(int row1, int column1, int row2, int column2, int zone)
+{
+    if (zone < 0 || zone > levelZoneCount)
+        return false;
+    const int top = std::min(std::max(row1, row2), sketchGridRows);
+    const int right = std::min(std::max(column1, column2), sketchGridColumns);
+    SketchLevel& level = onScreen();
+    for (int row = std::max(std::min(row1, row2), 1); row <= top; ++row)
+        for (int column = std::max(std::min(column1, column2), 1); column <= right; ++column)
+            level.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                static_cast<std::uint8_t>(zone);
+    return true;
+}
+
+const std::string& BuildingSketch::zoneName(int zone) const
+{
+    return onScreen().zoneNames[zoneIndex(zone)];
+}
+
+void BuildingSketch::setZoneName(int zone, const std::string& name)
+{
+    onScreen().zoneNames[zoneIndex(zone)] = name;
+}
+
+const SketchZoneRecord& BuildingSketch::zoneRecord(int zone) const
+{
+    return onScreen().zoneRecords[zoneIndex(zone)];
+}
+
+void BuildingSketch::setZoneRecord(int zone, const SketchZoneRecord& record)
+{
+    onScreen().zoneRecords[zoneIndex(zone)] = record;
+}
+
+void BuildingSketch::forgetEmptyZones()
+{
+    SketchLevel& level = onScreen();
+    const auto counts = level.cellCounts();
+    for (int z = 1; z <= levelZoneCount; ++z) {
+        const std::size_t i = static_cast<std::size_t>(z);
+        if (counts[i] > 0)
+            continue;
+        level.zoneNames[i] = defaultZoneName(current_, z);
+        level.zoneRecords[i] = {};
+    }
+}
+
+float BuildingSketch::floorCount() const { return onScreen().floorCount; }
+void BuildingSketch::setFloorCount(float floors) { onScreen().floorCount = floors; }
+float BuildingSketch::ceilingHeight() const { return onScreen().ceilingHeight; }
+void BuildingSketch::setCeilingHeight(float height) { onScreen().ceilingHeight = height; }
+
+float BuildingSketch::zoneArea(int zone) const
+{
+    return zoneAreaOf(onScreen().cellCounts()[zoneIndex(zone)], gridSize_);
+}
+
+float BuildingSketch::levelFloorArea() const
+{
+    return onScreen().floorArea(gridSize_);
+}
+
+float BuildingSketch::sectionArea() const
+{
+    return levelFloorArea() * onScreen().floorCount;
+}
+
+float BuildingSketch::buildingFloorArea() const
+{
+    float area = 0;
+    for (const SketchLevel& level : levels_)
+        area += level.floorArea(gridSize_) * level.floorCount;
+    return area;
+}
+
+float BuildingSketch::storyCount() const
+{
+    float stories = 0;
+    for (const SketchLevel& level : levels_)
+        stories += level.floorCount;
+    return stories;
+}
+
+std::optional<SketchNotice> BuildingSketch::setGridSize(float size)
+{
+    if (!(size > 0))
+        return SketchNotice{"Drawing Grid Size",
+                            "The grid size must be above 0: with a grid size of 0 every area would be 0. "
+                            "The grid size stays" + signedText(gridSize_) + "."};
+    gridSize_ = size;
+    return std::nullopt;
+}
+
+std::string BuildingSketch::rotationText() const
+{
+    return signedText(rotation_);
+}
+
+int BuildingSketch::rotationQuadrant() const
+{
+    const double degrees = std::fmod(std::fmod(double(rotation_), 360.0) + 360.0, 360.0);
+    return static_cast<int>(std::floor((degrees + 45) / 90)) % 4;
+}
+
+std::vector<std::string> BuildingSketch::sketchFileLines() const
+{
+    return haldrix::sketchFileLines(levels_, gridSize_, rotation_);
+}
+
+}  // namespace haldrix

@@ -1,0 +1,377 @@
+#include "model/sketch/sketch_conversion.h"
+
+#include "paths/file_path.h"
+#include "model/files/new_project.h"
+#include "model/files/sketch_file.h"
+#include "model/project/project_model.h"
+#include "model/sketch/sketch_tracing.h"
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+namespace haldrix {
+
+const SketchNotice sketchNotDrawnQuestion = {
+    "Building plan not drawn.",
+    "Drawing was not completed, no building plan will be added! Press OK to return to Main Menu Screen.  "
+    "Press Cancel to continue drawing."};
+
+namespace {
+
+constexpr const char* limitsTitle = "Sketch Not Turned Into Zones";
+constexpr const char* unchanged = " The project's zones are unchanged.";
+
+// The fixed values of a sketched surface, by units.
+struct SurfaceDefaults {
+    float perimeterDepth;  // depth of a ground floor's perimeter strip
+    float sillHeight;
+    float windowTop;
+    int glassDecimals;
+};
+
+SurfaceDefaults defaultsFor(int unitSystem)
+{
+    if (unitSystem == UnitSystem::SI)
+        return {1.0f, 0.75f, 2.25f, 1};
+    return {3.0f, 2.5f, 7.5f, 0};
+}
+
+const std::array<const char*, 3> sideCodes = {" N0.", " R1.", " L1."};
+
+std::string coreExposure(float ratio)
+{
+    int code = 71;
+    for (int above = 2; above <= 6; ++above)
+        if (ratio > static_cast<float>(above))
+            code = 70 + above;
+    return std::to_string(code) + "  ";
+}
+
+SketchConversion refused(const std::string& text)
+{
+    SketchConversion c;
+    c.refusal = SketchNotice{limitsTitle, text + unchanged};
+    return c;
+}
+
+// The first cell outside the zones 0 to 25, as a refusal.
+std::optional<std::string> badCell(const std::vector<SketchLevel>& levels)
+{
+    for (std::size_t l = 0; l < levels.size(); ++l)
+        for (int row = sketchGridRows; row >= 1; --row)
+            for (int column = 1; column <= sketchGridColumns; ++column) {
+                const int zone = levels[l].cell(row, column);
+                if (zone > levelZoneCount)
+                    return "Level " + std::to_string(l + 1) + " holds a cell of zone " + std::to_string(zone) +
+                           " (row " + std::to_string(row) + ", column " + std::to_string(column) +
+                           "); a level's zones are 1 to 25. Erase the cell, then finish the sketch again.";
+            }
+    return std::nullopt;
+}
+
+// Builds the zones and surfaces of one traced level.
+class LevelConverter {
+public:
+    LevelConverter(const ProjectModel& model, const BuildingSketch& sketch, SketchConversion& c)
+        : model_(model), sketch_(sketch), c_(c), defaults_(defaultsFor(model.identity.unitSystem))
+    {
+    }
+
+    // Converts level `number`; a refusal text when a zone has too many surfaces.
+    std::optional<std::string> convert(int number, const TracedLevel& traced)
+    {
+        const SketchLevel& level = sketch_.level(number);
+        const bool topLevel = number == sketch_.levelCount();
+        const float grid = sketch_.gridSize();
+        std::array<std::size_t, levelZoneCount + 1> zoneOf{};
+        std::array<float, levelZoneCount + 1> perimeterArea{};
+
+        const std::size_t firstZone = c_.zones.size();
+        for (int z = 1; z <= traced.highestZone; ++z) {
+            const std::size_t i = static_cast<std::size_t>(z);
+            if (traced.cellCounts[i] == 0)
+                continue;
+            ConvertedZone zone;
+            zone.number = std::to_string(number) + "-" + std::to_string(z);
+            zone.name = padRight(level.zoneNames[i], 16);
+            zone.floorArea = zoneAreaOf(traced.cellCounts[i], grid);
+            zone.floorMultiplier = static_cast<int>(RoundTo(level.floorCount, 0));
+            c_.totalFloorArea += level.floorCount * zone.floorArea;
+            c_.zoneNameList.push_back(padRight(zone.number, 5) + zone.name);
+            zoneOf[i] = c_.zones.size();
+            c_.zones.push_back(std::move(zone));
+        }
+        if (topLevel) {
+            c_.zoneNameList.push_back("99");
+            c_.zoneAreaList.push_back("Zone..Area ");
+        }
+        for (std::size_t n = firstZone; n < c_.zones.size(); ++n)
+            if (c_.zones[n].floorArea > 0)
+                c_.zoneAreaList.push_back(padRight(c_.zones[n].number, 5) + signedText(c_.zones[n].floorArea));
+        if (topLevel) {
+            c_.zoneAreaList.push_back(c_.rotationText);
+            c_.zoneAreaList.push_back("99");
+        }
+
+        for (const SurfaceSegment& s : traced.segments) {
+            if (s.kind != SegmentKind::Wall)
+                continue;
+            float& perimeter = perimeterArea[static_cast<std::size_t>(s.zone)];
+            perimeter += defaults_.perimeterDepth * (static_cast<float>(s.size) * grid);
+            perimeter = std::min(perimeter, c_.zones[zoneOf[static_cast<std::size_t>(s.zone)]].floorArea);
+        }
+
+        for (const SurfaceSegment& s : traced.segments) {
+            ConvertedZone& zone = c_.zones[zoneOf[static_cast<std::size_t>(s.zone)]];
+            const float perimeter = perimeterArea[static_cast<std::size_t>(s.zone)];
+            addSurfaces(zone, s, number, level, topLevel, perimeter);
+            if (zone.surfaceValues.size() > static_cast<std::size_t>(maxSurfaces))
+                return "Zone " + zone.number + " (" + trimmed(zone.name) + ") has more than 33 exterior "
+                       "surfaces, the most a zone holds. Give the zone a simpler outline (fewer corners, fewer "
+                       "walls facing other parts of the building across a gap) or split it into two zones, then "
+                       "finish the sketch again.";
+        }
+        return std::nullopt;
+    }
+
+private:
+    void addSurfaces(ConvertedZone& zone, const SurfaceSegment& s, int number, const SketchLevel& level,
+                     bool topLevel, float perimeter)
+    {
+        const float grid = sketch_.gridSize();
+        std::string wallType = " 6  ";
+        std::string exposure = "2   ";
+        float area = 0;
+        std::optional<std::pair<std::string, float>> core;
+        switch (s.kind) {
+        case SegmentKind::Wall:
+            area = RoundTo(static_cast<float>(s.size) * grid * level.ceilingHeight, 1);
+            break;
+        case SegmentKind::Floor: {
+            wallType = " 10 ";
+            exposure = "7   ";
+            c_.slabUsed = true;
+            area = RoundTo(perimeter, 1);
+            // A zone without exterior walls (an inner zone) has no perimeter strip: its whole floor
+            // is core, the deepest kind, rather than no floor at all.
+            const float ratio = perimeter > 0.1f ? zone.floorArea / perimeter : 0.0f;
+            if (ratio > 1)
+                core.emplace(coreExposure(ratio), RoundTo(zone.floorArea - perimeter, 1));
+            else if (!(perimeter > 0.1f))
+                core.emplace("76  ", RoundTo(zone.floorArea - perimeter, 1));
+            break;
+        }
+        case SegmentKind::Roof: {
+            const int type = model_.identity.buildingType;
+            wallType = (type == 24 || type == 33) ? " 2  " : " 1  ";
+            exposure = "6   ";
+            c_.roofUsed = true;
+            area = topLevel ? RoundTo(zone.floorArea, 1) : RoundTo(static_cast<float>(s.size) * (grid * grid), 1);
+            break;
+        }
+        }
+
+        double orientation = std::fmod((s.side - 1) * 90.0 + sketch_.rotation(), 360.0);
+        if (orientation < 0)
+            orientation += 360;
+        int facade = Facade::North;
+        if (s.kind == SegmentKind::Roof) {
+            orientation = 0;
+            facade = Facade::Roof;
+        } else if (s.kind == SegmentKind::Wall) {
+            facade = static_cast<int>(std::floor((orientation + 45) / 90)) % 4;
+        } else {
+            orientation = 0;
+        }
+
+        const std::string shading = sideCodes[static_cast<std::size_t>(s.rightFin)] +
+                                    std::string(sideCodes[static_cast<std::size_t>(s.leftFin)]) +
+                                    shadingOf(s, facade, number);
+        addSurface(zone, s.kind, wallType, area, orientation, exposure, shading, facade);
+        if (core)
+            addSurface(zone, s.kind, wallType, core->second, orientation, core->first, shading, facade);
+    }
+
+    // The shading code and value: a part of the building across a gap, else the overhang of an
+    // east, west or equator-facing wall (".5" on the first level).
+    std::string shadingOf(const SurfaceSegment& s, int facade, int number) const
+    {
+        if (s.facingShade > 0)
+            return " F" + (s.facingShade >= 1 ? std::string("1.") : decimalText(s.facingShade));
+        const float latitude = model_.weather.siteLatitude;
+        const bool equatorFacing = (facade == Facade::South && latitude > 0) || (facade == Facade::North && latitude < 0);
+        if (s.kind == SegmentKind::Wall && (facade == Facade::East || facade == Facade::West || equatorFacing))
+            return " T" + (number == 1 ? std::string(".5")
+                                       : model_.zoning.projectionFactorTexts[static_cast<std::size_t>(facade)]);
+        return " N0.";
+    }
+
+    void addSurface(ConvertedZone& zone, SegmentKind kind, const std::string& wallType, float area,
+                    double orientation, const std::string& exposure, const std::string& shading, int facade)
+    {
+        if (!(area > 0))
+            return;
+        const bool glazed = kind != SegmentKind::Floor;
+        const float glass =
+            glazed ? RoundTo(model_.zoning.windowRatioByFacade[static_cast<std::size_t>(facade)] * area,
+                             defaults_.glassDecimals)
+                   : 0.0f;
+        SurfaceValues v = {wallType,
+                           printForm(area),
+                           printForm(orientation),
+                           exposure,
+                           shading,
+                           " 1  ",
+                           glazed ? signedText(glass) : " 0.0",
+                           kind == SegmentKind::Wall ? "90" : "0",
+                           "B",
+                           printForm(0),
+                           printForm(0),
+                           printForm(defaults_.sillHeight),
+                           printForm(defaults_.windowTop),
+                           "0.0"};
+        zone.surfaces.push_back(surfaceFromValues(v));
+        zone.surfaceValues.push_back(std::move(v));
+    }
+
+    const ProjectModel& model_;
+    const BuildingSketch& sketch_;
+    SketchConversion& c_;
+    SurfaceDefaults defaults_;
+};
+
+}  // namespace
+
+SketchConversion planSketchConversion(const ProjectModel& model, const BuildingSketch& sketch)
+{
+    const float grid = sketch.gridSize();
+    if (!(grid > 0))
+        return refused("The grid size is" + signedText(grid) + ": every area would be 0. Set a grid size above 0, "
+                       "then finish the sketch again.");
+    const std::vector<SketchLevel>& levels = sketch.levels();  // at most 50: the sketch adds no more
+    if (const auto cell = badCell(levels))
+        return refused(*cell);
+    std::size_t zoneCount = 0;
+    for (const SketchLevel& level : levels) {
+        const auto counts = level.cellCounts();
+        for (int z = 1; z <= levelZoneCount; ++z)
+            zoneCount += counts[static_cast<std::size_t>(z)] > 0 ? 1 : 0;
+    }
+    if (zoneCount > static_cast<std::size_t>(engineMaxZones))
+        return refused("The sketch has " + std::to_string(zoneCount) + " zones; the program and its "
+                       "simulation hold at most 98. Join zones or remove levels, then finish the sketch again.");
+
+    SketchConversion c;
+    c.rotationText = sketch.rotationText();
+    c.levels.resize(levels.size() + 1);
+    double totalHeight = 0;
+    for (const SketchLevel& level : levels)
+        totalHeight += level.floorCount * level.ceilingHeight;
+    double heightBelow = 0;
+    LevelConverter converter(model, sketch, c);
+    for (int number = 1; number <= sketch.levelCount(); ++number) {
+        const SketchLevel& level = sketch.level(number);
+        c.levels[static_cast<std::size_t>(number)] = {static_cast<int>(RoundTo(level.floorCount, 0)), level.ceilingHeight};
+        TracingContext context;
+        context.levelAbove = number < sketch.levelCount() ? &sketch.level(number + 1) : nullptr;
+        context.firstLevel = number == 1;
+        context.heightAbove = totalHeight - heightBelow;
+        context.gridSize = grid;
+        heightBelow += level.floorCount * level.ceilingHeight;
+        const TracedLevel traced = traceLevel(level, context);
+        if (traced.mostSegments > maxLevelSegments)
+            return refused("Level " + std::to_string(number) + " traces into more than 3300 wall segments, the "
+                           "most a level holds. Give its zones simpler outlines, then finish the sketch again.");
+        if (const auto tooMany = converter.convert(number, traced))
+            return refused(*tooMany);
+    }
+    c.sketchFile = sketch.sketchFileLines();
+    return c;
+}
+
+void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
+{
+    StagedFileSet files;
+    std::set<std::string> zoneFiles;
+    for (const ConvertedZone& zone : c.zones) {
+        const std::string path = zoneSurfaceFilePath(model, zone.number);
+        files.addLines(path, zoneSurfaceFileLines(zone.surfaceValues));
+        zoneFiles.insert(std::filesystem::path(path).filename().string());
+    }
+    files.addLines(paths::appFile(model.appPath, "\\temp\\zname.tmp"), c.zoneNameList);
+    files.addLines(paths::appFile(model.appPath, "\\temp\\zarea.tmp"), c.zoneAreaList);
+    files.addLines(sketchFilePath(model), c.sketchFile);
+    files.publish();
+    deleteTempFiles(model, ".zon", zoneFiles);
+
+    model.identity.unitDecimals = model.identity.unitSystem == UnitSystem::SI ? 1 : 0;
+    ZoneTables& zoning = model.zoning;
+    zoning.zoneCount = static_cast<int>(c.zones.size());
+    for (std::size_t n = 0; n < c.zones.size(); ++n) {
+        const ConvertedZone& converted = c.zones[n];
+        ZoneRecord& zone = zoning.zones[n + 1];
+        zone.number = converted.number;
+        zone.name = converted.name;
+        zone.floorArea = converted.floorArea;
+        zone.floorMultiplier = converted.floorMultiplier;
+        zone.surfaceCount = static_cast<int>(converted.surfaces.size());
+        zone.fields[ZoneField::Number] = converted.number;
+        zone.fields[ZoneField::Name] = converted.name;
+        zone.fields[ZoneField::FloorArea] = signedText(converted.floorArea);
+        for (std::size_t s = 0; s < converted.surfaces.size(); ++s)
+            zoning.surfaces[n + 1][s + 1] = converted.surfaces[s];
+    }
+    model.identity.totalFloorArea = c.totalFloorArea;
+    model.identity.sketchFloorArea = RoundTo(c.totalFloorArea, 0);
+    EnvelopeTypes& envelope = model.envelope;
+    envelope.wallTypes[6].inUse = 1;
+    if (c.roofUsed)
+        envelope.wallTypes[(model.identity.buildingType == 24 || model.identity.buildingType == 33) ? 2 : 1].inUse = 1;
+    if (c.slabUsed)
+        envelope.wallTypes[10].inUse = 1;
+    envelope.windowTypes[1].inUse = 1;
+    SketchState& state = model.sketch;
+    state.buildingRotationText = c.rotationText;
+    state.levelCount = static_cast<int>(c.levels.size()) - 1;
+    for (std::size_t level = 1; level < c.levels.size(); ++level)
+        state.levels[level] = c.levels[level];
+    state.newSketch = 0;
+}
+
+FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch)
+{
+    FinishOutcome outcome;
+    // A grid size of 0 leaves every area 0: refused, rather than taken for a sketch not drawn.
+    if (sketch.gridSize() > 0 && sketch.buildingFloorArea() == 0)
+        return outcome;
+    if (auto notice = sketch.saveLevelFile())
+        outcome.notices.push_back(*notice);
+    const SketchConversion c = planSketchConversion(model, sketch);
+    if (c.refusal) {
+        outcome.result = FinishOutcome::Result::Refused;
+        outcome.notices.push_back(*c.refusal);
+        return outcome;
+    }
+    try {
+        commitSketchConversion(model, c);
+    } catch (const FileError& e) {
+        outcome.result = FinishOutcome::Result::Refused;
+        outcome.notices.push_back(fileNotice(e, std::string("The sketch was not turned into zones.") + unchanged));
+        return outcome;
+    }
+    model.session.savedSinceEdit = 0;
+    model.session.projectInfoVisited = 1;
+    model.session.resketched = 1;
+    outcome.result = FinishOutcome::Result::Converted;
+    return outcome;
+}
+
+void acceptSketchNotDrawn(ProjectModel& model)
+{
+    model.session.resketched = 0;
+}
+
+}  // namespace haldrix

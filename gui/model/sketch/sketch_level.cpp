@@ -1,0 +1,306 @@
+#include "model/sketch/sketch_level.h"
+
+#include "model/files/sketch_file.h"
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+
+#include <algorithm>
+
+namespace haldrix {
+
+namespace {
+
+const std::array<const char*, levelHeaderLineCount + 1> headerLabels = {
+    "", "Grid Size", "Rotation", "No. of Flrs", "Room Height", "Floor Area", "Section Area"};
+
+// The columns where a zone line's numbers start: name position x and y, ceiling height, the
+// rectangle's x1, y1, x2, y2. Readers take five characters from each.
+constexpr std::array<std::size_t, 7> zoneNumberColumns = {35, 42, 49, 56, 63, 70, 77};
+constexpr std::size_t zoneNameColumn = 14;
+constexpr std::size_t zoneNameWidth = 19;
+constexpr std::size_t headerValueColumn = 14;
+
+bool startsWithWord(const std::string& line, const char* upper, const char* lower)
+{
+    return line.compare(0, 4, upper) == 0 || line.compare(0, 4, lower) == 0;
+}
+
+bool isLevelStart(const std::string& line) { return startsWithWord(line, "Grid", "grid"); }
+bool isZoneLine(const std::string& line) { return startsWithWord(line, "Zone", "zone"); }
+
+std::string rightTrimmed(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+std::string zoneLine(int zone, const std::string& name, const SketchZoneRecord& r, float ceilingHeight)
+{
+    std::string line = "ZoneName[" + padRight(std::to_string(zone), 2) + "]:" + padRight(name, zoneNameWidth);
+    const std::array<double, 7> values = {double(r.nameBoxX), double(r.nameBoxY), ceilingHeight,
+                                          r.rectX1, r.rectY1, r.rectX2, r.rectY2};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        // An item that runs long pushes the next one on rather than overwriting it.
+        if (line.size() < zoneNumberColumns[i] - 1)
+            line.resize(zoneNumberColumns[i] - 1, ' ');
+        line += printForm(values[i]);
+    }
+    return line;
+}
+
+double fieldNumber(const std::string& line, std::size_t column, std::size_t width)
+{
+    return numberOf(columns(line, column, column + width - 1));
+}
+
+int wholeField(const std::string& line, std::size_t column)
+{
+    return static_cast<int>(std::clamp<long long>(wholeNumber(fieldNumber(line, column, 5)), -32768, 32767));
+}
+
+// Reads one level block (its lines from the "Grid" line up to the next level) into `level`.
+class LevelBlockReader {
+public:
+    LevelBlockReader(int levelNumber, std::vector<std::string>& problems)
+        : number_(levelNumber), problems_(problems)
+    {
+    }
+
+    // Takes the block's lines; the header values of level 1 go to the sketch.
+    SketchLevel read(const std::vector<std::string>& block, float& gridSize, float& rotation)
+    {
+        SketchLevel level = blankLevel(number_, 10);
+        std::size_t i = 0;
+        for (int h = 1; h <= levelHeaderLineCount && i < block.size(); ++h, ++i)
+            readHeader(block[i], h, level, gridSize, rotation);
+        int zones = 0;
+        for (; i < block.size() && isZoneLine(block[i]); ++i) {
+            if (++zones > levelZoneCount)
+                continue;
+            readZoneLine(block[i], zones, level);
+        }
+        if (zones > levelZoneCount)
+            report(std::to_string(zones) + " zone lines, of which only the first 25 are read");
+        const bool olderLayout = zones == 10;
+        int row = sketchGridRows;
+        std::size_t extra = 0;
+        for (; i < block.size(); ++i, --row) {
+            if (row < 1 || isZoneLine(block[i])) {
+                ++extra;
+                continue;
+            }
+            readRow(block[i], row, olderLayout, level);
+        }
+        if (extra > 0)
+            report(std::to_string(extra) + " more line(s) than a level holds; they are not read");
+        if (badCells_ > 0)
+            report(std::to_string(badCells_) + " cell(s) with an unexpected character (the first in row " +
+                   std::to_string(firstBadRow_) + ", column " + std::to_string(firstBadColumn_) + ": \"" +
+                   firstBadCharacter_ + "\"), read as empty");
+        for (int z = 1; z <= levelZoneCount; ++z)
+            level.zoneNames[static_cast<std::size_t>(z)] =
+                zoneNameOnLevel(level.zoneNames[static_cast<std::size_t>(z)], number_, z);
+        return level;
+    }
+
+private:
+    void readHeader(const std::string& line, int h, SketchLevel& level, float& gridSize, float& rotation)
+    {
+        const float value = static_cast<float>(fieldNumber(line, headerValueColumn, 8));
+        if (h == 1 && number_ == 1)
+            gridSize = value;
+        else if (h == 2 && number_ == 1)
+            rotation = static_cast<float>(numberOf(fromColumn(line, headerValueColumn)));
+        else if (h == 3)
+            level.floorCount = value;
+        else if (h == 4)
+            level.ceilingHeight = value;
+    }
+
+    static void readZoneLine(const std::string& line, int z, SketchLevel& level)
+    {
+        level.zoneNames[static_cast<std::size_t>(z)] = rightTrimmed(columns(line, zoneNameColumn, zoneNameColumn + 19));
+        SketchZoneRecord& r = level.zoneRecords[static_cast<std::size_t>(z)];
+        r.nameBoxX = wholeField(line, zoneNumberColumns[0]);
+        r.nameBoxY = wholeField(line, zoneNumberColumns[1]);
+        r.rectX1 = static_cast<float>(fieldNumber(line, zoneNumberColumns[3], 5));
+        r.rectY1 = static_cast<float>(fieldNumber(line, zoneNumberColumns[4], 5));
+        r.rectX2 = static_cast<float>(fieldNumber(line, zoneNumberColumns[5], 5));
+        r.rectY2 = static_cast<float>(fieldNumber(line, zoneNumberColumns[6], 5));
+    }
+
+    void readRow(const std::string& line, int row, bool olderLayout, SketchLevel& level)
+    {
+        std::size_t usable = std::min<std::size_t>(line.size(), sketchGridColumns);
+        // A short row was always widened with empty cells after its first 47 characters (44 in
+        // an older level, whose rows end in four more empty cells).
+        if (line.size() < static_cast<std::size_t>(sketchGridColumns))
+            usable = std::min<std::size_t>(line.size(), olderLayout ? 44 : 47);
+        for (std::size_t c = 0; c < usable; ++c) {
+            const std::optional<int> zone = cellZone(line[c]);
+            if (!zone) {
+                if (badCells_++ == 0) {
+                    firstBadRow_ = row;
+                    firstBadColumn_ = static_cast<int>(c + 1);
+                    firstBadCharacter_ = std::string(1, line[c]);
+                }
+                continue;
+            }
+            level.cells[static_cast<std::size_t>(row)][c + 1] = static_cast<std::uint8_t>(*zone);
+        }
+    }
+
+    void report(const std::string& what)
+    {
+        problems_.push_back("Level " + std::to_string(number_) + " of the sketch has " + what + ".");
+    }
+
+    int number_;
+    std::vector<std::string>& problems_;
+    int badCells_ = 0;
+    int firstBadRow_ = 0;
+    int firstBadColumn_ = 0;
+    std::string firstBadCharacter_;
+};
+
+}  // namespace
+
+int SketchLevel::cell(int row, int column) const
+{
+    if (row < 1 || row > sketchGridRows || column < 1 || column > sketchGridColumns)
+        return 0;
+    return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+std::array<int, levelZoneCount + 1> SketchLevel::cellCounts() const
+{
+    std::array<int, levelZoneCount + 1> counts{};
+    for (int row = 1; row <= sketchGridRows; ++row)
+        for (int column = 1; column <= sketchGridColumns; ++column) {
+            const int zone = cell(row, column);
+            if (zone <= levelZoneCount)
+                ++counts[static_cast<std::size_t>(zone)];
+        }
+    return counts;
+}
+
+float zoneAreaOf(int cells, float gridSize)
+{
+    const float cellArea = gridSize * gridSize;
+    return RoundTo(static_cast<float>(cells) * cellArea, 1);
+}
+
+float SketchLevel::floorArea(float gridSize) const
+{
+    const auto counts = cellCounts();
+    float area = 0;
+    for (int z = 1; z <= levelZoneCount; ++z)
+        area += zoneAreaOf(counts[static_cast<std::size_t>(z)], gridSize);
+    return area;
+}
+
+std::string defaultZoneName(int level, int zone)
+{
+    return " Zone " + std::to_string(level) + "-" + std::to_string(zone);
+}
+
+std::string zoneNameOnLevel(const std::string& name, int level, int zone)
+{
+    if (name.compare(0, 5, " Zone") == 0 || trimmed(name).empty())
+        return defaultZoneName(level, zone);
+    return name;
+}
+
+SketchLevel blankLevel(int level, float ceilingHeight)
+{
+    SketchLevel blank;
+    blank.ceilingHeight = ceilingHeight;
+    for (int z = 1; z <= levelZoneCount; ++z)
+        blank.zoneNames[static_cast<std::size_t>(z)] = defaultZoneName(level, z);
+    return blank;
+}
+
+char cellCharacter(int zone)
+{
+    if (zone < 10)
+        return static_cast<char>('0' + std::max(zone, 0));
+    return static_cast<char>(std::min(zone, levelZoneCount) + 55);
+}
+
+std::optional<int> cellZone(char character)
+{
+    if (character >= '0' && character <= '9')
+        return character - '0';
+    const int zone = static_cast<unsigned char>(character) - 55;
+    if (zone >= 10 && zone <= levelZoneCount)
+        return zone;
+    return std::nullopt;
+}
+
+std::vector<std::string> levelFileLines(const SketchLevel& level, float gridSize, float rotation)
+{
+    const auto counts = level.cellCounts();
+    const float floorArea = level.floorArea(gridSize);
+    const std::array<double, levelHeaderLineCount + 1> header = {
+        0, gridSize, rotation, level.floorCount, level.ceilingHeight, floorArea,
+        static_cast<float>(floorArea * level.floorCount)};
+    std::vector<std::string> lines;
+    lines.reserve(levelFileLineCount);
+    for (int h = 1; h <= levelHeaderLineCount; ++h)
+        lines.push_back(sketchHeaderLine(headerLabels[static_cast<std::size_t>(h)], header[static_cast<std::size_t>(h)]));
+    for (int z = 1; z <= levelZoneCount; ++z) {
+        const std::size_t index = static_cast<std::size_t>(z);
+        const SketchZoneRecord record = counts[index] > 0 ? level.zoneRecords[index] : SketchZoneRecord{};
+        lines.push_back(zoneLine(z, level.zoneNames[index], record, level.ceilingHeight));
+    }
+    for (int row = sketchGridRows; row >= 1; --row) {
+        std::string text(sketchGridColumns + 1, ' ');
+        for (int column = 1; column <= sketchGridColumns; ++column)
+            text[static_cast<std::size_t>(column - 1)] = cellCharacter(level.cell(row, column));
+        lines.push_back(std::move(text));
+    }
+    return lines;
+}
+
+std::vector<std::string> sketchFileLines(const std::vector<SketchLevel>& levels, float gridSize, float rotation)
+{
+    std::vector<std::string> lines;
+    lines.reserve(levels.size() * levelFileLineCount);
+    for (const SketchLevel& level : levels) {
+        std::vector<std::string> block = levelFileLines(level, gridSize, rotation);
+        lines.insert(lines.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
+    }
+    return lines;
+}
+
+SketchReading readSketchLevels(const std::vector<std::string>& lines, bool siTemplate)
+{
+    SketchReading reading;
+    std::size_t i = 0;
+    while (i < lines.size() && !isLevelStart(lines[i]))
+        ++i;
+    if (i > 0)
+        reading.problems.push_back("The sketch has " + std::to_string(i) +
+                                   " line(s) before its first level; they are not read.");
+    int levelsFound = 0;
+    while (i < lines.size()) {
+        std::vector<std::string> block{lines[i++]};
+        while (i < lines.size() && !isLevelStart(lines[i]))
+            block.push_back(lines[i++]);
+        if (++levelsFound > maxSketchLevels)
+            continue;
+        LevelBlockReader reader(levelsFound, reading.problems);
+        reading.levels.push_back(reader.read(block, reading.gridSize, reading.rotation));
+    }
+    if (levelsFound > maxSketchLevels)
+        reading.problems.push_back("The sketch has " + std::to_string(levelsFound) +
+                                   " levels; only the first 50 are read.");
+    if (siTemplate && !reading.levels.empty()) {
+        reading.gridSize = 1;
+        reading.levels.front().ceilingHeight = 3.5f;
+    }
+    return reading;
+}
+
+}  // namespace haldrix

@@ -1,0 +1,334 @@
+#include "definition/building_type_rules.h"
+
+#include "gui/support/temp_app_folder.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace haldrix {
+namespace {
+
+// The nineteen values of the shipped "Office Building" record (inch-pound).
+std::array<float, typeDefaultCount + 2> officeValues()
+{
+    return {0, 0, 1, 5, 10, 12, 5, 0, 0, 1, 0.06f, 5, 5, 0.9f, 0.79f, 0.64f, 2.5f, 0.75f, 40, 4, 0};
+}
+
+// System 4 of the shipped 90.1 table.
+HvacSystemDefaults packagedVav()
+{
+    return {3.0, 9.9, 1900, 76.0, 0.80};
+}
+
+TEST(BuildingTypeRules, HeatingTypeFollowsTheHvacSystem)
+{
+    for (int system = 1; system <= 20; ++system) {
+        int expected = 1;
+        if (system == 1 || system == 3 || system == 5 || system == 14)
+            expected = 2;
+        if (system == 6 || system == 8 || system == 9 || system == 13)
+            expected = 3;
+        EXPECT_EQ(heatingTypeOfSystem(system), expected) << system;
+    }
+}
+
+TEST(BuildingTypeRules, OutdoorAirAddsTheAreaRateOnlyBelowAHundredPeople)
+{
+    const struct {
+        double density, perArea, perPerson;
+        float rate;
+    } cases[] = {
+        {150, 0.06, 5, 0.75f},     // 5 x 150 / 1000, without the area rate
+        {100, 0.06, 5, 0.5f},      // 100 is not below 100
+        {50, 0.06, 5, 0.31f},      // 0.25 + 0.06
+        {5, 0.06, 5, 0.085f},      // an office: 0.025 + 0.06
+        {7, 0.12, 7.5, 0.173f},    // 0.0525 rounds to 0.053, plus 0.12
+        {0, 0.75, 0, 0.75f},       // a parking garage without people
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(typeOutdoorAirRate(c.density, c.perArea, c.perPerson), c.rate) << c.density;
+}
+
+TEST(BuildingTypeRules, AreaPerPersonInBothUnitsWithItsFallback)
+{
+    const struct {
+        double density;
+        int units;
+        float area;
+    } cases[] = {
+        {5, UnitSystem::IP, 200}, {5, UnitSystem::SI, 19},     // 200 x 0.0929 = 18.58
+        {30, UnitSystem::IP, 33}, {30, UnitSystem::SI, 3},     // 33 x 0.0929 = 3.07
+        {150, UnitSystem::IP, 7}, {150, UnitSystem::SI, 1},    // 7 x 0.0929 = 0.65
+        {200, UnitSystem::SI, static_cast<float>(10 * 0.0929)},  // 5 x 0.0929 rounds to 0
+        {2500, UnitSystem::IP, 10},                            // 0.4 rounds to 0
+        {2500, UnitSystem::SI, static_cast<float>(10 * 0.0929)},
+    };
+    for (const auto& c : cases) {
+        const auto area = typeAreaPerPerson(c.density, c.units);
+        ASSERT_TRUE(area) << c.density;
+        EXPECT_FLOAT_EQ(*area, c.area) << c.density << " people per 1000, units " << c.units;
+    }
+    EXPECT_FALSE(typeAreaPerPerson(0, UnitSystem::IP));
+    EXPECT_FALSE(typeAreaPerPerson(-3, UnitSystem::SI));
+}
+
+TEST(BuildingTypeRules, ZoneFieldsOfAnOfficeInInchPound)
+{
+    ZoneFieldTexts previous;
+    previous[ZoneField::LightingPower] = "1.1";
+    const ZoneFieldTexts f = typeZoneFields(officeValues(), packagedVav(), EnergyCode::Ashrae901_2016, UnitSystem::IP,
+                                            previous);
+    const struct {
+        int field;
+        const char* text;
+    } expected[] = {
+        {ZoneField::InternalMass, "12"}, {ZoneField::People, ""}, {ZoneField::OccupancyProfile, "1"},
+        {ZoneField::HotWaterPerPerson, "1"}, {ZoneField::HotWaterProfile, "1"}, {ZoneField::OutdoorAir, "CS .085"},
+        {ZoneField::Spare, ""}, {ZoneField::LampType, "5"}, {ZoneField::LightingCost, "2.5"},
+        {ZoneField::LightingPower, ".79"}, {ZoneField::LightingProfile, "1"}, {ZoneField::ReceptaclePower, ".75"},
+        {ZoneField::ReceptacleProfile, "1"}, {ZoneField::FanProfile, "1"}, {ZoneField::CoolingStatProfile, "1"},
+        {ZoneField::HeatingStatProfile, "1"}, {ZoneField::HvacType, "4"}, {ZoneField::HeatingType, "1"},
+        {ZoneField::NaturalVentilationRate, "4"}, {ZoneField::Infiltration, "0.5"}, {ZoneField::DaylitDepth, "12"},
+        {ZoneField::TargetIlluminance, "40"}, {ZoneField::StaticPressure, "3"}, {ZoneField::CoolingEfficiency, "9.9"},
+        {ZoneField::HeatingEfficiency, ".8"}, {ZoneField::FirstCost, "1900"}, {ZoneField::MaintenanceCost, "76"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(f[static_cast<std::size_t>(e.field)], e.text) << "field " << e.field;
+}
+
+TEST(BuildingTypeRules, LightingPowerFollowsTheCodeAndStaysWithoutOne)
+{
+    ZoneFieldTexts previous;
+    previous[ZoneField::LightingPower] = "1.1";
+    const struct {
+        int code;
+        const char* power;
+    } cases[] = {{EnergyCode::None, "1.1"},
+                 {EnergyCode::Ashrae901_2010, ".9"},
+                 {EnergyCode::Ashrae901_2016, ".79"},
+                 {EnergyCode::Ashrae189_2017, ".64"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(typeZoneFields(officeValues(), packagedVav(), c.code, UnitSystem::IP, previous)[ZoneField::LightingPower],
+                  c.power)
+            << c.code;
+}
+
+TEST(BuildingTypeRules, ZoneFieldsOfAnOfficeInSi)
+{
+    const ZoneFieldTexts f =
+        typeZoneFields(officeValues(), packagedVav(), EnergyCode::Ashrae901_2016, UnitSystem::SI, ZoneFieldTexts{});
+    const struct {
+        int field;
+        const char* text;
+    } expected[] = {
+        {ZoneField::InternalMass, " 58.6"},           // 12 lb/ft2 x 4.882428
+        {ZoneField::HotWaterPerPerson, "  3.8"},      // 1 gal x 3.7854125
+        {ZoneField::OutdoorAir, " CS.432"},           // 0.085 cfm/ft2 x 5.079656, without its sign blank
+        {ZoneField::LightingCost, " 26.9"},           // per ft2 / 0.09290304
+        {ZoneField::LightingPower, "  8.5"},
+        {ZoneField::ReceptaclePower, "  8.1"},
+        {ZoneField::NaturalVentilationRate, " 73.2"}, // 4 x 18.28799833
+        {ZoneField::DaylitDepth, "  3.7"},            // 12 ft x 0.3048
+        {ZoneField::TargetIlluminance, " 431"},       // 40 fc x 10.7639104, whole lux
+        {ZoneField::StaticPressure, " 746.4"},        // 3 in. x 248.8
+        {ZoneField::CoolingEfficiency, "   2.9"},     // 9.9 / 3.412141
+        {ZoneField::HeatingEfficiency, ".8"},         // not converted
+        {ZoneField::FirstCost, "1900"},
+        {ZoneField::OccupancyProfile, "1"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(f[static_cast<std::size_t>(e.field)], e.text) << "field " << e.field;
+}
+
+TEST(BuildingTypeRules, WindowDefaultsTakeTheTypesPercentageAndTheirAverage)
+{
+    const struct {
+        float maximum;
+        int code;
+        const char* northSouth;
+        const char* eastWest;
+        const char* skylight;
+        int eastWestPercent;
+    } cases[] = {
+        {40, EnergyCode::Ashrae901_2010, " 40", " 40", "5", 40},  // not 0.5 x 40 + 40 = 60
+        {40, EnergyCode::Ashrae901_2016, " 40", " 40", "3", 40},
+        {25, EnergyCode::Ashrae189_2017, " 25", " 25", "3", 25},
+        {0, EnergyCode::None, " 0", " 0", "3", 0},
+    };
+    for (const auto& c : cases) {
+        const WindowDefaults w = typeWindowDefaults(c.maximum, c.code);
+        EXPECT_EQ(w.texts[Facade::North], c.northSouth);
+        EXPECT_EQ(w.texts[Facade::South], c.northSouth);
+        EXPECT_EQ(w.texts[Facade::East], c.eastWest);
+        EXPECT_EQ(w.texts[Facade::West], c.eastWest);
+        EXPECT_EQ(w.texts[Facade::Roof], c.skylight);
+        EXPECT_EQ(w.percents[Facade::East], c.eastWestPercent);
+        EXPECT_EQ(w.percents[Facade::Roof], c.code == EnergyCode::Ashrae901_2010 ? 5 : 3);
+    }
+}
+
+// An application folder with the shipped building-type, HVAC and economics files.
+class BuildingTypeChoiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* file : {"Codes/BType10.8-Defaults.txt", "Codes/HVAC-Eff-90.txt", "Codes/HVAC-Eff-gb.txt",
+                                 "Codes/Economics.txt", "Bldg-Prop/ENV-Clim-4.txt"})
+            app.write(file, testsupport::readFile(std::string(SOURCE_DIR) + "/data/" + file));
+        model = std::make_unique<ProjectModel>();
+        model->appPath = app.path();
+        model->vocabulary.todayYear = 2026;
+        model->identity.energyCode = EnergyCode::Ashrae901_2016;
+        model->envelope.economizerDefault = "Yes";
+        for (int z = 1; z <= maxZones; ++z)
+            model->zoning.zones[static_cast<std::size_t>(z)].fields[ZoneField::FirstCost] = "untouched";
+        model->zoning.zones[1].fields[ZoneField::FloorArea] = " 2500";
+        model->zoning.zones[1].fields[ZoneField::People] = " 12";
+    }
+
+    InfoBoxes choose(int type)
+    {
+        InfoBoxes boxes;
+        boxes[ProjectInfoField::ProjectName] = "Tower";
+        applyBuildingTypeChoice(*model, readBuildingTypeChoice(*model, type), boxes);
+        return boxes;
+    }
+
+    test::TempAppFolder app;
+    std::unique_ptr<ProjectModel> model;
+};
+
+TEST_F(BuildingTypeChoiceTest, AnOfficeFillsProjectZonesEconomicsAndWindows)
+{
+    const InfoBoxes boxes = choose(26);
+    const ProjectModel& m = *model;
+    EXPECT_EQ(m.identity.buildingType, 26);
+    EXPECT_EQ(boxes[ProjectInfoField::BuildingType], "Office Building.. 26");
+    EXPECT_EQ(boxes[ProjectInfoField::ProjectName], "Tower");  // typed boxes stay
+    EXPECT_EQ(boxes[ProjectInfoField::Description], "Project Description not entered");
+    EXPECT_EQ(boxes[ProjectInfoField::EvaluationYear], "2026");
+    EXPECT_EQ(boxes[ProjectInfoField::OccupiedDays], "5");
+    EXPECT_EQ(boxes[ProjectInfoField::Holidays], "10");
+    EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::BuildingType], boxes[ProjectInfoField::BuildingType]);
+    EXPECT_FLOAT_EQ(m.catalog.defaultAreaPerPerson, 200);
+
+    for (int z : {1, 50, 98}) {
+        const ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
+        EXPECT_EQ(zone.fields[ZoneField::LightingPower], ".79") << z;
+        EXPECT_EQ(zone.fields[ZoneField::OutdoorAir], "CS .085") << z;
+        EXPECT_EQ(zone.fields[ZoneField::FirstCost], "1900") << z;
+        EXPECT_FLOAT_EQ(zone.areaPerPerson, 200) << z;
+        EXPECT_EQ(zone.naturalVentilation, "No") << z;
+        EXPECT_EQ(zone.economizer, "Yes") << z;
+    }
+    EXPECT_EQ(m.zoning.zones[1].fields[ZoneField::People], " 12");  // a zone with a floor area keeps its people
+    EXPECT_EQ(m.zoning.zones[2].fields[ZoneField::People], " ");
+    EXPECT_EQ(m.zoning.zones[99].fields[ZoneField::FirstCost], "untouched");
+    EXPECT_EQ(m.zoning.zones[99].daylighting, "No");
+    EXPECT_EQ(m.zoning.zones[100].daylighting, "");
+
+    EXPECT_EQ(m.economy.economics[EconomicsField::ElectricityCost], "0.1241  ");
+    EXPECT_EQ(m.economy.demandChargeFlag, "N ");
+    EXPECT_EQ(m.economy.demandCaption, "N ");
+
+    // The file's own 40 % for the office, east and west at the average.
+    EXPECT_EQ(m.zoning.windowPercentByFacade, (std::array<int, facadeCount>{40, 40, 40, 40, 3}));
+    EXPECT_EQ(m.zoning.savedWindowPercentByFacade, m.zoning.windowPercentByFacade);
+    EXPECT_EQ(m.zoning.windowSizer.percentTexts[Facade::East], " 40");
+    EXPECT_FLOAT_EQ(m.zoning.windowRatioByFacade[Facade::Roof], 0.03f);
+    EXPECT_EQ(m.session.workflowSteps[WorkflowStep::ProjectInformation], 1);
+    EXPECT_EQ(m.session.typeDefaultsApplied, 1);
+}
+
+TEST_F(BuildingTypeChoiceTest, ASecondChoiceMarksTheTypesProfileSlotInUse)
+{
+    choose(26);
+    EXPECT_EQ(model->profiles.projectProfiles[ProfileKind::Occupancy][1].slotNumber, "");
+    choose(34);  // Retail/Mall Stores: profile set 2, its own 40 %
+    for (int kind = 1; kind <= profileKindCount; ++kind)
+        EXPECT_EQ(model->profiles.projectProfiles[static_cast<std::size_t>(kind)][2].slotNumber, " 2") << kind;
+    EXPECT_EQ(model->zoning.windowPercentByFacade[Facade::North], 40);
+}
+
+TEST_F(BuildingTypeChoiceTest, CodeDefaultsFollowTheTypesCategoryOnceTheClimateZoneIsKnown)
+{
+    EXPECT_FALSE(loadCodeAssembliesForType(*model));  // no site yet: the weather step loads them
+    model->weather.climateZone = " 4A";
+    ASSERT_TRUE(loadCodeAssembliesForType(*model));  // no type: nonresidential
+    EXPECT_EQ(model->envelope.wallTypes[5].uFactor, "  .104");
+    choose(33);  // Residence/Lowrise
+    ASSERT_TRUE(loadCodeAssembliesForType(*model));
+    EXPECT_EQ(model->envelope.wallTypes[5].uFactor, "   .09");
+}
+
+TEST_F(BuildingTypeChoiceTest, SiProjectsTakeConvertedEconomics)
+{
+    model->identity.unitSystem = UnitSystem::SI;
+    choose(26);
+    EXPECT_EQ(model->economy.economics[EconomicsField::GasCost], "  9.57");   // 1.01 $/therm in $/GJ
+    EXPECT_EQ(model->economy.economics[EconomicsField::WaterCost], "   3.7");  // 14 $/1000 gal in $/1000 L
+    EXPECT_FLOAT_EQ(model->catalog.defaultAreaPerPerson, 19);
+}
+
+TEST_F(BuildingTypeChoiceTest, AnyMissingOrDamagedFileChangesNothing)
+{
+    const std::string good = app.read("Codes/BType10.8-Defaults.txt");
+    std::string noDensity = good;
+    const std::size_t office = noDensity.find("\"Office Building\",");
+    noDensity.replace(noDensity.find(",12,5,", office), 6, ",12,0,");
+    const struct {
+        const char* file;
+        std::string content;  // empty: the file is missing
+        const char* named;
+    } cases[] = {
+        {"Codes/BType10.8-Defaults.txt", "", "BType10.8-Defaults.txt"},
+        {"Codes/BType10.8-Defaults.txt", noDensity, "BType10.8-Defaults.txt"},
+        {"Codes/HVAC-Eff-90.txt", "", "HVAC-Eff-90.txt"},
+        {"Codes/HVAC-Eff-90.txt", "heading\r\nheading\r\nheading\r\n 1, \"a\", \"b\", \"c\", 4.0\r\n", "HVAC-Eff-90.txt"},
+        {"Codes/Economics.txt", "", "Economics.txt"},
+        {"Codes/Economics.txt", "heading\r\n25\r\n20\r\n", "Economics.txt"},
+    };
+    for (const auto& c : cases) {
+        const std::string saved = app.read(c.file);
+        std::filesystem::remove(app.file(c.file));
+        if (!c.content.empty())
+            app.write(c.file, c.content);
+        try {
+            readBuildingTypeChoice(*model, 26);
+            ADD_FAILURE() << c.file << ": no error";
+        } catch (const BuildingTypeFileError& failure) {
+            EXPECT_NE(failure.path.find(c.named), std::string::npos) << failure.path;
+        }
+        EXPECT_EQ(model->identity.buildingType, 0);
+        EXPECT_EQ(model->catalog.buildingTypeNames[26], "");
+        app.write(c.file, saved);
+    }
+}
+
+TEST(BuildingTypeRules, ShippedTypesAllReadWithTheirSystemsAndEconomics)
+{
+    test::TempAppFolder app;
+    for (const char* file : {"Codes/BType10.8-Defaults.txt", "Codes/HVAC-Eff-90.txt", "Codes/HVAC-Eff-gb.txt",
+                             "Codes/Economics.txt"})
+        app.write(file, testsupport::readFile(std::string(SOURCE_DIR) + "/data/" + file));
+    ProjectModel m;
+    m.appPath = app.path();
+    for (int code : {EnergyCode::Ashrae901_2016, EnergyCode::Ashrae189_2017}) {
+        m.identity.energyCode = code;
+        for (int type = 1; type <= buildingTypeCount; ++type) {
+            const BuildingTypeChoice choice = readBuildingTypeChoice(m, type);
+            EXPECT_EQ(choice.catalog.buildingTypeNames[static_cast<std::size_t>(type)],
+                      buildingTypeMenuNames[static_cast<std::size_t>(type)]);
+            EXPECT_GT(choice.hvac.seer, 0) << type;
+            EXPECT_GT(choice.areaPerPerson, 0) << type;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace haldrix

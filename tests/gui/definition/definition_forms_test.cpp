@@ -1,0 +1,324 @@
+// The definition forms in the running shell: the ways in and out of each, and the faults their
+// rules mend as the user meets them.
+#include "definition/ashrae901_form.h"
+#include "definition/code_option_form.h"
+#include "definition/economics_form.h"
+#include "definition/project_info_form.h"
+#include "definition/window_sizer_form.h"
+#include "gui/support/shell_fixture.h"
+#include "model/project/project_model.h"
+#include "shell/main_menu_form.h"
+#include "shell/main_menu_state.h"
+#include "sketch/draw_form.h"
+#include "weather/weather_form.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace haldrix {
+namespace {
+
+class DefinitionForms : public test::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        shell->start(2026, 3, 7);
+        StartupForm& startup = shell->forms().form<StartupForm>();
+        messages.answers.push_back(MessageAnswer::No);
+        control<QRadioButton>(startup, "unitnum_1").click();
+        control<QPushButton>(startup, "continue").click();
+        messages.shown.clear();
+    }
+    const ProjectModel& model() const { return document->model(); }
+    MainMenuState& menu() { return shell->menuState(); }
+    bool shownWithTitle(const std::string& title) const
+    {
+        for (const auto& box : messages.shown)
+            if (box.title == title)
+                return true;
+        return false;
+    }
+    bool shownMentioning(const std::string& words) const
+    {
+        for (const auto& box : messages.shown)
+            if ((box.title + box.text).find(words) != std::string::npos)
+                return true;
+        return false;
+    }
+    void chooseCode(int code)
+    {
+        document->edit(wholeProject, [code](ProjectModel& m) {
+            m.identity.energyCode = code;
+            m.identity.energyCodeCaption = m.vocabulary.energyCodeNames[static_cast<std::size_t>(code)];
+            m.session.workflowSteps[WorkflowStep::EnergyCodeStep] = 1;
+        });
+    }
+    void typeInto(QLineEdit& box, const QString& text)
+    {
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClicks(&box, text);
+    }
+};
+
+TEST_F(DefinitionForms, NoToTheConfirmationKeepsTheCodeTheScreenShows)
+{
+    chooseCode(EnergyCode::Ashrae901_2016);
+    shell->refreshMainMenu();
+    const std::string hint = menu().codeHint;
+    shell->showCodeOptions();
+    CodeOptionForm& form = shell->forms().form<CodeOptionForm>();
+    EXPECT_FALSE(shell->mainMenu().isVisible());
+    messages.answers = {MessageAnswer::No};  // "Is this correct?"
+    control<QToolButton>(form, "Image1_1").click();
+    EXPECT_EQ(lastTitle(), "Standards Selection");
+    EXPECT_EQ(lastText(), "You've selected the ASHRAE Standard 189.1-2017 (Green Buildings)\rIs this correct?");
+    EXPECT_EQ(model().identity.energyCode, EnergyCode::Ashrae901_2016);
+    EXPECT_EQ(menu().codeHint, hint);
+    EXPECT_TRUE(menu().visible("Image8_0"));
+
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::Ok};
+    control<QToolButton>(form, "Image1_1").click();
+    EXPECT_EQ(model().identity.energyCode, EnergyCode::Ashrae189_2017);
+    EXPECT_EQ(model().identity.projectInfo[ProjectInfoField::EnergyCodeName], "189.1-2017 (Green Buildings)");
+    EXPECT_EQ(menu().codeHint, "189.1-2017 (Green Buildings) is specified.");
+    EXPECT_TRUE(menu().visible("Image8_1"));
+    EXPECT_TRUE(menu().enabled("projectinformation"));
+
+    // Its title bar goes back to the main menu, as "<< Main Menu" does.
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+}
+
+TEST_F(DefinitionForms, TheVersionIconMarksTheStepOnlyOnceAVersionIsChosen)
+{
+    control<QToolButton>(shell->mainMenu(), "Image7_5").click();
+    Ashrae901Form& versions = shell->forms().form<Ashrae901Form>();
+    ASSERT_TRUE(versions.isVisible());
+    EXPECT_EQ(model().session.workflowSteps[WorkflowStep::EnergyCodeStep], 0);
+    EXPECT_EQ(model().identity.energyCode, EnergyCode::None);
+    EXPECT_EQ(menu().codeHint.find("is specified."), std::string::npos);
+
+    control<QRadioButton>(versions, "Option1_1").click();
+    EXPECT_EQ(model().identity.energyCode, EnergyCode::Ashrae901_2016);
+    EXPECT_EQ(model().session.workflowSteps[WorkflowStep::EnergyCodeStep], 1);
+    EXPECT_EQ(menu().codeHint, "90.1-2016 (Latest Version) is specified.");
+    EXPECT_TRUE(menu().enabled("Image1"));
+    control<QPushButton>(versions, "Return").click();
+    EXPECT_FALSE(versions.isVisible());
+    EXPECT_TRUE(menu().enabled("Image7_3"));
+
+    // The green-building icon chooses 189.1-2017 at once, with the sketch's stringency alert.
+    control<QToolButton>(shell->mainMenu(), "Image7_6").click();
+    EXPECT_EQ(model().identity.energyCode, EnergyCode::Ashrae189_2017);
+    EXPECT_TRUE(shownMentioning("Stringency Alert"));
+    EXPECT_TRUE(menu().visible("Image8_1"));
+}
+
+TEST_F(DefinitionForms, AMissingNoticeSwitchIsToldOnceAndTheWeatherFormOpens)
+{
+    document->edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.weatherDataSet = 1; });
+    std::filesystem::remove(app.file("temp/wthChange.txt"));
+    std::filesystem::remove(app.file("Codes/wthChange.txt"));
+    for (int visit = 0; visit < 2; ++visit) {
+        shell->showMainMenu();
+        shell->weatherData();
+        EXPECT_TRUE(shell->forms().form<WeatherForm>().isVisible());
+    }
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(lastTitle(), "Weather Data");
+
+    // With the shipped switch the notice comes first; its Cancel turns it off for good.
+    app.write("Codes/wthChange.txt", "0\r\n");
+    messages.answers = {MessageAnswer::Cancel};
+    shell->weatherData();
+    EXPECT_EQ(lastTitle(), "Selecting a new climate zone will change code requirements.");
+    EXPECT_EQ(app.read("temp/wthChange.txt"), "1\r\n");
+    const std::size_t shown = messages.shown.size();
+    shell->weatherData();
+    EXPECT_EQ(messages.shown.size(), shown);
+}
+
+TEST_F(DefinitionForms, ProjectInformationNeedsACodeOrTheWeatherAndCancelsByItsTitleBar)
+{
+    shell->projectInformation();
+    EXPECT_EQ(lastTitle(), "Data missing");
+    ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+    EXPECT_FALSE(info.isVisible());
+
+    chooseCode(EnergyCode::Ashrae901_2010);
+    shell->projectInformation();
+    ASSERT_TRUE(info.isVisible());
+    EXPECT_FALSE(shell->mainMenu().isVisible());
+    EXPECT_EQ(info.boxText(ProjectInfoField::EnergyCodeName), "90.1-2010 (Basic Version)");
+    typeInto(control<QLineEdit>(info, "projectid_4"), "Final");
+    info.close();
+    EXPECT_FALSE(info.isVisible());
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+    EXPECT_EQ(model().identity.projectInfo[ProjectInfoField::DesignStage], "");
+}
+
+TEST_F(DefinitionForms, UndoLastInProjectInformationRestoresTheLastChanges)
+{
+    chooseCode(EnergyCode::Ashrae901_2010);
+    shell->projectInformation();
+    ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+    typeInto(control<QLineEdit>(info, "projectid_5"), "Scheme 2");
+    typeInto(control<QLineEdit>(info, "projectid_1"), "Annex");
+    EXPECT_EQ(model().identity.projectName, "Annex");  // the name goes to the project at once
+    control<QPushButton>(info, "undobutton").click();
+    EXPECT_EQ(info.boxText(ProjectInfoField::ProjectName), "");
+    EXPECT_EQ(model().identity.projectName, "");
+    EXPECT_EQ(info.boxText(ProjectInfoField::SchemeNumber), "Scheme 2");
+    control<QPushButton>(info, "undobutton").click();
+    EXPECT_EQ(info.boxText(ProjectInfoField::SchemeNumber), "");
+}
+
+TEST_F(DefinitionForms, AFailedBuildingTypeChoiceAppliesNothing)
+{
+    chooseCode(EnergyCode::Ashrae901_2016);
+    std::filesystem::remove(app.file("Codes/Economics.txt"));
+    shell->projectInformation();
+    ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+    info.chooseBuildingType(26);
+    EXPECT_TRUE(shownWithTitle("File Name"));
+    EXPECT_EQ(model().identity.buildingType, 0);
+    EXPECT_EQ(model().session.workflowSteps[WorkflowStep::ProjectInformation], 0);
+    EXPECT_EQ(model().session.typeDefaultsApplied, 0);
+    EXPECT_EQ(model().zoning.zones[1].fields[ZoneField::LightingPower], "");
+    EXPECT_EQ(info.boxText(ProjectInfoField::BuildingType), "");
+}
+
+TEST_F(DefinitionForms, ChangingTheTypeAsksFirstAndTheSameTypeChangesNothing)
+{
+    chooseCode(EnergyCode::Ashrae901_2016);
+    shell->projectInformation();
+    ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+    info.chooseBuildingType(26);
+    ASSERT_EQ(model().identity.buildingType, 26);
+    EXPECT_TRUE(info.isVisible());
+
+    messages.answers = {MessageAnswer::No};
+    info.chooseBuildingType(34);
+    EXPECT_EQ(lastTitle(), "Alert!  Building type change will change Code Requirements!");
+    EXPECT_EQ(model().identity.buildingType, 26);
+
+    info.chooseBuildingType(26);
+    EXPECT_EQ(lastTitle(), "Bldg type same as current.");
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+
+    messages.answers = {MessageAnswer::Yes};
+    info.chooseBuildingType(34);
+    EXPECT_EQ(model().identity.buildingType, 34);
+    EXPECT_TRUE(menu().enabled("Image7_5"));
+
+    // A new project takes the same type's defaults again.
+    shell->newProject();
+    chooseCode(EnergyCode::Ashrae901_2016);
+    messages.shown.clear();
+    shell->projectInformation();
+    info.chooseBuildingType(34);
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle();
+    EXPECT_EQ(model().identity.projectInfo[ProjectInfoField::BuildingType], "Retail/Mall Stores.. 34");
+    EXPECT_EQ(model().session.workflowSteps[WorkflowStep::ProjectInformation], 1);
+}
+
+TEST_F(DefinitionForms, TypedEconomicsSurviveTheDemandFormAndCancelStoresNone)
+{
+    shell->economicsData();
+    EconomicsForm& economics = shell->forms().form<EconomicsForm>();
+    ASSERT_TRUE(economics.isVisible());
+    typeInto(control<QLineEdit>(economics, "economics_5"), "0.15");
+    QTest::keyClicks(&control<QLineEdit>(economics, "economics_7"), "x");
+    EXPECT_EQ(lastText(), "You should use numerical value.");
+    EXPECT_EQ(economics.boxText(EconomicsField::GasCost), "");
+
+    control<QToolButton>(economics, "demand").click();
+    DemandChargeForm& demand = shell->forms().form<DemandChargeForm>();
+    EXPECT_FALSE(economics.isEnabled());
+    demand.close();  // the title bar cancels the schedule
+    EXPECT_TRUE(economics.isEnabled());
+    EXPECT_EQ(economics.boxText(EconomicsField::ElectricityCost), "0.15");
+    EXPECT_EQ(economics.demandCaption(), "Y");
+
+    control<QPushButton>(economics, "okey").click();
+    EXPECT_EQ(lastText(), "Please enter the demand charge schedule.");
+    EXPECT_TRUE(economics.isVisible());
+
+    control<QLineEdit>(economics, "economics_5").setFocus();
+    control<QPushButton>(economics, "Undo").click();
+    EXPECT_EQ(economics.boxText(EconomicsField::ElectricityCost), "");
+    economics.close();
+    EXPECT_FALSE(economics.isVisible());
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+    EXPECT_EQ(model().economy.economics[EconomicsField::ElectricityCost], "");
+    EXPECT_EQ(model().session.workflowSteps[WorkflowStep::Economics], 0);
+    EXPECT_EQ(model().economy.demandChargeFlag, "Y");  // the answer was the project's at once
+}
+
+TEST_F(DefinitionForms, TheSizerChecksAgainstTheCodeAndItsTitleBarCancels)
+{
+    chooseCode(EnergyCode::Ashrae901_2016);
+    document->edit(wholeProject, [](ProjectModel& m) {
+        m.identity.buildingType = 26;
+        m.catalog.buildingTypes[26].maxWindowWallPercent = 40;
+        m.weather.climateZone = "5A";
+        m.zoning.savedWindowPercentByFacade = {40, 40, 40, 40, 3};
+        m.zoning.windowPercentByFacade = {40, 40, 40, 40, 3};
+    });
+    WindowSizerForm& sizer = shell->forms().form<WindowSizerForm>();
+    sizer.showForm();
+    EXPECT_EQ(sizer.percentBox(Facade::East).text(), " 40");
+    QTest::keyClicks(&sizer.projectionFactorBox(Facade::East), "a-");
+    EXPECT_EQ(sizer.projectionFactorBox(Facade::East).text(), ".25");
+    control<QPushButton>(sizer, "Apply").click();
+    EXPECT_EQ(lastTitle(), "Window Area limit exceeded.");
+    EXPECT_EQ(sizer.percentBox(Facade::West).text(), " 20");
+    EXPECT_TRUE(sizer.isVisible());
+    control<QPushButton>(sizer, "Apply").click();  // nothing left to correct: committed at once
+    EXPECT_EQ(lastTitle(), "Window Areas Have Been Applied");
+    EXPECT_FALSE(sizer.isVisible());
+    EXPECT_EQ(model().zoning.windowPercentByFacade[Facade::West], 20);
+
+    sizer.showForm();
+    sizer.close();
+    EXPECT_EQ(model().zoning.windowPercentByFacade[Facade::West], 40);
+}
+
+TEST_F(DefinitionForms, EveryControlHasAnAccessibleName)
+{
+    FormRegistry& forms = shell->forms();
+    QWidget* all[] = {&forms.form<CodeOptionForm>(), &forms.form<Ashrae901Form>(), &forms.form<ProjectInfoForm>(),
+                      &forms.form<EconomicsForm>(), &forms.form<DemandChargeForm>(), &forms.form<WindowSizerForm>()};
+    for (QWidget* form : all) {
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                                 qobject_cast<QPlainTextEdit*>(w);
+            if (!control || w->objectName().startsWith("qt_") || w->objectName().isEmpty())
+                continue;
+            const auto* button = qobject_cast<QAbstractButton*>(w);
+            const QString name = !w->accessibleName().isEmpty() ? w->accessibleName()
+                                 : button                        ? button->text()
+                                                                 : QString();
+            EXPECT_FALSE(name.trimmed().isEmpty()) << form->objectName().toStdString() << ": "
+                                                   << w->objectName().toStdString();
+        }
+        for (QAction* action : form->findChildren<QAction*>()) {
+            if (!action->objectName().isEmpty()) {
+                EXPECT_FALSE(action->text().isEmpty()) << action->objectName().toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace haldrix

@@ -1,0 +1,205 @@
+#include "definition/project_info_rules.h"
+
+#include "model/project/project_model.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace haldrix {
+namespace {
+
+class ProjectInfoRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m = std::make_unique<ProjectModel>();
+        for (int i = 0; i < infoBoxCount; ++i)
+            m->identity.projectInfo[static_cast<std::size_t>(i)] = "p" + std::to_string(i);
+        m->identity.energyCode = EnergyCode::Ashrae901_2016;
+        m->identity.energyCodeCaption = "90.1-2016 (Latest Version)";
+        m->identity.projectName = "Tower";
+        form.activate(*m);
+    }
+    // Types `text` into a box key by key, as the filter lets it through.
+    std::string type(int box, const std::string& text)
+    {
+        std::string now = form.box(box);
+        for (char key : text)
+            if (form.key(*m, box, key).accepted)
+                form.edited(box, now += key);
+        return form.box(box);
+    }
+    std::unique_ptr<ProjectModel> m;
+    ProjectInfoFormState form;
+};
+
+TEST_F(ProjectInfoRules, ActivationShowsTheProjectAndItsCode)
+{
+    const InfoActivation view = form.activate(*m);
+    EXPECT_EQ(view.caption, "Project Information:... Tower  90.1-2016 (Latest Version)");
+    EXPECT_EQ(view.areaUnit, "sq.ft");
+    EXPECT_EQ(form.box(ProjectInfoField::Location), "p3");
+    EXPECT_EQ(form.box(ProjectInfoField::EnergyCodeName), "90.1-2016 (Latest Version)");
+    m->identity.unitSystem = UnitSystem::SI;
+    EXPECT_EQ(form.activate(*m).costUnit, "$/sq.m.");
+}
+
+TEST_F(ProjectInfoRules, ALaterActivationKeepsTypedBoxesAndTakesNewProjectValues)
+{
+    type(ProjectInfoField::DesignStage, "X");
+    m->identity.projectInfo[ProjectInfoField::Location] = "Denver, Colorado";  // the weather form's OK
+    form.activate(*m);
+    EXPECT_EQ(form.box(ProjectInfoField::DesignStage), "p4X");
+    EXPECT_EQ(form.box(ProjectInfoField::Location), "Denver, Colorado");
+    form.close();
+    form.activate(*m);
+    EXPECT_EQ(form.box(ProjectInfoField::DesignStage), "p4");
+}
+
+TEST_F(ProjectInfoRules, NumericBoxesTakeDigitsPointsAndBlanksOnly)
+{
+    const struct {
+        int box;
+        char key;
+        bool accepted;
+        bool numericMessage;
+    } cases[] = {
+        {ProjectInfoField::EvaluationYear, '2', true, false}, {ProjectInfoField::EvaluationYear, 'a', false, true},
+        {ProjectInfoField::FloorArea, '.', true, false},      {ProjectInfoField::FloorArea, '-', false, true},
+        {ProjectInfoField::ClimateZone, ' ', true, false},    {ProjectInfoField::SchemeNumber, 'a', true, false},
+        {ProjectInfoField::ProjectName, '-', true, false},
+    };
+    for (const auto& c : cases) {
+        const InfoKeyVerdict v = form.key(*m, c.box, c.key);
+        EXPECT_EQ(v.accepted, c.accepted) << c.box << " '" << c.key << "'";
+        EXPECT_EQ(v.numericMessage, c.numericMessage) << c.box;
+        EXPECT_EQ(v.beep, !c.accepted) << c.box;
+    }
+}
+
+TEST_F(ProjectInfoRules, OccupiedDaysStopAtSeven)
+{
+    m->identity.projectInfo[ProjectInfoField::OccupiedDays] = "";
+    form.close();
+    form.activate(*m);
+    const InfoKeyVerdict eight = form.key(*m, ProjectInfoField::OccupiedDays, '8');
+    EXPECT_FALSE(eight.accepted);
+    EXPECT_EQ(eight.notice->text, "Error. The maximum occupied days are 7 days per-week.");
+    EXPECT_EQ(type(ProjectInfoField::OccupiedDays, "71"), "7");
+    EXPECT_EQ(form.key(*m, ProjectInfoField::OccupiedDays, '1').notice->text,
+              "Error.  The maximum occupied days are 7 days per-week.");
+    EXPECT_EQ(type(ProjectInfoField::OccupiedDays, "0"), "70");  // typed, then refused by OK
+    EXPECT_EQ(form.confirm(*m)->text, "The maximum occupied days are 7 days per-week.");
+}
+
+TEST_F(ProjectInfoRules, NumericBoxesTakeElevenCharactersThenOnlyBackspace)
+{
+    m->identity.projectInfo[ProjectInfoField::ConstructionCost] = "";
+    form.close();
+    form.activate(*m);
+    EXPECT_EQ(type(ProjectInfoField::ConstructionCost, "1234567890123"), "12345678901");
+    EXPECT_TRUE(form.key(*m, ProjectInfoField::ConstructionCost, 8).accepted);
+}
+
+TEST_F(ProjectInfoRules, BoxesThatCannotBeTypedInSaySo)
+{
+    EXPECT_EQ(form.key(*m, ProjectInfoField::BuildingType, 'a').notice->text, "Select building type from menu");
+    EXPECT_FALSE(form.key(*m, ProjectInfoField::BuildingType, 'a').accepted);
+    m->session.projectFromFile = 1;
+    EXPECT_TRUE(form.key(*m, ProjectInfoField::BuildingType, 'a').accepted);
+    EXPECT_EQ(form.key(*m, ProjectInfoField::EnergyCodeName, 'a').notice->text, "Cannot be edited!");
+    EXPECT_EQ(ProjectInfoFormState::clicked(ProjectInfoField::BuildingType)->title, "Building Type, Non-edit item.");
+    EXPECT_FALSE(ProjectInfoFormState::clicked(ProjectInfoField::SchemeNumber));
+}
+
+TEST_F(ProjectInfoRules, OkChecksTheYearAndTheNumbersThenStoresEveryBox)
+{
+    const struct {
+        const char* year;
+        const char* area;
+        const char* refusal;
+    } cases[] = {
+        {"2026", "1200", nullptr},
+        {"", "1200", nullptr},
+        {"202a", "1200", "You should put the construction year."},
+        {"2026", "12x0", "Floor Area must be a number, not \"12x0\"."},  // pasted past the key filter
+    };
+    for (const auto& c : cases) {
+        form.close();
+        form.activate(*m);
+        form.edited(ProjectInfoField::EvaluationYear, c.year);
+        form.edited(ProjectInfoField::FloorArea, c.area);
+        form.edited(ProjectInfoField::OccupiedDays, "5");
+        for (int box : {ProjectInfoField::Rotation, ProjectInfoField::ConstructionCost, ProjectInfoField::Holidays})
+            form.edited(box, "0");
+        const auto refusal = form.confirm(*m);
+        if (c.refusal) {
+            ASSERT_TRUE(refusal) << c.year << " " << c.area;
+            EXPECT_EQ(refusal->text, c.refusal);
+            EXPECT_EQ(m->identity.projectInfo[ProjectInfoField::OccupiedDays], "p10");
+        } else {
+            EXPECT_FALSE(refusal) << c.year << " " << c.area;
+            EXPECT_EQ(m->identity.projectInfo[ProjectInfoField::FloorArea], c.area);
+            m->identity.projectInfo[ProjectInfoField::OccupiedDays] = "p10";
+        }
+    }
+}
+
+TEST_F(ProjectInfoRules, UndoLastRestoresTheLastChangesInTurnAndCancelDropsTheRest)
+{
+    form.edited(ProjectInfoField::SchemeNumber, "Scheme 2");
+    form.edited(ProjectInfoField::DesignStage, "Final");
+    form.edited(ProjectInfoField::DesignStage, "Final design");
+    form.edited(ProjectInfoField::ProjectName, "Annex");
+    ProjectInfoFormState::applyToProject(*m, ProjectInfoField::ProjectName, "Annex");
+    EXPECT_EQ(m->identity.projectName, "Annex");
+    EXPECT_EQ(form.undo(), ProjectInfoField::ProjectName);
+    EXPECT_EQ(form.box(ProjectInfoField::ProjectName), "p1");
+    EXPECT_EQ(form.undo(), ProjectInfoField::DesignStage);
+    EXPECT_EQ(form.box(ProjectInfoField::DesignStage), "p4");
+    EXPECT_EQ(form.box(ProjectInfoField::SchemeNumber), "Scheme 2");
+    EXPECT_EQ(form.undo(), ProjectInfoField::SchemeNumber);
+    EXPECT_FALSE(form.undo());
+
+    form.edited(ProjectInfoField::SchemeNumber, "Scheme 3");
+    form.cancel(*m);
+    EXPECT_EQ(form.box(ProjectInfoField::SchemeNumber), "p5");
+}
+
+TEST_F(ProjectInfoRules, RotationAndFloorAreaReachTheProjectAtOnce)
+{
+    m->identity.projectInfo[ProjectInfoField::Rotation] = " 15";
+    form.close();
+    form.activate(*m);
+    form.edited(ProjectInfoField::Rotation, " 45");
+    ProjectInfoFormState::applyToProject(*m, ProjectInfoField::Rotation, " 45");
+    EXPECT_FLOAT_EQ(m->sketch.buildingRotation, 45);
+    form.cancel(*m);  // the typed rotation goes back with its box
+    EXPECT_FLOAT_EQ(m->sketch.buildingRotation, 15);
+
+    EXPECT_TRUE(ProjectInfoFormState::reachesProject(ProjectInfoField::Rotation));
+    EXPECT_FALSE(ProjectInfoFormState::reachesProject(ProjectInfoField::SchemeNumber));
+    ProjectInfoFormState::applyToProject(*m, ProjectInfoField::Rotation, " 30");
+    ProjectInfoFormState::applyToProject(*m, ProjectInfoField::FloorArea, " 30");
+    EXPECT_FLOAT_EQ(m->sketch.buildingRotation, 30);
+    EXPECT_EQ(m->session.orientationChanged, 1);
+    EXPECT_EQ(m->session.floorAreaChanged, 1);
+}
+
+TEST_F(ProjectInfoRules, TheHintAndTheBuildingTypeMenuNotice)
+{
+    m->session.workflowSteps[WorkflowStep::Weather] = 1;
+    EXPECT_TRUE(infoHintBlinks(*m));
+    EXPECT_FALSE(buildingTypeMenuNotice(*m));
+    m->session.workflowSteps[WorkflowStep::ProjectInformation] = 1;
+    EXPECT_FALSE(infoHintBlinks(*m));
+    m->identity.energyCode = EnergyCode::None;
+    EXPECT_EQ(buildingTypeMenuNotice(*m)->title, "Energy code not specified..");
+    m->session.buildingTypeUnset = 0;
+    EXPECT_FALSE(buildingTypeMenuNotice(*m));
+}
+
+}  // namespace
+}  // namespace haldrix

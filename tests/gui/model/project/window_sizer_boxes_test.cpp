@@ -1,0 +1,39 @@
+#include "model/project/window_sizer_boxes.h"
+
+#include "model/project/project_model.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace haldrix {
+namespace {
+
+TEST(WindowSizerBoxes, LoadedFromTheCommittedPercentagesOnFirstUse)
+{
+    auto m = std::make_unique<ProjectModel>();
+    m->zoning.windowPercentByFacade = {30, 20, 40, 15, 5};
+    EXPECT_EQ(projectionFactorText(*m, Facade::North), "0.");
+    EXPECT_EQ(projectionFactorText(*m, Facade::West), ".25");
+    EXPECT_EQ(m->zoning.windowSizer.percentTexts[Facade::South], " 40");
+    EXPECT_FLOAT_EQ(windowRatio(*m, Facade::Roof), 0.05f);
+
+    // A box's text sets its ratio; projection factors keep only digits and points.
+    setWindowPercentText(*m, Facade::East, "25.5 %");
+    EXPECT_FLOAT_EQ(windowRatio(*m, Facade::East), 0.255f);
+    setProjectionFactorText(*m, Facade::South, "-0.3a");
+    EXPECT_EQ(projectionFactorText(*m, Facade::South), "0.3");
+    EXPECT_EQ(projectionFactorDigits("1 . 2x"), "1.2");
+
+    // Loading again changes nothing; a new project or a read starts the boxes anew.
+    m->zoning.windowPercentByFacade[Facade::East] = 10;
+    loadWindowSizer(*m);
+    EXPECT_EQ(m->zoning.windowSizer.percentTexts[Facade::East], "25.5 %");
+    m->startReadProject();
+    EXPECT_FALSE(m->zoning.windowSizer.loaded);
+    EXPECT_EQ(projectionFactorText(*m, Facade::South), ".25");
+    EXPECT_EQ(m->zoning.windowSizer.percentTexts[Facade::East], " 10");
+}
+
+}  // namespace
+}  // namespace haldrix
