@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,56 @@ TEST(ValueRanges, EveryRealClimateLiesWithin)
         }
     }
     EXPECT_EQ(stations, 594);
+}
+
+// The desktop program's city weather database (743 cities, real typical years and estimates from
+// climate normals) writes the site line and the monthly statistics of a project: every city lies
+// within the ranges, and so do the design temperatures its statistics give.
+TEST(ValueRanges, EveryCityOfTheWeatherDatabaseLiesWithin)
+{
+    const ValueRange* monthly[8] = {&ranges::kMeanDryBulb, &ranges::kDeviation,   &ranges::kMeanMaximum,
+                                    &ranges::kDeviation,   &ranges::kMeanDewPoint, &ranges::kDeviation,
+                                    &ranges::kDailySolar,  &ranges::kMeanWind};
+    int cities = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / "data" / "Weather")) {
+        if (entry.path().extension() != ".asc")
+            continue;
+        const std::vector<std::string> lines = testsupport::linesOf(testsupport::readFile(entry.path()));
+        for (std::size_t i = 0; i + 9 < lines.size(); ++i) {
+            if (lines[i].empty() || lines[i][0] != '"' || lines[i + 1].empty() || lines[i + 1][0] != '"')
+                continue;
+            // "name" "station" latitude longitude meridian elevation, then eight rows of 12 months.
+            std::istringstream site(lines[i + 1].substr(lines[i + 1].rfind('"') + 1));
+            float lat = NAN, lon = NAN, meridian = NAN, elevation = NAN;
+            site >> lat >> lon >> meridian >> elevation;
+            SCOPED_TRACE(lines[i + 1]);
+            EXPECT_TRUE(ranges::kLatitude.holds(lat));
+            EXPECT_TRUE(ranges::kLongitude.holds(lon));
+            EXPECT_TRUE(ranges::kTimeMeridian.holds(meridian));
+            EXPECT_TRUE(ranges::kElevation.holds(elevation));
+            float rows[8][12];
+            for (int r = 0; r < 8; ++r) {
+                std::istringstream row(lines[i + 2 + static_cast<std::size_t>(r)]);
+                for (float& v : rows[r]) {
+                    v = NAN;
+                    row >> v;
+                    EXPECT_TRUE(monthly[r]->holds(v)) << "row " << r + 1;
+                }
+            }
+            // The design temperatures of the statistics: the warmest mean maximum plus 2.11
+            // deviations, and the coldest day's pair of mean and maximum less 2.11 deviations.
+            float summer = -1e9f, winter = 1e9f;
+            for (int m = 0; m < 12; ++m) {
+                summer = std::max(summer, rows[2][m] + 2.11f * rows[3][m]);
+                winter = std::min(winter, 2.0f * (rows[0][m] - 2.11f * rows[1][m]) - (rows[2][m] - 2.11f * rows[3][m]));
+            }
+            EXPECT_TRUE(ranges::kSummerDesign.holds(summer));
+            EXPECT_TRUE(ranges::kWinterDesign.holds(winter));
+            ++cities;
+            i += 9;
+        }
+    }
+    EXPECT_EQ(cities, 743);
 }
 
 TEST(ValueRanges, RulesAndShownValues)
