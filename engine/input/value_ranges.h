@@ -86,10 +86,11 @@ inline constexpr ValueRange kSolarHeatGain{"SOLAR HEAT GAIN COEFFICIENT", "", 0.
 inline constexpr ValueRange kEmissivity{"EMISSIVITY", "", 0.0f, 1.0f};
 inline constexpr ValueRange kVisibleTransmittance{"VISIBLE TRANSMITTANCE", "", 0.0f, 1.0f};
 
-// Use profiles: percentages, the fans' on value and thermostat set points.
+// Use profiles: percentages, the fans' on value and thermostat set points, which take in a
+// freezer warehouse's -40 F and a cooling set point raised high to leave a zone uncooled.
 inline constexpr ValueRange kPercent{"VALUE", "%", 0.0f, 100.0f};
 inline constexpr ValueRange kFanValue{"VALUE", "", 0.0f, 1.0f};
-inline constexpr ValueRange kSetPoint{"SET POINT", "F", 32.0f, 120.0f};
+inline constexpr ValueRange kSetPoint{"SET POINT", "F", -40.0f, 150.0f};
 
 // Zones.
 inline constexpr ValueRange kZoneArea{"FLOOR AREA", "SQ.FT.", 0.0f, 1.0e7f};

@@ -141,6 +141,10 @@ void checkYearSummary(Checks& c, const YearSummaryFigures& y)
 void checkZoneDesign(Checks& c, const ZoneDesignFigures& d, int zones)
 {
     for (int z = 1; z <= zones; ++z) {
+        c.number("peak heating load", "kBtu/h", d.heatingLoad[z], z);
+        c.number("heating supply air", "cfm", d.heatingSupplyAir[z], z);
+        c.number("peak cooling load", "kBtu/h", d.coolingLoad[z], z);
+        c.number("supply air", "cfm", d.supplyAir[z], z);
         c.number("floor area", "sq.ft.", d.floorArea[z], z);
         c.number("electric heating capacity", "kW", d.electricHeating[z], z);
         c.number("hot water flow", "GPM", d.hotWaterFlow[z], z);
@@ -155,9 +159,25 @@ void checkZoneDesign(Checks& c, const ZoneDesignFigures& d, int zones)
                             d.roomLatentPart, d.coilLatentPart};
     for (float t : totals)
         c.number("total of the zone design table", "", t);
+    c.use("lighting first cost", "$", d.lightingCost);
+    c.use("HVAC first cost", "$", d.hvacCost);
+    c.use("yearly maintenance cost", "$", d.maintenanceCost);
     c.optionalNumber("air changes of the building", "per hour", d.airChangesTotal);
     c.optionalNumber("room sensible heat ratio", "", d.roomRatio);
     c.optionalNumber("coil sensible heat ratio", "", d.coilRatio);
+}
+
+void checkProfiles(Checks& c, const PeakDayFigures& peaks, const SeasonProfileFigures& seasons)
+{
+    for (int h = 1; h <= kHoursPerDay; ++h) {
+        c.use("summer peak day's electric demand", "kW", peaks.summerElectric[h]);
+        c.use("summer peak day's gas demand", "kBtu/h", peaks.summerGas[h]);
+        c.use("winter peak day's electric demand", "kW", peaks.winterElectric[h]);
+        c.use("winter peak day's gas demand", "kBtu/h", peaks.winterGas[h]);
+        for (int k = 1; k <= kSeasonKinds; ++k)
+            for (int q = 1; q <= kSeasons; ++q)
+                c.number("seasonal profile value", "", seasons.profile[h][k][q]);
+    }
 }
 
 void checkLifeCycleCosts(Checks& c, const LifeCycleFigures& l)
@@ -237,6 +257,7 @@ void endRunOnImpossibleResults(RunState& run)
     Checks c(run, kTheYear);
     checkYearSummary(c, run.yearEnd.summary);
     checkZoneDesign(c, run.yearEnd.zones, run.bldg.NZONE);
+    checkProfiles(c, run.yearEnd.peakDays, run.yearEnd.seasons);
     checkLifeCycleCosts(c, run.yearEnd.costs);
     c.loadState();
 

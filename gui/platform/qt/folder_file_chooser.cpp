@@ -24,6 +24,10 @@ FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
     folders_->setObjectName("Dir1");
     files_ = new QListWidget;
     files_->setObjectName("File1");
+    places_->setAccessibleName("Places");
+    path_->setAccessibleName("Folder");
+    folders_->setAccessibleName("Folders");
+    files_->setAccessibleName("Files");
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
