@@ -58,6 +58,11 @@ std::string meaningOfStatus(int status)
         return "the dates of the recorded weather file do not match the simulation period";
     case 2:
         return "the engine could not read its input";
+    case 3:
+        return "an output file could not be written (is the disk full?)";
+    case 4:
+        return "the run gave a result that cannot be (no number, a negative energy use or an impossible "
+               "temperature or humidity), so it was not reported as complete";
     default:
         return {};
     }

@@ -67,6 +67,11 @@ TEST(RunVerdict, CompleteOnlyWithStatusZeroAndTheSuccessLine)
               std::string::npos);
     EXPECT_NE(judgeEngineRun(RunType::HeatingAndCooling, notStarted, "").detail.find("No such file or directory"),
               std::string::npos);
+    // A status the engine did not explain in its log is explained by its meaning.
+    ProcessEnd impossible = normal;
+    impossible.exitStatus = 4;
+    const std::string guarded = judgeEngineRun(RunType::HeatingAndCooling, impossible, checkedLog).detail;
+    EXPECT_NE(guarded.find("This means that the run gave a result that cannot be"), std::string::npos) << guarded;
     // A reason the engine ends with its own full stop keeps one.
     const std::string fieldStop = "*** ENGINE STOPPED: Kcalc$.tmy, record 3, columns 5-8: \"ab\" is not a number.\r\n"
                                   "*** Exit status  2500\r\n";
