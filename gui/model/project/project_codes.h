@@ -131,10 +131,17 @@ struct BuildingType {
 };
 
 // The envelope column of the code tables a building type uses.
+// The catalogs of the main menu's database command, and the tables of the type picker.
+struct CatalogKind {
+    enum : int { Walls = 1, Windows = 2, Hvac = 3 };
+};
+
 struct BuildingCategory {
     enum : int { General = 1, Second = 2, Third = 3 };
 };
 int buildingCategoryOf(int buildingType);
+// "Residential", "Semiheated" or "Nonresidential": the category as the catalogs name it.
+const char* buildingCategoryCaption(int buildingType);
 
 // ---- Rules on codes --------------------------------------------------------------------------
 
