@@ -143,8 +143,6 @@ void ZoneListForm::back()
             "You have just sketched your building, but you have not opened zone(s) :  " + list +
                 ".   Do you really want to go to Main Menu ?",
             "Warning", MessageButtons::YesNo, MessageIcon::Exclamation);
-        context_.document().edit(ProjectGroup::Session,
-                                 [&](ProjectModel& m) { m.session.msgBoxAnswer = answer == MessageAnswer::Yes ? "6" : "7"; });
         if (answer != MessageAnswer::Yes)
             return;
     }

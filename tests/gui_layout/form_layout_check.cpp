@@ -88,6 +88,9 @@ void checkChildren(const QWidget& parent, std::vector<std::string>& faults)
             faults.push_back(describe(*child) + " at " + rectText(child->geometry()) + " lies outside " +
                              parent.objectName().toStdString() + " " + rectText(parent.rect()));
     }
+    // A chart's labels stand where its design puts them (ChartCanvas); their boxes may meet.
+    if (parent.property("placesChildrenByDesign").toBool())
+        return;
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             if (shown[i]->geometry().intersects(shown[j]->geometry()))

@@ -28,7 +28,6 @@ void applyStartupDefaults(ProjectModel& model)
 
 void ProjectModel::startNewProject()
 {
-    identity.savePromptPath = identity.projectFilePath;
     identity.projectFilePath = "NewProject.inp";
     session.reset(ProjectStart::NewProject);
     for (int i = 1; i <= 3; ++i)
