@@ -6,6 +6,10 @@
 #include "io/fortran_line.h"
 #include "io/free_format.h"
 #include "io/list_directed.h"
+#include "paths/file_path.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace tarv {
 
@@ -85,7 +89,11 @@ void readHvacTable(RunState& run)
 {
     Channel& file = run.files.input();
     const std::string name = hvacTableName(run.runctl.ICODE);
-    file.openExisting(std::string(files::kCodesFolder) + name);
+    // A table edited in the desktop program's HVAC catalog is kept in the working folder under
+    // the table's own name and is read in place of the shipped one.
+    std::error_code ec;
+    const bool edited = std::filesystem::is_regular_file(paths::resolvePath(name), ec);
+    file.openExisting(edited ? name : std::string(files::kCodesFolder) + name);
     std::string heading;
     for (int k = 0; k < kHvacHeadingLines; ++k)
         if (!file.readLine(heading))

@@ -2,6 +2,7 @@
 
 #include "model/data/building_type_defaults.h"
 #include "model/data/code_assemblies.h"
+#include "model/data/hvac_table.h"
 #include "model/files/project_file_writer.h"
 #include "model/text/rounding.h"
 #include "paths/file_path.h"
@@ -106,37 +107,18 @@ std::optional<float> typeAreaPerPerson(double density, int unitSystem)
     return area;
 }
 
-std::string hvacEfficiencyPath(const ProjectModel& model)
-{
-    const char* name = model.identity.energyCode == EnergyCode::Ashrae189_2017 ? "HVAC-Eff-gb.txt" : "HVAC-Eff-90.txt";
-    return paths::appFile(model.appPath, std::string("\\codes\\") + name);
-}
-
 HvacSystemDefaults readHvacSystem(const std::string& path, int system)
 {
-    if (system < 1)
+    const HvacTable table = readHvacTable(path);
+    const HvacSystemRecord* record = table.system(system);
+    if (!record)
         throw FileError(error_number::subscriptOutOfRange, path + ": there is no HVAC system " + std::to_string(system));
-    ShippedTextReader reader = ShippedTextReader::open(path);
-    for (int line = 0; line < system + 2; ++line)
-        reader.readLine();
-    if (reader.readInteger() != system)
-        throw FileError(error_number::typeMismatch,
-                        path + ", line " + std::to_string(reader.lineNumber()) + ": this is not HVAC system " +
-                            std::to_string(system));
-    for (int text = 2; text <= 4; ++text)
-        reader.readField();
     HvacSystemDefaults hvac;
-    hvac.staticPressure = reader.readNumber();
-    reader.readNumber();  // the same in Pa
-    hvac.seer = reader.readNumber();
-    reader.readNumber();  // COP
-    reader.readNumber();  // supply temperature, F
-    reader.readNumber();  // and C
-    hvac.firstCost = reader.readNumber();
-    hvac.maintenanceCost = reader.readNumber();
-    reader.readField();   // the heater
-    reader.readNumber();  // its heating type
-    hvac.heatingCop = reader.readNumber();
+    hvac.staticPressure = record->number(HvacValue::StaticPressureIn);
+    hvac.seer = record->number(HvacValue::Seer);
+    hvac.firstCost = record->number(HvacValue::FirstCost);
+    hvac.maintenanceCost = record->number(HvacValue::MaintenanceCost);
+    hvac.heatingCop = record->number(HvacValue::HeatingCop);
     return hvac;
 }
 
@@ -241,7 +223,7 @@ BuildingTypeChoice readBuildingTypeChoice(const ProjectModel& model, int type)
     }
     choice.catalog = scratch.catalog;
 
-    const std::string hvacPath = hvacEfficiencyPath(model);
+    const std::string hvacPath = hvacTablePath(model);
     try {
         const auto system = integerOf(choice.catalog.typeDefaults[19]);
         choice.hvac = readHvacSystem(hvacPath, system ? *system : 0);

@@ -38,10 +38,8 @@ struct HvacSystemDefaults {
     double maintenanceCost = 0;  // $ per ton and year
     double heatingCop = 0;
 };
-// The HVAC efficiency table of an energy code below the application folder.
-std::string hvacEfficiencyPath(const ProjectModel& model);
-// Reads system `system` (one record per line, system n on line n + 3). Throws FileError naming
-// the file when it is missing, ends early or holds no number where one belongs.
+// Reads system `system` of an HVAC table (hvac_table.h; the project's is hvacTablePath). Throws
+// FileError naming the file when it cannot be read or has no such system.
 HvacSystemDefaults readHvacSystem(const std::string& path, int system);
 
 // The zone texts a type gives every zone, by ZoneField 4 to 30 (5, the people, and 10, the spare,

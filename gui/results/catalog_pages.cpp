@@ -1,6 +1,7 @@
 // The economics page with the HVAC systems catalog, the construction catalog page and the
 // light-shelf listing.
 #include "paths/file_path.h"
+#include "model/data/hvac_table.h"
 #include "model/project/project_model.h"
 #include "results/front_matter_pages.h"
 
@@ -9,12 +10,6 @@
 namespace haldrix::results {
 
 namespace {
-
-std::string hvacCatalogPath(const ProjectModel& m)
-{
-    const char* name = m.identity.energyCode == EnergyCode::Ashrae189_2017 ? "HVAC-Eff-gb.txt" : "HVAC-Eff-90.txt";
-    return paths::appFile(m.appPath, std::string("\\codes\\") + name);
-}
 
 void dashes(ReportText& out, std::size_t column, std::size_t count)
 {
@@ -74,7 +69,7 @@ void WriteHvacCatalog(PageWriter& w)
     const ProjectModel& m = w.model;
     out.col(2).text("HVAC SYSTEMS CATALOG: Compliant with ASHRAE Standard ")
         .text(tableEntry(m.vocabulary.energyCodeNames, m.identity.energyCode, "the energy code")).end();
-    for (const std::string& line : readTextLines(hvacCatalogPath(m)))
+    for (const std::string& line : readTextLines(hvacTablePath(m)))
         out.text(line).end();
     out.end();
     w.pageRule();

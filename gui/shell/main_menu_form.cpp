@@ -184,7 +184,7 @@ void MainMenuForm::buildMenus()
     const char* catalogs[3] = {"Wall/Roof/Floor Catalog", "Window && Skylight Catalog", "HVAC System Types"};
     for (int i = 1; i <= 3; ++i)
         connect(addAction(database, indexedName("dbase", i).c_str(), catalogs[i - 1]), &QAction::triggered, this,
-                [&shell] { shell.stepNotAvailable("The construction and HVAC catalogs"); });
+                [&shell, i] { shell.databaseCatalog(i); });
 
     QAction* code = bar->addAction("&Energy Code Details");
     remember("Code", code);
@@ -231,8 +231,8 @@ QWidget* MainMenuForm::buildToolbar()
             case 0: shell.showQuickPanel(); break;
             case 1: shell.executeRun(); break;
             case 2: shell.showViewOutput(); break;
-            case 3: shell.stepNotAvailable("The materials catalog"); break;
-            case 4: shell.stepNotAvailable("The HVAC systems catalog"); break;
+            case 3: shell.showMaterialsChooser(); break;
+            case 4: shell.databaseCatalog(CatalogKind::Hvac); break;
             case 5: shell.energyStandard(2); break;
             case 6: shell.energyStandard(3); break;
             case 7: shell.showHelpContents(); break;

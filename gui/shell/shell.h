@@ -115,6 +115,10 @@ public:
     void projectInformation();               // projectinformation_Click
     void economicsData();                    // economicsdata_Click
     void buildingSketch();                   // buildingsketch_Click
+    // The catalogs: a CatalogKind shows the construction catalog (walls, windows) or the HVAC
+    // catalog; the tool bar's materials icon shows the chooser of the two construction catalogs.
+    void databaseCatalog(int kind);          // dbase_Click
+    void showMaterialsChooser();             // tool bar icon 3
 
     // Ends the program with status 0 (the caller has discarded what it had to).
     void endProgram();

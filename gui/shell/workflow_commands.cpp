@@ -3,9 +3,11 @@
 // the definition area's forms tell the shell what they changed by their signals.
 #include "common/form_geometry.h"
 #include "definition/ashrae901_form.h"
+#include "definition/catalog_form.h"
 #include "definition/code_option_form.h"
 #include "definition/economics_form.h"
 #include "definition/energy_code_rules.h"
+#include "definition/hvac_form.h"
 #include "definition/project_info_form.h"
 #include "definition/window_sizer_form.h"
 #include "model/text/error_messages.h"
@@ -76,6 +78,17 @@ void Shell::connectDefinitionForms()
     QObject::connect(&sketch, &DrawForm::helpWanted, &sketch, [this] { showHelp(help::buildingSketch); });
     QObject::connect(&sketch, &DrawForm::windowSizerWanted, &sketch,
                      [this] { forms().form<WindowSizerForm>().showForm(); });
+
+    CatalogForm& catalog = forms().form<CatalogForm>();
+    QObject::connect(&catalog, &CatalogForm::closed, &catalog, [this] { showMainMenu(); });
+    QObject::connect(&catalog, &CatalogForm::tutorialWanted, &catalog, [this](int kind) {
+        showHelp(kind == CatalogKind::Windows ? help::windowProperties : help::wallProperties);
+    });
+    HvacForm& hvac = forms().form<HvacForm>();
+    QObject::connect(&hvac, &HvacForm::closed, &hvac, [this] { showMainMenu(); });
+    QObject::connect(&hvac, &HvacForm::tutorialWanted, &hvac, [this] { showHelp(help::hvacSystems); });
+    MaterialsForm& materials = forms().form<MaterialsForm>();
+    QObject::connect(&materials, &MaterialsForm::catalogWanted, &materials, [this](int kind) { databaseCatalog(kind); });
 }
 
 void Shell::codeStatus()
@@ -164,6 +177,21 @@ void Shell::economicsData()
 {
     forms().form<EconomicsForm>().showForm();
     mainMenu().hide();
+}
+
+void Shell::databaseCatalog(int kind)
+{
+    // The main menu goes first: a catalog that cannot be shown brings it back at once.
+    mainMenu().hide();
+    if (kind >= CatalogKind::Hvac)
+        forms().form<HvacForm>().showCatalog();
+    else
+        forms().form<CatalogForm>().showCatalog(kind);
+}
+
+void Shell::showMaterialsChooser()
+{
+    forms().form<MaterialsForm>().showBeside(mainMenu());
 }
 
 void Shell::buildingSketch()

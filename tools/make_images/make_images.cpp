@@ -476,6 +476,36 @@ int main(int argc, char* argv[])
                    p.setFont(boldFont(int(h * 0.3)));
                    p.drawText(QRectF(w * 0.38, 0, w * 0.6, h), Qt::AlignCenter, "189.1");
                }), dir, "code-189.png");
+    // The materials chooser's two pictures: an insulated wall section and a double-glazed window.
+    ok &= save(draw(96, 64, [](QPainter& p, int w, int h) {
+                   roundedTile(p, w, h, QColor(248, 240, 232), QColor(225, 205, 190));
+                   brickWall(p, QRectF(w * 0.1, h * 0.18, w * 0.34, h * 0.64));
+                   p.setPen(QPen(QColor(200, 170, 60), 1));
+                   p.setBrush(QColor(250, 225, 120));
+                   p.drawRect(QRectF(w * 0.46, h * 0.18, w * 0.14, h * 0.64));  // insulation
+                   p.setPen(QPen(ink, 1));
+                   p.setBrush(QColor(215, 210, 200));
+                   p.drawRect(QRectF(w * 0.62, h * 0.18, w * 0.08, h * 0.64));  // board
+                   p.setPen(QPen(ink, 1.2));
+                   p.drawLine(QPointF(w * 0.76, h * 0.3), QPointF(w * 0.9, h * 0.3));
+                   p.drawLine(QPointF(w * 0.76, h * 0.5), QPointF(w * 0.9, h * 0.5));
+                   p.drawLine(QPointF(w * 0.76, h * 0.7), QPointF(w * 0.9, h * 0.7));
+               }), dir, "materials-opaque.png");
+    ok &= save(draw(96, 64, [](QPainter& p, int w, int h) {
+                   roundedTile(p, w, h, QColor(235, 244, 252), QColor(195, 215, 235));
+                   const QRectF frame(w * 0.22, h * 0.12, w * 0.56, h * 0.76);
+                   p.setPen(QPen(ink, 1.4));
+                   p.setBrush(QColor(235, 235, 230));
+                   p.drawRect(frame);
+                   p.setBrush(glass);
+                   const QRectF pane = frame.adjusted(w * 0.04, h * 0.06, -w * 0.04, -h * 0.06);
+                   p.drawRect(QRectF(pane.left(), pane.top(), pane.width() / 2 - 2, pane.height()));
+                   p.drawRect(QRectF(pane.center().x() + 2, pane.top(), pane.width() / 2 - 2, pane.height()));
+                   p.setPen(QPen(QColor(255, 255, 255, 200), 1.6));
+                   p.drawLine(QPointF(pane.left() + 4, pane.top() + 10), QPointF(pane.left() + 12, pane.top() + 2));
+                   p.drawLine(QPointF(pane.center().x() + 6, pane.top() + 12),
+                              QPointF(pane.center().x() + 14, pane.top() + 4));
+               }), dir, "materials-window.png");
     ok &= save(draw(22, 36, [](QPainter& p, int w, int h) {
                    p.translate(0, h);
                    p.rotate(-90);

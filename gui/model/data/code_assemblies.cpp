@@ -6,6 +6,7 @@
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -52,14 +53,17 @@ std::string withoutTrailingBlankLines(std::string content)
     return content;
 }
 
-struct LoadedAssemblies {
-    std::array<WallType, maxTypeSlots + 1> walls;
-    std::array<WindowType, maxTypeSlots + 1> windows;
-    std::string economizerDefault;
-};
+}  // namespace
 
-void readAssemblies(const ProjectModel& model, const std::string& path, LoadedAssemblies& out)
+std::string codeVisibleTransmittance(double fileValue, const std::string& shgcText)
 {
+    // Daylight transmittance: at least 1.25 times the heat gain coefficient, at most 0.9.
+    return signedText(MinOf(0.9, MaxOf(fileValue, 1.25 * numberOf(shgcText))));
+}
+
+CodeAssemblies readCodeAssemblies(const ProjectModel& model, const std::string& path, int windowLimit)
+{
+    CodeAssemblies out;
     const std::string content = withoutTrailingBlankLines(readFileBytes(path));
     const bool si = model.identity.unitSystem == UnitSystem::SI;
     const int energyCode = model.identity.energyCode;
@@ -91,7 +95,7 @@ void readAssemblies(const ProjectModel& model, const std::string& path, LoadedAs
         const CodeTable u = readCodeTable(reader);
         const double timeLag = reader.readNumber();
         const double cost = reader.readNumber();
-        WallType& wall = out.walls[i];
+        WallType& wall = out.walls.emplace_back();
         wall.id = signedText(i);
         wall.codeDescription = description;
         wall.codeUFactor = sixPlaces(convertedUFactor(u[code][category]));
@@ -114,7 +118,8 @@ void readAssemblies(const ProjectModel& model, const std::string& path, LoadedAs
         throw FileError(error_number::typeMismatch,
                         path + ": no \"Fenestration\" heading within the first 30 lines");
 
-    for (int i = 1; i <= maxWindowEntries && !windows.atEnd(); ++i) {
+    const int windowCount = std::min(windowLimit, maxWindowEntries);
+    for (int i = 1; i <= windowCount && !windows.atEnd(); ++i) {
         const std::string description = windows.readField();
         const CodeTable u = readCodeTable(windows);
         const double emissivity = windows.readNumber();
@@ -123,20 +128,39 @@ void readAssemblies(const ProjectModel& model, const std::string& path, LoadedAs
         const CodeTable shgc = readCodeTable(windows);
         const double transmittance = windows.readNumber();
         windows.readNumber();  // a last number the program does not use
-        WindowType& window = out.windows[i];
+        WindowType& window = out.windows.emplace_back();
         window.id = signedText(i);
         window.codeDescription = description;
         window.codeUFactor = sixPlaces(convertedUFactor(u[code][category]));
         window.codeCost = sixPlaces(convertedCost(cost));
         window.codeEmissivity = signedText(emissivity);
         window.codeShgc = signedText(shgc[code][category]);
-        // Daylight transmittance: at least 1.25 times the heat gain coefficient, at most 0.9.
-        const double s = numberOf(window.codeShgc);
-        window.codeVisibleTransmittance = signedText(MinOf(0.9, MaxOf(transmittance, 1.25 * s)));
+        window.codeVisibleTransmittance = codeVisibleTransmittance(transmittance, window.codeShgc);
     }
+    return out;
 }
 
-}  // namespace
+void copyCodeColumns(WallType& to, const WallType& from)
+{
+    to.id = from.id;
+    to.codeDescription = from.codeDescription;
+    to.codeUFactor = from.codeUFactor;
+    to.codeSolarAbsorptance = from.codeSolarAbsorptance;
+    to.codeTimeLag = from.codeTimeLag;
+    to.codeDecrementFactor = from.codeDecrementFactor;
+    to.codeCost = from.codeCost;
+}
+
+void copyCodeColumns(WindowType& to, const WindowType& from)
+{
+    to.id = from.id;
+    to.codeDescription = from.codeDescription;
+    to.codeUFactor = from.codeUFactor;
+    to.codeShgc = from.codeShgc;
+    to.codeEmissivity = from.codeEmissivity;
+    to.codeVisibleTransmittance = from.codeVisibleTransmittance;
+    to.codeCost = from.codeCost;
+}
 
 int climateZoneNumber(const std::string& climateZone)
 {
@@ -162,26 +186,29 @@ bool LoadCodeAssemblies(ProjectModel& model)
         return false;
     }
 
-    auto loaded = std::make_unique<LoadedAssemblies>();
-    loaded->walls = model.envelope.wallTypes;
-    loaded->windows = model.envelope.windowTypes;
+    CodeAssemblies read;
     try {
-        readAssemblies(model, *path, *loaded);
+        read = readCodeAssemblies(model, *path);
     } catch (const FileError& error) {
         ShowErrorMessage(error.number, std::string("Code-default assemblies: ") + error.what());
         return false;
     }
+    auto loaded = std::make_unique<EnvelopeTypes>(model.envelope);
+    for (std::size_t i = 0; i < read.walls.size(); ++i)
+        copyCodeColumns(loaded->wallTypes[i + 1], read.walls[i]);
+    for (std::size_t i = 0; i < read.windows.size(); ++i)
+        copyCodeColumns(loaded->windowTypes[i + 1], read.windows[i]);
 
     // The project starts from the code defaults: slots 1 to 20 take the code columns.
     for (int i = 1; i <= fileTypeSlots; ++i) {
-        WallType& wall = loaded->walls[i];
+        WallType& wall = loaded->wallTypes[static_cast<std::size_t>(i)];
         wall.description = wall.codeDescription;
         wall.uFactor = wall.codeUFactor;
         wall.solarAbsorptance = wall.codeSolarAbsorptance;
         wall.timeLag = wall.codeTimeLag;
         wall.decrementFactor = wall.codeDecrementFactor;
         wall.cost = wall.codeCost;
-        WindowType& window = loaded->windows[i];
+        WindowType& window = loaded->windowTypes[static_cast<std::size_t>(i)];
         window.description = window.codeDescription;
         window.uFactor = window.codeUFactor;
         window.shgc = window.codeShgc;
@@ -189,9 +216,8 @@ bool LoadCodeAssemblies(ProjectModel& model)
         window.visibleTransmittance = window.codeVisibleTransmittance;
         window.cost = window.codeCost;
     }
-    model.envelope.wallTypes = loaded->walls;
-    model.envelope.windowTypes = loaded->windows;
-    model.envelope.economizerDefault = loaded->economizerDefault;
+    loaded->economizerDefault = read.economizerDefault;
+    model.envelope = *loaded;
     for (int z = 1; z <= economizerZones; ++z)
         model.zoning.zones[z].economizer = model.envelope.economizerDefault;
     return true;

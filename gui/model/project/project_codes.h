@@ -130,11 +130,18 @@ struct BuildingType {
     enum : int { None = 0, First = 1, Last = buildingTypeCount };
 };
 
+// The catalogs of the main menu's database command, and the tables of the type picker.
+struct CatalogKind {
+    enum : int { Walls = 1, Windows = 2, Hvac = 3 };
+};
+
 // The envelope column of the code tables a building type uses.
 struct BuildingCategory {
     enum : int { General = 1, Second = 2, Third = 3 };
 };
 int buildingCategoryOf(int buildingType);
+// "Residential", "Semiheated" or "Nonresidential": the category as the catalogs name it.
+const char* buildingCategoryCaption(int buildingType);
 
 // ---- Rules on codes --------------------------------------------------------------------------
 

@@ -70,6 +70,15 @@ int buildingCategoryOf(int buildingType)
     return BuildingCategory::General;
 }
 
+const char* buildingCategoryCaption(int buildingType)
+{
+    switch (buildingCategoryOf(buildingType)) {
+    case BuildingCategory::Second: return "Residential";
+    case BuildingCategory::Third: return "Semiheated";
+    default: return "Nonresidential";
+    }
+}
+
 bool isYes(const std::string& answer)
 {
     return answer == "Yes" || answer == " Yes";

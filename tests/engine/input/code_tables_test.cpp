@@ -56,6 +56,20 @@ TEST_F(InTempFolder, HvacTableChosenByEnergyCode)
     EXPECT_EQ(monitor(), "HVAC-Eff-gb.txt   read successfully. \r\n");
 }
 
+TEST_F(InTempFolder, AnEditedHvacTableInTheWorkingFolderIsReadInPlaceOfTheShippedOne)
+{
+    write("Codes/HVAC-Eff-90.txt", kHvacHeadings + hvacRecord(4, "9.9"));
+    write("Codes/HVAC-Eff-gb.txt", kHvacHeadings + hvacRecord(4, "11.8"));
+    write("temp/HVAC-Eff-90.txt", kHvacHeadings + hvacRecord(4, "12.375"));
+    run_->runctl.ICODE = 2;
+    readHvacTable(*run_);
+    EXPECT_FLOAT_EQ(run_->hvacef.HSEER[4], 12.375f);
+    EXPECT_EQ(monitor(), "HVAC-Eff-90.txt   read successfully. \r\n");
+    run_->runctl.ICODE = 3;  // the other code's table was not edited
+    readHvacTable(*run_);
+    EXPECT_FLOAT_EQ(run_->hvacef.HSEER[4], 11.8f);
+}
+
 TEST_F(InTempFolder, HvacTableFailuresEndTheRun)
 {
     struct Case {
