@@ -155,7 +155,19 @@ WeatherForm::WeatherForm(AppContext& context) : context_(context)
     total_ = label("Cities Total", "Label4");
     regionColumn->addWidget(total_);
     regionColumn->addStretch();
-    connect(regions_, &QButtonGroup::idClicked, this, [this](int region) { chooseRegion(region); });
+    // A region is chosen when its option becomes checked (a click, the keyboard or a screen
+    // reader's toggle), and again by a click on the option already checked.
+    connect(regions_, &QButtonGroup::idPressed, this,
+            [this](int region) { pressedChecked_ = regions_->button(region)->isChecked(); });
+    connect(regions_, &QButtonGroup::idToggled, this, [this](int region, bool checked) {
+        if (checked && !showing_)
+            chooseRegion(region);
+    });
+    connect(regions_, &QButtonGroup::idClicked, this, [this](int region) {
+        if (pressedChecked_)
+            chooseRegion(region);
+        pressedChecked_ = false;
+    });
 
     auto* top = new QHBoxLayout;
     top->addWidget(frame1);
@@ -371,8 +383,10 @@ void WeatherForm::showState()
 {
     const WeatherBoxes& b = state_.boxes();
     const WeatherChoiceBoxes& site = b.site;
+    showing_ = true;
     if (QAbstractButton* option = regions_->button(state_.region()))
         option->setChecked(true);
+    showing_ = false;
     showText(viewCaption_, state_.viewCaption());
     showLists();
     showText(place_, site.place);

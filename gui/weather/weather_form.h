@@ -95,6 +95,8 @@ private:
     std::array<QLineEdit*, 12> extremeDryBulb_{};
     std::array<QLineEdit*, 12> meanAnnualExtreme_{};
     std::array<QLabel*, 11> units_{};
+    bool showing_ = false;          // the form sets its own controls
+    bool pressedChecked_ = false;  // the region option pressed was checked already
     std::vector<std::string> shownPlaces_;
     std::vector<std::string> shownCities_;
 };

@@ -2,12 +2,21 @@
 // SI; browsing and Cancel; the checks before the commit; the key filters; help and return.
 #include "gui/weather/weather_fixture.h"
 
+#include "common/form_geometry.h"
+#include "definition/project_info_form.h"
 #include "model/data/code_assemblies.h"
 #include "model/project/weather_statistics.h"
 #include "model/text/text_layer.h"
+#include "weather/format_sample_form.h"
+#include "weather/select_weather_form.h"
 #include "weather/weather_display.h"
+#include "weather/weather_viewer_form.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -132,6 +141,280 @@ TEST_F(WeatherForms, TheSameCityInSiShowsItsFiguresConvertedAndCommitsThem)
     // within the rounding of the statistics to tenths of degrees C.
     EXPECT_NEAR(numberOf(m.weather.designTemps[1]), 39.3, 0.3);
     EXPECT_NEAR(numberOf(m.weather.designTemps[3]), -15.4, 0.3);
+}
+
+TEST_F(WeatherForms, BrowsingAndCancelLeaveTheProjectAsItWas)
+{
+    WeatherForm& form = openWeather();
+    const std::string place = model().identity.locationPlace, city = model().identity.locationCity;
+    const std::string zone = model().weather.climateZone;
+    control<QRadioButton>(form, "Option1_4").click();  // Europe
+    EXPECT_NE(text(form, "WMO"), "");
+    pick(form, "Combo3", control<QComboBox>(form, "Combo3").itemText(1).toStdString());
+    control<QPushButton>(form, "Command1").click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+    EXPECT_EQ(model().identity.locationPlace, place);
+    EXPECT_EQ(model().identity.locationCity, city);
+    EXPECT_EQ(model().weather.climateZone, zone);
+    EXPECT_EQ(model().weather.weatherRegion, 1);
+    EXPECT_EQ(model().weather.heatingDegreeDays, 0.0f);
+    EXPECT_EQ(model().session.weatherDataSet, 0);
+
+    // Opened again, the form shows the project, not what was browsed; a click on the region
+    // already chosen starts it again at its first place; the title bar's close is Cancel.
+    clickLabel(shell->mainMenu(), "weatherdata");
+    EXPECT_TRUE(control<QRadioButton>(form, "Option1_0").isChecked());
+    EXPECT_EQ(text(form, "sttext"), "Alabama");
+    pick(form, "Combo1", "Colorado");
+    control<QRadioButton>(form, "Option1_0").click();
+    EXPECT_EQ(text(form, "sttext"), "Alabama");
+    EXPECT_EQ(text(form, "citytext"), control<QComboBox>(form, "Combo3").itemText(0).toStdString());
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+}
+
+TEST_F(WeatherForms, OkRefusesABoxThatCannotBeCommittedAndChangesNothing)
+{
+    WeatherForm& form = openWeather();
+    pick(form, "Combo1", "Colorado");
+    type(form, "latitude", "-");  // the key filter lets a lone minus through
+    control<QPushButton>(form, "OK").click();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(lastTitle(), "Weather Data");
+    EXPECT_NE(lastText().find("latitude \"-\" is not a number"), std::string::npos) << lastText();
+    type(form, "latitude", "39.8");
+    type(form, "sttext", "");
+    control<QPushButton>(form, "OK").click();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_NE(lastText().find("state, province or country"), std::string::npos) << lastText();
+    EXPECT_EQ(model().session.weatherDataSet, 0);
+    EXPECT_EQ(model().session.workflowSteps[WorkflowStep::Weather], 0);
+    EXPECT_TRUE(model().weather.weatherBlock[2].empty());
+}
+
+TEST_F(WeatherForms, EditedValuesAskToBeSavedFirstAndNoCommitsThemAsShown)
+{
+    WeatherForm& form = openWeather();
+    pick(form, "Combo1", "Colorado");
+    pick(form, "Combo3", "Denver Intl AP");
+    type(form, "dbave_1", "40");
+    messages.answers.push_back(MessageAnswer::Yes);
+    control<QPushButton>(form, "OK").click();
+    EXPECT_EQ(lastTitle(), "Save Weather Data");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(model().session.weatherDataSet, 0);
+    EXPECT_TRUE(model().weather.weatherBlock[4].empty());
+
+    messages.answers.push_back(MessageAnswer::No);
+    control<QPushButton>(form, "OK").click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(model().weather.weatherBlock[4].substr(0, 12), "    40  33.2");
+    // The region file is as it was.
+    EXPECT_EQ(record(1, "Denver Intl AP").value(CityStatistic::MeanDryBulb, 0), 33.4);
+}
+
+TEST_F(WeatherForms, TheFormKeepsWhatItShowedAfterOkAndANewProjectShowsEmptyBoxes)
+{
+    WeatherForm& form = openWeather();
+    pick(form, "Combo1", "Colorado");
+    pick(form, "Combo3", "Denver Intl AP");
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible());
+    messages.answers.push_back(MessageAnswer::Ok);  // the climate-zone notice comes first now
+    clickLabel(shell->mainMenu(), "weatherdata");
+    EXPECT_EQ(text(form, "citytext"), "Denver Intl AP");
+    EXPECT_EQ(model().session.weatherJustChosen, 0);
+    form.cancel();
+
+    document->newProject();
+    clickLabel(shell->mainMenu(), "weatherdata");
+    EXPECT_EQ(text(form, "citytext"), "");
+    for (const char* box : {"WMO", "latitude", "elev", "HDDV", "CLzoneV", "dbave_1", "wind_12"})
+        EXPECT_EQ(text(form, box), "") << box;
+    EXPECT_EQ(control<QLabel>(form, "CityNum").text(), "City #");
+}
+
+TEST_F(WeatherForms, ReturningFromTheHelpTextKeepsWhatWasTyped)
+{
+    WeatherForm& form = openWeather();
+    pick(form, "Combo1", "Colorado");
+    pick(form, "Combo3", "Denver Intl AP");
+    type(form, "dbave_3", "41.5");
+    form.findChild<QAction*>("help")->trigger();
+    QWidget* viewer = shell->forms().find("Learning");
+    ASSERT_TRUE(viewer && viewer->isVisible());
+    EXPECT_NE(viewer->windowTitle().toStdString().find("WEATHER DATA"), std::string::npos);
+    viewer->hide();
+    present(form);
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    EXPECT_EQ(text(form, "dbave_3"), "41.5");
+    EXPECT_TRUE(form.state().edited());
+
+    form.findChild<QAction*>("Alert")->trigger();
+    EXPECT_EQ(lastTitle(), "Selecting a new climate zone will change code requirements.");
+    EXPECT_EQ(text(form, "dbave_3"), "41.5");
+}
+
+TEST_F(WeatherForms, KeysAreFilteredAsEachBoxTakesThem)
+{
+    WeatherForm& form = openWeather();
+    type(form, "latitude", "4x2");
+    EXPECT_EQ(text(form, "latitude"), "42");
+    EXPECT_EQ(lastText(), "Please use numerical values.");
+    EXPECT_EQ(lastTitle(), "Error");
+    type(form, "sttext", "new place");
+    EXPECT_EQ(text(form, "sttext"), "NEW PLACE");
+    messages.shown.clear();
+    type(form, "citytext", "Fort \"Collins\", CO");
+    EXPECT_EQ(text(form, "citytext"), "Fort Collins CO");
+    EXPECT_EQ(messages.shown.size(), 3u);
+    type(form, "CDDV", "1,2");  // the degree-day boxes take any key
+    EXPECT_EQ(text(form, "CDDV"), "1,2");
+    EXPECT_TRUE(form.state().edited());
+}
+
+TEST_F(WeatherForms, AnExtremeTypedInTheRevisionRowsDerivesTheDeviations)
+{
+    WeatherForm& form = openWeather();
+    pick(form, "Combo1", "Colorado");
+    pick(form, "Combo3", "Denver Intl AP");
+    type(form, "dbmax_7", "88.5");
+    type(form, "annext_7", "95.0");
+    EXPECT_EQ(text(form, "mxstd_7"), "3.1");
+    EXPECT_EQ(text(form, "avestd_7"), "2.7");
+    EXPECT_EQ(text(form, "dpstd_7"), "2.7");
+    // The next city shown sets the extremes back to 0.0 without deriving anything.
+    pick(form, "Combo3", "Boulder-Broomfield AP");
+    EXPECT_EQ(text(form, "annext_7"), "0.0");
+    EXPECT_EQ(text(form, "mxstd_7"), cityValueShown(CityStatistic::MaxDryBulbDeviation,
+                                                    record(1, "Boulder-Broomfield AP")
+                                                        .value(CityStatistic::MaxDryBulbDeviation, 6),
+                                                    UnitSystem::IP));
+}
+
+TEST_F(WeatherForms, TheDatabaseButtonsUpdateAddAndDeleteCities)
+{
+    WeatherForm& form = openWeather();
+    pick(form, "Combo1", "Colorado");
+    pick(form, "Combo3", "Denver Intl AP");
+    const int usa = model().vocabulary.weatherRegions[1].cityCount;
+    const int total = model().vocabulary.cityCountTotal;
+    control<QPushButton>(form, "saveupdate").click();
+    EXPECT_EQ(lastTitle(), "Message");
+    EXPECT_EQ(lastText(), "No new data have been entered.  Current data will not be saved into the database.");
+
+    type(form, "dbave_1", "34.5");
+    control<QPushButton>(form, "saveupdate").click();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(record(1, "Denver Intl AP").value(CityStatistic::MeanDryBulb, 0), 34.5);
+    EXPECT_FALSE(form.state().edited());
+
+    type(form, "citytext", "Aurora");
+    control<QPushButton>(form, "savenew").click();
+    EXPECT_EQ(lastTitle(), "City added confirmation.");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+    EXPECT_EQ(model().vocabulary.weatherRegions[1].cityCount, usa + 1);
+    EXPECT_EQ(model().vocabulary.cityCountTotal, total + 1);
+    const RegionCities cities = readRegionCities(app.file("Weather/Weth1-USA.asc"));
+    EXPECT_EQ(placeCities(cities, 1, "Colorado").back(), "Aurora");
+    EXPECT_EQ(record(1, "Aurora").degreeDayText, "  5656 924  5B");
+
+    clickLabel(shell->mainMenu(), "weatherdata");
+    pick(form, "Combo1", "Colorado");
+    pick(form, "Combo3", "Aurora");
+    messages.answers.push_back(MessageAnswer::Yes);
+    control<QPushButton>(form, "CityDelete").click();
+    EXPECT_EQ(lastTitle(), "City delete confirmation.");
+    EXPECT_EQ(model().vocabulary.weatherRegions[1].cityCount, usa);
+    EXPECT_FALSE(findCity(readRegionCities(app.file("Weather/Weth1-USA.asc")), "Aurora"));
+
+    // A project whose city is not in the database shows no record: there is none to update.
+    ASSERT_TRUE(document->readProjectFile(app.file("sample/Office-Miami.inp")));
+    clickLabel(shell->mainMenu(), "weatherdata");
+    EXPECT_EQ(text(form, "citytext"), "Miami");
+    EXPECT_EQ(text(form, "WMO"), "722020");
+    const std::string before = app.read("Weather/Weth1-USA.asc");
+    type(form, "dbave_1", "70");
+    control<QPushButton>(form, "saveupdate").click();
+    EXPECT_NE(lastText().find("no record to update"), std::string::npos) << lastText();
+    EXPECT_EQ(app.read("Weather/Weth1-USA.asc"), before);
+}
+
+TEST_F(WeatherForms, ProjectInformationsGetWeatherReceivesTheCommittedLocation)
+{
+    openWeather().cancel();
+    document->edit(ProjectGroup::Identity, [](ProjectModel& m) { m.identity.energyCode = EnergyCode::Ashrae901_2016; });
+    shell->refreshMainMenu();
+    shell->projectInformation();
+    ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+    ASSERT_TRUE(info.isVisible());
+    control<QPushButton>(info, "getweather").click();
+    WeatherForm& form = shell->forms().form<WeatherForm>();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(model().session.weatherToProjectInfo, 1);
+    pick(form, "Combo1", "Colorado");
+    pick(form, "Combo3", "Denver Intl AP");
+    control<QPushButton>(form, "OK").click();
+    EXPECT_EQ(model().session.weatherToProjectInfo, 0);
+    EXPECT_EQ(control<QLineEdit>(info, "projectid_3").text().toStdString(), "Denver Intl AP, Colorado ");
+    EXPECT_EQ(control<QLineEdit>(info, "projectid_12").text().toStdString(), "5B");
+}
+
+// What a screen reader's user does to a control: its first action (press, or toggle).
+void accessibleAction(QWidget& control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+    ASSERT_TRUE(accessible && accessible->actionInterface()) << control.objectName().toStdString();
+    const QStringList actions = accessible->actionInterface()->actionNames();
+    ASSERT_FALSE(actions.isEmpty()) << control.objectName().toStdString();
+    accessible->actionInterface()->doAction(actions.front());
+    QTest::qWait(150);  // a button's press is an animated click
+}
+
+TEST_F(WeatherForms, EveryControlHasAnAccessibleNameAndItsActionDoesWhatAClickDoes)
+{
+    WeatherForm& form = openWeather();
+    FormRegistry& forms = shell->forms();
+    QWidget* all[] = {&form, &forms.form<SelectWeatherForm>(), &forms.form<WeatherViewerForm>(),
+                      &forms.form<FormatSampleForm>()};
+    for (QWidget* shown : all)
+        for (QWidget* w : shown->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                                 qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                                 w->objectName().startsWith("Picture");
+            if (!control || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+                continue;
+            const auto* button = qobject_cast<QAbstractButton*>(w);
+            const QString name = !w->accessibleName().isEmpty() ? w->accessibleName()
+                                 : button                        ? button->text()
+                                                                 : QString();
+            EXPECT_FALSE(name.trimmed().isEmpty()) << shown->objectName().toStdString() << ": "
+                                                   << w->objectName().toStdString();
+        }
+
+    accessibleAction(control<QRadioButton>(form, "Option1_2"));
+    EXPECT_EQ(form.state().region(), 3);
+    EXPECT_TRUE(control<QRadioButton>(form, "Option1_2").isChecked());
+    accessibleAction(control<QPushButton>(form, "Command1"));
+    EXPECT_FALSE(form.isVisible());
+
+    SelectWeatherForm& dialog = forms.form<SelectWeatherForm>();
+    dialog.open();
+    accessibleAction(control<QRadioButton>(dialog, "fileformat_3"));
+    EXPECT_TRUE(control<QRadioButton>(dialog, "fileformat_3").isChecked());
+    control<QLineEdit>(dialog, "Text1").setText(QString::fromStdString(std::string(REALDATA_DIR) + "/12839.tm2"));
+    accessibleAction(control<QPushButton>(dialog, "OK"));  // IWEC: refused
+    EXPECT_NE(lastText().find("is not a IWEC weather file"), std::string::npos) << lastText();
+    accessibleAction(control<QPushButton>(dialog, "view"));
+    EXPECT_TRUE(forms.form<WeatherViewerForm>().isVisible());
+    accessibleAction(control<QPushButton>(forms.form<WeatherViewerForm>(), "Cancel"));
+    EXPECT_FALSE(forms.form<WeatherViewerForm>().isVisible());
+    accessibleAction(control<QPushButton>(dialog, "Cancel"));
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 }  // namespace
