@@ -8,8 +8,8 @@
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
+#include "weather/weather_viewer_form.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -38,11 +38,7 @@ Sample sampleOf(int item)
 FormatSampleForm::FormatSampleForm(AppContext& context) : context_(context)
 {
     setWindowTitle("Weather File Format");
-    text_ = named(new QPlainTextEdit, "Text1");
-    text_->setAccessibleName("Sample weather file");
-    text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_ = fixedTextBox("Sample weather file");
     QPushButton* ok = namedButton("OK", "OK");
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
     auto* buttons = new QHBoxLayout;
@@ -65,10 +61,7 @@ void FormatSampleForm::showSample(int item)
         ShowErrorMessage(error);
         return;
     }
-    QString all;
-    for (const std::string& line : lines)
-        all += fromLatin1(line) + '\n';
-    text_->setPlainText(all);
+    text_->setPlainText(linesText(lines));
     setWindowTitle(QString::fromLatin1(sample.caption));
     centreOnScreen(*this);
     present(*this);

@@ -117,22 +117,23 @@ WeatherForm::WeatherForm(AppContext& context) : context_(context)
     viewCaption_ = label("Country, Province or State", "Label1");
     viewCaption_->setWordWrap(true);
     browse->addWidget(viewCaption_, 0, 1);
-    browse->addWidget(label("State, Province,or\nCountry Name", "Text2"), 1, 0, 2, 1);
-    placeList_ = named(new QComboBox, "Combo1");
-    placeList_->setAccessibleName("Place list");
-    placeList_->setMinimumContentsLength(14);
-    browse->addWidget(placeList_, 1, 1);
-    place_ = box("sttext", "State or Country", WeatherBoxKind::Place, 14);
-    place_->setPlaceholderText("State or Country");
-    browse->addWidget(place_, 2, 1);
-    browse->addWidget(label("City Name", "Text3"), 3, 0, 2, 1);
-    cityList_ = named(new QComboBox, "Combo3");
-    cityList_->setAccessibleName("City list");
-    cityList_->setMinimumContentsLength(14);
-    browse->addWidget(cityList_, 3, 1);
-    city_ = box("citytext", "City name", WeatherBoxKind::CityOrStation, 14);
-    city_->setPlaceholderText("City name");
-    browse->addWidget(city_, 4, 1);
+    // A list and the box below it that shows (and takes) its choice, under one caption.
+    auto listAndBox = [&](int row, QLabel* caption, const char* listName, const char* listAccessible,
+                          const char* boxName, const char* boxAccessible, WeatherBoxKind kind, QComboBox*& list,
+                          QLineEdit*& edit) {
+        browse->addWidget(caption, row, 0, 2, 1);
+        list = named(new QComboBox, listName);
+        list->setAccessibleName(listAccessible);
+        list->setMinimumContentsLength(14);
+        browse->addWidget(list, row, 1);
+        edit = box(boxName, boxAccessible, kind, 14);
+        edit->setPlaceholderText(boxAccessible);
+        browse->addWidget(edit, row + 1, 1);
+    };
+    listAndBox(1, label("State, Province,or\nCountry Name", "Text2"), "Combo1", "Place list", "sttext",
+               "State or Country", WeatherBoxKind::Place, placeList_, place_);
+    listAndBox(3, label("City Name", "Text3"), "Combo3", "City list", "citytext", "City name",
+               WeatherBoxKind::CityOrStation, cityList_, city_);
     picture3_ = named(new QLabel, "Picture3");
     picture3_->setAccessibleName("Small map of the region");
     picture3_->setFixedSize(smallMapWidth, smallMapHeight);

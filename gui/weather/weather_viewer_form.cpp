@@ -12,14 +12,28 @@
 
 namespace haldrix {
 
+QPlainTextEdit* fixedTextBox(const QString& accessibleName)
+{
+    auto* text = named(new QPlainTextEdit, "Text1");
+    text->setAccessibleName(accessibleName);
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return text;
+}
+
+QString linesText(const std::vector<std::string>& lines)
+{
+    QString all;
+    for (const std::string& line : lines)
+        all += fromLatin1(line) + '\n';
+    return all;
+}
+
 WeatherViewerForm::WeatherViewerForm(AppContext&)
 {
     setWindowTitle("Weather Data Viewer");
-    text_ = named(new QPlainTextEdit, "Text1");
-    text_->setAccessibleName("Weather file preview");
-    text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_ = fixedTextBox("Weather file preview");
     QPushButton* ok = namedButton("OK", "OK");
     QPushButton* cancel = namedButton("Cancel", "Cancel");
     connect(ok, &QPushButton::clicked, this, [this] { emit accepted(); });
@@ -41,10 +55,7 @@ WeatherViewerForm::WeatherViewerForm(AppContext&)
 
 void WeatherViewerForm::showLines(const std::vector<std::string>& lines, const std::string& caption)
 {
-    QString all;
-    for (const std::string& line : lines)
-        all += fromLatin1(line) + '\n';
-    text_->setPlainText(all);
+    text_->setPlainText(linesText(lines));
     setWindowTitle(fromLatin1(caption));
     centreOnScreen(*this);
     present(*this);

@@ -12,6 +12,11 @@ namespace haldrix {
 
 class AppContext;
 
+// The read-only, fixed-pitch text box "Text1" of the viewer and the sample form.
+QPlainTextEdit* fixedTextBox(const QString& accessibleName);
+// Lines as the text of such a box.
+QString linesText(const std::vector<std::string>& lines);
+
 class WeatherViewerForm : public QWidget {
     Q_OBJECT
 public:

@@ -16,6 +16,7 @@ void SessionFlags::reset(ProjectStart start)
         profileKindDefined[static_cast<std::size_t>(kind)] = readFlag;
     }
     weatherToProjectInfo = 0;
+    weatherJustChosen = 0;  // the weather form shows the new project, not the city it last committed
     resketched = 0;
     runType = RunType::None;
     resultsLoaded = 0;

@@ -184,6 +184,24 @@ TEST_F(RecordedWeatherForms, ACustomFileOfAnotherYearIsCopiedOnlyWhenTheUserSays
     EXPECT_EQ(model().run.recordedWeatherFormat, WeatherSource::Custom);
 }
 
+TEST_F(RecordedWeatherForms, ACustomFileOfThreeLinesIsPreviewedAndRefused)
+{
+    const std::string custom = "2025 1 1 1 40 30 0 5\r\n2025 1 1 2 40 30 0 5\r\n2025 1 1 3 40 30 0 5\r\n";
+    app.write("short.dat", custom);
+    SelectWeatherForm& dialog = openDialog();
+    choose(dialog, app.file("short.dat"), WeatherSource::Custom);
+    control<QPushButton>(dialog, "view").click();
+    ASSERT_TRUE(viewer().isVisible()) << lastText();
+    EXPECT_EQ(splitLines(viewer().text().toStdString()).size(), 8u);
+    control<QPushButton>(viewer(), "OK").click();  // its fifth line states no year: asked, answered Yes
+    EXPECT_EQ(lastTitle(), "Weather Year");
+    control<QPushButton>(dialog, "OK").click();
+    EXPECT_EQ(lastTitle(), "Weather File Format");
+    EXPECT_NE(lastText().find("fewer than the 10 lines"), std::string::npos) << lastText();
+    EXPECT_FALSE(copied());
+    EXPECT_EQ(model().session.recordedWeatherPicked, 0);
+}
+
 TEST_F(RecordedWeatherForms, OnlyACompletedCopyMarksTheWeatherAsPicked)
 {
     SelectWeatherForm& dialog = openDialog();

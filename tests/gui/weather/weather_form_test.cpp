@@ -226,8 +226,12 @@ TEST_F(WeatherForms, TheFormKeepsWhatItShowedAfterOkAndANewProjectShowsEmptyBoxe
     clickLabel(shell->mainMenu(), "weatherdata");
     EXPECT_EQ(text(form, "citytext"), "Denver Intl AP");
     EXPECT_EQ(model().session.weatherJustChosen, 0);
-    form.cancel();
+    type(form, "dbave_1", "50");
+    messages.answers.push_back(MessageAnswer::No);  // not saved in the database
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible());
 
+    // Right after that OK a new project begins: its form shows nothing of Denver.
     document->newProject();
     clickLabel(shell->mainMenu(), "weatherdata");
     EXPECT_EQ(text(form, "citytext"), "");

@@ -16,7 +16,7 @@ SessionFlags allFlagsUntouched()
 {
     SessionFlags f;
     for (int* flag : {&f.projectFromFile, &f.inputSaved, &f.daylightingUsed, &f.designTempsValid,
-                      &f.weatherDataSet, &f.weatherLoaded, &f.weatherToProjectInfo,
+                      &f.weatherDataSet, &f.weatherLoaded, &f.weatherToProjectInfo, &f.weatherJustChosen,
                       &f.recordedWeatherPicked, &f.typeDefaultsApplied, &f.codeEnvelopeLoaded,
                       &f.resketched, &f.resultsLoaded, &f.resultsUnsaved, &f.outputSaved,
                       &f.floorAreaChanged, &f.sketchVisits, &f.runType, &f.lastRunType,
@@ -48,6 +48,7 @@ TEST(SessionFlags, EachStartSetsItsFlagsAndKeepsTheRest)
         {"profileKindDefined(1)", [](const SessionFlags& f) { return f.profileKindDefined[1]; }, 0, 1},
         {"profileKindDefined(7)", [](const SessionFlags& f) { return f.profileKindDefined[7]; }, 0, 1},
         {"weatherToProjectInfo", [](const SessionFlags& f) { return f.weatherToProjectInfo; }, 0, 0},
+        {"weatherJustChosen", [](const SessionFlags& f) { return f.weatherJustChosen; }, 0, 0},
         {"resketched", [](const SessionFlags& f) { return f.resketched; }, 0, 0},
         {"runType", [](const SessionFlags& f) { return f.runType; }, RunType::None, RunType::None},
         {"resultsLoaded", [](const SessionFlags& f) { return f.resultsLoaded; }, 0, 0},
