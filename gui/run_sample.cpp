@@ -7,6 +7,7 @@
 #include "common/project_document.h"
 #include "paths/file_path.h"
 #include "model/files/project_file_reader.h"
+#include "model/files/project_open.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "platform/file_chooser.h"
@@ -53,7 +54,6 @@ public:
 class ConsoleShell : public ShellServices {
 public:
     void endProgram() override {}
-    void restoreSaveDialogPointer() override {}
     void openUrl(const std::string&) override {}
     void beep() override {}
 };
@@ -124,9 +124,7 @@ int main(int argc, char* argv[])
         document.edit(wholeProject, [&](ProjectModel& m) {
             StartupProblems problems;
             RunStartupSequence(m, 2026, 1, 1, problems);
-            const std::string path = paths::appFile(m.appPath, "\\sample\\" + sample);
-            LoadProjectFile(m, path);
-            m.identity.projectFilePath = path;
+            OpenProject(m, ProjectSource::Sample, paths::appFile(m.appPath, "\\sample\\" + sample));
             m.session.runType = RunType::HeatingAndCooling;
             ReadProjectHeader(m);
             const RunFormDefaults defaults = runFormDefaults(m);
@@ -141,16 +139,13 @@ int main(int argc, char* argv[])
     }
     std::printf("Running %s (%s) through the engine in %s ...\n", sample.c_str(),
                 document.model().identity.projectName.c_str(), argv[1]);
-    const RunReport report = document.edit(wholeProject, [&](ProjectModel& m) {
-        return SimulationRun(m, messages, desktop, engine, link).run(entries, {});
-    });
+    const RunReport report = simulate({document, link, engine, messages, desktop}, entries, {});
     if (report.end != RunEnd::Completed) {
         std::printf("The run did not complete: %s\n", report.status.c_str());
         return 1;
     }
     try {
-        link.appendEngineReports();
-        document.edit(wholeProject, [](ProjectModel& m) { markResultsReviewed(m); });
+        joinRunReports(document, link);
     } catch (const FileError& e) {
         std::fprintf(stderr, "The reports could not be joined: %s\n", e.what());
         return 1;

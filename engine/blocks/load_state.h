@@ -53,10 +53,12 @@ struct ZoneHour {
     float Qtot = 0.0f;          // total sensible gain
     float Told = 0.0f;          // TZONE at the start of the zone step
     float Tbal = 0.0f;          // balance temperature of the zone air
-    float As = 0.0f;            // seasonal exterior area of the balance
-    float Qm = 0.0f;            // heat passed from the internal mass to the air
-    float Q0 = 0.0f;            // sensible load as first computed
-    float Q = 0.0f;             // sensible load
+    float G = 0.0f;             // fall of the sensible load per degF of zone temperature
+    float As = 0.0f;            // seasonal exterior opaque area (shown in the debug trace)
+    float Qm = 0.0f;            // heat passed from the internal mass to the air over the hour
+    float Q0 = 0.0f;            // sensible load as first computed (at the held temperature, or
+                                // at the start temperature while the zone floats)
+    float Q = 0.0f;             // sensible load at the zone temperature, G (Tbal - TZONE)
     float Vn = 0.0f;            // natural ventilation flow
     float L = 0.0f;             // system load: above 0 cooling, below 0 heating
     float QVS = 0.0f;           // outdoor air sensible heat
@@ -77,7 +79,7 @@ struct ZoneHour {
     float evapDewPoint = 0.0f;  // dew point of the evaporative supply air (0 when none)
     float Wz = 0.0f;            // humidity ratio of the zone air after the dew point step
     float Vz = 0.0f;            // specific volume of the zone air after the dew point step
-    float dQ = 0.0f;            // load change per degree of the hourly zone line
+    float dQ = 0.0f;            // load change per degree of the hourly zone line (G)
     float ZCOMP[kLoadComponents + 1] = {};  // the zone's load by component
     int32_t freeCooling = 0;    // 1 when the zone took the free-cooling outcome
 };
@@ -98,6 +100,8 @@ struct LOADSV {
     float ZVOL[kMaxZones + 1] = {};     // air volume, ft3
     float ZCAP[kMaxZones + 1] = {};     // capacity of the air node, Btu/degF
     float ZMCAP[kMaxZones + 1] = {};    // capacity of the internal mass, Btu/degF
+    float ZMFAC[kMaxZones + 1] = {};    // the internal mass's mean share of its difference to the air
+                                        // over an hour (loads/mass_exchange.h)
     float ZINFC[kMaxZones + 1] = {};    // infiltration flow before the hourly factor, cfm
     float ZAENCL[kMaxZones + 1] = {};   // enclosure area of the zone as a square room, ft2
     float ZAMASS[kMaxZones + 1] = {};   // internal surface area, ft2
@@ -163,8 +167,6 @@ struct LOADSV {
     float PKHTG[kMaxZones + 1] = {};    // most negative heating load with outdoor air, Btu/h
     float HTGCFM[kMaxZones + 1] = {};   // heating supply air at HTGDES, cfm
     float ECOHRS[kMaxZones + 1] = {};   // weighted hours of free cooling
-    float GAINMX[kMaxZones + 1] = {};   // highest total sensible gain so far
-    float GAINMN[kMaxZones + 1] = {};   // lowest total sensible gain so far
     float SYSCAP = 0.0f;                // building cooling capacity, Btu/h
 
     // Zone air and mass state, carried from hour to hour.
@@ -220,13 +222,16 @@ struct LOADSV {
     float HRGAS = 0.0f;    // fuel demand, kBtu/h
 
     // Zone sums of the hour from the surface block.
-    float ZQTRAN[kMaxZones + 1] = {};   // transmitted window solar
-    float ZQGLAS[kMaxZones + 1] = {};   // absorbed inward window solar and glass conduction
-    float ZQWSOL[kMaxZones + 1] = {};   // window solar, transmitted plus absorbed
+    float ZQTRAN[kMaxZones + 1] = {};   // window solar gain (by the solar heat gain coefficient)
+    float ZQGLAS[kMaxZones + 1] = {};   // glass conduction
+    float ZQWSOL[kMaxZones + 1] = {};   // window solar gain, the load component
     float ZQOPQ[kMaxZones + 1] = {};    // opaque conduction
     float ZQROOF[kMaxZones + 1] = {};   // roof conduction
     float ZATSI[kMaxZones + 1] = {};    // area x inside temperature, opaque and glass
     float ZATSO[kMaxZones + 1] = {};    // area x inside temperature, opaque only
+    float ZUAOPH[kMaxZones + 1] = {};   // opaque conductance of the hour: the opaque conduction's
+                                        // fall per degF of zone temperature, Btu/h degF
+    float ZUAGLH[kMaxZones + 1] = {};   // glass conductance of the hour, Btu/h degF
     float ZDAYIL[kMaxZones + 1] = {};   // daylight illuminance, footcandles
     int32_t FACDIR[kFacades + 1] = {};  // highest unshaded direct solar on each facade
     int32_t FACDIF[kFacades + 1] = {};  // highest shaded diffuse solar on each facade
@@ -293,8 +298,6 @@ struct LOADSV {
     float YSYSHR = 0.0f, YPKSUM = 0.0f;
     // Cumulative zone comfort averages of the year.
     float AVCLDH = 0.0f, AVCMFH = 0.0f, AVHOTH = 0.0f, AVCLDD = 0.0f, AVHOTD = 0.0f, AVDISD = 0.0f;
-    // Year-end values of ENDYR.
-    float YGSCST = 0.0f, YBILL = 0.0f, BLTCST = 0.0f, BHVCST = 0.0f, BMTCST = 0.0f;
 
     // Each zone's and surface's values of the latest hour.
     ZoneHour ZHOUR[kMaxZones + 1] = {};

@@ -25,7 +25,7 @@ void forEachLoadStateValue(const LOADSV& s, Visit&& visit)
         visit(name, reinterpret_cast<const E*>(&f), sizeof(T) / sizeof(E));
     };
     field("DetailLevel", s.DetailLevel); field("ZVOL", s.ZVOL);
-    field("ZCAP", s.ZCAP); field("ZMCAP", s.ZMCAP); field("ZINFC", s.ZINFC); field("ZAENCL", s.ZAENCL);
+    field("ZCAP", s.ZCAP); field("ZMCAP", s.ZMCAP); field("ZMFAC", s.ZMFAC); field("ZINFC", s.ZINFC); field("ZAENCL", s.ZAENCL);
     field("ZAMASS", s.ZAMASS); field("ZASUMR", s.ZASUMR); field("ZAWINT", s.ZAWINT);
     field("ZAWALL", s.ZAWALL); field("ZAEXT", s.ZAEXT); field("ZUAGL", s.ZUAGL); field("ZUAOP", s.ZUAOP);
     field("ZSHGCM", s.ZSHGCM); field("ZPERIM", s.ZPERIM); field("ZDLFR", s.ZDLFR); field("ZTSUP", s.ZTSUP);
@@ -41,7 +41,7 @@ void forEachLoadStateValue(const LOADSV& s, Visit&& visit)
     field("RUNHR", s.RUNHR); field("RUNMIN", s.RUNMIN); field("FACAZ", s.FACAZ); field("EMFAC", s.EMFAC);
     field("SCLMAX", s.SCLMAX); field("CFMMAX", s.CFMMAX); field("HTGDES", s.HTGDES); field("SHRRM", s.SHRRM);
     field("SHRCL", s.SHRCL); field("PKCLG", s.PKCLG); field("PKHTG", s.PKHTG); field("HTGCFM", s.HTGCFM);
-    field("ECOHRS", s.ECOHRS); field("GAINMX", s.GAINMX); field("GAINMN", s.GAINMN);
+    field("ECOHRS", s.ECOHRS);
     field("SYSCAP", s.SYSCAP); field("TZONE", s.TZONE); field("TZPREV", s.TZPREV); field("TMASS", s.TMASS);
     field("DPZONE", s.DPZONE); field("WZONE", s.WZONE); field("RHZONE", s.RHZONE); field("TMRT", s.TMRT);
     field("TOPER", s.TOPER); field("VENCFM", s.VENCFM); field("TZMEAN", s.TZMEAN); field("TSAHIS", s.TSAHIS);
@@ -55,7 +55,8 @@ void forEachLoadStateValue(const LOADSV& s, Visit&& visit)
     field("HRHTIN", s.HRHTIN); field("HRHTDS", s.HRHTDS); field("HRAIR", s.HRAIR); field("HRFAN", s.HRFAN);
     field("HRELEC", s.HRELEC); field("HRGAS", s.HRGAS); field("ZQTRAN", s.ZQTRAN); field("ZQGLAS", s.ZQGLAS);
     field("ZQWSOL", s.ZQWSOL); field("ZQOPQ", s.ZQOPQ); field("ZQROOF", s.ZQROOF); field("ZATSI", s.ZATSI);
-    field("ZATSO", s.ZATSO); field("ZDAYIL", s.ZDAYIL); field("FACDIR", s.FACDIR); field("FACDIF", s.FACDIF);
+    field("ZATSO", s.ZATSO); field("ZUAOPH", s.ZUAOPH);
+    field("ZUAGLH", s.ZUAGLH); field("ZDAYIL", s.ZDAYIL); field("FACDIR", s.FACDIR); field("FACDIF", s.FACDIF);
     field("MONPRV", s.MONPRV); field("HRWGHT", s.HRWGHT); field("HRWGTM", s.HRWGTM);
     field("ISEASN", s.ISEASN); field("MHTLD", s.MHTLD); field("MHTEN", s.MHTEN); field("MHWEN", s.MHWEN);
     field("MCLLD", s.MCLLD); field("MCLKWH", s.MCLKWH); field("MOLKWH", s.MOLKWH); field("MLAKWH", s.MLAKWH);
@@ -83,8 +84,7 @@ void forEachLoadStateValue(const LOADSV& s, Visit&& visit)
     field("YDEMCH", s.YDEMCH); field("YCMPHR", s.YCMPHR); field("YSYSHR", s.YSYSHR);
     field("YPKSUM", s.YPKSUM); field("AVCLDH", s.AVCLDH); field("AVCMFH", s.AVCMFH);
     field("AVHOTH", s.AVHOTH); field("AVCLDD", s.AVCLDD); field("AVHOTD", s.AVHOTD);
-    field("AVDISD", s.AVDISD); field("YGSCST", s.YGSCST); field("YBILL", s.YBILL); field("BLTCST", s.BLTCST);
-    field("BHVCST", s.BHVCST); field("BMTCST", s.BMTCST);
+    field("AVDISD", s.AVDISD);
     for (const ZoneHour& z : s.ZHOUR) {
         field("ZHOUR.tup", z.tup); field("ZHOUR.tbot", z.tbot); field("ZHOUR.N", z.N);
         field("ZHOUR.PL", z.PL); field("ZHOUR.PE", z.PE); field("ZHOUR.QLE", z.QLE);
@@ -92,6 +92,7 @@ void forEachLoadStateValue(const LOADSV& s, Visit&& visit)
         field("ZHOUR.QIS", z.QIS); field("ZHOUR.QIL", z.QIL); field("ZHOUR.QLAT", z.QLAT);
         field("ZHOUR.Qconv", z.Qconv); field("ZHOUR.Qrad", z.Qrad); field("ZHOUR.Qair", z.Qair);
         field("ZHOUR.Qtot", z.Qtot); field("ZHOUR.Told", z.Told); field("ZHOUR.Tbal", z.Tbal);
+        field("ZHOUR.G", z.G);
         field("ZHOUR.As", z.As); field("ZHOUR.Qm", z.Qm); field("ZHOUR.Q0", z.Q0); field("ZHOUR.Q", z.Q);
         field("ZHOUR.Vn", z.Vn); field("ZHOUR.L", z.L); field("ZHOUR.QVS", z.QVS); field("ZHOUR.QVT", z.QVT);
         field("ZHOUR.QVL", z.QVL); field("ZHOUR.Hint", z.Hint); field("ZHOUR.Tm0", z.Tm0);

@@ -7,9 +7,10 @@
 namespace tarv {
 
 // The printed values of the year end. The load calculation's year close (loads/year_close.h)
-// forms them from the load state, converting in place in the order the report prints them, and
-// the year-end report sections read them. Every value is in the report's units. A value without
-// definition (a division by zero) is empty and prints as a field of its own width.
+// forms them from the load state, which it leaves as it is, converting through the report units
+// (ReportUnits, numerics/units.h); the year-end report sections read them. Every value is in the
+// report's units. A value without definition (a division by zero) is empty and prints as a field
+// of its own width.
 
 // Section III's closing lines.
 struct YearSummaryFigures {
@@ -66,9 +67,13 @@ struct YearSummaryFigures {
     float sensibleHeatRatio = 0.0f;
 };
 
-// Section IV's per-floor values of each zone that the load state does not hold, and the totals.
-// The load state holds the zone's converted per-floor PKHTG, PKCLG, HTGCFM and CFMMAX.
+// Section IV's per-floor values of each zone and the totals, and the first costs the zones
+// gather.
 struct ZoneDesignFigures {
+    float heatingLoad[kMaxZones + 1] = {};    // PKHTG per floor, kBtu/h (kW)
+    float heatingSupplyAir[kMaxZones + 1] = {};  // HTGCFM per floor, cfm (L/s)
+    float coolingLoad[kMaxZones + 1] = {};    // PKCLG per floor, kBtu/h (kW)
+    float supplyAir[kMaxZones + 1] = {};      // CFMMAX per floor, at least the outdoor air, cfm (L/s)
     float floorArea[kMaxZones + 1] = {};      // per floor, sq.ft. (sq.m.)
     float electricHeating[kMaxZones + 1] = {};  // kW
     float hotWaterFlow[kMaxZones + 1] = {};   // GPM (L/s)
@@ -84,6 +89,21 @@ struct ZoneDesignFigures {
     std::optional<float> roomRatio, coilRatio;
     float roomSensiblePart = 0.0f, coilSensiblePart = 0.0f;
     float roomLatentPart = 0.0f, coilLatentPart = 0.0f;
+
+    // First costs of the run year, $: lighting, HVAC and its yearly maintenance.
+    float lightingCost = 0.0f, hvacCost = 0.0f, maintenanceCost = 0.0f;
+};
+
+// Section V's peak-day profiles by hour: electricity in kW, gas in kBtu/h (MJ per hour).
+struct PeakDayFigures {
+    float summerElectric[kHoursPerDay + 1] = {}, summerGas[kHoursPerDay + 1] = {};
+    float winterElectric[kHoursPerDay + 1] = {}, winterGas[kHoursPerDay + 1] = {};
+};
+
+// Section VI's seasonal profiles by hour, kind and quarter: heating and hot water in kBtu/h (kW),
+// cooling and other electricity in kW.
+struct SeasonProfileFigures {
+    float profile[kHoursPerDay + 1][kSeasonKinds + 1][kSeasons + 1] = {};
 };
 
 // Section VII's cost table, $.
@@ -99,6 +119,8 @@ struct LifeCycleFigures {
 struct YearEnd {
     YearSummaryFigures summary;
     ZoneDesignFigures zones;
+    PeakDayFigures peakDays;
+    SeasonProfileFigures seasons;
     LifeCycleFigures costs;
 };
 

@@ -1,6 +1,7 @@
 #include "loads/building_totals.h"
 
 #include "blocks/run_state.h"
+#include "numerics/units.h"
 
 namespace tarv {
 
@@ -38,7 +39,7 @@ void summerPeak(RunState& run)
         run.peaks.MPKS = s.MONTH;
         s.PKCLDB = run.wxhour.DB;
         for (int k = 1; k <= kLoadComponents; ++k)
-            s.PKCCMP[k] = s.HRCOMP[k] / 1000.0f;
+            s.PKCCMP[k] = s.HRCOMP[k] / kBtuPerKbtu;
         s.PKSHR = (s.PKCLLD - s.HRCOMP[kPeopleLatent] - s.HRCOMP[kVentilationLatent] -
                    s.HRCOMP[kInfiltrationLatent]) / s.PKCLLD;
     }
@@ -66,7 +67,7 @@ void winterPeak(RunState& run)
     s.HRCOMP[kVentilationLatent] = 0.0f;
     s.HRCOMP[kInfiltrationLatent] = 0.0f;
     for (int k = 1; k <= kLoadComponents; ++k)
-        s.PKHCMP[k] = s.HRCOMP[k] / 1000.0f;
+        s.PKHCMP[k] = s.HRCOMP[k] / kBtuPerKbtu;
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void closeHourTotals(RunState& run)
         s.TZMEAN = s.TZMEAN / static_cast<float>(run.bldg.NZONE);
 
     s.NHSEAS += 1;
-    s.SEASPR[h][2][q] += s.HRHW * 1000.0f;
+    s.SEASPR[h][2][q] += s.HRHW * kBtuPerKbtu;
     s.SEASPR[h][4][q] += s.HRFAN + s.HRLTEQ + s.OLTKW;
     s.HRELEC += s.HRFAN + s.HRLTEQ + s.OLTKW;
     if (s.HRELEC > s.MPKEL)
@@ -94,7 +95,7 @@ void closeHourTotals(RunState& run)
     s.DAYELS[h] = s.DAYELW[h] = s.HRELEC;
     s.DAYGSS[h] = s.DAYGSW[h] = s.HRGAS;
     monthSums(s);
-    s.HRCOMP[kLightsEquipment] = s.HRLTEQ * 3413.0f;
+    s.HRCOMP[kLightsEquipment] = s.HRLTEQ * kBtuPerKwh;
     summerPeak(run);
     winterPeak(run);
 }

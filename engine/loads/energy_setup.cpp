@@ -4,6 +4,7 @@
 #include "input/diagnostics.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
+#include "loads/ground_temperature.h"
 #include "loads/setup_scratch.h"
 #include "loads/setup_steps.h"
 
@@ -113,8 +114,8 @@ void setGroundTemperature(RunState& run)
             highest = w.TAVG[m];
     }
     s.TGMEAN = sum / 12.0f;
-    s.TGAMP = 0.7f * (highest - s.TGMEAN);
-    s.TGMEAN = s.TGMEAN + 3.0f;
+    s.TGAMP = kGroundSwingShare * (highest - s.TGMEAN);
+    s.TGMEAN = s.TGMEAN + kGroundMeanAboveAir;
 }
 
 // The four facade azimuths of the hourly file: the first four distinct whole azimuths of tilted

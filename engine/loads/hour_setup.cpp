@@ -1,6 +1,7 @@
 #include "loads/hour_setup.h"
 
 #include "blocks/run_state.h"
+#include "numerics/units.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ void startMonth(RunState& run, int month, float dayFactor)
     s.MONPRV = month;
     s.HRWGHT = s.WKDFR * dayFactor;
     s.ISEASN = (month + 2) / 3;
-    s.HRWGTM = s.HRWGHT / 1000000.0f;
+    s.HRWGTM = s.HRWGHT / kBtuPerMbtu;
     s.MHTLD = s.MHTEN = s.MHWEN = s.MCLLD = s.MCLKWH = s.MOLKWH = s.MLAKWH = s.MFNKWH = 0.0f;
     s.MSOLHT = s.MPKGAS = s.MPKEL = s.MSYSHR = s.MCMPHR = s.MELKWH = s.MGAS = s.MELCST = 0.0f;
     for (int z = 1; z <= run.bldg.NZONE; ++z)
@@ -51,6 +52,7 @@ void startHour(RunState& run, int month, float dayFactor, int dayType)
     for (int z = 1; z <= run.bldg.NZONE; ++z) {
         s.ZATSI[z] = s.ZATSO[z] = s.ZQROOF[z] = s.ZQOPQ[z] = 0.0f;
         s.ZQTRAN[z] = s.ZQGLAS[z] = s.ZDAYIL[z] = s.ZQWSOL[z] = 0.0f;
+        s.ZUAOPH[z] = s.ZUAGLH[z] = 0.0f;
         s.TZPREV[z] = s.TZONE[z];
     }
     for (int k = 1; k <= kFacades; ++k)

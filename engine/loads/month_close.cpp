@@ -1,6 +1,7 @@
 #include "loads/month_close.h"
 
 #include "blocks/run_state.h"
+#include "numerics/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,12 +26,12 @@ float demandCharge(const ECON& econ, float peak)
 bool closeMonthTotals(RunState& run)
 {
     LOADSV& s = run.loads;
-    s.MHTLD *= 1.0e-6f;
-    s.MHTEN *= 1.0e-6f;
-    s.MCLLD *= 1.0e-6f;
-    s.MSOLHT *= 1.0e-6f;
-    s.MHWEN /= 1000.0f;
-    s.MGAS = s.MGAS * s.HRWGHT / 1000.0f;
+    s.MHTLD *= kMbtuPerBtu;
+    s.MHTEN *= kMbtuPerBtu;
+    s.MCLLD *= kMbtuPerBtu;
+    s.MSOLHT *= kMbtuPerBtu;
+    s.MHWEN /= kKbtuPerMbtu;
+    s.MGAS = s.MGAS * s.HRWGHT / kKbtuPerMbtu;
     s.MGSCST = s.GSRATE * s.MGAS;
     s.MLAKWH += s.MOLKWH;
     s.MELKWH = s.MELKWH * s.HRWGHT + s.MLAKWH + s.MFNKWH;
@@ -78,7 +79,7 @@ void closeSeasonIfEnding(RunState& run, int month)
         return;
     const int q = (month + 2) / 3;
     const float hours = static_cast<float>(s.NHSEAS);
-    const float heatDivisor = std::max(hours * 1000.0f / 24.0f, 1.0f);
+    const float heatDivisor = std::max(hours * kBtuPerKbtu / 24.0f, 1.0f);
     const float powerDivisor = std::max(hours / 24.0f, 1.0f);
     for (int h = 1; h <= kHoursPerDay; ++h) {
         s.SEASPR[h][1][q] /= heatDivisor;

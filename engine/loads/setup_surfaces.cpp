@@ -230,7 +230,7 @@ void setUpZoneSurfaces(RunState& run, SetUpScratch& scratch)
         b.ZAREA[z] = b.ZAREA[z] * static_cast<float>(b.ZMULT[z]);
         s.ZATOT += b.ZAREA[z];
         if (run.runctl.isSI())
-            s.SEERAV += b.ZSEER[z] * b.ZAREA[z] / 3.413f;
+            s.SEERAV += b.ZSEER[z] * b.ZAREA[z] / kKbtuPerKwh;
         else
             s.SEERAV += b.ZSEER[z] * b.ZAREA[z];
         s.ZVOL[z] = b.ZAREA[z] * b.ZHGT[z];

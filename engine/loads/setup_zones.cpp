@@ -3,6 +3,8 @@
 #include "numerics/psychrometrics.h"
 #include "blocks/run_state.h"
 #include "io/fortran_line.h"
+#include "loads/design_estimate.h"
+#include "loads/mass_exchange.h"
 #include "loads/setup_scratch.h"
 #include "loads/setup_steps.h"
 #include "numerics/units.h"
@@ -170,12 +172,12 @@ float designCoolingEstimate(const RunState& run, int z, float glassArea)
     float envelope = 0.0f;
     if (glassArea > 0.0f) {
         for (int m = 1; m <= 12; ++m) {
-            const float design = w.TMAX[m] + 2.11f * w.TMXSD[m];
+            const float design = w.TMAX[m] + kDesignDayDeviations * w.TMXSD[m];
             envelope = std::max(envelope, (design - s.TZMEAN) * (s.ZUAOP[z] + s.ZUAGL[z]) +
-                                              s.ZSHGCM[z] * 0.3f * w.SOLAVG[m]);
+                                              s.ZSHGCM[z] * kDesignSolarShare * w.SOLAVG[m]);
         }
     }
-    return b.ZLOAD[kPeopleUse][z] * 250.0f + (b.ZLOAD[kLightingUse][z] + b.ZRECP[z]) * 3413.0f + envelope;
+    return b.ZLOAD[kPeopleUse][z] * s.QPSEN + (b.ZLOAD[kLightingUse][z] + b.ZRECP[z]) * kBtuPerKwh + envelope;
 }
 
 void setUpZoneState(RunState& run, int z, const SetUpScratch& scratch)
@@ -193,6 +195,7 @@ void setUpZoneState(RunState& run, int z, const SetUpScratch& scratch)
     s.WZONE[z] = w * s.ZVOL[z] / v;
     s.ZMCAP[z] = std::max(b.ZMASS[z] * 0.21f * b.ZAREA[z] / 2.0f, 100.0f);
     s.ZCAP[z] = 0.018f * s.ZVOL[z] + 0.1f * s.ZMCAP[z];
+    s.ZMFAC[z] = massExchangeFactor(HMASS * s.ZAMASS[z], s.ZMCAP[z]);
     checkProfiles(run, z);
     s.ZINFC[z] = s.ZVOL[z] * b.ZINF[z] / 60.0f;
 
@@ -206,7 +209,7 @@ void setUpZoneState(RunState& run, int z, const SetUpScratch& scratch)
     setLampSplit(run, z);
 
     s.SCLMAX[z] = designCoolingEstimate(run, z, scratch.glassArea[z]);
-    s.CFMMAX[z] = std::max(s.SCLMAX[z] / 21.6f, b.ZLOAD[kOutdoorAirUse][z]);
+    s.CFMMAX[z] = std::max(s.SCLMAX[z] / kDesignSupplyDifference, b.ZLOAD[kOutdoorAirUse][z]);
     FortranLine line;
     monitor.writeLine(line.a(" Zone").i(3, z).a(" Supply temp = ").f(6, 1, s.ZTSUP[z]).a(" CFM-max = ")
                           .f(9, 0, s.CFMMAX[z]));
@@ -273,7 +276,7 @@ void setUpZoneStates(RunState& run, const SetUpScratch& scratch)
         setUpZoneState(run, z, scratch);
     checkBuildingArea(run);
     for (int z = 1; z <= b.NZONE; ++z)
-        s.HTGCFM[z] = s.ECOHRS[z] = s.GAINMX[z] = s.GAINMN[z] = s.PKHTG[z] = s.PKCLG[z] = 0.0f;
+        s.HTGCFM[z] = s.ECOHRS[z] = s.PKHTG[z] = s.PKCLG[z] = 0.0f;
     s.YPKEL = s.YPKGAS = s.PKHTLD = 0.0f;
     s.NEWSPK = 1;
     s.NEWWPK = 1;

@@ -2,6 +2,7 @@
 
 #include "blocks/run_state.h"
 #include "loads/daylighting.h"
+#include "loads/ground_temperature.h"
 #include "loads/statement_functions.h"
 #include "loads/surface_sun.h"
 
@@ -12,8 +13,6 @@ namespace tarv {
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.3f;
-constexpr float kSummerMean = 65.0f;  // monthly mean at or above which summer surfaces apply
 constexpr float kInsideFilm = 0.68f;  // inside film resistance of walls and glass
 constexpr float kRoofSkyCorrection = 7.0f;
 
@@ -41,6 +40,7 @@ float laggedSolAir(LOADSV& s, int n, float solAir)
 struct Conduction {
     float Q = 0.0f;    // conduction gain, Btu/h
     float Tsi = 0.0f;  // inside surface temperature
+    float UA = 0.0f;   // fall of the gain per degF of zone temperature, Btu/h degF
 };
 
 Conduction wallConduction(RunState& run, int n, int k, float solAir, float Uw, float zone)
@@ -49,7 +49,7 @@ Conduction wallConduction(RunState& run, int n, int k, float solAir, float Uw, f
     const float lagged = laggedSolAir(s, n, solAir);
     const float dT = s.TSAAVG[n] + run.bldg.ADECR[k] * (lagged - s.TSAAVG[n]) - zone;
     s.TSAHIS[s.IHIS][n] = solAir;
-    return {Uw * run.bldg.SAREA[n] * dT, Uw * kInsideFilm * dT + zone};
+    return {Uw * run.bldg.SAREA[n] * dT, Uw * kInsideFilm * dT + zone, Uw * run.bldg.SAREA[n]};
 }
 
 // Roofs take the inside film of upward heat flow when it flows upward, else of downward flow.
@@ -70,7 +70,7 @@ Conduction roofConduction(RunState& run, int n, int k, float solAir, float Uw, f
             break;
     }
     s.TSAHIS[s.IHIS][n] = solAir;
-    return {Ur * b.SAREA[n] * dT, Ri * Ur * dT + zone};
+    return {Ur * b.SAREA[n] * dT, Ri * Ur * dT + zone, Ur * b.SAREA[n]};
 }
 
 // Ground contact: a ground temperature by depth and season; the history ring is not used.
@@ -78,15 +78,14 @@ Conduction groundConduction(RunState& run, int n, int k, float zone, float& Ta)
 {
     LOADSV& s = run.loads;
     const BLDG& b = run.bldg;
-    const float depth = std::fmod(std::trunc(b.SEXPO[n]), 10.0f) * 3.27f;
-    float ground = s.TGMEAN - s.TGAMP * std::exp(-0.1198f * depth) *
-                                  std::cos(0.01721f * (s.DAYCLD - 34.5f - 6.958f * depth));
+    const float depth = std::fmod(std::trunc(b.SEXPO[n]), 10.0f) * kGroundDepthStep;
+    float ground = groundTemperature(s.TGMEAN, s.TGAMP, s.DAYCLD, depth);
     ground = std::max(ground, run.wxstat.TAVG[s.MONTH] - 5.0f);
     Ta = ground;
     s.TSAAVG[n] = ground;
     const float dT = ground - zone;
-    const float U = 0.13f * b.AU[k];
-    return {U * b.SAREA[n] * dT, U * kInsideFilm * dT + zone};
+    const float U = kGroundContactShare * b.AU[k];
+    return {U * b.SAREA[n] * dT, U * kInsideFilm * dT + zone, U * b.SAREA[n]};
 }
 
 bool daylightCall(const RunState& run, int z)
@@ -127,7 +126,10 @@ void addDaylight(RunState& run, int z, int n, const SurfaceSun& sun)
 }
 
 // Window conduction and solar gains. Glass conduction enters the zone's sums by night as by
-// day, so that the load sees the heat the window loses.
+// day, so that the load sees the heat the window loses. The solar heat gain coefficient already
+// holds the share of the absorbed solar that flows inward: the window's solar gain is the
+// coefficient's alone, the beam at its incidence angle and the sky and ground light at their
+// hemispherical mean.
 float windowGains(RunState& run, int z, int n, const SurfaceSun& sun)
 {
     LOADSV& s = run.loads;
@@ -139,22 +141,17 @@ float windowGains(RunState& run, int z, int n, const SurfaceSun& sun)
         addDaylight(run, z, n, sun);
     const float Ug = 1.0f / (1.0f / b.GU[g] - 0.146f + s.ROUTG);
     const float Qc = Ug * b.SGAREA[n] * (sun.Ta - zone);
+    s.ZUAGLH[z] += Ug * b.SGAREA[n];
     if (wx.NIGHT == 1) {
         s.ZQGLAS[z] += Qc;
         return Ug * kInsideFilm * (sun.Ta - zone) + zone;
     }
     const float shgc = b.GSHGC[g];
     const float Tgi = ((sun.Ta - zone) * Ug + s.GINFR * s.SGABS[n] * sun.It * shgc) * kInsideFilm + zone;
-    float K = 0.0f;
-    if (sun.c > 0.73f)
-        K = 1.0f;
-    else if (sun.c > 0.05f)
-        K = ANGTR(std::acos(sun.c) * kDegreesPerRadian);
-    const float Qt = (K * sun.Id + sun.If) * b.SGAREA[n] * shgc;
-    const float Qa = b.SGAREA[n] * s.SGABS[n] * s.GINFR * sun.It * shgc;
+    const float Qt = (directAngularFactor(sun.c) * sun.Id + kDiffuseAngularFactor * sun.If) * b.SGAREA[n] * shgc;
     s.ZQTRAN[z] += Qt;
-    s.ZQGLAS[z] += Qa + Qc;
-    s.ZQWSOL[z] += Qt + Qa;
+    s.ZQGLAS[z] += Qc;
+    s.ZQWSOL[z] += Qt;
     return Tgi;
 }
 
@@ -212,6 +209,7 @@ void processSurface(RunState& run, int z, int n)
         s.TGI = Tgi;
     }
     s.ZQOPQ[z] += q.Q;
+    s.ZUAOPH[z] += q.UA;
     if (e == 6)
         s.ZQROOF[z] += q.Q;
     s.ZATSI[z] += q.Tsi * b.SAREA[n] + (b.SGAREA[n] != 0.0f ? Tgi * b.SGAREA[n] : 0.0f);

@@ -11,10 +11,6 @@ namespace tarv {
 namespace {
 
 constexpr float kSourcePerSite = 3.07647f;        // source energy of electricity per site energy
-constexpr float kIntensityToSI = 11.35653f;       // kBtu/sq.ft. to MJ/sq.m.
-constexpr float kSquareMetresPerSquareFootShort = 0.0929f;
-constexpr float kLitresPerGallonMinute = 0.0631f;
-constexpr float kSquareCmPerSquareInch = 6.4516f;
 
 // A percent whose base is 0 has no share to show.
 float percentOf(float value, float base) { return base != 0.0f ? value * 100.0f / base : 0.0f; }
@@ -27,104 +23,102 @@ float largestEconomizerHours(const RunState& run)
     return largest;
 }
 
-// The mass storage remainder (category 12) and the percents of every category.
-void loadCategories(LOADSV& s, YearSummaryFigures& f, bool si)
+// The load categories of the year: the components at the two peaks (kBtu/h) and over the
+// heating and cooling hours (MBtu), with the mass storage remainder as category 12.
+struct Categories {
+    float peakHeating[kLoadCategories + 1] = {}, peakCooling[kLoadCategories + 1] = {};
+    float annualHeating[kLoadCategories + 1] = {}, annualCooling[kLoadCategories + 1] = {};
+};
+
+// The mass storage remainder (category 12) and the percents of every category. The peak loads
+// are in kBtu/h.
+void loadCategories(const LOADSV& s, float peakCooling, float peakHeating, YearSummaryFigures& f,
+                    const ReportUnits& u)
 {
+    Categories c;
+    for (int k = 1; k <= kLoadComponents; ++k) {
+        c.peakHeating[k] = s.PKHCMP[k];
+        c.peakCooling[k] = s.PKCCMP[k];
+        c.annualHeating[k] = s.YHTCMP[k];
+        c.annualCooling[k] = s.YCLCMP[k];
+    }
     float sumAc = 0.0f, gainAc = 0.0f, sumAh = 0.0f, lossAh = 0.0f, gainPc = 0.0f, lossPh = 0.0f;
     for (int k = 1; k <= kLoadComponents; ++k) {
-        sumAc += s.YCLCMP[k];
-        if (s.YCLCMP[k] > 0.0f)
-            gainAc += s.YCLCMP[k];
-        sumAh += s.YHTCMP[k];
-        if (s.YHTCMP[k] < 0.0f)
-            lossAh += -s.YHTCMP[k];
-        if (s.PKCCMP[k] > 0.0f)
-            gainPc += s.PKCCMP[k];
-        if (s.PKHCMP[k] < 0.0f)
-            lossPh += -s.PKHCMP[k];
+        sumAc += c.annualCooling[k];
+        if (c.annualCooling[k] > 0.0f)
+            gainAc += c.annualCooling[k];
+        sumAh += c.annualHeating[k];
+        if (c.annualHeating[k] < 0.0f)
+            lossAh += -c.annualHeating[k];
+        if (c.peakCooling[k] > 0.0f)
+            gainPc += c.peakCooling[k];
+        if (c.peakHeating[k] < 0.0f)
+            lossPh += -c.peakHeating[k];
     }
-    s.YCLCMP[kMassStorage] = s.YCLLD - sumAc;
-    if (s.YCLCMP[kMassStorage] > 0.0f)
-        gainAc += s.YCLCMP[kMassStorage];
-    s.PKCCMP[kMassStorage] = s.PKCLLD - gainPc;
-    if (s.PKCCMP[kMassStorage] > 0.0f)
-        gainPc += s.PKCCMP[kMassStorage];
-    s.YHTCMP[kMassStorage] = -s.YHTLD - sumAh;
-    if (s.YHTCMP[kMassStorage] < 0.0f)
-        lossAh += -s.YHTCMP[kMassStorage];
-    s.PKHCMP[kMassStorage] = lossPh + s.PKHTLD;
-    if (s.PKHCMP[kMassStorage] < 0.0f)
-        lossPh += -s.PKHCMP[kMassStorage];
+    c.annualCooling[kMassStorage] = s.YCLLD - sumAc;
+    if (c.annualCooling[kMassStorage] > 0.0f)
+        gainAc += c.annualCooling[kMassStorage];
+    c.peakCooling[kMassStorage] = peakCooling - gainPc;
+    if (c.peakCooling[kMassStorage] > 0.0f)
+        gainPc += c.peakCooling[kMassStorage];
+    c.annualHeating[kMassStorage] = -s.YHTLD - sumAh;
+    if (c.annualHeating[kMassStorage] < 0.0f)
+        lossAh += -c.annualHeating[kMassStorage];
+    c.peakHeating[kMassStorage] = lossPh + peakHeating;
+    if (c.peakHeating[kMassStorage] < 0.0f)
+        lossPh += -c.peakHeating[kMassStorage];
     gainAc = std::max(gainAc, 0.01f);
     gainPc = std::max(gainPc, 0.01f);
     lossAh = std::max(lossAh, 0.01f);
     lossPh = std::max(lossPh, 0.01f);
 
     for (int k = 1; k <= kLoadCategories; ++k) {
-        const float ac = s.YCLCMP[k];
+        const float ac = c.annualCooling[k];
         f.annualCoolingPercent[k] = ac >= 0.0f ? percentOf(ac, gainAc) : percentOf(ac, s.YCLLD - ac);
-        const float pc = s.PKCCMP[k];
-        f.peakCoolingPercent[k] = pc >= 0.0f ? percentOf(pc, gainPc) : percentOf(pc, s.PKCLLD - pc);
-        const float ah = s.YHTCMP[k];
+        const float pc = c.peakCooling[k];
+        f.peakCoolingPercent[k] = pc >= 0.0f ? percentOf(pc, gainPc) : percentOf(pc, peakCooling - pc);
+        const float ah = c.annualHeating[k];
         f.annualHeatingPercent[k] = ah <= 0.0f ? percentOf(ah, lossAh) : percentOf(ah, s.YHTLD + ah);
-        const float ph = s.PKHCMP[k];
-        f.peakHeatingPercent[k] = ph <= 0.0f ? percentOf(ph, lossPh) : percentOf(ph, ph - s.PKHTLD);
-        if (ph == 0.0f) {
-            s.YHTCMP[k] = 0.0f;
-            f.annualHeatingPercent[k] = 0.0f;
-        }
+        const float ph = c.peakHeating[k];
+        f.peakHeatingPercent[k] = ph <= 0.0f ? percentOf(ph, lossPh) : percentOf(ph, ph - peakHeating);
     }
     for (int k = 1; k <= kLoadCategories; ++k) {
-        if (si) {
-            s.PKHCMP[k] *= kKilowattsPerKbtuh;
-            s.PKCCMP[k] *= kKilowattsPerKbtuh;
-            s.YHTCMP[k] *= kGigajoulesPerMBtu;
-            s.YCLCMP[k] *= kGigajoulesPerMBtu;
-        }
-        f.peakHeating[k] = s.PKHCMP[k];
-        f.peakCooling[k] = s.PKCCMP[k];
-        f.annualHeating[k] = s.YHTCMP[k];
-        f.annualCooling[k] = s.YCLCMP[k];
+        f.peakHeating[k] = u.load(c.peakHeating[k]);
+        f.peakCooling[k] = u.load(c.peakCooling[k]);
+        f.annualHeating[k] = u.energy(c.annualHeating[k]);
+        f.annualCooling[k] = u.energy(c.annualCooling[k]);
     }
 }
 
-// The central plant's peaks, annual totals, supply air and design conditions.
-void plantValues(LOADSV& s, YearSummaryFigures& f, bool si)
+// The central plant's peaks (kBtu/h), annual totals, supply air and design conditions.
+void plantValues(const LOADSV& s, float peakCooling, float peakHeating, YearSummaryFigures& f,
+                 const ReportUnits& u)
 {
     // The annual heating total is the year's accumulated heating load, whether or not an hour
     // set a heating peak.
-    float annualHeating = -s.YHTLD;
     std::optional<float> coolingAir;
-    if (s.PKCLLD > 0.0f && s.CLGFAC > 0.0f)
-        coolingAir = s.PKSHR * s.PKCLLD * 1000.0f / s.CLGFAC;
+    if (peakCooling > 0.0f && s.CLGFAC > 0.0f)
+        coolingAir = s.PKSHR * peakCooling * kBtuPerKbtu / s.CLGFAC;
     // Without a heating peak there is no heating air; without a heating supply warmer than the
     // room it has no value.
     std::optional<float> heatingAir = 0.0f;
-    if (s.PKHTLD != 0.0f)
-        heatingAir = s.HTGDT > 0.0f ? std::optional<float>(-(s.PKHTLD * 1000.0f) / (s.HTGDT * 1.15f))
+    if (peakHeating != 0.0f)
+        heatingAir = s.HTGDT > 0.0f ? std::optional<float>(-(peakHeating * kBtuPerKbtu) / (s.HTGDT * 1.15f))
                                     : std::nullopt;
-    if (si) {
-        s.PKHTLD *= kKilowattsPerKbtuh;
-        s.PKCLLD *= kKilowattsPerKbtuh;
-        annualHeating *= kGigajoulesPerMBtu;
-        s.YCLLD *= kGigajoulesPerMBtu;
-        if (f.areaPerTon)
-            *f.areaPerTon *= kSquareMetresPerSquareFoot;
-        if (heatingAir)
-            *heatingAir *= kLitresPerSecondPerCfm;
-        if (coolingAir)
-            *coolingAir *= kLitresPerSecondPerCfm;
-        s.PKHTDB = celsiusOf(s.PKHTDB);
-        s.PKCLDB = celsiusOf(s.PKCLDB);
-    }
-    f.plantPeakHeating = s.PKHTLD;
-    f.plantPeakCooling = s.PKCLLD;
-    f.annualHeatingTotal = annualHeating;
-    f.annualCoolingTotal = s.YCLLD;
+    if (f.areaPerTon)
+        *f.areaPerTon = u.area(*f.areaPerTon);
+    if (heatingAir)
+        *heatingAir = u.airFlow(*heatingAir);
+    if (coolingAir)
+        *coolingAir = u.airFlow(*coolingAir);
+    f.plantPeakHeating = u.load(peakHeating);
+    f.plantPeakCooling = u.load(peakCooling);
+    f.annualHeatingTotal = u.energy(-s.YHTLD);
+    f.annualCoolingTotal = u.energy(s.YCLLD);
     f.heatingAir = heatingAir;
     f.coolingAir = coolingAir;
-    f.heatingDryBulb = s.PKHTDB;
-    f.coolingDryBulb = s.PKCLDB;
+    f.heatingDryBulb = u.temperature(s.PKHTDB);
+    f.coolingDryBulb = u.temperature(s.PKCLDB);
     f.sensibleHeatRatio = s.PKSHR;
 }
 
@@ -132,85 +126,60 @@ void plantValues(LOADSV& s, YearSummaryFigures& f, bool si)
 
 void closeYearSummary(RunState& run)
 {
-    LOADSV& s = run.loads;
+    const LOADSV& s = run.loads;
     YearSummaryFigures& f = run.yearEnd.summary;
     f = YearSummaryFigures{};
-    const bool si = run.runctl.isSI();
+    const ReportUnits u{run.runctl.isSI()};
     const float area = run.proj.FLAREA;
 
     const float lights = s.YLTKWH + s.MOLKWH + s.YEQKWH;
-    s.YLTKWH = (s.YLTKWH + s.MOLKWH) * kSiteMBtuPerKwh;
-    s.YEQKWH = s.YEQKWH * kSiteMBtuPerKwh;
-    s.MSHF = s.YSOLHT > 0.0f && s.YHTLD > 0.0f ? s.YSOLHT / (s.YHTLD + s.YSOLHT) : 0.0f;
-    if (si) {
-        s.YHTEN *= kGigajoulesPerMBtu;
-        s.YHWEN *= kGigajoulesPerMBtu;
-    }
-    f.heatingEnergy = s.YHTEN;
-    f.solarFraction = s.MSHF;
-    f.hotWaterEnergy = s.YHWEN;
+    const float lightsSite = (s.YLTKWH + s.MOLKWH) * kSiteMBtuPerKwh;
+    const float equipmentSite = s.YEQKWH * kSiteMBtuPerKwh;
+    f.heatingEnergy = u.energy(s.YHTEN);
+    f.solarFraction = s.YSOLHT > 0.0f && s.YHTLD > 0.0f ? s.YSOLHT / (s.YHTLD + s.YSOLHT) : 0.0f;
+    f.hotWaterEnergy = u.energy(s.YHWEN);
     f.coolingKwh = s.YCLKWH;
     f.fanKwh = s.YFNKWH;
     f.lightsKwh = lights;
     f.compressorHours = s.YCMPHR;
     f.systemHours = s.YSYSHR;
-    f.gas = si ? s.YGAS * kGigajoulesPerMBtu : s.YGAS;
+    f.gas = u.energy(s.YGAS);
     f.peakSum = s.YPKSUM;
     f.electricityKwh = s.YELKWH;
     f.economizerHours = largestEconomizerHours(run);
 
     f.lightsCost = lights * s.ELRATE;
     f.fanCost = s.YFNKWH * s.ELRATE;
-    s.YGSCST = s.YGAS * s.GSRATE;
+    f.gasCost = s.YGAS * s.GSRATE;
     f.daylightCost = s.YDLSAV * s.ELRATE;
     f.electricEnergyCost = s.YELKWH * s.ELRATE;
-    s.YBILL = s.YGSCST + s.YELCST;
+    f.bill = f.gasCost + s.YELCST;
     if (area > 0.0f)
-        f.billPerArea = s.YBILL / area * (si ? kSquareFeetPerSquareMetre : 1.0f);
-    s.YCLKWH = s.YCLKWH * kSiteMBtuPerKwh;
-    float fanSite = s.YFNKWH * kSiteMBtuPerKwh;
+        f.billPerArea = u.perArea(f.bill / area);
     f.heatingCost = s.YHTCST;
     f.hotWaterCost = s.YHWCST;
     f.coolingCost = s.YCLCST;
-    f.gasCost = s.YGSCST;
     f.demandCharge = s.YDEMCH;
     f.electricityCost = s.YELCST;
-    f.bill = s.YBILL;
 
     // Source energy is formed from the inch-pound site values.
-    const float electricSite = s.YCLKWH + fanSite + s.YLTKWH + s.YEQKWH;
-    if (si) {
-        s.YHTSIT *= kGigajoulesPerMBtu;
-        s.YHWSIT *= kGigajoulesPerMBtu;
-        s.YCLKWH *= kGigajoulesPerMBtu;
-        fanSite *= kGigajoulesPerMBtu;
-        s.YLTKWH *= kGigajoulesPerMBtu;
-        s.YEQKWH *= kGigajoulesPerMBtu;
-    }
-    const float site[7] = {0.0f, s.YHTSIT, s.YHWSIT, s.YCLKWH, fanSite, s.YLTKWH, s.YEQKWH};
-    std::copy(site, site + 7, f.site);
+    const float coolingSite = s.YCLKWH * kSiteMBtuPerKwh;
+    const float fanSite = s.YFNKWH * kSiteMBtuPerKwh;
+    const float electricSite = coolingSite + fanSite + lightsSite + equipmentSite;
+    const float site[7] = {0.0f, s.YHTSIT, s.YHWSIT, coolingSite, fanSite, lightsSite, equipmentSite};
+    for (int k = 1; k <= 6; ++k)
+        f.site[k] = u.energy(site[k]);
     f.outdoorKwh = s.MOLKWH;
     f.daylightKwh = s.YDLSAV;
 
-    float siteEnergy = s.YELKWH * kSiteMBtuPerKwh + s.YGAS;
-    float sourceEnergy = s.YHTSRC + s.YHWSRC + electricSite * kSourcePerSite;
-    std::optional<float> siteIntensity, sourceIntensity;
+    const float siteEnergy = s.YELKWH * kSiteMBtuPerKwh + s.YGAS;
+    const float sourceEnergy = s.YHTSRC + s.YHWSRC + electricSite * kSourcePerSite;
     if (s.ZATOT > 0.0f) {
-        siteIntensity = siteEnergy / s.ZATOT * 1000.0f;
-        sourceIntensity = sourceEnergy / s.ZATOT * 1000.0f;
+        f.siteIntensity = u.intensity(siteEnergy / s.ZATOT * kKbtuPerMbtu);
+        f.sourceIntensity = u.intensity(sourceEnergy / s.ZATOT * kKbtuPerMbtu);
     }
-    if (si) {
-        siteEnergy *= kGigajoulesPerMBtu;
-        sourceEnergy *= kGigajoulesPerMBtu;
-        if (siteIntensity) {
-            *siteIntensity *= kIntensityToSI;
-            *sourceIntensity *= kIntensityToSI;
-        }
-    }
-    f.siteEnergy = siteEnergy;
-    f.sourceEnergy = sourceEnergy;
-    f.siteIntensity = siteIntensity;
-    f.sourceIntensity = sourceIntensity;
+    f.siteEnergy = u.energy(siteEnergy);
+    f.sourceEnergy = u.energy(sourceEnergy);
 
     for (int o = 1; o <= kFuelOptions; ++o)
         for (int p = 1; p <= 3; ++p) {
@@ -218,80 +187,70 @@ void closeYearSummary(RunState& run)
             f.plantEmission[o][p] = s.YELKWH * s.EMFAC[p + 3][o];
         }
 
-    s.PKCLLD = s.PKCLLD / 1000.0f;
-    s.PKHTLD = s.PKHTLD / 1000.0f;
-    f.tons = s.PKCLLD / 12.0f;
+    const float peakCooling = s.PKCLLD / kBtuPerKbtu;
+    const float peakHeating = s.PKHTLD / kBtuPerKbtu;
+    f.tons = peakCooling / 12.0f;
     if (f.tons > 0.0f)
         f.areaPerTon = s.ZATOT / f.tons;
-    loadCategories(s, f, si);
-    plantValues(s, f, si);
+    loadCategories(s, peakCooling, peakHeating, f, u);
+    plantValues(s, peakCooling, peakHeating, f, u);
 }
 
 void closeZoneDesign(RunState& run)
 {
-    LOADSV& s = run.loads;
+    const LOADSV& s = run.loads;
     const BLDG& b = run.bldg;
     ZoneDesignFigures& z = run.yearEnd.zones;
     z = ZoneDesignFigures{};
-    const bool si = run.runctl.isSI();
-    s.BLTCST = s.BHVCST = s.BMTCST = 0.0f;
+    const ReportUnits u{run.runctl.isSI()};
     float supplyTotal = 0.0f;
     float volumeTotal = 0.0f;
     for (int n = 1; n <= b.NZONE; ++n) {
         const float m = static_cast<float>(std::max(b.ZMULT[n], 1));
-        float floorArea = b.ZAREA[n] / m;
-        s.BLTCST += b.ZLCOST[n] * b.ZAREA[n];
+        z.lightingCost += b.ZLCOST[n] * b.ZAREA[n];
         const float zoneTons = s.PKCLG[n] / 12000.0f;
-        s.BHVCST += zoneTons * b.ZCOST1[n];
-        s.BMTCST += zoneTons * b.ZMAINT[n];
+        z.hvacCost += zoneTons * b.ZCOST1[n];
+        z.maintenanceCost += zoneTons * b.ZMAINT[n];
 
-        s.PKCLG[n] = s.PKCLG[n] / m / 1000.0f;
-        const float tons = s.PKCLG[n] / 12.0f;
-        s.PKHTG[n] = s.PKHTG[n] / m / 1000.0f;
-        if (s.PKHTG[n] == 0.0f)
-            s.HTGCFM[n] = 0.0f;
-        s.HTGCFM[n] = s.HTGCFM[n] / m;
-        const float electric = -s.PKHTG[n] / 3.413f;
-        float hotWater = -s.PKHTG[n] / 10.0f;
+        const float cooling = s.PKCLG[n] / m / kBtuPerKbtu;
+        const float tons = cooling / 12.0f;
+        const float heating = s.PKHTG[n] / m / kBtuPerKbtu;
+        const float heatingAir = (heating == 0.0f ? 0.0f : s.HTGCFM[n]) / m;
+        const float electric = -heating / kKbtuPerKwh;
+        const float hotWater = -heating / 10.0f;
 
-        if (s.CFMMAX[n] < s.VENCFM[n])
-            s.CFMMAX[n] = s.VENCFM[n];
-        supplyTotal += s.CFMMAX[n];
-        s.CFMMAX[n] = s.CFMMAX[n] / m;
+        const float supply = std::max(s.CFMMAX[n], s.VENCFM[n]);
+        supplyTotal += supply;
+        const float supplyPerFloor = supply / m;
         if (s.ZVOL[n] > 0.0f)
-            z.airChanges[n] = s.CFMMAX[n] * 60.0f * m / s.ZVOL[n];
-        float duct = s.CFMMAX[n] * 144.0f / 700.0f;
+            z.airChanges[n] = supplyPerFloor * 60.0f * m / s.ZVOL[n];
+        const float duct = supplyPerFloor * 144.0f / 700.0f;
         volumeTotal += s.ZVOL[n];
 
-        if (si) {
-            s.PKHTG[n] *= kKilowattsPerKbtuh;
-            s.PKCLG[n] *= kKilowattsPerKbtuh;
-            s.HTGCFM[n] *= kLitresPerSecondPerCfm;
-            s.CFMMAX[n] *= kLitresPerSecondPerCfm;
-            hotWater *= kLitresPerGallonMinute;
-            duct *= kSquareCmPerSquareInch;
-            floorArea *= kSquareMetresPerSquareFootShort;
-        }
-        z.heating += m * s.PKHTG[n];
-        z.electric += m * electric;
-        z.heatingAir += m * s.HTGCFM[n];
-        z.hotWater += m * hotWater;
-        z.cooling += m * s.PKCLG[n];
-        z.roomSensible += m * (s.SHRRM[n] * s.PKCLG[n]);
-        z.coilSensible += m * (s.SHRCL[n] * s.PKCLG[n]);
-        z.totalTons += m * tons;
-        z.coolingAir += m * s.CFMMAX[n];
-        z.duct += m * duct;
-
-        z.floorArea[n] = floorArea;
+        z.heatingLoad[n] = u.load(heating);
+        z.coolingLoad[n] = u.load(cooling);
+        z.heatingSupplyAir[n] = u.airFlow(heatingAir);
+        z.supplyAir[n] = u.airFlow(supplyPerFloor);
+        z.hotWaterFlow[n] = u.waterFlow(hotWater);
+        z.ductArea[n] = u.ductArea(duct);
+        z.floorArea[n] = u.tableArea(b.ZAREA[n] / m);
         z.electricHeating[n] = electric;
-        z.hotWaterFlow[n] = hotWater;
         z.tons[n] = tons;
-        z.ductArea[n] = duct;
+
+        z.heating += m * z.heatingLoad[n];
+        z.electric += m * electric;
+        z.heatingAir += m * z.heatingSupplyAir[n];
+        z.hotWater += m * z.hotWaterFlow[n];
+        z.cooling += m * z.coolingLoad[n];
+        z.roomSensible += m * (s.SHRRM[n] * z.coolingLoad[n]);
+        z.coilSensible += m * (s.SHRCL[n] * z.coolingLoad[n]);
+        z.totalTons += m * tons;
+        z.coolingAir += m * z.supplyAir[n];
+        z.duct += m * z.ductArea[n];
     }
     if (volumeTotal > 0.0f)
         z.airChangesTotal = supplyTotal * 60.0f / volumeTotal;
-    z.totalFloorArea = run.proj.FLAREA * (si ? kSquareMetresPerSquareFootShort : 1.0f);
+    z.totalFloorArea = u.tableArea(run.proj.FLAREA);
     z.economizerHours = largestEconomizerHours(run);
     if (z.cooling != 0.0f) {
         z.roomRatio = z.roomSensible / z.cooling;
@@ -305,54 +264,55 @@ void closeZoneDesign(RunState& run)
 
 void closePeakDays(RunState& run)
 {
-    if (!run.runctl.isSI())
-        return;
-    LOADSV& s = run.loads;
+    const LOADSV& s = run.loads;
+    PeakDayFigures& d = run.yearEnd.peakDays;
+    const ReportUnits u{run.runctl.isSI()};
     for (int h = 1; h <= kHoursPerDay; ++h) {
-        s.PKDGSS[h] *= kGigajoulesPerMBtu;
-        s.PKDGSW[h] *= kGigajoulesPerMBtu;
+        d.summerElectric[h] = s.PKDELS[h];
+        d.summerGas[h] = u.energy(s.PKDGSS[h]);
+        d.winterElectric[h] = s.PKDELW[h];
+        d.winterGas[h] = u.energy(s.PKDGSW[h]);
     }
 }
 
 void closeSeasonProfiles(RunState& run)
 {
-    if (!run.runctl.isSI())
-        return;
-    LOADSV& s = run.loads;
+    const LOADSV& s = run.loads;
+    SeasonProfileFigures& f = run.yearEnd.seasons;
+    const ReportUnits u{run.runctl.isSI()};
     for (int q = 1; q <= kSeasons; ++q)
-        for (int k = 1; k <= 2; ++k)
+        for (int k = 1; k <= kSeasonKinds; ++k)
             for (int h = 1; h <= kHoursPerDay; ++h)
-                s.SEASPR[h][k][q] *= kKilowattsPerKbtuh;
+                f.profile[h][k][q] = k <= 2 ? u.load(s.SEASPR[h][k][q]) : s.SEASPR[h][k][q];
 }
 
 void closeLifeCycleCosts(RunState& run)
 {
-    LOADSV& s = run.loads;
+    const LOADSV& s = run.loads;
     const ECON& e = run.econ;
+    const ZoneDesignFigures& zones = run.yearEnd.zones;
     LifeCycleFigures& c = run.yearEnd.costs;
     c = LifeCycleFigures{};
+    const ReportUnits u{run.runctl.isSI()};
     c.runYear = static_cast<float>(run.runctl.IRDATE[1]);
     const float years = run.proj.CONYR - c.runYear;
 
     const float f = ESCFAC(e.COSTE, years);
     c.construction = run.proj.CCOST * run.proj.FLAREA * f;
-    s.BLTCST *= f;
-    s.BHVCST *= f;
-    s.BMTCST *= f;
-    c.presentMaintenance = PWIF(e.COSTE, e.DISCR, e.ELIFE) * s.BMTCST;
-    s.YGSCST = s.YGSCST * ESCFAC(e.GSESC, years);
-    s.YELCST = s.YELCST * ESCFAC(e.ELESC, years);
-    c.presentGas = PWIF(e.GSESC, e.DISCR, e.ELIFE) * s.YGSCST;
-    c.presentElectricity = PWIF(e.ELESC, e.DISCR, e.ELIFE) * s.YELCST;
+    c.lighting = zones.lightingCost * f;
+    c.hvac = zones.hvacCost * f;
+    c.presentMaintenance = PWIF(e.COSTE, e.DISCR, e.ELIFE) * (zones.maintenanceCost * f);
+    const float gas = run.yearEnd.summary.gasCost * ESCFAC(e.GSESC, years);
+    const float electricity = s.YELCST * ESCFAC(e.ELESC, years);
+    c.presentGas = PWIF(e.GSESC, e.DISCR, e.ELIFE) * gas;
+    c.presentElectricity = PWIF(e.ELESC, e.DISCR, e.ELIFE) * electricity;
 
-    c.lighting = s.BLTCST;
-    c.hvac = s.BHVCST;
     c.walls = s.WALCST;
     c.windows = s.WINCST;
-    c.totalFirstCost = c.construction + s.BLTCST + s.BHVCST + s.WALCST + s.WINCST;
+    c.totalFirstCost = c.construction + c.lighting + c.hvac + s.WALCST + s.WINCST;
     c.operation = c.presentGas + c.presentElectricity + c.presentMaintenance;
     c.totalPresentWorth = c.totalFirstCost + c.operation;
-    const float area = run.proj.FLAREA * (run.runctl.isSI() ? kSquareMetresPerSquareFootShort : 1.0f);
+    const float area = u.tableArea(run.proj.FLAREA);
     if (area > 0.0f)
         c.area = area;
 }

@@ -157,11 +157,18 @@ void syntheticDaySky(SunDay& day, float dailyClearness, WXHOUR& hour)
         hour.CC, day.clearDepth, day.cloudyDepth);
 }
 
-void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour)
+void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour, HourSun when)
 {
     const float clockHour = static_cast<float>(ih);
     hour.HOUR = clockHour;
-    float ts = day.offset + clockHour;
+    float instant = clockHour;
+    bool up = day.sunriseLocal < clockHour && clockHour < day.sunsetLocal;
+    if (when == HourSun::kMiddleOfSunlitPart) {
+        const float start = clockHour - 1.0f;
+        up = day.sunriseLocal < clockHour && start < day.sunsetLocal;
+        instant = (std::max(start, day.sunriseLocal) + std::min(clockHour, day.sunsetLocal)) / 2.0f;
+    }
+    float ts = day.offset + instant;
     if (ts < 0.0f)
         ts += 24.0f;
 
@@ -170,7 +177,7 @@ void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour)
     hour.DFH = 0.0f;
     hour.SUNALT = 0.0f;
     hour.SUNAZM = 0.0f;
-    hour.NIGHT = (day.sunriseLocal < clockHour && clockHour < day.sunsetLocal) ? 0 : 1;
+    hour.NIGHT = up ? 0 : 1;
     if (hour.NIGHT == 1)
         return;
 

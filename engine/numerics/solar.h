@@ -37,10 +37,17 @@ void syntheticDaySky(SunDay& day, float dailyClearness, WXHOUR& hour);
 void SKY(float dailyClearness, float noonAltitude, float sunriseSolar, float H0,
          float apparentSolarConstant, float& cloudCover, float& clearDepth, float& cloudyDepth);
 
+// Which instant of clock hour ih the hour's sun stands for. Synthetic weather computes its
+// radiation from the sun at the clock hour itself. A recorded file gives each hour's radiation
+// as the total of the hour that ends at the clock hour: its sun is the one of the middle of the
+// hour's sunlit part, and an hour is daytime when the sun is up during any part of it.
+enum class HourSun { kAtClockHour, kMiddleOfSunlitPart };
+
 // Hourly step (every weather source), at the start of clock hour ih (1 .. 24): HOUR, NIGHT,
 // SUNALT, SUNAZM and DN, DH, DFH set to 0; in daytime hours SINALT, ALTRAD, COSALT, TANALT,
 // SUNALT, COSAZM, SINAZM, SUNAZM. At night the direction fields keep their last daytime values.
-void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour);
+void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour,
+                   HourSun when = HourSun::kAtClockHour);
 
 // Synthetic weather only, right after sunHourlyStep: the hour's DN, DFH and DH from the day's
 // sky. In daytime hours with SINALT >= 0.01 it draws one RAND1 number, in other hours none. Adds

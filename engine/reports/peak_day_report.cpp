@@ -57,16 +57,16 @@ void drawCurve(PlotGrid& grid, const float* v, float scale, char letter)
 
 void plot(const RunState& run, Channel& out)
 {
-    const LOADSV& s = run.loads;
-    const float electric = scaleFor(largest(s.PKDELS, s.PKDELW));
-    const float gas = scaleFor(largest(s.PKDGSS, s.PKDGSW));
+    const PeakDayFigures& d = run.yearEnd.peakDays;
+    const float electric = scaleFor(largest(d.summerElectric, d.winterElectric));
+    const float gas = scaleFor(largest(d.summerGas, d.winterGas));
     PlotGrid grid;
     for (auto& row : grid)
         row.fill(' ');
-    drawCurve(grid, s.PKDELS, electric, 'A');
-    drawCurve(grid, s.PKDGSS, gas, 'B');
-    drawCurve(grid, s.PKDELW, electric, 'C');
-    drawCurve(grid, s.PKDGSW, gas, 'D');
+    drawCurve(grid, d.summerElectric, electric, 'A');
+    drawCurve(grid, d.summerGas, gas, 'B');
+    drawCurve(grid, d.winterElectric, electric, 'C');
+    drawCurve(grid, d.winterGas, gas, 'D');
 
     FortranLine line;
     out.writeLine("");
@@ -97,19 +97,19 @@ int plotRow(float scale, float value) { return static_cast<int>(scale * value + 
 
 void writePeakDayReport(const RunState& run)
 {
-    const LOADSV& s = run.loads;
+    const PeakDayFigures& d = run.yearEnd.peakDays;
     const bool si = run.runctl.isSI();
     Channel& out = run.files.simReport();
     writeSectionStart(run, out, "V.  P E A K   D E M A N D   P R O F I L E S :", 5, 41);
     if (si)
         out.writeLine("");
-    listing(out, "SUMMER ELECTRIC (KW EACH HR)-", s.PKDELS);
+    listing(out, "SUMMER ELECTRIC (KW EACH HR)-", d.summerElectric);
     out.writeLine("");
-    listing(out, si ? "SUMMER GAS   (MJ/hr EACH HR)-" : "SUMMER GAS   (kBtuh EACH HR)-", s.PKDGSS);
+    listing(out, si ? "SUMMER GAS   (MJ/hr EACH HR)-" : "SUMMER GAS   (kBtuh EACH HR)-", d.summerGas);
     out.writeLine("");
-    listing(out, "WINTER ELECTRIC (KW EACH HR)-", s.PKDELW);
+    listing(out, "WINTER ELECTRIC (KW EACH HR)-", d.winterElectric);
     out.writeLine("");
-    listing(out, si ? "WINTER GAS   (MJ/hr EACH HR)-" : "WINTER GAS   (kBtuh EACH HR)-", s.PKDGSW);
+    listing(out, si ? "WINTER GAS   (MJ/hr EACH HR)-" : "WINTER GAS   (kBtuh EACH HR)-", d.winterGas);
     plot(run, out);
 }
 

@@ -8,7 +8,7 @@ namespace tarv {
 
 void writeSeasonProfilesReport(const RunState& run)
 {
-    const LOADSV& s = run.loads;
+    const SeasonProfileFigures& f = run.yearEnd.seasons;
     const bool si = run.runctl.isSI();
     Channel& out = run.files.simReport();
     writeSectionStart(run, out,
@@ -30,11 +30,11 @@ void writeSeasonProfilesReport(const RunState& run)
             const std::string_view unit = TEXTS::PKUNIT[kilowatts ? 2 : 1].substr(0, 5);
             line.clear().tab(9).a(std::string_view(&kLetters[k], 1)).a(" (").a(unit).a(")").tab(20);
             for (int h = 1; h <= 12; ++h)
-                line.f(9, 1, s.SEASPR[h][k][q]);
+                line.f(9, 1, f.profile[h][k][q]);
             out.writeLine(line);
             line.clear().tab(20);
             for (int h = 13; h <= kHoursPerDay; ++h)
-                line.f(9, 1, s.SEASPR[h][k][q]);
+                line.f(9, 1, f.profile[h][k][q]);
             out.writeLine(line);
         }
     }

@@ -427,21 +427,6 @@ void writeYearReports(const RunState& run)
         }
         sum.writeLine(line);
     }
-
-    // The end lines of the progress log. Every report is handed to the system first: a full disk
-    // ends the run here, before the log says that the run ended well.
-    run.files.flushAll();
-    int hour = 0, minute = 0;
-    timeOfDay(hour, minute);
-    monitor.writeLine("");
-    monitor.writeLine("");
-    monitor.writeLine(line.clear().tab(24).fill('*', 32));
-    monitor.writeLine(line.clear().tab(24).a("$$ Program ended successfully $$"));
-    monitor.writeLine(line.clear().tab(24).a("Close this window to see results"));
-    monitor.writeLine(line.clear().tab(31).a("Date:").i(3, rc.IRDATE[3]).x(1)
-                          .a(month3(rc.IRDATE[2])).i(5, rc.IRDATE[1]).a(", ").i(2, hour).a(":")
-                          .i(2, minute));
-    monitor.writeLine(line.clear().tab(24).fill('*', 32));
 }
 
 }  // namespace tarv

@@ -6,7 +6,7 @@ struct RunState;
 
 // The weather reports of the simulation clock: the weather report Kcalc$.wth, the hourly weather
 // file Kweth$.hry, section VIII of Sim$.out, the weather summary table of Kweth$.sum and the start
-// and end lines of Monitor.txt. They print the sums of the simulated weather (ClockState) that
+// line of Monitor.txt. They print the sums of the simulated weather (ClockState) that
 // the weather steps keep; values are held in inch-pound units and an "SI" units word converts
 // them as printed.
 
@@ -28,9 +28,8 @@ void writeDaySummaryLine(const RunState& run, bool lastPass);
 // sunshine and the average day.
 void writeMonthReport(const RunState& run, int month);
 
-// Section VIII (after the load calculation's year end), the weather summary table and the end
-// lines of the progress log, which are written only once every output has been flushed without
-// a failure (a failure ends the run, EngineStop).
+// Section VIII (after the load calculation's year end) with its page header in the progress log,
+// and the weather summary table.
 void writeYearReports(const RunState& run);
 
 }  // namespace tarv

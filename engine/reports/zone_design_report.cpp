@@ -49,10 +49,10 @@ void zoneLine(const RunState& run, Channel& out, int n)
     const LOADSV& s = run.loads;
     const ZoneDesignFigures& z = run.yearEnd.zones;
     FortranLine line;
-    zoneName(run, line, n).tab(28).f(9, 0, z.floorArea[n]).tab(38).f(9, 1, s.PKHTG[n])
-        .f(9, 1, z.electricHeating[n]).f(9, 0, s.HTGCFM[n]).f(9, 1, z.hotWaterFlow[n])
-        .f(9, 1, s.PKCLG[n]).tab(84).f(5, 2, s.SHRRM[n]).f(7, 2, s.SHRCL[n]).f(7, 1, z.tons[n])
-        .f(8, 0, s.CFMMAX[n]);
+    zoneName(run, line, n).tab(28).f(9, 0, z.floorArea[n]).tab(38).f(9, 1, z.heatingLoad[n])
+        .f(9, 1, z.electricHeating[n]).f(9, 0, z.heatingSupplyAir[n]).f(9, 1, z.hotWaterFlow[n])
+        .f(9, 1, z.coolingLoad[n]).tab(84).f(5, 2, s.SHRRM[n]).f(7, 2, s.SHRCL[n]).f(7, 1, z.tons[n])
+        .f(8, 0, z.supplyAir[n]);
     fieldOrUndefined(line, 5, 1, z.airChanges[n]).f(8, 0, z.ductArea[n]).f(7, 0, s.ECOHRS[n]);
     out.writeLine(line);
 }
@@ -97,7 +97,7 @@ void writeZoneDesignReport(const RunState& run)
 
 void writeZonePeakLoads(const RunState& run)
 {
-    const LOADSV& s = run.loads;
+    const ZoneDesignFigures& z = run.yearEnd.zones;
     const bool si = run.runctl.isSI();
     Channel& out = run.files.simReport();
     writeSectionStart(run, out, "IV(a).  P E A K   L O A D S   B Y   Z O N E   (ALL FLOORS):", 8, 52);
@@ -111,7 +111,7 @@ void writeZonePeakLoads(const RunState& run)
         const float m = static_cast<float>(std::max(run.bldg.ZMULT[n], 1));
         line.clear().a(std::string_view(run.bldg.ZID[n]).substr(0, 5)).tab(6)
             .a(std::string_view(run.bldg.ZNAME[n]).substr(0, 20)).tab(28).i(6, static_cast<int>(m))
-            .tab(38).f(12, 1, m * s.PKHTG[n]).tab(53).f(12, 1, m * s.PKCLG[n]);
+            .tab(38).f(12, 1, m * z.heatingLoad[n]).tab(53).f(12, 1, m * z.coolingLoad[n]);
         out.writeLine(line);
     }
     out.writeLine(line.clear().fill('=', 64));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blocks/run_state.h"
+#include "io/fortran_line.h"
 #include "reports/hourly_files.h"
 #include "reports/page_header.h"
 #include "reports/weather_reports.h"
@@ -93,6 +94,29 @@ bool simulateMonth(RunState& run, int M)
            static_cast<float>(wx.JDAY) + c.DAYFAC > static_cast<float>(rc.IEND);
 }
 
+// The closing lines of the progress log after a complete run. Every output is handed to the
+// system first: a full disk ends the run there (EngineStop), before the log says that the run
+// ended well.
+void writeRunEnd(const RunState& run)
+{
+    run.files.flushAll();
+    const RUNCTL& r = run.runctl;
+    int hour = 0;
+    int minute = 0;
+    timeOfDay(hour, minute);
+    const int month = r.IRDATE[2] >= 1 && r.IRDATE[2] <= 12 ? r.IRDATE[2] : 0;
+    Channel& monitor = run.files.monitor();
+    FortranLine line;
+    monitor.writeLine("");
+    monitor.writeLine("");
+    monitor.writeLine(line.tab(24).fill('*', 32));
+    monitor.writeLine(line.clear().tab(24).a("$$ Program ended successfully $$"));
+    monitor.writeLine(line.clear().tab(24).a("Close this window to see results"));
+    monitor.writeLine(line.clear().tab(31).a("Date:").i(3, r.IRDATE[3]).x(1).a(TEXTS::MONTHS[month], 3)
+                          .i(5, r.IRDATE[1]).a(", ").i(2, hour).a(":").i(2, minute));
+    monitor.writeLine(line.clear().tab(24).fill('*', 32));
+}
+
 }  // namespace
 
 void WETHER(RunState& run)
@@ -116,6 +140,7 @@ void WETHER(RunState& run)
     ENDYR(run);
     run.runctl.IPAGE += 1;
     writeYearReports(run);
+    writeRunEnd(run);
 }
 
 }  // namespace tarv

@@ -9,6 +9,12 @@
 
 namespace tarv {
 
+namespace {
+
+constexpr float kLatentHeatOfWater = 1000.0f;  // Btu per lb of water the people give off
+
+}  // namespace
+
 void moistureExchange(RunState& run, int z)
 {
     LOADSV& s = run.loads;
@@ -20,7 +26,7 @@ void moistureExchange(RunState& run, int z)
 
     zh.cz = s.WZONE[z] / volume;
     zh.Mi = (s.RHOW - zh.cz) * clamp(60.0f * zh.CFMi);
-    zh.Mp = zh.QPL / 1000.0f;
+    zh.Mp = zh.QPL / kLatentHeatOfWater;
     zh.F = s.VENCFM[z];
     if (zh.L < 0.0f) {
         zh.Ms = (s.RHOW - zh.cz) * clamp(60.0f * zh.F);
@@ -50,12 +56,8 @@ void moistureExchange(RunState& run, int z)
 
 void loadSlope(RunState& run, int z)
 {
-    LOADSV& s = run.loads;
-    ZoneHour& zh = s.ZHOUR[z];
-    const float Tp = s.TZONE[z] + 1.0f;
-    const float atTp = zh.Qair + (1.0f - kMassRadiantShare) * zh.Qrad + HMASS * s.ZAMASS[z] * (zh.Tm0 - Tp) -
-                       (Tp - zh.Told) * s.ZCAP[z];
-    zh.dQ = zh.Q - atTp;
+    ZoneHour& zh = run.loads.ZHOUR[z];
+    zh.dQ = zh.G;
 }
 
 }  // namespace tarv

@@ -25,15 +25,15 @@ void heatingEnergy(RunState& run, int z)
     if (s.ZSHCNV[z] > kElectricConversion) {
         s.YHTCST += -u * s.ELRATE * w;
         s.YHTSIT += -u * kSiteMBtuPerKwh * w;
-        s.HRHEAT += std::fabs(u * 3.413f);
+        s.HRHEAT += std::fabs(u * kKbtuPerKwh);
         s.YHTSRC += -u * kSourceMBtuPerKwh * w;
         s.HRELEC += -u;
         s.MELKWH += -u;
     } else {
-        s.YHTCST += -u * s.GSRATE * w / 1000.0f;
-        s.YHTSIT += -u * w / 1000.0f;
+        s.YHTCST += -u * s.GSRATE * w / kKbtuPerMbtu;
+        s.YHTSIT += -u * w / kKbtuPerMbtu;
         s.HRHEAT += std::fabs(u);
-        s.YHTSRC += -u * w / 1000.0f;
+        s.YHTSRC += -u * w / kKbtuPerMbtu;
         s.HRGAS += -u;
         s.MGAS += -u;
     }
@@ -50,7 +50,7 @@ void coolingEnergy(RunState& run, int z)
         s.EERSUM += EER;
         s.EERCNT += 1;
     }
-    const float c = L / (EER * 1000.0f);
+    const float c = L / (EER * kWattsPerKilowatt);
     s.SEASPR[s.IHR][3][s.ISEASN] += c;
     s.HRELEC += c;
     s.MELKWH += c;
@@ -78,7 +78,7 @@ void hotWaterEnergy(RunState& run, int z)
     if (s.NOUSE == 1)
         return;
     const float Qhw = b.ZLOAD[kHotWaterUse][z] * kPoundsPerGallon * s.DTHW * b.PROF[kHotWaterProfile][b.ZPROF[kHotWaterProfile][z]][s.IHR][s.DAYTYP];
-    s.HRHW += Qhw * run.fuels.FUEL2[b.ZHTG[z]] / (1000.0f * s.ZHCONV[z]);
+    s.HRHW += Qhw * run.fuels.FUEL2[b.ZHTG[z]] / (kBtuPerKbtu * s.ZHCONV[z]);
     const float u = Qhw / s.ZHCONV[z];
     const float w = s.HRWGHT;
     if (b.ZHTG[z] > 1) {
@@ -90,9 +90,9 @@ void hotWaterEnergy(RunState& run, int z)
     } else {
         s.HRGAS += u;
         s.MGAS += u;
-        s.YHWCST += u * s.GSRATE * w / 1000.0f;
-        s.YHWSIT += u * w / 1000.0f;
-        s.YHWSRC += u * w / 1000.0f;
+        s.YHWCST += u * s.GSRATE * w / kKbtuPerMbtu;
+        s.YHWSIT += u * w / kKbtuPerMbtu;
+        s.YHWSRC += u * w / kKbtuPerMbtu;
     }
 }
 

@@ -22,9 +22,7 @@ bool evaporativeCooling(RunState& run, int z)
     const WXHOUR& wx = run.wxhour;
     ZoneHour& zh = s.ZHOUR[z];
     const float share = s.SCLMAX[z] > 0.0f ? zh.Q / s.SCLMAX[z] : 1.0f;
-    const float air = share * s.CFMMAX[z];
-    const float a = std::min(kAirSensible * air / s.ZCAP[z], 1.0f);
-    const float T = zh.Tbal - (zh.Tbal - s.TEVAP) * a;
+    const float T = mixedWithOutdoorAir(zh, share * s.CFMMAX[z], s.TEVAP);
     if (T > zh.tup)
         return false;
     float t = std::min(std::max(T, zh.Told - kHourlyStep), zh.Told + kHourlyStep);
@@ -41,8 +39,19 @@ void systemLoad(RunState& run, int z)
     LOADSV& s = run.loads;
     const WXHOUR& wx = run.wxhour;
     ZoneHour& zh = s.ZHOUR[z];
+    // The outdoor air enters the zone's balance. A zone whose balance lies between its set
+    // points floats there without load, with or without outdoor air; else its system holds it at
+    // the set point and meets the sensible load there.
+    const float balance = mixedWithOutdoorAir(zh, s.VENCFM[z], wx.DB);
+    s.TZONE[z] = heldTemperature(zh, balance);
+    const bool floating = s.TZONE[z] == balance;
+    zh.Q = sensibleLoadAtZoneTemperature(s, z);
     zh.QVS = kAirSensible * s.VENCFM[z] * (wx.DB - s.TZONE[z]);
-    zh.L = zh.Q0 + zh.QVS;
+    zh.L = zh.Q + zh.QVS;
+    if (floating) {
+        zh.L = 0.0f;
+        zh.Q = 0.0f;
+    }
     if (zh.L <= 0.0f) {
         zh.QPL = 0.0f;  // no cooling: the people's latent heat is no load
         return;
@@ -60,11 +69,7 @@ void systemLoad(RunState& run, int z)
     s.HINT = zoneEnthalpy(s.TZONE[z], s.DPZONE[z], wx.PB);
     zh.QVT = wx.HEXT > s.HINT ? kAirTotal * s.VENCFM[z] * (wx.HEXT - s.HINT) : 0.0f;
     zh.QVL = zh.QVT > zh.QVS ? zh.QVT - zh.QVS : 0.0f;
-    zh.L = zh.Q0 + zh.QLAT + zh.QVT;
-    if (zh.L > 0.0f && s.TZONE[z] < zh.tup) {
-        zh.L = 0.0f;
-        zh.Q = 0.0f;
-    }
+    zh.L = zh.Q + zh.QLAT + zh.QVT;
 }
 
 }  // namespace tarv

@@ -2,6 +2,8 @@
 #include "systems/systems.h"
 
 #include "blocks/run_state.h"
+#include "loads/design_estimate.h"
+#include "zone_air/zone_air.h"
 #include "zone_air/zone_constants.h"
 
 #include <algorithm>
@@ -10,8 +12,6 @@
 namespace tarv {
 
 namespace {
-
-constexpr float kDesignSupplyDifference = 21.6f;  // 1.08 Btu/h per cfm and degF x 20 degF
 
 void coolingHour(RunState& run, int z, float sensible)
 {
@@ -40,13 +40,15 @@ void heatingHour(RunState& run, int z)
     LOADSV& s = run.loads;
     const BLDG& b = run.bldg;
     ZoneHour& zh = s.ZHOUR[z];
-    const float withoutGains = zh.Q - s.ZQWSOL[z] - zh.QLE - zh.QPS;
+    // The design values leave out the share of the hour's gains that entered its load.
+    const float gains = gainsInLoad(s, z);
+    const float withoutGains = zh.Q - gains;
     if (withoutGains < s.HTGDES[z]) {
         s.HTGDT = s.ZTSUPH[z] - 72.0f;
         s.HTGDES[z] = withoutGains;
         s.HTGCFM[z] = std::fabs(withoutGains) / (kAirSensible * s.HTGDT);
     }
-    const float withOutdoorAir = zh.Q + zh.QVS - s.ZQWSOL[z] - zh.QLE - zh.QPS;
+    const float withOutdoorAir = zh.Q + zh.QVS - gains;
     s.PKHTG[z] = std::min(s.PKHTG[z], withOutdoorAir);
     s.HRHTDS += withOutdoorAir;
     s.HRHTLD += zh.L;
@@ -69,9 +71,10 @@ void loadComponentsAndPeaks(RunState& run, int z)
     LOADSV& s = run.loads;
     ZoneHour& zh = s.ZHOUR[z];
     float* c = zh.ZCOMP;
+    // Every component keeps its sign: losses through walls and glass show as losses.
     c[kRoof] = s.ZQROOF[z];
-    c[kWalls] = std::max(s.ZQOPQ[z] - s.ZQROOF[z], 0.0f);
-    c[kWindowTransmission] = std::max(s.ZQTRAN[z] + s.ZQGLAS[z] - s.ZQWSOL[z], 0.0f);
+    c[kWalls] = s.ZQOPQ[z] - s.ZQROOF[z];
+    c[kWindowTransmission] = s.ZQGLAS[z];
     c[kWindowSolar] = s.ZQWSOL[z];
     c[kLightsEquipment] = zh.QLE;
     c[kPeopleSensible] = zh.QPS;

@@ -233,8 +233,8 @@ void weatherHour(RunState& run, int ih, bool firstPassOfMonth)
 {
     ClockState& c = run.clock;
     WXHOUR& wx = run.wxhour;
-    sunHourlyStep(c.sun.site, c.sun.day, ih, wx);
     const bool recorded = recordedWeather(run);
+    sunHourlyStep(c.sun.site, c.sun.day, ih, wx, recorded ? HourSun::kMiddleOfSunlitPart : HourSun::kAtClockHour);
     if (recorded) {
         takeRecordedHour(run);
         c.daySums.directSum += wx.DN * wx.SINALT;

@@ -10,11 +10,6 @@ namespace tarv {
 
 namespace {
 
-float withinHourlyStep(float t, float previous)
-{
-    return std::min(std::max(t, previous - kHourlyStep), previous + kHourlyStep);
-}
-
 // Whether natural ventilation is tried this hour.
 enum class NaturalVentilation { Ventilate, Closing, PassOn };
 
@@ -48,22 +43,17 @@ bool naturalVentilation(RunState& run, int z)
     float Tnv = zh.Tbal;
     if (what == NaturalVentilation::Ventilate) {
         zh.Vn = s.FINF * b.ZNVCFM[z];
-        const float a = std::min(kAirSensible * zh.Vn / s.ZCAP[z], 1.0f);
-        Tnv = zh.Tbal + (wx.DB - zh.Tbal) * a;
+        Tnv = mixedWithOutdoorAir(zh, zh.Vn, wx.DB);
         if (Tnv > s.TCOMHI && Tnv > zh.Tbal)
             return false;  // the outdoor air would only warm the zone
-        s.TZONE[z] = withinHourlyStep(Tnv, zh.Told);
-        if (Tnv < s.TCOMLO || Tnv > s.TCOMHI) {
-            if ((wx.TDAY < s.TCOMLO && Tnv < s.TCOMLO && Tnv < zh.Tbal) || (Tnv > s.TCOMHI && Tnv > zh.Tbal))
-                s.TZONE[z] = zh.Tbal;
-            s.TZONE[z] = withinHourlyStep(s.TZONE[z], zh.Told);
-        }
+        s.TZONE[z] = Tnv;
+        if ((wx.TDAY < s.TCOMLO && Tnv < s.TCOMLO && Tnv < zh.Tbal) || (Tnv > s.TCOMHI && Tnv > zh.Tbal))
+            s.TZONE[z] = zh.Tbal;
     }
     zh.Q = sensibleLoadAtZoneTemperature(s, z);
-    // The flow that explains the temperature actually reached (none when the outdoor air is at
-    // the balance temperature: the flow then stays as computed).
-    if (Tnv != s.TZONE[z] && wx.DB != zh.Tbal)
-        zh.Vn = (s.TZONE[z] - zh.Tbal) * s.ZCAP[z] / (kAirSensible * (wx.DB - zh.Tbal));
+    // A zone that falls back to its balance takes no outdoor air.
+    if (Tnv != s.TZONE[z])
+        zh.Vn = 0.0f;
     s.VENCFM[z] = zh.Vn;
     takeFreeCooling(run, z);
     return true;
@@ -93,18 +83,13 @@ void mechanicalOutdoorAir(RunState& run, int z)
         s.VENCFM[z] = b.ZOAFLG[z] == 0 ? b.ZLOAD[kOutdoorAirUse][z] * s.CFMMAX[z] * p : p * b.ZLOAD[kOutdoorAirUse][z];
         s.CFMMAX[z] = std::max(s.CFMMAX[z], s.VENCFM[z]);
     }
-    const float a = std::min(kAirSensible * s.VENCFM[z] / s.ZCAP[z], 1.0f);
-    if (run.runctl.IRUN == kPassiveRun) {
-        if (s.VENCFM[z] != 0.0f) {
-            s.TZONE[z] = withinHourlyStep(zh.Tbal - (zh.Tbal - wx.DB) * a, zh.Told);
-            zh.Q = sensibleLoadAtZoneTemperature(s, z);
-        }
-        takeFreeCooling(run, z);
-        return;
+    if (run.runctl.IRUN != kPassiveRun)
+        return;  // the system load takes the outdoor air into the zone's balance
+    if (s.VENCFM[z] != 0.0f) {
+        s.TZONE[z] = mixedWithOutdoorAir(zh, s.VENCFM[z], wx.DB);
+        zh.Q = sensibleLoadAtZoneTemperature(s, z);
     }
-    const float Tv = zh.Tbal + (wx.DB - zh.Tbal) * a;
-    if (Tv >= zh.tbot && Tv <= zh.tup)
-        s.TZONE[z] = withinHourlyStep(Tv, zh.Told);
+    takeFreeCooling(run, z);
 }
 
 }  // namespace

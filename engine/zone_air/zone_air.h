@@ -4,6 +4,7 @@ namespace tarv {
 
 struct LOADSV;
 struct RunState;
+struct ZoneHour;
 
 // The zone air steps of one zone in the simulated hour; the working values go to ZHOUR[z].
 
@@ -20,10 +21,26 @@ void zoneVentilation(RunState& run, int z);
 // and its ventilation heat are 0 for the hour.
 void takeFreeCooling(RunState& run, int z);
 
-// The zone's sensible load at its present air temperature: the air gain, the share of the
-// radiant gain that the internal mass does not take up, and the heat the mass gives the air.
-// Sets ZHOUR[z].Qm and returns the load.
+// The zone's sensible load at its present air temperature, G (Tbal - TZONE): the heat that must
+// be taken from the air to hold it there this hour. Sets ZHOUR[z].Qm, the heat the internal mass
+// gives the air, and returns the load.
 float sensibleLoadAtZoneTemperature(LOADSV& s, int z);
+
+// The temperature at which the zone balances with `flow` cfm of air at `outdoor` degF brought in
+// besides its own flows.
+float mixedWithOutdoorAir(const ZoneHour& zh, float flow, float outdoor);
+
+// Whether a zone balancing at `balance` floats between its set points this hour, without load.
+bool floatsInDeadBand(const ZoneHour& zh, float balance);
+
+// The temperature the zone ends the hour at when it balances at `balance`: the balance itself
+// while it lies between the set points, else the set point its system holds.
+float heldTemperature(const ZoneHour& zh, float balance);
+
+// The share of the hour's internal and solar gains that entered the hour's sensible load: the
+// convective gains, and of the radiant gains the share that reaches the air within the hour
+// (what the internal mass does not take up and what it hands on within the hour).
+float gainsInLoad(const LOADSV& s, int z);
 
 // The share of the zone's design load that a load is (cooling loads over SCLMAX, heating loads
 // over HTGDES); outdoor air and fans follow it. A zone without a positive cooling estimate runs

@@ -1,17 +1,18 @@
 #pragma once
+#include "loads/mass_exchange.h"
+#include "loads/surfaces.h"
+#include "numerics/units.h"
 
 namespace tarv {
 
 // Constants of the zone heat balance (inch-pound).
 constexpr int kPassiveRun = 4;           // run type of the passive comfort run
-constexpr float HMASS = 1.09f;           // film between the internal mass and the air, Btu/h ft2 degF
-constexpr float kSurfaceFilm = 1.47f;    // film between exterior surfaces' inner faces and the air
 constexpr float kAirSensible = 1.08f;    // Btu/h per cfm and degF
 constexpr float kAirTotal = 4.5f;        // Btu/h per cfm and Btu/lb
-constexpr float kBtuPerKilowatt = 3413.0f;
 constexpr float kMassRadiantShare = 0.8f;  // share of the radiant gain the internal mass takes up
-constexpr float kHourlyStep = 4.0f;      // largest change of the zone temperature and dew point
-constexpr float kSummerMean = 65.0f;     // monthly mean at or above which summer surfaces apply
+constexpr float kPeopleRadiantShare = 0.33f;  // radiant share of people's sensible heat
+constexpr float kOpaqueRadiantShare = 0.6f;   // radiant share of the opaque surfaces' conduction
+constexpr float kHourlyStep = 4.0f;      // largest hourly change of a recovering zone and of the dew point
 
 // Moist air at a dry bulb and dew point (degF) and pressure (inHg): humidity ratio (lb/lb),
 // enthalpy (Btu/lb), specific volume (ft3/lb) and relative humidity (percent).

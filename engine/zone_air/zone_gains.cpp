@@ -49,7 +49,7 @@ void useGains(RunState& run, int z, ZoneHour& zh)
     s.YEQKWH += zh.PE * s.HRWGHT;
     s.HRLITE += zh.PL;
     s.HRRECP += zh.PE;
-    zh.QLE = (zh.PL + zh.PE) * kBtuPerKilowatt;
+    zh.QLE = (zh.PL + zh.PE) * kBtuPerKwh;
     zh.QPS = s.QPSEN * zh.N;
     zh.QPL = s.QPLAT * zh.N;
 }

@@ -1,5 +1,7 @@
 #include "common/app_context.h"
 
+#include "common/accessible_controls.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +15,7 @@ AppContext::AppContext(ProjectDocument& document, Messages& messages, ShellServi
       installed_(messages, shell),
       forms_(std::make_unique<FormRegistry>(*this))
 {
+    installAccessibleControls();
 }
 
 AppContext::~AppContext() = default;

@@ -26,12 +26,19 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
+void ClickableLabel::click()
+{
+    if (!isEnabled())
+        return;
+    emit pressed();
+    emit clicked();
+}
+
 void ClickableLabel::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         isEnabled()) {
-        emit pressed();
-        emit clicked();
+        click();
         return;
     }
     QLabel::keyPressEvent(event);
@@ -43,6 +50,7 @@ PictureChoice addPictureChoice(QGridLayout& grid, int row, const QPixmap& pictur
     PictureChoice choice{new ClickableLabel, new ClickableLabel(caption)};
     choice.picture->setObjectName(QString::fromLatin1(pictureName));
     choice.picture->setPixmap(picture);
+    choice.picture->setAccessibleName(caption.trimmed());
     choice.caption->setObjectName(QString::fromLatin1(captionName));
     grid.addWidget(choice.picture, row, 0);
     grid.addWidget(choice.caption, row, 1);

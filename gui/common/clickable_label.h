@@ -12,6 +12,9 @@ class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickableLabel(const QString& text = {}, QWidget* parent = nullptr);
+    // What a click does: pressed, then clicked (nothing when disabled). Also the press of the
+    // accessibility bus.
+    void click();
 
 signals:
     void clicked();

@@ -1,7 +1,8 @@
 #include "common/project_document.h"
 
 #include "model/files/new_project.h"
-#include "model/files/project_file_reader.h"
+#include "model/text/error_messages.h"
+#include "model/text/text_layer.h"
 
 namespace haldrix {
 
@@ -17,13 +18,19 @@ void ProjectDocument::newProject()
     edit(wholeProject, [](ProjectModel& m) { ResetForNewProject(m); });
 }
 
-bool ProjectDocument::readProjectFile(const std::string& path)
+std::optional<OpenedProject> ProjectDocument::openProject(ProjectSource source, const std::string& path)
 {
     // The reader works on a copy and replaces the model only once the whole file was read.
-    const bool read = ReadProjectFile(*model_, path);
-    if (read)
+    try {
+        const OpenedProject opened = OpenProject(*model_, source, path);
         emit changed(wholeProject);
-    return read;
+        return opened;
+    } catch (const FileError& e) {
+        ShowErrorMessage(e);
+    } catch (const std::exception& e) {
+        ShowErrorMessage(invalidFileFormatError, path + ": " + e.what());
+    }
+    return std::nullopt;
 }
 
 }  // namespace haldrix

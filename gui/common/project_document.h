@@ -3,12 +3,14 @@
 // model through it and change it only through edit(), naming the groups they change; the document
 // then tells every listener (forms, table models) which groups changed, so no form needs to know
 // which other forms show the same values.
+#include "model/files/project_open.h"
 #include "model/project/project_model.h"
 
 #include <QFlags>
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -56,9 +58,9 @@ public:
 
     // New Project (ResetForNewProject); every part changes.
     void newProject();
-    // Reads a project file (ReadProjectFile); every part changes when it was read. A failure is
-    // shown through ShowErrorMessage and changes nothing.
-    [[nodiscard]] bool readProjectFile(const std::string& path);
+    // Opens a project file or a sample (OpenProject); every part changes when it was read. A
+    // failure is shown through ShowErrorMessage and changes nothing (no value).
+    [[nodiscard]] std::optional<OpenedProject> openProject(ProjectSource source, const std::string& path);
 
 signals:
     void changed(haldrix::ProjectGroups groups);

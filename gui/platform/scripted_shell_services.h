@@ -10,12 +10,10 @@ namespace haldrix {
 class ScriptedShellServices : public ShellServices {
 public:
     void endProgram() override { ++programEnds; }
-    void restoreSaveDialogPointer() override { ++pointerRestores; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void beep() override { ++beeps; }
 
     int programEnds = 0;
-    int pointerRestores = 0;
     int beeps = 0;
     std::vector<std::string> openedUrls;
 };

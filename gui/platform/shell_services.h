@@ -8,10 +8,9 @@ namespace haldrix {
 class ShellServices {
 public:
     virtual ~ShellServices() = default;
-    // Ends the program (the exit paths end it at once).
+    // Ends the program with status 0 (the exit paths end it at once: no window is asked to
+    // close first).
     virtual void endProgram() = 0;
-    // The save dialog's pointer goes back from the hourglass to the default.
-    virtual void restoreSaveDialogPointer() = 0;
     // Asks the desktop to open a web address; the result is not looked at.
     virtual void openUrl(const std::string& url) = 0;
     // The system's warning sound.

@@ -51,9 +51,11 @@ SpreadsheetProgram LocateExcel()
     const char* path = std::getenv("PATH");
     SpreadsheetProgram program = findSpreadsheetProgram(path ? path : "");
     if (!program.found())
-        messages().box("Microsoft EXCEL spreadsheet software was not found on this computer.  You will not "
-                       "have the ability to display hourly data at the end of the run, though you can "
-                       "still show all normal summaries in both graphic and tabular forms.",
+        messages().box("No spreadsheet program was found on this computer to display the hourly data.  The "
+                       "program looked for LibreOffice Calc (libreoffice, localc), Gnumeric (gnumeric) and the "
+                       "desktop's file opener (xdg-open) in the folders of its search path.  You can still show "
+                       "all normal summaries in both graphic and tabular forms, and open the hourly files of "
+                       "the temp folder with another program.",
                        "EXCEL Alert!", MessageButtons::Ok, MessageIcon::None);
     return program;
 }

@@ -17,8 +17,9 @@ struct SpreadsheetProgram {
 // desktop's opener xdg-open; else none.
 SpreadsheetProgram findSpreadsheetProgram(const std::string& searchPath);
 
-// The program for this process's PATH. When there is none, tells the user that hourly data
-// cannot be shown (the "EXCEL Alert!" message).
+// The program for this process's PATH, looked for when the user asks for the hourly data. When
+// there is none, tells the user what was looked for and that the hourly data cannot be shown
+// (the "EXCEL Alert!" message).
 SpreadsheetProgram LocateExcel();
 
 class ProgramStarter {

@@ -107,26 +107,21 @@ BreakdownForm::BreakdownForm(AppContext& context) : ResultForm(context, sourceBu
     onOther("Command3", &ResultsArea::ShowUtilityCostGraph);
     connect(button("Command5"), &QPushButton::clicked, this, [this] {
         area().showTable(TableView::MonthlySummary);
-        if (this->context().forms().isLoaded<TabularForm>())
-            this->context().forms().form<TabularForm>().setSectionEnabled(2, false);
         leaveForm();
     });
     connect(button("save"), &QPushButton::clicked, this, [this] {
         button("save")->setEnabled(false);
         area().showSaveDialogFromResults();
     });
-    connect(button("Command1"), &QPushButton::clicked, this, [this] {
-        const LeaveAnswer answer = askBeforeLeaving();
-        if (answer == LeaveAnswer::Stay) {
-            button("Command1")->setEnabled(true);
-            return;
-        }
-        if (answer == LeaveAnswer::Leave) {
-            leaveForm();
-            area().showMainMenu();
-        }
+    connect(button("Command1"), &QPushButton::clicked, this, [this] { leaveForMainMenu(); });
+}
+
+ResultForm::LeaveAnswer BreakdownForm::leaveForMainMenu()
+{
+    const LeaveAnswer answer = ResultForm::leaveForMainMenu();
+    if (answer != LeaveAnswer::Stay)
         area().enableStepsAfterResults();
-    });
+    return answer;
 }
 
 QLabel* BreakdownForm::label(const QString& name) const
@@ -156,7 +151,7 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
     unitSystem_ = chart.unitSystem;
     ChartCanvas& c = canvas();
     c.clearDrawing();
-    setWindowTitle(widgetText("Breakdown of Annual Energy:... " + m.identity.projectName + "  " +
+    setWindowTitle(widgetText("Breakdown of Annual Energy:... " + m.identity.projectName +
                               reportCodeCaption(m, area().state())));
     for (std::size_t i = 1; i <= 6; ++i)
         label(QString("Label3_%1").arg(i - 1))->setText(widgetText(chart.endUseTexts[i]).trimmed());
@@ -195,7 +190,7 @@ EuiForm::EuiForm(AppContext&)
     auto* layout = new QVBoxLayout(this);
     auto* banner = new QLabel(this);
     banner->setObjectName("Image1");
-    banner->setPixmap(euiBannerPicture(QSize(385, 81)));
+    banner->setPixmap(euiBannerPicture(QSize(342, 72)));
     banner->setAlignment(Qt::AlignCenter);
     layout->addWidget(banner);
     auto* title = new QLabel("  Commercial Buildings Energy Consumption Survey (CBECS)", this);
@@ -209,9 +204,11 @@ EuiForm::EuiForm(AppContext&)
     bold.setBold(true);
     title->setFont(bold);
     title->setMargin(4);
+    title->setWordWrap(true);
     layout->addWidget(title);
     text_ = new QTextEdit(this);
     text_->setObjectName("Text1");
+    text_->setAccessibleName("EUI comparison");
     text_->setReadOnly(true);
     QFont font = text_->font();
     font.setBold(true);
@@ -233,20 +230,34 @@ EuiForm::EuiForm(AppContext&)
     layout->addLayout(verdict);
 }
 
-void EuiForm::showComparison(const EuiComparison& comparison, const QWidget& beside)
+void EuiForm::showComparison(const EuiComparison& comparison, QWidget& beside)
 {
     text_->setPlainText("Building EUI Information including the CBECS survey values\n" + widgetText(comparison.text));
     plus_->setVisible(comparison.verdict == EuiComparison::Verdict::BelowTypical);
     minus_->setVisible(comparison.verdict == EuiComparison::Verdict::AboveTypical);
-    // Beside the breakdown form on its left, as far as the screen allows.
-    const QRect frame = beside.frameGeometry();
-    const int width = std::max(432, frame.height() * 6480 / 6810 * 2 / 3);
-    resize(width, beside.height());
     const QScreen* screen = beside.screen() ? beside.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const int left = std::clamp(frame.left() - width + 12, area.left(), std::max(area.left(), area.right() - width));
-    move(left, frame.top());
-    show();
+    QRect frame = beside.frameGeometry();
+    const int wanted = std::min(std::max(432, frame.height() * 6480 / 6810 * 2 / 3), area.width() / 2);
+    resize(std::max(wanted, minimumSizeHint().width()), std::min(beside.height(), area.height()));
+    show();  // placed once shown, when its frame is known
+    const int width = frameGeometry().width();
+    // Beside the breakdown chart it explains, never over it: on the chart's left where there is
+    // room, else on its right, else the chart narrows and moves over to make room on its left (on
+    // a screen too small for both, it keeps on the screen and the comparison covers the least).
+    if (frame.left() - area.left() < width && area.right() - frame.right() < width) {
+        const int frameExtra = frame.width() - beside.width();
+        const int chartWidth =
+            std::max(std::min(beside.width(), area.width() - width - frameExtra), beside.minimumSizeHint().width());
+        beside.resize(chartWidth, beside.height());
+        frame = beside.frameGeometry();
+        beside.move(std::min(area.left() + width, area.right() + 1 - frame.width()), frame.top());
+        frame = beside.frameGeometry();
+    }
+    if (frame.left() - area.left() >= width || area.right() - frame.right() < width)
+        move(std::max(area.left(), frame.left() - width), frame.top());
+    else
+        move(frame.right() + 1, frame.top());
     raise();
 }
 

@@ -19,7 +19,8 @@ public:
     void showComparison();
 
     // Hides the form and the comparison beside it.
-    void leaveForm();
+    void leaveForm() override;
+    LeaveAnswer leaveForMainMenu() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,7 +35,7 @@ public:
     static constexpr const char* formName = "EUI";
     explicit EuiForm(AppContext& context);
 
-    void showComparison(const EuiComparison& comparison, const QWidget& beside);
+    void showComparison(const EuiComparison& comparison, QWidget& beside);
 
 private:
     QTextEdit* text_ = nullptr;

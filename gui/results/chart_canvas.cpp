@@ -33,6 +33,8 @@ ChartCanvas::ChartCanvas(const QRect& designArea, QWidget* parent) : QWidget(par
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     setMinimumSize(design_.width() / 20, design_.height() / 20);
+    // Its labels stand where the chart's design puts them; their boxes may meet.
+    setProperty("placesChildrenByDesign", true);
 }
 
 void ChartCanvas::addFrameLine(const QLineF& twips, const QColor& colour, int width, bool dotted)

@@ -12,6 +12,7 @@
 #include "results/tabular_form.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,6 +65,7 @@ HourlyForm::HourlyForm(AppContext& context) : context_(context), area_(ResultsAr
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(frame);
         options_[i]->setObjectName(QString("HryDisplay_%1").arg(i));
+        options_[i]->setAccessibleName(descriptions[i]);
         group->addButton(options_[i], i);
         auto* text = new QLabel(descriptions[i], frame);
         text->setObjectName(QString("Label%1").arg(i + 2));
@@ -71,7 +73,12 @@ HourlyForm::HourlyForm(AppContext& context) : context_(context), area_(ResultsAr
         text->setBuddy(options_[i]);
         grid->addWidget(options_[i], i, 0, Qt::AlignTop);
         grid->addWidget(text, i, 1);
-        connect(options_[i], &QRadioButton::clicked, this, [this, i] { choice_ = i + 1; });
+        // Toggled, not clicked: the choice follows the button however it was ticked (mouse,
+        // keyboard or an accessibility action).
+        connect(options_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                choice_ = i + 1;
+        });
     }
     grid->setColumnStretch(1, 1);
     inner->addLayout(grid);
@@ -92,13 +99,22 @@ HourlyForm::HourlyForm(AppContext& context) : context_(context), area_(ResultsAr
         displayNow();
         clearChoice();
     });
-    connect(buttons[1], &QPushButton::clicked, this, [this] {
-        hide();
-        context_.forms().form<TabularForm>().showViewer();
-        clearChoice();
-    });
+    connect(buttons[1], &QPushButton::clicked, this, &HourlyForm::returnToTable);
     connect(buttons[2], &QPushButton::clicked, this, [this] { clearChoice(); });
     resize(640, sizeHint().height());
+}
+
+void HourlyForm::returnToTable()
+{
+    hide();
+    context_.forms().form<TabularForm>().showViewer();
+    clearChoice();
+}
+
+void HourlyForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    returnToTable();
 }
 
 void HourlyForm::clearChoice()
@@ -127,12 +143,16 @@ void HourlyForm::displayNow()
                                 MessageIcon::Information);
         return;
     }
-    const SpreadsheetProgram& program = area_.state().spreadsheet;
+    std::optional<SpreadsheetProgram>& found = area_.state().spreadsheet;
+    if (!found || !found->found())
+        found = LocateExcel();
+    if (!found->found())
+        return;  // the user has been told what was looked for
+    const SpreadsheetProgram& program = *found;
     const std::string appPath = context_.document().model().appPath;
     std::vector<std::string> arguments = program.leadingArguments;
     arguments.push_back(tempFilePath(appPath, name));
-    const bool started = program.found() &&
-                         area_.programs().startDetached(program.program, arguments, tempFolderPath(appPath));
+    const bool started = area_.programs().startDetached(program.program, arguments, tempFolderPath(appPath));
     if (!started)
         context_.messages().box(
             "This function cannot be performed.  Either Excel is not on the execute path or the previous run had a "

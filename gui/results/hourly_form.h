@@ -25,6 +25,11 @@ public:
     // Shown from the tabular viewer: centred, caption set, no option chosen.
     void showLauncher();
     int choice() const { return choice_; }
+    // "Return to Tabular Menu", also the title bar's close: back to the tabular viewer.
+    void returnToTable();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void displayNow();

@@ -93,21 +93,12 @@ LoadCategoryForm::LoadCategoryForm(AppContext& context)
         area().closeMainMenu();
         area().showSaveDialogFromResults();
     });
-    connect(button("Command1"), &QPushButton::clicked, this, [this] {
-        if (askBeforeLeaving() == LeaveAnswer::Leave)
-            leave();
-    });
+    connect(button("Command1"), &QPushButton::clicked, this, [this] { leaveForMainMenu(); });
 }
 
 QLabel* LoadCategoryForm::label(const QString& name) const
 {
     return findChild<QLabel*>(name);
-}
-
-void LoadCategoryForm::leave()
-{
-    hide();
-    area().showMainMenu();
 }
 
 void LoadCategoryForm::showChart(const LoadCategoryChart& chart)

@@ -15,7 +15,6 @@ public:
 
 private:
     QLabel* label(const QString& name) const;
-    void leave();
 };
 
 }  // namespace haldrix::results

@@ -83,15 +83,7 @@ MonthlyForm::MonthlyForm(AppContext& context) : ResultForm(context, monthlyButto
         hide();
     });
     connect(button("save"), &QPushButton::clicked, this, [this] { area().showSaveDialogFromResults(); });
-    connect(button("Command1"), &QPushButton::clicked, this, [this] {
-        const LeaveAnswer answer = askBeforeLeaving();
-        if (answer == LeaveAnswer::Leave) {
-            hide();
-            area().showMainMenu();
-        } else if (answer == LeaveAnswer::Stay) {
-            button("Command1")->setEnabled(true);
-        }
-    });
+    connect(button("Command1"), &QPushButton::clicked, this, [this] { leaveForMainMenu(); });
 }
 
 QLabel* MonthlyForm::label(const QString& name) const

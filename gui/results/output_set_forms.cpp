@@ -5,6 +5,8 @@
 #include "common/form_registry.h"
 #include "common/latin1.h"
 #include "common/project_document.h"
+#include "model/files/project_save.h"
+#include "model/project/project_model.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "platform/file_chooser.h"
@@ -13,8 +15,8 @@
 #include "platform/shell_services.h"
 #include "results/output_sets.h"
 #include "results/results_area.h"
-#include "results/tabular_form.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,12 +47,14 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
     label->setObjectName("Label1");
     name_ = new QLineEdit(this);
     name_->setObjectName("outputname");
+    label->setBuddy(name_);
     layout->addWidget(label);
     layout->addWidget(name_);
     browser_ = new FolderFileChooser(this);
     layout->addWidget(browser_, 1);
     message_ = new QPlainTextEdit(this);
     message_->setObjectName("Text1");
+    message_->setAccessibleName("Message");
     message_->setReadOnly(true);
     message_->setMaximumHeight(70);
     QPalette p = message_->palette();
@@ -81,19 +85,20 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
 
 void SaveOutputForm::open(const SaveDialogSetup& setup)
 {
-    showFolder(*browser_, outputFolder(context_.document().model()));
+    const ProjectModel& m = context_.document().model();
+    endsProgram_ = setup.endsProgram;
+    showFolder(*browser_, outputFolder(m));
     browser_->setPattern(QString::fromStdString(setup.pattern));
     message_->setPlainText(fromLatin1(setup.message));
     setRunAnywayEnabled(setup.runAnywayEnabled);
-    name_->setText(fromLatin1(
-        defaultSaveName(context_.document().model().identity.savePromptPath, area_.state().savedOutputName)));
+    name_->setText(fromLatin1(defaultSaveName(m, area_.state().savedOutputName)));
     placeBelowMiddle(*this);
     present(*this);
 }
 
 void SaveOutputForm::setRunAnywayEnabled(bool enabled)
 {
-    runAnyway_->setEnabled(enabled && context_.document().model().session.exitPending != 1);
+    runAnyway_->setEnabled(enabled && !endsProgram_);
 }
 
 bool SaveOutputForm::save()
@@ -109,6 +114,10 @@ bool SaveOutputForm::save()
     }
     const std::string path = pathInFolder(browser_->folder().toStdString(), name);
     name_->setText(fromLatin1(path));
+    if (const std::string refusal = saveRefusal(context_.document().model(), path); !refusal.empty()) {
+        context_.messages().box(refusal, "Save Output", MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
     const OutputSetMembers members = saveMembers(path);
     if (outputSetExists(members) &&
         context_.messages().box("The output set " + members.results + " already exists.  Do you want to replace it?",
@@ -116,25 +125,25 @@ bool SaveOutputForm::save()
         return false;
     const ProjectModel& m = context_.document().model();
     try {
-        saveOutputSet(m.appPath, members, area_.state().hourlyOutput == 1);
+        saveOutputSet(m.appPath, members, area_.state().hourlyOutput);
     } catch (const FileError& error) {
         ShowErrorMessage(error);
         return false;
     }
-    context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.outputSaved = 1; });
-    if (context_.forms().isLoaded<TabularForm>())
-        context_.forms().form<TabularForm>().setSectionEnabled(TabularViewer::mainMenuButton, true);
+    context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.outputSaved = true; });
     area_.state().savedOutputName = path;
     area_.refreshOutputNames();
-    if (m.session.exitPending == 1) {
+    area_.enableResultButtons();
+    if (endsProgram_) {
+        endsProgram_ = false;
         hide();
         area_.endProgramAfterSave();
         return true;
     }
-    if (m.session.runType != 0)
+    if (m.session.runType != RunType::None)
         area_.continueRun();
-    context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.resultsUnsaved = 0; });
-    area_.state().zonePagesReady = 0;
+    context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.resultsUnsaved = false; });
+    area_.state().zonePagesReady = false;
     hide();
     clear();
     return true;
@@ -150,13 +159,18 @@ void SaveOutputForm::runAnyway()
 void SaveOutputForm::cancel()
 {
     clear();
-    context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) {
-        model.session.outputSaved = 0;
-        model.session.exitPending = 0;
-    });
-    area_.enableResultButtonsAfterCancel();
+    // A cancelled save on the way out keeps the program running, and no later save ends it.
+    endsProgram_ = false;
+    context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.outputSaved = false; });
+    area_.enableResultButtons();
     hide();
     area_.showMainMenu();
+}
+
+void SaveOutputForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    cancel();
 }
 
 void SaveOutputForm::clear()
@@ -175,6 +189,7 @@ SelectViewForm::SelectViewForm(AppContext& context) : context_(context), area_(R
     label->setObjectName("Label1");
     name_ = new QLineEdit(this);
     name_->setObjectName("Text1");
+    label->setBuddy(name_);
     layout->addWidget(label);
     layout->addWidget(name_);
     browser_ = new FolderFileChooser(this);
@@ -198,10 +213,19 @@ SelectViewForm::SelectViewForm(AppContext& context) : context_(context), area_(R
     });
     connect(name_, &QLineEdit::returnPressed, this, [this] { retrieve(); });
     connect(ok, &QPushButton::clicked, this, [this] { retrieve(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] {
-        name_->clear();
-        hide();
-    });
+    connect(cancelButton, &QPushButton::clicked, this, &SelectViewForm::cancel);
+}
+
+void SelectViewForm::cancel()
+{
+    name_->clear();
+    hide();
+}
+
+void SelectViewForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    cancel();
 }
 
 void SelectViewForm::open()
@@ -244,12 +268,12 @@ bool SelectViewForm::retrieve()
     s.reportBuildingType = retrieved.identity.buildingType;
     s.reportIdentityKnown = true;
     s.savedOutputName = path;
-    s.hourlyOutput = retrieved.hourlyFiles ? 1 : 0;
+    s.hourlyOutput = retrieved.hourlyFiles;
     if (retrieved.hourlyFiles)
         context_.document().edit(ProjectGroup::Identity, [&path](ProjectModel& m) {
             m.identity.projectFileTitle = path.size() > 20 ? path.substr(path.rfind('/') + 1) : path;
         });
-    s.zonePagesReady = 0;
+    s.zonePagesReady = false;
     if (s.outputViewKind == OutputViewKind::Retrieve) {
         s.tableChoice = TableView::None;
         s.graphChoice = GraphView::None;

@@ -32,9 +32,14 @@ public:
 
     FolderFileChooser& browser() { return *browser_; }
 
+    // Cancel (and the title bar's close): nothing saved; an exit waiting for the save is off.
+    void cancel();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void runAnyway();
-    void cancel();
     void clear();
 
     AppContext& context_;
@@ -43,6 +48,7 @@ private:
     QLineEdit* name_ = nullptr;
     QPlainTextEdit* message_ = nullptr;
     QPushButton* runAnyway_ = nullptr;
+    bool endsProgram_ = false;  // opened by the exit dialog: a save ends the program
 };
 
 class SelectViewForm : public QWidget {
@@ -54,8 +60,12 @@ public:
     void open();
     // OK: true when the set was retrieved.
     bool retrieve();
+    void cancel();
 
     FolderFileChooser& browser() { return *browser_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void showMissingFileMessage();

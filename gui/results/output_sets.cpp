@@ -1,5 +1,7 @@
 #include "results/output_sets.h"
 
+#include "model/files/project_file_paths.h"
+#include "model/files/project_save.h"
 #include "paths/file_path.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
@@ -21,6 +23,11 @@ bool isDigit(char c)
 std::string withoutExtension(const std::string& path)
 {
     return path.substr(0, path.size() - 4);
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
 }
 
 bool exists(const std::string& path)
@@ -47,12 +54,13 @@ bool isRetrieveName(const std::string& name)
     return tag == "OT" || tag == "ot";
 }
 
-std::string defaultSaveName(const std::string& savePromptPath, const std::string& savedOutputName)
+std::string defaultSaveName(const ProjectModel& model, const std::string& savedOutputName)
 {
-    if (savePromptPath.size() >= 3)
-        return savePromptPath.substr(0, savePromptPath.size() - 3) + "ot1";
+    const std::string& project = model.identity.projectFilePath;
+    if (model.session.projectFromFile && project.size() >= 3)
+        return fileNameOf(project.substr(0, project.size() - 3) + "ot1");
     if (!savedOutputName.empty() && savedOutputName != outputNotSavedText)
-        return savedOutputName;
+        return fileNameOf(savedOutputName);
     return "New_Project.ot1";
 }
 
@@ -64,12 +72,12 @@ std::string folderOf(const std::string& path)
 
 std::string outputFolder(const ProjectModel& model)
 {
-    if (model.session.projectFromFile == 1) {
+    if (hasOwnProjectFile(model)) {
         const std::string folder = folderOf(model.identity.projectFilePath);
         if (!folder.empty())
             return folder;
     }
-    return model.appPath;
+    return projectsFolder(model);
 }
 
 OutputSetMembers saveMembers(const std::string& path)

@@ -17,13 +17,14 @@ bool isSaveName(const std::string& name);
 // A name the retrieve dialog accepts: it ends in "ot" or "OT" and a digit.
 bool isRetrieveName(const std::string& name);
 
-// The name the save dialog offers: the save prompt's path with "ot1" for its last three
-// characters, else the current output set's name, else "New_Project.ot1".
-std::string defaultSaveName(const std::string& savePromptPath, const std::string& savedOutputName);
+// The file name the save dialog offers: the project file's name with "ot1" for its last three
+// characters when the project came from a file or a sample, else the current output set's name,
+// else "New_Project.ot1".
+std::string defaultSaveName(const ProjectModel& model, const std::string& savedOutputName);
 // The folder of a path ("/" for a file at the root), empty when it names none.
 std::string folderOf(const std::string& path);
-// The folder the output dialogs show first: the project file's folder when the project came from
-// a file, else the application folder.
+// The folder the output dialogs show first: the project file's folder when the project has a file
+// of its own, else the user's projects folder (a sample's results never go into the sample folder).
 std::string outputFolder(const ProjectModel& model);
 
 struct OutputSetMembers {

@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "results/results_area.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -125,10 +126,32 @@ void ResultForm::showCentred()
     present(*this);
 }
 
+void ResultForm::enableLeaveAndSave()
+{
+    button("save")->setEnabled(true);
+    button("Command1")->setEnabled(true);
+}
+
+ResultForm::LeaveAnswer ResultForm::leaveForMainMenu()
+{
+    const LeaveAnswer answer = askBeforeLeaving();
+    if (answer == LeaveAnswer::Leave) {
+        leaveForm();
+        area_.showMainMenu();
+    }
+    return answer;
+}
+
+void ResultForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    leaveForMainMenu();
+}
+
 ResultForm::LeaveAnswer ResultForm::askBeforeLeaving()
 {
     const ProjectModel& m = context_.document().model();
-    if (m.session.resultsUnsaved != 1 || m.session.outputSaved != 0)
+    if (!m.session.resultsUnsaved || m.session.outputSaved)
         return LeaveAnswer::Leave;
     const MessageAnswer answer =
         context_.messages().box("The simulation results have not been saved.  Do you want to save them?",

@@ -39,6 +39,15 @@ public:
     void showOutputName();
     // Sizes the form to the screen and centres it (the first time it is shown).
     void showCentred();
+    // The save dialog has saved or was cancelled: "Main Menu" and "Save Output" work again.
+    void enableLeaveAndSave();
+
+    // The main-menu question when the results are not saved. Leave: nothing to save, or the
+    // user answered No; Save: the user answered Yes and the save dialog is open; Stay: Cancel.
+    enum class LeaveAnswer { Leave, Save, Stay };
+    // "Main Menu" and the title bar's close: after the question the form goes and the main menu
+    // comes back (Leave), the save dialog opens over the form (Save), or nothing happens (Stay).
+    virtual LeaveAnswer leaveForMainMenu();
 
 protected:
     ResultsArea& area() { return area_; }
@@ -48,11 +57,11 @@ protected:
                       int row, int column = 0);
     // A header line of one value across the header.
     QLabel* addHeaderLine(const char* valueName, const QColor& valueColour, int row);
-    // The main-menu question when the results are not saved. Leave: nothing to save, or the
-    // user answered No; Save: the user answered Yes and the save dialog is open; Stay: Cancel.
-    enum class LeaveAnswer { Leave, Save, Stay };
     LeaveAnswer askBeforeLeaving();
+    // Hides the form (and what belongs to it) on the way to another view or the main menu.
+    virtual void leaveForm() { hide(); }
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     AppContext& context_;

@@ -5,7 +5,6 @@
 #include "common/project_document.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
-#include "platform/spreadsheet_program.h"
 #include "results/breakdown_form.h"
 #include "results/hourly_form.h"
 #include "results/load_category_form.h"
@@ -14,8 +13,6 @@
 #include "results/report_reader.h"
 #include "results/results_files.h"
 #include "results/tabular_form.h"
-
-#include <QPushButton>
 
 #include <stdexcept>
 
@@ -61,7 +58,7 @@ FrontMatterOutcome ResultsArea::WriteResultsFrontMatter(const FrontMatterRun& ru
         state_.reportEnergyCodeCaption = m.identity.energyCodeCaption;
         state_.reportBuildingType = m.identity.buildingType;
         state_.reportIdentityKnown = false;
-        state_.zonePagesReady = 0;
+        state_.zonePagesReady = false;
     }
     return outcome;
 }
@@ -211,19 +208,17 @@ void ResultsArea::refreshOutputNames()
         forms.form<TabularForm>().showOutputName();
 }
 
-void ResultsArea::enableResultButtonsAfterCancel()
+void ResultsArea::enableResultButtons()
 {
     FormRegistry& forms = context_.forms();
-    if (forms.isLoaded<TabularForm>()) {
-        TabularForm& tabular = forms.form<TabularForm>();
-        tabular.setSectionEnabled(TabularViewer::mainMenuButton, true);
-        tabular.setSaveEnabled(true);
-    }
-    if (forms.isLoaded<BreakdownForm>()) {
-        BreakdownForm& source = forms.form<BreakdownForm>();
-        source.button("Command1")->setEnabled(true);
-        source.button("save")->setEnabled(true);
-    }
+    if (forms.isLoaded<TabularForm>())
+        forms.form<TabularForm>().enableLeaveAndSave();
+    if (forms.isLoaded<BreakdownForm>())
+        forms.form<BreakdownForm>().enableLeaveAndSave();
+    if (forms.isLoaded<LoadCategoryForm>())
+        forms.form<LoadCategoryForm>().enableLeaveAndSave();
+    if (forms.isLoaded<MonthlyForm>())
+        forms.form<MonthlyForm>().enableLeaveAndSave();
 }
 
 // ---- What the shell does -----------------------------------------------------------------------
@@ -258,18 +253,13 @@ void ResultsArea::endProgramAfterSave()
     emit programEndingAfterSave();
 }
 
-// ---- Start-up -----------------------------------------------------------------------------------
-
-void ResultsArea::LocateExcel()
-{
-    state_.spreadsheet = haldrix::LocateExcel();
-}
+// ---- New projects -------------------------------------------------------------------------------
 
 void ResultsArea::resetForNewProject()
 {
     state_.savedOutputName = outputNotSavedText;
     state_.reportIdentityKnown = false;
-    state_.zonePagesReady = 0;
+    state_.zonePagesReady = false;
 }
 
 }  // namespace haldrix::results

@@ -28,6 +28,7 @@ struct SaveDialogSetup {
     bool runAnywayEnabled = false;   // the "Run Anyway" button
     std::string message;             // the dialog's message area
     std::string pattern = "*.ot*";   // the file list's pattern ("*.fl*" after a passive run)
+    bool endsProgram = false;        // the exit dialog's: a save ends the program ("Run Anyway" off)
 };
 
 class ResultsArea : public QObject {
@@ -84,13 +85,11 @@ public:
 
     // After a save or a retrieval: every result form shows the current output set's name.
     void refreshOutputNames();
-    // The save dialog's Cancel: the save and main-menu buttons of the viewer and the breakdown
-    // form work again.
-    void enableResultButtonsAfterCancel();
+    // The save dialog has saved or was cancelled: the save and main-menu buttons of the result
+    // forms work again.
+    void enableResultButtons();
 
-    // ---- Start-up and new projects -----------------------------------------------------------
-    // Finds the spreadsheet program for the hourly files (tells the user when there is none).
-    void LocateExcel();
+    // ---- New projects ------------------------------------------------------------------------
     // New project, or a project read from a file: no output set is current.
     void resetForNewProject();
 

@@ -5,6 +5,8 @@
 #include "platform/spreadsheet_program.h"
 #include "results/result_views.h"
 
+#include <optional>
+
 #include <string>
 
 namespace haldrix::results {
@@ -14,8 +16,8 @@ inline constexpr const char* outputNotSavedText = "Output results not yet saved"
 struct ResultsState {
     // The output set the results in temp belong to, shown at the bottom of every result form.
     std::string savedOutputName = outputNotSavedText;
-    // 1 when the results in temp have their hourly files.
-    int hourlyOutput = 0;
+    // The results in temp have their hourly files.
+    bool hourlyOutput = false;
 
     // The report in temp: its energy code caption (".. Energy Code= ...") and building type.
     // Set when the front matter is written and when an output set is retrieved; a retrieval
@@ -30,14 +32,14 @@ struct ResultsState {
     float sourceEui = 0;
 
     // The tabular viewer's pages.
-    int zonePagesReady = 0;
+    bool zonePagesReady = false;
     int zonePage = 0;
     int zonePageCount = 0;
     int comfortZoneCount = 0;
     int comfortPage = 0;
 
-    // The spreadsheet program that opens the hourly files (found at start-up).
-    SpreadsheetProgram spreadsheet;
+    // The spreadsheet program that opens the hourly files, looked for when first asked.
+    std::optional<SpreadsheetProgram> spreadsheet;
 
     // The view the main menu asked for; the retrieve dialog opens it.
     OutputViewKind outputViewKind = OutputViewKind::None;

@@ -10,6 +10,7 @@
 #include "results/result_form.h"
 #include "results/results_area.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -46,7 +47,7 @@ TabularForm::TabularForm(AppContext& context)
       })
 {
     const ProjectModel& m = context.document().model();
-    setWindowTitle(widgetText("Energy Results Tabulations:... " + m.identity.projectName + "  " +
+    setWindowTitle(widgetText("Energy Results Tabulations:... " + m.identity.projectName +
                               reportCodeCaption(m, area_.state())));
     auto* layout = new QVBoxLayout(this);
     auto* sections = new QGridLayout;
@@ -82,6 +83,7 @@ TabularForm::TabularForm(AppContext& context)
 
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("Text1");
+    text_->setAccessibleName("Report section");
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -174,15 +176,11 @@ void TabularForm::sectionClicked(int index)
         leaveWithoutSimulation();
 }
 
-void TabularForm::setSectionEnabled(int index, bool enabled)
+void TabularForm::enableLeaveAndSave()
 {
-    viewer_.setSummaryEnabled(index, enabled);
+    viewer_.setSummaryEnabled(TabularViewer::mainMenuButton, true);
+    save_->setEnabled(true);
     refresh();
-}
-
-void TabularForm::setSaveEnabled(bool enabled)
-{
-    save_->setEnabled(enabled);
 }
 
 void TabularForm::showOutputName()
@@ -200,11 +198,20 @@ void TabularForm::showViewer()
             move(a.left() + a.width() / 20, a.top() + a.height() / 20);
         }
     }
-    // The run's hourly files may have come or gone with a retrieval since the viewer was loaded.
-    viewer_.setSummaryEnabled(TabularViewer::hourlyButton, area_.state().hourlyOutput == 1);
+    // The run's hourly files may have come or gone with a retrieval since the viewer was loaded,
+    // and the results shown may be another run's: the buttons follow the results on show.
+    viewer_.setSummaryEnabled(TabularViewer::hourlyButton, area_.state().hourlyOutput);
+    viewer_.setSummaryEnabled(TabularViewer::mainMenuButton, true);
+    save_->setEnabled(true);
     showOutputName();
     refresh();
     present(*this);
+}
+
+void TabularForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    leaveForMainMenu();
 }
 
 void TabularForm::changeEvent(QEvent* event)
@@ -237,13 +244,10 @@ void TabularForm::print()
 void TabularForm::leaveForMainMenu()
 {
     const ProjectModel& m = context_.document().model();
-    if (m.session.resultsUnsaved == 1 && m.session.outputSaved == 0) {
+    if (m.session.resultsUnsaved && !m.session.outputSaved) {
         const MessageAnswer answer =
             context_.messages().box("The simulation results have not been saved.  Do you want to save them?",
                                     "Save Output", MessageButtons::YesNoCancel, MessageIcon::None);
-        context_.document().edit(ProjectGroup::Session, [&](ProjectModel& model) {
-            model.session.msgBoxAnswer = answer == MessageAnswer::Yes ? "6" : answer == MessageAnswer::No ? "7" : "2";
-        });
         if (answer == MessageAnswer::Cancel) {
             summary_[8]->setEnabled(true);
             return;

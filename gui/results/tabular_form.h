@@ -32,19 +32,22 @@ public:
     void leaveWithoutSimulation();
     // Shows the viewer (sized to the screen the first time).
     void showViewer();
-    void setSectionEnabled(int index, bool enabled);
-    void setSaveEnabled(bool enabled);
+    // The save dialog has saved or was cancelled: "Main Menu" and "Save Output" work again.
+    void enableLeaveAndSave();
     void showOutputName();
     bool hasText() const;
+    // "Main Menu" and the title bar's close: the question about unsaved results, then the main
+    // menu.
+    void leaveForMainMenu();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void refresh();
     void sectionClicked(int index);
     void print();
-    void leaveForMainMenu();
 
     AppContext& context_;
     ResultsArea& area_;

@@ -13,7 +13,10 @@ namespace haldrix::results {
 
 std::string reportCodeCaption(const ProjectModel& model, const ResultsState& state)
 {
-    return state.reportIdentityKnown ? state.reportEnergyCodeCaption : model.identity.energyCodeCaption;
+    const std::string& caption =
+        state.reportIdentityKnown ? state.reportEnergyCodeCaption : model.identity.energyCodeCaption;
+    // The project holds its code's name; a retrieved report's caption has its ".. Energy Code= ".
+    return caption.rfind("..", 0) == 0 ? "  " + caption : "  .. Energy Code= " + caption;
 }
 
 void ShowNoSimulationMessage()
@@ -62,7 +65,7 @@ TabularViewer::TabularViewer(const ProjectModel& model, ResultsState& state, std
 void TabularViewer::reset()
 {
     summary_.fill(true);
-    summary_[hourlyButton] = state_.hourlyOutput == 1;
+    summary_[hourlyButton] = state_.hourlyOutput;
     state_.comfortPage = 0;
 }
 
@@ -81,10 +84,25 @@ TableView TabularViewer::viewOfButton(int index)
     }
 }
 
+int TabularViewer::buttonOfView(TableView view)
+{
+    for (int index = 0; index < summaryCount; ++index)
+        if (viewOfButton(index) == view)
+            return index;
+    return -1;
+}
+
 TableOutcome TabularViewer::showTable(TableView view)
 {
     try {
-        return extract(view) ? TableOutcome::Shown : TableOutcome::Failed;
+        if (!extract(view))
+            return TableOutcome::Failed;
+        // Whichever road led here, the buttons follow the table on show and the results in temp.
+        summary_.fill(true);
+        if (const int own = buttonOfView(view); own >= 0)
+            summary_[static_cast<std::size_t>(own)] = false;
+        summary_[hourlyButton] = state_.hourlyOutput;
+        return TableOutcome::Shown;
     } catch (const NoSimulation&) {
         ShowNoSimulationMessage();
         return TableOutcome::NoSimulation;
@@ -117,7 +135,7 @@ bool TabularViewer::extract(TableView view)
     }
     switch (view) {
     case TableView::ZoneData:
-        if (state_.zonePagesReady != 1) {
+        if (!state_.zonePagesReady) {
             const Lines section = cut("II.", "III.");
             writeScratch("tabzone.txt", section);
             const std::vector<Lines> pages = zonePages(section);
@@ -125,7 +143,7 @@ bool TabularViewer::extract(TableView view)
                 writeScratch(std::to_string(p + 1) + ".txt", pages[p]);
             state_.zonePageCount = static_cast<int>(pages.size());
             state_.zonePage = 1;
-            state_.zonePagesReady = 1;
+            state_.zonePagesReady = true;
         }
         showZonePage();
         return true;
@@ -169,9 +187,6 @@ void TabularViewer::showZonePage()
 
 TableOutcome TabularViewer::sectionClicked(int index)
 {
-    summary_.fill(true);
-    summary_[static_cast<std::size_t>(index)] = false;
-    summary_[hourlyButton] = state_.hourlyOutput == 1;
     more_ = index == 1 || index == 6 || index == 10;
     previous_ = false;
     const TableView view = viewOfButton(index);

@@ -16,7 +16,8 @@ namespace haldrix::results {
 
 struct ResultsState;
 
-// The captions of the result forms end with the energy code of the report shown.
+// The captions of the result forms end with the energy code of the report shown, set off by two
+// blanks: "  .. Energy Code= 90.1-2016 (Latest Version)".
 std::string reportCodeCaption(const ProjectModel& model, const ResultsState& state);
 
 // The message shown when the results hold no simulation (the engine stopped after its input).
@@ -36,7 +37,8 @@ public:
     TabularViewer(const ProjectModel& model, ResultsState& state, std::function<void()> clearResultsLoaded);
 
     // Runs the extractor of a table view: cuts its part afresh into its scratch file in temp,
-    // shows it and sets the caption and paging buttons. A failure is reported to the user,
+    // shows it and sets the caption, the paging buttons and the section buttons (every one but
+    // the table's own, the hourly button when the results have hourly files). A failure is reported to the user,
     // clears the results-loaded flag and keeps the text shown. A report without a simulation has
     // only the project data: every other table says so.
     TableOutcome showTable(TableView view);
@@ -57,8 +59,10 @@ public:
     bool moreEnabled() const { return more_; }
     bool previousEnabled() const { return previous_; }
 
-    // The table view of a section button (None for 7, 8 and 9).
+    // The table view of a section button (None for 7, 8 and 9), and the button of a view (-1
+    // for none).
     static TableView viewOfButton(int index);
+    static int buttonOfView(TableView view);
 
 private:
     bool extract(TableView view);

@@ -30,32 +30,32 @@ void AreaResultsLink::showSpaceComfortTable()
     area_.showTable(results::TableView::SpaceComfort);
 }
 
-void AreaResultsLink::showTable(int tableView)
+void AreaResultsLink::showTable(results::TableView view)
 {
-    area_.showTable(static_cast<results::TableView>(tableView));
+    area_.showTable(view);
 }
 
-void AreaResultsLink::showGraph(int graphView)
+void AreaResultsLink::showGraph(results::GraphView view)
 {
-    area_.showGraph(static_cast<results::GraphView>(graphView));
+    area_.showGraph(view);
 }
 
-void AreaResultsLink::setViewKind(int outputViewKind)
+void AreaResultsLink::setViewKind(results::OutputViewKind kind)
 {
-    area_.state().outputViewKind = static_cast<results::OutputViewKind>(outputViewKind);
+    area_.state().outputViewKind = kind;
 }
 
-int AreaResultsLink::viewKind() const
+results::OutputViewKind AreaResultsLink::viewKind() const
 {
-    return static_cast<int>(area_.state().outputViewKind);
+    return area_.state().outputViewKind;
 }
 
-void AreaResultsLink::showRetrieveDialog(int tableView, int graphView)
+void AreaResultsLink::showRetrieveDialog(results::TableView table, results::GraphView graph)
 {
-    if (tableView != 0)
-        area_.state().tableChoice = static_cast<results::TableView>(tableView);
-    if (graphView != 0)
-        area_.state().graphChoice = static_cast<results::GraphView>(graphView);
+    if (table != results::TableView::None)
+        area_.state().tableChoice = table;
+    if (graph != results::GraphView::None)
+        area_.state().graphChoice = graph;
     area_.showRetrieveDialog();
 }
 
@@ -64,12 +64,13 @@ void AreaResultsLink::showSaveOutputDialog(const SaveOutputRequest& request)
     results::SaveDialogSetup setup;
     setup.runAnywayEnabled = request.runAnywayEnabled;
     setup.message = request.message;
+    setup.endsProgram = request.endsProgram;
     if (!request.listPattern.empty())
         setup.pattern = request.listPattern;
     area_.ShowSaveOutputDialog(setup);
 }
 
-void AreaResultsLink::setHourlyOutput(int hourlyOutput)
+void AreaResultsLink::setHourlyOutput(bool hourlyOutput)
 {
     area_.state().hourlyOutput = hourlyOutput;
 }

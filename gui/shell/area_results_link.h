@@ -15,13 +15,13 @@ public:
     void appendEngineReports() override;
     void showEnergyBreakdown() override;
     void showSpaceComfortTable() override;
-    void showTable(int tableView) override;
-    void showGraph(int graphView) override;
-    void setViewKind(int outputViewKind) override;
-    int viewKind() const override;
-    void showRetrieveDialog(int tableView, int graphView) override;
+    void showTable(results::TableView view) override;
+    void showGraph(results::GraphView view) override;
+    void setViewKind(results::OutputViewKind kind) override;
+    results::OutputViewKind viewKind() const override;
+    void showRetrieveDialog(results::TableView table, results::GraphView graph) override;
     void showSaveOutputDialog(const SaveOutputRequest& request) override;
-    void setHourlyOutput(int hourlyOutput) override;
+    void setHourlyOutput(bool hourlyOutput) override;
     void resetForNewProject() override;
 
 private:

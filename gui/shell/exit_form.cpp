@@ -4,13 +4,11 @@
 #include "common/latin1.h"
 #include "common/named_widgets.h"
 #include "model/files/new_project.h"
-#include "model/files/project_file_writer.h"
+#include "model/files/project_save.h"
 #include "model/project/project_model.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
-#include "platform/messages.h"
-#include "shell/main_menu_state.h"
-#include "shell/results_link.h"
+#include "shell/main_menu_rules.h"
 #include "shell/save_project_form.h"
 #include "shell/shell.h"
 
@@ -46,13 +44,15 @@ ExitForm::ExitForm(AppContext& context) : shell_(Shell::of(context))
     layout->addWidget(question_);
     layout->addWidget(file_);
     layout->addLayout(buttons);
+    setMinimumWidth(380);
 }
 
-void ExitForm::prepare(const std::string& question, const std::string& file, bool showFile)
+void ExitForm::prepare(const ExitPrompt& prompt)
 {
-    question_->setText(fromLatin1(question));
-    if (showFile)
-        file_->setText(fromLatin1(file));
+    question_->setText(fromLatin1(prompt.question));
+    file_->setText(fromLatin1(prompt.file));
+    file_->setVisible(!prompt.file.empty());
+    adjustSize();
 }
 
 void ExitForm::showEvent(QShowEvent* event)
@@ -64,6 +64,7 @@ void ExitForm::showEvent(QShowEvent* event)
 void ExitForm::cancel()
 {
     hide();
+    shell_.showMainMenu();
 }
 
 void ExitForm::closeEvent(QCloseEvent* event)
@@ -74,57 +75,30 @@ void ExitForm::closeEvent(QCloseEvent* event)
 
 void ExitForm::no()
 {
-    Shell& shell = shell_;
-    shell.change(ProjectGroup::Session, [](ProjectModel& m) { m.session.exitPending = 1; });
-    const SessionFlags& session = shell.model().session;
-    if (session.resultsUnsaved == 1 && session.outputSaved == 0) {
-        hide();
-        const MessageAnswer answer =
-            shell.messages().box("The last simulation results has not been saved.  Do you wish to save them?",
-                                 "Save output", MessageButtons::YesNoCancel, MessageIcon::None);
-        shell.change(ProjectGroup::Session, [&](ProjectModel& m) {
-            m.session.msgBoxAnswer = answerCode(answer);
-            // Staying in the program: a later output save must not end it.
-            if (answer == MessageAnswer::Cancel)
-                m.session.exitPending = 0;
-        });
-        if (answer == MessageAnswer::Yes) {
-            // The output save that follows ends the program while exitPending is 1.
-            SaveOutputRequest request;
-            request.runAnywayEnabled = false;
-            shell.results().showSaveOutputDialog(request);
-            return;
-        }
-        if (answer == MessageAnswer::Cancel)
-            return;
-    }
-    shell.change(ProjectGroup::Session, [](ProjectModel& m) { DiscardZoneFiles(m); });
     hide();
-    shell.endProgram();
+    shell_.leaveProgram();
 }
 
 void ExitForm::ok()
 {
     Shell& shell = shell_;
-    if (shell.model().session.projectFromFile != 1) {
-        shell.change(ProjectGroup::Session, [](ProjectModel& m) { m.session.exitAfterSave = 1; });
-        shell.forms().form<SaveProjectForm>().showDialog();
+    hide();
+    if (!hasOwnProjectFile(shell.model())) {
+        // Saved under a name the user gives (a sample never over itself); the save then leaves.
+        shell.forms().form<SaveProjectForm>().showDialog(SaveProjectForm::Then::LeaveProgram);
         return;
     }
     try {
-        // A project read from a file is rewritten in place; exitAfterSave is 0 on this path, so
-        // the writer leaves the ending to the No path below.
-        const SaveOutcome saved = shell.change(ProjectGroup::Session, [](ProjectModel& m) {
-            return SaveProjectFile(m, m.identity.projectFilePath, projectFileTag, m.identity.weatherSeedText);
-        });
-        (void)saved;
+        shell.change(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Weather | ProjectGroup::Zoning,
+                     [](ProjectModel& m) { SaveProjectAs(m, m.identity.projectFilePath, m.identity.unitSystem); });
     } catch (const FileError& e) {
         // Not saved: the program goes on, so that the project can be saved elsewhere.
         ShowErrorMessage(e);
+        shell.showMainMenu();
         return;
     }
     shell.change(ProjectGroup::Session, [](ProjectModel& m) { DiscardZoneFiles(m); });
-    no();
+    shell.leaveProgram();
 }
 
 }  // namespace haldrix

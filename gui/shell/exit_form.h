@@ -2,14 +2,13 @@
 // The exit dialog "warning": save the project before leaving, leave without saving, or stay.
 #include <QWidget>
 
-#include <string>
-
 class QLabel;
 
 namespace haldrix {
 
 class AppContext;
 class Shell;
+struct ExitPrompt;
 
 class ExitForm : public QWidget {
     Q_OBJECT
@@ -17,9 +16,14 @@ public:
     static constexpr const char* formName = "warning";
     explicit ExitForm(AppContext& context);
     // The question and the project file named in it.
-    void prepare(const std::string& question, const std::string& file, bool showFile);
-    void ok();        // save, then leave as No does
-    void no();        // leave, offering to save unsaved results first
+    void prepare(const ExitPrompt& prompt);
+    // OK: the project's own file is rewritten and the program leaves as on No; a project without
+    // a file of its own (new, or a sample) is saved through the save dialog first, whose Cancel
+    // stays in the program.
+    void ok();
+    // No: leave, offering to save unsaved results first (Shell::leaveProgram).
+    void no();
+    // Cancel, and the title bar's close: back to the main menu.
     void cancel();
 
 protected:

@@ -29,6 +29,7 @@ HelpViewerForm::HelpViewerForm(AppContext& context) : shell_(Shell::of(context))
     connect(back, &QPushButton::clicked, this, &HelpViewerForm::back);
     text_ = new QPlainTextEdit;
     text_->setObjectName("Text2");
+    text_->setAccessibleName("Help text");
     text_->setReadOnly(true);  // typing is refused
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -158,27 +157,27 @@ void MainMenuForm::buildMenus()
     remember("viewmenu", view->menuAction());
     QMenu* tables = view->addMenu("Tabular Results (Current)");
     remember("view_6", tables->menuAction());
-    connect(tables, &QMenu::aboutToShow, this, [&shell] { shell.view(6); });
+    connect(tables, &QMenu::aboutToShow, this, [&shell] { shell.view(results::OutputViewKind::Tabular); });
     const char* tableCaptions[8] = {"Project Data",         "Zone Data",     "Monthly Summaries", "HVAC Design Data",
                                     "Peak Demand Profiles", "Cost Analysis", "Weather Summary",   "Space Comfort Conditions"};
     for (int i = 1; i <= 8; ++i)
         connect(addAction(tables, indexedName("Table", i).c_str(), tableCaptions[i - 1]), &QAction::triggered, this,
-                [&shell, i] { shell.table(i); });
+                [&shell, i] { shell.table(static_cast<results::TableView>(i)); });
     addAction(view, "view_7", "Space Comfort Conditions");
     addAction(view, "view_8", "Weather Summary");
     remember("view_9", view->addSeparator());
     QMenu* graphs = view->addMenu("Graphical Results (Current)");
     remember("view_10", graphs->menuAction());
-    connect(graphs, &QMenu::aboutToShow, this, [&shell] { shell.view(10); });
+    connect(graphs, &QMenu::aboutToShow, this, [&shell] { shell.view(results::OutputViewKind::Graphical); });
     const char* graphCaptions[7] = {"Peak Heating Load",         "Peak Cooling Load",    "Annual Heating Load",
                                     "Annual Cooling Load",       "Monthly Heating && Cooling", "Monthly Utility Costs",
                                     "Breakdown of Annual Energy"};
     for (int i = 1; i <= 7; ++i)
         connect(addAction(graphs, indexedName("graph", i).c_str(), graphCaptions[i - 1]), &QAction::triggered, this,
-                [&shell, i] { shell.graph(i); });
+                [&shell, i] { shell.graph(static_cast<results::GraphView>(i)); });
     remember("view_11", view->addSeparator());
     connect(addAction(view, "view_12", "Retrieve Previous Output File"), &QAction::triggered, this,
-            [&shell] { shell.view(12); });
+            [&shell] { shell.view(results::OutputViewKind::Retrieve); });
 
     QMenu* database = bar->addMenu("&Mat'l / Systems Database");
     remember("dtbase", database->menuAction());
@@ -223,6 +222,7 @@ QWidget* MainMenuForm::buildToolbar()
         button->setIcon(QIcon(shell.pictures().picture(toolIcons[i].picture)));
         button->setIconSize(QSize(i == 5 || i == 6 ? 44 : 32, 32));
         button->setToolTip(toolIcons[i].tip);
+        button->setAccessibleName(toolIcons[i].tip);
         button->setAutoRaise(true);
         remember(indexedName("Image7", i), button);
         layout->addWidget(button);
@@ -241,11 +241,8 @@ QWidget* MainMenuForm::buildToolbar()
             }
         });
     }
-    auto* quick = new QLineEdit("<- Quik Piks");
-    quick->setReadOnly(true);
-    quick->setFrame(false);
+    auto* quick = new QLabel("<- Quik Piks");
     quick->setToolTip("Tool bar picks action with less  dialog.");
-    quick->setFixedWidth(quick->fontMetrics().horizontalAdvance(quick->text()) + 12);
     remember("Text2", quick);
     layout->addWidget(quick);
     layout->addStretch();
@@ -334,7 +331,7 @@ QWidget* MainMenuForm::buildSteps()
         case 2: command = [&shell] { shell.projectInformation(); }; break;
         case 3: command = [&shell] { shell.economicsData(); }; break;
         case 4: command = [&shell] { shell.buildingSketch(); }; break;
-        case 5: command = [&shell] { shell.stepNotAvailable("The zone description"); }; break;
+        case 5: command = [&shell] { shell.zoneDescription(); }; break;
         case 6: command = [&shell] { shell.executeRun(); }; break;
         }
         connect(label, &ClickableLabel::clicked, this, command);
@@ -426,7 +423,7 @@ QWidget* MainMenuForm::buildRetrieveRow()
     previous->setPixmap(shell.pictures().picture("previous-output.png"));
     previous->setToolTip("Retrieves results from any previous run.");
     remember("Picture2_0", previous);
-    connect(previous, &ClickableLabel::clicked, this, [&shell] { shell.view(12); });
+    connect(previous, &ClickableLabel::clicked, this, [&shell] { shell.view(results::OutputViewKind::Retrieve); });
     auto* previousCaption = wrapped("Retrieve output results from any previous project, anyfile.ot1", "");
     remember("Label17", previousCaption);
 

@@ -1,5 +1,6 @@
 #include "shell/main_menu_rules.h"
 
+#include "model/files/project_save.h"
 #include "model/project/project_model.h"
 #include "platform/shell_services.h"
 
@@ -35,6 +36,13 @@ std::string unitsCaption(const ProjectModel& model)
     return "Project Units = " + (known ? model.vocabulary.unitNames[static_cast<std::size_t>(units)] : std::string());
 }
 
+ExitPrompt exitPrompt(const ProjectModel& model)
+{
+    if (hasOwnProjectFile(model))
+        return {"Save input changes to:", model.identity.projectFilePath + " ?"};
+    return {"Do you want to save your input ?", {}};
+}
+
 std::string weatherStepCaption(const ProjectModel& model)
 {
     return "2. Weather Data Selection               (" + std::to_string(model.vocabulary.cityCountTotal) +
@@ -52,7 +60,5 @@ void OpenUpdatePage(ShellServices& shell)
 {
     shell.openUrl(updatePageAddress);
 }
-
-void IgnoreReportCommand() {}
 
 }  // namespace haldrix

@@ -1,6 +1,6 @@
 #pragma once
-// The main menu's plain rules: what its energy-code display and units label show, and the
-// commands of its help menu and its "Report Error" button.
+// The main menu's plain rules: what its energy-code display and units label show, what the exit
+// dialog asks, and the command of its help menu.
 #include <cstdint>
 #include <string>
 
@@ -26,10 +26,17 @@ std::string unitsCaption(const ProjectModel& model);
 std::string weatherStepCaption(const ProjectModel& model);
 std::string weatherStepTip(const ProjectModel& model);
 
+// What the exit dialog asks: "Save input changes to:" and the project's own file (OK rewrites it
+// in place); or, for a project without a file of its own (new, or a sample, which OK saves
+// under a name the user gives), "Do you want to save your input ?" without a file.
+struct ExitPrompt {
+    std::string question;
+    std::string file;  // empty: no file is named
+};
+ExitPrompt exitPrompt(const ProjectModel& model);
+
 // The product's web page, opened by "Check for software updates".
 extern const char* const updatePageAddress;
 void OpenUpdatePage(ShellServices& shell);
-// The main menu's "Report Error" button does nothing.
-void IgnoreReportCommand();
 
 }  // namespace haldrix

@@ -9,7 +9,7 @@ namespace {
 
 bool stepDone(const ProjectModel& model, int step)
 {
-    return model.session.workflowSteps[static_cast<std::size_t>(step)] == 1;
+    return model.session.workflowSteps[static_cast<std::size_t>(step)];
 }
 
 int knownCode(int code)
@@ -116,17 +116,6 @@ std::string loadedCaption(const ProjectModel& model)
            energyCodeName(model, model.identity.energyCode);
 }
 
-std::string answerCode(MessageAnswer answer)
-{
-    switch (answer) {
-    case MessageAnswer::Yes: return std::string(1, '6');
-    case MessageAnswer::No: return std::string(1, '7');
-    case MessageAnswer::Cancel: return std::string(1, '2');
-    case MessageAnswer::Ok: break;
-    }
-    return std::string(1, '1');
-}
-
 std::string projectFileTitleOf(const std::string& path)
 {
     if (path.size() <= 20)
@@ -163,7 +152,7 @@ void applyEnergyCodeToMenu(MainMenuState& state, const ProjectModel& model)
     state.codeHintColour = display.labelColour;
 }
 
-void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model, int outputViewKind)
+void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model)
 {
     state.unitsCaption = unitsCaption(model);
     state.weatherStepCaption = weatherStepCaption(model);
@@ -185,7 +174,7 @@ void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model, in
         state.enable("buildingsketch");
     }
     state.caption = activationCaption(model);
-    const bool passive = model.session.lastRunType == RunType::PassiveComfort || outputViewKind == 7;
+    const bool passive = model.session.lastRunType == RunType::PassiveComfort;
     state.enable("view_6", !passive);
     state.enable("view_10", !passive);
     if (knownCode(model.identity.energyCode) > EnergyCode::None) {
@@ -211,7 +200,7 @@ void applyMainMenuTimer(MainMenuState& state, const ProjectModel& model)
         state.show("Image10", shown);
         state.show("Image11", shown);
     }
-    if (model.session.projectInfoVisited == 1)
+    if (model.session.projectInfoVisited)
         state.show("Image1");
     else
         state.show("Image1", !state.visible("Image1"));

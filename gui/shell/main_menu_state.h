@@ -4,7 +4,6 @@
 // "Image7_1", "view_6"), and its captions. The rules that change it (load, activation, timer,
 // New Project, a project opened, loaded or saved) are plain functions, so that tests check them
 // without a window; the main menu form shows whatever the state holds.
-#include "platform/messages.h"
 
 #include <cstdint>
 #include <map>
@@ -47,9 +46,9 @@ std::string indexedName(const char* name, int index);
 // Load of the main menu during start-up: the caption, the hidden animation frames.
 void applyMainMenuLoad(MainMenuState& state, ProjectModel& model);
 // Every activation: units label, step and menu enabling from the workflow steps, caption,
-// current-results menus, code badge and hint (but not the window's position). `outputViewKind`
-// is the view the main menu last asked the results for (7 the space comfort pages).
-void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model, int outputViewKind);
+// current-results menus (off after a passive run), code badge and hint (but not the window's
+// position).
+void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model);
 // One 500 ms tick: the blinking hint and step-3 icon, the next animation frame.
 void applyMainMenuTimer(MainMenuState& state, const ProjectModel& model);
 
@@ -71,9 +70,6 @@ std::string activationCaption(const ProjectModel& model);  // "HALDRIX 10 Projec
 std::string openedCaption(const ProjectModel& model);      // after the open dialog
 std::string loadedCaption(const ProjectModel& model);      // after the sample dialog and a save
 constexpr const char* newProjectCaption = "HALDRIX 10 New Project:... ";
-
-// The answer of a question as the program keeps it: "6" Yes, "7" No, "2" Cancel, "1" OK.
-std::string answerCode(MessageAnswer answer);
 
 // The project file's title: the path when it has at most 20 characters, else the part after
 // its last folder separator.

@@ -2,9 +2,7 @@
 
 #include "common/project_document.h"
 #include "definition/project_info_view.h"
-#include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
-#include "platform/shell_services.h"
 #include "shell/main_menu_rules.h"
 #include "shell/main_menu_view.h"
 
@@ -27,23 +25,15 @@ void showLoadedState(const ProjectModel& m, MainMenuView& menu, ProjectInfoView&
 
 }  // namespace
 
-bool openProjectFile(ProjectDocument& document, const std::string& path, MainMenuView& mainMenu,
-                     ProjectInfoView& projectInfo)
+std::optional<OpenedProject> openProjectFile(ProjectDocument& document, ProjectSource source, const std::string& path,
+                                             MainMenuView& mainMenu, ProjectInfoView& projectInfo)
 {
     mainMenu.setMenuVisible(false);
-    const bool loaded = document.readProjectFile(path);
-    if (loaded)
+    const std::optional<OpenedProject> opened = document.openProject(source, path);
+    if (opened)
         showLoadedState(document.model(), mainMenu, projectInfo);
     mainMenu.setMenuVisible(true);
-    return loaded;
-}
-
-void finishSave(const SaveOutcome& outcome, ShellServices& shell)
-{
-    if (outcome.savedOnTheWayOut)
-        shell.restoreSaveDialogPointer();
-    if (outcome.endProgram)
-        shell.endProgram();
+    return opened;
 }
 
 }  // namespace haldrix

@@ -25,7 +25,9 @@ ProjectFileDialog::ProjectFileDialog(Shell& shell, const char* title, const char
     connect(cancelButton, &QPushButton::clicked, this, &ProjectFileDialog::cancel);
     connect(name_, &QLineEdit::returnPressed, this, [this] { accept(); });
     auto* layout = new QGridLayout(this);
-    layout->addWidget(named(new QLabel(nameCaption), "Label1"), 0, 0);
+    auto* caption = named(new QLabel(nameCaption), "Label1");
+    caption->setBuddy(name_);
+    layout->addWidget(caption, 0, 0);
     layout->addWidget(name_, 0, 1);
     layout->addWidget(list, 1, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
@@ -59,6 +61,15 @@ void ProjectFileDialog::pickAndAccept(const QString& name)
 {
     name_->setText(name);
     accept();
+}
+
+void ProjectFileDialog::openAs(ProjectSource source, const std::string& path)
+{
+    if (!shell_.openProject(source, path))
+        return;  // the dialog stays open with the main menu disabled; the project is as it was
+    hide();
+    shell_.mainMenu().setEnabled(true);
+    shell_.showOpenedProject(source);
 }
 
 void ProjectFileDialog::closeEvent(QCloseEvent* event)

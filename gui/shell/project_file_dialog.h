@@ -1,7 +1,11 @@
 #pragma once
 // What the open and sample dialogs share: a name box above a list to pick from, OK and Cancel,
 // and the main menu disabled for as long as the dialog is open.
+#include "model/files/project_open.h"
+
 #include <QWidget>
+
+#include <string>
 
 class QGridLayout;
 class QLineEdit;
@@ -27,6 +31,9 @@ protected:
     virtual void refreshList() {}
     void pick(const QString& name);
     void pickAndAccept(const QString& name);
+    // Opens the project at `path` as the dialog's kind of project; once read, the dialog goes and
+    // the main menu shows the project. A failure (told) keeps the dialog open.
+    void openAs(ProjectSource source, const std::string& path);
     void closeEvent(QCloseEvent* event) override;
 
     Shell& shell_;

@@ -4,6 +4,7 @@
 // program's link is the results area itself (AreaResultsLink); the shell's tests put a recording
 // one in its place.
 #include "results/front_matter.h"
+#include "results/result_views.h"
 
 #include <string>
 
@@ -15,6 +16,7 @@ struct SaveOutputRequest {
     bool runAnywayEnabled = true;  // the "Run Anyway" button
     std::string message;           // its message box; empty keeps the dialog's own text
     std::string listPattern;       // "*.ot*", "*.fl*", or empty for the dialog's own
+    bool endsProgram = false;      // the exit dialog's: a save ends the program, Cancel stays
 };
 
 enum class FrontMatterWritten { Yes, Failed, ZoneError };
@@ -32,18 +34,17 @@ public:
     // comes back.
     virtual void showEnergyBreakdown() = 0;
     virtual void showSpaceComfortTable() = 0;
-    // The View Output menu's tables (1 to 8) and graphs (1 to 7) with results loaded.
-    virtual void showTable(int tableView) = 0;
-    virtual void showGraph(int graphView) = 0;
-    // The view the main menu last asked for (6 tables, 10 graphs, 12 retrieve; 0 none).
-    virtual void setViewKind(int outputViewKind) = 0;
-    virtual int viewKind() const = 0;
-    // The retrieve dialog, to open table `tableView` or graph `graphView` (0 none) when a set is
-    // loaded.
-    virtual void showRetrieveDialog(int tableView, int graphView) = 0;
+    // The View Output menu's tables and graphs with results loaded.
+    virtual void showTable(results::TableView view) = 0;
+    virtual void showGraph(results::GraphView view) = 0;
+    // The view the main menu last asked for.
+    virtual void setViewKind(results::OutputViewKind kind) = 0;
+    virtual results::OutputViewKind viewKind() const = 0;
+    // The retrieve dialog, to open `table` or `graph` (None for neither) when a set is loaded.
+    virtual void showRetrieveDialog(results::TableView table, results::GraphView graph) = 0;
     virtual void showSaveOutputDialog(const SaveOutputRequest& request) = 0;
     // Whether the results in temp have their hourly files.
-    virtual void setHourlyOutput(int hourlyOutput) = 0;
+    virtual void setHourlyOutput(bool hourlyOutput) = 0;
     // New project or a project read: no output set is current.
     virtual void resetForNewProject() = 0;
 };

@@ -100,7 +100,11 @@ RunForm::RunForm(AppContext& context) : shell_(Shell::of(context))
     periodRow->addWidget(label("to:", "limtext_2"));
     periodRow->addWidget(period_[1]);
     periodRow->addSpacing(12);
-    periodRow->addWidget(label("Year:", "yearLabel"));
+    QLabel* yearCaption = label("Year:", "yearLabel");
+    yearCaption->setBuddy(period_[2]);
+    period_[0]->setAccessibleName("First day of the analysis period");
+    period_[1]->setAccessibleName("Last day of the analysis period");
+    periodRow->addWidget(yearCaption);
     periodRow->addWidget(period_[2]);
     periodRow->addStretch();
     layout->addLayout(periodRow);
@@ -135,7 +139,7 @@ RunForm::RunForm(AppContext& context) : shell_(Shell::of(context))
     hourly_ = new QCheckBox("Produce Hourly Output File");
     hourly_->setObjectName("hourlyoutput");
     for (int i = 0; i < 2; ++i)
-        connect(weather_[i], &QRadioButton::pressed, this, [this, i] { weatherPressed(i); });
+        connect(weather_[i], &QRadioButton::clicked, this, [this, i] { weatherPressed(i); });
     auto* choices = new QGridLayout;
     choices->addWidget(weather_[0], 0, 0);
     choices->addWidget(sequence_, 0, 1);
@@ -143,29 +147,42 @@ RunForm::RunForm(AppContext& context) : shell_(Shell::of(context))
     choices->addWidget(hourly_, 1, 1);
     layout->addLayout(choices);
 
-    // Design temperatures (summer dry and wet bulb, winter dry bulb) and comfort limits.
+    // Design temperatures (summer dry and wet bulb, winter dry bulb) and comfort limits, in the
+    // project's degrees.
     auto* temps = new QGridLayout;
     temps->addWidget(label("Design Temps:", "temp_5"), 1, 0);
     temps->addWidget(label("Summer", "temp_0"), 0, 1, 1, 2, Qt::AlignHCenter);
     temps->addWidget(label("Winter", "temp_1"), 0, 3, Qt::AlignHCenter);
     const int tempWidth = fontMetrics().horizontalAdvance("-000.0") + 16;
+    const char* const tempNames[4] = {"", "Summer Dry-Bulb", "Summer Wet-Bulb", "Winter Dry-Bulb"};
     for (int i = 1; i <= 3; ++i) {
         designTemps_[i] = box(QString("destemp_%1").arg(i).toLatin1().constData(), tempWidth);
+        designTemps_[i]->setAccessibleName(QString::fromLatin1(tempNames[i]));
         temps->addWidget(designTemps_[i], 1, i);
     }
     temps->addWidget(label("Dry-Bulb", "temp_2"), 2, 1, Qt::AlignHCenter);
     temps->addWidget(label("Wet-Bulb", "temp_3"), 2, 2, Qt::AlignHCenter);
     temps->addWidget(label("Dry-Bulb", "temp_4"), 2, 3, Qt::AlignHCenter);
+    tempUnits_[0] = label("", "tempUnit");
+    temps->addWidget(tempUnits_[0], 1, 4);
 
     auto* comfort = new QGroupBox("Comfort Zone Temperature Limits: ");
     comfort->setObjectName("Frame1");
     auto* comfortLayout = new QGridLayout(comfort);
     lower_ = box("Tlower", tempWidth);
     upper_ = box("Tupper", tempWidth);
-    comfortLayout->addWidget(label("Lower Limit", "Label3"), 0, 0);
+    QLabel* lowerCaption = label("Lower Limit", "Label3");
+    QLabel* upperCaption = label("Upper Limit", "Label2");
+    lowerCaption->setBuddy(lower_);
+    upperCaption->setBuddy(upper_);
+    tempUnits_[1] = label("", "lowerUnit");
+    tempUnits_[2] = label("", "upperUnit");
+    comfortLayout->addWidget(lowerCaption, 0, 0);
     comfortLayout->addWidget(lower_, 0, 1);
-    comfortLayout->addWidget(label("Upper Limit", "Label2"), 1, 0);
+    comfortLayout->addWidget(tempUnits_[1], 0, 2);
+    comfortLayout->addWidget(upperCaption, 1, 0);
     comfortLayout->addWidget(upper_, 1, 1);
+    comfortLayout->addWidget(tempUnits_[2], 1, 2);
     auto* tempsRow = new QHBoxLayout;
     tempsRow->addLayout(temps);
     tempsRow->addStretch();
@@ -224,6 +241,10 @@ void RunForm::load()
     period_[1]->setText(fromLatin1(defaults.lastDay));
     period_[2]->setText(fromLatin1(defaults.year));
     weather_[defaults.recordedWeather ? 1 : 0]->setChecked(true);
+    const QString degrees = shell.model().identity.unitSystem == UnitSystem::SI ? QString::fromUtf8("\u00b0C")
+                                                                                : QString::fromUtf8("\u00b0F");
+    for (QLabel* unit : tempUnits_)
+        unit->setText(degrees);
     for (int i = 1; i <= 3; ++i)
         designTemps_[i]->setEnabled(!defaults.recordedWeather);
     sequence_->setChecked(false);
@@ -330,9 +351,9 @@ void RunForm::executeRun()
         return;
     Shell& shell = shell_;
     shell.change(ProjectGroup::Session, [](ProjectModel& m) {
-        m.session.typeDefaultsApplied = 1;
-        m.session.workflowSteps[WorkflowStep::ZoneDescription] = 1;
-        m.session.resketched = 0;
+        m.session.typeDefaultsApplied = true;
+        m.session.workflowSteps[WorkflowStep::ZoneDescription] = true;
+        m.session.resketched = false;
     });
     status_->setText(fromLatin1(startedStatus(timeOfDayText())));
     execute_->setEnabled(false);
@@ -343,11 +364,9 @@ void RunForm::executeRun()
     progress_->setValue(0);
     progress_->show();
 
-    const RunEntries what = entries();
-    const RunReport report = shell.change(wholeProject, [&](ProjectModel& m) {
-        SimulationRun run(m, shell.messages(), shell.shell(), shell.engine(), shell.results());
-        return run.run(what, [this] { progress_->setValue((progress_->value() + 2) % 101); });
-    });
+    const RunServices services{shell.document(), shell.results(), shell.engine(), shell.messages(), shell.shell()};
+    const RunReport report =
+        simulate(services, entries(), [this] { progress_->setValue((progress_->value() + 2) % 101); });
     running_ = false;
     progress_->hide();
     QApplication::restoreOverrideCursor();
@@ -392,16 +411,14 @@ bool RunForm::joinResults()
     Shell& shell = shell_;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        shell.results().appendEngineReports();
+        joinRunReports(shell.document(), shell.results());
     } catch (const FileError& e) {
         QApplication::restoreOverrideCursor();
-        shell.change(ProjectGroup::Session, [](ProjectModel& m) { m.session.resultsLoaded = 0; });
         ShowErrorMessage(e);
         shell.showMainMenu();
         return false;
     }
     QApplication::restoreOverrideCursor();
-    shell.change(ProjectGroup::Session | ProjectGroup::Identity, [](ProjectModel& m) { markResultsReviewed(m); });
     return true;
 }
 

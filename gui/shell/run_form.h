@@ -68,6 +68,7 @@ private:
     QLineEdit* designTemps_[4] = {};
     QLineEdit* lower_ = nullptr;
     QLineEdit* upper_ = nullptr;
+    std::array<QLabel*, 3> tempUnits_{};  // the degrees of the design temperatures and of each limit
     QPushButton* execute_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* review_ = nullptr;

@@ -9,12 +9,12 @@ namespace haldrix {
 RunFormDefaults runFormDefaults(const ProjectModel& model)
 {
     RunFormDefaults d;
-    const bool lastRunUnsaved = model.session.resultsUnsaved == 1;
-    d.firstDay = lastRunUnsaved ? model.run.runPeriod[0] : "1-Jan";
-    d.lastDay = lastRunUnsaved ? model.run.runPeriod[1] : "31-Dec";
+    const bool lastRunUnsaved = model.session.resultsUnsaved;
+    d.firstDay = lastRunUnsaved ? model.run.firstDay : "1-Jan";
+    d.lastDay = lastRunUnsaved ? model.run.lastDay : "31-Dec";
     d.year = model.identity.projectInfo[ProjectInfoField::EvaluationYear];
-    d.recordedWeather = model.session.recordedWeatherPicked == 1;
-    if (model.session.resultsUnsaved != 0) {
+    d.recordedWeather = model.session.recordedWeatherPicked;
+    if (lastRunUnsaved) {
         d.lowerLimit = signedText(model.run.comfortLowerLimit);
         d.upperLimit = signedText(model.run.comfortUpperLimit);
     } else if (model.identity.unitSystem == UnitSystem::SI) {
@@ -29,21 +29,12 @@ RunFormDefaults runFormDefaults(const ProjectModel& model)
 
 std::array<std::string, 3> runFormDesignTemps(ProjectModel& model)
 {
-    if ((model.weather.designTemps[1].empty() && model.session.projectFromFile == 1) || model.session.designTempsValid == 0) {
+    if ((model.weather.designTemps[1].empty() && model.session.projectFromFile) || !model.session.designTempsValid) {
         ParseWeatherBlockIP(model);
         ComputeDesignTemperatures(model);
     }
     return {signedText(numberOf(model.weather.designTemps[1])), signedText(numberOf(model.weather.designTemps[2])),
             signedText(numberOf(model.weather.designTemps[3]))};
-}
-
-void markResultsReviewed(ProjectModel& model)
-{
-    model.session.outputSaved = 0;
-    model.session.resultsLoaded = 1;
-    model.session.inputSaved = 0;
-    model.session.runType = RunType::None;
-    model.identity.savePromptPath = model.identity.projectFilePath;
 }
 
 std::string runFormCaption(const ProjectModel& model)

@@ -25,10 +25,6 @@ RunFormDefaults runFormDefaults(const ProjectModel& model);
 // none yet), as number texts; the model keeps the computed ones.
 std::array<std::string, 3> runFormDesignTemps(ProjectModel& model);
 
-// Review Results has joined the engine's reports: the results are present and not saved, the
-// input counts as changed, no run is being prepared, and the exit prompt names the project file.
-void markResultsReviewed(ProjectModel& model);
-
 // "Run Energy Simulation -- <project file title>"
 std::string runFormCaption(const ProjectModel& model);
 

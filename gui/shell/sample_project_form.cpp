@@ -1,17 +1,10 @@
 #include "shell/sample_project_form.h"
 
-#include "common/form_geometry.h"
 #include "common/latin1.h"
-#include "common/named_widgets.h"
-#include "paths/file_path.h"
-#include "model/project/project_model.h"
+#include "model/files/project_file_paths.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "platform/file_chooser.h"
-#include "platform/messages.h"
-#include "shell/main_menu_form.h"
-#include "shell/main_menu_state.h"
-#include "shell/project_file_rules.h"
 #include "shell/shell.h"
 
 #include <QCloseEvent>
@@ -28,7 +21,8 @@ SampleProjectForm::SampleProjectForm(AppContext& context)
 {
     list_ = findChild<QListWidget*>();
     list_->setObjectName("File1");
-    if (const auto listing = listFolder(paths::appFile(shell_.model().appPath, "\\sample"), "*.inp"))
+    list_->setAccessibleName("Sample projects");
+    if (const auto listing = listFolder(sampleFolder(shell_.model()), "*.inp"))
         for (const std::string& name : listing->files)
             list_->addItem(QString::fromStdString(name));
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pick(item->text()); });
@@ -38,29 +32,13 @@ SampleProjectForm::SampleProjectForm(AppContext& context)
 
 void SampleProjectForm::load()
 {
-    Shell& shell = shell_;
     const std::string typed = toLatin1(name_->text());
-    const std::optional<std::string> path = sampleDialogPath(paths::appFile(shell.model().appPath, "\\sample"), typed);
+    const std::optional<std::string> path = sampleDialogPath(sampleFolder(shell_.model()), typed);
     if (!path) {
         ShowErrorMessage(error_number::badFileName, "\"" + typed + "\" is not the name of a file in the sample folder");
         return;
     }
-    if (!shell.readProject(*path))
-        return;
-    shell.change(ProjectGroup::Identity | ProjectGroup::Session, [&](ProjectModel& m) {
-        m.identity.savedProjectName = typed;
-        m.identity.projectFilePath = *path;
-        m.session.weatherDataSet = 1;
-        m.session.projectInfoVisited = 1;
-        m.identity.savePromptPath = *path;
-        m.identity.openedProjectPath = *path;
-    });
-    shell.mainMenu().setEnabled(true);
-    hide();
-    applySampleLoadedToMenu(shell.menuState(), shell.model());
-    shell.showMainMenu();
-    shell.messages().box("Your Project is ready for review and/or Execution\r\n\r\n[" + shell.model().identity.projectName + "]",
-                         "Sample Project Retrieved", MessageButtons::Ok, MessageIcon::Information);
+    openAs(ProjectSource::Sample, *path);
 }
 
 }  // namespace haldrix

@@ -3,19 +3,16 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "model/files/project_file_paths.h"
 #include "model/files/project_file_reader.h"
-#include "model/files/project_file_writer.h"
-#include "model/files/unit_converting_writers.h"
+#include "model/files/project_save.h"
 #include "model/project/project_model.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
 #include "platform/qt/folder_file_chooser.h"
-#include "platform/shell_services.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_state.h"
-#include "shell/open_project_form.h"
-#include "shell/project_file_rules.h"
 #include "shell/results_link.h"
 #include "shell/shell.h"
 
@@ -27,18 +24,16 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <filesystem>
-
 namespace haldrix {
 
 SaveProjectForm::SaveProjectForm(AppContext& context) : shell_(Shell::of(context))
 {
-    Shell& shell = shell_;
     setWindowTitle("Save Input File....");
     auto* caption = new QLabel("Save Input File As :");
     caption->setObjectName("Label1");
     name_ = new QLineEdit;
     name_->setObjectName("inputname");
+    caption->setBuddy(name_);
     chooser_ = new FolderFileChooser;
     chooser_->setPattern("*.inp");
     units_[1] = new QRadioButton("I-P Units");
@@ -48,6 +43,7 @@ SaveProjectForm::SaveProjectForm(AppContext& context) : shell_(Shell::of(context
     pathShown_ = new QLineEdit;
     pathShown_->setObjectName("Text1");
     pathShown_->setReadOnly(true);
+    pathShown_->setAccessibleName("Project file");
     auto* ok = namedButton("OK", "okbutton");
     auto* cancel = namedButton("Cancel", "cancelbuttton");
     ok->setDefault(true);
@@ -73,11 +69,6 @@ SaveProjectForm::SaveProjectForm(AppContext& context) : shell_(Shell::of(context
     buttons->addWidget(cancel);
     layout->addLayout(buttons, 4, 0, 1, 2);
     resize(560, 460);
-
-    if (shell.model().session.projectFromFile == 1) {
-        chooser_->setFolder(shell.forms().form<OpenProjectForm>().chooser().folder());
-        name_->setText(fromLatin1(shell.model().identity.projectFilePath));
-    }
 }
 
 bool SaveProjectForm::savesAsSi() const
@@ -88,33 +79,28 @@ bool SaveProjectForm::savesAsSi() const
 void SaveProjectForm::activate()
 {
     const ProjectModel& model = shell_.model();
-    if (model.session.projectFromFile == 1) {
-        chooser_->setFolder(shell_.forms().form<OpenProjectForm>().chooser().folder());
-        name_->setText(fromLatin1(model.identity.projectFilePath));
-    }
+    const SaveDialogStart start = saveDialogStart(model);
+    chooser_->setFolder(fromLatin1(start.folder));
+    name_->setText(fromLatin1(start.name));
     units_[model.identity.unitSystem == UnitSystem::IP ? 1 : 2]->setChecked(true);
 }
 
-void SaveProjectForm::showDialog()
+void SaveProjectForm::showDialog(Then then)
 {
+    then_ = then;
+    activate();
     placeBelowMiddle(*this);
     present(*this);
-    activate();
-}
-
-void SaveProjectForm::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    activate();
 }
 
 void SaveProjectForm::cancel()
 {
     pathShown_->setText(fromLatin1(shell_.model().identity.projectFilePath));
-    // A cancelled save on the way out keeps the program running: no later save may end it.
-    shell_.change(ProjectGroup::Session, [](ProjectModel& m) { m.session.exitAfterSave = 0; });
+    // A cancelled save on the way out keeps the program running, and no later save ends it.
+    then_ = Then::Nothing;
     shell_.mainMenu().setEnabled(true);
     hide();
+    shell_.showMainMenu();
 }
 
 void SaveProjectForm::closeEvent(QCloseEvent* event)
@@ -132,34 +118,26 @@ void SaveProjectForm::save()
         return;
     }
     const std::string path = saveDialogPath(toLatin1(chooser_->folder()), typed);
-    const ProjectModel& current = shell.model();
-    std::error_code ec;
-    const bool ownFile = current.session.projectFromFile == 1 && path == current.identity.projectFilePath;
-    if (!ownFile && std::filesystem::exists(path, ec) &&
+    if (const std::string refusal = saveRefusal(shell.model(), path); !refusal.empty()) {
+        shell.messages().box(refusal, "Save Input File....", MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    if (replacesAnotherFile(shell.model(), path) &&
         shell.messages().box(path + " already exists.\r\nDo you want to replace it?", "Save Input File....",
                              MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
         return;
     name_->setText(fromLatin1(path));
 
-    const bool asSi = savesAsSi();
-    const bool sameUnits = asSi == (current.identity.unitSystem == UnitSystem::SI);
-    if (!sameUnits)
+    const int units = savesAsSi() ? UnitSystem::SI : UnitSystem::IP;
+    if (changesUnits(shell.model(), units) &&
         shell.messages().box("If you save your project with new units, be sure to close Haldrix before you open this "
                              "project and do further work with it.",
-                             "Unit save notice!", MessageButtons::OkCancel, MessageIcon::None);
+                             "Unit save notice!", MessageButtons::OkCancel, MessageIcon::None) != MessageAnswer::Ok)
+        return;  // Cancel saves nothing
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SaveOutcome outcome;
     try {
-        outcome = shell.change(ProjectGroup::Identity | ProjectGroup::Session, [&](ProjectModel& m) {
-            if (m.session.projectFromFile == 0 && m.session.resultsUnsaved == 0)
-                m.identity.weatherSeedText = newSeedText();
-            TextFileWriter out(path);
-            out.writeLine(projectHeaderLine(projectFileTag, m.identity.weatherSeedText, m.identity.inputFormatNumber,
-                                            asSi ? UnitSystem::SI : UnitSystem::IP));
-            if (sameUnits)
-                return WriteProjectFile(m, out);
-            return asSi ? WriteProjectFileAsSi(m, out) : WriteProjectFileAsIp(m, out);
-        });
+        shell.change(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Weather | ProjectGroup::Zoning,
+                     [&](ProjectModel& m) { SaveProjectAs(m, path, units); });
     } catch (const FileError& e) {
         QApplication::restoreOverrideCursor();
         ShowErrorMessage(e);
@@ -167,29 +145,19 @@ void SaveProjectForm::save()
         return;
     }
     QApplication::restoreOverrideCursor();
-    if (outcome.savedOnTheWayOut)
-        shell.shell().restoreSaveDialogPointer();
-    if (outcome.endProgram) {
-        shell.endProgram();
-        return;
-    }
     chooser_->refresh();
     hide();
-    shell.change(ProjectGroup::Identity | ProjectGroup::Session, [&](ProjectModel& m) {
-        m.session.projectFromFile = 1;
-        m.session.savedSinceEdit = 1;
-        m.session.inputSaved = 1;
-        m.identity.projectFilePath = path;
-        m.identity.savePromptPath = path;
-        m.identity.savedProjectName = path;
-        // Saved in the other units on the way out: the program goes on, and no later save may end it.
-        m.session.exitAfterSave = 0;
-    });
     applyInputSavedToMenu(shell.menuState(), shell.model());
     shell.showMainMenu();
+    pathShown_->clear();
+    if (then_ == Then::LeaveProgram) {
+        then_ = Then::Nothing;
+        shell.leaveProgram();
+        return;
+    }
     const SessionFlags& session = shell.model().session;
     if (session.runType != RunType::None) {
-        if (session.resultsUnsaved == 1) {
+        if (session.resultsUnsaved) {
             SaveOutputRequest request;
             request.runAnywayEnabled = true;
             request.message = "Before running, you may wish to save the previous results -- otherwise, click the Run "
@@ -201,19 +169,14 @@ void SaveProjectForm::save()
             shell.showRunForm();
         }
     }
-    pathShown_->clear();
-    if (shell.model().session.resultsUnsaved == 1) {
-        const MessageAnswer answer =
-            shell.messages().box("The last simulation results has not been saved.  Do you want to save them?",
-                                 "Save output", MessageButtons::YesNo, MessageIcon::Information);
-        shell.change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.msgBoxAnswer = answerCode(answer); });
-        if (answer == MessageAnswer::Yes) {
-            // The results count as saved only once the output save dialog has saved them.
-            SaveOutputRequest request;
-            request.runAnywayEnabled = false;
-            request.listPattern = "*.ot*";
-            shell.results().showSaveOutputDialog(request);
-        }
+    if (shell.model().session.resultsUnsaved &&
+        shell.messages().box("The last simulation results has not been saved.  Do you want to save them?",
+                             "Save output", MessageButtons::YesNo, MessageIcon::Information) == MessageAnswer::Yes) {
+        // The results count as saved only once the output save dialog has saved them.
+        SaveOutputRequest request;
+        request.runAnywayEnabled = false;
+        request.listPattern = "*.ot*";
+        shell.results().showSaveOutputDialog(request);
     }
 }
 

@@ -17,16 +17,22 @@ class SaveProjectForm : public QWidget {
 public:
     static constexpr const char* formName = "saveinputform";
     explicit SaveProjectForm(AppContext& context);
-    // Shown by Save Project File, the run path and the exit dialog.
-    void showDialog();
+
+    // What follows a save (for this opening only): nothing more, or leaving the program (the
+    // exit dialog's OK). A run being prepared goes on after a save in either case.
+    enum class Then { Nothing, LeaveProgram };
+    // Shown by Save Project File, the run path and the exit dialog, in the folder and with the
+    // name of saveDialogStart.
+    void showDialog(Then then = Then::Nothing);
+    // OK: the checks and questions of a save, then SaveProjectAs and what follows it.
     void save();
+    // Cancel, and the title bar's close: nothing is saved and the program goes on.
     void cancel();
     FolderFileChooser& chooser() { return *chooser_; }
     QLineEdit& nameBox() { return *name_; }
     bool savesAsSi() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -37,6 +43,7 @@ private:
     FolderFileChooser* chooser_ = nullptr;
     QRadioButton* units_[3] = {};
     QLineEdit* pathShown_ = nullptr;
+    Then then_ = Then::Nothing;
 };
 
 }  // namespace haldrix

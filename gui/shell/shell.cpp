@@ -38,6 +38,8 @@
 #include "shell/startup_form.h"
 #include "shell/workflow_step_rules.h"
 #include "weather/weather_form.h"
+#include "zones/zone_editor_form.h"
+#include "zones/zone_list_form.h"
 
 #include <QApplication>
 
@@ -117,10 +119,9 @@ void Shell::start(int year, int month, int day)
     change(wholeProject, [&](ProjectModel& m) {
         RunStartupSequence(m, year, month, day, problems);
         // Printing goes to a PDF file when no printer is installed; the user hears of it only
-        // when printing.
-        m.session.printerMissing = anyPrinterInstalled() ? 0 : 1;
+        // when printing, as of a missing spreadsheet program only when asking for hourly data.
+        m.session.printerMissing = !anyPrinterInstalled();
     });
-    area_->LocateExcel();
     startBlankSketch(problems);
 
     // The main menu is loaded (not shown) with the hint of a project without an energy code.
@@ -174,14 +175,34 @@ void Shell::startBlankSketch(StartupProblems& problems)
     }
 }
 
-bool Shell::readProject(const std::string& path)
+bool Shell::openProject(ProjectSource source, const std::string& path)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool read = openProjectFile(document(), path, mainMenu(), forms().form<ProjectInfoForm>());
+    const std::optional<OpenedProject> opened =
+        openProjectFile(document(), source, path, mainMenu(), forms().form<ProjectInfoForm>());
     QApplication::restoreOverrideCursor();
-    if (read)
-        results().resetForNewProject();
-    return read;
+    if (!opened)
+        return false;
+    results().resetForNewProject();
+    if (source == ProjectSource::File)
+        results().setHourlyOutput(opened->hourlyFiles);
+    return true;
+}
+
+void Shell::showOpenedProject(ProjectSource source)
+{
+    if (source == ProjectSource::File)
+        applyProjectOpenedToMenu(menuState_, model());
+    else
+        applySampleLoadedToMenu(menuState_, model());
+    showMainMenu();
+    const std::string& name = model().identity.projectName;
+    if (source == ProjectSource::File)
+        messages().box("Your Project is ready for review and/or Execution\r\n\r\n" + name, "Project Retrieved",
+                       MessageButtons::Ok, MessageIcon::Information);
+    else
+        messages().box("Your Project is ready for review and/or Execution\r\n\r\n[" + name + "]",
+                       "Sample Project Retrieved", MessageButtons::Ok, MessageIcon::Information);
 }
 
 void Shell::showMainMenu()
@@ -202,7 +223,7 @@ void Shell::refreshMainMenu()
 {
     change(ProjectGroup::Identity, [&](ProjectModel& m) {
         m.identity.projectFileTitle = projectFileTitleOf(m.identity.projectFilePath);
-        applyMainMenuActivation(menuState_, m, results().viewKind());
+        applyMainMenuActivation(menuState_, m);
         // The project information form shows the climate zone and the energy code.
         m.identity.projectInfo[ProjectInfoField::ClimateZone] = m.weather.climateZone;
         m.identity.projectInfo[ProjectInfoField::EnergyCodeName] = m.identity.energyCodeCaption;
@@ -235,16 +256,13 @@ bool Shell::confirmDataLoss(int lastStep)
 {
     bool anyDone = false;
     for (int step = 1; step <= lastStep; ++step)
-        anyDone = anyDone || model().session.workflowSteps[static_cast<std::size_t>(step)] == 1;
+        anyDone = anyDone || model().session.workflowSteps[static_cast<std::size_t>(step)];
     if (!anyDone)
         return true;
     shell().beep();
-    const MessageAnswer answer =
-        messages().box("Your current data will be lost if you have not saved it.  Do you still want to start a new "
-                       "project?",
-                       "Warning...", MessageButtons::YesNo, MessageIcon::Exclamation);
-    change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.msgBoxAnswer = answerCode(answer); });
-    return answer == MessageAnswer::Yes;
+    return messages().box("Your current data will be lost if you have not saved it.  Do you still want to start a "
+                          "new project?",
+                          "Warning...", MessageButtons::YesNo, MessageIcon::Exclamation) == MessageAnswer::Yes;
 }
 
 void Shell::newProject()
@@ -255,10 +273,10 @@ void Shell::newProject()
         m.identity.projectName.clear();
         ResetForNewProject(m);
         for (int step = 1; step <= workflowStepCount; ++step)
-            m.session.workflowSteps[static_cast<std::size_t>(step)] = 0;
-        m.session.typeDefaultsApplied = 0;
-        m.session.resultsLoaded = 0;
-        m.session.buildingTypeUnset = 1;
+            m.session.workflowSteps[static_cast<std::size_t>(step)] = false;
+        m.session.typeDefaultsApplied = false;
+        m.session.resultsLoaded = false;
+        m.session.buildingTypeUnset = true;
         m.identity.energyCode = EnergyCode::None;
     });
     results().resetForNewProject();
@@ -287,19 +305,19 @@ void Shell::sampleProject()
 void Shell::saveProject()
 {
     const SessionFlags& session = model().session;
-    if (session.resketched == 1) {
+    if (session.resketched) {
         messages().box("The building has been re-sketched.  Please click and examine the zone descriptions before "
                        "saving.",
                        "Error", MessageButtons::Ok, MessageIcon::Exclamation);
-        change(ProjectGroup::Session, [](ProjectModel& m) { m.session.inputSaved = 0; });
+        change(ProjectGroup::Session, [](ProjectModel& m) { m.session.inputSaved = false; });
         return;
     }
-    if (session.workflowSteps[WorkflowStep::Weather] == 0 && session.projectFromFile == 0) {
+    if (!session.workflowSteps[WorkflowStep::Weather] && !session.projectFromFile) {
         messages().box("Please enter the weather data before saving the input file.", "Weather Data",
                        MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    if (session.workflowSteps[WorkflowStep::Sketch] == 0) {
+    if (!session.workflowSteps[WorkflowStep::Sketch]) {
         messages().box("Please sketch your building before saving the input file.", "Building Sketch",
                        MessageButtons::Ok, MessageIcon::Exclamation);
         return;
@@ -310,13 +328,33 @@ void Shell::saveProject()
 
 void Shell::exitProgram()
 {
-    const ProjectModel& m = model();
     ExitForm& dialog = forms().form<ExitForm>();
-    if (m.session.inputSaved == 0 || m.session.projectFromFile == 1)
-        dialog.prepare("Save input changes to:", m.identity.savePromptPath + " ?", true);
-    else
-        dialog.prepare("Do you want to save your input ?", {}, false);
+    dialog.prepare(exitPrompt(model()));
     present(dialog);
+}
+
+void Shell::leaveProgram()
+{
+    const SessionFlags& session = model().session;
+    if (session.resultsUnsaved && !session.outputSaved) {
+        const MessageAnswer answer =
+            messages().box("The last simulation results has not been saved.  Do you wish to save them?",
+                           "Save output", MessageButtons::YesNoCancel, MessageIcon::None);
+        if (answer == MessageAnswer::Cancel) {
+            showMainMenu();
+            return;
+        }
+        if (answer == MessageAnswer::Yes) {
+            // The output save that follows ends the program; its Cancel keeps it running.
+            SaveOutputRequest request;
+            request.runAnywayEnabled = false;
+            request.endsProgram = true;
+            results().showSaveOutputDialog(request);
+            return;
+        }
+    }
+    change(ProjectGroup::Session, [](ProjectModel& m) { DiscardZoneFiles(m); });
+    endProgram();
 }
 
 void Shell::showQuickPanel()
@@ -331,7 +369,7 @@ void Shell::showQuickPanel()
 void Shell::executeRun()
 {
     const SessionFlags& session = model().session;
-    if (session.resketched == 1) {
+    if (session.resketched) {
         messages().box("Please save your project input file before trying to run your simulation.",
                        "Project Not Saved Notice.", MessageButtons::Ok, MessageIcon::None);
         menuState_.enable("Image6", false);
@@ -339,8 +377,8 @@ void Shell::executeRun()
         showMenuState();
         return;
     }
-    if (session.workflowSteps[WorkflowStep::ProjectInformation] != 0 && session.projectFromFile != 0) {
-        if (session.savedSinceEdit == 0) {
+    if (session.workflowSteps[WorkflowStep::ProjectInformation] && session.projectFromFile) {
+        if (!session.savedSinceEdit) {
             const MessageAnswer answer =
                 messages().box("Do you want to save your project input file before execution?",
                                "Input file may need saving", MessageButtons::YesNo, MessageIcon::None);
@@ -390,17 +428,15 @@ void Shell::runEnergy(int runType)
             "have opened the related zone form(s) before you run the energy simulation.  Otherwise, the old data will "
             "be used.  Do you still want to run the energy simulation?",
             "Warning...", MessageButtons::YesNo, MessageIcon::Exclamation);
-        change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.msgBoxAnswer = answerCode(answer); });
         if (answer != MessageAnswer::Yes)
             return;
     }
-    const bool unsavedResults = session.resultsUnsaved == 1 && session.outputSaved == 0;
-    if (session.inputSaved == 0) {
+    const bool unsavedResults = session.resultsUnsaved && !session.outputSaved;
+    if (!session.inputSaved) {
         const MessageAnswer answer = messages().box(
             "If you changed your input, you should save it under the same name or under a new file name.  Do you want "
             "to run the simulation without saving the input?",
             "Save input", MessageButtons::YesNo, MessageIcon::Information);
-        change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.msgBoxAnswer = answerCode(answer); });
         if (answer != MessageAnswer::Yes) {
             forms().form<SaveProjectForm>().showDialog();
             return;
@@ -430,37 +466,79 @@ void Shell::showRunForm()
     form.activate();
 }
 
+// ---- Zones -------------------------------------------------------------------------------------
+
+namespace {
+
+// The zone step's end brings the main menu back with the steps it opens; the editor's help is the
+// shell's help viewer.
+void connectZoneForms(Shell& shell)
+{
+    auto& list = shell.forms().form<zones::ZoneListForm>();
+    QObject::connect(&list, &zones::ZoneListForm::zoneStepEnded, &list, [&shell](bool resketched) {
+        MainMenuState& state = shell.menuState();
+        for (const char* name : {"zonedescription", "Image5", "buildingsketch", "Image4", "Image7_3", "Image7_4"})
+            state.enable(name);
+        if (resketched) {
+            state.enable("executerun", false);
+            state.enable("Image6", false);
+        }
+        shell.forms().form<ProjectInfoForm>().setFloorAreaText(
+            shell.model().identity.projectInfo[ProjectInfoField::FloorArea]);
+        shell.showMainMenu();
+    });
+    auto& editor = shell.forms().form<zones::ZoneEditorForm>();
+    QObject::connect(&editor, &zones::ZoneEditorForm::helpWanted, &editor,
+                     [&shell] { shell.showHelp(help::zoneDescription); });
+}
+
+}  // namespace
+
+void Shell::zoneDescription()
+{
+    if (!forms().isLoaded<zones::ZoneListForm>())
+        connectZoneForms(*this);
+    const zones::ZonePreparation prepared = forms().form<zones::ZoneListForm>().openFromMainMenu();
+    if (prepared.refused)
+        return;
+    if (prepared.resketchApplied) {
+        menuState_.enable("Image6", false);
+        menuState_.enable("executerun", false);
+        showMenuState();
+    }
+    mainMenu().hide();
+}
+
 // ---- Output views ----------------------------------------------------------------------------
 
-void Shell::graph(int graphView)
+void Shell::graph(results::GraphView view)
 {
-    results().setViewKind(10);
-    if (model().session.resultsLoaded != 0)
-        results().showGraph(graphView);
+    results().setViewKind(results::OutputViewKind::Graphical);
+    if (model().session.resultsLoaded)
+        results().showGraph(view);
     else
-        results().showRetrieveDialog(0, graphView);
+        results().showRetrieveDialog(results::TableView::None, view);
 }
 
-void Shell::table(int tableView)
+void Shell::table(results::TableView view)
 {
-    results().setViewKind(6);
-    if (model().session.resultsLoaded != 0)
-        results().showTable(tableView);
+    results().setViewKind(results::OutputViewKind::Tabular);
+    if (model().session.resultsLoaded)
+        results().showTable(view);
     else
-        results().showRetrieveDialog(tableView, 0);
+        results().showRetrieveDialog(view, results::GraphView::None);
 }
 
-void Shell::view(int index)
+void Shell::view(results::OutputViewKind kind)
 {
-    results().setViewKind(index);
-    if (index != 12)
+    results().setViewKind(kind);
+    if (kind != results::OutputViewKind::Retrieve)
         return;
     const SessionFlags& session = model().session;
-    if (session.resultsUnsaved == 1 && session.outputSaved == 0) {
+    if (session.resultsUnsaved && !session.outputSaved) {
         const MessageAnswer answer =
             messages().box("The last run has not been saved.  Do you wish to save it?", "Save output",
                            MessageButtons::YesNo, MessageIcon::Exclamation);
-        change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.msgBoxAnswer = answerCode(answer); });
         if (answer == MessageAnswer::Yes) {
             SaveOutputRequest request;
             request.runAnywayEnabled = false;
@@ -470,7 +548,7 @@ void Shell::view(int index)
         }
     }
     // The results count as retrieved only once the retrieve dialog has loaded an output set.
-    results().showRetrieveDialog(0, 0);
+    results().showRetrieveDialog(results::TableView::None, results::GraphView::None);
 }
 
 void Shell::showViewOutput()

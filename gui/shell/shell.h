@@ -7,7 +7,9 @@
 // the shell through Shell::of.
 #include "common/app_context.h"
 #include "common/project_document.h"
+#include "model/files/project_open.h"
 #include "platform/engine_process.h"
+#include "results/result_views.h"
 #include "shell/main_menu_state.h"
 
 #include <memory>
@@ -73,18 +75,26 @@ public:
     void saveProject();                      // saveinput_Click
     void exitProgram();                      // ExitItem_Click
     void showQuickPanel();                   // tool bar icon 0
-    // Reads a project file for the open and sample dialogs; false (and the project as it was)
-    // when it cannot be read, which has been told.
-    bool readProject(const std::string& path);
+    // Opens a project file or a sample for the open and sample dialogs (OpenProject); false (and
+    // the project as it was) when it cannot be read, which has been told.
+    bool openProject(ProjectSource source, const std::string& path);
+    // After the dialog has gone: the main menu in the loaded state, and the dialog's message.
+    void showOpenedProject(ProjectSource source);
+    // Leaving the program once the project is saved or not to be saved (the exit dialog's No):
+    // unsaved results are offered for saving first (Yes opens the output save dialog, whose save
+    // ends the program; Cancel stays), then the zone files go and the program ends.
+    void leaveProgram();
     // Run.
     void executeRun();                       // executerun_click
     void runWithoutChecks();                 // Image6_Click
     void runEnergy(int runType);             // runenergy_Click
     void showRunForm();
+    // Zones.
+    void zoneDescription();                  // zonedescription_Click
     // Output views.
-    void graph(int graphView);               // graph_Click
-    void table(int tableView);               // Table_Click
-    void view(int index);                    // View_Click
+    void graph(results::GraphView view);     // graph_Click
+    void table(results::TableView view);     // Table_Click
+    void view(results::OutputViewKind kind); // View_Click
     void showViewOutput();                   // tool bar icon 2
     // Help.
     void showHelp(const HelpTopic& topic);
@@ -106,7 +116,7 @@ public:
     void economicsData();                    // economicsdata_Click
     void buildingSketch();                   // buildingsketch_Click
 
-    // Ends the program (the caller has discarded what it had to).
+    // Ends the program with status 0 (the caller has discarded what it had to).
     void endProgram();
     bool ended() const { return ended_; }
 

@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -82,11 +81,8 @@ StartupForm::StartupForm(AppContext& context) : shell_(Shell::of(context))
     globe_->play(120);
 
     cityCount_ = named(new QLabel("SI and IP Units for Cities Worldwide."), "Label8");
-    auto* green = new QLineEdit(" Includes Standard for Green Buildings Option");
-    green->setObjectName("Text2");
-    green->setReadOnly(true);
-    green->setFrame(false);
-    green->setMinimumWidth(green->fontMetrics().horizontalAdvance(green->text()) + 16);
+    // A note, not an entry: the user reads it and cannot change it.
+    auto* green = named(new QLabel(" Includes Standard for Green Buildings Option"), "Text2");
 
     units_[1] = new QRadioButton("I-P Units");
     units_[1]->setObjectName("unitnum_1");

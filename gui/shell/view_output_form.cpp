@@ -33,9 +33,9 @@ ViewOutputForm::ViewOutputForm(AppContext& context) : shell_(Shell::of(context))
                                                       ("view_" + std::to_string(i)).c_str(), captions[i], labels[i]);
         auto command = [&shell, i] {
             if (i == 0)
-                shell.graph(5);
+                shell.graph(results::GraphView::MonthlyEnergy);
             else
-                shell.view(12);
+                shell.view(results::OutputViewKind::Retrieve);
         };
         connect(choice.picture, &ClickableLabel::clicked, this, command);
         connect(choice.caption, &ClickableLabel::clicked, this, command);

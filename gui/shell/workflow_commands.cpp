@@ -7,6 +7,7 @@
 #include "definition/economics_form.h"
 #include "definition/energy_code_rules.h"
 #include "definition/project_info_form.h"
+#include "definition/window_sizer_form.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
@@ -66,6 +67,15 @@ void Shell::connectDefinitionForms()
 
     DrawForm& sketch = forms().form<DrawForm>();
     QObject::connect(&sketch, &DrawForm::closed, &sketch, [this] { showMainMenu(); });
+    QObject::connect(&sketch, &DrawForm::finished, &sketch, [this] {
+        // The run waits until the new zones have been described.
+        menuState_.enable("executerun", false);
+        menuState_.enable("Image6", false);
+        showMainMenu();
+    });
+    QObject::connect(&sketch, &DrawForm::helpWanted, &sketch, [this] { showHelp(help::buildingSketch); });
+    QObject::connect(&sketch, &DrawForm::windowSizerWanted, &sketch,
+                     [this] { forms().form<WindowSizerForm>().showForm(); });
 }
 
 void Shell::codeStatus()
@@ -172,7 +182,11 @@ void Shell::buildingSketch()
             return;
         }
     }
-    present(forms().form<DrawForm>());
+    // A sketch that cannot be read, or whose level files cannot be written, has been told.
+    if (!forms().form<DrawForm>().open()) {
+        showMainMenu();
+        return;
+    }
     change(ProjectGroup::Session, [this](ProjectModel& m) { applySketchStepToMenu(menuState_, m); });
     showMenuState();
 }

@@ -1,32 +1,125 @@
 #pragma once
-// The sketch editor "DrawForm", as far as the main menu needs it today: the green-building alert
-// of its public command Comply189_Click. The editor comes with the sketch work.
-#include <QWidget>
+// The building sketch editor "DrawForm": the level on screen drawn on a sheet of 90 by 60 cells,
+// each zone in its colour, with the boxes of the sketch (grid size, floors and ceiling height of
+// the level, building rotation), the zones' names and colours, the moves between levels, the
+// readouts, the compass and the menus of the sketch (drawings, printing, drawing tools, erasing,
+// display, 3-D view, units, help, window sizer, code alert). The drawing itself is the sketch
+// (model/sketch): the sheet shows it and the tools change it, never a copy of the editor's own.
+//
+// The editor opens on the project's sketch file and leaves through Finished Sketch (or "<< Back"),
+// which turns the sketch into the project's zones, or through Cancel Changes (or the title bar),
+// which leaves the project and its sketch file as they were when the editor opened.
+#include "sketch/picture_printing.h"
 
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 namespace haldrix {
 
 class AppContext;
+class BuildingSketch;
+class CompassWidget;
+class SketchCanvas;
+class SketchEditor;
 
-class DrawForm : public QWidget {
+class DrawForm : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr const char* formName = "DrawForm";
     explicit DrawForm(AppContext& context);
-    // Shows the stringency alert for the green building standard (the answer is not used).
+    ~DrawForm() override;
+
+    // Opens the editor on the project's sketch and shows it. A sketch that cannot be read, or
+    // whose levels cannot be written to their files, is told and the editor does not open
+    // (false): the caller goes back to the main menu.
+    bool open();
+
+    // The green-building code's stringency alert (its answer is not used).
     void Comply189_Click(int index);
-    int complianceMode() const { return complianceMode_; }
+
+    // ---- Commands of the menus and buttons ----------------------------------------------------
+    void finishSketch();        // "&Finished Sketch" and "<< Back"
+    void cancelChanges();       // "&Cancel Changes, Return"
+    void levelUp();             // "Up^"
+    void levelDown();           // "Dn v"
+    void eraseAll();            // "Erase &All"
+    void cleanup();             // "&Cleanup"
+    void view3D();              // "&3D-View"
+    void close3D();             // "&Close 3D-View"
+    void saveDrawing();         // "&Save Dwg..."
+    void loadDrawing();         // "&Load Dwg..."
+    void print();               // "&Print"
+    void copyToClipboard();     // "Copy To Clip&board"
+    void drawingSheetSetup();   // "Drawing Sheet Setup"
+    void drawingTips();         // "Drawing Tips"
+    // Opens a drawing file in place of the sketch on screen (the project's sketch file is
+    // replaced only when the sketch is finished); a file that cannot be read is told and the
+    // sketch on screen stays.
+    void openDrawing(const std::string& path);
+
+    SketchEditor& editor() { return *editor_; }
+    SketchCanvas& canvas() { return *canvas_; }
+    // Printing looks for the desktop's printers unless a test says otherwise.
+    void setPrinterCheck(PrinterCheck check);
 
 signals:
-    // The form was closed: the shell brings the main menu back.
+    // The editor closed without changing the project (Cancel Changes): the main menu comes back.
     void closed();
+    // The editor closed through Finished Sketch: the main menu comes back with its run step
+    // disabled until the zones have been described.
+    void finished();
+    // "Drawing &Tutorial": the sketch's help text in the help viewer.
+    void helpWanted();
+    // "Window Sizer": the window sizer.
+    void windowSizerWanted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildMenus();
+    QWidget* buildPanel();
+    void startEditor(BuildingSketch sketch);
+    void firstRedraw();
+    void leave();
+    // What the form shows of the level on screen: its boxes, names and readouts.
+    void showLevel();
+    void showNames();
+    void showReadouts();
+    void released(bool changed);
+    void boxEdited(QLineEdit* box);
+    void boxFinished(QLineEdit* box);
+    void boxClicked(QLineEdit* box);
+    void markInputUnsaved();
+
     AppContext& context_;
-    int complianceMode_ = 0;
+    std::unique_ptr<SketchEditor> editor_;
+    SketchCanvas* canvas_ = nullptr;
+    CompassWidget* compass_ = nullptr;
+    QLineEdit* names_[25] = {};
+    QToolButton* swatches_[25] = {};
+    QLineEdit* gridSize_ = nullptr;
+    QLineEdit* floors_ = nullptr;
+    QLineEdit* ceiling_ = nullptr;
+    QLineEdit* rotation_ = nullptr;
+    QLineEdit* level_ = nullptr;
+    QLineEdit* zoneArea_ = nullptr;
+    QLineEdit* coordinates_[2] = {};
+    QLineEdit* stories_ = nullptr;
+    QLineEdit* buildingArea_ = nullptr;
+    QAction* tools_[3] = {};
+    QAction* units_[3] = {};
+    PrinterCheck printerInstalled_;
+    int inputSavedAtOpen_ = 0;
+    int sheetWidth_ = 0;    // what "Drawing Sheet Setup" last set the sheet's width to
 };
 
 }  // namespace haldrix

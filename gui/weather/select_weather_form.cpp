@@ -133,8 +133,8 @@ void SelectWeatherForm::open()
         formats_->setExclusive(true);
         const ProjectModel& m = context_.document().model();
         // A project read from a file: its folder, where its weather files are likely to be.
-        if (m.session.projectFromFile == 1 && !m.identity.openedProjectPath.empty())
-            chooser_->setFolder(QFileInfo(QString::fromStdString(m.identity.openedProjectPath)).absolutePath());
+        if (m.session.projectFromFile && !m.identity.projectFilePath.empty())
+            chooser_->setFolder(QFileInfo(QString::fromStdString(m.identity.projectFilePath)).absolutePath());
         chooser_->refresh();
     }
     placeBelowMiddle(*this);
@@ -244,9 +244,6 @@ bool SelectWeatherForm::yearAccepted(const std::vector<std::string>& lines, std:
     context_.shell().beep();
     const MessageAnswer answer =
         context_.messages().box(weatherYearQuestion, weatherYearTitle, MessageButtons::YesNo, MessageIcon::Exclamation);
-    context_.document().edit(ProjectGroup::Session, [answer](ProjectModel& model) {
-        model.session.msgBoxAnswer = answer == MessageAnswer::Yes ? "6" : "7";
-    });
     return answer == MessageAnswer::Yes;
 }
 

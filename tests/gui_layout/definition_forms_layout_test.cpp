@@ -19,7 +19,7 @@ namespace {
 
 class DefinitionFormsLayout : public test::ShellFixture {
 protected:
-    void check(QWidget& form, const std::string& name) { test::checkShownForm(form, name); }
+    void check(QWidget& form, const std::string& name) { test::checkLayout(form, name); }
 };
 
 TEST_F(DefinitionFormsLayout, EveryFormIsLegibleAndUncluttered)

@@ -1,6 +1,9 @@
 #include "form_layout_check.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,8 +11,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -87,6 +88,9 @@ void checkChildren(const QWidget& parent, std::vector<std::string>& faults)
             faults.push_back(describe(*child) + " at " + rectText(child->geometry()) + " lies outside " +
                              parent.objectName().toStdString() + " " + rectText(parent.rect()));
     }
+    // A chart's labels stand where its design puts them (ChartCanvas); their boxes may meet.
+    if (parent.property("placesChildrenByDesign").toBool())
+        return;
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             if (shown[i]->geometry().intersects(shown[j]->geometry()))
@@ -115,7 +119,32 @@ std::vector<std::string> layoutFaults(QWidget& form)
     return faults;
 }
 
-void checkShownForm(QWidget& form, const std::string& name)
+std::vector<std::string> accessibleNameFaults(QWidget& form)
+{
+    std::vector<std::string> faults;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (!isControl(*control))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        if (!accessible)
+            continue;
+        const QAccessible::Role role = accessible->role();
+        if (role == QAccessible::Client || role == QAccessible::Pane || role == QAccessible::Grouping ||
+            role == QAccessible::MenuBar)
+            continue;
+        // Its own accessible name, or the caption it shows; a box, a bar or a grid needs the former.
+        QString name = control->accessibleName();
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && name.isEmpty())
+            name = label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control); button && name.isEmpty())
+            name = button->text();
+        if (name.trimmed().isEmpty())
+            faults.push_back(describe(*control) + " has no accessible name");
+    }
+    return faults;
+}
+
+void checkLayout(QWidget& form, const std::string& name)
 {
     QApplication::processEvents();
     ASSERT_TRUE(form.isVisible()) << name;

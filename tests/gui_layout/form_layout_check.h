@@ -11,9 +11,12 @@ namespace haldrix::test {
 
 // The faults found in `form` as shown now, one line each (empty when there are none).
 std::vector<std::string> layoutFaults(QWidget& form);
+// The named controls of `form` shown now that have no accessible name, one line each.
+std::vector<std::string> accessibleNameFaults(QWidget& form);
 
-// Fails the running test for each fault of `form` as shown now (it must be shown), and with
-// HALDRIX_SCREENSHOTS naming a folder saves its picture there as <width>x<height>-<name>.png.
-void checkShownForm(QWidget& form, const std::string& name);
+// Fails the running test with each layout fault of `form` (shown as `name`), after the events
+// waiting to lay it out; with HALDRIX_SCREENSHOTS set to a folder, also saves its picture there
+// as "<screen width>x<screen height>-<name>.png".
+void checkLayout(QWidget& form, const std::string& name);
 
 }  // namespace haldrix::test

@@ -1,4 +1,4 @@
-// Every form of the shell on the screen of this test run (1024x768 and 1920x1080, see
+// Every form of the shell and the results on the screen of this test run (1024x768 and 1920x1080, see
 // tests/CMakeLists.txt): it fits, no control lies outside its parent or over a sibling, and no
 // caption is cut. With HALDRIX_SCREENSHOTS set to a folder, each form is also saved there as a
 // picture to look at.
@@ -20,6 +20,13 @@
 #include "shell/save_project_form.h"
 #include "shell/startup_form.h"
 #include "shell/view_output_form.h"
+#include "results/breakdown_form.h"
+#include "results/hourly_form.h"
+#include "results/load_category_form.h"
+#include "results/monthly_form.h"
+#include "results/output_set_forms.h"
+#include "results/results_area.h"
+#include "results/tabular_form.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,7 +41,7 @@ namespace {
 class ShellFormsLayout : public test::ShellFixture {
 protected:
     // The form as shown now: its faults, and its picture when pictures are asked for.
-    void check(QWidget& form, const std::string& name) { test::checkShownForm(form, name); }
+    void check(QWidget& form, const std::string& name) { test::checkLayout(form, name); }
 };
 
 TEST_F(ShellFormsLayout, EveryFormIsLegibleAndUncluttered)
@@ -78,12 +85,40 @@ TEST_F(ShellFormsLayout, EveryFormIsLegibleAndUncluttered)
 
     shell->runWithoutChecks();
     check(forms.form<RunOptionsForm>(), "RunOptions");
-    test::installStandInEngine(app.path(), test::completingEngine());
     forms.form<RunOptionsForm>().choose(RunType::HeatingAndCooling);
     RunForm& run = forms.form<RunForm>();
     check(run, "runsim");
-    run.executeRun();
+    run.executeRun();  // the engine of the application folder
     check(run, "runsim-completed");
+
+    // The results of the run, each view and dialog.
+    control<QPushButton>(run, "Command3").click();
+    results::BreakdownForm& breakdown = forms.form<results::BreakdownForm>();
+    check(breakdown, "source");
+    breakdown.showComparison();
+    results::EuiForm& eui = forms.form<results::EuiForm>();
+    check(eui, "EUI");
+    EXPECT_FALSE(eui.frameGeometry().intersects(breakdown.frameGeometry()))
+        << "the comparison at " << eui.frameGeometry().x() << "+" << eui.frameGeometry().width()
+        << " covers the chart at " << breakdown.frameGeometry().x() << "+" << breakdown.frameGeometry().width();
+    breakdown.leaveForm();
+    shell->graph(results::GraphView::PeakCooling);
+    check(forms.form<results::LoadCategoryForm>(), "peak");
+    forms.form<results::LoadCategoryForm>().hide();
+    shell->graph(results::GraphView::MonthlyEnergy);
+    check(forms.form<results::MonthlyForm>(), "monthly");
+    forms.form<results::MonthlyForm>().hide();
+    shell->table(results::TableView::MonthlySummary);
+    check(forms.form<results::TabularForm>(), "tabular");
+    forms.form<results::TabularForm>().hide();
+    forms.form<results::HourlyForm>().showLauncher();
+    check(forms.form<results::HourlyForm>(), "Hourly");
+    forms.form<results::HourlyForm>().hide();
+    results::ResultsArea::of(*shell).showSaveDialogFromResults();
+    check(forms.form<results::SaveOutputForm>(), "saveoutform");
+    forms.form<results::SaveOutputForm>().hide();
+    results::ResultsArea::of(*shell).showRetrieveDialog();
+    check(forms.form<results::SelectViewForm>(), "selectview");
 }
 
 }  // namespace

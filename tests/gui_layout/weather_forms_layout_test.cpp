@@ -19,6 +19,12 @@ namespace {
 
 class WeatherFormsLayout : public test::ShellFixture {
 protected:
+    void check(QWidget& form, const std::string& name)
+    {
+        test::checkLayout(form, name);
+        for (const std::string& fault : test::accessibleNameFaults(form))
+            ADD_FAILURE() << name << ": " << fault;
+    }
     void startIn(int units)
     {
         shell->start(2026, 3, 7);
@@ -36,15 +42,15 @@ TEST_F(WeatherFormsLayout, TheWeatherFormShowsACityLegiblyInBothUnits)
     WeatherForm& form = shell->forms().form<WeatherForm>();
     form.choosePlace("Colorado");
     form.chooseCity("Denver Intl AP");
-    test::checkShownForm(form, "weather");
+    check(form, "weather");
     form.chooseRegion(8);
-    test::checkShownForm(form, "weather-region8");
+    check(form, "weather-region8");
     form.cancel();
 
     document->edit(ProjectGroup::Identity, [](ProjectModel& m) { m.identity.unitSystem = UnitSystem::SI; });
     shell->weatherData();
     form.chooseRegion(3);
-    test::checkShownForm(form, "weather-si");
+    check(form, "weather-si");
     form.cancel();
 }
 
@@ -54,12 +60,12 @@ TEST_F(WeatherFormsLayout, TheRecordedWeatherDialogsAreLegible)
     FormRegistry& forms = shell->forms();
     SelectWeatherForm& dialog = forms.form<SelectWeatherForm>();
     dialog.open();
-    test::checkShownForm(dialog, "selectweth");
+    check(dialog, "selectweth");
     dialog.findChild<QLineEdit*>("Text1")->setText(REALDATA_DIR "/12839.tm2");
     dialog.view();
-    test::checkShownForm(forms.form<WeatherViewerForm>(), "viewweather");
+    check(forms.form<WeatherViewerForm>(), "viewweather");
     dialog.showSample(1);
-    test::checkShownForm(forms.form<FormatSampleForm>(), "filesamp");
+    check(forms.form<FormatSampleForm>(), "filesamp");
     dialog.cancel();
 }
 

@@ -4,6 +4,7 @@
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_sections.h"
 #include "model/files/sketch_file.h"
+#include "model/files/unit_converting_writers.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
 #include "model/project/weather_statistics.h"
@@ -101,16 +102,7 @@ void writeZone(ProjectModel& model, int z, TextFileWriter& out)
 
 }  // namespace
 
-SaveOutcome finishSaveOnTheWayOut(ProjectModel& model, bool endProgram)
-{
-    if (model.session.exitAfterSave != 1)
-        return {};
-    model.session.projectFromFile = 1;
-    DiscardZoneFiles(model);
-    return {.savedOnTheWayOut = true, .endProgram = endProgram};
-}
-
-SaveOutcome WriteProjectFile(ProjectModel& model, TextFileWriter& out)
+void WriteProjectFile(ProjectModel& model, TextFileWriter& out)
 {
     writeProjectBlock(model, out);
     writeWeather(model, out);
@@ -128,21 +120,19 @@ SaveOutcome WriteProjectFile(ProjectModel& model, TextFileWriter& out)
     for (const std::string& line : readSketchFile(model))
         out.writeLine(line);
     out.commit();
-    return finishSaveOnTheWayOut(model, true);
 }
 
-SaveOutcome SaveProjectFile(ProjectModel& model, const std::string& path, const std::string& tag,
-                            const std::string& seedText)
+void WriteProjectFileAt(ProjectModel& model, const std::string& path, const std::string& tag,
+                        const std::string& seedText, int headerUnits, int bodyUnits)
 {
-    try {
-        TextFileWriter out(path);
-        const ProjectIdentity& id = model.identity;
-        out.writeLine(projectHeaderLine(tag, seedText, id.inputFormatNumber, id.unitSystem));
-        return WriteProjectFile(model, out);
-    } catch (const FileError& e) {
-        ShowErrorMessage(e);
-        return {.failed = true};
-    }
+    TextFileWriter out(path);
+    out.writeLine(projectHeaderLine(tag, seedText, model.identity.inputFormatNumber, headerUnits));
+    if (bodyUnits == model.identity.unitSystem)
+        WriteProjectFile(model, out);
+    else if (bodyUnits == UnitSystem::SI)
+        WriteProjectFileAsSi(model, out);
+    else
+        WriteProjectFileAsIp(model, out);
 }
 
 }  // namespace haldrix

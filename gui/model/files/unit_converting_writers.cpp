@@ -419,7 +419,7 @@ void writeBuildingMatrix(const ProjectModel& model, const Conversion& c,
 
 // ---- The writer --------------------------------------------------------------------------------
 
-SaveOutcome writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& out)
+void writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& out)
 {
     // The sketch is read first, so that a missing sketch fails before anything is written.
     const std::vector<std::string> sketch = readSketchFile(model);
@@ -442,8 +442,6 @@ SaveOutcome writeConverted(ProjectModel& model, const Conversion& c, TextFileWri
 
     writeBuildingMatrix(model, c, sketch, out);
     out.commit();
-    // Saving on the way out: unlike the project-units writer, the program keeps running.
-    return finishSaveOnTheWayOut(model, false);
 }
 
 }  // namespace
@@ -471,14 +469,14 @@ std::string convertedThermostatRow(const std::string& row, bool toSi)
     return result;
 }
 
-SaveOutcome WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out)
+void WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out)
 {
     if (model.identity.unitSystem != UnitSystem::SI)
         return WriteProjectFile(model, out);
     return writeConverted(model, siToIp, out);
 }
 
-SaveOutcome WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out)
+void WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out)
 {
     if (model.identity.unitSystem == UnitSystem::SI)
         return WriteProjectFile(model, out);

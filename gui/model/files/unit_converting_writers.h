@@ -16,10 +16,9 @@ class TextFileWriter;
 // into `out` with the unit word it wants) and commit the file, so that the file on disk is
 // replaced only by a complete project; a failure throws FileError and leaves the old file as it
 // was. Layout and order are those of WriteProjectFile; unit-bearing values are converted. A
-// project already in the target units is written by WriteProjectFile unchanged. Saving on the
-// way out, a converted file keeps the program running (the outcome never ends it).
-SaveOutcome WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out);
-SaveOutcome WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out);
+// project already in the target units is written by WriteProjectFile unchanged.
+void WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out);
+void WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out);
 
 // The thermostat day row of a profile in the other units: every blank-separated number is
 // converted to whole degrees (0 and 99 stay as they are; a result below 0 becomes 0), each

@@ -149,4 +149,12 @@ std::optional<int> facadeOf(int exposure, int orientation);
 // hyphen (level, hyphen, zone), nothing else. Only such texts may name a zone surface file.
 bool isValidZoneNumber(const std::string& number);
 
+// The kind of a wall type as the surface rows name it: 1 to 4 "Roof", 5 to 8 "Wall", 9 "Floor",
+// 10 "Slab", 11 "Door", 12 to 30 "Other"; empty for any other number.
+std::string surfaceKindLabel(int wallType);
+constexpr int doorWallType = 11;
+// The short name of a SurfaceExposure code: 1 "Aspht" to 5 "Water", 6 "Sky *", 7 "Edge", 71 to 75
+// "BG1" to "BG5", 76 "BG6+"; empty for any other code.
+std::string exposureLabel(int exposure);
+
 }  // namespace haldrix

@@ -28,7 +28,6 @@ void applyStartupDefaults(ProjectModel& model)
 
 void ProjectModel::startNewProject()
 {
-    identity.savePromptPath = identity.projectFilePath;
     identity.projectFilePath = "NewProject.inp";
     session.reset(ProjectStart::NewProject);
     for (int i = 1; i <= 3; ++i)
@@ -102,6 +101,35 @@ bool isValidZoneNumber(const std::string& number)
             return false;
     }
     return digit && hyphens <= 1;
+}
+
+std::string surfaceKindLabel(int wallType)
+{
+    if (wallType >= 1 && wallType <= 4)
+        return "Roof";
+    if (wallType >= 5 && wallType <= 8)
+        return "Wall";
+    if (wallType == 9)
+        return "Floor";
+    if (wallType == 10)
+        return "Slab";
+    if (wallType == doorWallType)
+        return "Door";
+    if (wallType >= 12 && wallType <= 30)
+        return "Other";
+    return {};
+}
+
+std::string exposureLabel(int exposure)
+{
+    static const char* const groundCover[] = {"Aspht", "Conc.", "Grass", "Trees", "Water", "Sky *", "Edge"};
+    if (exposure >= SurfaceExposure::GroundCoverFirst && exposure <= SurfaceExposure::SlabEdge)
+        return groundCover[exposure - 1];
+    if (exposure >= SurfaceExposure::BelowGradeFirst && exposure < SurfaceExposure::BelowGradeLast)
+        return "BG" + std::to_string(exposure - 70);
+    if (exposure == SurfaceExposure::BelowGradeLast)
+        return "BG6+";
+    return {};
 }
 
 }  // namespace haldrix

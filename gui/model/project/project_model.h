@@ -39,10 +39,7 @@ struct Vocabularies {
 // Which file the project is, its units, and its general data.
 struct ProjectIdentity {
     std::string projectFilePath;
-    std::string openedProjectPath;
     std::string projectFileTitle;
-    std::string savePromptPath;
-    std::string savedProjectName;
     std::string weatherSeedText;
     int inputFormatNumber = 4;
     int unitSystem = UnitSystem::IP;

@@ -9,9 +9,8 @@ namespace haldrix {
 
 struct RunSettings {
     std::string evaluationYear;              // the four-digit year of the run
-    // 0 and 1: the first and last day as typed, shown again by the run dialog; 1 and 2 while the
-    // front matter is written: the first and last day with the year ("1-Jan-2019").
-    std::array<std::string, 3> runPeriod;
+    std::string firstDay;                    // the first and last day as typed ("1-Jan"), shown
+    std::string lastDay;                     // again by the run dialog while the results are unsaved
     float comfortLowerLimit = 0;
     float comfortUpperLimit = 0;
     int firstWeekday = 0;                    // weekday of 1 January, 1 = Sunday

@@ -5,7 +5,6 @@
 #include "model/project/project_codes.h"
 
 #include <array>
-#include <string>
 
 namespace haldrix {
 
@@ -13,45 +12,43 @@ namespace haldrix {
 enum class ProjectStart { NewProject, ReadFromFile };
 
 struct SessionFlags {
-    int projectFromFile = 0;        // the project came from a project file or a sample
-    int inputSaved = 0;             // the project input was saved since the last edit
-    int daylightingUsed = 0;        // some zone answers "Yes" to daylighting
-    int designTempsValid = 0;       // weather.designTemps hold values for the current weather
-    int weatherDataSet = 0;         // the project has weather data
-    int weatherLoaded = 0;          // a city was confirmed or a project read
-    int weatherToProjectInfo = 0;   // the weather form was opened from project information
-    int recordedWeatherPicked = 0;  // a recorded weather file was copied for the run
-    int typeDefaultsApplied = 0;    // building-type defaults have been applied
-    int codeEnvelopeLoaded = 0;     // the code-default assemblies are loaded
-    int resketched = 0;             // the building was sketched again after the zones were made
-    int resultsLoaded = 0;          // the results file holds complete results
-    int resultsUnsaved = 0;         // a run's output is not saved yet
-    int outputSaved = 0;            // the current output set is saved or was retrieved
-    int floorAreaChanged = 0;
-    int orientationChanged = 0;     // project information's rotation was changed
-    int sketchVisits = 0;           // times the sketch was opened
-    int runType = RunType::None;    // RunType of the run being prepared
+    bool projectFromFile = false;        // the project came from a project file or a sample
+    bool projectFromSample = false;      // ... from a shipped sample, which is never written over
+    bool inputSaved = false;             // the project input was saved since the last edit
+    bool daylightingUsed = false;        // some zone answers "Yes" to daylighting
+    bool designTempsValid = false;       // weather.designTemps hold values for the current weather
+    bool weatherDataSet = false;         // the project has weather data
+    bool weatherLoaded = false;          // a city was confirmed or a project read
+    bool weatherToProjectInfo = false;   // the weather form was opened from project information
+    bool recordedWeatherPicked = false;  // a recorded weather file was copied for the run
+    bool typeDefaultsApplied = false;    // building-type defaults have been applied
+    bool codeEnvelopeLoaded = false;     // the code-default assemblies are loaded
+    bool resketched = false;             // the building was sketched again after the zones were made
+    bool resultsLoaded = false;          // the results file holds complete results
+    bool resultsUnsaved = false;         // a run's output is not saved yet
+    bool outputSaved = false;            // the current output set is saved or was retrieved
+    bool floorAreaChanged = false;
+    bool orientationChanged = false;     // project information's rotation was changed
+    int sketchVisits = 0;                // times the sketch was opened
+    int runType = RunType::None;         // RunType of the run being prepared
     int lastRunType = RunType::None;
-    std::array<int, workflowStepCount + 1> workflowSteps{};     // done-flag by WorkflowStep
-    std::array<int, profileKindCount + 1> profileKindInUse{};   // by ProfileKind
-    std::array<int, profileKindCount + 1> profileKindDefined{}; // by ProfileKind
-    std::array<int, 3> envelopeTableOpened{};                   // 1 walls, 2 windows
-    int exitAfterSave = 0;          // the program is saving on its way out
-    int exitPending = 0;            // the exit dialog asked to save the output first
-    std::string msgBoxAnswer;       // the last yes/no answer as text
-    int projectInfoVisited = 0;     // project information was opened (its step icon stops blinking)
-    int savedSinceEdit = 0;         // the input was saved since it was last changed
-    int weatherJustChosen = 0;      // a city was just chosen in the weather form
-    int weatherYearChecked = 0;     // the recorded weather file's year was checked for the run
-    int printerMissing = 0;         // no printer is installed (printing then goes to a PDF file)
-    int buildingTypeUnset = 1;      // no building type was chosen yet
+    std::array<bool, workflowStepCount + 1> workflowSteps{};     // done by WorkflowStep
+    std::array<bool, profileKindCount + 1> profileKindInUse{};   // by ProfileKind
+    std::array<bool, profileKindCount + 1> profileKindDefined{}; // by ProfileKind
+    std::array<bool, 3> envelopeTableOpened{};                   // 1 walls, 2 windows
+    bool projectInfoVisited = false;     // project information was opened (its step icon stops blinking)
+    bool savedSinceEdit = false;         // the input was saved since it was last changed
+    bool weatherJustChosen = false;      // a city was just chosen in the weather form
+    bool weatherYearChecked = false;     // the recorded weather file's year was checked for the run
+    bool printerMissing = false;         // no printer is installed (printing then goes to a PDF file)
+    bool buildingTypeUnset = true;       // no building type was chosen yet
 
     // The one place that resets the flags when a project starts. Both starts clear the editing,
-    // weather and run words; a project read from a file counts as read, with its code-default
-    // assemblies, weather, type defaults and every profile kind in place and every workflow step
-    // but the zone description done. A new project clears the sketch visits, unsaved results,
-    // floor-area change and type-table flags, which a read keeps. Flags named for neither start
-    // keep their values.
+    // weather and run words and the sample mark; a project read from a file counts as read, with
+    // its code-default assemblies, weather, type defaults and every profile kind in place and
+    // every workflow step but the zone description done. A new project clears the sketch visits,
+    // unsaved results, floor-area change and type-table flags, which a read keeps. Flags named
+    // for neither start keep their values.
     void reset(ProjectStart start);
 };
 

@@ -26,13 +26,28 @@ std::size_t zoneIndex(int zone)
 
 OpenedSketch BuildingSketch::open(const ProjectModel& model)
 {
+    const bool siTemplate = model.identity.unitSystem == UnitSystem::SI && model.sketch.newSketch == 1;
+    return openLines(model, [&] { return readSketchFile(model); }, siTemplate,
+                     "The sketch could not be read; it starts with one empty level.", false);
+}
+
+OpenedSketch BuildingSketch::openDrawing(const ProjectModel& model, const std::string& path)
+{
+    return openLines(model, [&] { return readTextLines(path); }, false, "The drawing could not be read.", true);
+}
+
+OpenedSketch BuildingSketch::openLines(const ProjectModel& model,
+                                       const std::function<std::vector<std::string>()>& read, bool siTemplate,
+                                       const std::string& unreadable, bool levelRequired)
+{
     std::vector<SketchNotice> notices;
     SketchReading reading;
+    bool failed = false;
     try {
-        const bool siTemplate = model.identity.unitSystem == UnitSystem::SI && model.sketch.newSketch == 1;
-        reading = readSketchLevels(readSketchFile(model), siTemplate);
+        reading = readSketchLevels(read(), siTemplate);
     } catch (const FileError& e) {
-        notices.push_back(fileNotice(e, "The sketch could not be read; it starts with one empty level."));
+        notices.push_back(fileNotice(e, unreadable));
+        failed = true;
     }
     if (!reading.problems.empty()) {
         std::string text = "The sketch was read as far as it goes:";
@@ -40,10 +55,15 @@ OpenedSketch BuildingSketch::open(const ProjectModel& model)
             text += "\n" + problem;
         notices.push_back({"Sketch", text});
     }
-    if (reading.levels.empty())
+    if (reading.levels.empty()) {
+        if (levelRequired && !failed) {
+            notices.push_back({"Sketch", "The file holds no level of a sketch (no line starts with \"Grid\")."});
+            failed = true;
+        }
         reading.levels.push_back(blankLevel(1, model.identity.unitSystem == UnitSystem::SI ? 3.5f : 10.0f));
+    }
     OpenedSketch opened{BuildingSketch(model.appPath, std::move(reading.levels), reading.gridSize, reading.rotation),
-                        std::move(notices)};
+                        std::move(notices), failed};
     // One notice for the levels whose files cannot be written (a missing sketch folder fails them all).
     std::optional<SketchNotice> unwritten;
     int failures = 0;
@@ -54,6 +74,7 @@ OpenedSketch BuildingSketch::open(const ProjectModel& model)
         if (failures > 1)
             unwritten->text += "\n(" + std::to_string(failures - 1) + " more level file(s) could not be written either.)";
         opened.notices.push_back(*unwritten);
+        opened.failed = true;
     }
     return opened;
 }

@@ -9,6 +9,7 @@
 #include "model/sketch/sketch_level.h"
 #include "model/sketch/sketch_notice.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     // (newSketch with SI units) gets grid size 1 and room height 3.5 on level 1. Level 1 is on
     // screen and every level's file is written.
     static OpenedSketch open(const ProjectModel& model);
+    // Opens a drawing file (a saved copy of a sketch) in the same way, for the project's
+    // application folder; the project's sketch file is not touched. A file without any level
+    // fails.
+    static OpenedSketch openDrawing(const ProjectModel& model, const std::string& path);
     BuildingSketch(std::string appPath, std::vector<SketchLevel> levels, float gridSize, float rotation);
 
     // ---- Levels ----
@@ -102,6 +107,8 @@ public:
     std::vector<std::string> sketchFileLines() const;
 
 private:
+    static OpenedSketch openLines(const ProjectModel& model, const std::function<std::vector<std::string>()>& read,
+                                  bool siTemplate, const std::string& unreadable, bool levelRequired);
     SketchLevel& onScreen() { return levels_[static_cast<std::size_t>(current_ - 1)]; }
     const SketchLevel& onScreen() const { return levels_[static_cast<std::size_t>(current_ - 1)]; }
     std::optional<SketchNotice> writeLevelFile(int level) const;
@@ -117,6 +124,9 @@ private:
 struct OpenedSketch {
     BuildingSketch sketch;
     std::vector<SketchNotice> notices;
+    // The sketch could not be read, or its levels could not be written to their files: the
+    // editor does not start on it (editing could never be finished).
+    bool failed = false;
 };
 
 }  // namespace haldrix

@@ -1,7 +1,9 @@
 #include "model/sketch/isometric_view.h"
 
 #include "model/project/project_codes.h"
+#include "model/text/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -92,6 +94,43 @@ IsometricView isometricView(const BuildingSketch& sketch, int unitSystem)
         offset += level.floorCount * height;
     }
     return view;
+}
+
+FaceWindows faceWindows(const IsometricBox& box, BoxFace face, double glassRatio)
+{
+    FaceWindows windows;
+    const std::size_t a = face == BoxFace::A ? 0 : 3;
+    const std::size_t b = face == BoxFace::A ? 3 : 2;
+    const ViewPoint start = box.base[a];
+    const ViewPoint end = box.base[b];
+    const double width = end.x - start.x;
+    const double height = box.top[a].y - box.base[a].y;
+    const double bays = RoundTo(width / 10, 0);
+    if (!(bays > 0))
+        return windows;
+    const double step = RoundTo(width / bays, 0);
+    if (!(step > 0))
+        return windows;
+    double rise = step * (end.y - start.y) / width;
+    if (face == BoxFace::A)
+        rise = RoundTo(rise, 0);
+    const double ratio = glassRatio > 0 ? std::sqrt(glassRatio) : (face == BoxFace::A ? 0.35 : 0.55);
+    const double paneHeight = ratio * height;
+    const double paneWidth = step * ratio;
+    double bottom = start.y;
+    int bay = 0;
+    for (double x = start.x + step; x <= end.x - step + 1; x += step) {
+        ++bay;
+        bottom += rise;
+        windows.mullions.push_back({ViewPoint{x, bottom}, ViewPoint{x, bottom + height}});
+        if (bay % 2 == 0)
+            continue;
+        const double top = bottom + 0.85 * height;
+        const double low = std::max(top - paneHeight, bottom + 0.1 * paneHeight);
+        windows.panes.push_back({ViewPoint{x, low}, ViewPoint{x, top}, ViewPoint{x + paneWidth, top + rise},
+                                 ViewPoint{x + paneWidth, low + rise}});
+    }
+    return windows;
 }
 
 }  // namespace haldrix

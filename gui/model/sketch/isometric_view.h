@@ -39,4 +39,18 @@ struct IsometricView {
 // The view of `sketch` for a project in `unitSystem`; no boxes when the grid size is not above 0.
 IsometricView isometricView(const BuildingSketch& sketch, int unitSystem);
 
+// The two wall faces drawn of a box: face A from corner 1 to corner 4, face B from corner 4 to
+// corner 3 (both run left to right in the view).
+enum class BoxFace { A, B };
+
+// The window bays of one face: a mullion line every step across the face, and a pane in every
+// other bay, its height the square root of the facade's glass ratio times the floor height (0.35
+// on face A and 0.55 on face B when the facade has no ratio), its top at 0.85 of the floor.
+struct FaceWindows {
+    std::vector<std::array<ViewPoint, 2>> mullions;   // bottom edge, floor height above it
+    std::vector<std::array<ViewPoint, 4>> panes;      // lower left, upper left, upper right, lower right
+};
+// No windows on a face narrower than 5 view units.
+FaceWindows faceWindows(const IsometricBox& box, BoxFace face, double glassRatio);
+
 }  // namespace haldrix

@@ -8,13 +8,9 @@ namespace haldrix {
 
 void QtShellServices::endProgram()
 {
-    QCoreApplication::quit();
-}
-
-void QtShellServices::restoreSaveDialogPointer()
-{
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+    QCoreApplication::exit(0);
 }
 
 void QtShellServices::beep()

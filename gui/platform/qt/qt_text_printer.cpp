@@ -37,26 +37,37 @@ PrintOutcome QtTextPrinter::printText(const std::string& text, const std::string
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromLatin1(documentName.c_str()));
+    const std::optional<PrintOutcome> outcome =
+        choosePrintTarget(printer, files_, printerInstalled_(), documentName, "page", QApplication::activeWindow());
+    if (!outcome)
+        return {PrintOutcome::Status::Cancelled, {}};
+    const std::string failure = renderText(printer, text, pointSize);
+    if (!failure.empty())
+        return {PrintOutcome::Status::Failed, failure};
+    return *outcome;
+}
+
+std::optional<PrintOutcome> choosePrintTarget(QPrinter& printer, FileChooser& files, bool printerInstalled,
+                                              const std::string& documentName, const std::string& what,
+                                              QWidget* parent)
+{
     PrintOutcome outcome;
-    if (printerInstalled_()) {
-        QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (printerInstalled) {
+        QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted)
-            return {PrintOutcome::Status::Cancelled, {}};
+            return std::nullopt;
     } else {
         FileRequest request;
-        request.title = "No printer installed: save the page as a PDF file";
+        request.title = "No printer installed: save the " + what + " as a PDF file";
         request.suggestedName = documentName + ".pdf";
         request.pattern = "*.pdf";
-        const std::optional<std::string> path = files_.chooseFile(request);
+        const std::optional<std::string> path = files.chooseFile(request);
         if (!path)
-            return {PrintOutcome::Status::Cancelled, {}};
+            return std::nullopt;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(*path));
         outcome.detail = *path;
     }
-    const std::string failure = renderText(printer, text, pointSize);
-    if (!failure.empty())
-        return {PrintOutcome::Status::Failed, failure};
     return outcome;
 }
 

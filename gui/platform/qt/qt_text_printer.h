@@ -3,9 +3,11 @@
 #include "platform/text_printer.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QPrinter;
+class QWidget;
 
 namespace haldrix {
 
@@ -26,6 +28,13 @@ private:
     FileChooser& files_;
     PrinterCheck printerInstalled_;
 };
+
+// Sets `printer` up for one print: the print dialog when `printerInstalled`, else a PDF file
+// asked of `files` (its chooser titled for the `what` printed: "page", "drawing"). No value when
+// the user cancelled; else the outcome so far, its detail the PDF file when there is one.
+std::optional<PrintOutcome> choosePrintTarget(QPrinter& printer, FileChooser& files, bool printerInstalled,
+                                              const std::string& documentName, const std::string& what,
+                                              QWidget* parent);
 
 // Prints `text` on `printer` (set up by the caller) in a fixed-pitch font: a form-feed line
 // starts a new page, and a line too long for the page width is cut at its edge. The page turns

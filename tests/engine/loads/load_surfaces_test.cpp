@@ -165,7 +165,9 @@ TEST_F(SurfaceHours, NightSolAirOfWallsAndRoofs)
 TEST_F(SurfaceHours, WindowsByIncidence)
 {
     // A south window without shading: no direct gain at a grazing sun, the full SHGC when the sun
-    // is nearly normal to the glass.
+    // is nearly normal to the glass; sky and ground light at the hemispherical mean. The solar
+    // heat gain coefficient holds the absorbed solar that flows inward: nothing is added to it,
+    // and the glass sum holds the conduction alone.
     Project p;
     Zone z = box(400.0f, 100.0f, 0.5f);
     z.surfaces[0].glass = 40.0f;
@@ -185,7 +187,10 @@ TEST_F(SurfaceHours, WindowsByIncidence)
             K = 1.0f;
         else if (s.c > 0.05f)
             K = ANGTR(std::acos(s.c) * 57.3f);
-        EXPECT_NEAR(state().ZQTRAN[1], (K * s.Id + s.If) * 40.0f * 0.6f, 0.05f) << c.altitude;
+        EXPECT_NEAR(state().ZQTRAN[1], (K * s.Id + 0.9279f * s.If) * 40.0f * 0.6f, 0.05f) << c.altitude;
+        EXPECT_EQ(state().ZQWSOL[1], state().ZQTRAN[1]);
+        const float Ug = 1.0f / (1.0f / 0.5f - 0.146f + state().ROUTG);
+        EXPECT_NEAR(state().ZQGLAS[1], Ug * 40.0f * (50.0f - state().TZONE[1]), 0.01f) << c.altitude;
         if (c.altitude == 5.0f) {
             EXPECT_LE(s.c, 0.05f);
         }
@@ -193,6 +198,20 @@ TEST_F(SurfaceHours, WindowsByIncidence)
             EXPECT_GT(s.c, 0.73f);
         }
     }
+}
+
+// Light from the whole sky passes a window at the mean of the beam's angular factor over the
+// hemisphere, each direction weighted by the cosine it strikes the glass at.
+TEST(WindowGlass, DiffuseFactorIsTheHemisphericalMeanOfTheBeamFactor)
+{
+    constexpr int kSteps = 20000;
+    double mean = 0.0;
+    for (int k = 0; k < kSteps; ++k) {
+        const double theta = (k + 0.5) * (std::acos(-1.0) / 2.0) / kSteps;
+        mean += 2.0 * directAngularFactor(static_cast<float>(std::cos(theta))) * std::cos(theta) * std::sin(theta);
+    }
+    mean *= (std::acos(-1.0) / 2.0) / kSteps;
+    EXPECT_NEAR(kDiffuseAngularFactor, mean, 1e-4);
 }
 
 }  // namespace

@@ -433,6 +433,20 @@ inline RealYear realYearFromTmy3(const std::string& path)
     return year;
 }
 
+// The project's site and monthly weather statistics from a real year.
+inline void takeClimate(Project& p, const RealYear& year, float latitude, float longitude, float meridian)
+{
+    p.tavg = year.tavg;
+    p.tmax = year.tmax;
+    p.tmxsd = year.tmxsd;
+    p.dpavg = year.dpavg;
+    p.solar = year.solar;
+    p.wind = year.wind;
+    p.latitude = latitude;
+    p.longitude = longitude;
+    p.meridian = meridian;
+}
+
 }  // namespace tarv::projecttest
 
 namespace tarv::projecttest {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <numeric>
 
@@ -50,8 +51,8 @@ TEST(YearClose, SiteSourceEnergyAndEmissions)
     EXPECT_FLOAT_EQ(a.heatingEmission[1][1], 500.0f * 0.061f);
     EXPECT_FLOAT_EQ(b.heatingEmission[1][1], 500.0f * 0.061f * 0.9072f);
     // Costs: gas at $8 per MBtu, the bill with the electricity cost, per sq.ft. and per sq.m.
-    EXPECT_FLOAT_EQ(ip->loads.YGSCST, 4000.0f);
-    EXPECT_FLOAT_EQ(ip->loads.YBILL, 13000.0f);
+    EXPECT_FLOAT_EQ(a.gasCost, 4000.0f);
+    EXPECT_FLOAT_EQ(a.bill, 13000.0f);
     EXPECT_FLOAT_EQ(*a.billPerArea, 1.3f);
     EXPECT_NEAR(*b.billPerArea, 1.3f * 10.76391f, 1e-4f);
     EXPECT_FLOAT_EQ(a.lightsKwh, 70000.0f);
@@ -86,7 +87,7 @@ TEST(YearClose, LoadCategoriesAndTheirRemainder)
     s.PKHCMP[kVentilationSensible] = -40.0f;
     s.YHTLD = 200.0f;
     s.YHTCMP[kRoof] = -60.0f;
-    s.YHTCMP[kPeopleSensible] = 15.0f;  // no heating-peak value: shows 0
+    s.YHTCMP[kPeopleSensible] = 15.0f;  // no heating-peak value: its year shows all the same
     s.YCLLD = 150.0f;
     s.YCLCMP[kWindowSolar] = 100.0f;
     closeYearSummary(*run);
@@ -100,8 +101,13 @@ TEST(YearClose, LoadCategoriesAndTheirRemainder)
     EXPECT_NEAR(f.peakCoolingPercent[kWalls], -5.0f * 100.0f / 105.0f, 1e-3f);
     EXPECT_FLOAT_EQ(f.peakHeating[kMassStorage], 70.0f - 80.0f);
     EXPECT_NEAR(f.peakHeatingPercent[kRoof], -30.0f * 100.0f / 80.0f, 1e-3f);
-    EXPECT_EQ(f.annualHeating[kPeopleSensible], 0.0f);
-    EXPECT_EQ(f.annualHeatingPercent[kPeopleSensible], 0.0f);
+    EXPECT_FLOAT_EQ(f.annualHeating[kPeopleSensible], 15.0f);
+    EXPECT_NEAR(f.annualHeatingPercent[kPeopleSensible], 15.0f * 100.0f / 215.0f, 1e-3f);
+    // The annual rows add up to the annual total.
+    float annual = 0.0f;
+    for (int k = 1; k <= kLoadCategories; ++k)
+        annual += f.annualHeating[k];
+    EXPECT_FLOAT_EQ(annual, f.annualHeatingTotal);
     EXPECT_FLOAT_EQ(f.annualHeating[kRoof], -60.0f);
     EXPECT_FLOAT_EQ(f.annualCooling[kMassStorage], 50.0f);
     EXPECT_FLOAT_EQ(f.annualHeatingTotal, -200.0f);
@@ -179,12 +185,13 @@ TEST(YearClose, ZoneDesignPerFloorAndFirstCosts)
         const ZoneDesignFigures& z = run->yearEnd.zones;
         const float kw = si ? 0.2930711f : 1.0f;
         EXPECT_NEAR(z.floorArea[1], si ? 1000.0f * 0.0929f : 1000.0f, 1e-3f) << units;
-        EXPECT_NEAR(s.PKCLG[1], 12.0f * kw, 1e-4f) << units;
-        EXPECT_NEAR(s.PKHTG[1], -10.0f * kw, 1e-4f) << units;
+        EXPECT_NEAR(z.coolingLoad[1], 12.0f * kw, 1e-4f) << units;
+        EXPECT_NEAR(z.heatingLoad[1], -10.0f * kw, 1e-4f) << units;
+        EXPECT_NEAR(z.heatingSupplyAir[1], si ? 300.0f * 0.4719f : 300.0f, 1e-3f) << units;
         EXPECT_FLOAT_EQ(z.tons[1], 1.0f);
         EXPECT_NEAR(z.electricHeating[1], 10.0f / 3.413f, 1e-4f);
         EXPECT_NEAR(z.hotWaterFlow[1], si ? 0.0631f : 1.0f, 1e-5f);
-        EXPECT_NEAR(s.CFMMAX[1], si ? 500.0f * 0.4719f : 500.0f, 1e-3f);
+        EXPECT_NEAR(z.supplyAir[1], si ? 500.0f * 0.4719f : 500.0f, 1e-3f);
         EXPECT_NEAR(*z.airChanges[1], 500.0f * 60.0f * 3.0f / 27000.0f, 1e-4f);
         EXPECT_FALSE(z.airChanges[2]) << units;
         EXPECT_NEAR(z.cooling, 36.0f * kw, 1e-3f);
@@ -194,9 +201,43 @@ TEST(YearClose, ZoneDesignPerFloorAndFirstCosts)
         EXPECT_NEAR(*z.airChangesTotal, 1500.0f * 60.0f / 27000.0f, 1e-4f);
         EXPECT_FLOAT_EQ(z.economizerHours, 120.0f);
         // First costs in dollars in every run: the HVAC cost counts 3 tons.
-        EXPECT_FLOAT_EQ(s.BHVCST, 3000.0f);
-        EXPECT_FLOAT_EQ(s.BMTCST, 150.0f);
-        EXPECT_FLOAT_EQ(s.BLTCST, 6000.0f);
+        EXPECT_FLOAT_EQ(z.hvacCost, 3000.0f);
+        EXPECT_FLOAT_EQ(z.maintenanceCost, 150.0f);
+        EXPECT_FLOAT_EQ(z.lightingCost, 6000.0f);
+        // The load state keeps its own units.
+        EXPECT_EQ(s.PKCLG[1], 36000.0f);
+        EXPECT_EQ(s.PKHTG[1], -30000.0f);
+        EXPECT_EQ(s.HTGCFM[1], 900.0f);
+        EXPECT_EQ(s.CFMMAX[1], 1200.0f);
+    }
+}
+
+// Every closing step reads the year's values and leaves them as they were: a value of the load
+// state has one unit whenever it is read.
+TEST(YearClose, LeavesTheLoadStateAsItIs)
+{
+    for (const char* units : {"IP", "SI"}) {
+        auto run = yearOfSums(units);
+        LOADSV& s = run->loads;
+        run->bldg.NZONE = 1;
+        run->bldg.ZMULT[1] = 2;
+        s.PKCLG[1] = 24000.0f;
+        s.PKHTG[1] = -12000.0f;
+        s.CFMMAX[1] = 800.0f;
+        s.PKCLLD = 50000.0f;
+        s.PKHTLD = -40000.0f;
+        s.YHTCMP[kRoof] = -30.0f;
+        s.PKDGSS[12] = 40.0f;
+        s.SEASPR[12][1][3] = 25.0f;
+        const auto before = std::make_unique<LOADSV>(s);
+        closeYearSummary(*run);
+        closeZoneDesign(*run);
+        closePeakDays(*run);
+        closeSeasonProfiles(*run);
+        closeLifeCycleCosts(*run);
+        EXPECT_EQ(std::memcmp(before.get(), &s, sizeof(LOADSV)), 0) << units;
+        EXPECT_NEAR(run->yearEnd.peakDays.summerGas[12], run->runctl.isSI() ? 40.0f * 1.055056f : 40.0f, 1e-4f);
+        EXPECT_NEAR(run->yearEnd.seasons.profile[12][1][3], run->runctl.isSI() ? 25.0f * 0.2930711f : 25.0f, 1e-5f);
     }
 }
 
@@ -231,12 +272,13 @@ TEST(YearClose, LifeCycleCostsEscalateToTheConstructionYear)
         run->econ.DISCR = 0.05f;
         run->econ.ELIFE = 20.0f;
         LOADSV& s = run->loads;
-        s.BLTCST = 2000.0f;
-        s.BHVCST = 3000.0f;
-        s.BMTCST = 100.0f;
+        ZoneDesignFigures& zones = run->yearEnd.zones;
+        zones.lightingCost = 2000.0f;
+        zones.hvacCost = 3000.0f;
+        zones.maintenanceCost = 100.0f;
         s.WALCST = 4000.0f;
         s.WINCST = 5000.0f;
-        s.YGSCST = 1000.0f;
+        run->yearEnd.summary.gasCost = 1000.0f;
         closeLifeCycleCosts(*run);
         const LifeCycleFigures& f = run->yearEnd.costs;
         EXPECT_NEAR(f.construction, 100000.0f * c.factor, 1.0f) << c.yearsAhead;

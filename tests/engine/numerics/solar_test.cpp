@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "noaa_sun.h"
 #include "numerics/solar.h"
 
 namespace tarv {
@@ -182,6 +183,48 @@ TEST(Solar, HourBoundaries)
     EXPECT_EQ(hour.NIGHT, 1);
     sunHourlyStep(site, day, 7, hour);
     EXPECT_EQ(hour.NIGHT, 0);
+}
+
+// A recorded hour's radiation is the total of the hour that ends at the clock hour: its sun is
+// the one at the middle of the hour, or of the hour's sunlit part at sunrise and sunset.
+TEST(Solar, RecordedHoursSeeTheSunOfTheirMiddle)
+{
+    const double lat = 39.74, lon = 104.99, meridian = 105.0;  // Denver
+    const SunSite site = makeSunSite(static_cast<float>(lat), static_cast<float>(lon), static_cast<float>(meridian));
+    const int dayOfYear = 100;
+    SunDay day;
+    sunDailyStep(site, dayOfYear, day);
+    for (int ih = 8; ih <= 17; ++ih) {
+        WXHOUR hour;
+        sunHourlyStep(site, day, ih, hour, HourSun::kMiddleOfSunlitPart);
+        const noaa::SunPosition middle = noaa::sunAt(dayOfYear, ih - 0.5, lat, lon, meridian);
+        EXPECT_EQ(hour.NIGHT, 0) << ih;
+        EXPECT_NEAR(hour.SUNALT, middle.altitude, 1.0) << ih;
+        EXPECT_NEAR(hour.SUNAZM, middle.azimuth, 2.0) << ih;
+    }
+
+    // The hour holding sunrise sees the sun half-way between sunrise and its end; the hour
+    // holding sunset is a daytime hour, with the sun half-way between its start and sunset.
+    const int sunriseHour = static_cast<int>(std::ceil(day.sunriseLocal));
+    const int sunsetHour = static_cast<int>(std::ceil(day.sunsetLocal));
+    WXHOUR rise;
+    sunHourlyStep(site, day, sunriseHour, rise, HourSun::kMiddleOfSunlitPart);
+    EXPECT_NEAR(rise.SUNALT,
+                noaa::sunAt(dayOfYear, (day.sunriseLocal + sunriseHour) / 2.0, lat, lon, meridian).altitude, 1.0);
+    WXHOUR set;
+    sunHourlyStep(site, day, sunsetHour, set);
+    EXPECT_EQ(set.NIGHT, 1);
+    sunHourlyStep(site, day, sunsetHour, set, HourSun::kMiddleOfSunlitPart);
+    EXPECT_EQ(set.NIGHT, 0);
+    EXPECT_NEAR(set.SUNALT,
+                noaa::sunAt(dayOfYear, (sunsetHour - 1 + day.sunsetLocal) / 2.0, lat, lon, meridian).altitude, 1.0);
+    sunHourlyStep(site, day, sunsetHour + 1, set, HourSun::kMiddleOfSunlitPart);
+    EXPECT_EQ(set.NIGHT, 1);
+
+    // Synthetic weather keeps the sun of the clock hour, at which its radiation is computed.
+    WXHOUR synthetic;
+    sunHourlyStep(site, day, 10, synthetic);
+    EXPECT_NEAR(synthetic.SUNALT, noaa::sunAt(dayOfYear, 10.0, lat, lon, meridian).altitude, 1.0);
 }
 
 TEST(Solar, MonthMeanClearness)

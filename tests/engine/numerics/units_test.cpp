@@ -28,5 +28,14 @@ TEST(Units, ConversionsToReportSiUnits)
     EXPECT_NEAR(1.0f / kSquareMetresPerSquareFoot, 10.7639f, 1e-4f);
 }
 
+// One kilowatt-hour is 3413 Btu, 3.413 kBtu and 0.003413 MBtu.
+TEST(Units, InchPoundFactorsAgree)
+{
+    EXPECT_FLOAT_EQ(kBtuPerKwh, kKbtuPerKwh * kBtuPerKbtu);
+    EXPECT_FLOAT_EQ(kSiteMBtuPerKwh, kBtuPerKwh / kBtuPerMbtu);
+    EXPECT_FLOAT_EQ(kBtuPerMbtu, kBtuPerKbtu * kKbtuPerMbtu);
+    EXPECT_FLOAT_EQ(kMbtuPerBtu * kBtuPerMbtu, 1.0f);
+}
+
 }  // namespace
 }  // namespace tarv

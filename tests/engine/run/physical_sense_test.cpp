@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace tarv {
 namespace {
@@ -39,27 +40,24 @@ RealYear sandPoint() { return realYearFromTmy3(testsupport::realDataFile("703165
 struct Variant {
     float wallLag = 2.0f, wallDecrement = 0.8f, roofLag = 1.0f, roofDecrement = 0.9f, mass = 5.0f;
     float glass = 90.0f;
-    float heatingSetPoint = 70.0f;
+    float heatingSetPoint = 70.0f, coolingSetPoint = 74.0f;
+    float nightHeatingSetPoint = 0.0f;  // from 10 p.m. to 6 a.m. when not 0
+    std::string southShading = "N0. N0. N0.";
 };
 
 Project oneZoneBuilding(const Variant& v, const RealYear& year)
 {
     Project p;
-    p.tavg = year.tavg;
-    p.tmax = year.tmax;
-    p.tmxsd = year.tmxsd;
-    p.dpavg = year.dpavg;
-    p.solar = year.solar;
-    p.wind = year.wind;
-    p.latitude = 55.3f;
-    p.longitude = 160.5f;
-    p.meridian = 135.0f;
+    takeClimate(p, year, 55.3f, 160.5f, 135.0f);
     p.elevation = 23.0f;
     p.walls = {WallAssembly{6, 0.08f, 0.7f, v.wallLag, v.wallDecrement},
                WallAssembly{1, 0.05f, 0.7f, v.roofLag, v.roofDecrement}};
     p.windows = {WindowAssembly{1, 0.45f, 0.5f, 0.84f, 0.6f}};
     p.profiles[7] = constantHours(v.heatingSetPoint);
-    p.profiles[6] = constantHours(74.0f);
+    if (v.nightHeatingSetPoint != 0.0f)
+        for (int h : {22, 23, 24, 1, 2, 3, 4, 5, 6})
+            p.profiles[7][static_cast<std::size_t>(h - 1)] = v.nightHeatingSetPoint;
+    p.profiles[6] = constantHours(v.coolingSetPoint);
     Zone z = box(900.0f, 300.0f, 0.4f);
     z.mass = v.mass;
     z.people = 5.0f;
@@ -67,6 +65,7 @@ Project oneZoneBuilding(const Variant& v, const RealYear& year)
     z.receptaclesPerArea = 1.5f;
     z.outdoorAir = "CP15";
     z.surfaces[0].glass = v.glass;  // south
+    z.surfaces[0].shading = v.southShading;
     z.surfaces[1].glass = v.glass / 3.0f;
     z.surfaces[3].glass = v.glass / 3.0f;
     z.surfaces.push_back(roofOf(900.0f));
@@ -101,8 +100,32 @@ TEST(PhysicalSense, HeavyweightBuildingHasSmallerPeaks)
     ASSERT_GT(l.heating, 0.0);
     EXPECT_LT(h.heatingPeak, l.heatingPeak);
     EXPECT_LT(h.coolingPeak, l.coolingPeak);
-    EXPECT_LE(h.heating, l.heating * 1.05);
-    EXPECT_LE(h.cooling, l.cooling * 1.05);
+    // The mass stores the sunny hours' heat for the nights.
+    EXPECT_LT(h.heating, l.heating);
+    EXPECT_LT(h.cooling, l.cooling);
+}
+
+// A night setback lowers the year's heating; an overhang over the south glass lowers its cooling;
+// a dead band twice as wide lowers both.
+TEST(PhysicalSense, SetbackOverhangAndDeadBand)
+{
+    Variant base;
+    Variant setback;
+    setback.nightHeatingSetPoint = 60.0f;
+    Variant overhang;
+    overhang.southShading = "T.8 N0. N0.";
+    Variant wide;
+    wide.heatingSetPoint = 68.0f;
+    wide.coolingSetPoint = 76.0f;
+    const YearLoads b = simulateYear(base, "band");
+    const YearLoads s = simulateYear(setback, "setback");
+    const YearLoads o = simulateYear(overhang, "overhang");
+    const YearLoads w = simulateYear(wide, "wide");
+    ASSERT_GT(b.cooling, 0.0);
+    EXPECT_LT(s.heating, b.heating);
+    EXPECT_LT(o.cooling, b.cooling);
+    EXPECT_LT(w.heating, b.heating);
+    EXPECT_LT(w.cooling, b.cooling);
 }
 
 TEST(PhysicalSense, WindowsAndSetPoints)
@@ -117,6 +140,64 @@ TEST(PhysicalSense, WindowsAndSetPoints)
     const YearLoads s = simulateYear(warmer, "warmer");
     EXPECT_LT(w.cooling, b.cooling);
     EXPECT_GT(s.heating, b.heating);
+}
+
+// A box with large south glass held at 70 degF through a cold sunny year (synthetic weather from
+// monthly statistics like Denver's): its design heating, the heating load without the gains of
+// the hour, is at least its peak hourly heating load (without outdoor air) and at most the largest heat its envelope and
+// infiltration lose at the set point in any hour. Subtracting gains the load never held would
+// make it larger than any loss.
+struct DesignHeating {
+    double peakLoad = 0.0, largestLoss = 0.0;
+};
+
+void trackHeating(const RunState& run, void* context)
+{
+    DesignHeating& d = *static_cast<DesignHeating*>(context);
+    const LOADSV& s = run.loads;
+    if (s.ZHOUR[1].L < 0.0f)  // the zone's own load, without its outdoor air
+        d.peakLoad = std::max(d.peakLoad, -static_cast<double>(s.ZHOUR[1].Q));
+    const double Uw = 1.0 / (1.0 / 0.08 - 0.17 + s.ROUTO);
+    const double Ur = 1.0 / (1.0 / 0.05 - 0.196 + s.ROUTO - 0.68 + 0.61);  // upward flow
+    const double Ug = 1.0 / (1.0 / 0.45 - 0.146 + s.ROUTG);
+    const double glass = 300.0;  // 180 ft2 south, 60 east, 60 west
+    const double ua = Uw * (1200.0 - glass) + Ug * glass + Ur * 900.0 + 1.08 * s.ZHOUR[1].CFMi;
+    d.largestLoss = std::max(d.largestLoss, ua * (70.0 - run.wxhour.DB) + Ur * 900.0 * 7.0);  // roof sky 7 degF
+}
+
+TEST(PhysicalSense, DesignHeatingOfASunnyBox)
+{
+    Project p;
+    const float mean[12] = {29.2f, 33.2f, 39.6f, 47.6f, 57.2f, 66.9f, 73.5f, 71.4f, 62.3f, 51.0f, 37.6f, 30.0f};
+    const float high[12] = {43.2f, 46.6f, 52.2f, 61.0f, 70.7f, 81.6f, 88.0f, 85.8f, 77.5f, 66.0f, 52.2f, 44.1f};
+    const float dew[12] = {15, 16, 19, 25, 35, 44, 49, 48, 39, 28, 20, 15};
+    const float solar[12] = {760, 1020, 1400, 1790, 2030, 2260, 2200, 1980, 1650, 1250, 850, 680};
+    for (std::size_t m = 0; m < 12; ++m) {
+        p.tavg[m] = mean[m];
+        p.tmax[m] = high[m];
+        p.tmxsd[m] = 8.0f;
+        p.dpavg[m] = dew[m];
+        p.solar[m] = solar[m];
+    }
+    p.latitude = 39.7f;
+    p.longitude = 105.0f;
+    p.meridian = 105.0f;
+    p.elevation = 5300.0f;
+    Variant v;
+    v.glass = 180.0f;
+    const RealYear none;
+    Project box = oneZoneBuilding(v, none);
+    p.walls = box.walls;
+    p.windows = box.windows;
+    p.profiles = box.profiles;
+    p.zones = box.zones;
+    LoadRun t("design-heating");
+    DesignHeating d;
+    t.simulate(engineInput(p), runParameters(3, 0), HourObserver{trackHeating, &d});
+    ASSERT_EQ(t.run->bldg.NERR, 0) << t.read("Monitor.txt");
+    const double design = -t.run->loads.HTGDES[1];
+    EXPECT_GE(design, d.peakLoad);
+    EXPECT_LE(design, 1.05 * d.largestLoss) << "peak load " << d.peakLoad;
 }
 
 }  // namespace

@@ -108,5 +108,98 @@ TEST(SteadyState, LightInternalMassSettles)
     EXPECT_NEAR(last.load, expected, kTolerance * std::fabs(expected));
 }
 
+// The same box with a roof, a window and 200 W of equipment inside, at a constant 14 degF in calm
+// air without sun: each heat flow counts once, so the box settles where the gain equals its
+// conductances times the difference to the outdoor air.
+struct GainBox {
+    static constexpr float kOutdoor = 14.0f;
+    static constexpr float kGain = 0.2f * 3413.0f;  // Btu/h
+    static constexpr float kGlass = 40.0f;
+
+    // The heat the box loses at zone temperature t (Btu/h): walls and glass at their films in
+    // calm air, the roof to the air 7 degF below the outdoor air with the inside film of upward
+    // flow, infiltration at 0.25 + 0.00833 |outdoor - t| times the set air changes.
+    static double loss(double t)
+    {
+        const double Uw = 1.0 / (1.0 / 0.1 - 0.17 + 1.0 / 1.45);
+        const double Ug = 1.0 / (1.0 / 0.5 - 0.146 + 1.0 / 1.9);
+        const double Ur = 1.0 / (1.0 / 0.05 - 0.196 + 1.0 / 1.45 - 0.68 + 0.61);
+        const double airChanges = (0.25 + 0.00833 * std::fabs(kOutdoor - t)) * kFloorArea * 10.0 * kAirChanges / 60.0;
+        return (Uw * (4.0 * kWallArea - kGlass) + Ug * kGlass + 1.08 * airChanges) * (t - kOutdoor) +
+               Ur * kFloorArea * (t - (kOutdoor - 7.0));
+    }
+
+    // The temperature at which the loss equals the gain.
+    static double settled()
+    {
+        double low = kOutdoor, high = kOutdoor + 50.0;
+        for (int k = 0; k < 60; ++k)
+            (loss((low + high) / 2.0) < kGain ? low : high) = (low + high) / 2.0;
+        return (low + high) / 2.0;
+    }
+
+    static Project project(float heating, float cooling)
+    {
+        Project p = constantClimate();
+        p.tavg.fill(kOutdoor);
+        p.tmax.fill(kOutdoor);
+        p.walls.push_back(WallAssembly{1, 0.05f, 0.7f, 3.0f, 0.6f});
+        p.profiles[4] = constantHours(1.0f);
+        p.profiles[6] = constantHours(cooling);
+        p.profiles[7] = constantHours(heating);
+        Zone z = box(kFloorArea, kWallArea, kAirChanges);
+        z.receptaclesPerArea = 0.2f * 1000.0f / kFloorArea;
+        z.surfaces[0].glass = kGlass;
+        z.surfaces.push_back(roofOf(kFloorArea));
+        p.zones.push_back(z);
+        return p;
+    }
+};
+
+LastHour settleAt14(const Project& p, int runType, const char* name)
+{
+    LoadRun t(name);
+    t.write("Kcalc$.tmy",
+            customWeather(31, [](int, int) { return CustomHour{GainBox::kOutdoor, 5.0f, 0.0f, 0.0f}; }));
+    LastHour last;
+    t.simulate(engineInput(p), runParameters(runType, 3, 1, 31), HourObserver{keepLastHour, &last});
+    EXPECT_EQ(t.run->bldg.NERR, 0) << t.read("Monitor.txt");
+    return last;
+}
+
+TEST(SteadyState, PassiveBoxSettlesWhereItsGainMeetsItsConductances)
+{
+    const double settled = GainBox::settled();  // 2.5 degF above the outdoor air
+    ASSERT_GT(settled - GainBox::kOutdoor, 2.0);
+    const LastHour last = settleAt14(GainBox::project(70.0f, 76.0f), 4, "steady-passive");
+    EXPECT_NEAR(last.zone, settled, 0.1);
+    EXPECT_EQ(last.load, 0.0f);
+}
+
+// Set points around the settled temperature leave the box without load; set points above or
+// below it hold the box there against a load of the heat flows at the set point.
+TEST(SteadyState, LoadIsTheBalanceAtTheSetPoint)
+{
+    const auto settled = static_cast<float>(GainBox::settled());
+    struct Case {
+        const char* name;
+        float heating, cooling;
+        float zone;
+    };
+    const float whole = std::round(settled);  // set points are whole degrees
+    const Case cases[] = {{"steady-band", whole - 3.0f, whole + 3.0f, settled},
+                          {"steady-heat", whole + 5.0f, whole + 10.0f, whole + 5.0f},
+                          {"steady-cool", whole - 10.0f, whole - 2.0f, whole - 2.0f}};
+    for (const Case& c : cases) {
+        const LastHour last = settleAt14(GainBox::project(c.heating, c.cooling), 3, c.name);
+        const double expected = GainBox::kGain - GainBox::loss(c.zone);
+        EXPECT_NEAR(last.zone, c.zone, 0.1) << c.name;
+        EXPECT_NEAR(last.load, expected, 2.0 + 1e-3 * std::fabs(expected)) << c.name;
+        if (c.heating < settled && settled < c.cooling) {
+            EXPECT_EQ(last.load, 0.0f) << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarv

@@ -19,14 +19,15 @@ class ZoneLimits : public loadtest::LoadHours {};
 TEST_F(ZoneLimits, NoDesignEstimateRunsAtFullShare)
 {
     Project p;
+    p.profiles[6] = constantHours(60.0f);  // the zone starts at 72 degF: it needs cooling
+    p.profiles[7] = constantHours(50.0f);
     Zone z = box(400.0f, 100.0f, 0.3f);
     z.outdoorAir = "CS.1";  // 40 cfm
     p.zones.push_back(z);
     setUpProject(p);
     ASSERT_EQ(state().SCLMAX[1], 0.0f);
     nightWeather(run().wxhour, 100.0f, 14);
-    for (int h = 0; h < 3; ++h)
-        hour();
+    hour();
     EXPECT_GT(state().ZHOUR[1].Q0, 0.0f);
     EXPECT_FLOAT_EQ(state().VENCFM[1], 40.0f);
     EXPECT_TRUE(firstNonFinite(state()).empty()) << firstNonFinite(state());
@@ -54,8 +55,8 @@ TEST_F(ZoneLimits, LatentPeakKeepsTheSensibleDesign)
     EXPECT_EQ(s.HRCLLD, 2000.0f);
 }
 
-// Natural ventilation with the outdoor air at the balance temperature: the flow that would explain
-// the temperature reached has no value, so the flow stays as computed.
+// Natural ventilation with the outdoor air at the balance temperature: the zone takes that
+// temperature, however far from its start, with the flow as computed.
 TEST_F(ZoneLimits, VentilationAtTheBalanceTemperature)
 {
     Project p;
@@ -68,11 +69,11 @@ TEST_F(ZoneLimits, VentilationAtTheBalanceTemperature)
     hour();
     LOADSV& s = state();
     ZoneHour& zh = s.ZHOUR[1];
-    zh.Told = 50.0f;  // 20 degF below: the zone can reach only 54 degF this hour
+    zh.Told = 50.0f;  // 20 degF below
     zh.Tbal = 70.0f;
     s.TZONE[1] = 50.0f;
     zoneVentilation(run(), 1);
-    EXPECT_FLOAT_EQ(s.TZONE[1], 54.0f);
+    EXPECT_FLOAT_EQ(s.TZONE[1], 70.0f);
     EXPECT_FLOAT_EQ(s.VENCFM[1], s.FINF * 400.0f);
     EXPECT_EQ(zh.freeCooling, 1);
 }

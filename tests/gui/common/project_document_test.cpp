@@ -67,14 +67,14 @@ TEST(ProjectDocument, NewProjectAndAReadProjectChangeEveryGroup)
     model->appPath = app.path();
     ProjectDocument document(std::move(model));
     ChangeLog log(document);
-    ASSERT_TRUE(document.readProjectFile(app.file("small.inp"))) << services.lastShown();
+    ASSERT_TRUE(document.openProject(ProjectSource::File, app.file("small.inp"))) << services.lastShown();
     EXPECT_EQ(document.model().zoning.zoneCount, 2);
-    EXPECT_EQ(document.model().session.projectFromFile, 1);
+    EXPECT_TRUE(document.model().session.projectFromFile);
     // A file that cannot be read is shown and changes nothing.
-    EXPECT_FALSE(document.readProjectFile(app.file("missing.inp")));
+    EXPECT_FALSE(document.openProject(ProjectSource::File, app.file("missing.inp")));
     EXPECT_EQ(services.messages.shown.size(), 1u);
     document.newProject();
-    EXPECT_EQ(document.model().session.projectFromFile, 0);
+    EXPECT_FALSE(document.model().session.projectFromFile);
     EXPECT_EQ(document.model().identity.projectFilePath, "NewProject.inp");
     EXPECT_EQ(log.changes, (std::vector<ProjectGroups>{wholeProject, wholeProject}));
 }

@@ -255,7 +255,7 @@ TEST(EconomicsDefaults, TheEngineReadsTheValuesAsTyped)
         m.economy.demandStepCount = 2;
         m.economy.demandSteps[1] = {"100", "5.5"};
         m.economy.demandSteps[2] = {"200", "6.25"};
-        const std::vector<double> read = engineEconomics(WriteEngineInput(m, ".5").path);
+        const std::vector<double> read = engineEconomics(WriteEngineInput(m, ".5"));
         ASSERT_EQ(read.size(), c.read.size()) << c.units;
         for (std::size_t i = 0; i < read.size(); ++i)
             EXPECT_NEAR(read[i], c.read[i], 1e-9) << "units " << c.units << ", value " << i;

@@ -185,7 +185,7 @@ TEST_F(NewProjectRoad, DefinedFromNothingSavedAndReadBack)
     auto readModel = std::make_unique<ProjectModel>();
     readModel->appPath = app.path();
     ProjectDocument reread(std::move(readModel));
-    ASSERT_TRUE(reread.readProjectFile(path)) << lastText();
+    ASSERT_TRUE(reread.openProject(ProjectSource::File, path)) << lastText();
     const ProjectModel& m = reread.model();
     EXPECT_EQ(m.identity.energyCode, EnergyCode::Ashrae901_2016);
     EXPECT_EQ(m.identity.buildingType, 26);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace haldrix::test {
 namespace {
 
@@ -34,6 +36,21 @@ TEST(HourlyForm, StartsTheSpreadsheetWithTheFileAsOneArgument)
     start->click();
     EXPECT_EQ(d.titles().back(), "EXCEL Access Error");
     EXPECT_EQ(d.services.messages.shown.back().icon, MessageIcon::Critical);
+}
+
+TEST(HourlyForm, WithoutASpreadsheetProgramItSaysWhatWasLookedFor)
+{
+    RunOutputs d;
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", d.app.file("temp").c_str(), 1);  // no program of any kind there
+    auto& hourly = d.context.forms().form<results::HourlyForm>();
+    hourly.showLauncher();
+    d.form("Hourly")->findChild<QRadioButton*>("HryDisplay_0")->click();
+    d.button("Hourly", "Action_0")->click();
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(d.titles(), std::vector<std::string>{"EXCEL Alert!"});
+    EXPECT_NE(d.services.lastShown().find("LibreOffice Calc"), std::string::npos) << d.services.lastShown();
+    EXPECT_TRUE(d.programs.starts.empty());
 }
 
 }  // namespace

@@ -79,24 +79,84 @@ TEST(SaveOutputDialog, AFailedSaveChangesNothing)
     EXPECT_TRUE(d.visible("saveoutform"));
 }
 
-TEST(SaveOutputDialog, SavingOnTheWayOutEndsTheProgram)
+TEST(SaveOutputDialog, SavingOnTheWayOutEndsTheProgramAndACancelledOneLeavesNoExitBehind)
 {
     RunOutputs d;
-    d.document.edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.exitPending = 1; });
-    results::SaveDialogSetup setup;
-    setup.runAnywayEnabled = true;
-    d.area.ShowSaveOutputDialog(setup);
+    results::SaveDialogSetup leaving;
+    leaving.runAnywayEnabled = true;
+    leaving.endsProgram = true;
+    d.area.ShowSaveOutputDialog(leaving);
     EXPECT_FALSE(d.button("saveoutform", "nosave")->isEnabled());
     d.typeName("saveoutform", "outputname", d.sets + "/last.ot1");
     EXPECT_TRUE(d.save().save());
     EXPECT_EQ(d.host.programEnds, 1);
 
-    // Cancel: nothing saved, the exit is off, the main menu comes back.
-    d.area.ShowSaveOutputDialog(setup);
-    d.button("saveoutform", "cancelbuttton")->click();
-    EXPECT_EQ(d.model().session.exitPending, 0);
-    EXPECT_EQ(d.model().session.outputSaved, 0);
-    EXPECT_TRUE(d.host.mainMenuVisible);
+    // Cancel, or the title bar's close: nothing saved, the exit is off, the main menu comes back.
+    for (bool titleBar : {false, true}) {
+        d.area.ShowSaveOutputDialog(leaving);
+        if (titleBar)
+            d.form("saveoutform")->close();
+        else
+            d.button("saveoutform", "cancelbuttton")->click();
+        EXPECT_FALSE(d.visible("saveoutform"));
+        EXPECT_FALSE(d.model().session.outputSaved);
+        EXPECT_TRUE(d.host.mainMenuVisible);
+        // A later save from a result form, with "Run Anyway" as that road has it, ends nothing.
+        results::SaveDialogSetup fromResults;
+        fromResults.runAnywayEnabled = true;
+        d.area.ShowSaveOutputDialog(fromResults);
+        EXPECT_TRUE(d.button("saveoutform", "nosave")->isEnabled());
+        d.typeName("saveoutform", "outputname", d.sets + (titleBar ? "/later2.ot1" : "/later1.ot1"));
+        EXPECT_TRUE(d.save().save());
+        EXPECT_EQ(d.host.programEnds, 1);
+    }
+}
+
+TEST(SaveOutputDialog, EveryResultFormsRoadAsksBeforeReplacingASet)
+{
+    // The Save Output button of each chart form and of the tabular viewer.
+    const struct {
+        const char* form;
+        const char* button;
+        void (*show)(results::ResultsArea&);
+    } roads[] = {
+        {"source", "save", [](results::ResultsArea& a) { a.ShowEnergyBreakdownGraph(); }},
+        {"peak", "save", [](results::ResultsArea& a) { a.ShowPeakHeatingGraph(); }},
+        {"monthly", "save", [](results::ResultsArea& a) { a.ShowUtilityCostGraph(); }},
+        {"tabular", "save_9", [](results::ResultsArea& a) { a.showTable(results::TableView::CostAnalysis); }},
+    };
+    RunOutputs d;
+    d.app.write("sets/taken.ot1", "an earlier set\r\n");
+    for (const auto& road : roads) {
+        road.show(d.area);
+        ASSERT_TRUE(d.visible(road.form)) << road.form << ": " << d.services.lastShown();
+        d.button(road.form, road.button)->click();
+        ASSERT_TRUE(d.visible("saveoutform")) << road.form;
+        d.save().browser().setFolder(QString::fromStdString(d.sets));
+        d.typeName("saveoutform", "outputname", "taken.ot1");
+        d.services.messages.shown.clear();
+        d.services.messages.answers = {MessageAnswer::No};
+        d.button("saveoutform", "okbutton")->click();
+        ASSERT_EQ(d.services.messages.shown.size(), 1u) << road.form;
+        EXPECT_EQ(d.services.messages.shown[0].title, "Save Output") << road.form;
+        EXPECT_EQ(d.app.read("sets/taken.ot1"), "an earlier set\r\n") << road.form;
+        d.button("saveoutform", "cancelbuttton")->click();
+        // The form's buttons work again once the dialog has gone.
+        EXPECT_TRUE(d.button(road.form, road.button)->isEnabled()) << road.form;
+        d.form(road.form)->hide();
+    }
+}
+
+TEST(SaveOutputDialog, NothingIsSavedIntoTheSampleFolder)
+{
+    RunOutputs d;
+    fs::create_directories(d.app.file("sample"));
+    d.area.showSaveDialogFromResults();
+    d.typeName("saveoutform", "outputname", d.app.file("sample/mine.ot1"));
+    EXPECT_FALSE(d.save().save());
+    EXPECT_NE(d.services.lastShown().find("templates"), std::string::npos) << d.services.lastShown();
+    EXPECT_FALSE(fs::exists(d.app.file("sample/mine.ot1")));
+    EXPECT_TRUE(d.visible("saveoutform"));
 }
 
 TEST(SelectViewDialog, RetrievesASetAndKeepsTheProjectsOwnCodeAndType)

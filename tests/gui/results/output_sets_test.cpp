@@ -60,37 +60,46 @@ struct SetApp : ResultsApp {
     }
 };
 
-TEST(OutputSets, TheSaveDialogOffersANameBesideTheProjectElseTheLastSet)
+TEST(OutputSets, TheSaveDialogOffersANameAfterTheProjectElseTheLastSet)
 {
     struct Case {
-        const char* prompt;
+        bool fromFile;
+        const char* project;
         const char* saved;
         const char* offered;
     };
     const Case cases[] = {
-        {"/runs/clinic.inp", results::outputNotSavedText, "/runs/clinic.ot1"},
-        {"/runs/clinic.inp", "/sets/last.ot4", "/runs/clinic.ot1"},
-        {"", "/sets/last.ot4", "/sets/last.ot4"},
-        {"ab", "", "New_Project.ot1"},
-        {"", results::outputNotSavedText, "New_Project.ot1"},
+        {true, "/runs/clinic.inp", results::outputNotSavedText, "clinic.ot1"},
+        {true, "/runs/clinic.inp", "/sets/last.ot4", "clinic.ot1"},
+        {false, "NewProject.inp", "/sets/last.ot4", "last.ot4"},
+        {false, "NewProject.inp", "", "New_Project.ot1"},
+        {false, "NewProject.inp", results::outputNotSavedText, "New_Project.ot1"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(results::defaultSaveName(c.prompt, c.saved), c.offered) << c.prompt << " " << c.saved;
+    ProjectModel m;
+    for (const Case& c : cases) {
+        m.session.projectFromFile = c.fromFile;
+        m.identity.projectFilePath = c.project;
+        EXPECT_EQ(results::defaultSaveName(m, c.saved), c.offered) << c.project << " " << c.saved;
+    }
 }
 
-TEST(OutputSets, TheDialogsOpenInTheProjectFolderOrTheApplicationFolder)
+TEST(OutputSets, TheDialogsOpenBesideTheProjectsOwnFileElseInTheProjectsFolder)
 {
     EXPECT_EQ(results::folderOf("/runs/clinic.inp"), "/runs");
     EXPECT_EQ(results::folderOf("/clinic.inp"), "/");
     EXPECT_EQ(results::folderOf("clinic.inp"), "");
+    test::TempAppFolder app;
     ProjectModel m;
-    m.appPath = "/app";
+    m.appPath = app.path();
     m.identity.projectFilePath = "/runs/clinic.inp";
-    EXPECT_EQ(results::outputFolder(m), "/app");
-    m.session.projectFromFile = 1;
+    EXPECT_EQ(results::outputFolder(m), app.file("projects"));
+    EXPECT_TRUE(std::filesystem::is_directory(app.file("projects")));
+    m.session.projectFromFile = true;
     EXPECT_EQ(results::outputFolder(m), "/runs");
-    m.identity.projectFilePath = "clinic.inp";
-    EXPECT_EQ(results::outputFolder(m), "/app");
+    // A sample's results never go beside the sample.
+    m.session.projectFromSample = true;
+    m.identity.projectFilePath = app.file("sample/Office-Miami.inp");
+    EXPECT_EQ(results::outputFolder(m), app.file("projects"));
 }
 
 TEST(OutputSets, SavesTwoOrFiveFilesAndReplacesTheWholeSet)

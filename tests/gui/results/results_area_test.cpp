@@ -11,6 +11,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 namespace haldrix::test {
@@ -31,7 +33,7 @@ TEST(ResultViews, TheBreakdownShowsTheEndUsesAndComparesTheIntensities)
     EXPECT_EQ(f.text("source", "proloc"), "Miami, Florida");
     EXPECT_EQ(f.text("source", "Label4_4"), " 300");
     EXPECT_EQ(f.text("source", "Label11"), "Output results not yet saved");
-    EXPECT_EQ(f.form("source")->windowTitle(), "Breakdown of Annual Energy:... Test Office, Miami, Florida  90.1-2016 (Latest Version)");
+    EXPECT_EQ(f.form("source")->windowTitle(), "Breakdown of Annual Energy:... Test Office, Miami, Florida  .. Energy Code= 90.1-2016 (Latest Version)");
 
     auto* breakdown = static_cast<results::BreakdownForm*>(f.form("source"));
     breakdown->showComparison();
@@ -41,6 +43,13 @@ TEST(ResultViews, TheBreakdownShowsTheEndUsesAndComparesTheIntensities)
     EXPECT_TRUE(comparison.contains("Congratulations!"));
     EXPECT_TRUE(f.form("EUI")->findChild<QLabel*>("Plus")->isVisibleTo(f.form("EUI")));
     EXPECT_FALSE(f.form("EUI")->findChild<QLabel*>("Minus")->isVisibleTo(f.form("EUI")));
+    // Beside the chart it explains, not over it, wherever the screen has room for both.
+    const QRect screen = f.form("source")->screen()->availableGeometry();
+    if (screen.width() >= f.form("EUI")->frameGeometry().width() + f.form("source")->minimumSizeHint().width()) {
+        EXPECT_FALSE(f.form("EUI")->frameGeometry().intersects(f.form("source")->frameGeometry()))
+        << "EUI " << f.form("EUI")->frameGeometry().x() << "+" << f.form("EUI")->frameGeometry().width()
+        << ", chart " << f.form("source")->frameGeometry().x() << "+" << f.form("source")->frameGeometry().width();
+    }
 
     f.button("source", "Command1")->click();  // nothing unsaved: straight to the main menu
     EXPECT_FALSE(f.visible("source"));
@@ -261,7 +270,6 @@ TEST(ResultsArea, TheTabularViewerLeadsToTheHourlyFilesTheChartsAndTheMainMenu)
     f.button("tabular", "Summary_8")->click();
     EXPECT_TRUE(f.visible("tabular"));
     EXPECT_TRUE(f.button("tabular", "Summary_8")->isEnabled());
-    EXPECT_EQ(f.model().session.msgBoxAnswer, "2");
     f.services.messages.answers = {MessageAnswer::No};
     f.button("tabular", "Summary_8")->click();
     EXPECT_FALSE(f.visible("tabular"));

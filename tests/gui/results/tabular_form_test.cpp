@@ -26,5 +26,37 @@ TEST(TabularForm, PrintingTellsWhatBecameOfWhatBecameOfThePage)
     EXPECT_EQ(d.titles().back(), "Print Error");
 }
 
+TEST(TabularForm, ItsButtonsFollowTheResultsOnShow)
+{
+    RunOutputs d;
+    d.area.showTable(results::TableView::CostAnalysis);
+    QPushButton* save = d.button("tabular", "save_9");
+    save->click();
+    EXPECT_FALSE(save->isEnabled());  // while its save dialog is open
+    d.typeName("saveoutform", "outputname", d.sets + "/trial.ot1");
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    EXPECT_TRUE(save->isEnabled());
+
+    // The comfort pages (after a passive run), then a table of a later run with heating and
+    // cooling: each shows every section button but its own.
+    const struct {
+        results::TableView view;
+        const char* own;
+    } shows[] = {
+        {results::TableView::SpaceComfort, "Summary_10"},
+        {results::TableView::MonthlySummary, "Summary_2"},
+        {results::TableView::ProjectData, "Summary_0"},
+    };
+    for (const auto& show : shows) {
+        d.area.showTable(show.view);
+        ASSERT_TRUE(d.visible("tabular")) << show.own << ": " << d.services.lastShown();
+        for (const char* button : {"Summary_0", "Summary_2", "Summary_5", "Summary_10"})
+            EXPECT_EQ(d.button("tabular", button)->isEnabled(), std::string(button) != show.own)
+                << button << " showing " << show.own;
+        EXPECT_TRUE(save->isEnabled()) << show.own;
+        EXPECT_TRUE(d.button("tabular", "Summary_8")->isEnabled()) << show.own;
+    }
+}
+
 }  // namespace
 }  // namespace haldrix::test

@@ -46,7 +46,7 @@ TEST(TabularViewer, ShowsEverySectionWithItsCaption)
     };
     for (const Case& c : cases) {
         ASSERT_EQ(v.viewer.showTable(c.view), TableOutcome::Shown) << c.caption << ": " << services.lastShown();
-        EXPECT_EQ(v.viewer.caption(), std::string(c.caption) + "90.1-2016 (Latest Version)");
+        EXPECT_EQ(v.viewer.caption(), std::string(c.caption) + "  .. Energy Code= 90.1-2016 (Latest Version)");
         EXPECT_EQ(v.viewer.text().compare(0, std::strlen(c.firstLine), c.firstLine), 0) << c.caption;
         EXPECT_EQ(v.viewer.text(), v.app.read(std::string("temp/") + c.scratch)) << c.caption;
     }
@@ -115,7 +115,7 @@ TEST(TabularViewer, FailuresKeepTheTextShown)
     for (TableView view : {TableView::ZoneData, TableView::MonthlySummary, TableView::WeatherSummary,
                            TableView::SpaceComfort}) {
         services.messages.shown.clear();
-        v.state.zonePagesReady = 0;
+        v.state.zonePagesReady = false;
         EXPECT_EQ(v.viewer.showTable(view), TableOutcome::NoSimulation);
         ASSERT_EQ(services.messages.shown.size(), 1u);
         EXPECT_EQ(services.messages.shown[0].title, "No Simulation Results");

@@ -24,6 +24,30 @@ TEST(MainMenuRules, EnergyCodeDisplayAndUnitsCaption)
     EXPECT_EQ(unitsCaption(m), "Project Units = SI");
 }
 
+TEST(MainMenuRules, TheExitDialogNamesOnlyAFileOfTheProjectsOwn)
+{
+    auto model = std::make_unique<ProjectModel>();
+    ProjectModel& m = *model;
+    m.identity.projectFilePath = "/home/user/office.inp";
+    const struct {
+        const char* name;
+        bool fromFile;
+        bool fromSample;
+        ExitPrompt prompt;
+    } cases[] = {
+        {"own file", true, false, {"Save input changes to:", "/home/user/office.inp ?"}},
+        {"sample", true, true, {"Do you want to save your input ?", ""}},
+        {"new project", false, false, {"Do you want to save your input ?", ""}},
+    };
+    for (const auto& c : cases) {
+        m.session.projectFromFile = c.fromFile;
+        m.session.projectFromSample = c.fromSample;
+        const ExitPrompt prompt = exitPrompt(m);
+        EXPECT_EQ(prompt.question, c.prompt.question) << c.name;
+        EXPECT_EQ(prompt.file, c.prompt.file) << c.name;
+    }
+}
+
 TEST(MainMenuRules, WeatherStepNamesTheCitiesCounted)
 {
     auto model = std::make_unique<ProjectModel>();
@@ -36,7 +60,6 @@ TEST(MainMenuRules, UpdatePageGoesThroughTheShell)
 {
     ScriptedShellServices shell;
     OpenUpdatePage(shell);
-    IgnoreReportCommand();
     EXPECT_EQ(shell.openedUrls, std::vector<std::string>{updatePageAddress});
 }
 

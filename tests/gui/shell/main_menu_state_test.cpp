@@ -63,7 +63,7 @@ TEST(MainMenuState, ActivationEnablesStepsFromTheWorkflowSteps)
         auto model = newModel();
         setSteps(*model, c.done);
         MainMenuState s = designedMainMenuState();
-        applyMainMenuActivation(s, *model, 0);
+        applyMainMenuActivation(s, *model);
         const std::string label = ::testing::PrintToString(c.done);
         for (const char* name : {"runmenu", "Image6", "executerun"})
             EXPECT_EQ(s.enabled(name), c.run) << name << " " << label;
@@ -81,7 +81,7 @@ TEST(MainMenuState, ActivationNeverDisablesWhatOthersEnabled)
     MainMenuState s = designedMainMenuState();
     s.enable("executerun");
     s.enable("projectinformation");
-    applyMainMenuActivation(s, *model, 0);
+    applyMainMenuActivation(s, *model);
     EXPECT_TRUE(s.enabled("executerun"));
     EXPECT_TRUE(s.enabled("projectinformation"));
 }
@@ -90,16 +90,15 @@ TEST(MainMenuState, CurrentResultsMenusAfterAPassiveRun)
 {
     struct Case {
         int lastRunType;
-        int outputViewKind;
         bool enabled;
     };
-    for (const Case c : {Case{3, 0, true}, Case{4, 0, false}, Case{3, 7, false}, Case{0, 12, true}}) {
+    for (const Case c : {Case{3, true}, Case{4, false}, Case{0, true}}) {
         auto model = newModel();
         model->session.lastRunType = c.lastRunType;
         MainMenuState s = designedMainMenuState();
-        applyMainMenuActivation(s, *model, c.outputViewKind);
-        EXPECT_EQ(s.enabled("view_6"), c.enabled) << c.lastRunType << " " << c.outputViewKind;
-        EXPECT_EQ(s.enabled("view_10"), c.enabled) << c.lastRunType << " " << c.outputViewKind;
+        applyMainMenuActivation(s, *model);
+        EXPECT_EQ(s.enabled("view_6"), c.enabled) << c.lastRunType;
+        EXPECT_EQ(s.enabled("view_10"), c.enabled) << c.lastRunType;
     }
 }
 
@@ -111,30 +110,30 @@ TEST(MainMenuState, Captions)
     applyMainMenuLoad(s, m);
     EXPECT_EQ(m.identity.projectName, "New Project");
     EXPECT_EQ(s.caption, "HALDRIX 10 Project:...New Project  .. Energy Code = Energy code not selected.");
-    applyMainMenuActivation(s, m, 0);
+    applyMainMenuActivation(s, m);
     EXPECT_EQ(s.caption, "HALDRIX 10 Project:... New Project .. Energy Code = Energy code not selected.");
     EXPECT_EQ(s.unitsCaption, "Project Units = IP");
     m.vocabulary.cityCountTotal = 640;
-    applyMainMenuActivation(s, m, 0);
+    applyMainMenuActivation(s, m);
     EXPECT_EQ(s.weatherStepTip, "Select weather data file from 640 cities.");
 
     m.identity.projectName = "Tower";
     m.identity.energyCode = EnergyCode::Ashrae901_2016;
-    applyMainMenuActivation(s, m, 0);
+    applyMainMenuActivation(s, m);
     EXPECT_EQ(s.caption, "HALDRIX 10 Project:... Tower .. Energy Code = 90.1-2016 (Latest Version)");
     EXPECT_EQ(loadedCaption(m), "HALDRIX 10 Project:... Tower  .. Energy Code = 90.1-2016 (Latest Version)");
     EXPECT_EQ(openedCaption(m), "HALDRIX 10 Project:... Energy Code = 90.1-2016 (Latest Version)");
     m.identity.projectName.clear();
-    applyMainMenuActivation(s, m, 0);
+    applyMainMenuActivation(s, m);
     EXPECT_EQ(s.caption, "HALDRIX 10 New Project:... ");
 
     m.identity.unitSystem = 0;
-    applyMainMenuActivation(s, m, 0);
+    applyMainMenuActivation(s, m);
     EXPECT_EQ(s.unitsCaption, "Project Units = ");
     // A code this version does not know still names itself.
     m.identity.projectName = "Old";
     m.identity.energyCode = 7;
-    applyMainMenuActivation(s, m, 0);
+    applyMainMenuActivation(s, m);
     EXPECT_EQ(s.caption, "HALDRIX 10 Project:... Old .. Energy Code = Energy code 7 (not known to this version)");
 }
 
@@ -241,14 +240,6 @@ TEST(MainMenuState, NewProjectOpenedSampleAndSaved)
     applyInputSavedToMenu(saved, *model);
     EXPECT_TRUE(saved.enabled("executerun"));
     EXPECT_TRUE(saved.enabled("Image7_1"));
-}
-
-TEST(MainMenuState, AnswerCodes)
-{
-    EXPECT_EQ(answerCode(MessageAnswer::Yes), "6");
-    EXPECT_EQ(answerCode(MessageAnswer::No), "7");
-    EXPECT_EQ(answerCode(MessageAnswer::Cancel), "2");
-    EXPECT_EQ(answerCode(MessageAnswer::Ok), "1");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "common/project_document.h"
 #include "definition/project_info_view.h"
 #include "gui/support/project_fixture.h"
-#include "model/files/project_file_writer.h"
 #include "shell/main_menu_rules.h"
 #include "shell/main_menu_view.h"
 #include "support/scoped_services.h"
@@ -53,7 +52,8 @@ TEST(ProjectCommands, LoadedStateIsShownInTheViews)
         EXPECT_EQ(groups, wholeProject);
         ++changes;
     });
-    EXPECT_TRUE(openProjectFile(document, app.file("shown.inp"), menu, info)) << services.lastShown();
+    EXPECT_TRUE(openProjectFile(document, ProjectSource::File, app.file("shown.inp"), menu, info))
+        << services.lastShown();
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(document.model().zoning.zoneCount, 2);
     EXPECT_EQ(menu.visible, (std::vector<bool>{false, true}));
@@ -68,32 +68,13 @@ TEST(ProjectCommands, LoadedStateIsShownInTheViews)
 
     // A failed load shows its error, shows the main menu again and leaves the views alone.
     menu.units.clear();
-    EXPECT_FALSE(openProjectFile(document, app.file("missing.inp"), menu, info));
+    EXPECT_FALSE(openProjectFile(document, ProjectSource::File, app.file("missing.inp"), menu, info));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(document.model().zoning.zoneCount, 2);
     EXPECT_EQ(menu.visible, (std::vector<bool>{false, true, false, true}));
     EXPECT_TRUE(menu.units.empty());
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].title, "Haldrix Error #  53");
-}
-
-TEST(ProjectCommands, FinishSaveEndsTheProgramOnlyWhenTheWriterSaysSo)
-{
-    const struct {
-        SaveOutcome outcome;
-        int pointerRestores;
-        int programEnds;
-    } cases[] = {
-        {{.savedOnTheWayOut = false, .endProgram = false}, 0, 0},
-        {{.savedOnTheWayOut = true, .endProgram = false}, 1, 0},
-        {{.savedOnTheWayOut = true, .endProgram = true}, 1, 1},
-    };
-    for (const auto& c : cases) {
-        ScriptedShellServices shell;
-        finishSave(c.outcome, shell);
-        EXPECT_EQ(shell.pointerRestores, c.pointerRestores) << c.outcome.savedOnTheWayOut;
-        EXPECT_EQ(shell.programEnds, c.programEnds) << c.outcome.endProgram;
-    }
 }
 
 }  // namespace

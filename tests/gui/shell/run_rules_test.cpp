@@ -32,7 +32,8 @@ TEST(RunRules, DefaultsOfTheRunForm)
 
     // While the last run's results are unsaved the form shows that run's period and limits.
     m.session.resultsUnsaved = 1;
-    m.run.runPeriod = {"1-Mar", "30-Sep", "30-Sep-2019"};
+    m.run.firstDay = "1-Mar";
+    m.run.lastDay = "30-Sep";
     m.run.comfortLowerLimit = 19.5f;
     m.run.comfortUpperLimit = 26;
     d = runFormDefaults(m);
@@ -40,21 +41,6 @@ TEST(RunRules, DefaultsOfTheRunForm)
     EXPECT_EQ(d.lastDay, "30-Sep");
     EXPECT_EQ(d.lowerLimit, " 19.5");
     EXPECT_EQ(d.upperLimit, " 26");
-}
-
-TEST(RunRules, ReviewedResults)
-{
-    auto model = std::make_unique<ProjectModel>();
-    model->identity.projectFilePath = "/jobs/office.inp";
-    model->session.runType = RunType::HeatingAndCooling;
-    model->session.inputSaved = 1;
-    model->session.outputSaved = 1;
-    markResultsReviewed(*model);
-    EXPECT_EQ(model->session.resultsLoaded, 1);
-    EXPECT_EQ(model->session.outputSaved, 0);
-    EXPECT_EQ(model->session.inputSaved, 0);
-    EXPECT_EQ(model->session.runType, RunType::None);
-    EXPECT_EQ(model->identity.savePromptPath, "/jobs/office.inp");
 }
 
 TEST(RunRules, StatusTexts)

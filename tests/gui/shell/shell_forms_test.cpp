@@ -91,34 +91,41 @@ TEST_F(ShellForms, SiChoiceStoredAsDefaultAndSiRounding)
     EXPECT_EQ(control<QLabel>(shell->mainMenu(), "Label13").text(), "Project Units = SI");
 }
 
-TEST_F(ShellForms, ExitNoWithUnsavedResultsThenCancelStaysAndClearsTheExitWord)
+TEST_F(ShellForms, ExitNoWithUnsavedResultsThenCancelStaysAndLeavesNoExitBehind)
 {
     edit([](ProjectModel& m) {
-        m.session.resultsUnsaved = 1;
-        m.session.outputSaved = 0;
+        m.session.resultsUnsaved = true;
+        m.session.outputSaved = false;
     });
     shell->exitProgram();
     ExitForm& exitDialog = shell->forms().form<ExitForm>();
-    EXPECT_EQ(control<QLabel>(exitDialog, "Label1").text(), "Save input changes to:");
+    EXPECT_EQ(control<QLabel>(exitDialog, "Label1").text(), "Do you want to save your input ?");
+    EXPECT_FALSE(control<QLabel>(exitDialog, "Label2").isVisible());
     messages.answers.push_back(MessageAnswer::Cancel);
     control<QPushButton>(exitDialog, "Command1").click();
     EXPECT_EQ(messages.shown.back().title, "Save output");
     EXPECT_EQ(messages.shown.back().buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(session().exitPending, 0);
-    EXPECT_EQ(session().msgBoxAnswer, "2");
     EXPECT_EQ(desktop.programEnds, 0);
     EXPECT_FALSE(shell->ended());
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+    // The next run's save dialog offers "Run Anyway" and its save ends nothing.
+    loadSample();
+    edit([](ProjectModel& m) { m.session.resultsUnsaved = true; });
+    shell->runEnergy(RunType::HeatingAndCooling);
+    ASSERT_FALSE(results->saveRequests.empty());
+    EXPECT_TRUE(results->saveRequests.back().runAnywayEnabled);
+    EXPECT_FALSE(results->saveRequests.back().endsProgram);
 }
 
 TEST_F(ShellForms, ExitNoThenYesOffersTheOutputSaveThatEndsTheProgram)
 {
-    edit([](ProjectModel& m) { m.session.resultsUnsaved = 1; });
+    edit([](ProjectModel& m) { m.session.resultsUnsaved = true; });
     shell->exitProgram();
     messages.answers.push_back(MessageAnswer::Yes);
     shell->forms().form<ExitForm>().no();
     ASSERT_EQ(results->saveRequests.size(), 1u);
     EXPECT_FALSE(results->saveRequests[0].runAnywayEnabled);
-    EXPECT_EQ(session().exitPending, 1);
+    EXPECT_TRUE(results->saveRequests[0].endsProgram);
     EXPECT_EQ(desktop.programEnds, 0);
 }
 
@@ -164,7 +171,7 @@ TEST_F(ShellForms, ExitOkForANewProjectSavesItAndItReopens)
     shell->forms().form<ExitForm>().ok();
     SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
     ASSERT_TRUE(save.isVisible());
-    EXPECT_EQ(session().exitAfterSave, 1);
+    EXPECT_EQ(save.chooser().folder().toStdString(), app.file("projects"));
     save.chooser().setFolder(QString::fromStdString(app.path()));
     save.nameBox().setText("fresh");
     save.save();
@@ -183,8 +190,8 @@ TEST_F(ShellForms, ACancelledSaveOnTheWayOutEndsNoLaterSave)
     shell->forms().form<ExitForm>().ok();
     SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
     control<QPushButton>(save, "cancelbuttton").click();
-    EXPECT_EQ(session().exitAfterSave, 0);
     EXPECT_FALSE(save.isVisible());
+    EXPECT_TRUE(shell->mainMenu().isVisible());
     save.showDialog();
     save.chooser().setFolder(QString::fromStdString(app.path()));
     save.nameBox().setText("later");
@@ -247,19 +254,20 @@ TEST_F(ShellForms, SampleNamesOutsideTheSampleFolderAreRefused)
 
 TEST_F(ShellForms, OutputCommands)
 {
-    shell->graph(3);
-    EXPECT_EQ(results->viewKind(), 10);
-    shell->table(5);
-    EXPECT_EQ(results->viewKind(), 6);
+    using namespace results;
+    shell->graph(GraphView::AnnualHeating);
+    EXPECT_EQ(results->viewKind(), OutputViewKind::Graphical);
+    shell->table(TableView::PeakProfiles);
+    EXPECT_EQ(results->viewKind(), OutputViewKind::Tabular);
     // No results loaded: the retrieve dialog, to open the view asked for.
     EXPECT_EQ(results->retrieves, (std::vector<std::pair<int, int>>{{0, 3}, {5, 0}}));
-    edit([](ProjectModel& m) { m.session.resultsLoaded = 1; });
-    shell->graph(7);
-    shell->table(8);
+    edit([](ProjectModel& m) { m.session.resultsLoaded = true; });
+    shell->graph(GraphView::EnergyBreakdown);
+    shell->table(TableView::SpaceComfort);
     EXPECT_EQ(results->graphs, std::vector<int>{7});
     EXPECT_EQ(results->tables, std::vector<int>{8});
-    shell->view(10);
-    EXPECT_EQ(results->viewKind(), 10);
+    shell->view(OutputViewKind::Graphical);
+    EXPECT_EQ(results->viewKind(), OutputViewKind::Graphical);
     EXPECT_EQ(results->retrieves.size(), 2u);
 }
 
@@ -271,13 +279,13 @@ TEST_F(ShellForms, RetrievingDoesNotMarkUnsavedResultsAsSaved)
         m.session.resultsLoaded = 0;
     });
     messages.answers.push_back(MessageAnswer::No);
-    shell->view(12);
+    shell->view(results::OutputViewKind::Retrieve);
     EXPECT_EQ(messages.shown.back().text, "The last run has not been saved.  Do you wish to save it?");
     EXPECT_EQ(results->retrieves.size(), 1u);
     EXPECT_EQ(session().outputSaved, 0);
     EXPECT_EQ(session().resultsLoaded, 0);
     messages.answers.push_back(MessageAnswer::Yes);
-    shell->view(12);
+    shell->view(results::OutputViewKind::Retrieve);
     ASSERT_EQ(results->saveRequests.size(), 1u);
     EXPECT_FALSE(results->saveRequests[0].runAnywayEnabled);
 }
@@ -365,6 +373,41 @@ TEST_F(ShellForms, MonthTogglesAndDialogDefaults)
     EXPECT_EQ(run.windowTitle().toStdString(), "Run Energy Simulation -- " + shell->model().identity.projectFileTitle);
     EXPECT_EQ(control<QLineEdit>(run, "Text1_2").text().toStdString(),
               shell->model().identity.projectInfo[ProjectInfoField::EvaluationYear]);
+}
+
+TEST_F(ShellForms, TheRunDialogsTemperaturesCarryTheProjectsDegrees)
+{
+    for (const auto& [sample, degrees] : {std::pair{"Office-Miami.inp", "\u00b0F"}, std::pair{"School-Minneapolis.inp", "\u00b0C"}}) {
+        shell->sampleProject();
+        SampleProjectForm& samples = shell->forms().form<SampleProjectForm>();
+        samples.nameBox().setText(sample);
+        samples.load();
+        shell->runEnergy(RunType::HeatingAndCooling);
+        RunForm& run = shell->forms().form<RunForm>();
+        ASSERT_TRUE(run.isVisible()) << lastText();
+        for (const char* unit : {"tempUnit", "lowerUnit", "upperUnit"})
+            EXPECT_EQ(control<QLabel>(run, unit).text(), QString::fromUtf8(degrees)) << sample << " " << unit;
+        run.cancel();
+    }
+}
+
+TEST_F(ShellForms, TheUnitNoticesCancelSavesNothing)
+{
+    loadSample();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    save.showDialog();
+    control<QRadioButton>(save, "savetype_2").click();  // S-I units for an I-P project
+    save.nameBox().setText("converted");
+    messages.answers.push_back(MessageAnswer::Cancel);
+    save.save();
+    EXPECT_EQ(lastTitle(), "Unit save notice!");
+    EXPECT_FALSE(app.exists("projects/converted.inp"));
+    EXPECT_TRUE(save.isVisible());
+    messages.answers.push_back(MessageAnswer::Ok);
+    save.save();
+    ASSERT_TRUE(app.exists("projects/converted.inp")) << lastText();
+    EXPECT_EQ(splitLines(app.read("projects/converted.inp"))[0].substr(24, 2), "SI");
+    EXPECT_EQ(shell->model().identity.unitSystem, UnitSystem::IP);  // the project keeps its units
 }
 
 TEST_F(ShellForms, NewProjectAsksOnceAStepIsDone)

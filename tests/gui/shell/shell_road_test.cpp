@@ -43,6 +43,11 @@ TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
     StartupForm& startup = forms.form<StartupForm>();
     ASSERT_TRUE(startup.isVisible());
     EXPECT_FALSE(shell->mainMenu().isVisible());
+    // Nothing is announced at start: a missing spreadsheet program is told when hourly data are
+    // asked for; the release note is a note, not an entry.
+    for (const auto& shown : messages.shown)
+        EXPECT_NE(shown.title, "EXCEL Alert!");
+    EXPECT_NE(startup.findChild<QLabel*>("Text2"), nullptr);
 
     // Units: I-P, not kept as the default; then Begin.
     messages.answers.push_back(MessageAnswer::No);

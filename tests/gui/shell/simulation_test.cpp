@@ -1,9 +1,10 @@
 #include "shell/simulation.h"
 
+#include "common/project_document.h"
 #include "gui/support/app_copy.h"
 #include "gui/support/qt_application.h"
 #include "gui/support/stand_in_engine.h"
-#include "model/files/project_file_reader.h"
+#include "model/files/project_open.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "platform/qt/qt_engine_process.h"
@@ -36,13 +37,13 @@ public:
     void appendEngineReports() override {}
     void showEnergyBreakdown() override {}
     void showSpaceComfortTable() override {}
-    void showTable(int) override {}
-    void showGraph(int) override {}
-    void setViewKind(int) override {}
-    int viewKind() const override { return 0; }
-    void showRetrieveDialog(int, int) override {}
+    void showTable(results::TableView) override {}
+    void showGraph(results::GraphView) override {}
+    void setViewKind(results::OutputViewKind) override {}
+    results::OutputViewKind viewKind() const override { return results::OutputViewKind::None; }
+    void showRetrieveDialog(results::TableView, results::GraphView) override {}
     void showSaveOutputDialog(const SaveOutputRequest&) override {}
-    void setHourlyOutput(int hourly) override { hourlyOutput = hourly; }
+    void setHourlyOutput(bool hourly) override { hourlyOutput = hourly ? 1 : 0; }
     void resetForNewProject() override {}
 
     FrontMatterWritten written = FrontMatterWritten::Yes;
@@ -57,19 +58,27 @@ private:
 
 class SimulationTest : public ::testing::Test {
 protected:
-    SimulationTest() : model(std::make_unique<ProjectModel>()), results(*model)
+    SimulationTest() : document(opened(app.path())), model(document.model()), results(model)
     {
         test::qtApplication();
-        model->appPath = app.path();
-        LoadProjectFile(*model, app.file("sample/Office-Miami.inp"));
-        model->identity.projectFilePath = app.file("sample/Office-Miami.inp");
-        model->session.runType = RunType::HeatingAndCooling;
+        edit([](ProjectModel& m) { m.session.runType = RunType::HeatingAndCooling; });
+    }
+    static std::unique_ptr<ProjectModel> opened(const std::string& appPath)
+    {
+        auto m = std::make_unique<ProjectModel>();
+        m->appPath = appPath;
+        OpenProject(*m, ProjectSource::Sample, appPath + "/sample/Office-Miami.inp");
+        return m;
+    }
+    template <typename Change>
+    void edit(Change&& change)
+    {
+        document.edit(wholeProject, std::forward<Change>(change));
     }
 
     RunReport run(const RunEntries& entries)
     {
-        SimulationRun simulation(*model, services.messages, services.shell, engine, results);
-        return simulation.run(entries, [this] { ++ticks; });
+        return simulate({document, results, engine, services.messages, services.shell}, entries, [this] { ++ticks; });
     }
     RunEntries wholeYear() const
     {
@@ -84,7 +93,8 @@ protected:
 
     test::ScopedServices services;
     test::AppCopy app;
-    std::unique_ptr<ProjectModel> model;
+    ProjectDocument document;
+    const ProjectModel& model;
     QtEngineProcess engine;
     FrontMatterOnly results;
     int ticks = 0;
@@ -111,12 +121,11 @@ TEST_F(SimulationTest, ACompleteRunWithTheEngine)
     EXPECT_NE(app.read("temp/Monitor.txt").find("$$ Program ended successfully $$"), std::string::npos);
     EXPECT_EQ(app.read("temp/kcalc$.out"), "FRONT MATTER\r\n");
 
-    const ProjectModel& m = *model;
-    EXPECT_EQ(m.session.resultsUnsaved, 1);
+    const ProjectModel& m = model;
+    EXPECT_TRUE(m.session.resultsUnsaved);
     EXPECT_EQ(m.session.lastRunType, RunType::HeatingAndCooling);
-    EXPECT_EQ(m.run.runPeriod[0], "1-Jan");
-    EXPECT_EQ(m.run.runPeriod[1], "31-Dec");
-    EXPECT_EQ(m.run.runPeriod[2], "31-Dec-2019");
+    EXPECT_EQ(m.run.firstDay, "1-Jan");
+    EXPECT_EQ(m.run.lastDay, "31-Dec");
     EXPECT_EQ(m.run.firstWeekday, 3);
     EXPECT_EQ(m.run.skippedMonthCount, 2);
     EXPECT_EQ(m.run.skippedMonths[1], "June");
@@ -135,9 +144,11 @@ TEST_F(SimulationTest, AFailedEngineRunKeepsThePreviousRunsResults)
     ASSERT_EQ(run(wholeYear()).end, RunEnd::Completed) << services.lastShown();
     app.write("temp/kcalc$.out", "FRONT MATTER\r\nIII. STAND-IN REPORT\r\n");  // as Review Results joins it
     const std::string previousResults = app.read("temp/kcalc$.out");
-    model->session.runType = RunType::PassiveComfort;
-    model->session.resultsUnsaved = 0;  // the first run's results were saved
-    const std::string seed = model->identity.weatherSeedText;
+    edit([](ProjectModel& m) {
+        m.session.runType = RunType::PassiveComfort;
+        m.session.resultsUnsaved = false;  // the first run's results were saved
+    });
+    const std::string seed = model.identity.weatherSeedText;
 
     test::installStandInEngine(app.path(), test::weatherFailureEngine());
     RunEntries entries = wholeYear();
@@ -149,15 +160,19 @@ TEST_F(SimulationTest, AFailedEngineRunKeepsThePreviousRunsResults)
     ASSERT_FALSE(services.messages.shown.empty());
     EXPECT_EQ(services.messages.shown.back().title, "Simulation failed");
     EXPECT_NE(services.lastShown().find("record 12 of the recorded weather file cannot be read"), std::string::npos);
+    EXPECT_EQ(report.failedRunFolder, app.file("temp/failed-run"));
+    EXPECT_NE(services.lastShown().find(report.failedRunFolder), std::string::npos) << services.lastShown();
 
-    // The earlier run's files and words are back; nothing of the failed run is joined.
+    // The earlier run's files and words are back; nothing of the failed run is joined, and the
+    // failed run's log is kept where the message says.
     EXPECT_EQ(app.read("temp/kcalc$.out"), previousResults);
     EXPECT_EQ(app.read("temp/Sim$.out"), "III. STAND-IN REPORT\r\n");
     EXPECT_EQ(app.read("temp/Monitor.txt").find("Exit status"), std::string::npos);
-    EXPECT_EQ(model->session.resultsUnsaved, 0);
-    EXPECT_EQ(model->session.lastRunType, RunType::HeatingAndCooling);
-    EXPECT_EQ(model->run.runPeriod[0], "1-Jan");
-    EXPECT_EQ(model->identity.weatherSeedText, seed);
+    EXPECT_NE(app.read("temp/failed-run/Monitor.txt").find("Exit status  2500"), std::string::npos);
+    EXPECT_FALSE(model.session.resultsUnsaved);
+    EXPECT_EQ(model.session.lastRunType, RunType::HeatingAndCooling);
+    EXPECT_EQ(model.run.firstDay, "1-Jan");
+    EXPECT_EQ(model.identity.weatherSeedText, seed);
     EXPECT_FALSE(exists("temp/prior-run"));
 }
 
@@ -167,7 +182,7 @@ TEST_F(SimulationTest, AnEngineThatCannotStartIsAFailedRun)
     const RunReport report = run(wholeYear());
     EXPECT_EQ(report.end, RunEnd::Failed);
     EXPECT_NE(services.lastShown().find("could not be started"), std::string::npos) << services.lastShown();
-    EXPECT_EQ(model->session.resultsUnsaved, 0);
+    EXPECT_FALSE(model.session.resultsUnsaved);
 }
 
 TEST_F(SimulationTest, AFrontMatterThatStopsTheRunStartsNoEngine)
@@ -179,7 +194,7 @@ TEST_F(SimulationTest, AFrontMatterThatStopsTheRunStartsNoEngine)
         EXPECT_EQ(report.end, RunEnd::Failed);
         EXPECT_EQ(report.zoneError, written == FrontMatterWritten::ZoneError);
         EXPECT_FALSE(exists("temp/started"));
-        EXPECT_EQ(model->session.resultsUnsaved, 0);
+        EXPECT_FALSE(model.session.resultsUnsaved);
     }
 }
 
@@ -230,7 +245,7 @@ TEST_F(SimulationTest, EntriesRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(services.messages.shown[0].title, c.title) << c.name;
         EXPECT_FALSE(exists("temp/Kcalc$.tmp")) << c.name;
         EXPECT_FALSE(exists("temp/started")) << c.name;
-        EXPECT_EQ(model->session.lastRunType, RunType::None) << c.name;
+        EXPECT_EQ(model.session.lastRunType, RunType::None) << c.name;
     }
 }
 
@@ -251,14 +266,13 @@ TEST_F(SimulationTest, YearAndPeriodTexts)
         RunEntries entries = wholeYear();
         entries.year = c.year;
         entries.firstDay = c.first;
-        model->session.resultsUnsaved = 0;
+        edit([](ProjectModel& m) { m.session.resultsUnsaved = false; });
         const RunReport report = run(entries);
         ASSERT_EQ(report.end, RunEnd::Completed) << c.year << services.lastShown();
         EXPECT_EQ(report.yearText, c.shown);
-        EXPECT_EQ(model->identity.projectInfo[ProjectInfoField::EvaluationYear], c.shown);
-        EXPECT_EQ(model->run.runPeriod[0], c.first);
+        EXPECT_EQ(model.identity.projectInfo[ProjectInfoField::EvaluationYear], c.shown);
+        EXPECT_EQ(model.run.firstDay, c.first);
         EXPECT_EQ(results.periodAtFrontMatter, std::string(c.first) + " to 31-Dec " + c.shown);
-        EXPECT_EQ(model->run.runPeriod[2], std::string("31-Dec-") + c.shown);
     }
 }
 

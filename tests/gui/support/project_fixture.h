@@ -202,9 +202,8 @@ private:
 // The bytes a model saves to (header and body).
 inline std::string savedBytes(ProjectModel& model, const std::string& path)
 {
-    const SaveOutcome outcome = SaveProjectFile(model, path, projectFileTag, model.identity.weatherSeedText);
-    EXPECT_FALSE(outcome.failed) << path << " was not saved";
-    EXPECT_FALSE(outcome.endProgram) << "the program would have ended after saving " << path;
+    const int units = model.identity.unitSystem;
+    WriteProjectFileAt(model, path, projectFileTag, model.identity.weatherSeedText, units, units);
     return readFileBytes(path);
 }
 

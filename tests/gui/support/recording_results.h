@@ -30,18 +30,21 @@ public:
     }
     void showEnergyBreakdown() override { ++breakdowns; }
     void showSpaceComfortTable() override { ++comfortPages; }
-    void showTable(int view) override { tables.push_back(view); }
-    void showGraph(int view) override { graphs.push_back(view); }
-    void setViewKind(int kind) override { viewKind_ = kind; }
-    int viewKind() const override { return viewKind_; }
-    void showRetrieveDialog(int tableView, int graphView) override { retrieves.push_back({tableView, graphView}); }
+    void showTable(results::TableView view) override { tables.push_back(static_cast<int>(view)); }
+    void showGraph(results::GraphView view) override { graphs.push_back(static_cast<int>(view)); }
+    void setViewKind(results::OutputViewKind kind) override { viewKind_ = kind; }
+    results::OutputViewKind viewKind() const override { return viewKind_; }
+    void showRetrieveDialog(results::TableView table, results::GraphView graph) override
+    {
+        retrieves.push_back({static_cast<int>(table), static_cast<int>(graph)});
+    }
     void showSaveOutputDialog(const SaveOutputRequest& request) override
     {
         saveRequests.push_back(request);
         if (request.runAnywayEnabled && runAnyway)
             shell_.showRunForm();
     }
-    void setHourlyOutput(int hourly) override { hourlyOutput = hourly; }
+    void setHourlyOutput(bool hourly) override { hourlyOutput = hourly ? 1 : 0; }
     void resetForNewProject() override { ++resets; }
 
     FrontMatterWritten frontMatterWritten = FrontMatterWritten::Yes;
@@ -49,7 +52,7 @@ public:
     std::vector<results::FrontMatterRun> frontMatters;
     int breakdowns = 0;
     int comfortPages = 0;
-    std::vector<int> tables;
+    std::vector<int> tables;   // the views' numbers
     std::vector<int> graphs;
     std::vector<std::pair<int, int>> retrieves;
     std::vector<SaveOutputRequest> saveRequests;
@@ -60,7 +63,7 @@ private:
     std::string file(const char* name) const { return paths::appFile(shell_.model().appPath, std::string("\\temp\\") + name); }
 
     Shell& shell_;
-    int viewKind_ = 0;
+    results::OutputViewKind viewKind_ = results::OutputViewKind::None;
 };
 
 }  // namespace haldrix::test

@@ -1,5 +1,6 @@
 // The weather form in the running program: a city chosen from the lists and committed, in I-P and
 // SI; browsing and Cancel; the checks before the commit; the key filters; help and return.
+#include "gui/support/accessibility_check.h"
 #include "gui/weather/weather_fixture.h"
 
 #include "common/form_geometry.h"
@@ -337,7 +338,7 @@ TEST_F(WeatherForms, TheDatabaseButtonsUpdateAddAndDeleteCities)
     EXPECT_FALSE(findCity(readRegionCities(app.file("Weather/Weth1-USA.asc")), "Aurora"));
 
     // A project whose city is not in the database shows no record: there is none to update.
-    ASSERT_TRUE(document->readProjectFile(app.file("sample/Office-Miami.inp")));
+    ASSERT_TRUE(shell->openProject(ProjectSource::Sample, app.file("sample/Office-Miami.inp")));
     clickLabel(shell->mainMenu(), "weatherdata");
     EXPECT_EQ(text(form, "citytext"), "Miami");
     EXPECT_EQ(text(form, "WMO"), "722020");
@@ -385,20 +386,9 @@ TEST_F(WeatherForms, EveryControlHasAnAccessibleNameAndItsActionDoesWhatAClickDo
     FormRegistry& forms = shell->forms();
     QWidget* all[] = {&form, &forms.form<SelectWeatherForm>(), &forms.form<WeatherViewerForm>(),
                       &forms.form<FormatSampleForm>()};
-    for (QWidget* shown : all)
-        for (QWidget* w : shown->findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                                 qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-                                 w->objectName().startsWith("Picture");
-            if (!control || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
-                continue;
-            const auto* button = qobject_cast<QAbstractButton*>(w);
-            const QString name = !w->accessibleName().isEmpty() ? w->accessibleName()
-                                 : button                        ? button->text()
-                                                                 : QString();
-            EXPECT_FALSE(name.trimmed().isEmpty()) << shown->objectName().toStdString() << ": "
-                                                   << w->objectName().toStdString();
-        }
+    for (QWidget* each : all)
+        for (const std::string& fault : test::accessibilityFaults(*each))
+            ADD_FAILURE() << each->objectName().toStdString() << ": " << fault;
 
     accessibleAction(control<QRadioButton>(form, "Option1_2"));
     EXPECT_EQ(form.state().region(), 3);

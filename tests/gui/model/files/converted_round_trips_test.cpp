@@ -40,12 +40,7 @@ protected:
     {
         const int target = model.identity.unitSystem == UnitSystem::IP ? UnitSystem::SI : UnitSystem::IP;
         const std::string path = app.file("converted.inp");
-        {
-            TextFileWriter out(path);
-            out.writeLine(projectHeaderLine(projectFileTag, model.identity.weatherSeedText, 4, target));
-            static_cast<void>(target == UnitSystem::SI ? WriteProjectFileAsSi(model, out)
-                                                       : WriteProjectFileAsIp(model, out));
-        }
+        WriteProjectFileAt(model, path, projectFileTag, model.identity.weatherSeedText, target, target);
         auto reopened = std::make_unique<ProjectModel>();
         reopened->appPath = app.path();
         LoadProjectFile(*reopened, path);
@@ -56,7 +51,7 @@ protected:
     // The lines of the engine input a run writes from the model (inch-pound numbers).
     static std::vector<std::string> engineInput(ProjectModel& model)
     {
-        return readTextLines(WriteEngineInput(model, fixedWeatherSeed).path);
+        return readTextLines(WriteEngineInput(model, fixedWeatherSeed));
     }
 
     test::ProjectApp app;

@@ -86,7 +86,7 @@ protected:
 TEST_P(SampleEngineInput, EngineChecksItAndRunsASyntheticYear)
 {
     auto model = read();
-    const std::string input = WriteEngineInput(*model, fixedWeatherSeed).path;
+    const std::string input = WriteEngineInput(*model, fixedWeatherSeed);
     const std::string text = readAll(input);
     const std::string unitWord = model->identity.unitSystem == UnitSystem::SI ? "SI" : "IP";
     EXPECT_EQ(text.substr(0, 26), "HALDRIX10 .83766422  4  " + unitWord);
@@ -122,21 +122,17 @@ std::vector<double> monthlySolar(const fs::path& summary)
 TEST_P(SampleEngineInput, SavedInTheOtherUnitsItRunsAtTheSameSite)
 {
     auto model = read();
-    static_cast<void>(WriteEngineInput(*model, fixedWeatherSeed));
+    WriteEngineInput(*model, fixedWeatherSeed);
     ASSERT_EQ(runEngine(3), 0) << console_;
     const std::vector<std::string> site = siteLines(app_ / "temp" / "Kcalc$.wth");
     ASSERT_EQ(site.size(), 4u);
 
     const bool toSi = model->identity.unitSystem == UnitSystem::IP;
     const std::string converted = (app_ / "converted.inp").string();
-    {
-        TextFileWriter out(converted);
-        out.writeLine(projectHeaderLine(projectFileTag, model->identity.weatherSeedText, 4,
-                                        toSi ? UnitSystem::SI : UnitSystem::IP));
-        static_cast<void>(toSi ? WriteProjectFileAsSi(*model, out) : WriteProjectFileAsIp(*model, out));
-    }
+    const int units = toSi ? UnitSystem::SI : UnitSystem::IP;
+    WriteProjectFileAt(*model, converted, projectFileTag, model->identity.weatherSeedText, units, units);
     auto reopened = read(converted);
-    static_cast<void>(WriteEngineInput(*reopened, fixedWeatherSeed));
+    WriteEngineInput(*reopened, fixedWeatherSeed);
     ASSERT_EQ(runEngine(3), 0) << console_;
 
     const std::vector<std::string> convertedSite = siteLines(app_ / "temp" / "Kcalc$.wth");
@@ -184,11 +180,12 @@ TEST_P(SampleEngineInput, TypesInSlots21To26RunInTheEngine)
     ASSERT_EQ(model->envelope.wallTypes[21].inUse, 1);
     ASSERT_EQ(model->envelope.windowTypes[21].inUse, 1);
     const std::string saved = (app_ / "high-slots.inp").string();
-    ASSERT_FALSE(SaveProjectFile(*model, saved, projectFileTag, model->identity.weatherSeedText).failed);
+    WriteProjectFileAt(*model, saved, projectFileTag, model->identity.weatherSeedText, model->identity.unitSystem,
+                       model->identity.unitSystem);
 
     auto reopened = read(saved);
     EXPECT_EQ(reopened->envelope.wallTypes[21].inUse, 1);
-    static_cast<void>(WriteEngineInput(*reopened, fixedWeatherSeed));
+    WriteEngineInput(*reopened, fixedWeatherSeed);
     EXPECT_NE(readAll(app_ / "temp" / "Kcalc$.inp").find("\r\nID. #      21\r\n"), std::string::npos);
     expectCheckedAndRun();
 }
@@ -197,9 +194,8 @@ TEST(EngineInput, RunSeedIsWrittenAndBecomesTheProjectsSeed)
 {
     test::ProjectApp app;
     auto model = std::make_unique<ProjectModel>(app.smallProject());
-    const EngineInputFile input = WriteEngineInput(*model, " .5722871");
-    EXPECT_EQ(readAll(input.path).substr(0, 28), "HALDRIX10  .5722871  4  IP\r\n");
-    EXPECT_FALSE(input.outcome.savedOnTheWayOut);
+    const std::string input = WriteEngineInput(*model, " .5722871");
+    EXPECT_EQ(readAll(input).substr(0, 28), "HALDRIX10  .5722871  4  IP\r\n");
     EXPECT_EQ(model->identity.weatherSeedText, " .5722871");
 }
 

@@ -24,7 +24,6 @@ TEST(NewProject, ResetClearsTheProjectTextsAndFlagsOnly)
     m.session.sketchVisits = 0;
     ResetForNewProject(m);
     EXPECT_EQ(m.identity.projectFilePath, "NewProject.inp");
-    EXPECT_EQ(m.identity.savePromptPath, "/home/user/office.inp");
     EXPECT_EQ(m.identity.inputFormatNumber, 4);
     EXPECT_EQ(m.identity.projectInfo[14], "kept");
     EXPECT_TRUE(m.identity.projectInfo[ProjectInfoField::ProjectName].empty());

@@ -4,6 +4,7 @@
 #include "model/data/code_assemblies.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/project_save.h"
 #include "model/files/sketch_file.h"
 #include "model/files/zone_surface_file.h"
 #include "model/text/error_messages.h"
@@ -199,72 +200,68 @@ TEST_F(ProjectFileTest, ProjectWithoutZonesAndDemandSteps)
     EXPECT_EQ(loaded->economy.demandStepCount, 0);
 }
 
-TEST_F(ProjectFileTest, AFailedSaveIsShownAndLeavesTheOldFileUntouched)
+TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileAndTheProjectAsTheyWere)
 {
     auto model = std::make_unique<ProjectModel>(app.smallProject());
     const std::string old = savedBytes(*model, app.file("keep.inp"));
-    const auto save = [&] {
-        return SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->identity.weatherSeedText);
-    };
+    model->session.projectFromFile = false;
+    model->session.inputSaved = false;
+    const std::string seed = model->identity.weatherSeedText;
+    const std::string path = model->identity.projectFilePath;
     const auto expectFailure = [&](int errorNumber, const std::string& message, const std::string& file) {
-        ASSERT_FALSE(services.messages.shown.empty());
-        const auto& shown = services.messages.shown.back();
-        EXPECT_EQ(shown.title, errorMessageTitle(errorNumber));
-        EXPECT_NE(shown.text.find(message), std::string::npos) << shown.text;
-        EXPECT_NE(shown.text.find(app.file(file)), std::string::npos) << shown.text;
+        try {
+            SaveProjectAs(*model, app.file("keep.inp"), model->identity.unitSystem);
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number, errorNumber);
+            EXPECT_NE(errorMessageText(e.number).find(message), std::string::npos) << errorMessageText(e.number);
+            EXPECT_NE(std::string(e.what()).find(app.file(file)), std::string::npos) << e.what();
+        }
         EXPECT_EQ(app.read("keep.inp"), old);
         EXPECT_EQ(app.tempFiles(), std::vector<std::string>{});
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.path()),
                                 std::filesystem::directory_iterator()),
                   6);  // the five folders and keep.inp: no temporary file left behind
+        EXPECT_FALSE(model->session.projectFromFile);
+        EXPECT_FALSE(model->session.inputSaved);
+        EXPECT_EQ(model->identity.weatherSeedText, seed);
+        EXPECT_EQ(model->identity.projectFilePath, path);
     };
 
     // The disk fills up while the project is written.
     {
         test::FullDisk disk(1000);
-        const SaveOutcome outcome = save();
-        EXPECT_TRUE(outcome.failed);
-        EXPECT_FALSE(outcome.savedOnTheWayOut);
+        expectFailure(error_number::diskFull, "Disk is full.  Save to another disk.", "keep.inp");
     }
-    expectFailure(error_number::diskFull, "Disk is full.  Save to another disk.", "keep.inp");
-
-    // On the way out too: the program does not end and the zone files stay.
-    model->session.exitAfterSave = 1;
-    model->session.projectFromFile = 0;
-    app.write("temp/temp1-1.zon", "end\r\n");
-    {
-        test::FullDisk disk(1000);
-        const SaveOutcome outcome = save();
-        EXPECT_TRUE(outcome.failed);
-        EXPECT_FALSE(outcome.endProgram);
-    }
-    EXPECT_EQ(model->session.projectFromFile, 0);
-    EXPECT_TRUE(app.exists("temp/temp1-1.zon"));
-    std::filesystem::remove(app.file("temp/temp1-1.zon"));
-    model->session.exitAfterSave = 0;
-
     // No sketch file to copy.
     std::filesystem::remove(app.file("sketch/bld_mtx.all"));
-    EXPECT_TRUE(save().failed);
     expectFailure(error_number::fileNotFound, "some files are missing", "sketch/bld_mtx.all");
 }
 
-TEST_F(ProjectFileTest, SavingOnTheWayOutDiscardsTheZoneFilesAndEndsTheProgram)
+TEST_F(ProjectFileTest, ASavedProjectCountsAsReadFromItsFile)
 {
     auto model = std::make_unique<ProjectModel>(app.smallProject());
+    model->session.projectFromFile = false;
+    model->session.projectFromSample = true;
+    model->session.resultsUnsaved = false;
+    model->identity.weatherSeedText = " .1";
     app.write("temp/temp1-1.zon", "end\r\n");
-    SaveOutcome outcome = SaveProjectFile(*model, app.file("saved.inp"), projectFileTag, model->identity.weatherSeedText);
-    EXPECT_FALSE(outcome.savedOnTheWayOut);
-    EXPECT_FALSE(outcome.endProgram);
+    SaveProjectAs(*model, app.file("saved.inp"), model->identity.unitSystem);
+    EXPECT_TRUE(model->session.projectFromFile);
+    EXPECT_FALSE(model->session.projectFromSample);
+    EXPECT_TRUE(model->session.inputSaved);
+    EXPECT_TRUE(model->session.savedSinceEdit);
+    EXPECT_EQ(model->identity.projectFilePath, app.file("saved.inp"));
+    // A project that never came from a file gets a fresh seed, which the file carries.
+    EXPECT_NE(model->identity.weatherSeedText, " .1");
+    EXPECT_EQ(app.read("saved.inp").substr(10, 10), padRight(model->identity.weatherSeedText, 10));
+    // The zone files are the exit's business, not the save's.
     EXPECT_TRUE(app.exists("temp/temp1-1.zon"));
 
-    model->session.exitAfterSave = 1;
-    model->session.projectFromFile = 0;
-    outcome = SaveProjectFile(*model, app.file("saved.inp"), projectFileTag, model->identity.weatherSeedText);
-    EXPECT_TRUE(outcome.savedOnTheWayOut);
-    EXPECT_TRUE(outcome.endProgram);
-    EXPECT_EQ(model->session.projectFromFile, 1);
-    EXPECT_FALSE(app.exists("temp/temp1-1.zon"));
+    // Saved again, it keeps its seed.
+    const std::string seed = model->identity.weatherSeedText;
+    SaveProjectAs(*model, app.file("saved.inp"), model->identity.unitSystem);
+    EXPECT_EQ(model->identity.weatherSeedText, seed);
 }
 
 // ---- Damaged and foreign files ---------------------------------------------------------------
@@ -580,12 +577,14 @@ TEST_F(ProjectFileTest, MoreThanTwentyTypesInUseAreNotSaved)
     for (int slot = 1; slot <= 21; ++slot)
         model->envelope.wallTypes[static_cast<std::size_t>(slot + (slot > 18 ? 2 : 0))] =
             ProjectApp::wallType(slot + (slot > 18 ? 2 : 0), "W");
-    const SaveOutcome outcome =
-        SaveProjectFile(*model, app.file("keep.inp"), projectFileTag, model->identity.weatherSeedText);
-    EXPECT_TRUE(outcome.failed);
-    EXPECT_NE(services.lastShown().find("21 wall and roof types are in use; a project file holds at most 20"),
-              std::string::npos)
-        << services.lastShown();
+    try {
+        SaveProjectAs(*model, app.file("keep.inp"), model->identity.unitSystem);
+        ADD_FAILURE() << "saved";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("21 wall and roof types are in use; a project file holds at most 20"),
+                  std::string::npos)
+            << e.what();
+    }
     EXPECT_EQ(app.read("keep.inp"), old);
 
     // Twenty of them, slot 26 among them, are saved.
@@ -787,7 +786,7 @@ TEST_F(ProjectFileTest, ShippedSamplesReadAndWriteBackUnchanged)
         expected[14] = "WEATHER   CLzone=  " + decimalText(numberOf(rightText(expected[14], 3)));
         TextFileWriter out(app.file("sample-copy.inp"));
         out.writeLine(expected.front());
-        EXPECT_FALSE(WriteProjectFile(*model, out).savedOnTheWayOut);
+        WriteProjectFile(*model, out);
         EXPECT_EQ(readFileBytes(app.file("sample-copy.inp")), joinCrLf(expected));
     }
 }

@@ -58,7 +58,7 @@ public:
     // The engine's weather report of a synthetic year run on the sample's engine input.
     std::string syntheticYearReport()
     {
-        EXPECT_FALSE(WriteEngineInput(*model, fixedWeatherSeed).path.empty());
+        EXPECT_FALSE(WriteEngineInput(*model, fixedWeatherSeed).empty());
         app_.write("temp/Kcalc$.tmp",
                    "Run type  : 3\r\nWthr type : 0\r\n1st day   : 1\r\nRun begin : 1\r\n"
                    "Run end   : 365\r\nHourly out: 0\r\nCode Num  : 2\r\nSkip month: \r\n"
@@ -178,6 +178,17 @@ TEST_P(ShippedSample, BuildingMatrixHoldsEveryZoneWithItsFloorArea)
         const double grid = headerValue(block[0]);
         EXPECT_NEAR(cells * grid * grid, zone.floorArea, 0.5);
     }
+}
+
+TEST_P(ShippedSample, ItsNameIsShownWhole)
+{
+    // The project name is shown to its 25th character (then the city and the place).
+    OpenedSample sample(GetParam());
+    ASSERT_TRUE(sample.opened);
+    const ProjectIdentity& id = sample.model->identity;
+    const std::string& name = id.projectInfo[ProjectInfoField::ProjectName];
+    EXPECT_LE(name.size(), 25u) << name;
+    EXPECT_EQ(id.projectName.substr(0, name.size() + 2), name + ", ") << id.projectName;
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ShippedSample,

@@ -21,15 +21,10 @@ namespace haldrix {
 namespace {
 
 // The converted file of a model: header with the target unit word, then the converted body.
-std::vector<std::string> convertedLines(ProjectModel& model, bool toSi, const std::string& path,
-                                        SaveOutcome* outcome = nullptr)
+std::vector<std::string> convertedLines(ProjectModel& model, bool toSi, const std::string& path)
 {
-    TextFileWriter out(path);
-    out.writeLine(projectHeaderLine(projectFileTag, model.identity.weatherSeedText, 4,
-                                    toSi ? UnitSystem::SI : UnitSystem::IP));
-    const SaveOutcome written = toSi ? WriteProjectFileAsSi(model, out) : WriteProjectFileAsIp(model, out);
-    if (outcome)
-        *outcome = written;
+    const int units = toSi ? UnitSystem::SI : UnitSystem::IP;
+    WriteProjectFileAt(model, path, projectFileTag, model.identity.weatherSeedText, units, units);
     return readTextLines(path);
 }
 
@@ -351,19 +346,6 @@ TEST_F(ConvertingWriters, AValueBeyondTheRangeOnceConvertedIsRefusedNotWrittenAs
         }
         EXPECT_EQ(app.read("kept.inp"), "old contents\r\n");
     }
-}
-
-TEST_F(ConvertingWriters, SavingOnTheWayOutKeepsTheProgramRunning)
-{
-    ip->session.exitAfterSave = 1;
-    ip->session.projectFromFile = 0;
-    app.write("temp/temp1-1.zon", "end\r\n");
-    SaveOutcome outcome;
-    convertedLines(*ip, true, app.file("si.inp"), &outcome);
-    EXPECT_EQ(ip->session.projectFromFile, 1);
-    EXPECT_TRUE(outcome.savedOnTheWayOut);
-    EXPECT_FALSE(outcome.endProgram);
-    EXPECT_FALSE(app.exists("temp/temp1-1.zon"));
 }
 
 TEST_F(ConvertingWriters, OlderSketchLevelLayoutAndShortFilesStayInStep)

@@ -9,79 +9,87 @@
 namespace haldrix {
 namespace {
 
-// Every flag set to a value neither start gives, so a flag a start leaves alone shows as kept.
-constexpr int untouched = 7;
-
-SessionFlags allFlagsUntouched()
+// Every yes/no flag set to `value` and the counts and run types to 7, so that what a start sets
+// shows against what it keeps.
+SessionFlags allFlags(bool value)
 {
     SessionFlags f;
-    for (int* flag : {&f.projectFromFile, &f.inputSaved, &f.daylightingUsed, &f.designTempsValid,
-                      &f.weatherDataSet, &f.weatherLoaded, &f.weatherToProjectInfo, &f.weatherJustChosen,
-                      &f.recordedWeatherPicked, &f.typeDefaultsApplied, &f.codeEnvelopeLoaded,
-                      &f.resketched, &f.resultsLoaded, &f.resultsUnsaved, &f.outputSaved,
-                      &f.floorAreaChanged, &f.sketchVisits, &f.runType, &f.lastRunType,
-                      &f.exitAfterSave, &f.exitPending})
-        *flag = untouched;
-    f.workflowSteps.fill(untouched);
-    f.profileKindInUse.fill(untouched);
-    f.profileKindDefined.fill(untouched);
-    f.envelopeTableOpened.fill(untouched);
-    f.msgBoxAnswer = "6";
+    for (bool* flag : {&f.projectFromFile, &f.projectFromSample, &f.inputSaved, &f.daylightingUsed,
+                       &f.designTempsValid, &f.weatherDataSet, &f.weatherLoaded, &f.weatherToProjectInfo,
+                       &f.weatherJustChosen,
+                       &f.recordedWeatherPicked, &f.typeDefaultsApplied, &f.codeEnvelopeLoaded, &f.resketched,
+                       &f.resultsLoaded, &f.resultsUnsaved, &f.outputSaved, &f.floorAreaChanged})
+        *flag = value;
+    f.workflowSteps.fill(value);
+    f.profileKindInUse.fill(value);
+    f.profileKindDefined.fill(value);
+    f.envelopeTableOpened.fill(value);
+    f.sketchVisits = 7;
+    f.runType = 7;
+    f.lastRunType = 7;
     return f;
 }
 
-// What each start sets: the value after a new project and after reading a project file
-// (`untouched` where that start keeps the flag).
+enum class After { Cleared, Set, Kept };
+
+// What each start does to a flag: clears it, sets it or keeps it, seen from a start with every
+// flag set and from one with every flag cleared.
 TEST(SessionFlags, EachStartSetsItsFlagsAndKeepsTheRest)
 {
+    using F = const SessionFlags&;
     const struct {
         const char* flag;
-        std::function<int(const SessionFlags&)> value;
-        int afterNewProject;
-        int afterRead;
+        std::function<bool(F)> value;
+        After afterNewProject;
+        After afterRead;
     } cases[] = {
-        {"projectFromFile", [](const SessionFlags& f) { return f.projectFromFile; }, 0, 1},
-        {"codeEnvelopeLoaded", [](const SessionFlags& f) { return f.codeEnvelopeLoaded; }, 0, 1},
-        {"weatherLoaded", [](const SessionFlags& f) { return f.weatherLoaded; }, 0, 1},
-        {"profileKindInUse(1)", [](const SessionFlags& f) { return f.profileKindInUse[1]; }, 0, 1},
-        {"profileKindInUse(7)", [](const SessionFlags& f) { return f.profileKindInUse[7]; }, 0, 1},
-        {"profileKindDefined(1)", [](const SessionFlags& f) { return f.profileKindDefined[1]; }, 0, 1},
-        {"profileKindDefined(7)", [](const SessionFlags& f) { return f.profileKindDefined[7]; }, 0, 1},
-        {"weatherToProjectInfo", [](const SessionFlags& f) { return f.weatherToProjectInfo; }, 0, 0},
-        {"weatherJustChosen", [](const SessionFlags& f) { return f.weatherJustChosen; }, 0, 0},
-        {"resketched", [](const SessionFlags& f) { return f.resketched; }, 0, 0},
-        {"runType", [](const SessionFlags& f) { return f.runType; }, RunType::None, RunType::None},
-        {"resultsLoaded", [](const SessionFlags& f) { return f.resultsLoaded; }, 0, 0},
-        {"inputSaved", [](const SessionFlags& f) { return f.inputSaved; }, 0, 0},
-        {"daylightingUsed", [](const SessionFlags& f) { return f.daylightingUsed; }, 0, 0},
-        {"recordedWeatherPicked", [](const SessionFlags& f) { return f.recordedWeatherPicked; }, 0, 0},
-        {"designTempsValid", [](const SessionFlags& f) { return f.designTempsValid; }, 0, 0},
-        {"workflowSteps(1)", [](const SessionFlags& f) { return f.workflowSteps[1]; }, untouched, 1},
-        {"workflowSteps(5)", [](const SessionFlags& f) { return f.workflowSteps[5]; }, untouched, 0},
-        {"workflowSteps(6)", [](const SessionFlags& f) { return f.workflowSteps[6]; }, untouched, 1},
-        {"typeDefaultsApplied", [](const SessionFlags& f) { return f.typeDefaultsApplied; }, untouched, 1},
-        {"sketchVisits", [](const SessionFlags& f) { return f.sketchVisits; }, 0, untouched},
-        {"resultsUnsaved", [](const SessionFlags& f) { return f.resultsUnsaved; }, 0, untouched},
-        {"floorAreaChanged", [](const SessionFlags& f) { return f.floorAreaChanged; }, 0, untouched},
-        {"envelopeTableOpened(1)", [](const SessionFlags& f) { return f.envelopeTableOpened[1]; }, 0, untouched},
-        {"envelopeTableOpened(2)", [](const SessionFlags& f) { return f.envelopeTableOpened[2]; }, 0, untouched},
-        {"weatherDataSet", [](const SessionFlags& f) { return f.weatherDataSet; }, untouched, untouched},
-        {"outputSaved", [](const SessionFlags& f) { return f.outputSaved; }, untouched, untouched},
-        {"lastRunType", [](const SessionFlags& f) { return f.lastRunType; }, untouched, untouched},
-        {"exitAfterSave", [](const SessionFlags& f) { return f.exitAfterSave; }, untouched, untouched},
-        {"exitPending", [](const SessionFlags& f) { return f.exitPending; }, untouched, untouched},
-        {"profileKindInUse(0)", [](const SessionFlags& f) { return f.profileKindInUse[0]; }, untouched, untouched},
+        {"projectFromFile", [](F f) { return f.projectFromFile; }, After::Cleared, After::Set},
+        {"projectFromSample", [](F f) { return f.projectFromSample; }, After::Cleared, After::Cleared},
+        {"codeEnvelopeLoaded", [](F f) { return f.codeEnvelopeLoaded; }, After::Cleared, After::Set},
+        {"weatherLoaded", [](F f) { return f.weatherLoaded; }, After::Cleared, After::Set},
+        {"profileKindInUse(1)", [](F f) { return f.profileKindInUse[1]; }, After::Cleared, After::Set},
+        {"profileKindInUse(7)", [](F f) { return f.profileKindInUse[7]; }, After::Cleared, After::Set},
+        {"profileKindDefined(1)", [](F f) { return f.profileKindDefined[1]; }, After::Cleared, After::Set},
+        {"profileKindDefined(7)", [](F f) { return f.profileKindDefined[7]; }, After::Cleared, After::Set},
+        {"weatherToProjectInfo", [](F f) { return f.weatherToProjectInfo; }, After::Cleared, After::Cleared},
+        {"weatherJustChosen", [](F f) { return f.weatherJustChosen; }, After::Cleared, After::Cleared},
+        {"resketched", [](F f) { return f.resketched; }, After::Cleared, After::Cleared},
+        {"resultsLoaded", [](F f) { return f.resultsLoaded; }, After::Cleared, After::Cleared},
+        {"inputSaved", [](F f) { return f.inputSaved; }, After::Cleared, After::Cleared},
+        {"daylightingUsed", [](F f) { return f.daylightingUsed; }, After::Cleared, After::Cleared},
+        {"recordedWeatherPicked", [](F f) { return f.recordedWeatherPicked; }, After::Cleared, After::Cleared},
+        {"designTempsValid", [](F f) { return f.designTempsValid; }, After::Cleared, After::Cleared},
+        {"workflowSteps(1)", [](F f) { return f.workflowSteps[1]; }, After::Kept, After::Set},
+        {"workflowSteps(5)", [](F f) { return f.workflowSteps[5]; }, After::Kept, After::Cleared},
+        {"workflowSteps(6)", [](F f) { return f.workflowSteps[6]; }, After::Kept, After::Set},
+        {"typeDefaultsApplied", [](F f) { return f.typeDefaultsApplied; }, After::Kept, After::Set},
+        {"resultsUnsaved", [](F f) { return f.resultsUnsaved; }, After::Cleared, After::Kept},
+        {"floorAreaChanged", [](F f) { return f.floorAreaChanged; }, After::Cleared, After::Kept},
+        {"envelopeTableOpened(1)", [](F f) { return f.envelopeTableOpened[1]; }, After::Cleared, After::Kept},
+        {"envelopeTableOpened(2)", [](F f) { return f.envelopeTableOpened[2]; }, After::Cleared, After::Kept},
+        {"weatherDataSet", [](F f) { return f.weatherDataSet; }, After::Kept, After::Kept},
+        {"outputSaved", [](F f) { return f.outputSaved; }, After::Kept, After::Kept},
+        {"profileKindInUse(0)", [](F f) { return f.profileKindInUse[0]; }, After::Kept, After::Kept},
     };
-    SessionFlags newProject = allFlagsUntouched();
-    newProject.reset(ProjectStart::NewProject);
-    SessionFlags read = allFlagsUntouched();
-    read.reset(ProjectStart::ReadFromFile);
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.value(newProject), c.afterNewProject) << c.flag << " after New Project";
-        EXPECT_EQ(c.value(read), c.afterRead) << c.flag << " after reading a project file";
+    for (bool before : {false, true}) {
+        SessionFlags newProject = allFlags(before);
+        newProject.reset(ProjectStart::NewProject);
+        SessionFlags read = allFlags(before);
+        read.reset(ProjectStart::ReadFromFile);
+        auto expected = [before](After after) { return after == After::Kept ? before : after == After::Set; };
+        for (const auto& c : cases) {
+            EXPECT_EQ(c.value(newProject), expected(c.afterNewProject)) << c.flag << " after New Project";
+            EXPECT_EQ(c.value(read), expected(c.afterRead)) << c.flag << " after reading a project file";
+        }
+        // Counts and run types: a new project clears the sketch visits; both clear the run type
+        // being prepared and keep the last one.
+        EXPECT_EQ(newProject.sketchVisits, 0);
+        EXPECT_EQ(read.sketchVisits, 7);
+        EXPECT_EQ(newProject.runType, RunType::None);
+        EXPECT_EQ(read.runType, RunType::None);
+        EXPECT_EQ(newProject.lastRunType, 7);
+        EXPECT_EQ(read.lastRunType, 7);
     }
-    EXPECT_EQ(newProject.msgBoxAnswer, "6");
-    EXPECT_EQ(read.msgBoxAnswer, "6");
 }
 
 TEST(ProjectStarts, NewProjectEmptiesTheProjectTextsAndReadEmptiesWhatTheFileRefills)
@@ -97,7 +105,7 @@ TEST(ProjectStarts, NewProjectEmptiesTheProjectTextsAndReadEmptiesWhatTheFileRef
 
     auto read = std::make_unique<ProjectModel>(m);
     read->startReadProject();
-    EXPECT_EQ(read->session.projectFromFile, 1);
+    EXPECT_TRUE(read->session.projectFromFile);
     EXPECT_TRUE(read->weather.designTemps[1].empty());
     EXPECT_TRUE(read->economy.demandSteps[1].kwIncrement.empty());
     EXPECT_TRUE(read->profiles.projectProfiles[3][2].slotNumber.empty());
@@ -106,9 +114,8 @@ TEST(ProjectStarts, NewProjectEmptiesTheProjectTextsAndReadEmptiesWhatTheFileRef
     EXPECT_EQ(read->identity.projectFilePath, "/home/user/office.inp");
 
     m.startNewProject();
-    EXPECT_EQ(m.session.projectFromFile, 0);
+    EXPECT_FALSE(m.session.projectFromFile);
     EXPECT_EQ(m.identity.projectFilePath, "NewProject.inp");
-    EXPECT_EQ(m.identity.savePromptPath, "/home/user/office.inp");
     EXPECT_TRUE(m.identity.projectInfo[ProjectInfoField::ProjectName].empty());
     EXPECT_TRUE(m.weather.designTemps[1].empty());
     EXPECT_EQ(m.zoning.zones[4].opened, 0);

@@ -66,6 +66,7 @@ TEST_F(BuildingSketchTest, AMissingOrBrokenSketchOpensWithOneEmptyLevel)
     EXPECT_EQ(missing.sketch.levelCount(), 1);
     EXPECT_FLOAT_EQ(missing.sketch.buildingFloorArea(), 0);
     ASSERT_EQ(missing.notices.size(), 1u);
+    EXPECT_TRUE(missing.failed);  // the editor does not start on it
     EXPECT_NE(missing.notices[0].text.find("starts with one empty level"), std::string::npos);
     EXPECT_EQ(missing.notices[0].title, "Haldrix Error #  53");
 
@@ -74,6 +75,7 @@ TEST_F(BuildingSketchTest, AMissingOrBrokenSketchOpensWithOneEmptyLevel)
     EXPECT_EQ(broken.sketch.levelCount(), 1);
     EXPECT_EQ(broken.sketch.cell(60, 4), 1);
     ASSERT_EQ(broken.notices.size(), 1u);
+    EXPECT_FALSE(broken.failed);  // read as far as it goes
     EXPECT_EQ(broken.notices[0].title, "Sketch");
     EXPECT_NE(broken.notices[0].text.find("3 cell(s) with an unexpected character"), std::string::npos);
 }
@@ -86,9 +88,35 @@ TEST_F(BuildingSketchTest, LevelFilesThatCannotBeWrittenAtOpeningAreReportedOnce
         std::filesystem::create_directory(app_.file("sketch/bld_mtx.i" + std::to_string(level)));
     const OpenedSketch opened = BuildingSketch::open(*model_);
     EXPECT_EQ(opened.sketch.levelCount(), 3);
+    EXPECT_TRUE(opened.failed);
     ASSERT_EQ(opened.notices.size(), 1u);
     EXPECT_NE(opened.notices[0].text.find("Level 1 could not be written"), std::string::npos);
     EXPECT_NE(opened.notices[0].text.find("(2 more level file(s) could not be written either.)"), std::string::npos);
+}
+
+TEST_F(BuildingSketchTest, ADrawingOpensWithoutTouchingTheSketchFile)
+{
+    writeSketch({test::drawnLevel(1, test::block(2, 2))});
+    const std::string sketchFile = app_.read("sketch/bld_mtx.all");
+    app_.write("office.wri", crLfJoined(sketchFileLines({test::drawnLevel(1, test::block(5, 4), 12, 2),
+                                                         test::drawnLevel(2, test::block(3, 3))},
+                                                        2.5f, 45)));
+    const OpenedSketch opened = BuildingSketch::openDrawing(*model_, app_.file("office.wri"));
+    EXPECT_FALSE(opened.failed);
+    EXPECT_TRUE(opened.notices.empty());
+    EXPECT_EQ(opened.sketch.levelCount(), 2);
+    EXPECT_FLOAT_EQ(opened.sketch.rotation(), 45);
+    EXPECT_NEAR(opened.sketch.buildingFloorArea(), 2 * 20 * 6.25 + 9 * 6.25, 0.1);
+    EXPECT_EQ(app_.read("sketch/bld_mtx.all"), sketchFile);
+    EXPECT_EQ(app_.read("sketch/bld_mtx.i2"), levelFile(opened.sketch, 2));
+
+    // A file that is missing, or holds no level, does not open.
+    EXPECT_TRUE(BuildingSketch::openDrawing(*model_, app_.file("missing.wri")).failed);
+    app_.write("notes.wri", "Not a drawing\r\n");
+    const OpenedSketch notADrawing = BuildingSketch::openDrawing(*model_, app_.file("notes.wri"));
+    EXPECT_TRUE(notADrawing.failed);
+    ASSERT_FALSE(notADrawing.notices.empty());
+    EXPECT_NE(notADrawing.notices.back().text.find("holds no level"), std::string::npos);
 }
 
 TEST_F(BuildingSketchTest, NewSiSketchGetsTheMetricTemplateValues)

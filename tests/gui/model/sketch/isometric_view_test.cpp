@@ -59,5 +59,44 @@ TEST(IsometricView, BoxesStandFloorOnFloorInPaintersOrder)
     EXPECT_NEAR(view.boxes[4].base[0].y - view.boxes[0].base[0].y, 2 * 80, 1e-9);
 }
 
+// A box whose face A runs 40 view units across and rises 20, 30 units high.
+IsometricBox testBox()
+{
+    IsometricBox box;
+    box.base = {ViewPoint{0, 0}, ViewPoint{100, 50}, ViewPoint{60, 60}, ViewPoint{40, 20}};
+    for (std::size_t c = 0; c < 4; ++c)
+        box.top[c] = {box.base[c].x, box.base[c].y + 30};
+    return box;
+}
+
+TEST(IsometricView, WindowsOfAFace)
+{
+    // Four bays of 10 units; a mullion at every step, a pane in every other bay. Without a glass
+    // ratio face A's panes are 0.35 of the floor high and of the bay wide.
+    const FaceWindows a = faceWindows(testBox(), BoxFace::A, 0);
+    ASSERT_EQ(a.mullions.size(), 3u);
+    EXPECT_DOUBLE_EQ(a.mullions[0][0].x, 10);
+    EXPECT_DOUBLE_EQ(a.mullions[0][0].y, 5);   // the bottom edge rises 5 a bay
+    EXPECT_DOUBLE_EQ(a.mullions[0][1].y, 35);
+    ASSERT_EQ(a.panes.size(), 2u);
+    const auto& pane = a.panes[0];
+    EXPECT_DOUBLE_EQ(pane[0].x, 10);
+    EXPECT_DOUBLE_EQ(pane[0].y, 20);            // top 5 + 0.85 x 30, less 0.35 x 30
+    EXPECT_DOUBLE_EQ(pane[1].y, 30.5);
+    EXPECT_DOUBLE_EQ(pane[2].x, 13.5);
+    EXPECT_DOUBLE_EQ(pane[2].y, 35.5);          // the right side one bay's rise higher
+    EXPECT_DOUBLE_EQ(a.panes[1][0].x, 30);
+    // Face B (corners 4 to 3): 20 units, two bays; a ratio of .25 gives panes half the bay wide.
+    const FaceWindows b = faceWindows(testBox(), BoxFace::B, 0.25);
+    ASSERT_EQ(b.mullions.size(), 1u);
+    ASSERT_EQ(b.panes.size(), 1u);
+    EXPECT_DOUBLE_EQ(b.panes[0][2].x - b.panes[0][1].x, 5);
+    EXPECT_DOUBLE_EQ(b.panes[0][1].y - b.panes[0][0].y, 15);
+    // A face narrower than 5 units has no windows.
+    IsometricBox narrow = testBox();
+    narrow.base[3].x = narrow.top[3].x = 4;
+    EXPECT_TRUE(faceWindows(narrow, BoxFace::A, 0.4).mullions.empty());
+}
+
 }  // namespace
 }  // namespace haldrix

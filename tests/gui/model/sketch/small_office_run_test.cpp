@@ -7,7 +7,7 @@
 #include "model/sketch/sketch_conversion.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
-#include "shell/run_parameter_file.h"
+#include "model/files/run_parameter_file.h"
 #include "gui/model/sketch/drawn_levels.h"
 #include "gui/support/app_copy.h"
 #include "support/engine_process.h"
@@ -119,7 +119,8 @@ TEST(SmallOffice, SketchedFootprintBecomesFiveZonesTheEngineRuns)
 
     // Saved and opened again, the project keeps its sketched zones and their sketch.
     const std::string saved = app.file("small-office.inp");
-    ASSERT_FALSE(SaveProjectFile(*model, saved, projectFileTag, model->identity.weatherSeedText).failed);
+    WriteProjectFileAt(*model, saved, projectFileTag, model->identity.weatherSeedText, model->identity.unitSystem,
+                       model->identity.unitSystem);
     auto reopened = std::make_unique<ProjectModel>();
     reopened->appPath = app.path();
     ASSERT_TRUE(ReadProjectFile(*reopened, saved)) << services.lastShown();
@@ -132,7 +133,7 @@ TEST(SmallOffice, SketchedFootprintBecomesFiveZonesTheEngineRuns)
     EXPECT_EQ(app.read("sketch/bld_mtx.all"), crLfJoined(sketch.sketchFileLines()));
 
     // The engine checks the input and simulates a year on it.
-    ASSERT_FALSE(WriteEngineInput(*model, fixedWeatherSeed).path.empty());
+    ASSERT_FALSE(WriteEngineInput(*model, fixedWeatherSeed).empty());
     RunParameters parameters;
     parameters.energyCode = model->identity.energyCode;
     parameters.comfortLower = 20;

@@ -1,4 +1,4 @@
-#include "shell/prior_run_outputs.h"
+#include "model/files/prior_run_outputs.h"
 
 #include "gui/support/temp_app_folder.h"
 
@@ -40,6 +40,24 @@ TEST(PriorRunOutputs, AFailedRunGetsTheEarlierOutputsBack)
     EXPECT_EQ(app.read("temp/zone1.flt"), "old comfort page");
     EXPECT_FALSE(std::filesystem::exists(app.file("temp/Monitor.txt")));
     EXPECT_FALSE(std::filesystem::exists(app.file("temp/prior-run")));
+}
+
+TEST(PriorRunOutputs, AFailedRunIsKeptInItsOwnFolder)
+{
+    test::TempAppFolder app;
+    app.write("temp/Sim$.out", "old report");
+    std::filesystem::create_directories(app.file("temp/failed-run"));
+    app.write("temp/failed-run/Monitor.txt", "an older failure");
+    PriorRunOutputs prior(app.file("temp"));
+    prior.moveAside();
+    app.write("temp/Kcalc$.inp", "the failed run's input");
+    app.write("temp/Monitor.txt", "** ERROR ** of the failed run");
+    EXPECT_EQ(prior.restoreKeepingFailedRun(), app.file("temp/failed-run"));
+    EXPECT_EQ(app.read("temp/failed-run/Monitor.txt"), "** ERROR ** of the failed run");
+    EXPECT_EQ(app.read("temp/failed-run/Kcalc$.inp"), "the failed run's input");
+    EXPECT_FALSE(std::filesystem::exists(app.file("temp/failed-run/Sim$.out")));  // it wrote none
+    EXPECT_EQ(app.read("temp/Sim$.out"), "old report");
+    EXPECT_FALSE(std::filesystem::exists(app.file("temp/Monitor.txt")));
 }
 
 TEST(PriorRunOutputs, ACompleteRunDropsThem)

@@ -5,7 +5,9 @@
 // type 1) never writes that line and is complete when it ended with status 0 and found no error.
 #include "platform/engine_process.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace haldrix {
 
@@ -20,5 +22,11 @@ constexpr const char* engineSuccessLine = "$$ Program ended successfully $$";
 
 // `monitorText` is the whole progress log ("Monitor.txt"), empty when there is none.
 RunVerdict judgeEngineRun(int runType, const ProcessEnd& exit, const std::string& monitorText);
+
+// The engine's error lines ("** ERROR **  HVAC SYSTEM TYPE  99 IN ZONE1-1 IS OUTSIDE 1 TO 20.") of
+// its progress log, then of its printed report, trimmed, each once, at most `most` of them. (Why
+// the engine stopped, when it did, is the verdict's own.)
+std::vector<std::string> engineErrorLines(const std::string& monitorText, const std::string& reportText,
+                                          std::size_t most = 12);
 
 }  // namespace haldrix

@@ -1,4 +1,4 @@
-#include "shell/run_parameter_file.h"
+#include "model/files/run_parameter_file.h"
 
 #include "model/text/text_layer.h"
 

@@ -2,8 +2,8 @@
 // The outputs of the last run - the engine's reports, progress log and hourly files, the results
 // file and the comfort pages cut from it - are moved aside into "temp/prior-run" before a new run
 // starts, so that the engine starts without old outputs and a failed run can never be mistaken
-// for a complete one. A failed run's outputs are removed and the earlier ones put back; a
-// complete run drops them.
+// for a complete one. A failed run's outputs go into "temp/failed-run", with a copy of the
+// inputs it was given, and the earlier ones come back; a complete run drops them.
 #include <string>
 #include <vector>
 
@@ -19,14 +19,20 @@ public:
     // Moves every run output of the temp folder aside (an older set left there is dropped first).
     // Throws FileError (the files then stay where they were).
     void moveAside();
-    // Removes the outputs now in the temp folder and puts the moved ones back.
+    // Puts the moved outputs back; the outputs now in the temp folder are dropped.
     void restore();
+    // The same after a failed run: its outputs and a copy of its inputs ("Kcalc$.inp",
+    // "Kcalc$.tmp") go into "temp/failed-run" (an older failed run's are dropped first), where
+    // the user can read why it failed. Returns the folder, empty when it could not be made (the
+    // failed run's outputs are then dropped as by restore).
+    std::string restoreKeepingFailedRun();
     // Drops the moved outputs.
     void discard();
 
 private:
     std::string temp_;
     std::string aside_;
+    std::string failed_;
 };
 
 }  // namespace haldrix

@@ -1,5 +1,6 @@
-#include "shell/project_file_rules.h"
+#include "model/files/project_file_paths.h"
 
+#include "model/project/project_model.h"
 #include "paths/file_path.h"
 #include "platform/file_chooser.h"
 
@@ -21,6 +22,28 @@ bool endsWith(const std::string& text, const std::string& end)
 }
 
 }  // namespace
+
+std::string sampleFolder(const ProjectModel& model)
+{
+    return paths::appFile(model.appPath, "\\sample");
+}
+
+bool isInSampleFolder(const ProjectModel& model, const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(fs::path(paths::resolvePath(path)).parent_path(), ec);
+    const fs::path samples = fs::weakly_canonical(sampleFolder(model), ec);
+    return !ec && folder == samples;
+}
+
+std::string projectsFolder(const ProjectModel& model)
+{
+    const std::string folder = paths::appFile(model.appPath, "\\projects");
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
 
 std::string openDialogPath(const std::string& folder, const std::string& typed)
 {

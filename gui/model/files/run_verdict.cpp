@@ -1,8 +1,9 @@
-#include "shell/run_verdict.h"
+#include "model/files/run_verdict.h"
 
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace haldrix {
@@ -42,6 +43,12 @@ std::string loggedStopReason(const std::string& monitorText)
     return reason;
 }
 
+// A reason as a sentence: with its full stop, one only (the engine ends some of its own).
+std::string asSentence(const std::string& reason)
+{
+    return reason.back() == '.' ? reason : reason + ".";
+}
+
 std::string meaningOfStatus(int status)
 {
     switch (status) {
@@ -56,9 +63,21 @@ std::string meaningOfStatus(int status)
     }
 }
 
-const char* const logHint = "The engine's progress log, Monitor.txt in the program's temp folder, tells more.";
-
 }  // namespace
+
+std::vector<std::string> engineErrorLines(const std::string& monitorText, const std::string& reportText,
+                                          std::size_t most)
+{
+    std::vector<std::string> found;
+    for (const std::string* text : {&monitorText, &reportText})
+        for (const std::string& line : splitLines(*text)) {
+            const std::string shown = trimmed(line);
+            const bool error = shown.find("** ERROR") != std::string::npos;
+            if (error && found.size() < most && std::find(found.begin(), found.end(), shown) == found.end())
+                found.push_back(shown);
+        }
+    return found;
+}
 
 RunVerdict judgeEngineRun(int runType, const ProcessEnd& exit, const std::string& monitorText)
 {
@@ -71,13 +90,13 @@ RunVerdict judgeEngineRun(int runType, const ProcessEnd& exit, const std::string
     }
     if (exit.crashed) {
         verdict.summary = "The simulation engine stopped abnormally.";
-        verdict.detail = verdict.summary + "\r\n" + logHint;
+        verdict.detail = verdict.summary;
         return verdict;
     }
     const int errors = inputErrorTotal(monitorText);
     if (exit.exitStatus == 0 && trimmed(monitorText).empty()) {
         verdict.summary = "The simulation engine left no progress log.";
-        verdict.detail = verdict.summary + "\r\n" + logHint;
+        verdict.detail = verdict.summary;
         return verdict;
     }
     if (exit.exitStatus != 0) {
@@ -88,21 +107,20 @@ RunVerdict judgeEngineRun(int runType, const ProcessEnd& exit, const std::string
         const std::string meaning = meaningOfStatus(status);
         const std::string reason = loggedStopReason(monitorText);
         if (!reason.empty())
-            verdict.detail += "\r\nThe engine reports: " + reason + ".";
+            verdict.detail += "\r\nThe engine reports: " + asSentence(reason);
         else if (!meaning.empty())
             verdict.detail += "\r\nThis means that " + meaning + ".";
-        verdict.detail += "\r\n" + std::string(logHint);
         return verdict;
     }
     if (errors > 0) {
         verdict.summary = "The engine found " + std::to_string(errors) + " error" + (errors == 1 ? "" : "s") +
                           " in the project input.";
-        verdict.detail = verdict.summary + "\r\n" + logHint;
+        verdict.detail = verdict.summary;
         return verdict;
     }
     if (runType != RunType::InputCheck && monitorText.find(engineSuccessLine) == std::string::npos) {
         verdict.summary = "The simulation engine did not report a complete run.";
-        verdict.detail = verdict.summary + "\r\n" + logHint;
+        verdict.detail = verdict.summary;
         return verdict;
     }
     verdict.complete = true;

@@ -1,4 +1,4 @@
-#include "shell/run_verdict.h"
+#include "model/files/run_verdict.h"
 
 #include "model/project/project_codes.h"
 
@@ -67,6 +67,12 @@ TEST(RunVerdict, CompleteOnlyWithStatusZeroAndTheSuccessLine)
               std::string::npos);
     EXPECT_NE(judgeEngineRun(RunType::HeatingAndCooling, notStarted, "").detail.find("No such file or directory"),
               std::string::npos);
+    // A reason the engine ends with its own full stop keeps one.
+    const std::string fieldStop = "*** ENGINE STOPPED: Kcalc$.tmy, record 3, columns 5-8: \"ab\" is not a number.\r\n"
+                                  "*** Exit status  2500\r\n";
+    const std::string detail = judgeEngineRun(RunType::HeatingAndCooling, weatherStop, fieldStop).detail;
+    EXPECT_NE(detail.find("\"ab\" is not a number."), std::string::npos) << detail;
+    EXPECT_EQ(detail.find(".."), std::string::npos) << detail;
 }
 
 }  // namespace

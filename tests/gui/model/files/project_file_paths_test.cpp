@@ -1,4 +1,4 @@
-#include "shell/project_file_rules.h"
+#include "model/files/project_file_paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/prior_run_outputs.h"
+#include "model/files/prior_run_outputs.h"
 
 #include "model/text/text_layer.h"
 
@@ -42,7 +42,7 @@ bool isRunOutputName(const std::string& fileName)
 }
 
 PriorRunOutputs::PriorRunOutputs(std::string tempFolder)
-    : temp_(std::move(tempFolder)), aside_(temp_ + "/prior-run")
+    : temp_(std::move(tempFolder)), aside_(temp_ + "/prior-run"), failed_(temp_ + "/failed-run")
 {
 }
 
@@ -76,6 +76,23 @@ void PriorRunOutputs::restore()
     for (const fs::path& file : runOutputsIn(aside_))
         fs::rename(file, fs::path(temp_) / file.filename(), ec);
     fs::remove_all(aside_, ec);
+}
+
+std::string PriorRunOutputs::restoreKeepingFailedRun()
+{
+    std::error_code ec;
+    fs::remove_all(failed_, ec);
+    fs::create_directories(failed_, ec);
+    if (ec) {
+        restore();
+        return {};
+    }
+    for (const fs::path& file : runOutputsIn(temp_))
+        fs::rename(file, fs::path(failed_) / file.filename(), ec);
+    for (const char* input : {"Kcalc$.inp", "Kcalc$.tmp"})
+        fs::copy_file(fs::path(temp_) / input, fs::path(failed_) / input, fs::copy_options::overwrite_existing, ec);
+    restore();
+    return failed_;
 }
 
 void PriorRunOutputs::discard()

@@ -1,9 +1,22 @@
 #pragma once
-// How the open, sample and save dialogs turn what the user typed or picked into a file path.
+// How the open, sample and save dialogs turn what the user typed or picked into a file path, and
+// the folders they start in.
 #include <optional>
 #include <string>
 
 namespace haldrix {
+
+struct ProjectModel;
+
+// The shipped sample projects: the sample folder of the application folder. They are templates:
+// nothing of the program writes there.
+std::string sampleFolder(const ProjectModel& model);
+// True when `path` lies in the sample folder (compared after resolving both folders).
+bool isInSampleFolder(const ProjectModel& model, const std::string& path);
+// The user's projects folder, "projects" in the application folder, where a project from a sample
+// and a new project are saved and their output sets go by default. Made when it is missing
+// (an error making it is left to the dialog that then cannot list it).
+std::string projectsFolder(const ProjectModel& model);
 
 // The open dialog: a typed absolute path is taken exactly as typed; a name is joined to the
 // dialog's folder and given ".inp" unless it already ends in ".inp" or ".INP".

@@ -1,0 +1,103 @@
+#include "common/accessible_controls.h"
+
+#include "common/clickable_label.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace haldrix {
+
+namespace {
+
+// A control's name: its accessible name, else its caption (without its "&" marks), else its
+// tooltip (the name of an icon).
+QString controlName(const QWidget& widget, const QString& caption)
+{
+    if (!widget.accessibleName().isEmpty())
+        return widget.accessibleName();
+    QString text = caption;
+    text.remove(QLatin1Char('&'));
+    return text.trimmed().isEmpty() ? widget.toolTip() : text;
+}
+
+class AccessibleClickableLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleClickableLabel(ClickableLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const auto* label = static_cast<const ClickableLabel*>(widget());
+        const QString caption = Qt::mightBeRichText(label->text()) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                                   : label->text();
+        return controlName(*label, caption);
+    }
+    QStringList actionNames() const override
+    {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            static_cast<ClickableLabel*>(widget())->click();
+    }
+};
+
+class AccessibleChoice : public QAccessibleWidget {
+public:
+    AccessibleChoice(QAbstractButton* button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? controlName(*button(), button()->text()) : QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        return widget()->isEnabled() ? QStringList{pressAction(), toggleAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override
+    {
+        if ((action == pressAction() || action == toggleAction()) && widget()->isEnabled())
+            button()->click();
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* controlInterface(const QString&, QObject* object)
+{
+    if (auto* label = qobject_cast<ClickableLabel*>(object))
+        return new AccessibleClickableLabel(label);
+    if (auto* radio = qobject_cast<QRadioButton*>(object))
+        return new AccessibleChoice(radio, QAccessible::RadioButton);
+    if (auto* check = qobject_cast<QCheckBox*>(object))
+        return new AccessibleChoice(check, QAccessible::CheckBox);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleControls()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(controlInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace haldrix

@@ -1,0 +1,12 @@
+#pragma once
+// How assistive technology (screen readers, the accessibility bus) sees the program's own kinds
+// of control: a clickable label or picture is a push button named by its caption or, for a
+// picture, its tooltip, whose press clicks it; a radio button or check box is pressed and toggled
+// by a click, so that a choice made through the accessibility bus runs what a mouse click runs.
+namespace haldrix {
+
+// Installs these accessibility interfaces for the process; once is enough, later calls do nothing.
+// The application context installs them, so that every form built with one has them.
+void installAccessibleControls();
+
+}  // namespace haldrix

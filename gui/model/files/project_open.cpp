@@ -1,0 +1,25 @@
+#include "model/files/project_open.h"
+
+#include "model/files/project_file_paths.h"
+#include "model/files/project_file_reader.h"
+#include "model/project/project_model.h"
+
+namespace haldrix {
+
+OpenedProject OpenProject(ProjectModel& model, ProjectSource source, const std::string& path)
+{
+    LoadProjectFile(model, path);
+    OpenedProject opened;
+    model.identity.projectFilePath = path;
+    model.session.weatherDataSet = true;
+    model.session.projectFromSample = source == ProjectSource::Sample || isInSampleFolder(model, path);
+    if (source == ProjectSource::File) {
+        model.identity.projectFileTitle = path;
+        opened.hourlyFiles = copyHourlyFiles(model.appPath, path);
+    } else {
+        model.session.projectInfoVisited = true;
+    }
+    return opened;
+}
+
+}  // namespace haldrix

@@ -1,0 +1,67 @@
+#include "model/files/project_save.h"
+
+#include "model/files/project_file_paths.h"
+#include "model/files/project_file_writer.h"
+#include "model/project/project_model.h"
+#include "paths/file_path.h"
+
+#include <filesystem>
+
+namespace haldrix {
+
+bool hasOwnProjectFile(const ProjectModel& model)
+{
+    return model.session.projectFromFile && !model.session.projectFromSample;
+}
+
+SaveDialogStart saveDialogStart(const ProjectModel& model)
+{
+    const std::string& path = model.identity.projectFilePath;
+    const std::filesystem::path file(path);
+    if (hasOwnProjectFile(model))
+        return {file.parent_path().string(), path};
+    if (model.session.projectFromSample)
+        return {projectsFolder(model), file.filename().string()};
+    return {projectsFolder(model), {}};
+}
+
+std::string saveRefusal(const ProjectModel& model, const std::string& path)
+{
+    if (!isInSampleFolder(model, path))
+        return {};
+    return "The sample projects are templates and are not changed.  Please save the project under a name of your "
+           "own in another folder, for example " +
+           projectsFolder(model) + ".";
+}
+
+bool replacesAnotherFile(const ProjectModel& model, const std::string& path)
+{
+    std::error_code ec;
+    const bool ownFile = hasOwnProjectFile(model) && path == model.identity.projectFilePath;
+    return !ownFile && std::filesystem::exists(paths::resolvePath(path), ec);
+}
+
+bool changesUnits(const ProjectModel& model, int units)
+{
+    return (units == UnitSystem::SI) != (model.identity.unitSystem == UnitSystem::SI);
+}
+
+void SaveProjectAs(ProjectModel& model, const std::string& path, int units)
+{
+    const std::string seedBefore = model.identity.weatherSeedText;
+    if (!model.session.projectFromFile && !model.session.resultsUnsaved)
+        model.identity.weatherSeedText = newSeedText();
+    try {
+        WriteProjectFileAt(model, path, projectFileTag, model.identity.weatherSeedText, units, units);
+    } catch (...) {
+        model.identity.weatherSeedText = seedBefore;
+        throw;
+    }
+    model.session.projectFromFile = true;
+    model.session.projectFromSample = false;
+    model.session.savedSinceEdit = true;
+    model.session.inputSaved = true;
+    model.identity.projectFilePath = path;
+}
+
+}  // namespace haldrix

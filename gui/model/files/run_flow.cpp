@@ -1,0 +1,285 @@
+#include "model/files/run_flow.h"
+
+#include "model/files/engine_input.h"
+#include "model/files/project_file_writer.h"
+#include "model/files/run_verdict.h"
+#include "model/project/project_model.h"
+#include "model/text/day_of_year.h"
+#include "model/text/error_messages.h"
+#include "model/text/text_layer.h"
+#include "paths/file_path.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace haldrix {
+
+const char* const monthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                    "July",    "August",   "September", "October", "November", "December"};
+
+namespace {
+
+const char* const dateMessage =
+    "Please check the dates of the simulation period and enter the dates in: dd-mmm format.  Example: 15-Oct";
+
+// The day text without the "-" that joins it to the year.
+std::string withoutDash(std::string text)
+{
+    while (!text.empty() && (text.back() == '-' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+RunMessage error(const std::string& text)
+{
+    return {"Error", text, false};
+}
+
+// The first of the number boxes that does not hold a number: its message.
+std::optional<RunMessage> numberBoxFault(const RunEntries& entries, int unitSystem)
+{
+    const bool si = unitSystem == UnitSystem::SI;
+    const char* degrees = si ? "degrees Celsius" : "degrees Fahrenheit";
+    const struct {
+        const char* box;
+        const std::string& text;
+        bool mayBeEmpty;
+        std::string example;
+    } boxes[] = {
+        {"Year", entries.year, true, "the year of the simulation, for example 2019"},
+        {"Summer Dry-Bulb", entries.designTemps[0], false, std::string("the design temperature in ") + degrees},
+        {"Summer Wet-Bulb", entries.designTemps[1], false, std::string("the design temperature in ") + degrees},
+        {"Winter Dry-Bulb", entries.designTemps[2], false, std::string("the design temperature in ") + degrees},
+        {"Lower Limit", entries.lowerLimit, false,
+         std::string("the comfort limit in ") + degrees + (si ? ", for example 20" : ", for example 68")},
+        {"Upper Limit", entries.upperLimit, false,
+         std::string("the comfort limit in ") + degrees + (si ? ", for example 27" : ", for example 79")},
+    };
+    for (const auto& b : boxes) {
+        if (trimmed(b.text).empty()) {
+            if (b.mayBeEmpty)
+                continue;
+            return error("The " + std::string(b.box) + " box is empty.  Please enter " + b.example + ".");
+        }
+        if (!strictNumberOf(b.text) || !singleNumberFault(b.text).empty())
+            return error("The " + std::string(b.box) + " box holds \"" + trimmed(b.text) +
+                         "\", which is not a number.  Please enter " + b.example + ".");
+    }
+    return std::nullopt;
+}
+
+RunPlan::Before recordOf(const ProjectModel& m)
+{
+    return {m.session.lastRunType, m.session.resultsUnsaved, m.session.designTempsValid, m.weather.designTemps,
+            m.identity.weatherSeedText, m.identity.inputFormatNumber, m.run};
+}
+
+// The run before comes back; the year stays as the run dialog now shows it.
+void putBack(ProjectModel& m, const RunPlan::Before& b)
+{
+    m.session.lastRunType = b.lastRunType;
+    m.session.resultsUnsaved = b.resultsUnsaved;
+    m.session.designTempsValid = b.designTempsValid;
+    m.weather.designTemps = b.designTemps;
+    m.identity.weatherSeedText = b.weatherSeedText;
+    m.identity.inputFormatNumber = b.inputFormatNumber;
+    const std::string year = m.run.evaluationYear;
+    m.run = b.run;
+    m.run.evaluationYear = year;
+}
+
+std::string readTempFile(const ProjectModel& model, const char* name)
+{
+    try {
+        return readFileBytes(paths::appFile(model.appPath, std::string("\\temp\\") + name));
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+std::string lines(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += "    " + text + "\r\n";
+    return joined;
+}
+
+}  // namespace
+
+std::string timeOfDayText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d:%02d %s", hour12, local.tm_min, local.tm_sec,
+                  local.tm_hour < 12 ? "AM" : "PM");
+    return text;
+}
+
+std::string completionStatus(const std::string& timeOfDay, double elapsedSeconds)
+{
+    return "Simulation Completed at " + timeOfDay + "\r" + "Total time = " + elapsedSecondsText(elapsedSeconds) +
+           " Sec.";
+}
+
+PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
+{
+    PreparedRun prepared;
+    if (entries.recordedWeather) {
+        if (trimmed(entries.firstDay).empty() || trimmed(entries.lastDay).empty()) {
+            prepared.refusal = {"Simulation period", "Please enter the simulation period in: dd-mmm format.  Example: 15-Oct",
+                                true};
+            return prepared;
+        }
+        if (!m.session.recordedWeatherPicked) {
+            prepared.refusal = {"Weather data file",
+                                "You will use recorded weather data but you have not picked the weather data file. "
+                                "Please click the Recorded Weather button and enter the correct weather data file. ",
+                                true};
+            return prepared;
+        }
+    }
+    if (const std::optional<RunMessage> fault = numberBoxFault(entries, m.identity.unitSystem)) {
+        prepared.refusal = *fault;
+        return prepared;
+    }
+
+    // Period and year: the year box shows the four-digit year whatever becomes of the run.
+    double year = numberOf(entries.year);
+    if (year < 100)
+        year += 2000;
+    prepared.yearText = rightText(signedText(year), 4);
+    m.run.evaluationYear = prepared.yearText;
+    m.identity.projectInfo[ProjectInfoField::EvaluationYear] = prepared.yearText;
+    const int y = static_cast<int>(year);
+    const std::optional<int> firstDay = DayOfYear(withoutDash(entries.firstDay), y);
+    const std::optional<int> lastDay = DayOfYear(withoutDash(entries.lastDay), y);
+    if (!firstDay || !lastDay || static_cast<double>(y) != year) {
+        prepared.refusal = error(dateMessage);
+        return prepared;
+    }
+    if (*firstDay > *lastDay) {
+        prepared.refusal = error("The simulation period ends before it begins: the first day comes after the last day. " +
+                                 std::string(dateMessage));
+        return prepared;
+    }
+    RunParameters parameters;
+    for (int month = 1; month <= 12; ++month)
+        if (entries.skipMonth[static_cast<std::size_t>(month - 1)])
+            parameters.skippedMonths.push_back(month);
+    if (parameters.skippedMonths.size() == 12) {
+        prepared.refusal = error("All twelve months are marked to be skipped. Click at least one month again so that "
+                                 "it is simulated.");
+        return prepared;
+    }
+
+    RunPlan plan;
+    plan.started = std::chrono::steady_clock::now();
+    plan.before = recordOf(m);
+    plan.workingFolder = paths::appFile(m.appPath, "\\temp");
+    plan.enginePath = m.appPath + "/tarv-10d";
+    plan.prior = PriorRunOutputs(plan.workingFolder);
+    try {
+        plan.prior.moveAside();
+    } catch (const FileError& e) {
+        prepared.refusal = {errorMessageTitle(e.number), errorMessageText(e.number) + "\n\n" + e.what(), false};
+        prepared.failed = true;
+        return prepared;
+    }
+
+    m.session.lastRunType = m.session.runType;
+    for (std::size_t i = 1; i <= 3; ++i)
+        m.weather.designTemps[i] = entries.designTemps[i - 1];
+    m.run.firstWeekday = firstWeekday(y);
+    m.run.skippedMonthCount = 0;
+    for (int month : parameters.skippedMonths)
+        m.run.skippedMonths[static_cast<std::size_t>(++m.run.skippedMonthCount)] = monthNames[month - 1];
+    m.run.comfortLowerLimit = static_cast<float>(numberOf(entries.lowerLimit));
+    m.run.comfortUpperLimit = static_cast<float>(numberOf(entries.upperLimit));
+    try {
+        m.identity.inputFormatNumber = 4;
+        WriteEngineInput(m, entries.repeatWeatherSequence ? std::string(fixedWeatherSeed) : newSeedText());
+        parameters.runType = m.session.runType;
+        parameters.recordedWeatherFormat = entries.recordedWeather ? m.run.recordedWeatherFormat : 0;
+        parameters.firstWeekday = m.run.firstWeekday;
+        parameters.firstDay = *firstDay;
+        parameters.lastDay = *lastDay;
+        parameters.hourlyOutput = entries.hourlyOutput ? 1 : 0;
+        parameters.energyCode = m.identity.energyCode;
+        parameters.comfortLower = m.run.comfortLowerLimit;
+        parameters.comfortUpper = m.run.comfortUpperLimit;
+        TextFileWriter tmp(paths::appFile(m.appPath, "\\temp\\Kcalc$.tmp"));
+        for (const std::string& line : runParameterLines(parameters))
+            tmp.writeLine(line);
+        tmp.commit();
+    } catch (const FileError& e) {
+        plan.prior.restore();
+        putBack(m, plan.before);
+        prepared.refusal = {errorMessageTitle(e.number), errorMessageText(e.number) + "\n\n" + e.what(), false};
+        prepared.failed = true;
+        return prepared;
+    }
+    m.session.designTempsValid = true;
+    m.run.firstDay = entries.firstDay;
+    m.run.lastDay = entries.lastDay;
+    m.session.resultsUnsaved = true;
+
+    plan.hourlyOutput = entries.hourlyOutput;
+    plan.weatherSource = parameters.recordedWeatherFormat;
+    plan.firstDay = entries.firstDay;
+    plan.lastDay = entries.lastDay;
+    for (int i = 1; i <= m.run.skippedMonthCount; ++i)
+        plan.skippedMonths.push_back(m.run.skippedMonths[static_cast<std::size_t>(i)]);
+    plan.firstWeekday = m.run.firstWeekday;
+    plan.evaluationYear = m.run.evaluationYear;
+    prepared.plan = std::move(plan);
+    return prepared;
+}
+
+void abandonRun(ProjectModel& model, RunPlan& plan)
+{
+    plan.prior.restore();
+    putBack(model, plan.before);
+}
+
+RunFinish finishRun(ProjectModel& m, RunPlan& plan, const ProcessEnd& ended)
+{
+    RunFinish finish;
+    const std::string monitor = readTempFile(m, "Monitor.txt");
+    const RunVerdict verdict = judgeEngineRun(m.session.lastRunType, ended, monitor);
+    finish.elapsedSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - plan.started).count();
+    if (verdict.complete) {
+        plan.prior.discard();
+        finish.complete = true;
+        finish.status = completionStatus(timeOfDayText(), finish.elapsedSeconds);
+        return finish;
+    }
+    finish.errorLines = engineErrorLines(monitor, readTempFile(m, "Sim$.out"));
+    finish.failedRunFolder = plan.prior.restoreKeepingFailedRun();
+    putBack(m, plan.before);
+    finish.status = "Simulation failed at " + timeOfDayText() + "\r" + verdict.summary;
+    std::string text = verdict.detail;
+    if (!finish.errorLines.empty())
+        text += "\r\n\r\nThe engine's error lines:\r\n" + lines(finish.errorLines);
+    else
+        text += "\r\n";
+    if (!finish.failedRunFolder.empty())
+        text += "\r\nThe failed run's progress log (Monitor.txt), its reports and its input are kept in " +
+                finish.failedRunFolder + ".";
+    text += "\r\n\r\nThe results of the previous run are kept as they were.";
+    finish.failure = {"Simulation failed", text, false};
+    return finish;
+}
+
+void markResultsReviewed(ProjectModel& model)
+{
+    model.session.outputSaved = false;
+    model.session.resultsLoaded = true;
+    model.session.inputSaved = false;
+    model.session.runType = RunType::None;
+}
+
+}  // namespace haldrix

@@ -1,0 +1,114 @@
+#pragma once
+// One simulation run as two short changes of the project with the engine running between them:
+// prepareRun checks the run dialog's entries and writes the engine's input and run parameters
+// (or says why not); the caller has the results file's front matter written, runs the engine and
+// hands its end to finishRun, which judges the run and keeps or puts back the outputs. Nothing
+// here touches a window or shows a message: each step returns what to tell the user.
+#include "model/files/prior_run_outputs.h"
+#include "model/files/run_parameter_file.h"
+#include "model/project/run_settings.h"
+#include "platform/engine_process.h"
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+
+struct ProjectModel;
+
+extern const char* const monthNames[12];
+
+// What the run dialog holds when the run starts.
+struct RunEntries {
+    std::string firstDay = "1-Jan";
+    std::string lastDay = "31-Dec";
+    std::string year;
+    std::array<bool, 12> skipMonth{};
+    bool recordedWeather = false;
+    bool repeatWeatherSequence = false;
+    bool hourlyOutput = false;
+    std::array<std::string, 3> designTemps;   // summer dry bulb, coincident wet bulb, winter dry bulb
+    std::string lowerLimit;
+    std::string upperLimit;
+};
+
+// A message box for the user (title, text, exclamation icon, OK), with a beep before it or not.
+struct RunMessage {
+    std::string title;
+    std::string text;
+    bool beep = false;
+};
+
+// What a prepared run keeps until it is finished.
+struct RunPlan {
+    std::string enginePath;      // the engine program of the application folder
+    std::string workingFolder;   // the temp folder it runs in
+    bool hourlyOutput = false;
+    // What the results file's front matter says of the run.
+    int weatherSource = 0;       // 0 synthetic, 1 to 4 a recorded layout
+    std::string firstDay;        // as typed
+    std::string lastDay;
+    std::vector<std::string> skippedMonths;
+    int firstWeekday = 1;
+    std::string evaluationYear;
+
+    // What a failed run puts back.
+    struct Before {
+        int lastRunType = 0;
+        bool resultsUnsaved = false;
+        bool designTempsValid = false;
+        std::array<std::string, 4> designTemps;
+        std::string weatherSeedText;
+        int inputFormatNumber = 4;
+        RunSettings run;
+    } before;
+    PriorRunOutputs prior{""};
+    std::chrono::steady_clock::time_point started;
+};
+
+struct PreparedRun {
+    std::optional<RunPlan> plan;    // the engine may start
+    RunMessage refusal;             // else why not: an entry refused, or a file that could not be written
+    bool failed = false;            // ... the latter
+    std::string yearText;           // the four-digit year for the year box (empty when not reached)
+};
+
+// Checks the entries (the recorded weather's period and file, the year, design temperatures and
+// comfort limits as numbers, the period's dates, at least one month simulated) and, when they
+// hold, writes the engine input and the run-parameter file into temp after moving the outputs of
+// the run before aside, and records the run in the model (period, year, skipped months, limits,
+// seed, results unsaved). A refusal changes nothing but the year (which is shown normalised); a
+// file that cannot be written puts everything back.
+PreparedRun prepareRun(ProjectModel& model, const RunEntries& entries);
+
+// The front matter could not be written: the run is given up and the run before put back.
+void abandonRun(ProjectModel& model, RunPlan& plan);
+
+struct RunFinish {
+    bool complete = false;
+    std::string status;             // the run dialog's status (two lines joined by CR)
+    RunMessage failure;             // after a failed run: why, the engine's error lines and where
+                                    // its log is kept
+    std::vector<std::string> errorLines;
+    std::string failedRunFolder;    // where the failed run's log, reports and inputs are kept
+    double elapsedSeconds = 0;
+};
+
+// The engine has ended: judges the run by its end and progress log. A complete run keeps its
+// outputs; a failed one is kept in the failed-run folder of temp and the run before comes back
+// (its outputs and its words in the model).
+RunFinish finishRun(ProjectModel& model, RunPlan& plan, const ProcessEnd& ended);
+
+// Review Results has joined the engine's reports: the results are present and not saved, the
+// input counts as changed, and no run is being prepared.
+void markResultsReviewed(ProjectModel& model);
+
+// "Simulation Completed at 3:45:12 PM", CR, "Total time = 4.25 Sec."
+std::string completionStatus(const std::string& timeOfDay, double elapsedSeconds);
+// The time of day as the run dialog shows it ("3:45:12 PM").
+std::string timeOfDayText();
+
+}  // namespace haldrix

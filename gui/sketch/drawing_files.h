@@ -1,0 +1,18 @@
+#pragma once
+// Saving the sketch as a drawing file (".wri", the sketch file's layout, which "Load Dwg" reads
+// back) and the names the save form proposes.
+#include <string>
+
+namespace haldrix {
+
+class BuildingSketch;
+
+// The name the save form proposes files under: the project file's name without its folder and
+// without an ".INP" or ".inp" ending ("sketch" for a project without a file yet).
+std::string saveBaseName(const std::string& projectFilePath);
+
+// Writes the sketch as it stands in the editor, every level, to a drawing file (replacing one of
+// that name, atomically). Throws FileError.
+void writeDrawingFile(const std::string& path, const BuildingSketch& sketch);
+
+}  // namespace haldrix

@@ -1,0 +1,56 @@
+#include "sketch/picture_printing.h"
+
+#include "platform/messages.h"
+#include "platform/qt/qt_text_printer.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+namespace haldrix {
+
+PrintOutcome printPicture(const QImage& picture, const std::string& documentName, FileChooser& files,
+                          const PrinterCheck& printerInstalled, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromLatin1(documentName.c_str()));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const std::optional<PrintOutcome> outcome =
+        choosePrintTarget(printer, files, printerInstalled(), documentName, "drawing", parent);
+    if (!outcome)
+        return {PrintOutcome::Status::Cancelled, {}};
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return {PrintOutcome::Status::Failed, printer.outputFileName().isEmpty()
+                                                  ? "the printer could not be opened"
+                                                  : "the file " + printer.outputFileName().toStdString() +
+                                                        " could not be written"};
+    const QRect page = painter.viewport();
+    QSize size = picture.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(QPoint(page.left() + (page.width() - size.width()) / 2, page.top()), size), picture);
+    if (!painter.end())
+        return {PrintOutcome::Status::Failed, "the print job could not be finished"};
+    return *outcome;
+}
+
+void tellPrintOutcome(Messages& messages, const PrintOutcome& outcome)
+{
+    switch (outcome.status) {
+    case PrintOutcome::Status::Printed:
+        if (!outcome.detail.empty())
+            messages.box("No printer is installed: the drawing was written to the file " + outcome.detail + ".",
+                         "Print", MessageButtons::Ok, MessageIcon::Information);
+        break;
+    case PrintOutcome::Status::Cancelled:
+        messages.box("Printing was cancelled: nothing was printed.", "Print", MessageButtons::Ok,
+                     MessageIcon::Information);
+        break;
+    case PrintOutcome::Status::Failed:
+        messages.box("The drawing could not be printed: " + outcome.detail + ".", "Print Error", MessageButtons::Ok,
+                     MessageIcon::Exclamation);
+        break;
+    }
+}
+
+}  // namespace haldrix

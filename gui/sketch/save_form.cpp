@@ -1,0 +1,151 @@
+#include "sketch/save_form.h"
+
+#include "common/app_context.h"
+#include "common/form_geometry.h"
+#include "common/latin1.h"
+#include "common/named_widgets.h"
+#include "common/project_document.h"
+#include "model/text/text_layer.h"
+#include "platform/file_chooser.h"
+#include "platform/messages.h"
+#include "platform/qt/folder_file_chooser.h"
+#include "sketch/drawing_files.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace haldrix {
+
+SaveForm::SaveForm(AppContext& context) : context_(context)
+{
+    setWindowTitle("Save File ");
+    setWindowModality(Qt::ApplicationModal);
+    name_ = named(new QLineEdit, "FilenameBox");
+    name_->setAccessibleName("Save File As:");
+    chooser_ = new FolderFileChooser;
+    options_[1] = named(new QRadioButton("HALDRIX format"), "Option1_1");
+    options_[2] = named(new QRadioButton("Image"), "Option1_2");
+    options_[1]->setChecked(true);
+    auto* ok = namedButton("OK", "okbutton");
+    auto* cancelButton = namedButton("Cancel", "CancelButton");
+    ok->setDefault(true);
+
+    auto* layout = new QGridLayout(this);
+    auto* label = named(new QLabel("Save File As:"), "Label1");
+    label->setBuddy(name_);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(name_, 0, 1);
+    layout->addWidget(chooser_, 1, 0, 1, 2);
+    auto* row = new QHBoxLayout;
+    row->addWidget(options_[1]);
+    row->addWidget(options_[2]);
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancelButton);
+    layout->addLayout(row, 2, 0, 1, 2);
+    resize(560, 420);
+
+    for (int i : {1, 2})
+        connect(options_[i], &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                chooseKind();
+        });
+    connect(chooser_, &FolderFileChooser::fileClicked, name_, &QLineEdit::setText);
+    connect(chooser_, &FolderFileChooser::fileActivated, this, [this](const QString& file) {
+        name_->setText(file);
+        save();
+    });
+    connect(name_, &QLineEdit::returnPressed, this, &SaveForm::save);
+    connect(ok, &QPushButton::clicked, this, &SaveForm::save);
+    connect(cancelButton, &QPushButton::clicked, this, &SaveForm::cancel);
+}
+
+bool SaveForm::drawingChosen() const
+{
+    return source_ == PictureSource::Sketch && options_[1]->isChecked();
+}
+
+void SaveForm::showFor(PictureSource source, std::function<QImage()> picture, const BuildingSketch* sketch)
+{
+    source_ = source;
+    picture_ = std::move(picture);
+    sketch_ = sketch;
+    const std::string& projectFile = context_.document().model().identity.projectFilePath;
+    baseName_ = saveBaseName(projectFile);
+    // A 3-D picture can only be saved as a picture.
+    const bool fromSketch = source == PictureSource::Sketch;
+    options_[1]->setVisible(fromSketch);
+    options_[2]->setVisible(fromSketch);
+    if (!fromSketch)
+        options_[2]->setChecked(true);
+    if (!folderPlaced_) {
+        // The first time: beside the project file, or in the application folder.
+        folderPlaced_ = true;
+        chooser_->setFolder(drawingsFolder(context_.document().model()));
+    }
+    chooseKind();
+    centreOnScreen(*this);
+    present(*this);
+}
+
+void SaveForm::chooseKind()
+{
+    const bool drawing = drawingChosen();
+    chooser_->setPattern(drawing ? "*.wri" : "*.jpg");
+    name_->setText(fromLatin1(baseName_ + (drawing ? ".wri" : ".jpg")));
+}
+
+void SaveForm::save()
+{
+    const std::string path = pathInFolder(toLatin1(chooser_->folder()), toLatin1(name_->text()));
+    try {
+        if (drawingChosen())
+            writeDrawingFile(path, *sketch_);
+        else
+            writePictureFile(path, picture_());
+    } catch (const FileError& e) {
+        context_.messages().box("File Error\n\n" + std::string(e.what()), "Paint", MessageButtons::Ok,
+                                MessageIcon::Exclamation);
+        return;
+    }
+    hide();
+}
+
+void SaveForm::cancel()
+{
+    hide();
+}
+
+QString drawingsFolder(const ProjectModel& model)
+{
+    const QFileInfo project(fromLatin1(model.identity.projectFilePath));
+    return project.isAbsolute() && project.exists() ? project.absolutePath() : fromLatin1(model.appPath);
+}
+
+void writePictureFile(const std::string& path, const QImage& picture)
+{
+    QByteArray format = QFileInfo(fromLatin1(path)).suffix().toLower().toLatin1();
+    if (format == "jpeg")
+        format = "jpg";
+    if (!QImageWriter::supportedImageFormats().contains(format) || (format != "jpg" && format != "png" && format != "bmp"))
+        throw FileError(error_number::badFileName,
+                        "A picture is saved as JPEG (.jpg), PNG (.png) or bitmap (.bmp): " + path +
+                            " names none of them.");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (format == "jpg")
+        writer.setQuality(90);
+    if (!writer.write(picture))
+        throw FileError(error_number::deviceError, "The picture could not be made: " + writer.errorString().toStdString());
+    replaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace haldrix

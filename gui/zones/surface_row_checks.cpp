@@ -1,0 +1,147 @@
+#include "zones/surface_row_checks.h"
+
+#include "model/text/text_layer.h"
+
+namespace haldrix::zones {
+
+namespace {
+
+// The slots of 1 to 26 whose id is a number equal to `number`.
+template <typename Types>
+bool slotHolds(const Types& types, int number)
+{
+    for (int slot = 1; slot <= writtenTypeSlots; ++slot) {
+        const std::string& id = types[static_cast<std::size_t>(slot)].id;
+        if (!isBlank(id) && numberOf(id) == number)
+            return true;
+    }
+    return false;
+}
+
+double valueOf(const GridRow& row, int column)
+{
+    return numberOf(row[static_cast<std::size_t>(column)]);
+}
+
+const std::string& cellOf(const GridRow& row, int column)
+{
+    return row[static_cast<std::size_t>(column)];
+}
+
+// The first row of `rows` in use for which `fails` holds.
+template <typename Fails>
+std::optional<RowFault> firstFault(const SurfaceGrid& rows, RowCheck check, std::vector<int> columns, Fails fails)
+{
+    for (int r = 1; r <= maxSurfaces; ++r) {
+        const GridRow& row = rows[static_cast<std::size_t>(r)];
+        if (!rowIsEmpty(row) && fails(row))
+            return RowFault{check, r, columns};
+    }
+    return std::nullopt;
+}
+
+std::optional<RowFault> doorFault(const SurfaceGrid& rows)
+{
+    for (int r = 1; r <= maxSurfaces; ++r) {
+        const GridRow& door = rows[static_cast<std::size_t>(r)];
+        if (!rowInUse(door) || !isDoorCell(cellOf(door, WallIdColumn)))
+            continue;
+        const auto orientation = strictNumberOf(cellOf(door, OrientationColumn));
+        bool wallFound = false;
+        bool largerWall = false;
+        for (int q = 1; orientation && q <= maxSurfaces; ++q) {
+            const GridRow& wall = rows[static_cast<std::size_t>(q)];
+            const int exposure = static_cast<int>(valueOf(wall, ExposureColumn));
+            if (q == r || !rowInUse(wall) || isDoorCell(cellOf(wall, WallIdColumn)) ||
+                exposure < SurfaceExposure::GroundCoverFirst || exposure > SurfaceExposure::GroundCoverLast ||
+                valueOf(wall, OrientationColumn) != *orientation)
+                continue;
+            wallFound = true;
+            largerWall = largerWall || valueOf(wall, AreaColumn) > valueOf(door, AreaColumn);
+        }
+        if (!wallFound)
+            return RowFault{RowCheck::DoorOrientation, r, {OrientationColumn}};
+        if (!largerWall)
+            return RowFault{RowCheck::DoorArea, r, {AreaColumn}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool rowInUse(const GridRow& row)
+{
+    return !isBlank(row[WallIdColumn]);
+}
+
+bool rowIsEmpty(const GridRow& row)
+{
+    for (const std::string& cell : row)
+        if (!isBlank(cell))
+            return false;
+    return true;
+}
+
+RowFaultMessage messageOf(RowCheck check)
+{
+    switch (check) {
+    case RowCheck::WallId:
+        return {"One of your wall ID numbers is not in the catalog.  Please double click the ID number and select "
+                "the correct ID.",
+                "Error", true};
+    case RowCheck::WindowId:
+        return {"One of your window ID numbers is not in the catalog.  Please double click the ID number and select "
+                "the right ID.",
+                "Error", true};
+    case RowCheck::Shading:
+        return {"The shading has wrong values.  Please check your input.", "Shading error", false};
+    case RowCheck::GlassOverWall:
+        return {"Your window area is larger than the wall area.  Please correct your input.",
+                "Wall and window area conflict", false};
+    case RowCheck::DoorArea:
+        return {"Your door area is larger than the wall area of the same orientation or its orientation is not on "
+                "the correct wall. Please correct your input.",
+                "Wall and Door area conflict", false};
+    case RowCheck::DoorOrientation:
+        break;
+    }
+    return {"No wall orientation can be found with the same orientation as your door. Please correct your the "
+            "door's orientation so it matches one of the walls.",
+            "No match for Wall and Door orientations", false};
+}
+
+bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)
+{
+    const auto number = surfaceTypeNumber(cell);
+    return number && slotHolds(envelope.wallTypes, *number);
+}
+
+bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)
+{
+    const auto number = strictNumberOf(cell);
+    if (!number)
+        return false;
+    const auto id = integerOf(*number);
+    return *number == 0 || (id && *id == *number && slotHolds(envelope.windowTypes, *id));
+}
+
+std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope)
+{
+    if (auto fault = firstFault(rows, RowCheck::WallId, {WallIdColumn},
+                                [&](const GridRow& row) { return !wallIdInCatalog(row[WallIdColumn], envelope); }))
+        return fault;
+    if (auto fault = firstFault(rows, RowCheck::WindowId, {WindowIdColumn}, [&](const GridRow& row) {
+            return !windowIdInCatalog(row[WindowIdColumn], envelope);
+        }))
+        return fault;
+    if (auto fault = firstFault(rows, RowCheck::Shading, {ShadingColumn},
+                                [](const GridRow& row) { return !shadingIsValid(row[ShadingColumn]); }))
+        return fault;
+    if (auto fault = firstFault(rows, RowCheck::GlassOverWall, {AreaColumn, GlassAreaColumn}, [](const GridRow& row) {
+            return valueOf(row, GlassAreaColumn) > valueOf(row, AreaColumn);
+        }))
+        return fault;
+    return doorFault(rows);
+}
+
+}  // namespace haldrix::zones

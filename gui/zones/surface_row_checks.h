@@ -1,0 +1,48 @@
+#pragma once
+// The checks the zone editor's OK makes on the surface rows before it stores them, in the order it
+// makes them: wall ids, window ids, shading devices, glass against wall area, doors against their
+// walls. Every row in use is checked; the first fault found is returned.
+#include "zones/zone_rules.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace haldrix::zones {
+
+using GridRow = std::array<std::string, gridColumnCount>;
+// The editor's working copy of a zone's surfaces: rows 1 to 33 (row 0 unused).
+using SurfaceGrid = std::array<GridRow, maxSurfaces + 1>;
+
+// A row is in use when its wall-id cell holds something; a row with a blank wall-id cell but other
+// cells filled in is a row whose wall id is missing.
+bool rowInUse(const GridRow& row);
+bool rowIsEmpty(const GridRow& row);
+
+enum class RowCheck { WallId, WindowId, Shading, GlassOverWall, DoorArea, DoorOrientation };
+
+struct RowFault {
+    RowCheck check;
+    int row = 0;                  // 1 to 33
+    std::vector<int> columns;     // the cells to mark
+};
+
+// What OK tells the user about a fault.
+struct RowFaultMessage {
+    const char* text;
+    const char* title;
+    bool beep;
+};
+RowFaultMessage messageOf(RowCheck check);
+
+// Whether a wall-id cell names a wall type of slots 1 to 26 that holds a type, and whether a
+// window-id cell names such a window type or 0 (no window).
+bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);
+bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);
+
+// The first fault of the rows, or none. A door must have a number for its orientation and lie in
+// a wall (exposure 1 to 5, not a door) of the same orientation that is larger than the door.
+std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope);
+
+}  // namespace haldrix::zones

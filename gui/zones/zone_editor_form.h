@@ -1,0 +1,78 @@
+#pragma once
+// The zone editor "zoneform": one zone's thirty values, its Yes/No answers, its window fractions
+// and its surface grid of twelve visible rows paged over the zone's 33. The widgets only show the
+// editor's state (ZoneEditorState) and hand it every key, paste, click and menu choice; OK stores
+// the working copy into the project, Cancel and the title bar's close give it up.
+#include "zones/zone_editor_state.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+class QGridLayout;
+
+namespace haldrix {
+
+class AppContext;
+
+namespace zones {
+
+class FilteredBox;
+
+class ZoneEditorForm : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* formName = "zoneform";
+    explicit ZoneEditorForm(AppContext& context);
+
+    ZoneEditorState& state() { return state_; }
+    // The zone list's OK: prepares zone `zone` afresh and shows the editor.
+    void openZone(int zone);
+    void ok();
+    void cancel();
+    void undo();
+    // Shows what the state now holds.
+    void refresh();
+
+signals:
+    // OK stored the zone, or the edit was given up: the zone list comes back.
+    void closed();
+    // Help > Tutorial.
+    void helpWanted();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    QWidget* buildZoneBoxes();
+    QWidget* buildGrid();
+    QWidget* buildSide();
+    FilteredBox* zoneBox(int field, const QString& caption);
+    void clickBox(int field);
+    void showUnitCaptions();
+    void notAvailableYet(const std::string& what);
+
+    AppContext& context_;
+    ZoneEditorState state_;
+    std::array<FilteredBox*, zoneFieldCount + 1> boxes_{};
+    std::array<std::array<FilteredBox*, gridColumnCount>, visibleGridRows + 1> cells_{};
+    std::array<QString, gridColumnCount> columnNames_;
+    std::array<QToolButton*, 3> answers_{};
+    std::array<QString, 3> answerNames_;
+    std::array<QLineEdit*, facadeCount> fractions_{};
+    QScrollBar* scroll_ = nullptr;
+    QLabel* buildingType_ = nullptr;
+    QLabel* projectName_ = nullptr;
+    QLabel* location_ = nullptr;
+    bool refreshing_ = false;
+};
+
+}  // namespace zones
+}  // namespace haldrix

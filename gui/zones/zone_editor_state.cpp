@@ -1,0 +1,569 @@
+#include "zones/zone_editor_state.h"
+
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+#include "platform/shell_services.h"
+
+#include <algorithm>
+
+namespace haldrix::zones {
+
+namespace {
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+// The boxes that never keep a value of 0: internal mass and the slot and type numbers.
+bool keepsNonZero(int field)
+{
+    return field == ZoneField::InternalMass || isProfileField(field) || field == ZoneField::LampType ||
+           field == ZoneField::HvacType || field == ZoneField::HeatingType;
+}
+
+void beepAndTell(const char* text, const char* title)
+{
+    shellServices().beep();
+    messages().box(text, title, MessageButtons::Ok, MessageIcon::Information);
+}
+
+int wholeCell(const std::string& text)
+{
+    return integerOf(numberOf(text)).value_or(0);
+}
+
+float singleCell(const std::string& text)
+{
+    return static_cast<float>(numberOf(text));
+}
+
+template <typename Zone>
+auto& answerOf(Zone& zone, Answer which)
+{
+    switch (which) {
+    case Answer::NaturalVentilation:
+        return zone.naturalVentilation;
+    case Answer::Daylighting:
+        return zone.daylighting;
+    case Answer::Economizer:
+        break;
+    }
+    return zone.economizer;
+}
+
+std::string normalisedAnswer(const std::string& text)
+{
+    return text == "Yes" || text == " Yes" || text == "yes" || text == " yes" ? "Yes" : "No";
+}
+
+}  // namespace
+
+// ---- Opening a zone ------------------------------------------------------------------------------
+
+void ZoneEditorState::open(const ProjectModel& model, int zone)
+{
+    project_ = &model;
+    zone_ = std::clamp(zone, 1, maxZones);
+    working_ = model.zoning.zones[at(zone_)];
+    unitSystem_ = model.identity.unitSystem;
+    unitDecimals_ = model.identity.unitDecimals;
+    const int type = model.identity.buildingType;
+    defaultProfileSlot_ = type >= BuildingType::First && type <= BuildingType::Last
+                              ? model.catalog.buildingTypes[at(type)].defaultProfileSlot
+                              : 0;
+    defaultAreaPerPerson_ = model.catalog.defaultAreaPerPerson;
+
+    boxColours_.fill(TextColour::Normal);
+    boxEnabled_.fill(true);
+    fieldChanged_.fill(false);
+    for (auto& row : cellColours_)
+        row.fill(TextColour::Normal);
+    undoSlot_.clear();
+    editingField_ = 0;
+    activeZoneField_ = 0;
+    undoField_ = 0;
+    waterCooledNoticeShown_ = false;
+    surfaceRowOffset_ = 0;
+    gridScrolled_ = false;
+
+    // The internal mass has a minimum, and a profile field without a slot takes the building
+    // type's default slot.
+    std::string& mass = working_.fields[ZoneField::InternalMass];
+    if (unitSystem_ == UnitSystem::SI ? numberOf(mass) < 488 : numberOf(mass) < 100)
+        mass = unitSystem_ == UnitSystem::SI ? "488" : "100";
+    for (int field = 1; field <= zoneFieldCount; ++field)
+        if (isProfileField(field) && numberOf(working_.fields[at(field)]) == 0)
+            working_.fields[at(field)] = signedText(defaultProfileSlot_);
+    // Every box shows its field as if it had just been written.
+    for (int field = 1; field <= zoneFieldCount; ++field)
+        if (field != ZoneField::Spare)
+            changeBox(field);
+    setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(boxText(ZoneField::OutdoorAir), model));
+
+    for (Answer which : {Answer::NaturalVentilation, Answer::Daylighting, Answer::Economizer}) {
+        std::string& text = answerOf(working_, which);
+        text = normalisedAnswer(text);
+    }
+    boxEnabled_[ZoneField::NaturalVentilationRate] = working_.naturalVentilation == "Yes";
+    boxEnabled_[ZoneField::DaylitDepth] = working_.daylighting == "Yes";
+    boxEnabled_[ZoneField::TargetIlluminance] = working_.daylighting == "Yes";
+
+    // Every surface of the zone becomes a row; the glass areas stay as the project holds them.
+    for (GridRow& row : rows_)
+        row.fill({});
+    const int count = std::clamp(working_.surfaceCount, 0, maxSurfaces);
+    for (int j = 1; j <= count; ++j) {
+        const SurfaceRecord& s = model.zoning.surfaces[at(zone_)][at(j)];
+        rows_[at(j)] = {wallIdCellText(s.wallId),
+                        signedText(RoundTo(s.area, unitDecimals_)),
+                        signedText(s.orientation),
+                        exposureCellText(s.exposure),
+                        s.shading,
+                        signedText(s.windowId),
+                        signedText(s.glassArea),
+                        signedText(s.slope),
+                        s.swb,
+                        signedText(s.blind),
+                        signedText(s.diffuseTransmittance),
+                        signedText(s.sillHeight),
+                        signedText(s.windowHeight),
+                        signedText(s.groundReflectance)};
+    }
+    for (int f = 0; f < facadeCount; ++f)
+        fractionTexts_[at(f)] = signedText(working_.windowFraction[at(f)]);
+    fieldChanged_.fill(false);
+}
+
+// ---- Zone boxes ----------------------------------------------------------------------------------
+
+const std::string& ZoneEditorState::boxText(int field) const
+{
+    return working_.fields[at(std::clamp(field, 0, zoneFieldCount))];
+}
+
+bool ZoneEditorState::boxEnabled(int field) const
+{
+    return field >= 1 && field <= zoneFieldCount && boxEnabled_[at(field)];
+}
+
+TextColour ZoneEditorState::boxColour(int field) const
+{
+    return field >= 1 && field <= zoneFieldCount ? boxColours_[at(field)] : TextColour::Normal;
+}
+
+bool ZoneEditorState::fieldChanged(int field) const
+{
+    return field >= 1 && field <= zoneFieldCount && fieldChanged_[at(field)];
+}
+
+bool ZoneEditorState::answerChanged(Answer which) const
+{
+    return answerChanged_[at(static_cast<int>(which))][at(zone_)];
+}
+
+void ZoneEditorState::setBoxText(int field, const std::string& text)
+{
+    if (field < 1 || field > zoneFieldCount || working_.fields[at(field)] == text)
+        return;
+    working_.fields[at(field)] = text;
+    changeBox(field);
+}
+
+// The change handling of a box: the derived values, the flags and the fallbacks.
+void ZoneEditorState::changeBox(int field)
+{
+    const std::string& text = working_.fields[at(field)];
+    const double floorArea = numberOf(working_.fields[ZoneField::FloorArea]);
+    if (field == ZoneField::FloorArea) {
+        working_.floorArea = static_cast<float>(floorArea);
+        const double people = numberOf(working_.fields[ZoneField::People]);
+        if (people > 0)
+            working_.areaPerPerson = static_cast<float>(floorArea / people);
+        fieldChanged_[at(field)] = true;
+    } else if (field == ZoneField::People) {
+        const double people = numberOf(text);
+        if (people > 0) {
+            working_.areaPerPerson = static_cast<float>(floorArea / people);
+        } else if (const auto derived = peopleOfArea(floorArea, defaultAreaPerPerson_)) {
+            // No people: as many as the building type's area per person gives. Without an area per
+            // person there is nothing to derive, and the box keeps what the user typed.
+            working_.areaPerPerson = defaultAreaPerPerson_;
+            setBoxText(field, signedText(*derived));
+        }
+        fieldChanged_[at(field)] = true;
+    } else if (text != boxSnapshot_[at(field)]) {
+        fieldChanged_[at(field)] = true;
+    }
+    if (keepsNonZero(field)) {
+        if (numberOf(working_.fields[at(field)]) == 0)
+            setBoxText(field, " 1 ");
+        if (numberOf(working_.fields[at(field)]) != 0)
+            boxColours_[at(field)] = TextColour::Navy;
+    }
+}
+
+void ZoneEditorState::editBox(int field, const std::string& text)
+{
+    if (field != editingField_) {
+        undoSlot_ = {{field, boxText(field)}};
+        editingField_ = field;
+    }
+    setBoxText(field, text);
+}
+
+void ZoneEditorState::keyDown(int field)
+{
+    if (field == ZoneField::CoolingEfficiency)
+        waterCooledNoticeShown_ = true;
+    boxSnapshot_[at(field)] = boxText(field);
+    undoField_ = field;
+    activeZoneField_ = field;
+}
+
+KeyVerdict ZoneEditorState::keyPress(int field, char code)
+{
+    if (field != ZoneField::Number && field != ZoneField::Name)
+        boxSnapshot_[at(field)] = boxText(field);
+    return zoneBoxKey(field, code);
+}
+
+std::optional<std::string> ZoneEditorState::pasteIntoBox(int field, const std::string& text)
+{
+    return filteredText(text, [&](char c) { return keyPress(field, c); });
+}
+
+BoxClick ZoneEditorState::clickBox(int field)
+{
+    zoneHvacType_ = integerOf(numberOf(boxText(ZoneField::HvacType))).value_or(0);
+    if (field == ZoneField::CoolingEfficiency && !waterCooledNoticeShown_ &&
+        (zoneHvacType_ < 3 || zoneHvacType_ == 5 || zoneHvacType_ == 7))
+        showWaterCooledNotice();
+    activeZoneField_ = field;
+    BoxClick wanted = BoxClick::Nothing;
+    if (isProfileField(field)) {
+        wanted = BoxClick::ProfileEditor;
+    } else if (field == ZoneField::OutdoorAir) {
+        setBoxText(field, normalisedOutdoorAir(boxText(field), *project_));
+        wanted = BoxClick::VentilationEntry;
+    } else if (field == ZoneField::LampType) {
+        beepAndTell("Select Lighting type from Pull-down Menu", "Lighting Type");
+    } else if (field == ZoneField::HvacType || field == ZoneField::HeatingType) {
+        beepAndTell("Select HVAC system from Pull-down Menu", "HVAC System");
+    }
+    if (boxText(field) != boxSnapshot_[at(field)]) {
+        fieldChanged_[at(field)] = true;
+        boxSnapshot_[at(field)] = boxText(field);
+    }
+    return wanted;
+}
+
+void ZoneEditorState::showWaterCooledNotice()
+{
+    const std::string unit = unitSystem_ == UnitSystem::IP ? "SEER" : "SCOP";
+    messages().box("Be aware that the Seasonal efficiency value (" + unit +
+                       ") represents the water chiller rating alone in systems with water cooled condensers and "
+                       "cooling towers (i.e., systems 1, 2, 5, and 7.) Energy for pumps and cooling tower fans are "
+                       "handled separately within the program. For this sort of system, the ASHRAE Standards mandate "
+                       "limits for the chiller only and not the whole cooling system, which it does in the other "
+                       "packaged and DX systems.",
+                   "Notice for water cooled condensers systems with cooling towers.", MessageButtons::Ok,
+                   MessageIcon::None);
+    waterCooledNoticeShown_ = true;
+}
+
+void ZoneEditorState::applyChoice(int undoField, const std::vector<std::pair<int, std::string>>& boxes)
+{
+    undoSlot_.clear();
+    for (const auto& [field, text] : boxes) {
+        boxSnapshot_[at(field)] = boxText(field);
+        undoSlot_.emplace_back(field, boxText(field));
+    }
+    for (const auto& [field, text] : boxes)
+        setBoxText(field, text);
+    for (const auto& [field, text] : boxes)
+        if (boxText(field) != boxSnapshot_[at(field)]) {
+            fieldChanged_[at(field)] = true;
+            boxSnapshot_[at(field)] = boxText(field);
+        }
+    undoField_ = undoField;
+    activeZoneField_ = undoField;
+    editingField_ = 0;
+}
+
+void ZoneEditorState::undo()
+{
+    const auto slot = undoSlot_;
+    for (auto it = slot.rbegin(); it != slot.rend(); ++it)
+        setBoxText(it->first, it->second);
+    editingField_ = 0;
+}
+
+// ---- Yes/No answers ------------------------------------------------------------------------------
+
+const std::string& ZoneEditorState::answer(Answer which) const
+{
+    return answerOf(working_, which);
+}
+
+void ZoneEditorState::toggle(Answer which)
+{
+    std::string& text = answerOf(working_, which);
+    const std::string before = text;
+    if (text == " Yes" || text == "Yes")
+        text = "No";
+    else if (text.empty() || text == " " || text == " No" || text == "No")
+        text = "Yes";
+    if (which == Answer::NaturalVentilation && text != before) {
+        boxEnabled_[ZoneField::NaturalVentilationRate] = text == "Yes";
+        if (text == "Yes")
+            setBoxText(ZoneField::NaturalVentilationRate, unitSystem_ == UnitSystem::SI ? "20" : "4");
+    } else if (which == Answer::Daylighting) {
+        if (text == " No" || text == "No" || text == " Yes" || text == "Yes") {
+            boxEnabled_[ZoneField::DaylitDepth] = isYes(text);
+            boxEnabled_[ZoneField::TargetIlluminance] = isYes(text);
+        }
+    }
+    answerChanged_[at(static_cast<int>(which))][at(zone_)] = true;
+    activeZoneField_ = zoneFieldCount + 1;
+}
+
+// ---- Window fractions ----------------------------------------------------------------------------
+
+const std::string& ZoneEditorState::fractionText(int facade) const
+{
+    return fractionTexts_[at(std::clamp(facade, 0, facadeCount - 1))];
+}
+
+void ZoneEditorState::setFractionText(int facade, const std::string& text)
+{
+    if (facade >= 0 && facade < facadeCount)
+        fractionTexts_[at(facade)] = text;
+}
+
+// ---- Surface grid --------------------------------------------------------------------------------
+
+const std::string& ZoneEditorState::cell(int row, int column) const
+{
+    return rows_[at(std::clamp(row, 0, maxSurfaces))][at(std::clamp(column, 0, gridColumnCount - 1))];
+}
+
+TextColour ZoneEditorState::cellColour(int row, int column) const
+{
+    if (row < 1 || row > maxSurfaces || column < 0 || column >= gridColumnCount)
+        return TextColour::Normal;
+    return cellColours_[at(row)][at(column)];
+}
+
+void ZoneEditorState::markCell(int row, int column, TextColour colour)
+{
+    if (row >= 1 && row <= maxSurfaces && column >= 0 && column < gridColumnCount)
+        cellColours_[at(row)][at(column)] = colour;
+}
+
+void ZoneEditorState::setCell(int row, int column, const std::string& text)
+{
+    if (row < 1 || row > maxSurfaces || column < 0 || column >= gridColumnCount)
+        return;
+    std::string& held = rows_[at(row)][at(column)];
+    if (held == text)
+        return;
+    const bool wasDoor = held.rfind("Door", 0) == 0;
+    held = text;
+    if (column != WallIdColumn || wasDoor || text.rfind("Door", 0) != 0)
+        return;
+    // A row that has just become a door gets a door's values.
+    const bool si = unitSystem_ == UnitSystem::SI;
+    const std::pair<int, const char*> defaults[] = {
+        {AreaColumn, si ? " 2 " : " 21 "}, {OrientationColumn, " -- "}, {ExposureColumn, " 2 Conc."},
+        {ShadingColumn, "N0. N0. N0."},    {WindowIdColumn, " 1 "},     {GlassAreaColumn, " 1 "},
+        {SlopeColumn, " 90 "},             {SeasonColumn, "B  "},       {BlindColumn, " 0 "},
+        {DiffuseColumn, " 0 "},            {SillColumn, si ? " 1.4 " : " 4.5 "},
+        {WindowTopColumn, si ? " 2.3 " : " 7.4 "}, {ReflectanceColumn, " 0 "}};
+    for (const auto& [c, value] : defaults)
+        setCell(row, c, value);
+}
+
+KeyVerdict ZoneEditorState::gridKey(int row, int column, char code)
+{
+    switch (column) {
+    case WallIdColumn:
+    case WindowIdColumn:
+    case ShadingColumn:
+    case AreaColumn:
+        markCell(row, column, TextColour::Navy);
+        break;
+    case GlassAreaColumn:
+        markCell(row, column, TextColour::Navy);
+        markCell(row, AreaColumn, TextColour::Navy);
+        windowAreaAlertShown_ = false;
+        break;
+    default:
+        break;
+    }
+    return surfaceCellKey(column, code, project_->envelope);
+}
+
+std::optional<std::string> ZoneEditorState::pasteIntoCell(int row, int column, const std::string& text)
+{
+    return filteredText(text, [&](char c) { return gridKey(row, column, c); });
+}
+
+void ZoneEditorState::page(int scrollValue)
+{
+    gridScrolled_ = true;
+    surfaceRowOffset_ = std::clamp(scrollValue, 1, lastGridPage) - 1;
+}
+
+void ZoneEditorState::chooseExposure(int item)
+{
+    if (exposureRow_ < 1 || exposureRow_ > visibleGridRows || item < 0 || item > 7)
+        return;
+    const int code = item <= 6 ? item + 1 : SurfaceExposure::BelowGradeLast;
+    setCell(surfaceRowOffset_ + exposureRow_, ExposureColumn, exposureCellText(code));
+}
+
+void ZoneEditorState::exposureDoubleClicked()
+{
+    beepAndTell("Select type from the Exterior Exposure pull-down Menu", "Exterior Outdoor Exposure");
+}
+
+// ---- OK ------------------------------------------------------------------------------------------
+
+bool ZoneEditorState::checkForCommit(const ProjectModel& model)
+{
+    project_ = &model;
+    working_.floorArea = static_cast<float>(numberOf(boxText(ZoneField::FloorArea)));
+    const double mass = numberOf(boxText(ZoneField::InternalMass));
+    if (unitSystem_ == UnitSystem::SI ? mass < 488 : mass < 100)
+        setBoxText(ZoneField::InternalMass, unitSystem_ == UnitSystem::SI ? "488" : "100");
+    for (int field = 1; field <= zoneFieldCount; ++field)
+        if (keepsNonZero(field) && numberOf(boxText(field)) == 0) {
+            setBoxText(field, signedText(defaultProfileSlot_));
+            boxColours_[at(field)] = TextColour::Red;
+        }
+
+    // Cells marked by an earlier OK count as checked again.
+    for (auto& row : cellColours_)
+        std::replace(row.begin(), row.end(), TextColour::Red, TextColour::Navy);
+    if (const auto fault = findRowFault(rows_, model.envelope)) {
+        const RowFaultMessage message = messageOf(fault->check);
+        if (message.beep)
+            shellServices().beep();
+        for (int column : fault->columns)
+            markCell(fault->row, column, TextColour::Red);
+        messages().box(message.text, message.title, MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
+    if (!windowAreaAlertShown_ && !askAboutSmallGlassAreas())
+        return false;
+    if (isYes(working_.daylighting) &&
+        (numberOf(boxText(ZoneField::DaylitDepth)) == 0 || numberOf(boxText(ZoneField::TargetIlluminance)) == 0)) {
+        shellServices().beep();
+        messages().box("Daylighting depth or target footcandles cannot be 0 if daylight is used.  Please correct "
+                       "your input.",
+                       "Error", MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+// A glass area below 1 may be meant as a fraction of its wall: asked once; Yes turns every such
+// fraction into the area it stands for, No leaves the editor open for a correction.
+bool ZoneEditorState::askAboutSmallGlassAreas()
+{
+    int first = 0;
+    for (int r = maxSurfaces; r >= 1; --r) {
+        const double glass = numberOf(rows_[at(r)][GlassAreaColumn]);
+        if (rowInUse(rows_[at(r)]) && glass > 0 && glass < 1)
+            first = r;
+    }
+    if (first == 0)
+        return true;
+    windowAreaAlertShown_ = true;
+    markCell(first, GlassAreaColumn, TextColour::Red);
+    const MessageAnswer answer = messages().box(
+        "Your window area is less than 1.0.  Is this intended to be a fraction of the wall area?  If you answer "
+        "'Yes', the actual window area will be computed.  If you answer 'No', the area will be as entered.",
+        "Window area alert", MessageButtons::YesNo, MessageIcon::Exclamation);
+    if (answer != MessageAnswer::Yes) {
+        markCell(first, GlassAreaColumn, TextColour::Navy);
+        return false;
+    }
+    for (int r = 1; r <= maxSurfaces; ++r) {
+        GridRow& row = rows_[at(r)];
+        const double fraction = numberOf(row[GlassAreaColumn]);
+        if (rowInUse(row) && fraction > 0 && fraction < 1)
+            setCell(r, GlassAreaColumn,
+                    signedText(glassAreaOfFraction(singleCell(row[AreaColumn]), fraction, unitSystem_, unitDecimals_)));
+    }
+    return true;
+}
+
+void ZoneEditorState::commit(ProjectModel& model)
+{
+    project_ = &model;
+    setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(boxText(ZoneField::OutdoorAir), model));
+    if (working_.naturalVentilation.empty())
+        working_.naturalVentilation = "No";
+    if (working_.daylighting.empty())
+        working_.daylighting = "No";
+
+    ZoneRecord& zone = model.zoning.zones[at(zone_)];
+    for (int field = 1; field <= zoneFieldCount; ++field)
+        zone.fields[at(field)] = working_.fields[at(field)];
+    zone.name = working_.fields[ZoneField::Name];
+    zone.naturalVentilation = working_.naturalVentilation;
+    zone.daylighting = working_.daylighting;
+    zone.economizer = working_.economizer;
+    for (int f = 0; f < facadeCount; ++f)
+        zone.windowFraction[at(f)] = static_cast<float>(numberOf(fractionTexts_[at(f)]));
+    zone.floorArea = static_cast<float>(numberOf(zone.fields[ZoneField::FloorArea]));
+    const double people = numberOf(zone.fields[ZoneField::People]);
+    zone.areaPerPerson = people > 0 ? static_cast<float>(zone.floorArea / people) : defaultAreaPerPerson_;
+    storeSurfaces(model);
+    zone.initialised = 1;
+    zone.opened = 1;
+
+    windowAreaAlertShown_ = false;
+    gridScrolled_ = false;
+    surfaceRowOffset_ = 0;
+    working_ = zone;
+}
+
+// The rows in use become the zone's surfaces, in order, glass areas included; the wall and window
+// types they name count as used by the project.
+void ZoneEditorState::storeSurfaces(ProjectModel& model) const
+{
+    auto& surfaces = model.zoning.surfaces[at(zone_)];
+    int count = 0;
+    for (int r = 1; r <= maxSurfaces; ++r) {
+        const GridRow& row = rows_[at(r)];
+        if (!rowInUse(row))
+            continue;
+        SurfaceRecord& s = surfaces[at(++count)];
+        s.wallId = surfaceTypeNumber(row[WallIdColumn]).value_or(0);
+        s.area = singleCell(row[AreaColumn]);
+        s.orientation = wholeCell(row[OrientationColumn]);
+        s.exposure = wholeCell(row[ExposureColumn]);
+        s.shading = row[ShadingColumn];
+        s.windowId = wholeCell(row[WindowIdColumn]);
+        s.glassArea = singleCell(row[GlassAreaColumn]);
+        s.slope = singleCell(row[SlopeColumn]);
+        s.swb = row[SeasonColumn];
+        s.blind = wholeCell(row[BlindColumn]);
+        s.diffuseTransmittance = singleCell(row[DiffuseColumn]);
+        s.sillHeight = singleCell(row[SillColumn]);
+        s.windowHeight = singleCell(row[WindowTopColumn]);
+        s.groundReflectance = singleCell(row[ReflectanceColumn]);
+        if (s.wallId >= 1 && s.wallId <= writtenTypeSlots)
+            model.envelope.wallTypes[at(s.wallId)].inUse = 1;
+        if (s.windowId >= 1 && s.windowId <= writtenTypeSlots)
+            model.envelope.windowTypes[at(s.windowId)].inUse = 1;
+    }
+    for (int r = count + 1; r <= maxSurfaces; ++r)
+        surfaces[at(r)] = SurfaceRecord{};
+    model.zoning.zones[at(zone_)].surfaceCount = count;
+}
+
+}  // namespace haldrix::zones

@@ -1,0 +1,158 @@
+#pragma once
+// The zone editor's state: a working copy of one zone (its thirty texts, its Yes/No answers, its
+// window fractions and its surface rows) with everything the editor keeps while the user edits it:
+// which fields were edited, the colours of boxes and cells, the page of the surface grid, the last
+// change that Undo gives up. Nothing reaches the project until commit() stores the working copy;
+// Cancel simply drops it. The widgets show this state and forward every key, paste and click to
+// it; tests drive it without a display.
+//
+// The zone's boxes are addressed by ZoneField (1 to 30), the surface rows by row 1 to 33 and
+// GridColumn. Writing a box or a cell runs its change handling, whether the user typed it or a
+// rule wrote it; writing the text it already holds runs nothing.
+//
+// The editor's satellites (use profiles, HVAC and lamp choices, the type picker, the ventilation
+// rate, the E-Z copies) work on this state too: they write boxes with setBoxText(), a choice that
+// fills several boxes with applyChoice() (so that Undo gives it up whole), and cells with
+// setCell(); they read the bookkeeping below.
+#include "platform/messages.h"
+#include "zones/surface_row_checks.h"
+#include "zones/zone_keys.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace haldrix {
+namespace zones {
+
+enum class TextColour { Normal, Navy, Red };
+enum class Answer { NaturalVentilation, Daylighting, Economizer };
+
+// What a click on a zone box asks of the editor besides its own bookkeeping.
+enum class BoxClick { Nothing, ProfileEditor, VentilationEntry };
+
+constexpr int visibleGridRows = 12;
+constexpr int lastGridPage = 22;   // scroll values 1 to 22: rows 1-12 up to rows 22-33
+
+class ZoneEditorState {
+public:
+    // Prepares zone `zone` of the model for editing, afresh: every opening starts from the project
+    // as it stands.
+    void open(const ProjectModel& model, int zone);
+    int zone() const { return zone_; }
+    // The working copy (fields, answers, floor area and area per person as edited so far).
+    const ZoneRecord& workingZone() const { return working_; }
+    int unitSystem() const { return unitSystem_; }
+
+    // ---- Zone boxes ----------------------------------------------------------------------------
+    const std::string& boxText(int field) const;
+    bool boxEnabled(int field) const;
+    TextColour boxColour(int field) const;
+    // Writes a box and runs its change handling.
+    void setBoxText(int field, const std::string& text);
+    // The user changed a box's text by typing or pasting: the change can be undone.
+    void editBox(int field, const std::string& text);
+    // A key went down in a box (before its character reaches the box).
+    void keyDown(int field);
+    KeyVerdict keyPress(int field, char code);
+    // A text pasted into a box passes the box's key filter character by character; no value when a
+    // character is refused (the user has been told why), else the text as the box takes it.
+    std::optional<std::string> pasteIntoBox(int field, const std::string& text);
+    BoxClick clickBox(int field);
+    // A choice that writes several boxes at once (Undo gives up all of them). `undoField` is the
+    // box Undo names.
+    void applyChoice(int undoField, const std::vector<std::pair<int, std::string>>& boxes);
+    void undo();
+
+    // ---- Yes/No answers ------------------------------------------------------------------------
+    const std::string& answer(Answer which) const;
+    void toggle(Answer which);
+
+    // ---- Window fractions by facade ------------------------------------------------------------
+    const std::string& fractionText(int facade) const;
+    void setFractionText(int facade, const std::string& text);
+
+    // ---- Surface grid --------------------------------------------------------------------------
+    const std::string& cell(int row, int column) const;
+    TextColour cellColour(int row, int column) const;
+    void setCell(int row, int column, const std::string& text);
+    KeyVerdict gridKey(int row, int column, char code);
+    std::optional<std::string> pasteIntoCell(int row, int column, const std::string& text);
+    // Pages the grid: scroll value 1 to 22 shows rows value to value + 11.
+    void page(int scrollValue);
+    int surfaceRowOffset() const { return surfaceRowOffset_; }
+    // The visible row (1 to 12) of an exposure box, clicked or focused.
+    void chooseExposureRow(int visibleRow) { exposureRow_ = visibleRow; }
+    // An item of the Exterior Exposure menu (0 to 7) written into that box's row.
+    void chooseExposure(int item);
+    void exposureDoubleClicked();
+    // A click or double click on the wall-id or window-id box of visible row i.
+    void chooseWallIdRow(int visibleRow) { wallIdRow_ = surfaceRowOffset_ + visibleRow; }
+    void chooseWindowIdRow(int visibleRow) { windowIdRow_ = surfaceRowOffset_ + visibleRow; }
+    int wallIdRow() const { return wallIdRow_; }
+    int windowIdRow() const { return windowIdRow_; }
+
+    // ---- OK ------------------------------------------------------------------------------------
+    // OK's checks on the working copy; false when one failed (the user has been told and the
+    // editor stays open). May ask whether small glass areas are fractions of their walls.
+    bool checkForCommit(const ProjectModel& model);
+    // Stores the working copy into the model (after checkForCommit passed).
+    void commit(ProjectModel& model);
+
+    // ---- Bookkeeping the satellites read -------------------------------------------------------
+    int activeZoneField() const { return activeZoneField_; }
+    void setActiveZoneField(int field) { activeZoneField_ = field; }
+    int undoField() const { return undoField_; }
+    bool fieldChanged(int field) const;
+    bool answerChanged(Answer which) const;
+    int zoneHvacType() const { return zoneHvacType_; }
+    bool waterCooledNoticeShown() const { return waterCooledNoticeShown_; }
+    void showWaterCooledNotice();
+    bool windowAreaAlertShown() const { return windowAreaAlertShown_; }
+
+private:
+    void changeBox(int field);
+    void writeBox(int field, const std::string& text);
+    void markCell(int row, int column, TextColour colour);
+    void storeSurfaces(ProjectModel& model) const;
+    bool askAboutSmallGlassAreas();
+
+
+    // The zone being edited and what the editor read of the project with it.
+    int zone_ = 0;
+    ZoneRecord working_;
+    int unitSystem_ = UnitSystem::IP;
+    int unitDecimals_ = 0;
+    int defaultProfileSlot_ = 0;
+    float defaultAreaPerPerson_ = 0;
+    const ProjectModel* project_ = nullptr;
+
+    std::array<TextColour, zoneFieldCount + 1> boxColours_{};
+    std::array<bool, zoneFieldCount + 1> boxEnabled_{};
+    std::array<std::string, zoneFieldCount + 1> boxSnapshot_;
+    std::array<bool, zoneFieldCount + 1> fieldChanged_{};
+    std::array<std::array<bool, maxZones + 1>, 3> answerChanged_{};
+    std::array<std::string, facadeCount> fractionTexts_;
+
+    SurfaceGrid rows_;
+    std::array<std::array<TextColour, gridColumnCount>, maxSurfaces + 1> cellColours_{};
+
+    // The last change Undo gives up: the boxes it changed with their texts before it.
+    std::vector<std::pair<int, std::string>> undoSlot_;
+    int editingField_ = 0;
+
+    int activeZoneField_ = 0;
+    int undoField_ = 0;
+    int zoneHvacType_ = 0;
+    bool waterCooledNoticeShown_ = false;
+    bool windowAreaAlertShown_ = false;
+    int surfaceRowOffset_ = 0;
+    bool gridScrolled_ = false;
+    int exposureRow_ = 0;
+    int wallIdRow_ = 0;
+    int windowIdRow_ = 0;
+};
+
+}  // namespace zones
+}  // namespace haldrix

@@ -1,0 +1,121 @@
+#include "zones/zone_rules.h"
+
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+
+#include <cctype>
+
+namespace haldrix::zones {
+
+namespace {
+
+bool isLetter(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+}  // namespace
+
+OutdoorAir parseOutdoorAir(std::string_view text)
+{
+    std::string packed;
+    for (char c : text)
+        if (c != ' ')
+            packed += c;
+    OutdoorAir value;
+    std::size_t letters = 0;
+    while (letters < packed.size() && isLetter(packed[letters]))
+        value.code += static_cast<char>(std::toupper(static_cast<unsigned char>(packed[letters++])));
+    value.rate = numberOf(std::string_view(packed).substr(letters));
+    return value;
+}
+
+std::string normalisedOutdoorAir(std::string_view text, const ProjectModel& model)
+{
+    OutdoorAir value = parseOutdoorAir(text);
+    if (!hasOutdoorAirBasis(value.code) || value.code.size() != 2)
+        value.code = OutdoorAirBasis::PerPerson;
+    if (value.rate == 0) {
+        const int type = model.identity.buildingType;
+        const bool known = type >= BuildingType::First && type <= BuildingType::Last;
+        value.rate = known ? model.catalog.buildingTypes[static_cast<std::size_t>(type)].codeOutdoorAir : 0;
+        if (model.identity.unitSystem == UnitSystem::SI)
+            value.rate *= 5.08;
+        value.code = OutdoorAirBasis::PerFloorArea;
+    }
+    return value.code + signedText(value.rate);
+}
+
+std::string wallIdCellText(int wallType)
+{
+    return surfaceKindLabel(wallType) + " " + signedText(wallType);
+}
+
+std::string exposureCellText(int exposure)
+{
+    return signedText(exposure) + " " + exposureLabel(exposure);
+}
+
+std::optional<int> surfaceTypeNumber(std::string_view cell)
+{
+    std::size_t start = 0;
+    while (start < cell.size() && (isLetter(cell[start]) || cell[start] == ' '))
+        ++start;
+    const auto number = strictNumberOf(cell.substr(start));
+    if (!number)
+        return std::nullopt;
+    return integerOf(*number);
+}
+
+bool isDoorCell(std::string_view cell)
+{
+    return surfaceTypeNumber(cell) == doorWallType;
+}
+
+bool isBlank(std::string_view cell)
+{
+    return cell.find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool shadingIsValid(std::string_view text)
+{
+    int words = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ')
+            ++i;
+        // A one-character word closing the text is no device.
+        if (i - start == 1 && i == text.size())
+            break;
+        const char code = text[start];
+        if (code != 'L' && code != 'F' && code != 'R' && code != 'T' && code != 'N')
+            return false;
+        for (std::size_t k = start + 1; k < i; ++k) {
+            const char c = text[k];
+            if (c != ',' && c != '.' && !(c >= '0' && c <= '9'))
+                return false;
+        }
+        ++words;
+    }
+    return words == 3;
+}
+
+float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitDecimals)
+{
+    const float glass = RoundTo(static_cast<double>(area) * fraction, unitDecimals);
+    return unitSystem == UnitSystem::IP && glass < 1 ? 0.0f : glass;
+}
+
+std::optional<float> peopleOfArea(double floorArea, double areaPerPerson)
+{
+    if (!(areaPerPerson > 0))
+        return std::nullopt;
+    return RoundTo(floorArea / areaPerPerson, 0);
+}
+
+}  // namespace haldrix::zones

@@ -1,0 +1,63 @@
+#pragma once
+// The rules of a zone's texts that the zone list and the zone editor share: the outdoor-air value,
+// the cells of a surface row, the shading devices, glass areas from window fractions and the
+// number of people from the floor area. Plain C++ over the model.
+#include "model/project/project_model.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace haldrix::zones {
+
+// ---- Outdoor air -------------------------------------------------------------------------------
+
+// An outdoor-air value taken apart by its letters: the basis code (the leading letters in capitals,
+// blanks ignored; empty when the value starts with a number) and the rate after it.
+struct OutdoorAir {
+    std::string code;
+    double rate = 0;
+};
+OutdoorAir parseOutdoorAir(std::string_view text);
+// The outdoor-air value the zone keeps: its basis code and the rate as number text ("CS .085").
+// A value without a basis code is a rate per person ("CP"), as the project file takes it; a rate
+// of 0 becomes the building type's code rate per floor area ("CS"; times 5.08 in SI units).
+std::string normalisedOutdoorAir(std::string_view text, const ProjectModel& model);
+
+// ---- Surface rows --------------------------------------------------------------------------------
+
+// The columns of a surface row, in SurfaceRecord order.
+enum GridColumn : int {
+    WallIdColumn, AreaColumn, OrientationColumn, ExposureColumn, ShadingColumn, WindowIdColumn,
+    GlassAreaColumn, SlopeColumn, SeasonColumn, BlindColumn, DiffuseColumn, SillColumn,
+    WindowTopColumn, ReflectanceColumn
+};
+constexpr int gridColumnCount = 14;
+
+// The wall-id cell of a wall type: its kind, a blank and the number text ("Wall  5", "Door  11").
+std::string wallIdCellText(int wallType);
+// The exposure cell of an exposure code: the number text, a blank and its short name (" 2 Conc.").
+std::string exposureCellText(int exposure);
+// The type number a wall-id cell names: the number after its kind word ("Wall  5" -> 5, "11" ->
+// 11); no value when the cell holds no number.
+std::optional<int> surfaceTypeNumber(std::string_view cell);
+// Whether a wall-id cell names the door type.
+bool isDoorCell(std::string_view cell);
+// True when a cell holds nothing but blanks.
+bool isBlank(std::string_view cell);
+
+// The three shading devices of a surface: three words separated by blanks, each a code letter
+// L, F, R, T or N followed by blanks, commas, periods and digits only ("N0. N0. T.5").
+bool shadingIsValid(std::string_view text);
+
+// The glass area of a surface of `area` with a window fraction: rounded to the units' decimals,
+// and in I-P units nothing below 1 square foot.
+float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitDecimals);
+
+// ---- People --------------------------------------------------------------------------------------
+
+// The number of people of a floor area at an area per person, rounded to a whole number; no value
+// when there is no area per person to divide by.
+std::optional<float> peopleOfArea(double floorArea, double areaPerPerson);
+
+}  // namespace haldrix::zones

@@ -1,0 +1,163 @@
+#include "zones/zone_step.h"
+
+#include "model/data/code_assemblies.h"
+#include "model/files/project_file_writer.h"
+#include "model/files/zone_surface_file.h"
+#include "model/text/text_layer.h"
+#include "platform/messages.h"
+#include "zones/zone_rules.h"
+
+#include <algorithm>
+
+namespace haldrix::zones {
+
+namespace {
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+void refuse(const std::string& text)
+{
+    messages().box(text, "Error", MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+// The building type's default profiles replace the kinds the project has not defined (every kind
+// while the type's defaults apply) in the type's default slot.
+void defaultProfiles(ProjectModel& m)
+{
+    const int type = m.identity.buildingType;
+    if (type < BuildingType::First || type > BuildingType::Last)
+        return;
+    const int slot = m.catalog.buildingTypes[at(type)].defaultProfileSlot;
+    if (slot < 1 || slot > profileSlotCount)
+        return;
+    for (int kind = 1; kind <= profileKindCount; ++kind) {
+        if (m.session.profileKindDefined[at(kind)] == 1 && m.session.typeDefaultsApplied != 1)
+            continue;
+        UseProfile& profile = m.profiles.projectProfiles[at(kind)][at(slot)];
+        profile.slotNumber = profileSlotText(slot);
+        for (int day = 1; day <= dayTypeCount; ++day)
+            profile.dayRows[at(day)] = m.profiles.libraryProfiles[at(slot)].textRow[at(kind)][at(day)];
+        m.session.profileKindInUse[at(kind)] = 1;
+        m.session.profileKindDefined[at(kind)] = 1;
+    }
+}
+
+// Reads a zone's surfaces from the zone surface file the sketch wrote: at most as many as the
+// zone counts, fewer when the file ends sooner (none when its first line is "end").
+void readSketchedSurfaces(ProjectModel& m, int z)
+{
+    ZoneRecord& zone = m.zoning.zones[at(z)];
+    const std::vector<SurfaceRecord> read = readZoneSurfaceFile(m, zone.number);
+    const int count = std::min(std::clamp(zone.surfaceCount, 0, maxSurfaces), static_cast<int>(read.size()));
+    for (int j = 1; j <= count; ++j)
+        m.zoning.surfaces[at(z)][at(j)] = read[at(j - 1)];
+    zone.surfaceCount = count;
+}
+
+void applyResketch(ProjectModel& m, ZonePreparation& result)
+{
+    ProjectIdentity& id = m.identity;
+    m.session.inputSaved = 0;
+    id.sketchFloorArea = id.totalFloorArea;
+    id.projectInfo[ProjectInfoField::FloorArea] = signedText(id.sketchFloorArea);
+    id.projectInfo[ProjectInfoField::Rotation] = m.sketch.buildingRotationText;
+    defaultProfiles(m);
+    const int zoneCount = std::clamp(m.zoning.zoneCount, 0, maxZones);
+    for (int z = 1; z <= zoneCount; ++z) {
+        ZoneRecord& zone = m.zoning.zones[at(z)];
+        if (const auto people = resketchedPeople(zone, m.catalog.defaultAreaPerPerson))
+            zone.fields[ZoneField::People] = *people;
+        try {
+            readSketchedSurfaces(m, z);
+        } catch (const FileError& e) {
+            result.unreadableZones.push_back(zone.number + ": " + e.what());
+        }
+    }
+    if (!result.unreadableZones.empty()) {
+        std::string text = "You have not drawn your building, or you have not named the building zone(s).  Please "
+                           "return to the sketch program.\r\n\r\nThese zones keep their surfaces:";
+        for (const std::string& zone : result.unreadableZones)
+            text += "\r\n" + zone;
+        messages().box(text, "Zone data access Error", MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+    m.session.resketched = 0;
+    result.resketchApplied = true;
+}
+
+}  // namespace
+
+std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson)
+{
+    const float perPerson = zone.areaPerPerson > 0 ? zone.areaPerPerson : defaultAreaPerPerson;
+    const auto people = peopleOfArea(zone.floorArea, perPerson);
+    if (!people)
+        return std::nullopt;
+    return decimalText(*people);
+}
+
+ZonePreparation prepareZoneData(ProjectModel& m)
+{
+    ZonePreparation result;
+    if (m.session.workflowSteps[WorkflowStep::ProjectInformation] == 0 && m.session.projectFromFile == 0) {
+        refuse("Zone data cannot be edited because you have not entered the Project Information data.  Please "
+               "click the Project Information button.");
+        result.refused = true;
+        return result;
+    }
+    const int zoneCount = std::clamp(m.zoning.zoneCount, 0, maxZones);
+    for (int z = 1; z <= zoneCount; ++z) {
+        const ZoneRecord& zone = m.zoning.zones[at(z)];
+        if (zone.surfaceCount > maxSurfaces) {
+            refuse("The number of exterior surfaces in zone " + zone.name +
+                   " has exceeded the maximum of 33.  Return to the sketch and reduce the exposures in the zone.");
+            result.refused = true;
+            return result;
+        }
+    }
+    for (int z = 1; z <= zoneCount; ++z) {
+        ZoneRecord& zone = m.zoning.zones[at(z)];
+        zone.fields[ZoneField::Number] = zone.number;
+        zone.fields[ZoneField::Name] = zone.name;
+        // A floor area text that already says the zone's floor area is kept as it stands.
+        std::string& area = zone.fields[ZoneField::FloorArea];
+        if (isBlank(area) || static_cast<float>(numberOf(area)) != zone.floorArea)
+            area = signedText(zone.floorArea);
+    }
+    if (m.session.codeEnvelopeLoaded == 0)
+        LoadCodeAssemblies(m);
+    if (m.session.resketched == 1)
+        applyResketch(m, result);
+    return result;
+}
+
+std::vector<std::string> leaveZoneList(ProjectModel& m)
+{
+    m.session.savedSinceEdit = 0;
+    std::vector<std::string> unopened;
+    const int zoneCount = std::clamp(m.zoning.zoneCount, 0, maxZones);
+    for (int z = 1; z <= zoneCount; ++z) {
+        ZoneRecord& zone = m.zoning.zones[at(z)];
+        if (zone.opened == 0)
+            unopened.push_back(zone.number);
+        zone.initialised = 1;
+    }
+    // A floor area text that already says the sketch's floor area is kept as it stands.
+    std::string& area = m.identity.projectInfo[ProjectInfoField::FloorArea];
+    if (isBlank(area) || static_cast<float>(numberOf(area)) != m.identity.sketchFloorArea)
+        area = signedText(m.identity.sketchFloorArea);
+    return unopened;
+}
+
+bool finishZoneStep(ProjectModel& m)
+{
+    m.session.workflowSteps[WorkflowStep::ZoneDescription] = 1;
+    if (m.session.resketched != 1)
+        return false;
+    m.session.inputSaved = 0;
+    return true;
+}
+
+}  // namespace haldrix::zones

@@ -1,0 +1,44 @@
+#pragma once
+// The main menu's zone step. Before the zone list opens: whether zone editing may begin, the zone
+// texts that follow the zones' numbers, names and floor areas, the code-default assemblies of a
+// new project and, after the building was sketched again, the project brought into line with the
+// new sketch (floor area and rotation, default profiles, people, and each zone's surfaces from its
+// zone surface file). The zone list then shows the project's zones as they now stand. When the user
+// goes back to the main menu from the zone list: the zones count as initialised and the zone step as
+// done.
+#include "model/project/project_model.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace haldrix::zones {
+
+struct ZonePreparation {
+    // Zone editing may not begin (the user has been told why); nothing changed.
+    bool refused = false;
+    // The re-sketch update ran: the run step waits until the project is saved again.
+    bool resketchApplied = false;
+    // Zones whose surface file could not be read (they keep their surfaces), with the reason;
+    // already told to the user.
+    std::vector<std::string> unreadableZones;
+};
+
+// Runs the zone step's preparation on the model. Messages go through the installed message
+// service.
+ZonePreparation prepareZoneData(ProjectModel& model);
+
+// The number of people of a zone after a re-sketch: its floor area over its area per person (the
+// building type's when the zone has none), as plain text; no value when neither gives an area per
+// person.
+std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson);
+
+// Going back from the zone list: the input counts as changed, every zone as initialised, and the
+// project's floor area is the sketch's. Returns the numbers of the zones not opened in the editor
+// (the user is asked whether to leave all the same).
+std::vector<std::string> leaveZoneList(ProjectModel& model);
+// The zone step is done. Returns whether the building had been sketched again (the project must
+// then be saved before the next run).
+bool finishZoneStep(ProjectModel& model);
+
+}  // namespace haldrix::zones

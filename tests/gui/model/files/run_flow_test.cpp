@@ -1,0 +1,163 @@
+// The run's two steps around the engine, without a window or an engine process: what
+// prepareRun refuses and writes, and what finishRun keeps or puts back.
+#include "model/files/run_flow.h"
+
+#include "gui/support/app_copy.h"
+#include "model/files/project_open.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace haldrix {
+namespace {
+
+class RunFlow : public ::testing::Test {
+protected:
+    RunFlow() : model(std::make_unique<ProjectModel>())
+    {
+        model->appPath = app.path();
+        OpenProject(*model, ProjectSource::Sample, app.file("sample/Office-Miami.inp"));
+        model->session.runType = RunType::HeatingAndCooling;
+    }
+    static RunEntries wholeYear()
+    {
+        RunEntries e;
+        e.year = "2019";
+        e.lowerLimit = "68";
+        e.upperLimit = "79";
+        e.designTemps = {"92", "78", "44"};
+        return e;
+    }
+    bool exists(const std::string& relative) const { return std::filesystem::exists(app.file(relative)); }
+
+    test::ScopedServices services;
+    test::AppCopy app;
+    std::unique_ptr<ProjectModel> model;
+};
+
+TEST_F(RunFlow, EntriesThatAreNotNumbersAreRefusedNamingTheirBox)
+{
+    const struct {
+        const char* box;
+        void (*spoil)(RunEntries&);
+        const char* text;
+    } cases[] = {
+        {"year", [](RunEntries& e) { e.year = "abc"; },
+         "The Year box holds \"abc\", which is not a number.  Please enter the year of the simulation, for example "
+         "2019."},
+        {"lower limit", [](RunEntries& e) { e.lowerLimit = "abc"; },
+         "The Lower Limit box holds \"abc\", which is not a number.  Please enter the comfort limit in degrees "
+         "Fahrenheit, for example 68."},
+        {"upper limit", [](RunEntries& e) { e.upperLimit = " "; },
+         "The Upper Limit box is empty.  Please enter the comfort limit in degrees Fahrenheit, for example 79."},
+        {"design temperature", [](RunEntries& e) { e.designTemps[1] = "7 8x"; },
+         "The Summer Wet-Bulb box holds \"7 8x\", which is not a number.  Please enter the design temperature in "
+         "degrees Fahrenheit."},
+        {"infinite limit", [](RunEntries& e) { e.lowerLimit = "inf"; },
+         "The Lower Limit box holds \"inf\", which is not a number.  Please enter the comfort limit in degrees "
+         "Fahrenheit, for example 68."},
+    };
+    const ProjectModel before = *model;
+    for (const auto& c : cases) {
+        RunEntries entries = wholeYear();
+        c.spoil(entries);
+        const PreparedRun prepared = prepareRun(*model, entries);
+        EXPECT_FALSE(prepared.plan) << c.box;
+        EXPECT_FALSE(prepared.failed) << c.box;
+        EXPECT_EQ(prepared.refusal.title, "Error") << c.box;
+        EXPECT_EQ(prepared.refusal.text, c.text) << c.box;
+        EXPECT_FALSE(exists("temp/Kcalc$.tmp")) << c.box;
+        EXPECT_EQ(model->run.evaluationYear, before.run.evaluationYear) << c.box;
+        EXPECT_EQ(model->session.lastRunType, before.session.lastRunType) << c.box;
+    }
+    // An empty year is the year 2000.
+    RunEntries noYear = wholeYear();
+    noYear.year = "";
+    EXPECT_TRUE(prepareRun(*model, noYear).plan);
+    EXPECT_EQ(model->run.evaluationYear, "2000");
+}
+
+TEST_F(RunFlow, AFailedRunIsKeptWithItsErrorLinesAndTheRunBeforeComesBack)
+{
+    app.write("temp/Sim$.out", "III. THE RUN BEFORE\r\n");
+    app.write("temp/Monitor.txt", "$$ Program ended successfully $$\r\n");
+    model->session.resultsUnsaved = false;
+    model->session.lastRunType = RunType::PassiveComfort;
+    std::optional<RunPlan> plan = prepareRun(*model, wholeYear()).plan;
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(model->session.resultsUnsaved);
+    EXPECT_FALSE(exists("temp/Sim$.out"));  // the engine starts without old outputs
+    EXPECT_EQ(plan->enginePath, app.file("tarv-10d"));
+    EXPECT_EQ(plan->workingFolder, app.file("temp"));
+
+    // What an engine that found an HVAC type outside its table leaves behind.
+    app.write("temp/Monitor.txt", "**** Processing Input For ZONES\r\n"
+                                  "    ** ERROR **  HVAC SYSTEM TYPE  99 IN ZONE1-1 IS OUTSIDE 1 TO 20.\r\n"
+                                  "      1 ERRORS EXIST IN INPUT DATA.\r\n");
+    app.write("temp/Sim$.out", "    ** ERROR **  HVAC SYSTEM TYPE  99 IN ZONE1-1 IS OUTSIDE 1 TO 20.\r\n"
+                               "***END OF INPUT PROCESSING FOR\r\n");
+    ProcessEnd ended;
+    ended.started = true;
+    const RunFinish finish = finishRun(*model, *plan, ended);
+    EXPECT_FALSE(finish.complete);
+    EXPECT_EQ(finish.status.rfind("Simulation failed at ", 0), 0u) << finish.status;
+    EXPECT_EQ(finish.errorLines,
+              std::vector<std::string>{"** ERROR **  HVAC SYSTEM TYPE  99 IN ZONE1-1 IS OUTSIDE 1 TO 20."});
+    EXPECT_EQ(finish.failedRunFolder, app.file("temp/failed-run"));
+    EXPECT_EQ(finish.failure.title, "Simulation failed");
+    for (const std::string& part : std::vector<std::string>{"The engine found 1 error in the project input.",
+                                                            "HVAC SYSTEM TYPE  99 IN ZONE1-1 IS OUTSIDE 1 TO 20.",
+                                                            "Monitor.txt", app.file("temp/failed-run")})
+        EXPECT_NE(finish.failure.text.find(part), std::string::npos) << part << " in\n" << finish.failure.text;
+
+    // The failed run's log, report and input are where the message says; the run before is back.
+    EXPECT_NE(app.read("temp/failed-run/Monitor.txt").find("HVAC SYSTEM TYPE  99"), std::string::npos);
+    EXPECT_NE(app.read("temp/failed-run/Sim$.out").find("END OF INPUT"), std::string::npos);
+    EXPECT_EQ(app.read("temp/failed-run/Kcalc$.inp"), app.read("temp/Kcalc$.inp"));
+    EXPECT_EQ(app.read("temp/Sim$.out"), "III. THE RUN BEFORE\r\n");
+    EXPECT_EQ(app.read("temp/Monitor.txt"), "$$ Program ended successfully $$\r\n");
+    EXPECT_FALSE(exists("temp/prior-run"));
+    EXPECT_FALSE(model->session.resultsUnsaved);
+    EXPECT_EQ(model->session.lastRunType, RunType::PassiveComfort);
+}
+
+TEST_F(RunFlow, ACompleteRunKeepsItsOutputs)
+{
+    app.write("temp/Sim$.out", "III. THE RUN BEFORE\r\n");
+    std::optional<RunPlan> plan = prepareRun(*model, wholeYear()).plan;
+    ASSERT_TRUE(plan);
+    app.write("temp/Sim$.out", "III. THIS RUN\r\n");
+    app.write("temp/Monitor.txt", "      0 ERRORS EXIST IN INPUT DATA.\r\n $$ Program ended successfully $$\r\n");
+    ProcessEnd ended;
+    ended.started = true;
+    const RunFinish finish = finishRun(*model, *plan, ended);
+    EXPECT_TRUE(finish.complete);
+    EXPECT_EQ(finish.status.rfind("Simulation Completed at ", 0), 0u) << finish.status;
+    EXPECT_EQ(app.read("temp/Sim$.out"), "III. THIS RUN\r\n");
+    EXPECT_FALSE(exists("temp/prior-run"));
+    EXPECT_TRUE(model->session.resultsUnsaved);
+    EXPECT_EQ(model->run.firstDay, "1-Jan");
+    EXPECT_EQ(model->run.lastDay, "31-Dec");
+}
+
+TEST(RunFlowResults, ReviewedResults)
+{
+    auto model = std::make_unique<ProjectModel>();
+    model->identity.projectFilePath = "/jobs/office.inp";
+    model->session.runType = RunType::HeatingAndCooling;
+    model->session.inputSaved = true;
+    model->session.outputSaved = true;
+    markResultsReviewed(*model);
+    EXPECT_TRUE(model->session.resultsLoaded);
+    EXPECT_FALSE(model->session.outputSaved);
+    EXPECT_FALSE(model->session.inputSaved);
+    EXPECT_EQ(model->session.runType, RunType::None);
+}
+
+}  // namespace
+}  // namespace haldrix

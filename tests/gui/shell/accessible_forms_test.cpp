@@ -1,0 +1,128 @@
+// Every form of the shell and of the results as assistive technology finds it: each control has a
+// name, and the accessibility action of a control does what a click does.
+#include "gui/support/accessibility_check.h"
+#include "gui/support/shell_fixture.h"
+#include "gui/support/stand_in_engine.h"
+#include "model/files/run_flow.h"
+#include "results/breakdown_form.h"
+#include "results/hourly_form.h"
+#include "results/load_category_form.h"
+#include "results/monthly_form.h"
+#include "results/output_set_forms.h"
+#include "results/tabular_form.h"
+#include "shell/exit_form.h"
+#include "shell/help_contents_form.h"
+#include "shell/help_viewer_form.h"
+#include "shell/open_project_form.h"
+#include "shell/quick_panel_form.h"
+#include "shell/save_project_form.h"
+#include "shell/view_output_form.h"
+#include "weather/select_weather_form.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace haldrix {
+namespace {
+
+class AccessibleForms : public test::ShellFixture {
+protected:
+    template <typename Form>
+    void expectNamed()
+    {
+        Form& form = shell->forms().form<Form>();
+        for (const std::string& fault : test::accessibilityFaults(form))
+            ADD_FAILURE() << Form::formName << ": " << fault;
+    }
+};
+
+TEST_F(AccessibleForms, EveryControlOfTheShellAndTheResultsHasANameAndAnAction)
+{
+    shell->start(2026, 3, 7);
+    expectNamed<StartupForm>();
+    expectNamed<MainMenuForm>();
+    expectNamed<ExitForm>();
+    expectNamed<QuickPanelForm>();
+    expectNamed<RunOptionsForm>();
+    expectNamed<RunForm>();
+    expectNamed<ViewOutputForm>();
+    expectNamed<OpenProjectForm>();
+    expectNamed<SampleProjectForm>();
+    expectNamed<SaveProjectForm>();
+    expectNamed<HelpContentsForm>();
+    expectNamed<HelpViewerForm>();
+    expectNamed<results::BreakdownForm>();
+    expectNamed<results::EuiForm>();
+    expectNamed<results::LoadCategoryForm>();
+    expectNamed<results::MonthlyForm>();
+    expectNamed<results::TabularForm>();
+    expectNamed<results::HourlyForm>();
+    expectNamed<results::SaveOutputForm>();
+    expectNamed<results::SelectViewForm>();
+}
+
+TEST_F(AccessibleForms, TheAccessibilityActionDoesWhatAClickDoes)
+{
+    shell->start(2026, 3, 7);
+    StartupForm& startup = shell->forms().form<StartupForm>();
+
+    // The units: the choice is made as by a click, question and all, and Begin goes on.
+    messages.answers.push_back(MessageAnswer::No);
+    test::pressThroughAccessibility(control<QRadioButton>(startup, "unitnum_2"));
+    EXPECT_EQ(lastTitle(), "Set Units");
+    EXPECT_EQ(shell->model().identity.unitSystem, UnitSystem::SI);
+    EXPECT_EQ(shell->model().identity.unitDecimals, 1);
+    test::pressThroughAccessibility(control<QPushButton>(startup, "continue"));
+    QTest::qWait(300);  // a push button's press is an animated click
+    ASSERT_TRUE(shell->mainMenu().isVisible()) << lastTitle() << ": " << lastText();
+
+    // A picture button (the sample projects), a workflow step and a tool bar icon.
+    MainMenuForm& menu = shell->mainMenu();
+    test::pressThroughAccessibility(control<QLabel>(menu, "Picture1"));
+    SampleProjectForm& samples = shell->forms().form<SampleProjectForm>();
+    ASSERT_TRUE(samples.isVisible());
+    samples.nameBox().setText("Office-Miami.inp");
+    samples.load();
+    messages.answers.push_back(MessageAnswer::No);  // "Do you want to save your project input file ...?"
+    test::pressThroughAccessibility(control<QLabel>(menu, "executerun"));
+    EXPECT_EQ(lastTitle(), "Input file may need saving");
+    RunOptionsForm& options = shell->forms().form<RunOptionsForm>();
+    EXPECT_TRUE(options.isVisible());
+    options.hide();
+    QToolButton& help = control<QToolButton>(menu, "Image7_7");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&help)->text(QAccessible::Name), "Display a series of help menus.");
+    test::pressThroughAccessibility(help);
+    QTest::qWait(300);
+    EXPECT_TRUE(shell->forms().form<HelpContentsForm>().isVisible());
+
+    // The run dialog's month toggles, options and check boxes.
+    messages.answers.push_back(MessageAnswer::Yes);  // run without saving the input
+    shell->runEnergy(RunType::HeatingAndCooling);
+    RunForm& run = shell->forms().form<RunForm>();
+    ASSERT_TRUE(run.isVisible());
+    test::pressThroughAccessibility(control<QLabel>(run, "mon_5"));
+    EXPECT_TRUE(run.monthSkipped(5));
+    test::pressThroughAccessibility(control<QCheckBox>(run, "hourlyoutput"));
+    EXPECT_TRUE(run.entries().hourlyOutput);
+    messages.shown.clear();
+    test::pressThroughAccessibility(control<QRadioButton>(run, "weather_1"));
+    EXPECT_TRUE(run.entries().recordedWeather);
+    // As a click: the recorded-weather dialog opens, the run dialog disabled behind it.
+    SelectWeatherForm& recorded = shell->forms().form<SelectWeatherForm>();
+    QTest::qWait(200);
+    EXPECT_TRUE(recorded.isVisible());
+    EXPECT_FALSE(run.isEnabled());
+    recorded.cancel();
+    EXPECT_TRUE(run.isEnabled());
+
+    // The hourly files' choices.
+    results::HourlyForm& hourly = shell->forms().form<results::HourlyForm>();
+    hourly.showLauncher();
+    test::pressThroughAccessibility(control<QRadioButton>(hourly, "HryDisplay_2"));
+    EXPECT_EQ(hourly.choice(), 3);
+}
+
+}  // namespace
+}  // namespace haldrix

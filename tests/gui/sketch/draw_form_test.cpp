@@ -1,0 +1,518 @@
+// The sketch editor's form under the offscreen platform: drawn with the mouse, shown, printed,
+// saved and loaded, left through each of its ways out.
+#include "sketch/draw_form.h"
+
+#include "common/app_context.h"
+#include "common/project_document.h"
+#include "gui/model/sketch/drawn_levels.h"
+#include "gui/sketch/sheet_mouse.h"
+#include "gui/support/qt_application.h"
+#include "gui/support/temp_app_folder.h"
+#include "model/project/project_model.h"
+#include "model/sketch/building_sketch.h"
+#include "model/text/text_layer.h"
+#include "platform/qt/folder_file_chooser.h"
+#include "sketch/isometric_form.h"
+#include "sketch/load_form.h"
+#include "sketch/save_form.h"
+#include "sketch/sketch_canvas.h"
+#include "sketch/sketch_editor.h"
+#include "sketch/sketch_picture.h"
+#include "sketch/sketch_rules.h"
+#include "sketch/zone_colours.h"
+#include "support/scoped_services.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace haldrix {
+namespace {
+
+class DrawFormTest : public ::testing::Test {
+protected:
+    DrawFormTest()
+    {
+        test::qtApplication();
+        auto model = std::make_unique<ProjectModel>();
+        model->appPath = app.path();
+        document = std::make_unique<ProjectDocument>(std::move(model));
+        context = std::make_unique<AppContext>(*document, services.messages, services.shell, services.files);
+    }
+
+    void writeSketch(const std::vector<SketchLevel>& levels, float grid = 2)
+    {
+        app.write("sketch/bld_mtx.all", crLfJoined(sketchFileLines(levels, grid, 0)));
+    }
+
+    // The editor opened on the project's sketch, with no printer installed.
+    DrawForm& openForm()
+    {
+        DrawForm& form = context->forms().form<DrawForm>();
+        form.setPrinterCheck([] { return false; });
+        EXPECT_TRUE(form.open()) << services.lastShown();
+        return form;
+    }
+
+    template <typename Widget>
+    static Widget& control(QWidget& form, const char* name)
+    {
+        Widget* widget = form.findChild<Widget*>(name);
+        if (!widget)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *widget;
+    }
+
+    const ProjectModel& model() const { return document->model(); }
+
+    test::TempAppFolder app;
+    test::ScopedServices services;
+    std::unique_ptr<ProjectDocument> document;
+    std::unique_ptr<AppContext> context;
+};
+
+// Pixels of `image` in `colour` inside a rectangle.
+int pixelsOf(const QImage& image, const QRect& area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    return count;
+}
+
+TEST_F(DrawFormTest, EveryDrawnCellShowsItsZonesColourWithTheNamesOverIt)
+{
+    writeSketch({blankLevel(1, 10)});
+    DrawForm& form = openForm();
+    SketchCanvas& canvas = form.canvas();
+    form.editor().pickZone(1);
+    test::drawCells(canvas, 11, 21, 30, 35);
+    form.editor().pickZone(2);
+    test::drawCells(canvas, 31, 21, 45, 35);
+    form.editor().pickZone(16);
+    test::drawCells(canvas, 25, 30, 40, 45);  // over parts of both
+    const BuildingSketch& sketch = form.editor().sketch();
+    ASSERT_FLOAT_EQ(sketch.zoneArea(16), 16 * 16 * 4);
+    // Empty cells are white.
+    const QImage drawnOnly = canvas.grab().toImage();
+    for (int row = 1; row <= sketchGridRows; ++row)
+        for (int column = 1; column <= sketchGridColumns; ++column)
+            if (sketch.cell(row, column) == 0) {
+                ASSERT_EQ(drawnOnly.pixel(cellCentrePixel(canvas.sheetRect(), row, column)) & 0xFFFFFF, 0xFFFFFFu)
+                    << row << "," << column;
+            }
+    form.editor().chooseTool(SketchTool::DashedGuidelines);
+    test::dragOnSheet(canvas, 0, 0, 890, 590);  // a guideline across every zone
+
+    // Every drawn cell's centre shows its zone's colour, under the guideline's dots and the names
+    // too, on screen and in the picture that is copied, saved and printed.
+    const auto checkCells = [&](const QImage& image, const QRect& sheet, const char* what) {
+        int drawn = 0;
+        for (int row = 1; row <= sketchGridRows; ++row)
+            for (int column = 1; column <= sketchGridColumns; ++column)
+                if (const int zone = sketch.cell(row, column); zone > 0) {
+                    ++drawn;
+                    ASSERT_EQ(image.pixel(cellCentrePixel(sheet, row, column)) & 0xFFFFFF, zoneColour(zone))
+                        << what << " " << row << "," << column;
+                }
+        EXPECT_EQ(drawn, 20 * 15 + 15 * 15 + 16 * 16 - (6 * 6 + 10 * 6)) << what;
+    };
+    const QImage shown = canvas.grab().toImage();
+    checkCells(shown, canvas.sheetRect(), "on screen");
+    const QImage picture = sketchPicture(form.editor());
+    checkCells(picture, QRect(200, 0, 1800, 1200), "picture");
+
+    // The zones' names are drawn (there is no printer): white letters on zone 1's black.
+    const SketchZoneRecord& one = sketch.zoneRecord(1);
+    const QRect nameArea(sheetPixel(canvas.sheetRect(), one.nameBoxX, one.nameBoxY).toPoint(),
+                         sheetPixel(canvas.sheetRect(), one.nameBoxX + 40, one.nameBoxY - 10).toPoint());
+    int light = 0;
+    const QRect area = nameArea.normalized();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            light += qGray(shown.pixel(x, y)) > 160 ? 1 : 0;
+    EXPECT_GT(light, 5);
+
+    // The readouts follow: zone 16 chosen last, the building's area, the pointer.
+    EXPECT_EQ(control<QLineEdit>(form, "zone_area").text(), "Zn area= 1024");
+    EXPECT_EQ(control<QLineEdit>(form, "BldgArea").text().toStdString(),
+              buildingAreaReadout(sketch.buildingFloorArea()));
+    EXPECT_EQ(control<QLineEdit>(form, "Coordinates_0").text(), "X,Y= 178, 118");
+    EXPECT_EQ(model().session.inputSaved, 0);
+}
+
+TEST_F(DrawFormTest, TheRotationBoxTakesZeroTo359DegreesAndTheViewShowsEveryQuarter)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5), 10, 2)});
+    DrawForm& form = openForm();
+    form.editor().pickZone(2);
+    test::drawCells(form.canvas(), 40, 10, 60, 30);
+    QLineEdit& rotation = control<QLineEdit>(form, "Rotation");
+    rotation.selectAll();
+    QTest::keyClicks(&rotation, "4a0.5");
+    EXPECT_EQ(rotation.text(), "40.5");
+    EXPECT_FLOAT_EQ(form.editor().sketch().rotation(), 40.5f);
+    rotation.selectAll();
+    QTest::keyClicks(&rotation, "405");  // the 5 would make 405 degrees
+    EXPECT_EQ(rotation.text(), "40");
+    QTest::keyClick(&rotation, Qt::Key_Return);
+    EXPECT_EQ(rotation.text(), " 40");
+    EXPECT_EQ(form.editor().sketch().rotationQuadrant(), 0);
+
+    IsometricForm& view = context->forms().form<IsometricForm>();
+    for (const char* degrees : {"0", "90", "359"}) {
+        rotation.selectAll();
+        QTest::keyClicks(&rotation, degrees);
+        form.view3D();
+        ASSERT_TRUE(view.isVisible()) << degrees;
+        const QImage picture = view.picture();
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                drawn += (picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        EXPECT_GT(drawn, 2000) << degrees;
+        // The window panes are drawn in yellow on the faces.
+        EXPECT_GT(pixelsOf(picture, picture.rect(), zoneColors[14]), 200) << degrees;
+    }
+    form.close3D();
+    EXPECT_FALSE(view.isVisible());
+}
+
+TEST_F(DrawFormTest, ABuildingTooTallForTheViewIsDrawnOnlyWhenTheUserSaysSo)
+{
+    SketchLevel tower = test::drawnLevel(1, test::block(5, 5), 13, 20);  // 260 feet
+    tower.zoneRecords[1] = {210, 380, 200, 400, 250, 350};
+    writeSketch({tower});
+    DrawForm& form = openForm();
+    IsometricForm& view = context->forms().form<IsometricForm>();
+    services.messages.answers = {MessageAnswer::No};
+    form.view3D();
+    EXPECT_EQ(services.messages.shown.back().title, "!Building Height Alert!");
+    EXPECT_NE(services.lastShown().find("building height of  260 Feet."), std::string::npos) << services.lastShown();
+    EXPECT_FALSE(view.isVisible());
+    form.view3D();  // Yes
+    EXPECT_TRUE(view.isVisible());
+}
+
+TEST_F(DrawFormTest, PrintingWithoutAPrinterWritesAPdfFile)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    DrawForm& form = openForm();
+    const std::string sketchPdf = app.file("sketch.pdf");
+    const std::string viewPdf = app.file("view.pdf");
+    services.files.answers = {sketchPdf, viewPdf};
+    form.print();
+    ASSERT_EQ(services.files.requests.size(), 1u);
+    EXPECT_EQ(services.files.requests[0].pattern, "*.pdf");
+    EXPECT_EQ(app.read("sketch.pdf").substr(0, 4), "%PDF");
+    EXPECT_NE(services.lastShown().find("the drawing was written to the file " + sketchPdf), std::string::npos);
+    EXPECT_EQ(model().session.printerMissing, 1);
+
+    form.view3D();
+    context->forms().form<IsometricForm>().printDrawing();
+    EXPECT_EQ(app.read("view.pdf").substr(0, 4), "%PDF");
+    // Cancelled: nothing printed, and said so.
+    form.print();
+    EXPECT_EQ(services.lastShown(), "Printing was cancelled: nothing was printed.");
+}
+
+TEST_F(DrawFormTest, ASavedPictureIsInTheFormatItsNameSays)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    DrawForm& form = openForm();
+    SaveForm& save = context->forms().form<SaveForm>();
+    form.saveDrawing();
+    ASSERT_TRUE(save.isVisible());
+    save.option(2).click();
+    EXPECT_EQ(save.nameBox().text(), "New_Project.jpg");  // named for the project file
+    save.chooser().setFolder(QString::fromStdString(app.path()));
+    for (const auto& [name, format] : std::vector<std::pair<std::string, QByteArray>>{
+             {"plan.jpg", "jpeg"}, {"plan.JPEG", "jpeg"}, {"plan.png", "png"}, {"plan.bmp", "bmp"}}) {
+        form.saveDrawing();
+        save.nameBox().setText(QString::fromStdString(name));
+        save.save();
+        EXPECT_FALSE(save.isVisible()) << services.lastShown();
+        QImageReader reader(QString::fromStdString(app.file(name)));
+        EXPECT_EQ(reader.format(), format) << name;
+        EXPECT_EQ(reader.size(), QSize(2000, 1200)) << name;
+    }
+    // A name of no picture format is refused and the form stays open.
+    form.saveDrawing();
+    save.nameBox().setText("plan.gif");
+    save.save();
+    EXPECT_TRUE(save.isVisible());
+    EXPECT_EQ(services.messages.shown.back().title, "Paint");
+    EXPECT_FALSE(std::filesystem::exists(app.file("plan.gif")));
+    save.cancel();
+
+    // The 3-D view saves only its picture.
+    form.view3D();
+    context->forms().form<IsometricForm>().saveDrawing();
+    EXPECT_FALSE(save.option(1).isVisible());
+    EXPECT_FALSE(save.option(2).isVisible());
+    save.nameBox().setText("view.jpg");
+    save.save();
+    EXPECT_EQ(QImageReader(QString::fromStdString(app.file("view.jpg"))).format(), "jpeg");
+}
+
+TEST_F(DrawFormTest, SaveDwgSavesTheSketchOnScreenAndLoadDwgBringsItBack)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    const std::string sketchFile = app.read("sketch/bld_mtx.all");
+    document->edit(ProjectGroup::Session, [](ProjectModel& m) {
+        m.session.resketched = 1;
+        m.session.inputSaved = 1;
+    });
+    DrawForm& form = openForm();
+    form.editor().pickZone(4);
+    test::drawCells(form.canvas(), 60, 10, 70, 20);  // not finished yet
+    EXPECT_EQ(model().session.inputSaved, 0);
+
+    SaveForm& save = context->forms().form<SaveForm>();
+    form.saveDrawing();
+    save.chooser().setFolder(QString::fromStdString(app.path()));
+    save.option(1).click();
+    save.nameBox().setText("plan.wri");
+    save.save();
+    EXPECT_EQ(app.read("plan.wri"), crLfJoined(form.editor().sketch().sketchFileLines()));
+    EXPECT_EQ(app.read("sketch/bld_mtx.all"), sketchFile);
+    // Saving a drawing is not saving the project.
+    EXPECT_EQ(model().session.inputSaved, 0);
+    EXPECT_EQ(model().session.resketched, 1);
+
+    // Erased, then loaded back from the drawing.
+    services.messages.answers = {MessageAnswer::Ok, MessageAnswer::No};
+    form.eraseAll();
+    EXPECT_FLOAT_EQ(form.editor().sketch().buildingFloorArea(), 0);
+    LoadForm& load = context->forms().form<LoadForm>();
+    form.loadDrawing();
+    ASSERT_TRUE(load.isVisible());
+    load.chooser().setFolder(QString::fromStdString(app.path()));
+    load.choose("plan.wri");
+    load.load();
+    EXPECT_FALSE(load.isVisible());
+    EXPECT_EQ(form.editor().sketch().cell(10, 60), 4);
+    EXPECT_FLOAT_EQ(form.editor().sketch().zoneArea(4), 121 * 4);
+    // OK with no file chosen, or a file that is no drawing: "File Error", the sketch stays.
+    form.loadDrawing();
+    load.load();
+    EXPECT_EQ(services.messages.shown.back().title, "Editor");
+    app.write("notes.wri", "Not a drawing\r\n");
+    form.openDrawing(app.file("notes.wri"));
+    EXPECT_EQ(services.messages.shown.back().title, "Editor");
+    EXPECT_EQ(form.editor().sketch().cell(10, 60), 4);
+}
+
+TEST_F(DrawFormTest, CancelChangesLeavesTheSketchAsTheEditorOpenedIt)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    const std::string sketchFile = app.read("sketch/bld_mtx.all");
+    app.write("other.wri", crLfJoined(sketchFileLines({test::drawnLevel(1, test::block(3, 3), 10, 1, 20, 70)}, 2, 0)));
+    document->edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.inputSaved = 1; });
+    DrawForm& form = openForm();
+    QSignalSpy closed(&form, &DrawForm::closed);
+    form.openDrawing(app.file("other.wri"));
+    test::drawCells(form.canvas(), 1, 1, 5, 5);
+
+    // Cancel answered Cancel, and the title bar's close answered Cancel: the editor stays.
+    services.messages.answers = {MessageAnswer::Cancel, MessageAnswer::Cancel};
+    form.cancelChanges();
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(closed.count(), 0);
+    services.messages.answers = {MessageAnswer::Ok};
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(services.messages.shown.back().title, "Warning - Drawing update will not occur");
+    EXPECT_EQ(app.read("sketch/bld_mtx.all"), sketchFile);
+    EXPECT_EQ(model().session.inputSaved, 1);
+    EXPECT_EQ(model().session.resketched, 0);
+
+    // Opened again: the sketch it had.
+    openForm();
+    EXPECT_FLOAT_EQ(form.editor().sketch().buildingFloorArea(), 50 * 4);
+    EXPECT_EQ(form.editor().sketch().cell(40, 20), 1);
+    EXPECT_EQ(form.editor().sketch().cell(1, 1), 0);
+}
+
+TEST_F(DrawFormTest, FinishedSketch)
+{
+    writeSketch({blankLevel(1, 10)});
+    DrawForm& form = openForm();
+    QSignalSpy finished(&form, &DrawForm::finished);
+    // Nothing drawn: Cancel keeps drawing; OK returns without a building plan.
+    services.messages.answers = {MessageAnswer::Cancel};
+    form.finishSketch();
+    EXPECT_EQ(services.messages.shown.back().title, "Building plan not drawn.");
+    EXPECT_TRUE(form.isVisible());
+    services.messages.answers = {MessageAnswer::Ok};
+    control<QPushButton>(form, "Exit").click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(model().zoning.zoneCount, 0);
+
+    // 4 levels of 25 zones are more than the 98 zones a project holds: refused, the editor stays.
+    std::vector<SketchLevel> levels;
+    for (int number = 1; number <= 4; ++number) {
+        SketchLevel level = blankLevel(number, 10);
+        for (int z = 1; z <= 25; ++z)
+            level.cells[static_cast<std::size_t>(2 * z)][5] = static_cast<std::uint8_t>(z);
+        levels.push_back(level);
+    }
+    writeSketch(levels);
+    openForm();
+    form.finishSketch();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_NE(services.lastShown().find("98"), std::string::npos) << services.lastShown();
+    EXPECT_EQ(finished.count(), 1);
+
+    // Drawn: the zones of the sketch.
+    services.messages.answers = {MessageAnswer::Ok};
+    form.eraseAll();  // level 1's 25 zones go
+    form.finishSketch();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(finished.count(), 2);
+    EXPECT_EQ(model().zoning.zoneCount, 75);
+    EXPECT_EQ(model().session.resketched, 1);
+}
+
+TEST_F(DrawFormTest, TheBoxesOfTheSketch)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 10))});
+    DrawForm& form = openForm();
+    const BuildingSketch& sketch = form.editor().sketch();
+    // Typed in order, 3.5 is 3.5.
+    QLineEdit& ceiling = control<QLineEdit>(form, "ceiling_ht");
+    ceiling.selectAll();
+    QTest::keyClicks(&ceiling, "3.5");
+    EXPECT_FLOAT_EQ(sketch.ceilingHeight(), 3.5f);
+    QLineEdit& floors = control<QLineEdit>(form, "num_floors");
+    floors.selectAll();
+    QTest::keyClicks(&floors, "3.");
+    EXPECT_EQ(floors.text(), "3");
+    EXPECT_EQ(control<QLineEdit>(form, "Stories").text(), "Stories= 3");
+    EXPECT_EQ(control<QLineEdit>(form, "BldgArea").text(), "BldArea= 1200");
+    // A grid size of 0 is refused when the box is left; the size before stays.
+    QLineEdit& grid = control<QLineEdit>(form, "gridsize");
+    grid.selectAll();
+    QTest::keyClicks(&grid, "0");
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(services.messages.shown.back().title, "Drawing Grid Size");
+    EXPECT_EQ(grid.text(), "2");
+    EXPECT_FLOAT_EQ(sketch.gridSize(), 2);
+
+    // Drawing Sheet Setup: 200 feet across gives a grid of 2.5; 0 is refused; Cancel does nothing.
+    services.messages.inputs = {std::string("200"), std::string("0"), std::nullopt};
+    form.drawingSheetSetup();
+    EXPECT_FLOAT_EQ(sketch.gridSize(), 2.5f);
+    EXPECT_EQ(grid.text(), "2.5");
+    EXPECT_NE(services.lastShown().find("will be 2.5 units per grid"), std::string::npos);
+    form.drawingSheetSetup();
+    EXPECT_FLOAT_EQ(sketch.gridSize(), 2.5f);
+    EXPECT_EQ(services.messages.shown.back().title, "Drawing Grid Size");
+    const std::size_t shown = services.messages.shown.size();
+    form.drawingSheetSetup();
+    EXPECT_EQ(services.messages.shown.size(), shown + 1);  // the question only
+    EXPECT_EQ(services.messages.shown.back().title, "Drawing Scale");
+}
+
+TEST_F(DrawFormTest, EveryControlIsNamedAndItsAccessibleActionDoesWhatAClickDoes)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 10)), test::drawnLevel(2, test::block(5, 5))});
+    DrawForm& form = openForm();
+    form.view3D();
+    form.saveDrawing();
+    context->forms().form<SaveForm>().cancel();
+    form.loadDrawing();
+    context->forms().form<LoadForm>().cancel();
+    for (QWidget* window : std::initializer_list<QWidget*>{&form, &context->forms().form<IsometricForm>(),
+                                                         &context->forms().form<SaveForm>(),
+                                                         &context->forms().form<LoadForm>()})
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+                continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+                << window->objectName().toStdString() << " " << widget->objectName().toStdString();
+        }
+
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto act = [](QWidget& widget, const QString& action) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        ASSERT_TRUE(accessible && accessible->actionInterface());
+        ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(action));
+        accessible->actionInterface()->doAction(action);
+        QTest::qWait(150);  // a button pressed this way is released a moment later
+    };
+    // A swatch and a zone's name box pick the zone.
+    act(control<QToolButton>(form, "swatch_6"), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form.editor().zone(), 7);
+    act(control<QLineEdit>(form, "znname_11"), QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(form.editor().zone(), 12);
+    // "Up^" moves up a level; on it, the rotation box tells what a rotation does.
+    act(control<QPushButton>(form, "LevUp"), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form.editor().sketch().currentLevel(), 2);
+    EXPECT_EQ(control<QLineEdit>(form, "znname_0").text(), " Zone 2-1");
+    act(control<QLineEdit>(form, "Rotation"), QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(services.messages.shown.back().title, "Rotation Change");
+    act(control<QLineEdit>(form, "gridsize"), QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(services.messages.shown.back().title, "Grid Size Change");
+    act(control<QPushButton>(form, "LevDn"), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form.editor().sketch().currentLevel(), 1);
+    // "<< Back" finishes the sketch.
+    act(control<QPushButton>(form, "Exit"), QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(model().zoning.zoneCount, 2);
+}
+
+TEST_F(DrawFormTest, ANewDrawingTellsOfTheWindowSizerOnceAndTheMenusReachTheirForms)
+{
+    writeSketch({blankLevel(1, 10)});
+    document->edit(ProjectGroup::Sketch | ProjectGroup::Identity, [](ProjectModel& m) {
+        m.sketch.newSketch = 1;
+        m.identity.energyCode = EnergyCode::Ashrae901_2016;
+    });
+    DrawForm& form = openForm();
+    ASSERT_GE(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[services.messages.shown.size() - 2].title, "Window Sizer");
+    EXPECT_EQ(services.messages.shown.back().title, "Green Buildings Standard Stringency Alert!");
+    EXPECT_EQ(model().sketch.newSketch, 0);
+    // The units menu shows only the project's units.
+    EXPECT_TRUE(control<QWidget>(form, "sheet").isVisible());
+    QAction* ip = form.findChild<QAction*>("draw_unit_1");
+    QAction* si = form.findChild<QAction*>("draw_unit_2");
+    ASSERT_TRUE(ip && si);
+    EXPECT_TRUE(ip->isChecked() && ip->isEnabled());
+    EXPECT_FALSE(si->isChecked() || si->isEnabled());
+
+    QSignalSpy help(&form, &DrawForm::helpWanted);
+    QSignalSpy sizer(&form, &DrawForm::windowSizerWanted);
+    form.findChild<QAction*>("tutorial")->trigger();
+    form.findChild<QAction*>("WinSizer")->trigger();
+    EXPECT_EQ(help.count(), 1);
+    EXPECT_EQ(sizer.count(), 1);
+    form.findChild<QAction*>("Issues")->trigger();
+    EXPECT_EQ(services.messages.shown.back().title, "Drawing Tips");
+    form.copyToClipboard();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(2000, 1200));
+}
+
+}  // namespace
+}  // namespace haldrix

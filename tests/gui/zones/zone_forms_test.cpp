@@ -1,0 +1,331 @@
+// The zone step through the program's own windows on a copy of the application folder: the main
+// menu's zone step, the zone list, the zone editor typed into key by key, OK, Cancel and the title
+// bar's close, the project saved and read back, and the real engine run on what was saved.
+#include "gui/support/shell_fixture.h"
+#include "model/files/project_file_reader.h"
+#include "model/text/text_layer.h"
+#include "platform/qt/folder_file_chooser.h"
+#include "shell/help_viewer_form.h"
+#include "shell/save_project_form.h"
+#include "zones/zone_editor_form.h"
+#include "zones/zone_list_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace haldrix {
+namespace {
+
+using zones::ZoneEditorForm;
+using zones::ZoneListForm;
+
+struct Sample {
+    const char* file;
+    bool si;
+    int surfaces;          // of its first zone
+    const char* people;    // typed
+    const char* glass;     // typed into the first row
+    const char* rowArea;   // each row added
+    const char* row13Area; // typed into row 13 after paging
+};
+
+void PrintTo(const Sample& sample, std::ostream* out)
+{
+    *out << sample.file;
+}
+
+class ZoneForms : public test::ShellFixture {
+protected:
+    void openSample(const char* sample, bool si)
+    {
+        shell->start(2026, 3, 7);
+        FormRegistry& forms = shell->forms();
+        messages.answers.push_back(MessageAnswer::No);  // not kept as the default units
+        control<QRadioButton>(forms.form<StartupForm>(), si ? "unitnum_2" : "unitnum_1").click();
+        control<QPushButton>(forms.form<StartupForm>(), "continue").click();
+        clickLabel(shell->mainMenu(), "Picture1");
+        SampleProjectForm& samples = forms.form<SampleProjectForm>();
+        samples.nameBox().setText(sample);
+        samples.load();
+        ASSERT_EQ(shell->model().identity.projectFilePath.find(sample) != std::string::npos, true) << lastText();
+    }
+    ZoneListForm& zoneList() { return shell->forms().form<ZoneListForm>(); }
+    ZoneEditorForm& editor() { return shell->forms().form<ZoneEditorForm>(); }
+
+    void zoneStep()
+    {
+        clickLabel(shell->mainMenu(), "zonedescription");
+        ASSERT_TRUE(zoneList().isVisible()) << lastText();
+        EXPECT_FALSE(shell->mainMenu().isVisible());
+    }
+    void doubleClickZone(int zone)
+    {
+        QTableView& grid = control<QTableView>(zoneList(), "MSFlexGrid1");
+        const QRect cell = grid.visualRect(grid.model()->index(zone - 1, 0));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_TRUE(editor().isVisible()) << lastText();
+    }
+    QLineEdit& box(const QString& name) { return control<QLineEdit>(editor(), name.toLatin1().constData()); }
+    // Selects what a box holds and types over it, key by key.
+    void typeOver(const QString& name, const char* text)
+    {
+        QLineEdit& edit = box(name);
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&edit, text);
+    }
+    // A wall of `area` facing south on grass, without a window, typed into visible row i.
+    void typeRow(int i, const char* area)
+    {
+        const std::pair<const char*, const char*> cells[] = {
+            {"wallid", "6"},      {"wallarea", area}, {"orient", "180"},     {"shade", "N0. N0. N0."},
+            {"windowid", "1"},    {"winarea", "0"},   {"slope", "90"},       {"swb", "b"},
+            {"blind", "0"},       {"diff", "0"},      {"sill", "0"},         {"topwin", "0"},
+            {"reflect", ".2"}};
+        for (const auto& [column, text] : cells)
+            typeOver(QString("%1_%2").arg(column).arg(i), text);
+        chooseExposure(i, 2);
+    }
+    void chooseExposure(int visibleRow, int item)
+    {
+        QTest::mouseClick(&box(QString("surf_%1").arg(visibleRow)), Qt::LeftButton);
+        editor().findChild<QAction*>(QString("surface_%1").arg(item))->trigger();
+    }
+    void page(int value) { control<QScrollBar>(editor(), "envscroll").setValue(value); }
+    void saveAs(const char* name)
+    {
+        shell->saveProject();
+        SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+        ASSERT_TRUE(save.isVisible()) << lastText();
+        save.chooser().setFolder(QString::fromStdString(app.path()));
+        save.nameBox().setText(name);
+        save.save();
+        ASSERT_TRUE(app.exists(name)) << lastText();
+    }
+    std::unique_ptr<ProjectModel> readBack(const char* name)
+    {
+        auto reread = std::make_unique<ProjectModel>();
+        reread->appPath = app.path();
+        LoadProjectFile(*reread, app.file(name));
+        return reread;
+    }
+};
+
+class ZoneEditRoundTrip : public ZoneForms, public ::testing::WithParamInterface<Sample> {};
+
+TEST_P(ZoneEditRoundTrip, TypedValuesAreSavedReadBackAndRun)
+{
+    const Sample sample = GetParam();
+    openSample(sample.file, sample.si);
+    zoneStep();
+    doubleClickZone(1);
+    EXPECT_EQ(box("zone_1").text().toStdString(), "1-1");
+
+    EXPECT_EQ(control<QLabel>(editor(), "Label33").text().toStdString(),
+              sample.si ? "  Wall\nArea\n(sq.m.)" : "Surface\nArea\n(sq.ft)");
+    typeOver("zone_5", sample.people);
+    typeOver("winarea_1", sample.glass);
+    chooseExposure(3, 2);
+    const std::string economizerBefore = control<QToolButton>(editor(), "Econcycle").text().toStdString();
+    QTest::mouseClick(&control<QToolButton>(editor(), "Econcycle"), Qt::LeftButton);
+    const std::string economizer = control<QToolButton>(editor(), "Econcycle").text().toStdString();
+    // New rows up to row 13: the first page, then the next.
+    for (int row = sample.surfaces + 1; row <= zones::visibleGridRows; ++row)
+        typeRow(row, sample.rowArea);
+    page(2);
+    EXPECT_EQ(box("wallid_1").text().toStdString(), editor().state().cell(2, zones::WallIdColumn));
+    typeRow(12, sample.rowArea);
+    page(6);
+    EXPECT_NE(box("wallarea_8").accessibleName().toStdString().find("surface 13"), std::string::npos);
+    typeOver("wallarea_8", sample.row13Area);
+    control<QPushButton>(editor(), "okey").click();
+    ASSERT_FALSE(editor().isVisible()) << lastTitle() << ": " << lastText();
+    ASSERT_TRUE(zoneList().isVisible());
+    control<QPushButton>(zoneList(), "back").click();
+    ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
+    EXPECT_EQ(shell->model().session.workflowSteps[WorkflowStep::ZoneDescription], 1);
+
+    saveAs("edited.inp");
+    const auto reread = readBack("edited.inp");
+    const ZoneRecord& zone = reread->zoning.zones[1];
+    const auto& surfaces = reread->zoning.surfaces[1];
+    EXPECT_EQ(zone.fields[ZoneField::People], sample.people);
+    EXPECT_EQ(zone.economizer, economizer);
+    EXPECT_NE(economizer, economizerBefore);
+    EXPECT_EQ(surfaces[1].glassArea, static_cast<float>(numberOf(sample.glass)));
+    EXPECT_EQ(surfaces[3].exposure, 3);
+    EXPECT_EQ(zone.surfaceCount, 13);
+    EXPECT_EQ(surfaces[13].area, static_cast<float>(numberOf(sample.row13Area)));
+    EXPECT_EQ(surfaces[12].area, static_cast<float>(numberOf(sample.rowArea)));
+    EXPECT_EQ(surfaces[12].swb, "B");
+    EXPECT_EQ(surfaces[12].exposure, 3);
+    EXPECT_EQ(reread->zoning.zones[2].fields, shell->model().zoning.zones[2].fields);
+
+    // The engine runs on the project as saved.
+    clickLabel(shell->mainMenu(), "executerun");
+    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+    RunForm& run = shell->forms().form<RunForm>();
+    ASSERT_TRUE(run.isVisible()) << lastText();
+    QTest::mouseClick(&control<QPushButton>(run, "Command1"), Qt::LeftButton);
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    const std::string input = app.read("temp/Kcalc$.inp");
+    EXPECT_NE(input.find(std::string("No.People ") + sample.people), std::string::npos);
+    const std::string report = app.read("temp/Sim$.out");
+    EXPECT_EQ(report.find("** ERROR **"), std::string::npos);
+    EXPECT_NE(report.find("III."), std::string::npos);
+    EXPECT_NE(app.read("temp/Monitor.txt").find("$$ Program ended successfully $$"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ZoneEditRoundTrip,
+                         ::testing::Values(Sample{"Office-Miami.inp", false, 6, "12", "400", "10", "15"},
+                                           Sample{"School-Minneapolis.inp", true, 5, "180", "80.5", "1.5", "2.3"}),
+                         [](const ::testing::TestParamInfo<Sample>& sample) { return sample.param.si ? "SI" : "IP"; });
+
+TEST_F(ZoneForms, CancelAndTheTitleBarsCloseLeaveTheProjectAsItWas)
+{
+    openSample("Office-Miami.inp", false);
+    saveAs("before.inp");
+    zoneStep();
+    doubleClickZone(1);
+    typeOver("zone_5", "12");
+    typeOver("zone_13", "1.5");
+    typeOver("winarea_1", "400");
+    chooseExposure(3, 5);
+    typeRow(7, "10");
+    QTest::mouseClick(&control<QToolButton>(editor(), "natvent"), Qt::LeftButton);
+    control<QPushButton>(editor(), "Cancel").click();
+    ASSERT_TRUE(zoneList().isVisible());
+
+    // The zone opens again as the project holds it.
+    doubleClickZone(1);
+    EXPECT_EQ(box("zone_5").text().toStdString(), "9.6");
+    EXPECT_EQ(box("winarea_1").text().toStdString(), " 462");
+    EXPECT_EQ(box("wallid_7").text().toStdString(), "");
+    EXPECT_EQ(control<QToolButton>(editor(), "natvent").text().toStdString(), "No");
+    typeOver("zone_5", "15");
+    editor().close();
+    ASSERT_TRUE(zoneList().isVisible());
+    zoneList().close();
+    ASSERT_TRUE(shell->mainMenu().isVisible());
+
+    saveAs("after.inp");
+    EXPECT_EQ(app.read("after.inp"), app.read("before.inp"));
+}
+
+TEST_F(ZoneForms, BoxesTakeKeysAndPastesThroughTheirFiltersAndUndoGivesUpTheLastChange)
+{
+    openSample("Office-Miami.inp", false);
+    zoneStep();
+    doubleClickZone(2);
+    QLineEdit& lighting = box("zone_13");
+    const std::string before = lighting.text().toStdString();
+
+    messages.shown.clear();
+    QTest::keyClicks(&lighting, "x");
+    EXPECT_EQ(lighting.text().toStdString(), before);
+    EXPECT_EQ(lastText(), "You should use numerical value.");
+
+    QGuiApplication::clipboard()->setText("1.2e5");
+    lighting.setCursorPosition(lighting.text().size());
+    QTest::keyClick(&lighting, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(lighting.text().toStdString(), before);
+    QGuiApplication::clipboard()->setText("5");
+    QTest::keyClick(&lighting, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(lighting.text().toStdString(), before + "5");
+    EXPECT_EQ(editor().state().boxText(ZoneField::LightingPower), before + "5");
+
+    // The context menu's Paste takes the same way.
+    QGuiApplication::clipboard()->setText("-1");
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), lighting.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&lighting, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = menu->findChild<QAction*>("edit-paste");
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(lighting.text().toStdString(), before + "5");
+    EXPECT_EQ(lastText(), "You should use numerical value.");
+
+    // Refused keys in a grid cell, a letter turned into its capital.
+    QTest::keyClicks(&box("swb_1"), "w");
+    EXPECT_EQ(box("swb_1").text().toStdString(), "BW");
+    QGuiApplication::clipboard()->setText("2");
+    QTest::keyClick(&box("blind_1"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(lastText(), "Please enter 0, 1 or 5.");
+    EXPECT_EQ(box("blind_1").text().toStdString(), " 0");
+
+    control<QPushButton>(editor(), "Undo").click();
+    EXPECT_EQ(lighting.text().toStdString(), before);
+
+    // A profile box refuses keys; a click on it tells that its editor comes later.
+    messages.shown.clear();
+    QTest::keyClicks(&box("zone_6"), "4");
+    EXPECT_EQ(lastText(), "Select Profile from Pull-down Menu");
+    QTest::mouseClick(&box("zone_6"), Qt::LeftButton);
+    EXPECT_EQ(lastTitle(), "Not available yet");
+
+    // The menu bar's daylighting question and the help.
+    editor().findChild<QAction*>("Daylighting")->trigger();
+    EXPECT_EQ(lastTitle(), "Daylighting Requirements:");
+    editor().findChild<QAction*>("tutorial")->trigger();
+    EXPECT_TRUE(shell->forms().form<HelpViewerForm>().isVisible()) << lastText();
+    EXPECT_NE(shell->forms().form<HelpViewerForm>().windowTitle().toStdString().find("ZONE DESCRIPTION"),
+              std::string::npos);
+
+    // A row with a wall id that is no type is refused by OK, and the editor stays open.
+    typeOver("wallid_2", "25");
+    control<QPushButton>(editor(), "okey").click();
+    EXPECT_TRUE(editor().isVisible());
+    EXPECT_EQ(lastTitle(), "Error");
+    EXPECT_NE(lastText().find("wall ID numbers"), std::string::npos);
+}
+
+TEST_F(ZoneForms, TheZoneListShowsTheProjectsZonesAndRefusesAnEmptyRow)
+{
+    openSample("Office-Miami.inp", false);
+    zoneStep();
+    QTableView& grid = control<QTableView>(zoneList(), "MSFlexGrid1");
+    const QAbstractItemModel& rows = *grid.model();
+    EXPECT_EQ(rows.rowCount(), 100);
+    EXPECT_EQ(rows.index(0, 0).data().toString().toStdString(), "1-1");
+    EXPECT_EQ(rows.index(9, 1).data().toString().toStdString(), "Core 2");
+    EXPECT_EQ(rows.index(9, 2).data().toString().toStdString(), " 10");
+    EXPECT_EQ(rows.index(10, 0).data().toString().toStdString(), "");
+    EXPECT_NE(zoneList().windowTitle().toStdString().find("ZONE NAMES:... "), std::string::npos);
+
+    grid.setCurrentIndex(rows.index(20, 0));
+    control<QPushButton>(zoneList(), "OK").click();
+    EXPECT_EQ(lastText(), "Zone does not exist.  Select another zone.");
+    EXPECT_FALSE(editor().isVisible());
+
+    // A shorter zone list leaves no rows of the longer one behind, the last ones included.
+    shell->change(ProjectGroup::Zoning, [](ProjectModel& m) {
+        m.zoning.zoneCount = 100;
+        m.zoning.zones[100].number = "9-9";
+        m.zoning.zones[99].number = "9-8";
+    });
+    EXPECT_EQ(rows.index(99, 0).data().toString().toStdString(), "9-9");
+    shell->change(ProjectGroup::Zoning, [](ProjectModel& m) { m.zoning.zoneCount = 9; });
+    for (int row : {9, 97, 98, 99})
+        EXPECT_EQ(rows.index(row, 0).data().toString().toStdString(), "") << row;
+}
+
+}  // namespace
+}  // namespace haldrix

@@ -1,0 +1,130 @@
+// The zone texts' rules as tables: the facade of a surface, the cells of a surface row, the
+// shading devices, the outdoor-air value, glass areas from window fractions and people from floor
+// areas.
+#include "zones/zone_rules.h"
+
+#include "gui/zones/zone_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace haldrix::zones {
+namespace {
+
+TEST(ZoneRules, FacadeOfSurface)
+{
+    struct Case {
+        int exposure, orientation;
+        std::optional<int> facade;
+    };
+    const Case cases[] = {
+        {2, 0, Facade::North},   {2, 44, Facade::North},  {2, 45, Facade::East},   {2, 134, Facade::East},
+        {2, 135, Facade::South}, {2, 224, Facade::South}, {2, 225, Facade::West},  {2, 314, Facade::West},
+        {2, 315, Facade::North}, {5, 359, Facade::North}, {1, 90, Facade::East},   {6, 0, Facade::Roof},
+        {6, 180, Facade::Roof},  {6, 315, Facade::Roof},  {7, 180, std::nullopt},  {71, 0, std::nullopt},
+        {76, 90, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(facadeOf(c.exposure, c.orientation), c.facade) << c.exposure << " at " << c.orientation;
+}
+
+TEST(ZoneRules, SurfaceCellsAndTheirTypeNumbers)
+{
+    EXPECT_EQ(wallIdCellText(5), "Wall  5");
+    EXPECT_EQ(wallIdCellText(11), "Door  11");
+    EXPECT_EQ(wallIdCellText(1), "Roof  1");
+    EXPECT_EQ(wallIdCellText(10), "Slab  10");
+    EXPECT_EQ(wallIdCellText(25), "Other  25");
+    EXPECT_EQ(exposureCellText(2), " 2 Conc.");
+    EXPECT_EQ(exposureCellText(6), " 6 Sky *");
+    EXPECT_EQ(exposureCellText(73), " 73 BG3");
+    EXPECT_EQ(exposureCellText(76), " 76 BG6+");
+
+    struct Case {
+        const char* cell;
+        std::optional<int> number;
+    };
+    const Case cases[] = {{"Wall  5", 5},      {"Door  11", 11}, {"5", 5},   {" 11 ", 11}, {"106", 106},
+                          {"Wall", std::nullopt}, {"", std::nullopt}, {"5x", std::nullopt}, {"  0", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(surfaceTypeNumber(c.cell), c.number) << '"' << c.cell << '"';
+    EXPECT_TRUE(isDoorCell("Door  11"));
+    EXPECT_TRUE(isDoorCell("11"));
+    EXPECT_FALSE(isDoorCell("Wall  6"));
+}
+
+TEST(ZoneRules, ShadingWords)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"N0. N0. N0.", true},      {"N0. N0. N0. ", true},   {" N0. N0. T.5", true},
+        {"F2.5 L0 R1,5", true},     {"F2.5  L0   R1,5", true}, {"N N0. N0.", true},
+        {"F2.5L0R1,5", false},      {"N0. N0.", false},        {"N0. N0. T", false},
+        {"N0. N0. T ", true},       {"n0. n0. n0.", false},    {".5", false},
+        {"", false},                {"N0. N0. N0. N0.", false}, {"N0. X0. N0.", false},
+        {"N0. N0. N0-", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shadingIsValid(c.text), c.valid) << '"' << c.text << '"';
+}
+
+TEST(ZoneRules, OutdoorAirIsTakenApartByItsLetters)
+{
+    const auto ip = test::zoneProject(UnitSystem::IP);
+    const auto si = test::zoneProject(UnitSystem::SI);
+    struct Case {
+        const char* text;
+        const char* ip;
+        const char* si;
+    };
+    const Case cases[] = {
+        {"", "CS 15", "CS 76.2"},          {"CP 20", "CP 20", "CP 20"},     {"CP", "CS 15", "CS 76.2"},
+        {"CS 0", "CS 15", "CS 76.2"},      {"20", "CP 20", "CP 20"},        {"1500", "CP 1500", "CP 1500"},
+        {"15.5", "CP 15.5", "CP 15.5"},    {"C P 1 5", "CP 15", "CP 15"},   {"CS .085", "CS .085", "CS .085"},
+        {"CS0.15", "CS .15", "CS .15"},    {"cs 15", "CS 15", "CS 15"},     {"PA 30", "PA 30", "PA 30"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(normalisedOutdoorAir(c.text, *ip), c.ip) << '"' << c.text << '"';
+        EXPECT_EQ(normalisedOutdoorAir(c.text, *si), c.si) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(parseOutdoorAir("15.5").code, "");
+    EXPECT_DOUBLE_EQ(parseOutdoorAir("15.5").rate, 15.5);
+}
+
+TEST(ZoneRules, GlassAreaOfAFractionInBothUnits)
+{
+    struct Case {
+        float area;
+        double fraction;
+        int units;
+        float glass;
+    };
+    const Case cases[] = {
+        {40, .02, UnitSystem::IP, 1},    {40, .01, UnitSystem::IP, 0},     {30, .03, UnitSystem::IP, 1},
+        {400, .25, UnitSystem::IP, 100}, {2, .25, UnitSystem::IP, 1},      {10, .04, UnitSystem::IP, 0},
+        {1380, .335, UnitSystem::IP, 462}, {4, .1, UnitSystem::SI, 0.4f},  {12.34f, .5, UnitSystem::SI, 6.2f},
+        {210, .4, UnitSystem::SI, 84},   {1, .04, UnitSystem::SI, 0},      {3, .25, UnitSystem::SI, 0.8f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(glassAreaOfFraction(c.area, c.fraction, c.units, c.units == UnitSystem::IP ? 0 : 1), c.glass)
+            << c.area << " x " << c.fraction << (c.units == UnitSystem::IP ? " I-P" : " SI");
+}
+
+TEST(ZoneRules, PeopleOfAFloorArea)
+{
+    struct Case {
+        double area, perPerson;
+        std::optional<float> people;
+    };
+    const Case cases[] = {{1000, 250, 4.0f}, {1000, 200, 5.0f}, {1000, 300, 3.0f}, {1100, 200, 6.0f},
+                          {0, 200, 0.0f},    {1000, 0, std::nullopt}, {1000, -5, std::nullopt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(peopleOfArea(c.area, c.perPerson), c.people) << c.area << " / " << c.perPerson;
+}
+
+}  // namespace
+}  // namespace haldrix::zones

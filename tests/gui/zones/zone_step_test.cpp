@@ -1,0 +1,199 @@
+// The main menu's zone step on the model: when it refuses, the zone texts it writes, the re-sketch
+// update with its profiles, people and zone surface files, and leaving the zone list.
+#include "zones/zone_step.h"
+
+#include "gui/support/temp_app_folder.h"
+#include "gui/zones/zone_fixture.h"
+#include "gui/model/sketch/drawn_levels.h"
+#include "model/files/zone_surface_file.h"
+#include "model/sketch/sketch_conversion.h"
+#include "zones/zone_editor_state.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+namespace haldrix::zones {
+namespace {
+
+class ZoneStep : public ::testing::Test {
+protected:
+    ZoneStep()
+    {
+        model->appPath = app.path();
+        model->session.projectFromFile = 1;
+        model->session.codeEnvelopeLoaded = 1;
+    }
+    std::string lastText() const { return services.lastShown(); }
+    ZoneRecord& zone(int z) { return model->zoning.zones[static_cast<std::size_t>(z)]; }
+    SurfaceRecord& surfaceOf(int z, int s)
+    {
+        return model->zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+    }
+    // A zone surface file as the sketch writes it.
+    void writeZoneFile(const std::string& number, const std::vector<SurfaceRecord>& surfaces)
+    {
+        std::vector<SurfaceValues> values;
+        for (const SurfaceRecord& s : surfaces)
+            values.push_back(surfaceValuesOf(s));
+        writeZoneSurfaceFile(*model, number, values);
+    }
+    void resketch()
+    {
+        model->session.resketched = 1;
+        model->identity.totalFloorArea = 3840;
+        model->sketch.buildingRotationText = " 15";
+    }
+
+    test::ScopedServices services;
+    test::TempAppFolder app;
+    std::unique_ptr<ProjectModel> model = test::zoneProject();
+};
+
+TEST_F(ZoneStep, RefusesWithoutProjectInformationOrWithTooManySurfaces)
+{
+    model->session.projectFromFile = 0;
+    EXPECT_TRUE(prepareZoneData(*model).refused);
+    EXPECT_EQ(lastText(), "Zone data cannot be edited because you have not entered the Project Information data.  "
+                          "Please click the Project Information button.");
+    model->session.workflowSteps[WorkflowStep::ProjectInformation] = 1;
+    zone(1).surfaceCount = 33;
+    zone(2).surfaceCount = 34;
+    zone(2).fields[ZoneField::Number] = "";
+    EXPECT_TRUE(prepareZoneData(*model).refused);
+    EXPECT_EQ(lastText(), "The number of exterior surfaces in zone East Perim 1 has exceeded the maximum of 33.  "
+                          "Return to the sketch and reduce the exposures in the zone.");
+    EXPECT_EQ(zone(2).fields[ZoneField::Number], "");
+}
+
+TEST_F(ZoneStep, ZoneTextsFollowTheZonesAndKeepTextsThatAlreadySayTheSame)
+{
+    zone(1).fields[ZoneField::Name] = "Old name";
+    zone(2).floorArea = 2400;
+    const ZonePreparation prepared = prepareZoneData(*model);
+    EXPECT_FALSE(prepared.refused);
+    EXPECT_FALSE(prepared.resketchApplied);
+    EXPECT_EQ(zone(1).fields[ZoneField::Name], "South Perim 1");
+    EXPECT_EQ(zone(1).fields[ZoneField::FloorArea], "1920");
+    EXPECT_EQ(zone(2).fields[ZoneField::FloorArea], " 2400");
+    EXPECT_EQ(zone(1).fields[ZoneField::People], "9.6");
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST_F(ZoneStep, AResketchBringsTheProjectInLineWithTheSketch)
+{
+    model->catalog.buildingTypes[1].defaultProfileSlot = 3;
+    model->profiles.libraryProfiles[3].textRow[ProfileKind::Lights][DayType::Weekday] = "5 5 90";
+    model->session.profileKindDefined[ProfileKind::Occupancy] = 1;
+    model->profiles.projectProfiles[ProfileKind::Occupancy][3].dayRows[1] = "kept";
+    zone(1).areaPerPerson = 250;
+    zone(1).floorArea = 1000;
+    zone(2).areaPerPerson = 0;
+    zone(2).floorArea = 1000;
+    zone(1).surfaceCount = 7;
+    writeZoneFile("1-1", {test::surface(6, 500, 0, 2, 50), test::surface(6, 300, 90, 2, 30),
+                          test::surface(6, 500, 180, 2, 50), test::surface(6, 300, 270, 2, 0),
+                          test::surface(1, 1000, 0, 6, 0)});
+    writeZoneFile("1-2", {});
+    zone(2).surfaceCount = 1;
+    resketch();
+
+    const ZonePreparation prepared = prepareZoneData(*model);
+    EXPECT_TRUE(prepared.resketchApplied);
+    EXPECT_TRUE(prepared.unreadableZones.empty());
+    EXPECT_EQ(model->session.resketched, 0);
+    EXPECT_EQ(model->session.inputSaved, 0);
+    EXPECT_EQ(model->identity.projectInfo[ProjectInfoField::FloorArea], " 3840");
+    EXPECT_EQ(model->identity.projectInfo[ProjectInfoField::Rotation], " 15");
+    // Profiles: the kinds not defined take the library's rows in the default slot.
+    EXPECT_EQ(model->profiles.projectProfiles[ProfileKind::Lights][3].dayRows[1], "5 5 90");
+    EXPECT_EQ(model->profiles.projectProfiles[ProfileKind::Lights][3].slotNumber, " 3");
+    EXPECT_EQ(model->session.profileKindInUse[ProfileKind::Lights], 1);
+    EXPECT_EQ(model->profiles.projectProfiles[ProfileKind::Occupancy][3].dayRows[1], "kept");
+    // People from the floor area (plain text); a zone without an area per person takes the type's.
+    EXPECT_EQ(zone(1).fields[ZoneField::People], "4");
+    EXPECT_EQ(zone(2).fields[ZoneField::People], "5");
+    // Surfaces: the file's five of seven expected; a file whose first line is "end" leaves none.
+    EXPECT_EQ(zone(1).surfaceCount, 5);
+    EXPECT_FLOAT_EQ(surfaceOf(1, 2).area, 300);
+    EXPECT_EQ(surfaceOf(1, 5).exposure, 6);
+    EXPECT_EQ(zone(2).surfaceCount, 0);
+
+    // The update runs once per sketch conversion.
+    zone(1).fields[ZoneField::People] = "7";
+    EXPECT_FALSE(prepareZoneData(*model).resketchApplied);
+    EXPECT_EQ(zone(1).fields[ZoneField::People], "7");
+}
+
+TEST_F(ZoneStep, ZonesOfAFinishedSketchAreReadFromItsFilesAndStoreUnedited)
+{
+    model->zoning.windowRatioByFacade = {0.3f, 0.3f, 0.3f, 0.3f, 0, 0};
+    model->weather.siteLatitude = 40;
+    BuildingSketch sketch(app.path(), {test::drawnLevel(1, {"1122", "1122"})}, 2, 0);
+    const FinishOutcome finished = FinishSketch(*model, sketch);
+    ASSERT_EQ(finished.result, FinishOutcome::Result::Converted);
+    const auto surfacesBefore = model->zoning.surfaces;
+    const ZonePreparation prepared = prepareZoneData(*model);
+    EXPECT_TRUE(prepared.resketchApplied);
+    EXPECT_TRUE(prepared.unreadableZones.empty()) << services.lastShown();
+    ASSERT_EQ(model->zoning.zoneCount, 2);
+    for (int z = 1; z <= 2; ++z) {
+        ASSERT_GT(zone(z).surfaceCount, 0);
+        for (int s = 1; s <= zone(z).surfaceCount; ++s) {
+            const SurfaceRecord& before = surfacesBefore[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+            EXPECT_EQ(surfaceOf(z, s).area, before.area) << z << "/" << s;
+            EXPECT_EQ(surfaceOf(z, s).orientation, before.orientation) << z << "/" << s;
+        }
+        // A sketched zone passes the editor's OK as it comes.
+        ZoneEditorState editor;
+        editor.open(*model, z);
+        ASSERT_TRUE(editor.checkForCommit(*model)) << services.lastShown();
+        const int count = zone(z).surfaceCount;
+        editor.commit(*model);
+        EXPECT_EQ(zone(z).surfaceCount, count);
+    }
+}
+
+TEST_F(ZoneStep, AZoneWhoseSurfaceFileCannotBeReadIsReportedAndTheOthersLoad)
+{
+    writeZoneFile("1-2", {test::surface(6, 250, 90, 2, 25)});
+    app.write("temp/temp1-1.zon", "6\r\n500\r\n");
+    model->catalog.defaultAreaPerPerson = 0;
+    zone(2).areaPerPerson = 0;
+    resketch();
+    const ZonePreparation prepared = prepareZoneData(*model);
+    ASSERT_EQ(prepared.unreadableZones.size(), 1u);
+    EXPECT_EQ(prepared.unreadableZones[0].compare(0, 5, "1-1: "), 0) << prepared.unreadableZones[0];
+    EXPECT_EQ(services.messages.shown.back().title, "Zone data access Error");
+    EXPECT_NE(lastText().find("1-1: "), std::string::npos);
+    EXPECT_EQ(zone(1).surfaceCount, 5);
+    EXPECT_FLOAT_EQ(surfaceOf(1, 1).area, 1380);
+    EXPECT_EQ(zone(2).surfaceCount, 1);
+    EXPECT_FLOAT_EQ(surfaceOf(2, 1).area, 250);
+    // No area per person at all: the people count stays.
+    EXPECT_EQ(zone(2).fields[ZoneField::People], "9.6");
+    EXPECT_FALSE(resketchedPeople(zone(2), 0));
+}
+
+TEST_F(ZoneStep, LeavingTheZoneListNamesTheZonesNotOpened)
+{
+    zone(1).opened = 0;
+    zone(2).opened = 0;
+    zone(2).initialised = 0;
+    model->identity.sketchFloorArea = 3840;
+    model->identity.projectInfo[ProjectInfoField::FloorArea] = "3840";
+    model->session.savedSinceEdit = 1;
+    EXPECT_EQ(leaveZoneList(*model), (std::vector<std::string>{"1-1", "1-2"}));
+    EXPECT_EQ(zone(2).initialised, 1);
+    EXPECT_EQ(model->session.savedSinceEdit, 0);
+    EXPECT_EQ(model->identity.projectInfo[ProjectInfoField::FloorArea], "3840");
+    model->identity.sketchFloorArea = 4000;
+    zone(1).opened = 1;
+    zone(2).opened = 1;
+    EXPECT_TRUE(leaveZoneList(*model).empty());
+    EXPECT_EQ(model->identity.projectInfo[ProjectInfoField::FloorArea], " 4000");
+    EXPECT_FALSE(finishZoneStep(*model));
+    EXPECT_EQ(model->session.workflowSteps[WorkflowStep::ZoneDescription], 1);
+}
+
+}  // namespace
+}  // namespace haldrix::zones

@@ -1,0 +1,59 @@
+// The zone list and the zone editor on the screen of this test run (1024x768 and 1920x1080): they
+// fit, no control lies outside its parent or over a sibling, no caption is cut, and every control
+// has an accessible name. With HALDRIX_SCREENSHOTS set to a folder, each form is also saved there
+// as a picture to look at.
+#include "form_layout_check.h"
+
+#include "gui/support/shell_fixture.h"
+#include "shell/sample_project_form.h"
+#include "zones/zone_editor_form.h"
+#include "zones/zone_list_form.h"
+
+#include <QLineEdit>
+
+#include <string>
+
+namespace haldrix {
+namespace {
+
+class ZoneFormsLayout : public test::ShellFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void check(QWidget& form, const std::string& name)
+    {
+        test::checkLayout(form, name);
+        for (const std::string& fault : test::accessibleNameFaults(form))
+            ADD_FAILURE() << name << ": " << fault;
+    }
+};
+
+TEST_P(ZoneFormsLayout, ZoneListAndEditorAreLegibleAndUncluttered)
+{
+    const std::string sample = GetParam();
+    const bool si = sample.find("School") != std::string::npos;
+    FormRegistry& forms = shell->forms();
+    shell->start(2026, 3, 7);
+    app.write("temp/kcalc$.unt", si ? "2\r\n" : "1\r\n");
+    forms.form<StartupForm>().begin();
+    shell->sampleProject();
+    forms.form<SampleProjectForm>().nameBox().setText(QString::fromStdString(sample));
+    forms.form<SampleProjectForm>().load();
+
+    const std::string suffix = si ? "-si" : "";
+    shell->zoneDescription();
+    zones::ZoneListForm& list = forms.form<zones::ZoneListForm>();
+    check(list, "zonename" + suffix);
+    list.selectZone(1);
+    list.openZone();
+    zones::ZoneEditorForm& editor = forms.form<zones::ZoneEditorForm>();
+    check(editor, "zoneform" + suffix);
+    editor.cancel();
+    EXPECT_TRUE(list.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ZoneFormsLayout, ::testing::Values("Office-Miami.inp", "School-Minneapolis.inp"),
+                         [](const ::testing::TestParamInfo<const char*>& sample) {
+                             return std::string(sample.param).find("School") != std::string::npos ? "SI" : "IP";
+                         });
+
+}  // namespace
+}  // namespace haldrix
