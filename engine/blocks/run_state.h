@@ -6,6 +6,7 @@
 #include "blocks/code_tables.h"
 #include "blocks/control_blocks.h"
 #include "blocks/economics.h"
+#include "blocks/impossible_result.h"
 #include "blocks/load_state.h"
 #include "blocks/peaks.h"
 #include "blocks/random_state.h"
@@ -50,6 +51,7 @@ struct RunState {
     LOADSV loads;
     YearEnd yearEnd;
     HourObserver afterHour;
+    ImpossibleResult impossible;
 };
 
 }  // namespace tarv

@@ -113,6 +113,7 @@ void readHeatingFuels(RunState& run)
         if (!file.readLine(line))
             break;
         FREAD(line, numbers);
+        refuseOverflow(numbers, line, 1, file.where());
         if (type <= kMaxHeatingTypes)
             run.fuels.FUEFF[type] = static_cast<float>(numbers.number(1));
         run.fuels.FUEL2[type] = static_cast<float>(numbers.number(2));

@@ -2,6 +2,7 @@
 
 #include "blocks/run_state.h"
 #include "input/input_context.h"
+#include "input/value_ranges.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 #include "numerics/decrement_factor.h"
@@ -59,6 +60,14 @@ void afterFullTable(InputContext& input, std::string_view section, std::string_v
     }
 }
 
+// Reads the next value line of an entry and checks the value against its range.
+float assemblyValue(InputContext& input, const std::string& owner, const ValueRange& range)
+{
+    const float value = input.realValue();
+    checkValue(input, owner, range, value);
+    return value;
+}
+
 }  // namespace
 
 void readWallAssemblies(InputContext& input)
@@ -81,13 +90,14 @@ void readWallAssemblies(InputContext& input)
             break;
         }
         input.nextLine();  // description, not kept
-        b.AU[k] = input.realValue();
-        b.AABS[k] = input.realValue();
-        b.ALAG[k] = std::trunc(input.realValue() + 0.5f);
-        b.ADECR[k] = input.realValue();
+        const std::string owner = "WALL ASSEMBLY I.D. " + std::to_string(b.AID[k]);
+        b.AU[k] = assemblyValue(input, owner, ranges::kUFactor);
+        b.AABS[k] = assemblyValue(input, owner, ranges::kAbsorptance);
+        b.ALAG[k] = std::trunc(assemblyValue(input, owner, ranges::kTimeLag) + 0.5f);
+        b.ADECR[k] = assemblyValue(input, owner, ranges::kDecrement);
         if (b.ADECR[k] == 0.0f)
             DECFAC(b.AU[k], b.ADECR[k], b.ALAG[k]);
-        b.ACOST[k] = input.realValue();
+        b.ACOST[k] = assemblyValue(input, owner, ranges::kAssemblyCost);
         checkDuplicate(input, b.AID, k, TEXTS::WALL);
         ++b.NWALL;
     }
@@ -111,15 +121,16 @@ void readWindowAssemblies(InputContext& input)
             break;
         }
         input.nextLine();  // description, not kept
-        b.GU[k] = input.realValue();
-        b.GSHGC[k] = input.realValue();
-        b.GEMIS[k] = input.realValue();
+        const std::string owner = "WINDOW ASSEMBLY I.D. " + std::to_string(b.GID[k]);
+        b.GU[k] = assemblyValue(input, owner, ranges::kUFactor);
+        b.GSHGC[k] = assemblyValue(input, owner, ranges::kSolarHeatGain);
+        b.GEMIS[k] = assemblyValue(input, owner, ranges::kEmissivity);
         if (b.GEMIS[k] == 0.0f || b.GEMIS[k] > 0.84f)
             b.GEMIS[k] = 0.84f;
-        b.GVT[k] = input.realValue();
+        b.GVT[k] = assemblyValue(input, owner, ranges::kVisibleTransmittance);
         if (b.GVT[k] == 0.0f)
             b.GVT[k] = b.GSHGC[k];
-        b.GCOST[k] = input.realValue();
+        b.GCOST[k] = assemblyValue(input, owner, ranges::kAssemblyCost);
         checkDuplicate(input, b.GID, k, TEXTS::WIND);
         ++b.NGLAS;
     }

@@ -32,7 +32,13 @@ std::string InputContext::key() const
 
 const FreadResult& InputContext::splitFrom(int first)
 {
-    FREAD(fixedText(line, first, kFreadLineLength), fields);
+    return splitText(fixedText(line, first, kFreadLineLength), first);
+}
+
+const FreadResult& InputContext::splitText(const std::string& text, int firstColumn)
+{
+    FREAD(text, fields);
+    refuseOverflow(fields, text, firstColumn, where());
     return fields;
 }
 

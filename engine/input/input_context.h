@@ -34,8 +34,11 @@ struct InputContext {
     void unread() { pushedBack_ = true; }
     // Columns 1-4 of the current line, blank-padded.
     std::string key() const;
-    // Splits columns `first` to `first` + 131 of the current line with FREAD.
+    // Splits columns `first` to `first` + 131 of the current line with FREAD. A number beyond
+    // single precision ends the run as an unreadable field does (EngineStop).
     const FreadResult& splitFrom(int first);
+    // Splits `text`, which stands in the current line from column `firstColumn`, likewise.
+    const FreadResult& splitText(const std::string& text, int firstColumn);
     // Reads the next line and returns the real in its columns 11-20.
     float realValue();
     // Reads the next line and returns the whole number in its columns 11-20.

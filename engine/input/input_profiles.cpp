@@ -2,6 +2,7 @@
 
 #include "blocks/run_state.h"
 #include "input/input_context.h"
+#include "input/value_ranges.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 
@@ -11,6 +12,18 @@ namespace {
 
 constexpr int kEndOfKind = 99;
 constexpr const char* kDayLabels[kDayTypes + 1] = {"", " M-F", " Sat", " Sun"};
+constexpr const char* kKindNames[kProfileKinds + 1] = {"",           "OCCUPANCY", "HOT WATER",
+                                                       "LIGHTS",     "RECEPTACLE", "FAN",
+                                                       "COOLING THERMOSTAT", "HEATING THERMOSTAT"};
+
+// The hourly values of a kind as the file holds them: percentages, the fans' on value 1, or
+// thermostat set points.
+const ValueRange& valueRange(int kind)
+{
+    if (kind <= kReceptacleProfile)
+        return ranges::kPercent;
+    return kind == kFanProfile ? ranges::kFanValue : ranges::kSetPoint;
+}
 
 bool isEndOfKind(const std::string& line)
 {
@@ -43,14 +56,22 @@ void readSet(InputContext& input, int kind, int n)
 {
     BLDG& b = input.run.bldg;
     float largestTotal = 0.0f;
+    bool reported = false;  // the first value outside its range is reported, once a set
     for (int d = 1; d <= kDayTypes; ++d) {
         input.nextLine();
-        FREAD(input.line, input.fields);
+        input.splitFrom(1);
         if (n == 0)
             continue;
         float total = 0.0f;
         for (int h = 1; h <= kHoursPerDay; ++h) {
             const double value = input.fields.number(h);
+            if (!reported && !valueRange(kind).holds(static_cast<float>(value))) {
+                reported = true;
+                checkValue(input,
+                           std::string(kKindNames[kind]) + " PROFILE " + std::to_string(n) + "," + kDayLabels[d] +
+                               " HOUR " + std::to_string(h),
+                           valueRange(kind), static_cast<float>(value));
+            }
             b.PROF[kind][n][h][d] = static_cast<float>(kind <= kReceptacleProfile ? value / 100.0 : value);
             total += b.PROF[kind][n][h][d];
         }

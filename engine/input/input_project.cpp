@@ -2,6 +2,8 @@
 
 #include "blocks/run_state.h"
 #include "input/input_context.h"
+#include "input/run_parameters.h"
+#include "input/value_ranges.h"
 #include "io/engine_stop.h"
 #include "io/fixed_record.h"
 #include "numerics/random.h"
@@ -39,14 +41,36 @@ std::string textLine(InputContext& input, int width)
     return fixedText(input.nextLine(), 11, width);
 }
 
-void readStatisticsLine(InputContext& input, int row, float* values)
+constexpr const char* kMonthNames[13] = {"",    "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+void readStatisticsLine(InputContext& input, int row, float* values, const ValueRange& range)
 {
     input.nextLine();
     input.run.wxstat.WXLABL[row] = fixedText(input.line, 1, 10) + std::string(6, ' ');
     FixedRecord record(input.line, input.where());
     record.column(11);
-    for (int month = 1; month <= 12; ++month)
+    for (int month = 1; month <= 12; ++month) {
         values[month] = record.real(6);
+        checkValue(input, std::string("WEATHER, ") + kMonthNames[month], range, values[month]);
+    }
+}
+
+// The evaluation year as a value within its range, so that an error in it still gives the run a
+// calendar while the rest of the input is checked.
+float checkedEvaluationYear(InputContext& input, float year)
+{
+    const ValueRange& range = ranges::kEvaluationYear;
+    if (checkValue(input, "PROJECT", range, year))
+        return year;
+    return year > range.high ? range.high : range.low;
+}
+
+float projectValue(InputContext& input, const ValueRange& range)
+{
+    const float value = input.realValue();
+    checkValue(input, "PROJECT", range, value);
+    return value;
 }
 
 }  // namespace
@@ -94,6 +118,7 @@ void readProjectAndWeather(InputContext& input)
     input.nextLine();
     const FreadResult& header = input.splitFrom(11);
     runctl.UNITWD = std::string(header.text(1).substr(0, 2));
+    checkComfortBand(run);
     input.seed = header.number(1);
     if (input.seed > 0)
         input.seed = -input.seed;
@@ -108,13 +133,14 @@ void readProjectAndWeather(InputContext& input)
     proj.PHASE = textLine(input, 54);
     proj.SCHEME = textLine(input, 8);
     proj.CONYR = input.realValue();
-    applyEvaluationYear(runctl, proj.CONYR);
+    applyEvaluationYear(runctl, checkedEvaluationYear(input, proj.CONYR));
     input.realValue();  // orientation: not used by the engine
-    proj.FLAREA = input.realValue();
-    proj.CCOST = input.realValue();
-    proj.OCCDAY = input.realValue();
-    proj.HOLDAY = input.realValue();
+    proj.FLAREA = projectValue(input, ranges::kBuildingArea);
+    proj.CCOST = projectValue(input, ranges::kConstructionCost);
+    proj.OCCDAY = projectValue(input, ranges::kOccupiedDays);
+    proj.HOLDAY = projectValue(input, ranges::kHolidays);  // the set-up checks them against the occupied days
     runctl.ICODE = input.integerValue();
+    checkValue(input, "PROJECT", ranges::kEnergyCode, runctl.ICODE);
 
     // Weather: title and captions echoed into the weather summary.
     for (int k = 0; k < 2; ++k)
@@ -122,23 +148,31 @@ void readProjectAndWeather(InputContext& input)
     input.nextLine();
     proj.LOCATN = fixedText(input.line, 1, 50);
     wx.STNID = fixedText(input.line, 51, 6) + "  ";
-    FREAD(fixedText(input.line, 57, 40), input.fields);
+    input.splitText(fixedText(input.line, 57, 40), 57);
     wx.LAT = static_cast<float>(input.fields.number(1));
     wx.LONG = static_cast<float>(input.fields.number(2));
     wx.TMER = static_cast<float>(input.fields.number(3));
     wx.ELEVAT = static_cast<float>(input.fields.number(4));
+    checkValue(input, "WEATHER", ranges::kLatitude, wx.LAT);
+    checkValue(input, "WEATHER", ranges::kLongitude, wx.LONG);
+    checkValue(input, "WEATHER", ranges::kTimeMeridian, wx.TMER);
+    checkValue(input, "WEATHER", ranges::kElevation, wx.ELEVAT);
     input.nextLine();  // month captions
-    readStatisticsLine(input, 1, wx.TAVG);
-    readStatisticsLine(input, 2, wx.TSTD);
-    readStatisticsLine(input, 3, wx.TMAX);
-    readStatisticsLine(input, 4, wx.TMXSD);
-    readStatisticsLine(input, 5, wx.DPAVG);
-    readStatisticsLine(input, 6, wx.DPSTD);
-    readStatisticsLine(input, 7, wx.SOLAVG);
-    readStatisticsLine(input, 8, wx.WNDAVG);
+    readStatisticsLine(input, 1, wx.TAVG, ranges::kMeanDryBulb);
+    readStatisticsLine(input, 2, wx.TSTD, ranges::kDeviation);
+    readStatisticsLine(input, 3, wx.TMAX, ranges::kMeanMaximum);
+    readStatisticsLine(input, 4, wx.TMXSD, ranges::kDeviation);
+    readStatisticsLine(input, 5, wx.DPAVG, ranges::kMeanDewPoint);
+    readStatisticsLine(input, 6, wx.DPSTD, ranges::kDeviation);
+    readStatisticsLine(input, 7, wx.SOLAVG, ranges::kDailySolar);
+    readStatisticsLine(input, 8, wx.WNDAVG, ranges::kMeanWind);
     const FreadResult& design = input.freeValue();
-    for (int k = 1; k <= 3; ++k)
+    const ValueRange* designRanges[4] = {nullptr, &ranges::kSummerDesign, &ranges::kDesignWetBulb,
+                                         &ranges::kWinterDesign};
+    for (int k = 1; k <= 3; ++k) {
         wx.DESTMP[k] = static_cast<float>(design.number(k));
+        checkValue(input, "WEATHER", *designRanges[k], wx.DESTMP[k]);
+    }
 }
 
 bool readEconomics(InputContext& input)
@@ -146,11 +180,27 @@ bool readEconomics(InputContext& input)
     ECON& econ = input.run.econ;
     ++input.run.runctl.IPAGE;
     input.nextLine();  // "ECONOMICS"
-    float* const economics[] = {&econ.ELIFE, &econ.MLIFE, &econ.SLIFE, &econ.DISCR,
-                                &econ.COSTE, &econ.ELCOST, &econ.ELESC, &econ.GSCOST,
-                                &econ.GSESC, &econ.WTCOST, &econ.WTESC};
-    for (float* value : economics)
-        *value = input.realValue();
+    struct EconomicsValue {
+        float* value;
+        const char* owner;
+        const ValueRange& range;
+    };
+    const EconomicsValue economics[] = {
+        {&econ.ELIFE, "ECONOMICS, ECONOMIC", ranges::kLife},
+        {&econ.MLIFE, "ECONOMICS, MECHANICAL EQUIPMENT", ranges::kLife},
+        {&econ.SLIFE, "ECONOMICS, SOLAR EQUIPMENT", ranges::kLife},
+        {&econ.DISCR, "ECONOMICS", ranges::kDiscountRate},
+        {&econ.COSTE, "ECONOMICS, GENERAL COST", ranges::kEscalation},
+        {&econ.ELCOST, "ECONOMICS, ELECTRICITY", ranges::kUnitCost},
+        {&econ.ELESC, "ECONOMICS, ELECTRICITY", ranges::kEscalation},
+        {&econ.GSCOST, "ECONOMICS, GAS", ranges::kUnitCost},
+        {&econ.GSESC, "ECONOMICS, GAS", ranges::kEscalation},
+        {&econ.WTCOST, "ECONOMICS, WATER", ranges::kUnitCost},
+        {&econ.WTESC, "ECONOMICS, WATER", ranges::kEscalation}};
+    for (const EconomicsValue& e : economics) {
+        *e.value = input.realValue();
+        checkValue(input, e.owner, e.range, *e.value);
+    }
     return UPCASE(input.freeValue().firstChar(1)) == 'Y';
 }
 
@@ -162,6 +212,9 @@ void readDemandSteps(InputContext& input)
     for (int k = 1; k <= econ.NDSTEP; ++k) {
         econ.DSTEP[k] = static_cast<float>(rates.number(2 * k - 1));
         econ.DRATE[k] = static_cast<float>(rates.number(2 * k));
+        const std::string owner = "DEMAND RATE STEP " + std::to_string(k);
+        checkValue(input, owner, ranges::kDemandStep, econ.DSTEP[k]);
+        checkValue(input, owner, ranges::kDemandCharge, econ.DRATE[k]);
     }
 }
 

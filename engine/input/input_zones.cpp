@@ -2,6 +2,7 @@
 
 #include "blocks/run_state.h"
 #include "input/input_context.h"
+#include "input/value_ranges.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 
@@ -30,7 +31,10 @@ char answerLine(InputContext& input)
     return UPCASE(input.freeValue().firstChar(1));
 }
 
-// One surface as read, before it is kept in the surface table.
+constexpr int kLightShelfBlind = 5;
+
+// One surface as read, before it is kept in the surface table, with the lines its values stand
+// on: whether the surface is kept is known only once its glass area is read.
 struct SurfaceInput {
     int16_t assembly = 0;
     float area = 0, orientation = 0, exposure = 0;
@@ -40,30 +44,77 @@ struct SurfaceInput {
     float glassArea = 0, slope = 0;
     char season = ' ';
     int16_t blind = 0;
-    float diffuse = 0, sill = 0, windowTop = 0, groundReflectance = 0;
+    float diffuse = 0, diffuseRead = 0, sill = 0, windowTop = 0, groundReflectance = 0;
+
+    enum Line { kArea, kOrientation, kExposure, kShading, kGlass, kSlope, kBlind, kDiffuse, kSill, kTop, kGround, kLines };
+    std::string at[kLines];
 };
 
 void readSurfaceLines(InputContext& input, SurfaceInput& s)
 {
-    s.area = input.realValue();
-    s.orientation = input.realValue();
-    s.exposure = input.realValue();
+    auto real = [&input, &s](SurfaceInput::Line line) {
+        const float value = input.realValue();
+        s.at[line] = input.where();
+        return value;
+    };
+    s.area = real(SurfaceInput::kArea);
+    s.orientation = real(SurfaceInput::kOrientation);
+    s.exposure = real(SurfaceInput::kExposure);
     const FreadResult& shading = input.freeValue();
+    s.at[SurfaceInput::kShading] = input.where();
     for (int i = 1; i <= 3; ++i) {
         s.shade[i] = UPCASE(shading.firstChar(i));
         s.shadeValue[i] = static_cast<float>(shading.number(i));
     }
     s.window = input.integerValue();
-    s.glassArea = input.realValue();
-    s.slope = input.realValue();
+    s.glassArea = real(SurfaceInput::kGlass);
+    s.slope = real(SurfaceInput::kSlope);
     s.season = UPCASE(input.freeValue().firstChar(1));
     s.blind = input.integerValue();
-    s.diffuse = input.realValue();
-    if (s.diffuse == 0.0f)
-        s.diffuse = 1.0f;
-    s.sill = input.realValue();
-    s.windowTop = input.realValue();
-    s.groundReflectance = input.realValue();
+    s.at[SurfaceInput::kBlind] = input.where();
+    s.diffuseRead = real(SurfaceInput::kDiffuse);
+    s.diffuse = s.diffuseRead == 0.0f ? 1.0f : s.diffuseRead;
+    s.sill = real(SurfaceInput::kSill);
+    s.windowTop = real(SurfaceInput::kTop);
+    s.groundReflectance = real(SurfaceInput::kGround);
+}
+
+// The checks of a surface that is kept. A shading device counts when it has a value and a
+// letter other than N: F a fraction of the sun kept out, L and R fins, T an overhang's
+// projection over the window height.
+void checkSurface(InputContext& input, const SurfaceInput& s, const std::string& owner)
+{
+    using L = SurfaceInput;
+    checkValue(input, s.at[L::kArea], owner, ranges::kSurfaceArea, s.area);
+    checkValue(input, s.at[L::kOrientation], owner, ranges::kOrientation, s.orientation);
+    checkValue(input, s.at[L::kExposure], owner, ranges::kExposure, s.exposure);
+    for (int i = 1; i <= 3; ++i) {
+        const char letter = s.shade[i];
+        if (letter == 'N' || s.shadeValue[i] == 0.0f)
+            continue;
+        if (std::string_view("FTLR").find(letter) == std::string_view::npos)
+            reportValueError(input, s.at[L::kShading], owner,
+                             "SHADING DEVICE " + std::to_string(i) + " \"" + std::string(1, letter) + "\" " +
+                                 shownValue(s.shadeValue[i]) + ": THE LETTER IS NONE OF N, F, T, L AND R");
+        else
+            checkValue(input, s.at[L::kShading], owner, ranges::kShadingValue, s.shadeValue[i]);
+    }
+    checkValue(input, s.at[L::kGlass], owner, ranges::kGlassArea, s.glassArea);
+    checkValue(input, s.at[L::kSlope], owner, ranges::kSlope, s.slope);
+    if (s.blind != 0 && s.blind != 1 && s.blind != kLightShelfBlind)
+        reportValueError(input, s.at[L::kBlind], owner,
+                         "VENETIAN BLIND SETTING " + std::to_string(s.blind) + " IS NONE OF 0, 1 AND 5");
+    // On a light shelf a value above 1 is the shelf's depth.
+    const bool shelfDepth = s.blind == kLightShelfBlind && s.diffuseRead > 1.0f;
+    checkValue(input, s.at[L::kDiffuse], owner, shelfDepth ? ranges::kLightShelf : ranges::kDiffuseTransmittance,
+               s.diffuseRead);
+    const bool sillValid = checkValue(input, s.at[L::kSill], owner, ranges::kSillHeight, s.sill);
+    const bool topValid = checkValue(input, s.at[L::kTop], owner, ranges::kWindowTop, s.windowTop);
+    if (sillValid && topValid && s.glassArea > 0.0f && s.windowTop < s.sill)
+        reportValueError(input, s.at[L::kTop], owner,
+                         "WINDOW TOP HEIGHT " + shownValue(s.windowTop) + " FT IS BELOW THE SILL HEIGHT " +
+                             shownValue(s.sill) + " FT");
+    checkValue(input, s.at[L::kGround], owner, ranges::kGroundReflectance, s.groundReflectance);
 }
 
 float windowVisibleTransmittance(const BLDG& b, int16_t id)
@@ -107,7 +158,7 @@ void keepSurface(BLDG& b, int n, const SurfaceInput& s)
     b.SLSREF[n] = 0.0f;
     b.SLSVT[n] = 0.0f;
     b.SLSPAR[n] = 0.0f;
-    if (s.blind == 5) {  // light shelf
+    if (s.blind == kLightShelfBlind) {
         b.SDLCOD[n] = 'L';
         b.SLSREF[n] = 0.9f;
         b.SLSVT[n] = windowVisibleTransmittance(b, s.window);
@@ -124,46 +175,126 @@ void keepSurface(BLDG& b, int n, const SurfaceInput& s)
     b.SCOS[n] = std::cos(slope / kDegreesPerRadian);
 }
 
+std::string trimmedText(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::string();
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// "ZONE 1-2 "North Classrooms"": the zone as the reports show its number, and its name.
+std::string zoneOwner(const BLDG& b, int z)
+{
+    return "ZONE " + trimmedText(std::string_view(b.ZID[z]).substr(0, 6)) + " \"" + trimmedText(b.ZNAME[z]) + "\"";
+}
+
+bool listedProfile(const BLDG& b, int kind, int number)
+{
+    if (number < 1 || number > kProfileSets)
+        return false;
+    for (int j = 1; j <= kProfileSets; ++j)
+        if (b.PNUM[kind][j] == number)
+            return true;
+    return false;
+}
+
+// A zone is heated up to its heating set point and cooled down to its cooling set point: the
+// heating set point may not lie above the cooling set point in any hour. Profile numbers that
+// name no set are the set-up's to report.
+void checkSetPoints(InputContext& input, int z, const std::string& owner)
+{
+    const BLDG& b = input.run.bldg;
+    const int cooling = b.ZPROF[kCoolingThermostatProfile][z];
+    const int heating = b.ZPROF[kHeatingThermostatProfile][z];
+    if (!listedProfile(b, kCoolingThermostatProfile, cooling) || !listedProfile(b, kHeatingThermostatProfile, heating))
+        return;
+    static constexpr const char* kDays[kDayTypes + 1] = {"", "M-F", "SAT", "SUN"};
+    for (int d = 1; d <= kDayTypes; ++d) {
+        for (int h = 1; h <= kHoursPerDay; ++h) {
+            const float up = b.PROF[kCoolingThermostatProfile][cooling][h][d];
+            const float down = b.PROF[kHeatingThermostatProfile][heating][h][d];
+            if (down <= up)
+                continue;
+            reportValueError(input, owner,
+                             "HEATING SET POINT " + shownValue(down) + " F OF PROFILE " + std::to_string(heating) +
+                                 " LIES ABOVE COOLING SET POINT " + shownValue(up) + " F OF PROFILE " +
+                                 std::to_string(cooling) + " AT " + kDays[d] + " HOUR " + std::to_string(h));
+            return;
+        }
+    }
+}
+
+// The outdoor air of a zone: a rate per person ("CP" or no letters), per square foot ("CS") or a
+// percentage of the supply air ("PA").
+void checkOutdoorAir(InputContext& input, const std::string& owner, const std::string& basis, float rate)
+{
+    if (basis == "CP " || basis == "   ")
+        checkValue(input, owner, ranges::kAirPerPerson, rate);
+    else if (basis == "CS ")
+        checkValue(input, owner, ranges::kAirPerArea, rate);
+    else if (basis == "PA ")
+        checkValue(input, owner, ranges::kAirPercent, rate);
+    else if (rate != 0.0f)
+        reportValueError(input, owner, "OUTDOOR AIR BASIS \"" + trimmedText(basis) + "\" IS NONE OF CP, CS AND PA");
+}
+
+// Reads the zone's lines after its number. The values of a zone that is kept (a floor area
+// other than 0) are checked against their ranges as they are read.
 void readZoneLines(InputContext& input, int z)
 {
     BLDG& b = input.run.bldg;
     b.ZNAME[z] = fixedText(input.nextLine(), 11, 20);
     FortranLine nameLine;
     input.monitor(nameLine.x(10).a(b.ZNAME[z]));
+    const std::string owner = zoneOwner(b, z);
     b.ZAREA[z] = input.realValue();
-    b.ZMASS[z] = input.realValue();
-    b.ZRATE[kPeopleUse][z] = input.realValue();
+    const bool kept = b.ZAREA[z] != 0.0f;
+    if (kept)
+        checkValue(input, owner, ranges::kZoneArea, b.ZAREA[z]);
+    auto value = [&input, &owner, kept](const ValueRange& range) {
+        const float v = input.realValue();
+        if (kept)
+            checkValue(input, owner, range, v);
+        return v;
+    };
+    b.ZMASS[z] = value(ranges::kInternalMass);
+    b.ZRATE[kPeopleUse][z] = value(ranges::kPeople);
     b.ZPROF[kOccupancyProfile][z] = input.integerValue();
-    b.ZRATE[kHotWaterUse][z] = input.realValue();
+    b.ZRATE[kHotWaterUse][z] = value(ranges::kHotWater);
     b.ZPROF[kHotWaterProfile][z] = input.integerValue();
     const FreadResult& outdoorAir = input.freeValue();
     b.ZRATE[kOutdoorAirUse][z] = static_cast<float>(outdoorAir.number(1));
     b.ZOAB[z] = std::string(outdoorAir.text(1).substr(0, 3));
+    if (kept)
+        checkOutdoorAir(input, owner, b.ZOAB[z], b.ZRATE[kOutdoorAirUse][z]);
     b.ZLAMP[z] = input.integerValue();
-    b.ZLCOST[z] = input.realValue();
-    b.ZRATE[kLightingUse][z] = input.realValue();
+    b.ZLCOST[z] = value(ranges::kLightingCost);
+    b.ZRATE[kLightingUse][z] = value(ranges::kLighting);
     b.ZPROF[kLightsProfile][z] = input.integerValue();
-    b.ZRECP[z] = input.realValue();
+    b.ZRECP[z] = value(ranges::kReceptacles);
     b.ZPROF[kReceptacleProfile][z] = input.integerValue();
     b.ZPROF[kFanProfile][z] = input.integerValue();
     b.ZPROF[kCoolingThermostatProfile][z] = input.integerValue();
     b.ZPROF[kHeatingThermostatProfile][z] = input.integerValue();
+    if (kept)
+        checkSetPoints(input, z, owner);
     b.ZHVAC[z] = input.integerValue();
     b.ZHTG[z] = input.integerValue();
     b.ZNVENT[z] = answerLine(input);
-    b.ZNVCFM[z] = input.realValue();
-    b.ZINF[z] = input.realValue();
+    b.ZNVCFM[z] = value(ranges::kNaturalVentilation);
+    b.ZINF[z] = value(ranges::kInfiltration);
     b.ZDAYL[z] = answerLine(input);
     if (b.ZDAYL[z] == 'Y')
         input.DAYLIT = 1;
-    b.ZDLDEP[z] = input.realValue();
-    b.ZTFC[z] = input.realValue();
+    b.ZDLDEP[z] = value(ranges::kDaylitDepth);
+    b.ZTFC[z] = value(ranges::kIlluminance);
     b.ZECON[z] = answerLine(input);
-    b.ZSTATP[z] = input.realValue();
-    b.ZSEER[z] = input.realValue();
-    b.ZCOP[z] = input.realValue();
-    b.ZCOST1[z] = input.realValue();
-    b.ZMAINT[z] = input.realValue();
+    b.ZSTATP[z] = value(ranges::kStaticPressure);
+    b.ZSEER[z] = value(ranges::kCoolingEfficiency);
+    b.ZCOP[z] = value(ranges::kHeatingEfficiency);
+    b.ZCOST1[z] = value(ranges::kFirstCost);
+    b.ZMAINT[z] = value(ranges::kMaintenanceCost);
 }
 
 void deriveZoneLoads(BLDG& b, int z)
@@ -189,7 +320,7 @@ void deriveZoneLoads(BLDG& b, int z)
 }
 
 // Reads the zone's surfaces up to its "9999" line; s is the running surface number.
-void readSurfaces(InputContext& input, int& s, bool& overflowReported)
+void readSurfaces(InputContext& input, int z, int& s, bool& overflowReported)
 {
     BLDG& b = input.run.bldg;
     for (;;) {
@@ -205,6 +336,8 @@ void readSurfaces(InputContext& input, int& s, bool& overflowReported)
         input.monitor(line.a("wall ").i(3, fits ? s + 1 : s).a(" read successfully.      "));
         if (surface.area == 0.0f && surface.glassArea == 0.0f)
             continue;  // dropped: its number is used again
+        if (b.ZAREA[z] != 0.0f)
+            checkSurface(input, surface, "WALL NO. " + std::to_string(fits ? s + 1 : s) + " OF " + zoneOwner(b, z));
         if (!fits) {
             if (!overflowReported) {
                 FortranLine error;
@@ -250,10 +383,13 @@ void readSketch(InputContext& input)
     for (int level = 1; level <= b.NZONE; ++level) {
         if (!input.nextLineIfAny())  // rotation
             return;
+        const std::string owner = "LEVEL " + std::to_string(level) + " OF THE BUILDING MATRIX";
         input.nextLine();
         const float floors = FixedRecord(input.line, input.where()).column(14).real(10);
+        checkValue(input, owner, ranges::kFloors, floors);
         input.nextLine();
         const float height = FixedRecord(input.line, input.where()).column(14).real(10);
+        checkValue(input, owner, ranges::kRoomHeight, height);
         if (!input.nextLineIfAny() || !input.nextLineIfAny())  // floor area, section area
             return;
         const int32_t multiplier =
@@ -315,14 +451,14 @@ void readZones(InputContext& input)
                 break;
             }
             b.ZID[z] = fixedText(input.line, 11, kFreadLineLength);
-            FREAD(b.ZID[z], input.fields);
+            input.splitText(b.ZID[z], 11);
             b.ZLEV[z] = wholeMagnitude(input.fields.number(1));
             b.ZNUM[z] = wholeMagnitude(input.fields.number(2));
             readZoneLines(input, z);
             deriveZoneLoads(b, z);
             FortranLine line;
             input.monitor(line.a("zone ").i(3, z).a(" read successfully.      "));
-            readSurfaces(input, s, overflowReported);
+            readSurfaces(input, z, s, overflowReported);
             if (b.ZAREA[z] == 0.0f) {
                 s = b.ZLAST[z - 1];
                 continue;

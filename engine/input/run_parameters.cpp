@@ -1,16 +1,35 @@
 #include "input/run_parameters.h"
 
 #include "blocks/run_state.h"
+#include "input/value_ranges.h"
 #include "io/engine_stop.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 #include "io/free_format.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 namespace tarv {
 
 namespace {
+
+// The whole number in columns 12-21 of the next line, which must be one of `valid`: any other
+// value ends the run, named with what it stands for.
+int32_t integerLine(Channel& file, std::string& line, const char* meaning, std::initializer_list<int> valid)
+{
+    file.readRequiredLine(line);
+    const int32_t value = FixedRecord(line, file.where()).column(12).integer(10);
+    for (int v : valid)
+        if (value == v)
+            return value;
+    std::string allowed;
+    for (int v : valid)
+        allowed += (allowed.empty() ? "" : ", ") + std::to_string(v);
+    throw EngineStop{kExitUnreadableInput, file.where() + ": " + meaning + " " + std::to_string(value) +
+                                               " is none of " + allowed + "."};
+}
 
 int32_t integerLine(Channel& file, std::string& line)
 {
@@ -18,11 +37,9 @@ int32_t integerLine(Channel& file, std::string& line)
     return FixedRecord(line, file.where()).column(12).integer(10);
 }
 
-int16_t integer16Line(Channel& file, std::string& line)
-{
-    file.readRequiredLine(line);
-    return FixedRecord(line, file.where()).column(12).integer16(10);
-}
+// Comfort limits in the project's units: degF, or degC in an SI run.
+constexpr float kLowestComfortLimit = 32.0f;
+constexpr float kHighestComfortLimit = 120.0f;
 
 }  // namespace
 
@@ -31,13 +48,35 @@ void readRunParameters(RunState& run)
     RUNCTL& r = run.runctl;
     Channel& file = run.files.input();
     std::string line;
-    r.IRUN = integerLine(file, line);
-    r.IWTYPE = integerLine(file, line);
-    r.IDAY1 = integerLine(file, line);
+    r.IRUN = integerLine(file, line, "the run type", {1, 3, 4});
+    r.IWTYPE = integerLine(file, line, "the weather source", {0, 1, 2, 3, 4});
+    r.IDAY1 = integerLine(file, line);  // replaced by the evaluation year's weekday
     r.IBEGIN = integerLine(file, line);
     r.IEND = integerLine(file, line);
-    r.IHRLY = integerLine(file, line);
-    r.ICODE = integer16Line(file, line);
+    r.IHRLY = integerLine(file, line, "the hourly output answer", {0, 1});
+    r.ICODE = static_cast<int16_t>(integerLine(file, line, "the energy code number", {0, 1, 2, 3}));
+}
+
+void checkComfortBand(const RunState& run)
+{
+    const RUNCTL& r = run.runctl;
+    if (r.THIGH == 0.0f)
+        return;  // the default band
+    const bool si = r.isSI();
+    auto inProjectUnits = [si](float f) { return si ? (f - 32.0f) / 1.8f : f; };
+    const float low = inProjectUnits(kLowestComfortLimit);
+    const float high = inProjectUnits(kHighestComfortLimit);
+    const char* unit = si ? " C" : " F";
+    std::string problem;
+    if (!(r.TLOW >= low && r.TLOW <= high && r.THIGH >= low && r.THIGH <= high))
+        problem = "lies outside " + shownValue(low) + " to " + shownValue(high) + unit;
+    else if (r.TLOW > r.THIGH)
+        problem = "has its lower limit above its upper limit";
+    if (problem.empty())
+        return;
+    throw EngineStop{kExitUnreadableInput, std::string(files::kRunParameters) + " line 9: the comfort band " +
+                                               shownValue(r.TLOW) + " to " + shownValue(r.THIGH) + unit + " " + problem +
+                                               "."};
 }
 
 void readSkippedMonthsAndComfortBand(RunState& run)
@@ -50,6 +89,7 @@ void readSkippedMonthsAndComfortBand(RunState& run)
     file.readRequiredLine(line);
     FreadResult months;
     FREAD(line, months);
+    refuseOverflow(months, line, 1, file.where());
     for (int k = 1; k <= months.NUMS; ++k) {
         const double month = std::trunc(months.number(k));
         if (month < 1 || month > 12) {

@@ -1,5 +1,8 @@
 #include "io/free_format.h"
 
+#include "io/engine_stop.h"
+
+#include <cmath>
 #include <cstring>
 
 namespace tarv {
@@ -37,6 +40,8 @@ public:
     {
         result_.NUMS = 0;
         result_.NTEXT = 0;
+        result_.overflowFirst = 0;
+        result_.overflowLast = 0;
         std::memset(result_.TEXTS, ' ', sizeof(result_.TEXTS));
         for (double& n : result_.NUMBER)
             n = 0.0;
@@ -70,6 +75,9 @@ public:
                 ++i;
                 break;
             case CharClass::Digit: {
+                if (digits_ == 0)
+                    firstDigit_ = i;
+                lastDigit_ = i;
                 ++digits_;
                 divisor_ *= step_;
                 const double v = c - '0';
@@ -160,6 +168,10 @@ private:
             return;
         ++result_.NUMS;
         result_.NUMBER[result_.NUMS] = sign_ * static_cast<double>(value_);
+        if (!std::isfinite(value_) && result_.overflowFirst == 0) {
+            result_.overflowFirst = firstDigit_ + 1;
+            result_.overflowLast = lastDigit_ + 1;
+        }
         resetNumber(last_);
     }
 
@@ -180,6 +192,8 @@ private:
     char buffer_[kBufferSize] = {};
     int fill_ = 0;
     int digits_ = 0;
+    int firstDigit_ = 0;  // 0-based columns of the number's first and last digits
+    int lastDigit_ = 0;
     float value_ = 0.0f;
     double sign_ = 1.0;
     double multiplier_ = 10.0;
@@ -198,6 +212,20 @@ void FREAD(std::string_view line, FreadResult& result)
     std::memcpy(padded, line.data(), line.size() < sizeof(padded) ? line.size() : sizeof(padded));
     FreeFormScanner scanner(padded, result);
     scanner.scan();
+}
+
+void refuseOverflow(const FreadResult& result, std::string_view line, int firstColumn, const std::string& where)
+{
+    if (result.overflowFirst == 0)
+        return;
+    const auto first = static_cast<std::size_t>(result.overflowFirst - 1);
+    const std::string digits(first < line.size() ? line.substr(first, static_cast<std::size_t>(
+                                                                          result.overflowLast - result.overflowFirst + 1))
+                                                 : std::string_view());
+    const int offset = firstColumn - 1;
+    throw EngineStop{kExitUnreadableInput, where + ", columns " + std::to_string(result.overflowFirst + offset) + "-" +
+                                               std::to_string(result.overflowLast + offset) + ": \"" + digits +
+                                               "\" is out of range."};
 }
 
 char UPCASE(char in)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tarv {
@@ -16,6 +17,10 @@ struct FreadResult {
     int32_t NTEXT = 0;  // text count, 0-20
     char TEXTS[kFreadMaxTexts + 1][kFreadTextWidth] = {};  // 1-based, blank-padded
     double NUMBER[kFreadMaxNumbers + 1] = {};               // 1-based
+    // Columns (1-based, inclusive) of the first number stored that lies beyond single precision,
+    // 0 when every number fits.
+    int32_t overflowFirst = 0;
+    int32_t overflowLast = 0;
 
     // Text k (1-based) with its blank padding, 54 characters.
     std::string_view text(int k) const
@@ -31,8 +36,15 @@ struct FreadResult {
 };
 
 // Splits one line, taken as 132 characters (blank-padded or cut), into its numbers and texts.
-// Never fails; uses no allocation.
+// Never fails; uses no allocation. A number too large for single precision is stored as it
+// accumulated (an infinity) and its columns are kept in the result for refuseOverflow.
 void FREAD(std::string_view line, FreadResult& result);
+
+// Ends the run (EngineStop, input that cannot be read) when the last FREAD of `line` met a
+// number beyond single precision, as a fixed-column field does: the message names `where` (such
+// as "Kcalc$.inp line 17"), the number's columns in the file (the split text began in column
+// `firstColumn`) and its digits.
+void refuseOverflow(const FreadResult& result, std::string_view line, int firstColumn, const std::string& where);
 
 // The upper-case form of one character: only "a" to "z" change.
 char UPCASE(char in);

@@ -22,12 +22,27 @@ float specificVolume(float t, float w, float pb)
 
 float enthalpy(float t, float w) { return 0.24f * t + (1061.0f + 0.444f * t) * w; }
 
+constexpr float kFreezing = 32.0f;
+constexpr double kInchesOfMercuryPerPsi = 2.036021;
+
+// Saturation pressure over ice (inHg) below freezing: the Hyland and Wexler formulation of the
+// ASHRAE Handbook of Fundamentals in inch-pound units (psia, degR), valid from -148 F.
+float saturationOverIce(float t)
+{
+    const double T = static_cast<double>(t) + 459.67;
+    const double lnP = -1.0214165e4 / T - 4.8932428 - 5.3765794e-3 * T + 1.9202377e-7 * T * T +
+                       3.5575832e-10 * T * T * T - 9.0344688e-14 * T * T * T * T + 4.1635019 * std::log(T);
+    return static_cast<float>(std::exp(lnP) * kInchesOfMercuryPerPsi);
+}
+
 }  // namespace
 
 float PVSF(float t)
 {
     float p;
-    if (t <= 85.0f) {
+    if (t < kFreezing) {
+        p = saturationOverIce(t);
+    } else if (t <= 85.0f) {
         const float ws = ((3.67113e-8f * t - 3.56797e-7f) * t + 5.97982e-5f) * t + 9.47894e-4f;
         p = 29.92f * ws / (ws + 0.622f);
     } else {
@@ -102,6 +117,10 @@ void PSY2(float& db, float& wb, float& pb, float& dp, float& pv, float& w, float
     const float t = db;
     const float p = PVSF(dp);
     rh = 100.0f * p / PVSF(t);
+    // Air whose dew point is not above its dry bulb is at most saturated; the two saturation
+    // curves meet at freezing with a step of 2 %, which must not show as supersaturation.
+    if (dp <= t && rh > 100.0f)
+        rh = 100.0f;
     pv = p;
     w = humidityRatio(p, pb);
     v = specificVolume(t, w, pb);

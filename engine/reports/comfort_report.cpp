@@ -5,6 +5,7 @@
 #include "numerics/units.h"
 #include "reports/no_value.h"
 #include "reports/page_header.h"
+#include "reports/whole_numbers.h"
 
 namespace tarv {
 
@@ -23,7 +24,7 @@ FortranLine& hoursAndPercent(FortranLine& line, float hours, float occupied)
 {
     line.f(13, 0, hours).a("(");
     if (occupied > 0.0f)
-        line.i(3, static_cast<long long>(hours * 100.0f / occupied + 0.5f));
+        line.i(3, roundedWhole(hours * 100.0f / occupied));
     else
         noValue(line, 3);
     return line.a("%)");

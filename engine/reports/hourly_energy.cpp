@@ -5,12 +5,11 @@
 #include "blocks/run_state.h"
 #include "io/fortran_line.h"
 #include "reports/report_units.h"
+#include "reports/whole_numbers.h"
 
 namespace tarv {
 
 namespace {
-
-long long rounded(float value) { return static_cast<long long>(value + 0.5f); }
 
 FortranLine& dayAndMonth(FortranLine& line, const LOADSV& s)
 {
@@ -29,19 +28,19 @@ void writeHourlyEnergyRow(const RunState& run)
     dayAndMonth(line, s).a(tab).i(3, s.IHR);
     line.a(tab).f(6, 1, u.temperature(wx.DB));
     line.a(tab).f(6, 1, u.temperature(wx.DP));
-    line.a(tab).i(5, rounded(wx.RH));
+    line.a(tab).i(5, roundedWhole(wx.RH));
     line.a(tab).f(6, 1, wx.SUNALT);
     line.a(tab).f(6, 1, wx.SUNAZM);
     for (float irradiance : {wx.DN, wx.DFH, wx.DH})
-        line.a(tab).i(5, rounded(u.tabIrradiance(irradiance)));
+        line.a(tab).i(5, roundedWhole(u.tabIrradiance(irradiance)));
     line.a(tab).f(5, 1, u.wind(wx.WV));
     line.a(tab).f(6, 2, u.pressure(wx.PB));
-    line.a(tab).i(4, static_cast<long long>(wx.CC * 100.0f));
+    line.a(tab).i(4, wholePart(wx.CC * 100.0f));
     for (int k = 1; k <= kFacades; ++k) {
         const float direct = static_cast<float>(s.FACDIR[k]);
         const float diffuse = static_cast<float>(s.FACDIF[k]);
-        line.a(tab).i(5, u.si ? rounded(u.tabIrradiance(direct)) : s.FACDIR[k]);
-        line.a(tab).i(4, u.si ? rounded(u.tabIrradiance(diffuse)) : s.FACDIF[k]);
+        line.a(tab).i(5, u.si ? roundedWhole(u.tabIrradiance(direct)) : s.FACDIR[k]);
+        line.a(tab).i(4, u.si ? roundedWhole(u.tabIrradiance(diffuse)) : s.FACDIF[k]);
     }
     line.a(tab).f(6, 0, u.energy(s.HRHEAT));
     line.a(tab).f(6, 0, s.HRCOOL);
@@ -61,11 +60,11 @@ void writeHourlyTemperatureRow(const RunState& run)
     Channel& out = run.files.hourlyTemperature();
     FortranLine line;
     dayAndMonth(line, s).a(tab).i(3, s.IHR).a(tab).f(6, 1, u.temperature(wx.DB)).a(tab)
-        .f(6, 1, u.temperature(wx.DP)).a(tab).i(4, rounded(wx.RH));
+        .f(6, 1, u.temperature(wx.DP)).a(tab).i(4, roundedWhole(wx.RH));
     out.write(line);
     for (int z = 1; z <= run.bldg.NZONE; ++z) {
         line.clear().a(tab).f(7, 1, u.temperature(s.TZONE[z])).a(tab).f(7, 1, u.temperature(s.DPZONE[z])).a(tab)
-            .i(5, static_cast<long long>(s.RHZONE[z]));
+            .i(5, wholePart(s.RHZONE[z]));
         out.write(line);
     }
     out.writeLine("");

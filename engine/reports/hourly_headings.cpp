@@ -4,6 +4,7 @@
 #include "blocks/run_state.h"
 #include "io/fortran_line.h"
 #include "reports/report_openings.h"
+#include "reports/whole_numbers.h"
 
 #include <string_view>
 
@@ -62,7 +63,7 @@ void writeTabHeading(const RunState& run, Channel& out)
                       "(\"Hg.)", "(%)"});
     for (int k = 1; k <= kFacades; ++k)
         for (int twice = 0; twice < 2; ++twice)
-            line.tabChar().i(3, static_cast<long long>(s.FACAZ[k])).a("-deg");
+            line.tabChar().i(3, wholePart(s.FACAZ[k])).a("-deg");
     if (si)
         tabbed(line, {"(MJ)", "(kWh)", "(kWh)", "(kWh)", "(kWh)", "(MJ)"});
     else

@@ -6,6 +6,7 @@
 #include "blocks/run_state.h"
 #include "io/fortran_line.h"
 #include "reports/section_page.h"
+#include "reports/whole_numbers.h"
 
 namespace tarv {
 namespace {
@@ -48,7 +49,7 @@ void writeLifeCycleCosts(const RunState& run)
                       .a(" YEARS."));
     out.writeLine("");
     out.writeLine(line.clear().tab(10).a("LIFE CYCLE COSTS ARE IN TERMS OF PRESENT WORTH").a(" IN")
-                      .i(5, static_cast<long long>(c.runYear)));
+                      .i(5, wholePart(c.runYear)));
     out.writeLine("");
     out.writeLine(line.clear().tab(34).a("TOTAL").tab(45).a(run.runctl.isSI() ? " $/Sq.m." : " $/Sq.Ft."));
     out.writeLine(line.clear().tab(31).fill('=', 10).tab(45).fill('=', 10));

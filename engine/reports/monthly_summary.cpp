@@ -4,6 +4,7 @@
 #include "io/fortran_line.h"
 #include "numerics/units.h"
 #include "reports/no_value.h"
+#include "reports/whole_numbers.h"
 
 namespace tarv {
 
@@ -32,8 +33,8 @@ void writeMonthlySummaryRow(const RunState& run, int month)
         .f(9, 0, s.MCLKWH)
         .f(9, 0, s.MFNKWH)
         .f(9, 0, s.MLAKWH)
-        .i(7, static_cast<long long>(s.MCMPHR))
-        .i(7, static_cast<long long>(s.MSYSHR))
+        .i(7, wholePart(s.MCMPHR))
+        .i(7, wholePart(s.MSYSHR))
         .f(8, 0, s.MGAS * energy)
         .f(8, 0, s.MGSCST)
         .f(7, 1, s.MPKEL)

@@ -93,7 +93,15 @@ void plot(const RunState& run, Channel& out)
 
 }  // namespace
 
-int plotRow(float scale, float value) { return static_cast<int>(scale * value + 0.5f); }
+int plotRow(float scale, float value)
+{
+    // Rows beyond the plot are marked nowhere: held just outside it, a value however absurd keeps
+    // the lines between hours within an integer's range.
+    const float row = scale * value + 0.5f;
+    if (!(row >= 0.0f))
+        return 0;
+    return row > static_cast<float>(kPlotRows + 1) ? kPlotRows + 1 : static_cast<int>(row);
+}
 
 void writePeakDayReport(const RunState& run)
 {

@@ -9,7 +9,7 @@ struct RunState;
 // C winter electric, D winter gas; the electric and the gas curves each on their own scale).
 void writePeakDayReport(const RunState& run);
 
-// The row of the plot (0..30) that a demand reaches on a scale.
+// The row of the plot (0..30) that a demand reaches on a scale; 31 beyond the plot, 0 for no number.
 int plotRow(float scale, float value);
 
 }  // namespace tarv

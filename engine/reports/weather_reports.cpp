@@ -1,4 +1,5 @@
 #include "reports/weather_reports.h"
+#include "reports/whole_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,15 +23,6 @@ constexpr std::string_view kWeekdays[8] = {"   ", "Sun", "Mon", "Tue", "Wed", "T
 
 std::string_view monthName(int m) { return kMonthNames[m >= 1 && m <= 12 ? m : 0]; }
 std::string_view month3(int m) { return monthName(m).substr(0, 3); }
-
-// The whole part of a value, held within what any integer field can show (a field too narrow
-// for it fills with asterisks): a recorded file may carry absurd values.
-long long wholePart(double value)
-{
-    if (!(value == value))
-        return 0;
-    return static_cast<long long>(std::clamp(value, -1.0e15, 1.0e15));
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "reports/page_header.h"
 #include "reports/weather_reports.h"
 #include "run/day_month_close.h"
+#include "run/result_guard.h"
 #include "run/year_close.h"
 #include "systems/energy.h"
 #include "weather/weather_steps.h"
@@ -27,6 +28,7 @@ void simulateHour(RunState& run, int ih, bool firstPassOfMonth)
         c.firstDay = run.wxhour.JDAY;
     }
     ENERGY(run, c.month, c.DAYFAC, c.dayType);
+    checkHourResults(run);
     writeHourlyOutput(run);
     if (run.afterHour.call)
         run.afterHour.call(run, run.afterHour.context);
@@ -138,6 +140,7 @@ void WETHER(RunState& run)
     }
 
     ENDYR(run);
+    endRunOnImpossibleResults(run);
     run.runctl.IPAGE += 1;
     writeYearReports(run);
     writeRunEnd(run);

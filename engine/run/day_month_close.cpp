@@ -5,6 +5,7 @@
 #include "loads/month_close.h"
 #include "reports/comfort_report.h"
 #include "reports/monthly_summary.h"
+#include "run/result_guard.h"
 
 namespace tarv {
 
@@ -15,6 +16,7 @@ void ENDMON(RunState& run, int month)
     const bool averageEfficiency = closeMonthTotals(run);
     writeMonthEfficiencyLine(run, averageEfficiency);
     writeMonthlySummaryRow(run, month);
+    checkMonthResults(run, month);
     writeMonthCompleted(run, month);
     carryMonthIntoYear(run);
     closeSeasonIfEnding(run, month);

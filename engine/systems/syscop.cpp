@@ -4,8 +4,18 @@
 
 namespace tarv {
 
+namespace {
+
+// The hottest outdoor air the engine reads (recorded and synthetic weather stay below it). The
+// outdoor corrections of the efficiency fall linearly with the dry bulb and would reach 0 near
+// 172 F; taken at most here, the efficiency stays above 0.
+constexpr float kHottestOutdoorAir = 140.0f;
+
+}  // namespace
+
 float SYSCOP(float DB, float WB, float TDAY, float LOAD, float CAP, int ITYPE, float EFFR)
 {
+    DB = std::min(DB, kHottestOutdoorAir);
     if (ITYPE == 6 || ITYPE == 15)
         return EFFR;
     const float E = 0.89f * EFFR;

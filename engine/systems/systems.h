@@ -30,7 +30,7 @@ void hotWaterEnergy(RunState& run, int z);
 
 // The corrected cooling efficiency (Btu/Wh) of an HVAC system type at the outdoor dry bulb and
 // wet bulb, the day's mean dry bulb, the load and the zone's peak load so far, from its rated
-// efficiency.
+// efficiency. Above 0 for any rated efficiency above 0: the dry bulb is taken at most 140 F.
 float SYSCOP(float DB, float WB, float TDAY, float LOAD, float CAP, int ITYPE, float EFFR);
 
 }  // namespace tarv

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "blocks/run_state.h"
+#include "input/value_ranges.h"
 #include "io/engine_stop.h"
 #include "io/fortran_line.h"
 #include "io/free_format.h"
@@ -75,6 +76,40 @@ constexpr RecordColumns kWyec2Record{{7, 8},    {9, 10},   {11, 12}, {13, 14},
                                      {19, 22},  {25, 28},  {31, 34}, {109, 110},
                                      {90, 93},  {95, 98},  {84, 88}, {104, 107}};
 
+// The last column each layout reads: a shorter line lost fields at its end.
+int lastColumn(const RecordColumns& c)
+{
+    int last = 0;
+    for (const Columns& f : {c.year, c.month, c.day, c.hour, c.global, c.direct, c.diffuse, c.sky, c.dryBulb,
+                             c.dewPoint, c.pressure, c.wind})
+        last = std::max(last, f.last);
+    return last;
+}
+
+// What weather on earth holds, in a record's own units: the lowest and highest value, and the
+// factor and unit that show a value in the message.
+struct FieldRange {
+    const char* name;
+    double low;
+    double high;
+    double shownFactor;
+    const char* unit;
+};
+
+bool withinRange(const FieldRange& range, double value, std::string& problem)
+{
+    if (value >= range.low && value <= range.high)
+        return true;
+    auto shown = [&range](double v) { return shownValue(static_cast<float>(v * range.shownFactor)); };
+    problem = std::string("the ") + range.name + " " + shown(value) + range.unit + " lies outside " +
+              shown(range.low) + " to " + shown(range.high) + range.unit;
+    return false;
+}
+
+constexpr FieldRange kMonth{"month", 1, 12, 1, ""};
+constexpr FieldRange kDay{"day", 1, 31, 1, ""};
+constexpr FieldRange kHour{"hour", 0, 24, 1, ""};
+
 struct HeaderColumns {
     Columns station, location, timeZone, latLetter, latDeg, latMin, lonLetter, lonDeg, lonMin, elev;
 };
@@ -108,7 +143,7 @@ bool isEndMark(const std::string& line)
 
 [[noreturn]] void stopOnBadRecord(Channel& report, const RecordDate& bad,
                                   const RecordedWeatherState& state, int fault,
-                                  const std::string& where)
+                                  const std::string& where, const std::string& problem = {})
 {
     const RecordDate& good = state.previous;
     FortranLine line;
@@ -118,8 +153,8 @@ bool isEndMark(const std::string& line)
                          .i(4, good.month).i(4, good.day).i(4, good.hour).a(" on line ")
                          .i(4, state.requests));
     report.flush();
-    throw EngineStop{kBadRecordStatus, "Recorded weather file Kcalc$.tmy has a bad record (" +
-                                           where + ", error #" + std::to_string(fault) + ")."};
+    throw EngineStop{kBadRecordStatus, "Recorded weather file Kcalc$.tmy has a bad record (" + where + ", error #" +
+                                           std::to_string(fault) + (problem.empty() ? "" : ": " + problem) + ")."};
 }
 
 }  // namespace
@@ -165,14 +200,33 @@ bool parseWeatherFileHeader(const std::string& line, int layout, WeatherFileHead
     if (columnText(line, c.lonLetter) == "E")
         header.LONG = -header.LONG;
     header.ELEVAT = static_cast<float>(elev) * 3.281f;
+    const struct {
+        const ValueRange& range;
+        float value;
+    } site[] = {{ranges::kLatitude, header.LAT},
+                {ranges::kLongitude, header.LONG},
+                {ranges::kTimeMeridian, header.TMER},
+                {ranges::kElevation, header.ELEVAT}};
+    for (const auto& v : site) {
+        if (!v.range.holds(v.value)) {
+            reason = "the " + std::string(v.range.name) + " " + shownValue(v.value) + " " + std::string(v.range.unit) +
+                     " " + v.range.rule();
+            return false;
+        }
+    }
     return true;
 }
 
-RecordFault parseFixedRecord(const std::string& line, int layout, WeatherRecord& record)
+RecordFault parseFixedRecord(const std::string& line, int layout, WeatherRecord& record, std::string& problem)
 {
     const RecordColumns& c = layout == kWyec2 ? kWyec2Record
                              : layout == kIwec ? kIwecRecord
                                                : kTmy2Record;
+    if (static_cast<int>(line.size()) < lastColumn(c)) {
+        problem = "the line ends in column " + std::to_string(line.size()) + ", before column " +
+                  std::to_string(lastColumn(c));
+        return kRecordCutShort;
+    }
     int* dateFields[] = {&record.date.year, &record.date.month, &record.date.day,
                          &record.date.hour};
     const Columns dateColumns[] = {c.year, c.month, c.day, c.hour};
@@ -189,6 +243,31 @@ RecordFault parseFixedRecord(const std::string& line, int layout, WeatherRecord&
         !integerField(line, c.pressure, pressure) || !integerField(line, c.wind, wind))
         return kNotANumber;
     const bool wyec2 = layout == kWyec2;
+    // WYEC2 gives irradiance in kJ/m2 and pressure in hundredths of kPa.
+    const double energyUnit = wyec2 ? 3.6 : 1.0;
+    const double pressureUnit = wyec2 ? 10.0 : 1.0;
+    const FieldRange irradianceRange[3] = {{"global horizontal radiation", 0, 1500 * energyUnit, 1 / energyUnit, " Wh/m2"},
+                                           {"direct normal radiation", 0, 1500 * energyUnit, 1 / energyUnit, " Wh/m2"},
+                                           {"diffuse horizontal radiation", 0, 1500 * energyUnit, 1 / energyUnit, " Wh/m2"}};
+    const struct {
+        int value;
+        FieldRange range;
+    } checked[] = {
+        {record.date.month, kMonth},
+        {record.date.day, kDay},
+        {record.date.hour, kHour},
+        {global, irradianceRange[0]},
+        {direct, irradianceRange[1]},
+        {diffuse, irradianceRange[2]},
+        {sky, {"sky cover", 0, 10, 1, " tenths"}},
+        {dry, {"dry bulb", -900, 600, 0.1, " C"}},
+        {dew, {"dew point", -900, 350, 0.1, " C"}},
+        {pressure, {"station pressure", 400 * pressureUnit, 1100 * pressureUnit, 1 / pressureUnit, " mbar"}},
+        {wind, {"wind speed", 0, 700, 0.1, " m/s"}},
+    };
+    for (const auto& field : checked)
+        if (!withinRange(field.range, field.value, problem))
+            return kValueOutOfRange;
     auto irradiance = [wyec2](int v) {
         float x = static_cast<float>(v) / kWhPerM2ToBtu;
         return wyec2 ? x / 3.6f : x;
@@ -203,6 +282,25 @@ RecordFault parseFixedRecord(const std::string& line, int layout, WeatherRecord&
     if (wyec2)
         record.PB /= 10.0f;
     record.WV = static_cast<float>(wind) / 4.47f;
+    record.DP = std::min(record.DP, record.DB);
+    return kNoFault;
+}
+
+RecordFault checkCustomRecord(const double (&values)[8], std::string& problem)
+{
+    // An hour of 100 or more is hours and minutes.
+    const FieldRange hour = values[3] >= 100 ? FieldRange{"hour", 100, 2459, 1, ""} : kHour;
+    const FieldRange ranges[8] = {{"year", -9999, 9999, 1, ""},
+                                  kMonth,
+                                  kDay,
+                                  hour,
+                                  {"dry bulb", -130, 140, 1, " F"},
+                                  {"dew point", -130, 95, 1, " F"},
+                                  {"global horizontal radiation", -100, 1500, 1, " W/m2"},
+                                  {"wind speed", 0, 156.6, 1, " mph"}};
+    for (int i = 0; i < 8; ++i)
+        if (!withinRange(ranges[i], values[i], problem))
+            return kValueOutOfRange;
     return kNoFault;
 }
 
@@ -352,6 +450,16 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
                 stopOnBadRecord(report, bad, state, fault, in.where());
             }
         }
+        std::string problem;
+        if (checkCustomRecord(state.customValues, problem) != kNoFault) {
+            // The date fields show the values read where they are whole numbers of a date.
+            RecordDate bad = state.current;
+            int* badFields[] = {&bad.year, &bad.month, &bad.day, &bad.hour};
+            for (int k = 0; k < 4; ++k)
+                if (std::fabs(values[k]) <= 9999.0)
+                    *badFields[k] = static_cast<int>(values[k]);
+            stopOnBadRecord(report, bad, state, kValueOutOfRange, in.where(), problem);
+        }
         record.date = {static_cast<int>(values[0]), static_cast<int>(values[1]),
                        static_cast<int>(values[2]), static_cast<int>(values[3])};
         record.DB = static_cast<float>(values[4]);
@@ -368,9 +476,10 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
             if (!isBlankLine(line))  // a blank line is passed over, not counted
                 break;
         }
-        const RecordFault fault = parseFixedRecord(line, layout, record);
+        std::string problem;
+        const RecordFault fault = parseFixedRecord(line, layout, record, problem);
         if (fault != kNoFault)
-            stopOnBadRecord(report, record.date, state, fault, in.where());
+            stopOnBadRecord(report, record.date, state, fault, in.where(), problem);
     }
 
     state.current = record.date;

@@ -53,6 +53,23 @@ float deviate(const SyntheticWeatherState& s, int k)
     return s.Z[static_cast<std::size_t>(k - 1)];
 }
 
+// Tomorrow takes tomorrow's own row of the sequence: within a month each column of the rows is a
+// permutation of the month's order numbers, so a month whose days read their own rows takes every
+// deviate of its table once and its days average to the month's statistics. (A day made from the
+// row before it would take the previous month's last order number on its first day and drop its
+// own last one, moving the month's mean by a share of a deviate as large as 4.2 / 31 of its
+// standard deviation.) The day after the year's last is 1 January, whose row is the first.
+int followingRow(const SyntheticWeatherState& s, int row)
+{
+    return row >= (s.leap ? 366 : 365) ? 1 : row + 1;
+}
+
+int daysInMonth(int month, bool leap)
+{
+    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 std::string sequenceFileName(bool leap)
 {
     return leap ? files::kSequenceLeapYear : files::kSequenceNormal;
@@ -252,10 +269,10 @@ float KTCURV(SyntheticWeatherState& s, int month, float KTM, int orderNumber)
 }
 
 SyntheticDay STCURV(SyntheticWeatherState& s, const MonthStatistics& stats, float monthClearness,
-                    int month)
+                    int month, int sequenceRow)
 {
-    if (s.dayCount >= 1 && s.dayCount <= 366) {
-        const auto& row = s.sequence[static_cast<std::size_t>(s.dayCount - 1)];
+    if (sequenceRow >= 1 && sequenceRow <= 366) {
+        const auto& row = s.sequence[static_cast<std::size_t>(sequenceRow - 1)];
         for (std::size_t i = 0; i < 5; ++i)
             s.order[i] = row[i];
     }
@@ -314,15 +331,26 @@ void syntheticDayStep(SyntheticWeatherState& s, Random& random,
     if (!s.firstDayMade) {
         if (!s.sequenceLoaded)
             loadWeatherSequence(s, random, folder, writeMonitorLine);
-        s.tomorrow = STCURV(s, stats[static_cast<std::size_t>(m - 1)], monthClearness, m);
+        s.tomorrow =
+            STCURV(s, stats[static_cast<std::size_t>(m - 1)], monthClearness, m, s.dayCount);
         s.firstDayMade = true;
     }
     s.today = s.tomorrow;
     hour.TDAY = s.today.TDAY;
     hour.DAYRNK = s.today.DAYRNK;
-    const int statisticsMonth = lastDayOfMonth ? m % 12 + 1 : m;
-    s.tomorrow =
-        STCURV(s, stats[static_cast<std::size_t>(statisticsMonth - 1)], monthClearness, m);
+    if (!lastDayOfMonth) {
+        s.tomorrow = STCURV(s, stats[static_cast<std::size_t>(m - 1)], monthClearness, m,
+                            followingRow(s, s.dayCount));
+        return;
+    }
+    // Tomorrow's order numbers rank it within the next month: they take their deviates from that
+    // month's table. Today's hours still draw their wind from this month's.
+    const int nextMonth = m % 12 + 1;
+    const std::array<float, 31> thisMonthsTable = s.Z;
+    syntheticMonthStep(s, daysInMonth(nextMonth, s.leap));
+    s.tomorrow = STCURV(s, stats[static_cast<std::size_t>(nextMonth - 1)], monthClearness, m,
+                        followingRow(s, s.dayCount));
+    s.Z = thisMonthsTable;
 }
 
 void TEMPER(SyntheticWeatherState& s, Random& random, int ih, int sunriseHour, WXHOUR& hour)

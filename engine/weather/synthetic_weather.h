@@ -47,15 +47,17 @@ void loadWeatherSequence(SyntheticWeatherState& s, Random& random, const std::st
 float KTCURV(SyntheticWeatherState& s, int month, float KTM, int orderNumber);
 
 // Makes one synthetic day from the statistics month `stats`, with month number `month` and the
-// month's mean clearness, from the sequence row s.dayCount; moves the dew point chain on.
-// The sequence must be loaded.
+// month's mean clearness, from the order numbers of sequenceRow (1 .. 366; any other row keeps
+// the order numbers last taken); moves the dew point chain on. The sequence must be loaded.
 SyntheticDay STCURV(SyntheticWeatherState& s, const MonthStatistics& stats, float monthClearness,
-                    int month);
+                    int month, int sequenceRow);
 
 // The synthetic day of the clock, every simulated day before the sun's daily step. On the first
-// call loads the sequence file (loadWeatherSequence) and makes the first day's values; then
-// today := tomorrow (sets TDAY and DAYRNK of hour) and tomorrow is made from the statistics of
-// the following day's month (the next month when lastDayOfMonth) with the month number `month`.
+// call loads the sequence file (loadWeatherSequence) and makes the first day's values from the
+// row s.dayCount; then today := tomorrow (sets TDAY and DAYRNK of hour) and tomorrow is made from
+// the following row (row 1 after the year's last) and the statistics of the following day's
+// month (on the last day of a month the next month's statistics and deviate table), with the
+// month number `month`.
 // s.today.KT is the daily clearness for syntheticDaySky.
 void syntheticDayStep(SyntheticWeatherState& s, Random& random,
                       const std::array<MonthStatistics, 12>& stats, int month, bool lastDayOfMonth,

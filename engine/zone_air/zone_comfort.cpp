@@ -46,6 +46,9 @@ void zoneHumidity(RunState& run, int z)
         dew = std::min(dew, s.TZONE[z] - 15.0f);
     }
     s.DPZONE[z] = std::min(std::max(dew, s.DPZONE[z] - kHourlyStep), s.DPZONE[z] + kHourlyStep);
+    // Whatever the limits above did (the passive floor above the outdoor dew point, the hourly
+    // step), the air holds no more water than saturates it at the zone's temperature.
+    s.DPZONE[z] = std::min(s.DPZONE[z], s.TZONE[z]);
     const MoistAir air = moistAir(s.TZONE[z], s.DPZONE[z], wx.PB);
     s.RHZONE[z] = air.rh;
     zh.Wz = air.w;

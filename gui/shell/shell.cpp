@@ -490,6 +490,9 @@ void connectZoneForms(Shell& shell)
     auto& editor = shell.forms().form<zones::ZoneEditorForm>();
     QObject::connect(&editor, &zones::ZoneEditorForm::helpWanted, &editor,
                      [&shell] { shell.showHelp(help::zoneDescription); });
+    QObject::connect(&editor, &zones::ZoneEditorForm::typeHelpWanted, &editor, [&shell](int table) {
+        shell.showHelp(table == 1 ? help::wallProperties : help::windowProperties);
+    });
 }
 
 }  // namespace

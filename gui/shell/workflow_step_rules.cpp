@@ -87,7 +87,6 @@ std::optional<StepRefusal> projectInformationRefusal(const ProjectModel& model)
 
 bool beginSketchStep(ProjectModel& m)
 {
-    m.session.workflowSteps[WorkflowStep::Sketch] = 1;
     m.session.floorAreaChanged = 0;
     m.session.orientationChanged = 0;
     for (int zone = 1; zone <= zoneListRows; ++zone)
@@ -101,6 +100,7 @@ bool beginSketchStep(ProjectModel& m)
 
 void applySketchStepToMenu(MainMenuState& state, ProjectModel& m)
 {
+    m.session.workflowSteps[WorkflowStep::Sketch] = 1;
     state.enable("projectinformation");
     ++m.session.sketchVisits;
     state.enable("zonedescription");

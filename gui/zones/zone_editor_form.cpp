@@ -5,8 +5,14 @@
 #include "common/latin1.h"
 #include "common/named_widgets.h"
 #include "common/project_document.h"
+#include "model/text/text_layer.h"
 #include "platform/messages.h"
+#include "zones/copy_to_zone_form.h"
 #include "zones/filtered_box.h"
+#include "zones/profile_editor_form.h"
+#include "zones/type_picker_form.h"
+#include "zones/ventilation_rate_form.h"
+#include "zones/zone_copies.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -158,13 +164,14 @@ FilteredBox* ZoneEditorForm::zoneBox(int field, const QString& captionText)
     hooks.keyDown = [this, field] { state_.keyDown(field); };
     hooks.keyPress = [this, field](char code) {
         const KeyVerdict verdict = state_.keyPress(field, code);
+        // The outdoor air takes no key: its entry form takes the value.
         if (field == ZoneField::OutdoorAir)
-            notAvailableYet("The ventilation rate entry");
+            clickBox(field);
         return verdict;
     };
     hooks.paste = [this, field](const std::string& text) -> std::optional<std::string> {
         if (field == ZoneField::OutdoorAir) {
-            notAvailableYet("The ventilation rate entry");
+            clickBox(field);
             return std::nullopt;
         }
         const auto passed = state_.pasteIntoBox(field, text);
@@ -346,9 +353,9 @@ QWidget* ZoneEditorForm::buildGrid()
                         state_.chooseWindowIdRow(i);
                 };
                 connect(cell, &FilteredBox::clicked, this, choose);
-                connect(cell, &FilteredBox::doubleClicked, this, [this, choose] {
+                connect(cell, &FilteredBox::doubleClicked, this, [this, choose, c] {
                     choose();
-                    notAvailableYet("The wall and window type picker");
+                    openTypePicker(c == WallIdColumn ? 1 : 2);
                 });
             } else if (c == ExposureColumn) {
                 connect(cell, &FilteredBox::clicked, this, [this, i] { state_.chooseExposureRow(i); });
@@ -414,11 +421,19 @@ QWidget* ZoneEditorForm::buildSide()
             fractions->addWidget(label, f, 0, 1, 2, Qt::AlignLeft);
         else
             fractions->addWidget(label, f, 0, Qt::AlignRight);
-        auto* box = new QLineEdit;
+        auto* box = new FilteredBox;
         box->setObjectName(QString("ElevArea_%1").arg(f));
-        box->setAccessibleName(QString("Window fraction %1").arg(elevations[f]));
-        box->setReadOnly(true);
+        box->setAccessibleName(f == Facade::Roof ? QString("Skylight fraction")
+                                                 : QString("Window fraction %1").arg(elevations[f]));
         box->setFixedWidth(fontMetrics().horizontalAdvance("0.0000") + 16);
+        FilteredBox::Hooks hooks;
+        hooks.keyPress = [](char code) { return fractionKey(code); };
+        hooks.paste = [](const std::string& text) { return filteredText(text, fractionKey); };
+        hooks.edited = [this, f](const std::string& text) {
+            state_.setFractionText(f, text);
+            refresh();
+        };
+        box->setHooks(std::move(hooks));
         fractions_[static_cast<std::size_t>(f)] = box;
         fractions->addWidget(box, f == Facade::Roof ? f + 1 : f, 1);
     }
@@ -431,9 +446,8 @@ QWidget* ZoneEditorForm::buildSide()
         QVBoxLayout* target = mode == 0 ? copyLayout : sizerLayout;
         auto* all = namedButton("All Zones", mode == 0 ? "copyall_0" : "copyall_1");
         auto* chosen = namedButton("Selected Zones ...", mode == 0 ? "copyzone_0" : "copyzone_1");
-        const std::string what = mode == 0 ? "The E-Z parameter copy" : "The E-Z window sizer";
-        connect(all, &QPushButton::clicked, this, [this, what] { notAvailableYet(what); });
-        connect(chosen, &QPushButton::clicked, this, [this, what] { notAvailableYet(what); });
+        connect(all, &QPushButton::clicked, this, [this, mode] { copyToAllZones(mode); });
+        connect(chosen, &QPushButton::clicked, this, [this, mode] { copyToChosenZones(mode); });
         target->addWidget(all);
         target->addWidget(chosen);
     }
@@ -463,7 +477,7 @@ void ZoneEditorForm::refresh()
         answer->setAccessibleName(answerNames_[static_cast<std::size_t>(i)] + ": " + answer->text());
     }
     for (int f = 0; f < facadeCount; ++f)
-        fractions_[static_cast<std::size_t>(f)]->setText(fromLatin1(state_.fractionText(f)));
+        fractions_[static_cast<std::size_t>(f)]->showText(state_.fractionText(f));
     const int offset = state_.surfaceRowOffset();
     for (int i = 1; i <= visibleGridRows; ++i)
         for (int c = 0; c < gridColumnCount; ++c) {
@@ -492,8 +506,10 @@ void ZoneEditorForm::openZone(int zone)
     buildingType_->setText(fromLatin1(m.identity.projectInfo[ProjectInfoField::BuildingType]));
     projectName_->setText(fromLatin1(m.identity.projectInfo[ProjectInfoField::ProjectName]));
     location_->setText(fromLatin1(m.identity.projectInfo[ProjectInfoField::Location]));
+    closeSatellites();
     state_.open(m, zone);
     showUnitCaptions();
+    showLampCaptions();
     setWindowTitle(fromLatin1("Zone Description:... " + m.identity.projectName + "  " + m.identity.energyCodeCaption));
     refresh();
     resize(sizeHint());
@@ -504,17 +520,107 @@ void ZoneEditorForm::openZone(int zone)
 
 void ZoneEditorForm::clickBox(int field)
 {
-    switch (state_.clickBox(field)) {
+    const BoxClick wanted = state_.clickBox(field);
+    refresh();
+    switch (wanted) {
     case BoxClick::ProfileEditor:
-        notAvailableYet("The use-profile editor");
+        for (int kind = 1; kind <= profileKindCount; ++kind)
+            if (profileFieldOfKind(kind) == field)
+                context_.forms().form<ProfileEditorForm>().open(kind);
         break;
     case BoxClick::VentilationEntry:
-        notAvailableYet("The ventilation rate entry");
+        openVentilationEntry();
         break;
     case BoxClick::Nothing:
         break;
     }
+}
+
+void ZoneEditorForm::openVentilationEntry()
+{
+    context_.forms().form<VentilationRateForm>().open(state_.boxText(ZoneField::OutdoorAir));
+}
+
+void ZoneEditorForm::openTypePicker(int table)
+{
+    TypePickerForm& picker = context_.forms().form<TypePickerForm>();
+    if (!pickerConnected_) {
+        pickerConnected_ = true;
+        connect(&picker, &TypePickerForm::helpWanted, this,
+                [this](TypeTable shown) { emit typeHelpWanted(static_cast<int>(shown)); });
+        connect(&picker, &TypePickerForm::stored, this, &ZoneEditorForm::refresh);
+    }
+    const int kind = table == 2 ? 2 : 1;
+    context_.document().edit(ProjectGroup::Session,
+                             [kind](ProjectModel& m) { m.session.envelopeTableOpened[static_cast<std::size_t>(kind)] = 1; });
+    picker.open(kind == 1 ? TypeTable::Walls : TypeTable::Windows);
+}
+
+void ZoneEditorForm::closeSatellites()
+{
+    FormRegistry& forms = context_.forms();
+    if (forms.isLoaded<ProfileEditorForm>())
+        forms.form<ProfileEditorForm>().hide();
+    if (forms.isLoaded<TypePickerForm>()) {
+        forms.form<TypePickerForm>().state().close();
+        forms.form<TypePickerForm>().hide();
+    }
+    if (forms.isLoaded<CopyToZoneForm>())
+        forms.form<CopyToZoneForm>().hide();
+}
+
+// ---- E-Z copies ----------------------------------------------------------------------------------
+
+void ZoneEditorForm::copyToAllZones(int mode)
+{
+    const ProjectModel& m = context_.document().model();
+    std::vector<int> zones;
+    for (int z = 1; z <= m.zoning.zoneCount; ++z)
+        zones.push_back(z);
+    if (mode == 0) {
+        if (!hasEditsToCopy(state_, true)) {
+            context_.messages().box("No values have been changed.  No data are copied to the other zones.",
+                                    "Copy Data", MessageButtons::Ok, MessageIcon::Exclamation);
+            return;
+        }
+        context_.document().edit(ProjectGroup::Zoning,
+                                 [&](ProjectModel& model) { copyEditsToZones(model, state_, zones, true); });
+        state_.clearChangeFlags();
+        return;
+    }
+    if (!state_.fractionsInRange()) {
+        context_.messages().box("Window or skylight fractions must be between 0 and 1, please re-enter.",
+                                "FractiOn Error!", MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    int sized = 0;
+    context_.document().edit(ProjectGroup::Zoning,
+                             [&](ProjectModel& model) { sized = copyWindowFractions(model, state_, zones); });
+    sized += state_.applyFractions();
     refresh();
+    if (sized == 0)
+        context_.messages().box("No window data have been entered.  No data are being copied.", "Copy Window Data",
+                                MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void ZoneEditorForm::copyToChosenZones(int mode)
+{
+    if (mode == 0) {
+        if (!hasEditsToCopy(state_, false)) {
+            context_.messages().box("No values have been changed.  No data are copied to the other zones.",
+                                    "Copy Data", MessageButtons::Ok, MessageIcon::Exclamation);
+            return;
+        }
+        context_.forms().form<CopyToZoneForm>().open(ZoneCopyMode::Parameters);
+        return;
+    }
+    for (int f = 0; f < facadeCount; ++f) {
+        const double fraction = numberOf(state_.fractionText(f));
+        if (fraction < 0 || fraction > 1)
+            context_.messages().box("Window or skylight fractions must be between 0 and 1, please re-enter.",
+                                    "FractiOn Error!", MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+    context_.forms().form<CopyToZoneForm>().open(ZoneCopyMode::Windows);
 }
 
 void ZoneEditorForm::ok()
@@ -525,12 +631,14 @@ void ZoneEditorForm::ok()
         return;
     context_.document().edit(ProjectGroup::Zoning | ProjectGroup::Envelope,
                              [this](ProjectModel& m) { state_.commit(m); });
+    closeSatellites();
     hide();
     emit closed();
 }
 
 void ZoneEditorForm::cancel()
 {
+    closeSatellites();
     hide();
     emit closed();
 }
@@ -544,14 +652,9 @@ void ZoneEditorForm::undo()
 void ZoneEditorForm::closeEvent(QCloseEvent* event)
 {
     // The title bar's close gives the edit up, as Cancel does.
+    closeSatellites();
     event->accept();
     emit closed();
-}
-
-void ZoneEditorForm::notAvailableYet(const std::string& what)
-{
-    context_.messages().box(what + " comes with a later version of HALDRIX-10.", "Not available yet",
-                            MessageButtons::Ok, MessageIcon::Information);
 }
 
 }  // namespace haldrix::zones

@@ -40,11 +40,20 @@ public:
     // Shows what the state now holds.
     void refresh();
 
+    // The E-Z copies: the edited values (mode 0) or the window fractions (mode 1) to all zones or
+    // to the zones chosen in the copy dialog.
+    void copyToAllZones(int mode);
+    void copyToChosenZones(int mode);
+    // The type picker on the wall (1) or window (2) table.
+    void openTypePicker(int table);
+
 signals:
     // OK stored the zone, or the edit was given up: the zone list comes back.
     void closed();
     // Help > Tutorial.
     void helpWanted();
+    // The type picker's Help > Tutorial on the wall (1) or window (2) table.
+    void typeHelpWanted(int table);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,7 +66,11 @@ private:
     FilteredBox* zoneBox(int field, const QString& caption);
     void clickBox(int field);
     void showUnitCaptions();
-    void notAvailableYet(const std::string& what);
+    void showLampCaptions();
+    void openVentilationEntry();
+    // The use-profile editor, the type picker and the copy dialog work on this zone: they go
+    // when the zone's edit ends.
+    void closeSatellites();
 
     AppContext& context_;
     ZoneEditorState state_;
@@ -66,12 +79,13 @@ private:
     std::array<QString, gridColumnCount> columnNames_;
     std::array<QToolButton*, 3> answers_{};
     std::array<QString, 3> answerNames_;
-    std::array<QLineEdit*, facadeCount> fractions_{};
+    std::array<FilteredBox*, facadeCount> fractions_{};
     QScrollBar* scroll_ = nullptr;
     QLabel* buildingType_ = nullptr;
     QLabel* projectName_ = nullptr;
     QLabel* location_ = nullptr;
     bool refreshing_ = false;
+    bool pickerConnected_ = false;
 };
 
 }  // namespace zones

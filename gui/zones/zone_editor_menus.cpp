@@ -1,7 +1,12 @@
 #include "zones/zone_editor_form.h"
 
 #include "common/app_context.h"
+#include "common/latin1.h"
+#include "common/project_document.h"
+#include "model/data/hvac_choice_tables.h"
 #include "platform/messages.h"
+#include "zones/profile_editor_state.h"
+#include "zones/zone_choices.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,23 +17,6 @@
 // question.
 
 namespace haldrix::zones {
-
-namespace {
-
-int profileFieldOf(int kind)
-{
-    static const int fields[] = {0,
-                                 ZoneField::OccupancyProfile,
-                                 ZoneField::HotWaterProfile,
-                                 ZoneField::LightingProfile,
-                                 ZoneField::ReceptacleProfile,
-                                 ZoneField::FanProfile,
-                                 ZoneField::CoolingStatProfile,
-                                 ZoneField::HeatingStatProfile};
-    return fields[kind];
-}
-
-}  // namespace
 
 void ZoneEditorForm::buildMenus()
 {
@@ -41,8 +29,8 @@ void ZoneEditorForm::buildMenus()
         QAction* item = profiles->addAction(kinds[kind]);
         item->setObjectName(QString("profile_%1").arg(kind));
         connect(item, &QAction::triggered, this, [this, kind] {
-            state_.setActiveZoneField(profileFieldOf(kind));
-            clickBox(profileFieldOf(kind));
+            state_.setActiveZoneField(profileFieldOfKind(kind));
+            clickBox(profileFieldOfKind(kind));
         });
     }
 
@@ -65,10 +53,20 @@ void ZoneEditorForm::buildMenus()
                              "13. Residential unitary heat pump, CV (DX split)",
                              "14. Window unit, CV (DX residential)",
                              "15. Evaporative cooler, CV (fan-only)"};
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= hvacChoiceSystems; ++n) {
         QAction* item = acTypes->addAction(systems[n - 1]);
         item->setObjectName(QString("ac_%1").arg(n));
-        connect(item, &QAction::triggered, this, [this] { notAvailableYet("The choice of the HVAC system"); });
+        connect(item, &QAction::triggered, this, [this, n] {
+            chooseHvacSystem(state_, context_.document().model(), n);
+            refresh();
+        });
+    }
+    // Two places the menu keeps empty.
+    for (int n = 16; n <= 17; ++n) {
+        QAction* item = acTypes->addAction(" ");
+        item->setObjectName(QString("ac_%1").arg(n));
+        item->setEnabled(false);
+        item->setVisible(false);
     }
     QMenu* heating = hvac->addMenu("Heating Type");
     heating->menuAction()->setObjectName("heattype");
@@ -76,7 +74,10 @@ void ZoneEditorForm::buildMenus()
     for (int n = 1; n <= 3; ++n) {
         QAction* item = heating->addAction(heaters[n - 1]);
         item->setObjectName(QString("heat_%1").arg(n));
-        connect(item, &QAction::triggered, this, [this] { notAvailableYet("The choice of the heating type"); });
+        connect(item, &QAction::triggered, this, [this, n] {
+            chooseHeatingType(state_, context_.document().model(), n);
+            refresh();
+        });
     }
 
     QMenu* lighting = bar->addMenu("Lighting");
@@ -84,15 +85,14 @@ void ZoneEditorForm::buildMenus()
     QAction* heading = lighting->addAction("Lamp type                              Efficacy");
     heading->setObjectName("light_0");
     heading->setEnabled(false);
-    const char* lamps[] = {"1. Low pressure sodium:  160 Lum/watt", "2. High pressure sodium: 120 Lum/watt",
-                           "3. Metal halide:  110 Lum/watt",          "4. LED:  100 Lum/watt",
-                           "5. Tubular fluorescent:  90 Lum/watt",    "6. Compact fluorescent:  70 Lum/watt",
-                           "7. Mercury vapor:  50 Lum/watt",          "8. Tungsten halogen:  24 Lum/watt",
-                           "9. Incandescent bulb:  15 Lum/watt"};
+    // The captions come from the shipped lamp table when a zone is opened (showLampCaptions).
     for (int n = 1; n <= lampTypeCount; ++n) {
-        QAction* item = lighting->addAction(lamps[n - 1]);
+        QAction* item = lighting->addAction(QString("%1.").arg(n));
         item->setObjectName(QString("light_%1").arg(n));
-        connect(item, &QAction::triggered, this, [this] { notAvailableYet("The choice of the lamp type"); });
+        connect(item, &QAction::triggered, this, [this, n] {
+            chooseLampType(state_, context_.document().model(), n);
+            refresh();
+        });
     }
 
     QMenu* exposures = bar->addMenu("Exterior Exposure ");
@@ -120,7 +120,7 @@ void ZoneEditorForm::buildMenus()
     for (int n = 1; n <= 2; ++n) {
         QAction* item = properties->addAction(tables[n - 1]);
         item->setObjectName(QString("wprof_%1").arg(n));
-        connect(item, &QAction::triggered, this, [this] { notAvailableYet("The wall and window type tables"); });
+        connect(item, &QAction::triggered, this, [this, n] { openTypePicker(n); });
     }
 
     QMenu* help = bar->addMenu("Help");
@@ -152,6 +152,14 @@ void ZoneEditorForm::buildMenus()
             "lighting dimmers installed in the building.  Keep this in mind.",
             "Daylighting Requirements:", MessageButtons::Ok, MessageIcon::None);
     });
+}
+
+void ZoneEditorForm::showLampCaptions()
+{
+    const auto& lamps = context_.document().model().catalog.lampTypes;
+    for (int n = 1; n <= lampTypeCount; ++n)
+        if (auto* item = findChild<QAction*>(QString("light_%1").arg(n)))
+            item->setText(fromLatin1(lampMenuCaption(n, lamps[static_cast<std::size_t>(n)])));
 }
 
 }  // namespace haldrix::zones

@@ -1,5 +1,6 @@
 #include "zones/zone_editor_state.h"
 
+#include "common/common_messages.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "platform/shell_services.h"
@@ -52,6 +53,14 @@ auto& answerOf(Zone& zone, Answer which)
     return zone.economizer;
 }
 
+// The boxes that take numbers typed key by key.
+bool isNumberBox(int field)
+{
+    return field != ZoneField::Number && field != ZoneField::Name && field != ZoneField::OutdoorAir &&
+           field != ZoneField::Spare && field != ZoneField::LampType && field != ZoneField::HvacType &&
+           field != ZoneField::HeatingType && !isProfileField(field);
+}
+
 std::string normalisedAnswer(const std::string& text)
 {
     return text == "Yes" || text == " Yes" || text == "yes" || text == " yes" ? "Yes" : "No";
@@ -86,6 +95,10 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     waterCooledNoticeShown_ = false;
     surfaceRowOffset_ = 0;
     gridScrolled_ = false;
+    // The rows marked in another zone mean nothing in this one.
+    exposureRow_ = 0;
+    wallIdRow_ = 0;
+    windowIdRow_ = 0;
 
     // The internal mass has a minimum, and a profile field without a slot takes the building
     // type's default slot.
@@ -258,6 +271,21 @@ BoxClick ZoneEditorState::clickBox(int field)
     return wanted;
 }
 
+void ZoneEditorState::markFieldChanged(int field)
+{
+    if (field < 1 || field > zoneFieldCount)
+        return;
+    fieldChanged_[at(field)] = true;
+    boxSnapshot_[at(field)] = boxText(field);
+}
+
+void ZoneEditorState::clearChangeFlags()
+{
+    fieldChanged_.fill(false);
+    for (auto& flags : answerChanged_)
+        flags[at(zone_)] = false;
+}
+
 void ZoneEditorState::showWaterCooledNotice()
 {
     const std::string unit = unitSystem_ == UnitSystem::IP ? "SEER" : "SCOP";
@@ -337,8 +365,41 @@ const std::string& ZoneEditorState::fractionText(int facade) const
 
 void ZoneEditorState::setFractionText(int facade, const std::string& text)
 {
-    if (facade >= 0 && facade < facadeCount)
-        fractionTexts_[at(facade)] = text;
+    if (facade < 0 || facade >= facadeCount || fractionTexts_[at(facade)] == text)
+        return;
+    fractionTexts_[at(facade)] = text;
+    if (!fractionsInRange()) {
+        messages().box("Window or skylight fractions must be between 0 and 1, please re-enter.", "FractiOn Error!",
+                       MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    applyFractions();
+}
+
+bool ZoneEditorState::fractionsInRange() const
+{
+    return std::all_of(fractionTexts_.begin(), fractionTexts_.end(), [](const std::string& text) {
+        const double fraction = numberOf(text);
+        return fraction >= 0 && fraction <= 1;
+    });
+}
+
+int ZoneEditorState::applyFractions()
+{
+    int sized = 0;
+    for (int r = 1; r <= maxSurfaces; ++r) {
+        const GridRow& row = rows_[at(r)];
+        if (!rowInUse(row))
+            continue;
+        const auto facade = facadeOf(wholeCell(row[ExposureColumn]), wholeCell(row[OrientationColumn]));
+        if (!facade)
+            continue;
+        const float glass = glassAreaOfFraction(singleCell(row[AreaColumn]), numberOf(fractionTexts_[at(*facade)]),
+                                                unitSystem_, unitDecimals_);
+        setCell(r, GlassAreaColumn, signedText(glass));
+        ++sized;
+    }
+    return sized;
 }
 
 // ---- Surface grid --------------------------------------------------------------------------------
@@ -441,6 +502,15 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
         if (keepsNonZero(field) && numberOf(boxText(field)) == 0) {
             setBoxText(field, signedText(defaultProfileSlot_));
             boxColours_[at(field)] = TextColour::Red;
+        }
+
+    // A number box holds one number: a pasted or mistyped "1.2.3" goes no further.
+    for (int field = 1; field <= zoneFieldCount; ++field)
+        if (isNumberBox(field) && !isBlank(boxText(field)) && !isPlainNumber(boxText(field))) {
+            boxColours_[at(field)] = TextColour::Red;
+            shellServices().beep();
+            ShowNumericValueMessage();
+            return false;
         }
 
     // Cells marked by an earlier OK count as checked again.

@@ -69,9 +69,16 @@ public:
     const std::string& answer(Answer which) const;
     void toggle(Answer which);
 
-    // ---- Window fractions by facade ------------------------------------------------------------
+    // ---- Window fractions by facade (the E-Z window sizer) ---------------------------------------
     const std::string& fractionText(int facade) const;
+    // A fraction box changed: when the fractions of all five facades lie in 0 to 1, the glass
+    // areas follow them (applyFractions); otherwise the user is told and no glass area changes.
     void setFractionText(int facade, const std::string& text);
+    // Whether every facade's fraction lies in 0 to 1.
+    bool fractionsInRange() const;
+    // Every sized row (a wall on ground cover or a roof: exposure 1 to 6) takes the glass area of
+    // its facade's fraction; the other rows keep theirs. Returns how many rows were sized.
+    int applyFractions();
 
     // ---- Surface grid --------------------------------------------------------------------------
     const std::string& cell(int row, int column) const;
@@ -106,6 +113,11 @@ public:
     int undoField() const { return undoField_; }
     bool fieldChanged(int field) const;
     bool answerChanged(Answer which) const;
+    // A satellite chose the value of a field (a profile slot, an outdoor-air rate): the field
+    // counts as edited whether or not its text changed.
+    void markFieldChanged(int field);
+    // The edits of the zone were copied to other zones: no field or answer counts as edited.
+    void clearChangeFlags();
     int zoneHvacType() const { return zoneHvacType_; }
     bool waterCooledNoticeShown() const { return waterCooledNoticeShown_; }
     void showWaterCooledNotice();

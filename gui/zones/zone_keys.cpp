@@ -91,6 +91,11 @@ KeyVerdict zoneBoxKey(int field, char code)
     return isNumberKey(code) ? accepted(code) : refusedAsNotNumeric();
 }
 
+KeyVerdict fractionKey(char code)
+{
+    return isNumberKey(code) ? accepted(code) : refusedAsNotNumeric();
+}
+
 KeyVerdict surfaceCellKey(int column, char code, const EnvelopeTypes& envelope)
 {
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(code)));

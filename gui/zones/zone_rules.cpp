@@ -111,6 +111,21 @@ float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitD
     return unitSystem == UnitSystem::IP && glass < 1 ? 0.0f : glass;
 }
 
+bool isPlainNumber(std::string_view text)
+{
+    const std::string t = trimmed(text);
+    int points = 0, digits = 0;
+    for (char c : t) {
+        if (c == '.')
+            ++points;
+        else if (c >= '0' && c <= '9')
+            ++digits;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1 && singleNumberFault(t).empty();
+}
+
 std::optional<float> peopleOfArea(double floorArea, double areaPerPerson)
 {
     if (!(areaPerPerson > 0))

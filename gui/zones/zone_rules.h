@@ -54,6 +54,13 @@ bool shadingIsValid(std::string_view text);
 // and in I-P units nothing below 1 square foot.
 float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitDecimals);
 
+// ---- Numbers -------------------------------------------------------------------------------------
+
+// Whether a text holds one plain decimal number and nothing else, blanks around it aside: digits
+// with at most one point, at least one digit, within the range of single precision. "1.2.3",
+// "1e308", "1 2", letters, a lone point and an empty text are none.
+bool isPlainNumber(std::string_view text);
+
 // ---- People --------------------------------------------------------------------------------------
 
 // The number of people of a floor area at an area per person, rounded to a whole number; no value

@@ -1,4 +1,4 @@
-// The zone list and the zone editor on the screen of this test run (1024x768 and 1920x1080): they
+// The zone list, the zone editor and its satellites on the screen of this test run (1024x768 and 1920x1080): they
 // fit, no control lies outside its parent or over a sibling, no caption is cut, and every control
 // has an accessible name. With HALDRIX_SCREENSHOTS set to a folder, each form is also saved there
 // as a picture to look at.
@@ -6,6 +6,10 @@
 
 #include "gui/support/shell_fixture.h"
 #include "shell/sample_project_form.h"
+#include "zones/copy_to_zone_form.h"
+#include "zones/profile_editor_form.h"
+#include "zones/type_picker_form.h"
+#include "zones/ventilation_rate_form.h"
 #include "zones/zone_editor_form.h"
 #include "zones/zone_list_form.h"
 
@@ -46,6 +50,26 @@ TEST_P(ZoneFormsLayout, ZoneListAndEditorAreLegibleAndUncluttered)
     list.openZone();
     zones::ZoneEditorForm& editor = forms.form<zones::ZoneEditorForm>();
     check(editor, "zoneform" + suffix);
+
+    // The editor's satellites, each over the editor.
+    zones::ProfileEditorForm& profiles = forms.form<zones::ProfileEditorForm>();
+    profiles.open(ProfileKind::CoolingThermostat);
+    check(profiles, "occupprof" + suffix);
+    profiles.close();
+    zones::TypePickerForm& picker = forms.form<zones::TypePickerForm>();
+    editor.openTypePicker(1);
+    check(picker, "wallwin" + suffix);
+    editor.openTypePicker(2);
+    check(picker, "wallwin-windows" + suffix);
+    picker.close();
+    zones::VentilationRateForm& ventilation = forms.form<zones::VentilationRateForm>();
+    ventilation.open(editor.state().boxText(ZoneField::OutdoorAir));
+    check(ventilation, "VentilationRate" + suffix);
+    ventilation.cancel();
+    zones::CopyToZoneForm& copy = forms.form<zones::CopyToZoneForm>();
+    copy.open(zones::ZoneCopyMode::Parameters);
+    check(copy, "copytozone" + suffix);
+    copy.reject();
     editor.cancel();
     EXPECT_TRUE(list.isVisible());
 }

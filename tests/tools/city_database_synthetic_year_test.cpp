@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Australia, New Zealand and the tropics of the south-west Pacific
         Climate{8, "Darwin Airport"}, Climate{8, "Alice Springs Airport"}, Climate{8, "Hobart-Ellerslie Road"},
         Climate{8, "Invercargill"}, Climate{8, "Changi Intl AP"}, Climate{8, "Nadi"},
+        // The months of largest day-to-day spread and the most humid: once 2.6 to 3.7 F off, while
+        // a month's first day took the previous month's last order number
+        Climate{2, "Whitehorse"}, Climate{2, "Winnipeg"}, Climate{2, "Brandon"},
+        Climate{1, "Madison-Dane County Rgnl AP"}, Climate{6, "Tela"},
         // Cities estimated from climate normals (Apia: a clock across the date line)
         Climate{3, "Khartoum"}, Climate{4, "Dubai"}, Climate{5, "Kyiv"}, Climate{8, "Apia"}),
     [](const auto& instance) {

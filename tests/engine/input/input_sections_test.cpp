@@ -102,7 +102,11 @@ TEST(InputAssemblies, ValuesAndDefaults)
     InputHarness h(crlf(lines));
     readAssemblySections(h.input());
     const BLDG& b = h.bldg();
-    EXPECT_EQ(h.bldg().NERR, 0);  // the left-over demand rate line is skipped quietly
+    // The left-over demand rate line is skipped quietly; a negative emissivity is an error.
+    EXPECT_EQ(h.bldg().NERR, 1);
+    EXPECT_NE(h.monitor().find("   ** ERROR ** WINDOW ASSEMBLY I.D. 4: EMISSIVITY -0.2 IS OUTSIDE 0 TO 1 ("),
+              std::string::npos)
+        << h.monitor();
     EXPECT_EQ(b.NWALL, 2);
     EXPECT_EQ(b.NGLAS, 4);
     EXPECT_FLOAT_EQ(b.ALAG[1], 8.0f);
@@ -341,7 +345,7 @@ TEST(InputZones, SurfaceValues)
 {
     ZoneInput in;
     in.zone(testing::zoneBlock("1-1"),
-            {testing::surfaceBlock().set("Ext. Shd. ", " R2. L2. T0.5"),
+            {testing::surfaceBlock().set("Ext. Shd. ", " R.2 L.2 T0.5"),
              testing::surfaceBlock().set("Ext. Shd. ", " .6").set("Rf/Wl Slp ", " 0 "),
              testing::surfaceBlock().set("Ven. Blnd ", " 5 ").set("DiffTrans ", " 2 "),
              testing::surfaceBlock().set("Surf Exp. ", " 6 ").set("Rf/Wl Slp ", " 0 ").set("Wall Area ", " 0 ")});
@@ -357,8 +361,13 @@ TEST(InputZones, SurfaceValues)
     EXPECT_FLOAT_EQ(b.SOHPRJ[1], 2.0f);
     EXPECT_EQ(b.SDLCOD[1], 'H');
     EXPECT_FLOAT_EQ(b.SDIFT[1], 1.0f);  // 0 becomes 1
-    EXPECT_EQ(b.SSHADE[1][2], ' ');
+    EXPECT_EQ(b.SSHADE[1][2], ' ');  // a value without its letter: read, and an input error
     EXPECT_FLOAT_EQ(b.SSHDIM[1][2], 0.6f);
+    EXPECT_EQ(b.NERR, 1);
+    EXPECT_NE(h.monitor().find("WALL NO. 2 OF ZONE 1-1 \"Office 1-1\": SHADING DEVICE 1 \" \" 0.6: THE LETTER IS NONE "
+                               "OF N, F, T, L AND R"),
+              std::string::npos)
+        << h.monitor();
     EXPECT_EQ(b.SDLCOD[2], ' ');
     EXPECT_FLOAT_EQ(b.SSIN[2], 1.0f);  // wall slope 0 becomes 90
     EXPECT_NEAR(b.SCOS[2], 0.0f, 1e-3f);

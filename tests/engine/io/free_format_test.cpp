@@ -1,5 +1,7 @@
 #include "io/free_format.h"
 
+#include "io/engine_stop.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,6 +113,32 @@ TEST(Fread, LimitsAndOverflow)
     EXPECT_EQ(r.NTEXT, 1);
     FREAD("AB--5 +-+ 'x", r);
     EXPECT_GE(r.NTEXT, 1);
+}
+
+// A number beyond single precision is refused as the fixed-column reader refuses it, with its
+// columns in the file and its digits; the largest numbers that fit pass.
+TEST(Fread, NumberBeyondSinglePrecisionIsOutOfRange)
+{
+    const std::string huge(40, '9');
+    FreadResult r;
+    FREAD("12 " + huge + " 7", r);
+    ASSERT_EQ(r.NUMS, 3);
+    EXPECT_EQ(r.overflowFirst, 4);
+    EXPECT_EQ(r.overflowLast, 43);
+    try {
+        refuseOverflow(r, "12 " + huge + " 7", 11, "Kcalc$.inp line 9");
+        FAIL() << "not refused";
+    } catch (const EngineStop& stop) {
+        EXPECT_EQ(stop.status, kExitUnreadableInput);
+        EXPECT_EQ(stop.message, "Kcalc$.inp line 9, columns 14-53: \"" + huge + "\" is out of range.");
+    }
+
+    FREAD("-" + std::string(38, '9') + " ." + std::string(60, '0') + "5", r);
+    ASSERT_EQ(r.NUMS, 2);
+    EXPECT_EQ(r.overflowFirst, 0) << "38 digits and 61 digits after the point fit";
+    EXPECT_NO_THROW(refuseOverflow(r, "", 1, "here"));
+    FREAD("1" + std::string(39, '0'), r);
+    EXPECT_EQ(r.overflowFirst, 1) << "1e39 is beyond single precision";
 }
 
 TEST(Upcase, OnlyLettersAToZChange)

@@ -123,7 +123,9 @@ TEST_F(LoadSetUp, FirstMonthAndComfortBand)
 }
 
 // Every fault of the building description that the hours cannot use is an input error (the run
-// stops after the set-up), or a warning with a defined way on.
+// stops after the set-up), or a warning with a defined way on. Values outside their own ranges
+// (a negative floor area, an unknown shading letter) are refused as the input is read, before
+// the set-up (tests/engine/run/input_ranges_test.cpp).
 struct Fault {
     const char* name;
     std::function<void(Project&)> make;
@@ -151,30 +153,16 @@ TEST_P(SetUpFaults, AreReported)
 const Fault kFaults[] = {
     {"NoSketchLine", [](Project& p) { p.sketchZoneLines = 0; }, 1,
      "** ERROR **  ZONE1-1   HAS NO ZONE LINE WITH ITS NUMBER OF FLOORS IN THE BUILDING MATRIX."},
-    {"NegativeFloorArea", [](Project& p) { p.zones[0].area = -400.0f; }, 1,
-     "** ERROR **  ZONE1-1   HAS A FLOOR AREA OF     -400."},
     {"NoRoomHeight", [](Project& p) { p.roomHeight = 0.0f; }, 1,
      "** ERROR **  ZONE1-1   HAS A ROOM HEIGHT OF    0.0 IN THE BUILDING MATRIX."},
-    {"FewerThanOneOccupiedDay", [](Project& p) { p.occupiedDays = 0.5f; }, 1,
-     "** ERROR **  OCCUPIED DAYS PER WEEK OF   0.5 ARE FEWER THAN ONE."},
     {"AllDaysHolidays", [](Project& p) { p.occupiedDays = 5.0f; p.holidays = 260.0f; }, 1,
      "** ERROR **  HOLIDAYS PER YEAR OF  260.0 ARE NOT FEWER THAN THE  260. OCCUPIED DAYS OF THE YEAR."},
     {"SystemWithoutTableLine", [](Project& p) { p.zones[0].hvac = 16; }, 1,
      "** ERROR **  HVAC SYSTEM TYPE  16 IN ZONE1-1   HAS NO LINE IN THE HVAC EFFICIENCY TABLE."},
     {"HeatingTypeWithoutTableLine", [](Project& p) { p.zones[0].heating = 4; }, 2,
      "** ERROR **  HEATING TYPE   4 IN ZONE1-1   HAS NO LINE IN THE HEATING FUEL TABLE."},
-    {"NegativeSeer", [](Project& p) { p.zones[0].seer = -2.0f; }, 1,
-     "** ERROR **  COOLING SEER OF ZONE1-1   IS  -2.00; IT MUST BE ABOVE 0."},
-    {"ExposureBelowOne", [](Project& p) { p.zones[0].surfaces[1].exposure = 0.5f; }, 1,
-     "** ERROR **  WALL NO.   2 HAS AN EXPOSURE OF   0.50, WHICH IS NONE OF 1 TO 6, 7 AND 71 TO 76."},
     {"ExposureBetweenRoofAndGround", [](Project& p) { p.zones[0].surfaces[1].exposure = 6.5f; }, 1,
      "HAS AN EXPOSURE OF   6.50"},
-    {"TimeLagAboveADay",
-     [](Project& p) { p.walls[0].lag = 30.0f; }, 1,  // four walls, one message
-     "** ERROR **  WALL ASSEMBLY I.D.    6 HAS A TIME LAG OF    30.0 HOURS, OUTSIDE 0 TO 24."},
-    {"UnknownShadeLetter", [](Project& p) { p.zones[0].surfaces[0].shading = "S.5 N0. N0."; }, 0,
-     " *** FATAL ERROR ***   THE SHADE POSITION INDICATOR ( S )  IS NOT VALID IN WALL NUMBER   1\r\n"
-     "    *** The device is taken as a fin on the right; the run goes on."},
     {"ThermostatProfileZero", [](Project& p) { p.zones[0].profileNumbers[7] = 0; }, 1,
      "** ERROR **  PROFILE NO.  0 IN ZONE1-1   IS NOT AMONG THE LIST OF PROFILE NUMBERS, WHICH ARE:"},
     {"ThermostatProfileZeroInAPassiveRun", [](Project& p) { p.zones[0].profileNumbers[7] = 0; }, 0,

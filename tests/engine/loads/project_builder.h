@@ -91,6 +91,7 @@ struct Project {
     float floorArea = 0.0f;  // 0: the sum of the zone areas
     std::array<float, 12> tavg{}, tstd{}, tmax{}, tmxsd{}, dpavg{}, dpstd{}, solar{}, wind{};
     float latitude = 40.0f, longitude = 90.0f, meridian = 90.0f, elevation = 500.0f;
+    std::array<float, 3> design{90.0f, 72.0f, 5.0f};  // summer dry bulb, its wet bulb, winter dry bulb
     std::vector<WallAssembly> walls{WallAssembly{}};
     std::vector<WindowAssembly> windows{WindowAssembly{}};
     // Profile kinds 1-7: occupancy, hot water, lights, receptacles (fractions), fans (1 on),
@@ -202,7 +203,7 @@ inline std::string engineInput(const Project& p)
     out.push_back(detail::statisticsLine("DP Std:", p.dpstd));
     out.push_back(detail::statisticsLine("Solar:", p.solar));
     out.push_back(detail::statisticsLine("Wind:", p.wind));
-    out.push_back("DesTemps:  90  72  5 ");
+    out.push_back("DesTemps:  " + number(p.design[0]) + "  " + number(p.design[1]) + "  " + number(p.design[2]) + " ");
     for (const char* line : {"ECONOMICS", "Econ.Life 25", "Mech.Life 20", "SolarLife 20", "Disc.Rate .03",
                              "Cost Esc. .02", "Elec.Cost .12", "Elec.Esc. .02", "Gas  Cost 1.25", "Gas  Esc. .025",
                              "WaterCost 8.5", "WaterEsc. .03", "DemCharge  N", "WALL AND ROOF PROPERTIES"})

@@ -40,13 +40,48 @@ TEST(Psychrometrics, SaturationPressure)
         {32.0f, 0.1769f, 0.0001f}, {70.0f, 0.7493f, 0.0001f}, {85.0f, 1.2004f, 0.0001f},
         {85.001f, 1.2136f, 0.0001f},  // the Goff-Gratch branch starts above 85 F
         {95.0f, 1.6607f, 0.0002f},
-        {-13.5f, 0.0001f, 0.0f},  // the polynomial turns negative: least pressure
-        {-40.0f, 0.0001f, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(PVSF(c.t), c.p, c.tolerance) << c.t;
-    // No break at freezing.
-    EXPECT_NEAR(PVSF(32.01f), PVSF(31.99f), 0.0002f);
+    // Over ice below freezing: the two curves meet at 32 F within the water polynomial's 2 %.
+    EXPECT_NEAR(PVSF(31.99f) / PVSF(32.0f), 1.0f, 0.025f);
+}
+
+// Below freezing the saturation pressure over ice rises steadily with the temperature and lies
+// within 0.5 % of the published table of water vapour pressure over ice (mmHg at whole degrees
+// Celsius; GE Panametrics hygrometer manual, table A-1), down to the coldest weather the engine
+// reads.
+TEST(Psychrometrics, SaturationOverIceMatchesPublishedValues)
+{
+    struct Case {
+        float celsius, mmHg;
+    };
+    const Case cases[] = {{-10.0f, 1.950f}, {-20.0f, 0.776f},   {-30.0f, 0.2859f},
+                          {-40.0f, 0.0966f}, {-50.0f, 0.02955f}, {-60.0f, 0.00808f}};
+    constexpr float kInHgPerMmHg = 0.0393701f;
+    for (const Case& c : cases)
+        EXPECT_NEAR(PVSF(c.celsius * 1.8f + 32.0f), c.mmHg * kInHgPerMmHg, 0.005f * c.mmHg * kInHgPerMmHg)
+            << c.celsius;
+    for (float t = -130.0f; t < 31.9f; t += 0.5f) {
+        EXPECT_GT(PVSF(t), 0.0f) << t;
+        EXPECT_LT(PVSF(t), PVSF(t + 0.5f)) << t;
+    }
+}
+
+// Air is never more than saturated: whatever the dry bulb and pressure, a dew point at or below
+// the dry bulb gives a relative humidity of 0 to 100, and saturated air exactly 100.
+TEST(Psychrometrics, RelativeHumidityNeverExceedsSaturation)
+{
+    for (float pb : {29.92f, 24.89f, 12.0f}) {
+        for (float t = -130.0f; t <= 140.0f; t += 2.5f) {
+            for (float below : {0.0f, 0.01f, 0.1f, 0.5f, 2.0f, 10.0f, 40.0f}) {
+                const State s = psy2(t, t - below, pb);
+                EXPECT_LE(s.rh, 100.0f) << t << " " << below << " " << pb;
+                EXPECT_GE(s.rh, 0.0f) << t << " " << below << " " << pb;
+            }
+            EXPECT_FLOAT_EQ(psy2(t, t, pb).rh, 100.0f) << t;
+        }
+    }
 }
 
 TEST(Psychrometrics, SaturationPressureAboveEightyFiveMatchesHylandWexler)
@@ -66,12 +101,14 @@ TEST(Psychrometrics, DewPoint)
 {
     EXPECT_NEAR(DPF(0.1836f), 32.39f, 0.01f);   // lower fit
     EXPECT_NEAR(DPF(0.18361f), 32.66f, 0.02f);  // upper fit
-    // The dew point of a saturation pressure returns close to its temperature (the cold end of
-    // the saturation polynomial is poor: -10 F comes back as -18.76 F).
+    // The dew point of a saturation pressure returns close to its temperature: below freezing
+    // the lower fit is the frost point over ice.
     for (float t = 0.0f; t <= 110.0f; t += 10.0f)
         EXPECT_NEAR(DPF(PVSF(t)), t, 4.0f) << t;
     for (float t = 40.0f; t <= 80.0f; t += 10.0f)
         EXPECT_NEAR(DPF(PVSF(t)), t, 0.5f) << t;
+    for (float t = -50.0f; t < 32.0f; t += 5.0f)
+        EXPECT_NEAR(DPF(PVSF(t)), t, 2.0f) << t;
 }
 
 TEST(Psychrometrics, Psy1Cases)
@@ -81,9 +118,9 @@ TEST(Psychrometrics, Psy1Cases)
     };
     const Case cases[] = {
         {70.0f, 70.0f, 70.0f, 100.0f},      // 70.38 lowered to the dry bulb
-        {0.0f, 0.0f, 0.0f, 100.0f},         // 3.66 lowered
-        {-10.0f, -10.0f, -18.76f, 100.0f},
-        {-14.0f, -14.0f, -81.4f, 100.0f},   // least vapour pressure
+        {0.0f, 0.0f, 0.0f, 100.0f},         // 0.02 lowered
+        {-10.0f, -10.0f, -10.0f, 100.0f},   // saturation over ice
+        {-40.0f, -40.0f, -40.0f, 100.0f},
     };
     for (const Case& c : cases) {
         const State s = psy1(c.db, c.wb, 29.92f);

@@ -272,13 +272,13 @@ TEST(ClockRecorded, EachLayoutRunsItsDays)
     }
 }
 
-TEST(ClockRecorded, ExtremeValuesFinishTheDay)
+TEST(ClockRecorded, ExtremeValuesEndTheRunAsBadRecords)
 {
-    // Missing-value markers (9999) are converted as read; huge custom values too. The day runs
-    // to its end all the same.
+    // Missing-value markers (9999) and huge custom values are no weather: the first such record
+    // ends the run with the bad-record status, named with its line and the value.
     const std::vector<std::string> all = tmy2Records();
     std::vector<std::string> marked(all.begin(), all.begin() + 25);
-    for (std::size_t i = 1; i < marked.size(); ++i) {
+    for (std::size_t i = 3; i < marked.size(); ++i) {
         marked[i].replace(67, 4, "9999");
         marked[i].replace(73, 4, "9999");
         marked[i].replace(84, 4, "9999");
@@ -287,20 +287,34 @@ TEST(ClockRecorded, ExtremeValuesFinishTheDay)
     t.run->runctl.IEND = 1;
     t.run->runctl.IHRLY = 1;
     t.useRecordedFile(writeTmy2(t.folder(), marked), kTmy2);
-    t.simulate();
-    EXPECT_EQ(t.run->clock.hoursSimulated, 24);
+    try {
+        t.simulate();
+        FAIL() << "a missing-value marker must end the run";
+    } catch (const EngineStop& stop) {
+        EXPECT_EQ(stop.status, kExitBadWeatherRecord);
+        EXPECT_NE(stop.message.find("line 4, error #3: the dry bulb 999.9 C lies outside -90 to 60 C"), std::string::npos)
+            << stop.message;
+    }
+    EXPECT_EQ(t.run->clock.hoursSimulated, 2);
 
     WeatherOnlyRun u("extreme-custom");
     u.run->runctl.IEND = 1;
     u.run->runctl.IHRLY = 1;
     std::string text;
     for (int h = 1; h <= 24; ++h)
-        text += "19 1 1 " + std::to_string(h) + (h % 2 ? " 1e30 -1e30 1e30 1e30\n" : " -400 -500 -3 0\n");
+        text += "19 1 1 " + std::to_string(h) + (h < 3 ? " 40 30 0 5\n" : " 1e30 -1e30 1e30 1e30\n");
     const fs::path source = u.folder() / "custom.txt";
     std::ofstream(source, std::ios::binary) << text;
     u.useRecordedFile(source.string(), kCustom);
-    u.simulate();
-    EXPECT_EQ(u.run->clock.hoursSimulated, 24);
+    try {
+        u.simulate();
+        FAIL() << "a huge custom value must end the run";
+    } catch (const EngineStop& stop) {
+        EXPECT_EQ(stop.status, kExitBadWeatherRecord);
+        EXPECT_NE(stop.message.find("the dry bulb 1e+30 F lies outside -130 to 140 F"), std::string::npos)
+            << stop.message;
+    }
+    EXPECT_EQ(u.run->clock.hoursSimulated, 2);
 }
 
 TEST(ClockRecorded, HourExtremesRestartEachMonth)

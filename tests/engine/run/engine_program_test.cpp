@@ -40,6 +40,13 @@ std::string joinCrLf(const std::vector<std::string>& lines, std::size_t count)
     return text;
 }
 
+// Run parameters whose comfort band 68 to 79 F is given in degC, as for a project in SI units.
+std::string inSiUnits(std::string parameters)
+{
+    parameters.replace(parameters.find("Comfort   : 68        79"), 24, "Comfort   : 20        26");
+    return parameters;
+}
+
 struct EngineRun {
     int status = -1;
     bool signalled = false;  // it did not end by itself (a crash or the timeout)
@@ -258,7 +265,7 @@ TEST_F(EngineProgram, EveryOutputOfAnEarlierRunIsEmptied)
 
 TEST_F(EngineProgram, HourlyFileOpeningsAndUnits)
 {
-    std::string parameters = parameters_;
+    std::string parameters = inSiUnits(parameters_);
     parameters.replace(parameters.find("Hourly out: 0"), 13, "Hourly out: 1");
     std::string input = fixture_;
     input.replace(0, 26, "HALDRIX10 .83766422  4  SI");
@@ -589,7 +596,12 @@ TEST_F(EngineProgram, ShippedSamplesHaveNoInputErrors)
         if (entry.path().extension() != ".inp")
             continue;
         SCOPED_TRACE(entry.path().filename().string());
-        const EngineRun run = runWith(readFile(entry.path()), parameters_);
+        // The desktop program hands an SI project to the engine in inch-pound numbers: the
+        // converted copy of an SI sample is the fixture of its name.
+        std::string project = readFile(entry.path());
+        if (project.compare(24, 2, "SI") == 0)
+            project = readFile(testsupport::fixtureFile("engine-loads/" + entry.path().filename().string()));
+        const EngineRun run = runWith(project, project.compare(24, 2, "SI") == 0 ? inSiUnits(parameters_) : parameters_);
         EXPECT_EQ(run.status, 0) << run.monitor;
         EXPECT_NE(run.monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos)
             << run.monitor;

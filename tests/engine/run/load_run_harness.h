@@ -18,9 +18,10 @@ struct HourCheck {
     long hours = 0;
     long badHours = 0;
     std::string firstBad;  // the first value that was not finite, and its hour
-    // Extremes of the run: zone air, internal mass and outdoor dry bulb.
+    // Extremes of the run: zone air, internal mass and outdoor dry bulb, zone humidity.
     float lowestZone = 1e9f, highestZone = -1e9f, highestMass = -1e9f;
     float lowestOutdoor = 1e9f, highestOutdoor = -1e9f;
+    float lowestHumidity = 1e9f, highestHumidity = -1e9f;
 };
 
 inline void checkHour(const RunState& run, void* context)
@@ -31,6 +32,8 @@ inline void checkHour(const RunState& run, void* context)
         check.lowestZone = std::min(check.lowestZone, run.loads.TZONE[z]);
         check.highestZone = std::max(check.highestZone, run.loads.TZONE[z]);
         check.highestMass = std::max(check.highestMass, run.loads.TMASS[z]);
+        check.lowestHumidity = std::min(check.lowestHumidity, run.loads.RHZONE[z]);
+        check.highestHumidity = std::max(check.highestHumidity, run.loads.RHZONE[z]);
     }
     check.lowestOutdoor = std::min(check.lowestOutdoor, run.wxhour.DB);
     check.highestOutdoor = std::max(check.highestOutdoor, run.wxhour.DB);

@@ -1,6 +1,8 @@
-// Whole runs of the shipped samples, HVAC and passive, on synthetic weather and on the real
-// recorded years in the repository: every value of the load calculation's saved state stays
-// finite after every hour, and passive zones float within the weather and their gains.
+// Whole runs of the shipped samples and the small test office, HVAC and passive, on synthetic
+// weather and on the real recorded years in the repository: the guard of the results never
+// fires, every value of the load calculation's saved state stays finite after every hour, every
+// zone's humidity lies within 0 to 100 % in every hour, and passive zones float within the
+// weather and their gains.
 #include "engine/loads/project_builder.h"
 #include "load_run_harness.h"
 
@@ -23,7 +25,8 @@ class SampleYear : public ::testing::TestWithParam<std::tuple<const char*, int, 
 TEST_P(SampleYear, EveryHourLeavesAFiniteState)
 {
     const auto [sample, runType, weather] = GetParam();
-    LoadRun t(std::string(sample).substr(0, 6) + std::to_string(runType) + std::to_string(static_cast<int>(weather)));
+    const std::string file = std::string(sample).substr(std::string(sample).find('/') + 1);
+    LoadRun t(file.substr(0, 6) + std::to_string(runType) + std::to_string(static_cast<int>(weather)));
     int source = 0;
     if (weather == Weather::MiamiTmy2) {
         t.write("Kcalc$.tmy", readFile(testsupport::realDataFile("12839.tm2")));
@@ -32,10 +35,15 @@ TEST_P(SampleYear, EveryHourLeavesAFiniteState)
         t.write("Kcalc$.tmy", projecttest::realYearFromTmy3(testsupport::realDataFile("703165TY.csv").string()).weather);
         source = 3;
     }
-    t.simulate(readFile(testsupport::fixtureFile(std::string("engine-loads/") + sample)), runParameters(runType, source));
+    const std::string input = readFile(testsupport::fixtureFile(sample));
+    const bool si = input.compare(24, 2, "SI") == 0;
+    t.simulate(input, runParameters(runType, source, 1, 365, 0, si ? "20        26" : "68        79"));
     EXPECT_EQ(t.run->bldg.NERR, 0) << t.read("Monitor.txt");
+    EXPECT_FALSE(t.run->impossible.found) << t.run->impossible.quantity;
     EXPECT_EQ(t.check.hours, 8760);
     EXPECT_EQ(t.check.badHours, 0) << t.check.firstBad;
+    EXPECT_GE(t.check.lowestHumidity, 0.0f);
+    EXPECT_LE(t.check.highestHumidity, 100.0f);
     if (runType == 4) {
         // Floating zones stay above the coldest outdoor air and below what the warmest outdoor air
         // or the internal gains (held in the internal mass) bring.
@@ -48,13 +56,16 @@ TEST_P(SampleYear, EveryHourLeavesAFiniteState)
 std::string runName(const ::testing::TestParamInfo<SampleYear::ParamType>& info)
 {
     static const char* const kWeather[] = {"Synthetic", "MiamiTmy2", "SandPointYear"};
-    const std::string sample = std::get<0>(info.param);
-    return sample.substr(0, sample.find('-')) + (std::get<1>(info.param) == 3 ? "Hvac" : "Passive") +
+    std::string sample = std::get<0>(info.param);
+    sample = sample.substr(sample.find('/') + 1);
+    return sample.substr(0, sample.find_first_of("-.")) + (std::get<1>(info.param) == 3 ? "Hvac" : "Passive") +
            kWeather[static_cast<int>(std::get<2>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleYear,
-                         ::testing::Combine(::testing::Values("Office-Miami.inp", "School-Minneapolis.inp"),
+                         ::testing::Combine(::testing::Values("engine-loads/Office-Miami.inp",
+                                                              "engine-loads/School-Minneapolis.inp",
+                                                              "engine-input/small.inp"),
                                             ::testing::Values(3, 4),
                                             ::testing::Values(Weather::Synthetic, Weather::MiamiTmy2,
                                                               Weather::SandPointYear)),
@@ -78,11 +89,84 @@ TEST(BenchmarkProjects, RunWithoutErrorsAndStayFinite)
         EXPECT_EQ(t.run->bldg.NZONE, static_cast<int>(project.zones.size()));
         EXPECT_EQ(t.check.hours, 8760) << name;
         EXPECT_EQ(t.check.badHours, 0) << t.check.firstBad;
+        EXPECT_FALSE(t.run->impossible.found) << t.run->impossible.quantity;
         if (project.zones.size() == 98) {
             EXPECT_EQ(t.run->bldg.ZLAST[98], 400);
         }
     }
 }
+
+// The one-zone office on the synthetic year of the real statistics of the coldest and the hottest
+// climates in the repository, passive and with HVAC: every hour stays finite, every zone-hour's
+// humidity lies within 0 to 100 % (dew points far below freezing, over ice) and the run ends as
+// a success.
+class ExtremeClimate
+    : public ::testing::TestWithParam<std::tuple<std::tuple<const char*, const char*>, int>> {};
+
+projecttest::Project officeIn(const std::string& table, const std::string& file)
+{
+    const std::string path = REALDATA_DIR "/" + table;
+    const std::vector<std::string> lines = testsupport::linesOf(readFile(testsupport::requireFile(path)));
+    const std::vector<std::string> names = projecttest::csvFields(lines.at(0));
+    std::vector<std::string> values;
+    for (const std::string& line : lines)
+        if (line.compare(0, file.size(), file) == 0)
+            values = projecttest::csvFields(line);
+    EXPECT_EQ(values.size(), names.size()) << file;
+    auto number = [&](const std::string& name) {
+        for (std::size_t k = 0; k < names.size() && k < values.size(); ++k)
+            if (names[k] == name)
+                return std::stof(values[k]);
+        ADD_FAILURE() << "no column " << name;
+        return 0.0f;
+    };
+    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    projecttest::Project p = projecttest::oneZoneProject();
+    p.latitude = number("lat");
+    p.longitude = -number("lon_east");
+    p.meridian = -15.0f * number("tz");
+    p.elevation = number("elev_m") * 3.28084f;
+    p.design = {number("design_db_summer_F"), number("design_wb_coincident_F"), number("design_db_winter_F")};
+    for (std::size_t m = 0; m < 12; ++m) {
+        const std::string suffix = std::string("_") + kMonths[m];
+        p.tavg[m] = number("dbave" + suffix);
+        p.tstd[m] = number("avestd" + suffix);
+        p.tmax[m] = number("dbmax" + suffix);
+        p.tmxsd[m] = number("mxstd" + suffix);
+        p.dpavg[m] = number("dpave" + suffix);
+        p.dpstd[m] = number("dpstd" + suffix);
+        p.solar[m] = number("solar" + suffix);
+        p.wind[m] = number("wind" + suffix);
+    }
+    return p;
+}
+
+TEST_P(ExtremeClimate, OfficeYearEndsWellWithHumidityWithinSaturation)
+{
+    const auto& [place, runType] = GetParam();
+    const auto& [table, file] = place;
+    LoadRun t(std::string("extreme-") + std::to_string(runType));
+    t.simulate(projecttest::engineInput(officeIn(table, file)), runParameters(runType, 0));
+    EXPECT_EQ(t.run->bldg.NERR, 0) << t.read("Monitor.txt");
+    EXPECT_EQ(t.check.hours, 8760);
+    EXPECT_EQ(t.check.badHours, 0) << t.check.firstBad;
+    EXPECT_FALSE(t.run->impossible.found) << t.run->impossible.quantity;
+    EXPECT_GE(t.check.lowestHumidity, 0.0f);
+    EXPECT_LE(t.check.highestHumidity, 100.0f);
+    EXPECT_NE(t.read("Monitor.txt").find("$$ Program ended successfully $$"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColdestAndHottest, ExtremeClimate,
+    ::testing::Combine(::testing::Values(std::tuple{"city-statistics.csv", "CAN_NU_Resolute"},
+                                         std::tuple{"city-statistics.csv", "USA_AK_Fairbanks"},
+                                         std::tuple{"city-statistics-world.csv", "SAU_Riyadh"}),
+                       ::testing::Values(3, 4)),
+    [](const ::testing::TestParamInfo<ExtremeClimate::ParamType>& place) {
+        const std::string file = std::get<1>(std::get<0>(place.param));
+        return file.substr(file.rfind('_') + 1) + (std::get<1>(place.param) == 3 ? "Hvac" : "Passive");
+    });
 
 }  // namespace
 }  // namespace tarv

@@ -25,6 +25,20 @@ TEST(SystemEfficiency, OutdoorCorrectedTypes)
         EXPECT_NEAR(SYSCOP(95.0f, 75.0f, 80.0f, 0.0f, 0.0f, type, 10.0f), E * 0.88f * 1.005f, 1e-4f) << type;
 }
 
+// Over all the weather the engine reads, and beyond it, every system's efficiency stays above 0
+// (the linear outdoor corrections would reach 0 near 172 F).
+TEST(SystemEfficiency, StaysAboveZeroForAnyWeather)
+{
+    for (int type = 1; type <= 20; ++type)
+        for (float db = -130.0f; db <= 250.0f; db += 10.0f)
+            for (float load : {0.0f, 500.0f, 5000.0f})
+                EXPECT_GT(SYSCOP(db, std::min(db, 95.0f), std::min(db, 110.0f), load, 1000.0f, type, 10.0f), 0.0f)
+                    << type << " " << db << " " << load;
+    const float hottest = SYSCOP(140.0f, 80.0f, 120.0f, 0.0f, 0.0f, 10, 10.0f);
+    EXPECT_EQ(SYSCOP(200.0f, 80.0f, 120.0f, 0.0f, 0.0f, 10, 10.0f), hottest);
+    EXPECT_LT(hottest, SYSCOP(130.0f, 80.0f, 120.0f, 0.0f, 0.0f, 10, 10.0f));
+}
+
 TEST(SystemEfficiency, PartLoadTypes)
 {
     // Values worked out by hand from the curves, SEER 11.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "blocks/run_state.h"
 #include "io/engine_stop.h"
@@ -138,9 +139,10 @@ TEST(RecordedWeatherHeader, HemisphereLettersAndUnreadableFields)
 TEST(RecordedWeatherRecord, FixedLayoutConversions)
 {
     WeatherRecord tmy2, iwec, wyec2;
-    ASSERT_EQ(parseFixedRecord(lineOf(fixture("tmy2-three-hours.tm2"), 2), kTmy2, tmy2), kNoFault);
-    ASSERT_EQ(parseFixedRecord(lineOf(fixture("iwec-three-hours.iwc"), 2), kIwec, iwec), kNoFault);
-    ASSERT_EQ(parseFixedRecord(lineOf(fixture("wyec2-three-hours.wy2"), 1), kWyec2, wyec2),
+    std::string problem;
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("tmy2-three-hours.tm2"), 2), kTmy2, tmy2, problem), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("iwec-three-hours.iwc"), 2), kIwec, iwec, problem), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("wyec2-three-hours.wy2"), 1), kWyec2, wyec2, problem),
               kNoFault);
     for (const WeatherRecord* r : {&tmy2, &iwec, &wyec2}) {
         EXPECT_EQ(r->date.year, 93);
@@ -157,13 +159,13 @@ TEST(RecordedWeatherRecord, FixedLayoutConversions)
 
     // A daytime hour: the same radiation numbers are 3.6 times smaller from WYEC2 (kJ/m2).
     WeatherRecord noonTmy2, noonIwec, noonWyec2;
-    ASSERT_EQ(parseFixedRecord(lineOf(fixture("tmy2-three-hours.tm2"), 4), kTmy2, noonTmy2), kNoFault);
-    ASSERT_EQ(parseFixedRecord(lineOf(fixture("iwec-three-hours.iwc"), 4), kIwec, noonIwec), kNoFault);
-    ASSERT_EQ(parseFixedRecord(lineOf(fixture("wyec2-three-hours.wy2"), 3), kWyec2, noonWyec2),
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("tmy2-three-hours.tm2"), 4), kTmy2, noonTmy2, problem), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("iwec-three-hours.iwc"), 4), kIwec, noonIwec, problem), kNoFault);
+    ASSERT_EQ(parseFixedRecord(lineOf(fixture("wyec2-three-hours.wy2"), 3), kWyec2, noonWyec2, problem),
               kNoFault);
     EXPECT_EQ(noonTmy2.date.hour, 12);
     EXPECT_NEAR(noonTmy2.DH, 1200.0f / 3.152585f, 1e-3);
-    EXPECT_NEAR(noonTmy2.DN, 2400.0f / 3.152585f, 1e-3);
+    EXPECT_NEAR(noonTmy2.DN, 1000.0f / 3.152585f, 1e-3);
     EXPECT_NEAR(noonTmy2.DFH, 600.0f / 3.152585f, 1e-3);
     EXPECT_FLOAT_EQ(noonIwec.DH, noonTmy2.DH);
     EXPECT_FLOAT_EQ(noonIwec.DB, noonTmy2.DB);
@@ -177,7 +179,8 @@ TEST(RecordedWeatherRecord, RealTmy2RecordAndUnreadableField)
 {
     // 12839.tm2, 1 January hour 1: 20.0 C dry bulb, 15.8 C dew point, 1017 mbar, 0.0 m/s, sky 7.
     WeatherRecord r;
-    ASSERT_EQ(parseFixedRecord(lineOf(miami(), 2), kTmy2, r), kNoFault);
+    std::string problem;
+    ASSERT_EQ(parseFixedRecord(lineOf(miami(), 2), kTmy2, r, problem), kNoFault);
     EXPECT_EQ(r.date.year, 62);
     EXPECT_EQ(r.date.hour, 1);
     const std::string raw = lineOf(miami(), 2);
@@ -189,8 +192,137 @@ TEST(RecordedWeatherRecord, RealTmy2RecordAndUnreadableField)
     std::string bad = raw;
     bad.replace(67, 4, " 2x0");  // letters in the dry bulb
     WeatherRecord partial;
-    EXPECT_EQ(parseFixedRecord(bad, kTmy2, partial), kNotANumber);
+    EXPECT_EQ(parseFixedRecord(bad, kTmy2, partial, problem), kNotANumber);
     EXPECT_EQ(partial.date.hour, 1);  // the date was read before the fault
+}
+
+// A record whose value lies outside what weather on earth holds (a missing-value code such as
+// 999.9 C, a spike) or that lost its last columns is refused with the value named; the real
+// Miami year passes whole. One row per field and range, in the layouts' own units.
+TEST(RecordedWeatherRecord, ValuesOutsideTheirRangeAreRefused)
+{
+    const std::string raw = lineOf(miami(), 2);
+    struct Case {
+        const char* name;
+        int layout;
+        int first, width;  // TMY2 columns (1-based) of the field, or the WYEC2 ones
+        const char* value;
+        RecordFault fault;
+        const char* problem;
+    };
+    const std::string wyec2 = lineOf(fixture("wyec2-three-hours.wy2"), 1);
+    const Case cases[] = {
+        {"dry bulb spike 90 C", kTmy2, 68, 4, " 900", kValueOutOfRange, "the dry bulb 90 C lies outside -90 to 60 C"},
+        {"dry bulb 999.9 C", kTmy2, 68, 4, "9999", kValueOutOfRange, "the dry bulb 999.9 C"},
+        {"dry bulb -91 C", kTmy2, 68, 4, "-910", kValueOutOfRange, "the dry bulb -91 C"},
+        {"dew point 36 C", kTmy2, 74, 4, " 360", kValueOutOfRange, "the dew point 36 C lies outside -90 to 35 C"},
+        {"pressure 0", kTmy2, 85, 4, "   0", kValueOutOfRange, "the station pressure 0 mbar lies outside 400 to 1100 mbar"},
+        {"pressure 1200 mbar", kTmy2, 85, 4, "1200", kValueOutOfRange, "the station pressure 1200 mbar"},
+        {"wind 80 m/s", kTmy2, 96, 3, "800", kValueOutOfRange, "the wind speed 80 m/s lies outside 0 to 70 m/s"},
+        {"negative wind", kTmy2, 96, 3, " -1", kValueOutOfRange, "the wind speed -0.1 m/s"},
+        {"sky cover 11 tenths", kTmy2, 60, 2, "11", kValueOutOfRange, "the sky cover 11 tenths lies outside 0 to 10"},
+        {"global radiation 1600", kTmy2, 18, 4, "1600", kValueOutOfRange,
+         "the global horizontal radiation 1600 Wh/m2 lies outside 0 to 1500 Wh/m2"},
+        {"direct radiation negative", kTmy2, 24, 4, "  -5", kValueOutOfRange, "the direct normal radiation -5 Wh/m2"},
+        {"diffuse radiation 9999", kTmy2, 30, 4, "9999", kValueOutOfRange, "the diffuse horizontal radiation 9999 Wh/m2"},
+        {"month 13", kTmy2, 4, 2, "13", kValueOutOfRange, "the month 13 lies outside 1 to 12"},
+        {"day 32", kTmy2, 6, 2, "32", kValueOutOfRange, "the day 32 lies outside 1 to 31"},
+        {"hour 25", kTmy2, 8, 2, "25", kValueOutOfRange, "the hour 25 lies outside 0 to 24"},
+        {"WYEC2 pressure 39 kPa", kWyec2, 84, 5, " 3900", kValueOutOfRange, "the station pressure 390 mbar"},
+        {"WYEC2 global 1600 Wh/m2", kWyec2, 19, 4, "5760", kValueOutOfRange,
+         "the global horizontal radiation 1600 Wh/m2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string line = c.layout == kWyec2 ? wyec2 : raw;
+        line.replace(static_cast<std::size_t>(c.first - 1), static_cast<std::size_t>(c.width), c.value);
+        WeatherRecord r;
+        std::string problem;
+        EXPECT_EQ(parseFixedRecord(line, c.layout, r, problem), c.fault);
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+
+    // The last field lost: a record cut short is no record of 32 F and 0 inHg.
+    for (const auto& [layout, line, last] : {std::tuple{kTmy2, raw, 98}, std::tuple{kWyec2, wyec2, 110}}) {
+        WeatherRecord r;
+        std::string problem;
+        EXPECT_EQ(parseFixedRecord(line.substr(0, 90), layout, r, problem), kRecordCutShort);
+        EXPECT_EQ(problem, "the line ends in column 90, before column " + std::to_string(last));
+    }
+
+    // A dew point a rounding above the dry bulb is taken at the dry bulb.
+    std::string humid = raw;
+    humid.replace(73, 4, " 201");
+    WeatherRecord r;
+    std::string problem;
+    ASSERT_EQ(parseFixedRecord(humid, kTmy2, r, problem), kNoFault);
+    EXPECT_EQ(r.DP, r.DB);
+
+    // Every record of the real year lies within the ranges.
+    std::ifstream in(miami(), std::ios::binary);
+    std::string record;
+    std::getline(in, record);
+    int records = 0;
+    while (std::getline(in, record)) {
+        ASSERT_EQ(parseFixedRecord(record, kTmy2, r, problem), kNoFault) << problem << "\n" << record;
+        ++records;
+    }
+    EXPECT_EQ(records, 8760);
+}
+
+TEST(RecordedWeatherCustom, ValuesOutsideTheirRangeAreRefused)
+{
+    struct Case {
+        const char* name;
+        double values[8];
+        const char* problem;  // empty: the record passes
+    };
+    const Case cases[] = {
+        {"a real hour", {97, 1, 1, 100, 39.2, 37.4, 0, 4.7}, ""},
+        {"Death Valley afternoon", {13, 7, 10, 1600, 134, 40, 950, 20}, ""},
+        {"Fairbanks night", {13, 1, 10, 300, -60, -65, -3, 2}, ""},
+        {"dry bulb 194 F (90 C)", {97, 1, 1, 1, 194, 40, 0, 5}, "the dry bulb 194 F lies outside -130 to 140 F"},
+        {"dew point 100 F", {97, 1, 1, 1, 105, 100, 0, 5}, "the dew point 100 F"},
+        {"radiation 2000 W/m2", {97, 6, 1, 12, 80, 50, 2000, 5}, "the global horizontal radiation 2000 W/m2"},
+        {"wind 200 mph", {97, 1, 1, 1, 40, 30, 0, 200}, "the wind speed 200 mph"},
+        {"month 0", {97, 0, 1, 1, 40, 30, 0, 5}, "the month 0 lies outside 1 to 12"},
+        {"hour 30", {97, 1, 1, 30, 40, 30, 0, 5}, "the hour 30 lies outside 0 to 24"},
+        {"hour 2500 in hours and minutes", {97, 1, 1, 2500, 40, 30, 0, 5}, "the hour 2500 lies outside 100 to 2459"},
+        {"a 40-digit year", {1e40, 1, 1, 1, 40, 30, 0, 5}, "the year"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string problem;
+        const RecordFault fault = checkCustomRecord(c.values, problem);
+        if (std::string(c.problem).empty()) {
+            EXPECT_EQ(fault, kNoFault) << problem;
+        } else {
+            EXPECT_EQ(fault, kValueOutOfRange);
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        }
+    }
+}
+
+// A site off the globe in a file's header is refused as a header that cannot be read.
+TEST(RecordedWeatherHeader, SiteOffTheGlobeIsRefused)
+{
+    const std::string phoenix = lineOf(fixture("tmy2-three-hours.tm2"), 1);
+    const struct {
+        int first, width;
+        const char* value;
+        const char* reason;
+    } cases[] = {{39, 3, " 91", "LATITUDE 91.43333 DEG IS OUTSIDE -90 TO 90"},
+                 {47, 4, " 181", "LONGITUDE 181.0167 DEG"},
+                 {34, 3, "-13", "STANDARD TIME MERIDIAN 195 DEG"},
+                 {54, 6, "  9200", "ELEVATION 30185.2 FT"}};
+    for (const auto& c : cases) {
+        std::string line = phoenix;
+        line.replace(static_cast<std::size_t>(c.first - 1), static_cast<std::size_t>(c.width), c.value);
+        WeatherFileHeader h;
+        std::string reason;
+        EXPECT_FALSE(parseWeatherFileHeader(line, kTmy2, h, reason)) << c.value;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    }
 }
 
 TEST(RecordedWeatherCustom, DerivedValues)

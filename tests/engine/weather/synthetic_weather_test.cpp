@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -163,10 +164,9 @@ protected:
     }
     SyntheticDay day(int month, std::array<int, 5> order)
     {
-        s.dayCount = 1;
         for (int i = 0; i < 5; ++i)
             s.sequence[0][i] = static_cast<std::int8_t>(order[i]);
-        return STCURV(s, stats[month - 1], 0.5f, month);
+        return STCURV(s, stats[month - 1], 0.5f, month, 1);
     }
     std::array<MonthStatistics, 12> stats;
     SyntheticWeatherState s;
@@ -332,13 +332,68 @@ TEST(SyntheticWeather, DayStepTakesTomorrowAndTheNextMonthsStatistics)
     const SyntheticDay first = s.today;
     EXPECT_EQ(hour.TDAY, first.TDAY);
     EXPECT_EQ(hour.DAYRNK, first.DAYRNK);
-    EXPECT_EQ(s.tomorrow.TN, first.TN);  // the first two days share the first day's row
-    EXPECT_EQ(s.tomorrow.TX, first.TX);
+    // 30 January from its own row (maximum order 10), 31 January from the next (order 9).
+    EXPECT_NEAR(first.TX, 76.0f + 4.0f * -0.506f, 1e-4f);
+    EXPECT_NEAR(s.tomorrow.TX, 76.0f + 4.0f * -0.6f, 1e-4f);
     s.dayCount = 31;
     const SyntheticDay tomorrow = s.tomorrow;
     syntheticDayStep(s, random, stats, 1, true, 0.5f, sequenceFixtures(), [](const std::string&) {}, hour);
     EXPECT_EQ(s.today.TX, tomorrow.TX);
     EXPECT_LT(s.tomorrow.TX, 50.0f);  // 1 February from February's statistics
+}
+
+// The order number of a deviate in the table of a month of n days (0 when it has none).
+int orderNumberOf(float deviate, int n)
+{
+    const float* table = deviateTable(n);
+    for (int k = 1; k <= n; ++k)
+        if (std::fabs(table[k - 1] - deviate) < 1e-4f)
+            return k;
+    return 0;
+}
+
+// Each column of a month's rows of the sequence is a permutation of the month's order numbers, so
+// a synthetic month whose days read their own rows and their own month's table takes every
+// deviate of that table once: its daily means average to the month's mean however large the
+// deviation. Whitehorse's January (mean -5.7 F, deviation 26.5 F) shows the size of a slip: a
+// month taking the previous month's last order number for its first day misses its mean by up to
+// 4.2 / 31 of a deviation, 3.6 F; a first day taking the deviate of its order number from the
+// previous month's table (1.7 for order 30 of a September instead of 2.11) by up to 0.4 F.
+TEST(SyntheticWeather, EveryMonthTakesEachOrderNumberOnce)
+{
+    std::array<MonthStatistics, 12> stats{};
+    stats.fill({-5.7f, 26.5f, 1.6f, 26.5f, -60.0f, 1.0f, 500.0f, 5.0f});
+    for (bool leap : {false, true}) {
+        SCOPED_TRACE(leap ? "leap year" : "normal year");
+        WXHOUR hour;
+        SyntheticWeatherState s;
+        // Design bounds that cut no tail: the winter bound only sets the coldest month's first
+        // two order numbers (December's, the later of equal months).
+        syntheticWeatherSetup(s, stats, {1.6f + 2.11f * 26.5f, 60.0f, -500.0f}, 0.0f, leap, hour);
+        Random random;
+        RAND1(random, -0.83766422);
+        const int lengths[12] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        for (int m = 1; m <= 12; ++m) {
+            const int n = lengths[m - 1];
+            syntheticMonthStep(s, n);
+            std::vector<int> orders;
+            double meanSum = 0;
+            for (int d = 1; d <= n; ++d) {
+                ++s.dayCount;
+                syntheticDayStep(s, random, stats, m, d == n, 0.5f, sequenceFixtures(),
+                                 [](const std::string&) {}, hour);
+                orders.push_back(orderNumberOf((s.today.TX - 1.6f) / 26.5f, n));
+                meanSum += s.today.TDAY;
+            }
+            std::sort(orders.begin(), orders.end());
+            for (int k = 1; k <= n; ++k) {
+                ASSERT_EQ(orders[static_cast<std::size_t>(k - 1)], k) << "month " << m;
+            }
+            if (m != s.coldestMonth) {
+                EXPECT_NEAR(meanSum / n, -5.7, 0.01) << "month " << m;
+            }
+        }
+    }
 }
 
 TEST(SyntheticWeather, WholeYearFollowsTheStatistics)

@@ -73,10 +73,12 @@ TEST(WorkflowStepRules, TheFirstSketchOfANewProjectStartsFromTheTemplate)
     MainMenuState state = designedMainMenuState();
     EXPECT_TRUE(beginSketchStep(m));
     EXPECT_EQ(m.sketch.newSketch, 1);
-    EXPECT_EQ(m.session.workflowSteps[WorkflowStep::Sketch], 1);
     EXPECT_EQ(m.zoning.zones[7].opened, 0);
     EXPECT_EQ(m.session.floorAreaChanged, 0);
+    // The step is done only once the editor has opened on the sketch.
+    EXPECT_FALSE(m.session.workflowSteps[WorkflowStep::Sketch]);
     applySketchStepToMenu(state, m);
+    EXPECT_TRUE(m.session.workflowSteps[WorkflowStep::Sketch]);
     EXPECT_EQ(m.session.sketchVisits, 1);
     EXPECT_TRUE(state.enabled("zonedescription"));
     m.sketch.newSketch = 0;

@@ -77,6 +77,7 @@ TEST_F(SketchStepRoad, ASketchThatCannotStartStaysOnTheMainMenu)
     EXPECT_TRUE(shell->mainMenu().isVisible());
     EXPECT_EQ(lastTitle(), "Haldrix Error #  53") << lastText();
     EXPECT_EQ(shell->model().session.sketchVisits, 0);
+    EXPECT_FALSE(shell->model().session.workflowSteps[WorkflowStep::Sketch]);
 
     // A level file that cannot be written.
     app.write("sketch/bld_mtx9.000", crLfJoined(sketchFileLines({blankLevel(1, 10)}, 2, 0)));
@@ -86,6 +87,7 @@ TEST_F(SketchStepRoad, ASketchThatCannotStartStaysOnTheMainMenu)
     EXPECT_TRUE(shell->mainMenu().isVisible());
     EXPECT_EQ(lastTitle(), "Building Sketch");
     EXPECT_EQ(shell->model().session.sketchVisits, 0);
+    EXPECT_FALSE(shell->model().session.workflowSteps[WorkflowStep::Sketch]);
 }
 
 }  // namespace

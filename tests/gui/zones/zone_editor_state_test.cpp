@@ -32,14 +32,8 @@ protected:
     void replace(int field, const std::string& text) { state.editBox(field, text); }
     void typeCell(int row, int column, const std::string& text)
     {
-        std::string shown = state.cell(row, column);
-        for (char c : text) {
-            const KeyVerdict verdict = state.gridKey(row, column, c);
-            if (verdict.accepted) {
-                shown += verdict.character;
-                state.setCell(row, column, shown);
-            }
-        }
+        test::typeKeys(state.cell(row, column), text, [&](char c) { return state.gridKey(row, column, c); },
+                       [&](const std::string& shown) { state.setCell(row, column, shown); });
     }
     bool ok()
     {
@@ -418,6 +412,26 @@ TEST_F(ZoneEditorStateTest, AFailedOkStoresNothingAndKeepsTheEditorsContents)
     EXPECT_TRUE(ok()) << lastText();
     EXPECT_EQ(stored().daylighting, "Yes");
     EXPECT_EQ(stored().economizer, "Yes");
+}
+
+TEST_F(ZoneEditorStateTest, AMalformedNumberInACostOrRateBoxIsRefusedByOk)
+{
+    open();
+    for (const auto& [field, text] : {std::pair{ZoneField::LightingCost, "1.2.3"},
+                                      {ZoneField::FirstCost, "1e308"},
+                                      {ZoneField::Infiltration, ".5x"},
+                                      {ZoneField::NaturalVentilationRate, "."},
+                                      {ZoneField::MaintenanceCost, "7 7"}}) {
+        const std::string held = state.boxText(field);
+        replace(field, text);
+        EXPECT_FALSE(ok()) << text;
+        EXPECT_EQ(lastText(), "You should use numerical value.") << text;
+        EXPECT_EQ(state.boxColour(field), TextColour::Red) << text;
+        EXPECT_EQ(stored().fields[static_cast<std::size_t>(field)], held) << text;
+        replace(field, held);
+    }
+    replace(ZoneField::MaintenanceCost, "   63");   // a right-aligned cost is a number
+    EXPECT_TRUE(ok()) << lastText();
 }
 
 TEST_F(ZoneEditorStateTest, SmallGlassAreasMayBeFractionsOfTheirWalls)

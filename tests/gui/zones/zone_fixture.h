@@ -12,6 +12,20 @@
 
 namespace haldrix::test {
 
+// Types `text` after what a box shows, key by key as the widget does: each key goes through the
+// box's filter `key`, and each accepted character is written with the text before it by `write`.
+template <typename Key, typename Write>
+void typeKeys(std::string shown, const std::string& text, Key key, Write write)
+{
+    for (char c : text) {
+        const auto verdict = key(c);
+        if (!verdict.accepted)
+            continue;
+        shown += verdict.character;
+        write(shown);
+    }
+}
+
 inline SurfaceRecord surface(int wallId, float area, int orientation, int exposure, float glass,
                              const char* shading = "N0. N0. N0.")
 {

@@ -1,14 +1,10 @@
 // The zone step through the program's own windows on a copy of the application folder: the main
 // menu's zone step, the zone list, the zone editor typed into key by key, OK, Cancel and the title
 // bar's close, the project saved and read back, and the real engine run on what was saved.
-#include "gui/support/shell_fixture.h"
-#include "model/files/project_file_reader.h"
+#include "gui/zones/zone_form_fixture.h"
 #include "model/text/text_layer.h"
-#include "platform/qt/folder_file_chooser.h"
 #include "shell/help_viewer_form.h"
-#include "shell/save_project_form.h"
-#include "zones/zone_editor_form.h"
-#include "zones/zone_list_form.h"
+#include "zones/profile_editor_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,9 +28,6 @@
 namespace haldrix {
 namespace {
 
-using zones::ZoneEditorForm;
-using zones::ZoneListForm;
-
 struct Sample {
     const char* file;
     bool si;
@@ -50,84 +43,9 @@ void PrintTo(const Sample& sample, std::ostream* out)
     *out << sample.file;
 }
 
-class ZoneForms : public test::ShellFixture {
-protected:
-    void openSample(const char* sample, bool si)
-    {
-        shell->start(2026, 3, 7);
-        FormRegistry& forms = shell->forms();
-        messages.answers.push_back(MessageAnswer::No);  // not kept as the default units
-        control<QRadioButton>(forms.form<StartupForm>(), si ? "unitnum_2" : "unitnum_1").click();
-        control<QPushButton>(forms.form<StartupForm>(), "continue").click();
-        clickLabel(shell->mainMenu(), "Picture1");
-        SampleProjectForm& samples = forms.form<SampleProjectForm>();
-        samples.nameBox().setText(sample);
-        samples.load();
-        ASSERT_EQ(shell->model().identity.projectFilePath.find(sample) != std::string::npos, true) << lastText();
-    }
-    ZoneListForm& zoneList() { return shell->forms().form<ZoneListForm>(); }
-    ZoneEditorForm& editor() { return shell->forms().form<ZoneEditorForm>(); }
+using ZoneForms = test::ZoneForms;
 
-    void zoneStep()
-    {
-        clickLabel(shell->mainMenu(), "zonedescription");
-        ASSERT_TRUE(zoneList().isVisible()) << lastText();
-        EXPECT_FALSE(shell->mainMenu().isVisible());
-    }
-    void doubleClickZone(int zone)
-    {
-        QTableView& grid = control<QTableView>(zoneList(), "MSFlexGrid1");
-        const QRect cell = grid.visualRect(grid.model()->index(zone - 1, 0));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-        ASSERT_TRUE(editor().isVisible()) << lastText();
-    }
-    QLineEdit& box(const QString& name) { return control<QLineEdit>(editor(), name.toLatin1().constData()); }
-    // Selects what a box holds and types over it, key by key.
-    void typeOver(const QString& name, const char* text)
-    {
-        QLineEdit& edit = box(name);
-        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&edit, text);
-    }
-    // A wall of `area` facing south on grass, without a window, typed into visible row i.
-    void typeRow(int i, const char* area)
-    {
-        const std::pair<const char*, const char*> cells[] = {
-            {"wallid", "6"},      {"wallarea", area}, {"orient", "180"},     {"shade", "N0. N0. N0."},
-            {"windowid", "1"},    {"winarea", "0"},   {"slope", "90"},       {"swb", "b"},
-            {"blind", "0"},       {"diff", "0"},      {"sill", "0"},         {"topwin", "0"},
-            {"reflect", ".2"}};
-        for (const auto& [column, text] : cells)
-            typeOver(QString("%1_%2").arg(column).arg(i), text);
-        chooseExposure(i, 2);
-    }
-    void chooseExposure(int visibleRow, int item)
-    {
-        QTest::mouseClick(&box(QString("surf_%1").arg(visibleRow)), Qt::LeftButton);
-        editor().findChild<QAction*>(QString("surface_%1").arg(item))->trigger();
-    }
-    void page(int value) { control<QScrollBar>(editor(), "envscroll").setValue(value); }
-    void saveAs(const char* name)
-    {
-        shell->saveProject();
-        SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
-        ASSERT_TRUE(save.isVisible()) << lastText();
-        save.chooser().setFolder(QString::fromStdString(app.path()));
-        save.nameBox().setText(name);
-        save.save();
-        ASSERT_TRUE(app.exists(name)) << lastText();
-    }
-    std::unique_ptr<ProjectModel> readBack(const char* name)
-    {
-        auto reread = std::make_unique<ProjectModel>();
-        reread->appPath = app.path();
-        LoadProjectFile(*reread, app.file(name));
-        return reread;
-    }
-};
-
-class ZoneEditRoundTrip : public ZoneForms, public ::testing::WithParamInterface<Sample> {};
+class ZoneEditRoundTrip : public test::ZoneForms, public ::testing::WithParamInterface<Sample> {};
 
 TEST_P(ZoneEditRoundTrip, TypedValuesAreSavedReadBackAndRun)
 {
@@ -274,12 +192,13 @@ TEST_F(ZoneForms, BoxesTakeKeysAndPastesThroughTheirFiltersAndUndoGivesUpTheLast
     control<QPushButton>(editor(), "Undo").click();
     EXPECT_EQ(lighting.text().toStdString(), before);
 
-    // A profile box refuses keys; a click on it tells that its editor comes later.
+    // A profile box refuses keys; a click on it opens the use-profile editor.
     messages.shown.clear();
     QTest::keyClicks(&box("zone_6"), "4");
     EXPECT_EQ(lastText(), "Select Profile from Pull-down Menu");
     QTest::mouseClick(&box("zone_6"), Qt::LeftButton);
-    EXPECT_EQ(lastTitle(), "Not available yet");
+    EXPECT_TRUE(shell->forms().form<zones::ProfileEditorForm>().isVisible());
+    shell->forms().form<zones::ProfileEditorForm>().close();
 
     // The menu bar's daylighting question and the help.
     editor().findChild<QAction*>("Daylighting")->trigger();

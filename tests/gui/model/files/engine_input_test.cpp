@@ -29,11 +29,13 @@ std::string readAll(const fs::path& path)
     return testsupport::readFile(path);
 }
 
-std::string runParameters(int runType)
+// The run form's comfort band is in the project's units: 68 to 79 F, or 20 to 26 C.
+std::string runParameters(int runType, bool si)
 {
     return "Run type  : " + std::to_string(runType) +
            "\r\nWthr type : 0\r\n1st day   : 1\r\nRun begin : 1\r\nRun end   : 365\r\n"
-           "Hourly out: 1\r\nCode Num  : 2\r\nSkip month: \r\nComfort   : 68        79\r\n";
+           "Hourly out: 1\r\nCode Num  : 2\r\nSkip month: \r\nComfort   : " +
+           (si ? "20        26" : "68        79") + "\r\n";
 }
 
 class SampleEngineInput : public ::testing::TestWithParam<const char*> {
@@ -47,7 +49,8 @@ protected:
     // Runs the engine in temp as the desktop program does; the status the engine exited with.
     int runEngine(int runType)
     {
-        scratch_.write("app/temp/Kcalc$.tmp", runParameters(runType));
+        const bool si = readAll(app_ / "temp" / "Kcalc$.inp").compare(24, 2, "SI") == 0;
+        scratch_.write("app/temp/Kcalc$.tmp", runParameters(runType, si));
         const testsupport::EngineProcessResult result =
             testsupport::runEngineProcess(app_ / "tarv-10d", app_ / "temp");
         console_ = result.console;

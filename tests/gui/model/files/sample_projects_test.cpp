@@ -62,7 +62,9 @@ public:
         app_.write("temp/Kcalc$.tmp",
                    "Run type  : 3\r\nWthr type : 0\r\n1st day   : 1\r\nRun begin : 1\r\n"
                    "Run end   : 365\r\nHourly out: 0\r\nCode Num  : 2\r\nSkip month: \r\n"
-                   "Comfort   : 68        79\r\n");
+                   "Comfort   : " +
+                       std::string(model->identity.unitSystem == UnitSystem::SI ? "20        26" : "68        79") +
+                       "\r\n");
         const std::string command =
             "cd '" + app_.file("temp") + "' && timeout 120 ../tarv-10d > /dev/null 2>&1";
         const int status = std::system(command.c_str());

@@ -1,0 +1,55 @@
+#include "input/value_ranges.h"
+
+#include "input/input_context.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace tarv {
+
+std::string shownValue(float value)
+{
+    if (std::fabs(value) < 1.0e9f && value == std::trunc(value))
+        return std::to_string(static_cast<long long>(value));
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
+    return std::string(text, result.ptr);
+}
+
+std::string ValueRange::rule() const
+{
+    if (aboveLow)
+        return "MUST BE ABOVE " + shownValue(low) + " AND AT MOST " + shownValue(high);
+    return "IS OUTSIDE " + shownValue(low) + " TO " + shownValue(high);
+}
+
+void reportValueError(InputContext& input, const std::string& where, std::string_view owner,
+                      std::string_view message)
+{
+    input.error("   ** ERROR ** " + std::string(owner) + ": " + std::string(message) + " (" + where + ").",
+                Spacing::NoEmptyLine);
+}
+
+void reportValueError(InputContext& input, std::string_view owner, std::string_view message)
+{
+    reportValueError(input, input.where(), owner, message);
+}
+
+bool checkValue(InputContext& input, const std::string& where, std::string_view owner, const ValueRange& range,
+                float value)
+{
+    if (range.holds(value))
+        return true;
+    std::string message = std::string(range.name) + " " + shownValue(value);
+    if (!range.unit.empty())
+        message += " " + std::string(range.unit);
+    reportValueError(input, where, owner, message + " " + range.rule());
+    return false;
+}
+
+bool checkValue(InputContext& input, std::string_view owner, const ValueRange& range, float value)
+{
+    return range.holds(value) || checkValue(input, input.where(), owner, range, value);
+}
+
+}  // namespace tarv

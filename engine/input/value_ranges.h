@@ -1,0 +1,135 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace tarv {
+
+struct InputContext;
+
+// The valid range of one value of the engine input, in the input's inch-pound units, with the
+// name and unit an input error gives it. A value lies within when it is at least `low` (above
+// `low` when `aboveLow`) and at most `high`. The ranges take in every real building and
+// climate (a 24-hour building, Fairbanks and Death Valley, a floor area of millions of square
+// feet) and keep the engine's single-precision sums finite.
+struct ValueRange {
+    std::string_view name;
+    std::string_view unit;
+    float low;
+    float high;
+    bool aboveLow = false;
+
+    bool holds(float value) const { return (aboveLow ? value > low : value >= low) && value <= high; }
+    // "IS OUTSIDE 0 TO 50" or "MUST BE ABOVE 0 AND AT MOST 2".
+    std::string rule() const;
+};
+
+// A value as an input error shows it: a whole number as such, else with up to 7 significant
+// digits.
+std::string shownValue(float value);
+
+// Reports `value` as an input error of the section being read when it lies outside `range`:
+// "   ** ERROR ** " owner ": " name value unit rule " (Kcalc$.inp line n)." The value stands on
+// the current line, or on the line `where` names. Returns whether the value lies within.
+bool checkValue(InputContext& input, std::string_view owner, const ValueRange& range, float value);
+bool checkValue(InputContext& input, const std::string& where, std::string_view owner, const ValueRange& range,
+                float value);
+
+// An input error about a value that no single range states (a heating set point above the
+// cooling set point): "   ** ERROR ** " owner ": " message " (" where ")."
+void reportValueError(InputContext& input, std::string_view owner, std::string_view message);
+void reportValueError(InputContext& input, const std::string& where, std::string_view owner,
+                      std::string_view message);
+
+namespace ranges {
+
+// Project.
+inline constexpr ValueRange kEvaluationYear{"EVALUATION YEAR", "", 1900.0f, 2100.0f};
+inline constexpr ValueRange kBuildingArea{"BUILDING FLOOR AREA", "SQ.FT.", 0.0f, 1.0e8f};
+inline constexpr ValueRange kConstructionCost{"CONSTRUCTION COST", "$/SQ.FT.", 0.0f, 1.0e5f};
+inline constexpr ValueRange kOccupiedDays{"OCCUPIED DAYS", "PER WEEK", 1.0f, 7.0f};
+inline constexpr ValueRange kHolidays{"HOLIDAYS", "PER YEAR", 0.0f, 364.0f};
+inline constexpr ValueRange kEnergyCode{"ENERGY CODE NUMBER", "", 0.0f, 3.0f};
+
+// Site and monthly weather statistics. The elevation keeps the station pressure of the
+// engine's linear rule above 11 inHg.
+inline constexpr ValueRange kLatitude{"LATITUDE", "DEG", -90.0f, 90.0f};
+inline constexpr ValueRange kLongitude{"LONGITUDE", "DEG", -180.0f, 180.0f};
+// Time zones run from 12 hours west of Greenwich to 14 hours east (meridians are west positive).
+inline constexpr ValueRange kTimeMeridian{"STANDARD TIME MERIDIAN", "DEG", -210.0f, 180.0f};
+inline constexpr ValueRange kElevation{"ELEVATION", "FT", -1500.0f, 18000.0f};
+inline constexpr ValueRange kMeanDryBulb{"MEAN DRY BULB", "F", -100.0f, 130.0f};
+inline constexpr ValueRange kMeanMaximum{"MEAN DAILY MAXIMUM DRY BULB", "F", -100.0f, 140.0f};
+inline constexpr ValueRange kMeanDewPoint{"MEAN DEW POINT", "F", -110.0f, 95.0f};
+inline constexpr ValueRange kDeviation{"STANDARD DEVIATION", "F", 0.0f, 50.0f};
+inline constexpr ValueRange kDailySolar{"MEAN DAILY HORIZONTAL SOLAR", "BTU/SQ.FT.", 0.0f, 4000.0f};
+inline constexpr ValueRange kMeanWind{"MEAN WIND SPEED", "MPH", 0.0f, 100.0f};
+inline constexpr ValueRange kSummerDesign{"SUMMER DESIGN DRY BULB", "F", -60.0f, 140.0f};
+inline constexpr ValueRange kDesignWetBulb{"SUMMER DESIGN WET BULB", "F", -60.0f, 95.0f};
+inline constexpr ValueRange kWinterDesign{"WINTER DESIGN DRY BULB", "F", -100.0f, 100.0f};
+
+// Economics. The rates are fractions a year; with the lives and years below, every present
+// worth and escalation stays finite in single precision.
+inline constexpr ValueRange kLife{"LIFE", "YEARS", 0.0f, 100.0f};
+inline constexpr ValueRange kDiscountRate{"DISCOUNT RATE", "A YEAR", -0.1f, 0.5f};
+inline constexpr ValueRange kEscalation{"ESCALATION", "A YEAR", -0.2f, 0.5f};
+inline constexpr ValueRange kUnitCost{"COST", "$ A UNIT", 0.0f, 1000.0f};
+inline constexpr ValueRange kDemandStep{"DEMAND STEP", "KW", 0.0f, 1.0e7f};
+inline constexpr ValueRange kDemandCharge{"DEMAND CHARGE", "$/KW", 0.0f, 1000.0f};
+
+// Wall, roof and window assemblies.
+inline constexpr ValueRange kUFactor{"U-FACTOR", "BTU/H SQ.FT. F", 0.0f, 2.0f, true};
+inline constexpr ValueRange kAbsorptance{"SOLAR ABSORPTANCE", "", 0.0f, 1.0f};
+inline constexpr ValueRange kTimeLag{"TIME LAG", "HOURS", 0.0f, 24.0f};
+inline constexpr ValueRange kDecrement{"DECREMENT FACTOR", "", 0.0f, 1.0f};
+inline constexpr ValueRange kAssemblyCost{"COST", "$/SQ.FT.", 0.0f, 1.0e5f};
+inline constexpr ValueRange kSolarHeatGain{"SOLAR HEAT GAIN COEFFICIENT", "", 0.0f, 1.0f};
+inline constexpr ValueRange kEmissivity{"EMISSIVITY", "", 0.0f, 1.0f};
+inline constexpr ValueRange kVisibleTransmittance{"VISIBLE TRANSMITTANCE", "", 0.0f, 1.0f};
+
+// Use profiles: percentages, the fans' on value and thermostat set points, which take in a
+// freezer warehouse's -40 F and a cooling set point raised high to leave a zone uncooled.
+inline constexpr ValueRange kPercent{"VALUE", "%", 0.0f, 100.0f};
+inline constexpr ValueRange kFanValue{"VALUE", "", 0.0f, 1.0f};
+inline constexpr ValueRange kSetPoint{"SET POINT", "F", -40.0f, 150.0f};
+
+// Zones.
+inline constexpr ValueRange kZoneArea{"FLOOR AREA", "SQ.FT.", 0.0f, 1.0e7f};
+inline constexpr ValueRange kInternalMass{"INTERNAL MASS", "LB/SQ.FT.", 0.0f, 1000.0f};
+inline constexpr ValueRange kPeople{"NUMBER OF PEOPLE", "", 0.0f, 1.0e6f};
+inline constexpr ValueRange kHotWater{"HOT WATER", "GAL/DAY A PERSON", 0.0f, 200.0f};
+inline constexpr ValueRange kAirPerPerson{"OUTDOOR AIR", "CFM/PERSON", 0.0f, 1000.0f};
+inline constexpr ValueRange kAirPerArea{"OUTDOOR AIR", "CFM/SQ.FT.", 0.0f, 20.0f};
+inline constexpr ValueRange kAirPercent{"OUTDOOR AIR", "% OF SUPPLY AIR", 0.0f, 100.0f};
+inline constexpr ValueRange kLightingCost{"LIGHTING COST", "$/SQ.FT.", 0.0f, 1000.0f};
+inline constexpr ValueRange kLighting{"LIGHTING POWER", "W/SQ.FT.", 0.0f, 100.0f};
+inline constexpr ValueRange kReceptacles{"RECEPTACLE POWER", "W/SQ.FT.", 0.0f, 1000.0f};
+inline constexpr ValueRange kNaturalVentilation{"NATURAL VENTILATION", "CFM/SQ.FT.", 0.0f, 20.0f};
+inline constexpr ValueRange kInfiltration{"INFILTRATION", "AIR CHANGES/H", 0.0f, 50.0f};
+inline constexpr ValueRange kDaylitDepth{"DAYLIT DEPTH", "FT", 0.0f, 500.0f};
+inline constexpr ValueRange kIlluminance{"TARGET ILLUMINANCE", "FOOTCANDLES", 0.0f, 2000.0f};
+inline constexpr ValueRange kStaticPressure{"FAN STATIC PRESSURE", "IN. W.G.", 0.0f, 20.0f};
+inline constexpr ValueRange kCoolingEfficiency{"COOLING SEER", "", 0.0f, 100.0f};
+inline constexpr ValueRange kHeatingEfficiency{"HEATING COP", "", 0.0f, 100.0f};
+inline constexpr ValueRange kFirstCost{"HVAC FIRST COST", "$/TON", 0.0f, 1.0e6f};
+inline constexpr ValueRange kMaintenanceCost{"MAINTENANCE COST", "$/TON", 0.0f, 1.0e6f};
+
+// Surfaces.
+inline constexpr ValueRange kSurfaceArea{"WALL AREA", "SQ.FT.", 0.0f, 1.0e7f};
+inline constexpr ValueRange kGlassArea{"WINDOW AREA", "SQ.FT.", 0.0f, 1.0e7f};
+inline constexpr ValueRange kOrientation{"ORIENTATION", "DEG", -360.0f, 360.0f};
+inline constexpr ValueRange kExposure{"EXPOSURE", "", 1.0f, 76.0f};
+inline constexpr ValueRange kShadingValue{"SHADING VALUE", "", 0.0f, 1.0f};
+inline constexpr ValueRange kSlope{"SLOPE", "DEG", 0.0f, 180.0f};
+inline constexpr ValueRange kDiffuseTransmittance{"DIFFUSE TRANSMITTANCE", "", 0.0f, 1.0f};
+inline constexpr ValueRange kLightShelf{"LIGHT SHELF DEPTH", "FT", 0.0f, 100.0f};
+inline constexpr ValueRange kSillHeight{"SILL HEIGHT", "FT", 0.0f, 1000.0f};
+inline constexpr ValueRange kWindowTop{"WINDOW TOP HEIGHT", "FT", 0.0f, 1000.0f};
+inline constexpr ValueRange kGroundReflectance{"GROUND REFLECTANCE", "", 0.0f, 1.0f};
+
+// Levels of the building matrix.
+inline constexpr ValueRange kFloors{"NUMBER OF FLOORS", "", 0.0f, 200.0f};
+inline constexpr ValueRange kRoomHeight{"ROOM HEIGHT", "FT", 0.0f, 500.0f};
+
+}  // namespace ranges
+
+}  // namespace tarv

@@ -1,0 +1,251 @@
+#include "zones/profile_editor_state.h"
+
+#include "common/common_messages.h"
+#include "model/files/project_file_writer.h"
+#include "model/project/project_model.h"
+#include "platform/messages.h"
+#include "platform/shell_services.h"
+#include "zones/zone_rules.h"
+
+#include <algorithm>
+
+namespace haldrix::zones {
+
+namespace {
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+bool validSlot(int slot)
+{
+    return slot >= 1 && slot <= profileSlotCount;
+}
+
+bool validRow(int row)
+{
+    return row >= 1 && row <= profileValueRows;
+}
+
+const std::string noText;
+
+}  // namespace
+
+int slotOfRow(int row)
+{
+    return (row + 2) / 3;
+}
+
+int dayTypeOfRow(int row)
+{
+    return (row + 2) % 3 + 1;
+}
+
+int rowOf(int slot, int dayType)
+{
+    return 3 * (slot - 1) + dayType;
+}
+
+int profileFieldOfKind(int kind)
+{
+    static constexpr int fields[] = {0,
+                                     ZoneField::OccupancyProfile,
+                                     ZoneField::HotWaterProfile,
+                                     ZoneField::LightingProfile,
+                                     ZoneField::ReceptacleProfile,
+                                     ZoneField::FanProfile,
+                                     ZoneField::CoolingStatProfile,
+                                     ZoneField::HeatingStatProfile};
+    return kind >= 1 && kind <= profileKindCount ? fields[kind] : 0;
+}
+
+bool profileRowIsValid(std::string_view row)
+{
+    int values = 0;
+    std::size_t i = 0;
+    while (i < row.size()) {
+        if (row[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < row.size() && row[i] != ' ')
+            ++i;
+        if (!isPlainNumber(row.substr(start, i - start)))
+            return false;
+        ++values;
+    }
+    return values == profileHours;
+}
+
+// ---- Opening -------------------------------------------------------------------------------------
+
+void ProfileEditorState::open(const ProjectModel& model, int kind, int chosenSlot, int fieldSlot)
+{
+    kind_ = std::clamp(kind, 1, profileKindCount);
+    chosenSlot_ = chosenSlot;
+    fieldSlot_ = fieldSlot;
+    const bool kindInUse = model.session.profileKindInUse[at(kind_)] == 1;
+    for (int slot = 1; slot <= profileSlotCount; ++slot) {
+        names_[at(slot)] = model.profiles.libraryProfiles[at(slot)].name;
+        const UseProfile& project = model.profiles.projectProfiles[at(kind_)][at(slot)];
+        const bool used = !project.slotNumber.empty();
+        for (int day = 1; day <= dayTypeCount; ++day)
+            rows_[at(rowOf(slot, day))] = kindInUse && used
+                                              ? project.dayRows[at(day)]
+                                              : model.profiles.libraryProfiles[at(slot)].textRow[at(kind_)][at(day)];
+        highlighted_[at(slot)] = used || slot == chosenSlot_;
+    }
+    clicked_.fill(false);
+    warned_.fill(false);
+    edited_.fill(false);
+    lastClickedSlot_ = 0;
+    selectionWithdrawn_ = false;
+    currentRow_ = 0;
+    failedRow_ = 0;
+}
+
+const std::string& ProfileEditorState::slotName(int slot) const
+{
+    return validSlot(slot) ? names_[at(slot)] : noText;
+}
+
+const std::string& ProfileEditorState::row(int row) const
+{
+    return validRow(row) ? rows_[at(row)] : noText;
+}
+
+bool ProfileEditorState::highlighted(int slot) const
+{
+    return validSlot(slot) && highlighted_[at(slot)];
+}
+
+bool ProfileEditorState::marked(int slot) const
+{
+    return validSlot(slot) && (clicked_[at(slot)] || slot == fieldSlot_);
+}
+
+// ---- Choosing a slot -----------------------------------------------------------------------------
+
+void ProfileEditorState::clickSlot(int slot)
+{
+    if (!validSlot(slot))
+        return;
+    lastClickedSlot_ = slot;
+    highlightBeforeClick_ = highlighted_[at(slot)];
+    clickedBeforeClick_ = clicked_[at(slot)];
+    chosenBeforeClick_ = chosenSlot_;
+    highlighted_[at(slot)] = true;
+    clicked_[at(slot)] = true;
+    chosenSlot_ = slot;
+    selectionWithdrawn_ = false;
+}
+
+void ProfileEditorState::undo()
+{
+    if (lastClickedSlot_ == 0)
+        return;
+    highlighted_[at(lastClickedSlot_)] = highlightBeforeClick_;
+    clicked_[at(lastClickedSlot_)] = clickedBeforeClick_;
+    chosenSlot_ = chosenBeforeClick_;
+    lastClickedSlot_ = 0;
+    selectionWithdrawn_ = true;
+}
+
+// ---- Editing the values --------------------------------------------------------------------------
+
+KeyVerdict ProfileEditorState::keyPress(int row, char code)
+{
+    if (!validRow(row))
+        return {};
+    if (highlighted_[at(slotOfRow(row))] && !warned_[at(row)])
+        WarnProfileInUse();
+    warned_[at(row)] = true;
+    edited_[at(row)] = true;
+    if ((code >= '0' && code <= '9') || code == '.' || code == ' ' || code == 8 || code == 9 || code == 13)
+        return {true, code};
+    shellServices().beep();
+    ShowNumericValueMessage();
+    return {};
+}
+
+std::optional<std::string> ProfileEditorState::pasteIntoRow(int row, const std::string& text)
+{
+    return filteredText(text, [&](char c) { return keyPress(row, c); });
+}
+
+void ProfileEditorState::editRow(int row, const std::string& text)
+{
+    if (!validRow(row))
+        return;
+    rows_[at(row)] = text;
+    edited_[at(row)] = true;
+}
+
+bool ProfileEditorState::rowEdited(int slot) const
+{
+    for (int day = 1; day <= dayTypeCount; ++day)
+        if (edited_[at(rowOf(slot, day))])
+            return true;
+    return false;
+}
+
+// ---- OK ------------------------------------------------------------------------------------------
+
+bool ProfileEditorState::checkForStore()
+{
+    failedRow_ = 0;
+    for (int slot = 1; slot <= profileSlotCount; ++slot) {
+        if (!rowEdited(slot) || highlighted_[at(slot)])
+            continue;
+        const MessageAnswer answer =
+            messages().box("The profile you have just edited is not selected.  Save the new data before leaving?",
+                           "Select Profile", MessageButtons::YesNo, MessageIcon::Exclamation);
+        if (answer == MessageAnswer::Yes) {
+            highlighted_[at(slot)] = true;
+            chosenSlot_ = slot;
+        } else {
+            for (int day = 1; day <= dayTypeCount; ++day)
+                edited_[at(rowOf(slot, day))] = false;
+        }
+    }
+    for (int slot = 1; slot <= profileSlotCount; ++slot) {
+        if (!highlighted_[at(slot)])
+            continue;
+        for (int day = 1; day <= dayTypeCount; ++day) {
+            const int r = rowOf(slot, day);
+            if (profileRowIsValid(rows_[at(r)]))
+                continue;
+            failedRow_ = r;
+            shellServices().beep();
+            messages().box("The profile you selected has an invalid entry or an insufficient number of values. "
+                           "Please make necessary corrections",
+                           "Error...", MessageButtons::Ok, MessageIcon::None);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ProfileEditorState::store(ProjectModel& model) const
+{
+    for (int slot = 1; slot <= profileSlotCount; ++slot) {
+        if (!highlighted_[at(slot)])
+            continue;
+        UseProfile& profile = model.profiles.projectProfiles[at(kind_)][at(slot)];
+        profile.slotNumber = profileSlotText(slot);
+        for (int day = 1; day <= dayTypeCount; ++day)
+            profile.dayRows[at(day)] = rows_[at(rowOf(slot, day))];
+    }
+    model.session.profileKindInUse[at(kind_)] = 1;
+}
+
+std::optional<int> ProfileEditorState::slotForZone() const
+{
+    if (selectionWithdrawn_ || !validSlot(chosenSlot_))
+        return std::nullopt;
+    return chosenSlot_;
+}
+
+}  // namespace haldrix::zones

@@ -1,0 +1,107 @@
+#pragma once
+// The use-profile editor "occupprof": the twelve slots of one profile kind, each with its three
+// day rows of 24 hourly values. The user chooses the slot the zone uses by clicking its number,
+// may edit the values, and OK stores the highlighted slots into the project's profiles and the
+// chosen slot into the zone editor's field. The editor works on rows of its own: nothing reaches
+// the project or the zone until OK has checked every row it stores, and closing the window any
+// other way leaves both as they were.
+//
+// Slots are numbered 1 to 12, value rows 1 to 36 (row 3 x (slot - 1) + day type).
+#include "zones/zone_keys.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace haldrix {
+struct ProjectModel;
+}
+
+namespace haldrix::zones {
+
+constexpr int profileValueRows = 3 * profileSlotCount;
+constexpr int profileHours = 24;
+
+int slotOfRow(int row);
+int dayTypeOfRow(int row);
+int rowOf(int slot, int dayType);
+// The zone field that names a slot of a profile kind (occupancy 6, ..., heating thermostat 19).
+int profileFieldOfKind(int kind);
+
+// Whether a day row holds exactly 24 hourly values: plain decimal numbers separated by blanks
+// (leading and trailing blanks allowed). "1.2.3", a lone point, a tab, a minus sign, a comma or a
+// letter fail it.
+bool profileRowIsValid(std::string_view row);
+
+class ProfileEditorState {
+public:
+    // Prepares the editor for `kind` (1 to 7): the slot names of the schedule library, the rows of
+    // the project once the kind is in use (else the library's), the slot `chosenSlot` chosen and
+    // highlighted with every slot the project uses, and `fieldSlot` (the slot the zone's field
+    // names) marked. Every opening starts afresh.
+    void open(const ProjectModel& model, int kind, int chosenSlot, int fieldSlot);
+    int kind() const { return kind_; }
+    const std::string& slotName(int slot) const;
+    const std::string& row(int row) const;
+    bool highlighted(int slot) const;
+    // The slot's number is marked (magenta): the slot clicked, or the slot the zone's field names.
+    bool marked(int slot) const;
+    int chosenSlot() const { return chosenSlot_; }
+    bool selectionWithdrawn() const { return selectionWithdrawn_; }
+
+    // A click on a slot's number: the slot is chosen and highlighted.
+    void clickSlot(int slot);
+    // Undo Last: the last slot click is withdrawn (its highlight and name as before it); OK then
+    // leaves the zone's field as it was.
+    void undo();
+
+    // A character key in a value row: digits, the point, blanks, backspace, tab and Enter. The
+    // first key in a row of a highlighted slot warns that the profile is in use.
+    KeyVerdict keyPress(int row, char code);
+    // A pasted text passes the row's filter character by character.
+    std::optional<std::string> pasteIntoRow(int row, const std::string& text);
+    void editRow(int row, const std::string& text);
+
+    // The Edit menu on the value row last pressed with the mouse (none before the first press).
+    void pressRow(int row) { currentRow_ = row; }
+    int currentRow() const { return currentRow_; }
+    void copySelection(const std::string& selected) { clipboard_ = selected; }
+    const std::string& clipboard() const { return clipboard_; }
+
+    // OK's checks: each edited slot that is not highlighted is offered for storing (a "Yes"
+    // highlights and chooses it); then every row of every highlighted slot must hold 24 values.
+    // False when a row fails (the user has been told; nothing may be stored).
+    bool checkForStore();
+    // The row that failed the last check (0 none).
+    int failedRow() const { return failedRow_; }
+    // Stores the highlighted slots into the project's profiles of the kind and marks the kind in
+    // use (after checkForStore passed).
+    void store(ProjectModel& model) const;
+    // The slot the zone's field takes at OK; none when the selection was withdrawn.
+    std::optional<int> slotForZone() const;
+
+private:
+    bool rowEdited(int slot) const;
+
+    int kind_ = 0;
+    int chosenSlot_ = 0;
+    int fieldSlot_ = 0;
+    std::array<std::string, profileSlotCount + 1> names_;
+    std::array<std::string, profileValueRows + 1> rows_;
+    std::array<bool, profileSlotCount + 1> highlighted_{};
+    std::array<bool, profileSlotCount + 1> clicked_{};
+    std::array<bool, profileValueRows + 1> warned_{};
+    std::array<bool, profileValueRows + 1> edited_{};
+    // The last click, with what it changed, so that Undo can give it up.
+    int lastClickedSlot_ = 0;
+    bool highlightBeforeClick_ = false;
+    bool clickedBeforeClick_ = false;
+    int chosenBeforeClick_ = 0;
+    bool selectionWithdrawn_ = false;
+    int currentRow_ = 0;
+    std::string clipboard_;
+    int failedRow_ = 0;
+};
+
+}  // namespace haldrix::zones

@@ -1,0 +1,162 @@
+#include "zones/zone_choices.h"
+
+#include "model/data/building_type_defaults.h"
+#include "model/data/hvac_choice_tables.h"
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+#include "platform/messages.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace haldrix::zones {
+
+namespace {
+
+using Boxes = std::vector<std::pair<int, std::string>>;
+
+constexpr int gasHeat = 1;
+constexpr double squareFeetPerSquareMetre = 1 / 0.09290304;
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+int wholeBox(const ZoneEditorState& editor, int field)
+{
+    return integerOf(numberOf(editor.boxText(field))).value_or(0);
+}
+
+void refuse(const std::string& title, const std::string& what, const std::string& why)
+{
+    messages().box(what + why, title, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+// The costs of a system's table line for a heating type, under the one surcharge rule.
+Boxes tableCosts(const HvacSystemLine& line, int system, int heatingType)
+{
+    if (!paysGasSurcharge(system, heatingType))
+        return {{ZoneField::FirstCost, signedText(line.firstCost)},
+                {ZoneField::MaintenanceCost, signedText(line.maintenanceCost)}};
+    const double first = line.firstCost + gasHeatSurcharge;
+    return {{ZoneField::FirstCost, signedText(first)}, {ZoneField::MaintenanceCost, maintenanceCostText(first, system)}};
+}
+
+std::optional<HvacSystemLine> systemLine(const ProjectModel& model, int system, const char* title, const char* what)
+{
+    try {
+        return readHvacSystemLine(hvacChoiceTablePath(model), system);
+    } catch (const FileError& e) {
+        refuse(title, what, e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+double maintenanceFactor(int system)
+{
+    return system < 4 ? 0.037 : system == 4 ? 0.04 : 0.045;
+}
+
+bool paysGasSurcharge(int system, int heatingType)
+{
+    const bool heatsItself = system == 8 || system == 9 || system == 14 || system == 15;
+    return heatingType == gasHeat && system >= 1 && system <= hvacChoiceSystems && !heatsItself;
+}
+
+std::string maintenanceCostText(double firstCost, int system)
+{
+    return atPicture(signedText(RoundTo(firstCost * maintenanceFactor(system), 2)), 5);
+}
+
+std::string lampMenuCaption(int n, const LampTypeRecord& lamp)
+{
+    return std::to_string(n) + ". " + lamp.name + ":  " + decimalText(lamp.efficacy) + " Lum/watt";
+}
+
+bool chooseHvacSystem(ZoneEditorState& editor, const ProjectModel& model, int system)
+{
+    if (system < 1 || system > hvacChoiceSystems)
+        return false;
+    if (!editor.waterCooledNoticeShown() && (system < 3 || system == 5 || system == 7))
+        editor.showWaterCooledNotice();
+    const auto line = systemLine(model, system, "HVAC System", "The HVAC system was not chosen: ");
+    if (!line)
+        return false;
+    const bool si = editor.unitSystem() == UnitSystem::SI;
+    Boxes boxes = {{ZoneField::StaticPressure, signedText(si ? line->staticPressurePa : line->staticPressureIn)},
+                   {ZoneField::CoolingEfficiency, signedText(si ? line->cop : line->seer)},
+                   {ZoneField::HeatingEfficiency, signedText(line->heatingCop)}};
+    for (auto& cost : tableCosts(*line, system, wholeBox(editor, ZoneField::HeatingType)))
+        boxes.push_back(std::move(cost));
+    boxes.emplace_back(ZoneField::HvacType, signedText(system));
+    editor.applyChoice(ZoneField::HvacType, boxes);
+    return true;
+}
+
+bool chooseHeatingType(ZoneEditorState& editor, const ProjectModel& model, int heatingType)
+{
+    if (heatingType < 1 || heatingType > heatingChoiceTypes)
+        return false;
+    const char* what = "The heating type was not chosen: ";
+    std::string efficiency;
+    try {
+        efficiency = readHeatingEfficiency(heatingFuelTablePath(model), heatingType);
+    } catch (const FileError& e) {
+        refuse("Heating Type", what, e.what());
+        return false;
+    }
+    Boxes boxes = {{ZoneField::HeatingEfficiency, efficiency}};
+    const int system = wholeBox(editor, ZoneField::HvacType);
+    const int before = wholeBox(editor, ZoneField::HeatingType);
+    if (paysGasSurcharge(system, before) != paysGasSurcharge(system, heatingType)) {
+        const auto line = systemLine(model, system, "Heating Type", what);
+        if (!line)
+            return false;
+        for (auto& cost : tableCosts(*line, system, heatingType))
+            boxes.push_back(std::move(cost));
+    }
+    boxes.emplace_back(ZoneField::HeatingType, signedText(heatingType));
+    editor.applyChoice(ZoneField::HeatingType, boxes);
+    return true;
+}
+
+bool chooseLampType(ZoneEditorState& editor, const ProjectModel& model, int lamp)
+{
+    if (lamp < 1 || lamp > lampTypeCount)
+        return false;
+    const std::string text = " " + signedText(lamp);
+    Boxes boxes = {{ZoneField::LampType, text}};
+    const int type = model.identity.buildingType;
+    const int code = model.identity.energyCode;
+    // Without a building type and an energy code there is no code lighting power to scale: the
+    // lighting power stays as it is.
+    const bool scaled = text != editor.boxText(ZoneField::LampType) && type >= BuildingType::First &&
+                        type <= BuildingType::Last && code >= EnergyCode::Ashrae901_2010 &&
+                        code <= EnergyCode::Ashrae189_2017;
+    if (scaled) {
+        const auto& lamps = model.catalog.lampTypes;
+        const BuildingTypeRecord& building = model.catalog.buildingTypes[at(type)];
+        const auto efficacy = [&](int n) { return n >= 1 && n <= lampTypeCount ? lamps[at(n)].efficacy : 0.0f; };
+        const int chosen = lamps[at(lamp)].typeCode;
+        for (int n : {building.lampType, chosen})
+            if (!(efficacy(n) > 0)) {
+                refuse("Lighting Type", "The lamp type was not chosen: ",
+                       buildingTypeDefaultsPath(model) + " gives lamp type " + std::to_string(n) +
+                           " no efficacy above 0.");
+                return false;
+            }
+        double power = static_cast<double>(building.lightingPower[at(code)]) * efficacy(building.lampType) /
+                       efficacy(chosen);
+        if (editor.unitSystem() == UnitSystem::SI)
+            power *= squareFeetPerSquareMetre;
+        boxes.emplace_back(ZoneField::LightingPower, signedText(RoundTo(power, 2)));
+    }
+    editor.applyChoice(ZoneField::LampType, boxes);
+    return true;
+}
+
+}  // namespace haldrix::zones

@@ -1,0 +1,44 @@
+#pragma once
+// The zone editor's E-Z copies: the zone's edited values and answers, or its window fractions with
+// the glass areas they give, carried into other zones of the project, all of them or those ticked
+// in the copy dialog "copytozone".
+//
+// The zone being edited never takes part through the project: its working copy (where the window
+// sizer has already put its glass areas) is stored by the editor's OK, and Cancel gives it up.
+#include "zones/zone_editor_state.h"
+
+#include <vector>
+
+namespace haldrix::zones {
+
+// ---- Parameter copy ------------------------------------------------------------------------------
+
+// Whether the zone has edits to copy: an edited field among 4 to 30 (to chosen zones) or 3 to 30
+// (to all zones), or a toggled answer.
+bool hasEditsToCopy(const ZoneEditorState& editor, bool toAllZones);
+// The editor's edited fields and toggled answers go into `zones`: never the zone's number and
+// name, the outdoor air only to all zones. A copied floor area brings its number with it, and a
+// copied floor area or number of people the area per person that follows from them.
+void copyEditsToZones(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones,
+                      bool toAllZones);
+
+// ---- Window copy ---------------------------------------------------------------------------------
+
+// Each zone of `zones` takes the editor's five window fractions, and each of its sized surfaces
+// (a wall on ground cover or a roof) the glass area of its facade's fraction. Returns how many
+// surfaces were sized. The caller has checked the fractions (ZoneEditorState::fractionsInRange).
+int copyWindowFractions(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones);
+
+// ---- The copy dialog's layout --------------------------------------------------------------------
+
+// The dialog's check boxes run down in columns of ten, each new column to the right of the last.
+constexpr int copyDialogColumnLength = 10;
+struct CopyBoxPlace {
+    int column = 0;
+    int row = 0;
+};
+CopyBoxPlace copyBoxPlace(int zone);
+// The dialog's width in twips: 4000 for up to ten zones, else 3000 a column.
+int copyDialogWidthTwips(int zoneCount);
+
+}  // namespace haldrix::zones

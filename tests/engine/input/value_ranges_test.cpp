@@ -1,0 +1,129 @@
+// The ranges of the engine input refuse no real climate: the site, monthly statistics and design
+// temperatures of every real typical year in the repository (594 stations, from Resolute in the
+// high Arctic to Riyadh and Aswan) lie within them, in the units the engine input holds.
+#include "engine/loads/project_builder.h"
+#include "input/value_ranges.h"
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tarv {
+namespace {
+
+TEST(ValueRanges, EveryRealClimateLiesWithin)
+{
+    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const struct {
+        const char* column;
+        const ValueRange& range;
+    } monthly[] = {{"dbave", ranges::kMeanDryBulb}, {"avestd", ranges::kDeviation},
+                   {"dbmax", ranges::kMeanMaximum}, {"mxstd", ranges::kDeviation},
+                   {"dpave", ranges::kMeanDewPoint}, {"dpstd", ranges::kDeviation},
+                   {"solar", ranges::kDailySolar},   {"wind", ranges::kMeanWind}};
+    int stations = 0;
+    for (const char* table : {"city-statistics.csv", "city-statistics-world.csv"}) {
+        const std::vector<std::string> lines =
+            testsupport::linesOf(testsupport::readFile(testsupport::realDataFile(table)));
+        ASSERT_GT(lines.size(), 1u) << table;
+        const std::vector<std::string> names = projecttest::csvFields(lines[0]);
+        for (std::size_t row = 1; row < lines.size(); ++row) {
+            const std::vector<std::string> values = projecttest::csvFields(lines[row]);
+            ASSERT_EQ(values.size(), names.size()) << lines[row];
+            auto number = [&](const std::string& name) {
+                for (std::size_t k = 0; k < names.size(); ++k)
+                    if (names[k] == name)
+                        return std::stof(values[k]);
+                ADD_FAILURE() << "no column " << name;
+                return NAN;
+            };
+            SCOPED_TRACE(values[0]);
+            EXPECT_TRUE(ranges::kLatitude.holds(number("lat")));
+            EXPECT_TRUE(ranges::kLongitude.holds(-number("lon_east")));
+            EXPECT_TRUE(ranges::kTimeMeridian.holds(-15.0f * number("tz")));
+            EXPECT_TRUE(ranges::kElevation.holds(number("elev_m") * 3.28084f));
+            for (const auto& m : monthly)
+                for (const char* month : kMonths)
+                    EXPECT_TRUE(m.range.holds(number(std::string(m.column) + "_" + month)))
+                        << m.column << " " << month;
+            EXPECT_TRUE(ranges::kSummerDesign.holds(number("design_db_summer_F")));
+            EXPECT_TRUE(ranges::kDesignWetBulb.holds(number("design_wb_coincident_F")));
+            EXPECT_TRUE(ranges::kWinterDesign.holds(number("design_db_winter_F")));
+            ++stations;
+        }
+    }
+    EXPECT_EQ(stations, 594);
+}
+
+// The desktop program's city weather database (743 cities, real typical years and estimates from
+// climate normals) writes the site line and the monthly statistics of a project: every city lies
+// within the ranges, and so do the design temperatures its statistics give.
+TEST(ValueRanges, EveryCityOfTheWeatherDatabaseLiesWithin)
+{
+    const ValueRange* monthly[8] = {&ranges::kMeanDryBulb, &ranges::kDeviation,   &ranges::kMeanMaximum,
+                                    &ranges::kDeviation,   &ranges::kMeanDewPoint, &ranges::kDeviation,
+                                    &ranges::kDailySolar,  &ranges::kMeanWind};
+    int cities = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / "data" / "Weather")) {
+        if (entry.path().extension() != ".asc")
+            continue;
+        const std::vector<std::string> lines = testsupport::linesOf(testsupport::readFile(entry.path()));
+        for (std::size_t i = 0; i + 9 < lines.size(); ++i) {
+            if (lines[i].empty() || lines[i][0] != '"' || lines[i + 1].empty() || lines[i + 1][0] != '"')
+                continue;
+            // "name" "station" latitude longitude meridian elevation, then eight rows of 12 months.
+            std::istringstream site(lines[i + 1].substr(lines[i + 1].rfind('"') + 1));
+            float lat = NAN, lon = NAN, meridian = NAN, elevation = NAN;
+            site >> lat >> lon >> meridian >> elevation;
+            SCOPED_TRACE(lines[i + 1]);
+            EXPECT_TRUE(ranges::kLatitude.holds(lat));
+            EXPECT_TRUE(ranges::kLongitude.holds(lon));
+            EXPECT_TRUE(ranges::kTimeMeridian.holds(meridian));
+            EXPECT_TRUE(ranges::kElevation.holds(elevation));
+            float rows[8][12];
+            for (int r = 0; r < 8; ++r) {
+                std::istringstream row(lines[i + 2 + static_cast<std::size_t>(r)]);
+                for (float& v : rows[r]) {
+                    v = NAN;
+                    row >> v;
+                    EXPECT_TRUE(monthly[r]->holds(v)) << "row " << r + 1;
+                }
+            }
+            // The design temperatures of the statistics: the warmest mean maximum plus 2.11
+            // deviations, and the coldest day's pair of mean and maximum less 2.11 deviations.
+            float summer = -1e9f, winter = 1e9f;
+            for (int m = 0; m < 12; ++m) {
+                summer = std::max(summer, rows[2][m] + 2.11f * rows[3][m]);
+                winter = std::min(winter, 2.0f * (rows[0][m] - 2.11f * rows[1][m]) - (rows[2][m] - 2.11f * rows[3][m]));
+            }
+            EXPECT_TRUE(ranges::kSummerDesign.holds(summer));
+            EXPECT_TRUE(ranges::kWinterDesign.holds(winter));
+            ++cities;
+            i += 9;
+        }
+    }
+    EXPECT_EQ(cities, 743);
+}
+
+TEST(ValueRanges, RulesAndShownValues)
+{
+    EXPECT_EQ(ranges::kInfiltration.rule(), "IS OUTSIDE 0 TO 50");
+    EXPECT_EQ(ranges::kUFactor.rule(), "MUST BE ABOVE 0 AND AT MOST 2");
+    EXPECT_FALSE(ranges::kUFactor.holds(0.0f));
+    EXPECT_TRUE(ranges::kUFactor.holds(0.048f));
+    EXPECT_FALSE(ranges::kInfiltration.holds(NAN));
+    EXPECT_EQ(shownValue(1.0e7f), "10000000");
+    EXPECT_EQ(shownValue(-0.2f), "-0.2");
+    EXPECT_EQ(shownValue(91.433334f), "91.43333");
+    EXPECT_EQ(shownValue(3.0e38f), "3e+38");
+}
+
+}  // namespace
+}  // namespace tarv

@@ -1,0 +1,324 @@
+// Every value of the engine input lies within its range or is an input error naming the zone or
+// assembly, the field and the value: one row per fault found in real and mutated projects and one
+// per range, each on the office sample with one line changed. The whole input is still checked
+// (the row's error is the only one), the run ends after the input, and nothing is written as a
+// success. Run parameters out of range, numbers beyond single precision and recorded weather out
+// of range end the run at once with their message and status.
+#include "engine/loads/load_input.h"
+#include "engine/loads/project_builder.h"
+#include "run/main_program.h"
+#include "support/files.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarv {
+namespace {
+
+using loadtest::ApplicationFolder;
+using loadtest::runParameters;
+using testsupport::readFile;
+
+constexpr const char* kSuccess = "$$ Program ended successfully $$";
+
+// `text` with its `occurrence`-th line (from 1) beginning with `prefix` replaced by `line`.
+std::string withLine(const std::string& text, const std::string& prefix, int occurrence, const std::string& line)
+{
+    std::vector<std::string> lines = testsupport::linesOf(text);
+    int seen = 0;
+    for (std::string& l : lines) {
+        if (l.compare(0, prefix.size(), prefix) == 0 && ++seen == occurrence) {
+            l = line;
+            std::string joined;
+            for (const std::string& each : lines)
+                joined += each + "\r\n";
+            return joined;
+        }
+    }
+    ADD_FAILURE() << "no line " << occurrence << " beginning " << prefix;
+    return text;
+}
+
+struct EngineRun {
+    int status = -1;
+    std::string monitor;
+    std::string report;
+};
+
+// The engine run in process in a scratch application folder, as the desktop program starts it.
+EngineRun runOn(const std::string& input, const std::string& parameters, const std::string& weather = {})
+{
+    ApplicationFolder app("input-ranges");
+    app.write("Kcalc$.inp", input);
+    app.write("Kcalc$.tmp", parameters);
+    if (!weather.empty())
+        app.write("Kcalc$.tmy", weather);
+    EngineRun run;
+    {
+        testsupport::CurrentFolder here(app.temp());
+        run.status = runEngine();
+    }
+    run.monitor = app.read("Monitor.txt");
+    run.report = app.read("Sim$.out");
+    return run;
+}
+
+std::string office()
+{
+    return readFile(testsupport::fixtureFile("engine-loads/Office-Miami.inp"));
+}
+
+std::string profileLine(const char* day, int value)
+{
+    std::string line = day;
+    line.resize(9, ' ');
+    for (int h = 0; h < 24; ++h)
+        line += "  " + std::to_string(value);
+    return line;
+}
+
+struct BadValue {
+    const char* name;
+    const char* prefix;  // the beginning of the line changed
+    int occurrence;      // which line with that beginning, from 1
+    std::string line;    // the line put in its place
+    std::string message;
+    int errors = 1;      // one, or one for each zone that uses the line's profile
+};
+
+TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
+{
+    const std::string base = office();
+    const EngineRun clean = runOn(base, runParameters(1, 0));
+    ASSERT_NE(clean.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << clean.monitor;
+
+    const std::string zone = "ZONE 1-1 \"South Perim 1\": ";
+    const std::string wall = "WALL NO. 1 OF ZONE 1-1 \"South Perim 1\": ";
+    const BadValue cases[] = {
+        // Faults found in mutated projects.
+        {"roof U-factor 0", "U-Factor  ", 1, "U-Factor  0",
+         "WALL ASSEMBLY I.D. 1: U-FACTOR 0 BTU/H SQ.FT. F MUST BE ABOVE 0 AND AT MOST 2 (Kcalc$.inp line 45)."},
+        {"outdoor air 150 %", "OA CFM    ", 1, "OA CFM    PA150",
+         "OUTDOOR AIR 150 % OF SUPPLY AIR IS OUTSIDE 0 TO 100 (Kcalc$.inp line 140)."},
+        {"outdoor air -50 %", "OA CFM    ", 1, "OA CFM    PA-50", "OUTDOOR AIR -50 % OF SUPPLY AIR IS OUTSIDE 0 TO 100"},
+        {"shading fraction 1.5", "Ext. Shd. ", 1, "Ext. Shd. F1.5 N0. N0.", "SHADING VALUE 1.5 IS OUTSIDE 0 TO 1"},
+        {"fin 2", "Ext. Shd. ", 1, "Ext. Shd. R2. N0. N0.", "SHADING VALUE 2 IS OUTSIDE 0 TO 1"},
+        {"unknown shading letter", "Ext. Shd. ", 1, "Ext. Shd. S.5 N0. N0.",
+         "SHADING DEVICE 1 \"S\" 0.5: THE LETTER IS NONE OF N, F, T, L AND R"},
+        {"shading -1e30", "Ext. Shd. ", 1, "Ext. Shd. N0. N0. T-1000000000000000000000000000000",
+         "SHADING VALUE -1e+30 IS OUTSIDE 0 TO 1"},
+        {"static pressure -3", "Stat.Pres ", 1, "Stat.Pres -3", "FAN STATIC PRESSURE -3 IN. W.G. IS OUTSIDE 0 TO 20"},
+        {"hot water -1", "HW/person ", 1, "HW/person -1", "HOT WATER -1 GAL/DAY A PERSON IS OUTSIDE 0 TO 200"},
+        {"receptacles -1", "Receptacle.", 1, "Receptacle-1", "RECEPTACLE POWER -1 W/SQ.FT. IS OUTSIDE 0 TO 1000"},
+        {"receptacles 1e8 W", "Receptacle.", 1, "Receptacle52083",
+         "RECEPTACLE POWER 52083 W/SQ.FT. IS OUTSIDE 0 TO 1000"},
+        {"infiltration -1", "Inf. Rate ", 1, "Inf. Rate -1", "INFILTRATION -1 AIR CHANGES/H IS OUTSIDE 0 TO 50"},
+        {"decrement factor 2019", "Dec. Fact ", 1, "Dec. Fact 2019", "DECREMENT FACTOR 2019 IS OUTSIDE 0 TO 1"},
+        {"floor area 3e38", "Flr. Area ", 1, "Flr. Area 3e38", "FLOOR AREA 3e+38 SQ.FT. IS OUTSIDE 0 TO 10000000"},
+        {"negative floor area", "Flr. Area ", 1, "Flr. Area -400", "FLOOR AREA -400 SQ.FT. IS OUTSIDE 0 TO 10000000"},
+        {"internal mass 1e38", "Int. Mass ", 1, "Int. Mass 1e38", "INTERNAL MASS 1e+38 LB/SQ.FT. IS OUTSIDE 0 TO 1000"},
+        {"cooling set point 300 F", "\"M-F\"", 6, profileLine("\"M-F\"", 300),
+         "COOLING THERMOSTAT PROFILE 1, M-F HOUR 1: SET POINT 300 F IS OUTSIDE -40 TO 150 (Kcalc$.inp line 121)."},
+        {"heating set point -300 F", "\"Sat\"", 7, profileLine("\"Sat\"", -300),
+         "HEATING THERMOSTAT PROFILE 1, Sat HOUR 1: SET POINT -300 F IS OUTSIDE -40 TO 150"},
+        {"heating above cooling", "\"M-F\"", 7, profileLine("\"M-F\"", 90),
+         "HEATING SET POINT 90 F OF PROFILE 1 LIES ABOVE COOLING SET POINT 80 F OF PROFILE 1 AT M-F HOUR 1", 10},
+        {"construction year 9996", "Con. Year ", 1, "Con. Year 9996",
+         "PROJECT: EVALUATION YEAR 9996 IS OUTSIDE 1900 TO 2100 (Kcalc$.inp line 8)."},
+        {"gas escalation 1000", "Gas  Esc. ", 1, "Gas  Esc. 1000",
+         "ECONOMICS, GAS: ESCALATION 1000 A YEAR IS OUTSIDE -0.2 TO 0.5"},
+        {"electricity escalation -1", "Elec.Esc. ", 1, "Elec.Esc. -1",
+         "ECONOMICS, ELECTRICITY: ESCALATION -1 A YEAR IS OUTSIDE -0.2 TO 0.5"},
+        {"orientation 1e30", "WallOrien ", 1, "WallOrien  1e30", "ORIENTATION 1e+30 DEG IS OUTSIDE -360 TO 360"},
+        {"holidays -3.4e38", "An Hldays ", 1, "An Hldays -3.4e38", "HOLIDAYS -3.4e+38 PER YEAR IS OUTSIDE 0 TO 364"},
+        {"latitude 90.5", "Miami, Florida", 1,
+         "Miami, Florida                                    722020  90.5 80.27    75     7",
+         "WEATHER: LATITUDE 90.5 DEG IS OUTSIDE -90 TO 90"},
+        {"elevation 30000 ft", "Miami, Florida", 1,
+         "Miami, Florida                                    722020  25.8 80.27    75 30000",
+         "WEATHER: ELEVATION 30000 FT IS OUTSIDE -1500 TO 18000"},
+        // One row per range.
+        {"building area", "FloorArea ", 1, "FloorArea -5", "PROJECT: BUILDING FLOOR AREA -5 SQ.FT. IS OUTSIDE 0 TO 100000000"},
+        {"construction cost", "Con. Cost ", 1, "Con. Cost -1", "CONSTRUCTION COST -1 $/SQ.FT. IS OUTSIDE 0 TO 100000"},
+        {"occupied days", "Occ. Days ", 1, "Occ. Days 0.5", "OCCUPIED DAYS 0.5 PER WEEK IS OUTSIDE 1 TO 7"},
+        {"energy code", "Code Num  ", 1, "Code Num   7", "PROJECT: ENERGY CODE NUMBER 7 IS OUTSIDE 0 TO 3"},
+        {"longitude", "Miami, Florida", 1,
+         "Miami, Florida                                    722020  25.8 190.5    75     7",
+         "LONGITUDE 190.5 DEG IS OUTSIDE -180 TO 180"},
+        {"time meridian", "Miami, Florida", 1,
+         "Miami, Florida                                    722020  25.8 80.27   300     7",
+         "STANDARD TIME MERIDIAN 300 DEG IS OUTSIDE -210 TO 180"},
+        {"mean dry bulb", "DB Ave:", 1, "DB Ave:      168  69.4  70.8  76.1  78.4  81.1  82.3  82.2  80.4  77.1  73.8  69.1",
+         "WEATHER, JAN: MEAN DRY BULB 168 F IS OUTSIDE -100 TO 130"},
+        {"deviation", "Ave Std:", 1, "Ave Std:    -7.1   6.3     6   3.5   2.5   1.8   1.8   2.2   2.1   3.2   3.7   4.2",
+         "WEATHER, JAN: STANDARD DEVIATION -7.1 F IS OUTSIDE 0 TO 50"},
+        {"mean maximum", "DB Max:", 1, "DB Max:     75.7  75.8  77.3  82.1  84.6  87.2   187  87.3  86.8  82.6  79.6    76",
+         "WEATHER, JUL: MEAN DAILY MAXIMUM DRY BULB 187 F IS OUTSIDE -100 TO 140"},
+        {"mean dew point", "DP Ave:", 1, "DP Ave:     59.3  59.2  59.2  62.1  69.7  70.8   173  72.7  72.7  68.8  62.9  58.2",
+         "WEATHER, JUL: MEAN DEW POINT 173 F IS OUTSIDE -110 TO 95"},
+        {"daily solar", "Solar:", 1, "Solar:      1108  1403  1635  1954  1911 18260  1900  1797  1558  1386  1131  1066",
+         "WEATHER, JUN: MEAN DAILY HORIZONTAL SOLAR 18260 BTU/SQ.FT. IS OUTSIDE 0 TO 4000"},
+        {"mean wind", "Wind:", 1, "Wind:        9.7  10.7  12.5  12.6    10     8   8.8     9   6.6   7.9  10.8  -9.8",
+         "WEATHER, DEC: MEAN WIND SPEED -9.8 MPH IS OUTSIDE 0 TO 100"},
+        {"summer design", "DesTemps: ", 1, "DesTemps:  192.7  70.8  42.4",
+         "WEATHER: SUMMER DESIGN DRY BULB 192.7 F IS OUTSIDE -60 TO 140"},
+        {"design wet bulb", "DesTemps: ", 1, "DesTemps:  92.7  170.8  42.4", "SUMMER DESIGN WET BULB 170.8 F"},
+        {"winter design", "DesTemps: ", 1, "DesTemps:  92.7  70.8  142.4", "WINTER DESIGN DRY BULB 142.4 F"},
+        {"economic life", "Econ.Life ", 1, "Econ.Life 500", "ECONOMICS, ECONOMIC: LIFE 500 YEARS IS OUTSIDE 0 TO 100"},
+        {"mechanical life", "Mech.Life ", 1, "Mech.Life -20", "ECONOMICS, MECHANICAL EQUIPMENT: LIFE -20 YEARS"},
+        {"solar life", "SolarLife ", 1, "SolarLife 101", "ECONOMICS, SOLAR EQUIPMENT: LIFE 101 YEARS"},
+        {"discount rate", "Disc.Rate ", 1, "Disc.Rate 3", "ECONOMICS: DISCOUNT RATE 3 A YEAR IS OUTSIDE -0.1 TO 0.5"},
+        {"cost escalation", "Cost Esc. ", 1, "Cost Esc. -.5", "ECONOMICS, GENERAL COST: ESCALATION -0.5 A YEAR"},
+        {"electricity cost", "Elec.Cost ", 1, "Elec.Cost -.12", "ECONOMICS, ELECTRICITY: COST -0.12 $ A UNIT IS OUTSIDE 0 TO 1000"},
+        {"gas cost", "Gas  Cost ", 1, "Gas  Cost 1250", "ECONOMICS, GAS: COST 1250 $ A UNIT"},
+        {"water cost", "WaterCost ", 1, "WaterCost -8", "ECONOMICS, WATER: COST -8 $ A UNIT"},
+        {"water escalation", "WaterEsc. ", 1, "WaterEsc. 3", "ECONOMICS, WATER: ESCALATION 3 A YEAR"},
+        {"demand step", "DemChgRate", 1, "DemChgRate -100 8.5 400 10.25",
+         "DEMAND RATE STEP 1: DEMAND STEP -100 KW IS OUTSIDE 0 TO 10000000"},
+        {"demand charge", "DemChgRate", 1, "DemChgRate 100 8.5 400 -10.25",
+         "DEMAND RATE STEP 2: DEMAND CHARGE -10.25 $/KW IS OUTSIDE 0 TO 1000"},
+        {"window U-factor", "U-Factor  ", 5, "U-Factor  3", "WINDOW ASSEMBLY I.D. 1: U-FACTOR 3 BTU/H SQ.FT. F"},
+        {"absorptance", "Solar Abs ", 2, "Solar Abs 1.2", "WALL ASSEMBLY I.D. 6: SOLAR ABSORPTANCE 1.2 IS OUTSIDE 0 TO 1"},
+        {"time lag", "Time Lag  ", 1, "Time Lag  30", "WALL ASSEMBLY I.D. 1: TIME LAG 30 HOURS IS OUTSIDE 0 TO 24"},
+        {"assembly cost", "Ins. Cost ", 1, "Ins. Cost -6.7", "WALL ASSEMBLY I.D. 1: COST -6.7 $/SQ.FT."},
+        {"solar heat gain", "S.H.G.C.  ", 1, "S.H.G.C.  1.22", "SOLAR HEAT GAIN COEFFICIENT 1.22 IS OUTSIDE 0 TO 1"},
+        {"emissivity", "Emissiv.  ", 1, "Emissiv.  -.1", "WINDOW ASSEMBLY I.D. 1: EMISSIVITY -0.1 IS OUTSIDE 0 TO 1"},
+        {"visible transmittance", "DL. Trans ", 2, "DL. Trans 1.37", "WINDOW ASSEMBLY I.D. 4: VISIBLE TRANSMITTANCE 1.37"},
+        {"occupancy percent", "\"Sun\"", 1, profileLine("\"Sun\"", 150),
+         "OCCUPANCY PROFILE 1, Sun HOUR 1: VALUE 150 % IS OUTSIDE 0 TO 100"},
+        {"hot water percent", "\"M-F\"", 2, profileLine("\"M-F\"", -5), "HOT WATER PROFILE 1, M-F HOUR 1: VALUE -5 %"},
+        {"fan value", "\"Sat\"", 5, profileLine("\"Sat\"", 2), "FAN PROFILE 1, Sat HOUR 1: VALUE 2 IS OUTSIDE 0 TO 1"},
+        {"people", "No.People ", 1, "No.People -9.6", zone + "NUMBER OF PEOPLE -9.6 IS OUTSIDE 0 TO 1000000"},
+        {"outdoor air per person", "OA CFM    ", 1, "OA CFM    CP2000", "OUTDOOR AIR 2000 CFM/PERSON IS OUTSIDE 0 TO 1000"},
+        {"outdoor air without a basis", "OA CFM    ", 1, "OA CFM    -15", "OUTDOOR AIR -15 CFM/PERSON"},
+        {"outdoor air per area", "OA CFM    ", 1, "OA CFM    CS 25", "OUTDOOR AIR 25 CFM/SQ.FT. IS OUTSIDE 0 TO 20"},
+        {"unknown outdoor air basis", "OA CFM    ", 1, "OA CFM    cs .085",
+         zone + "OUTDOOR AIR BASIS \"cs\" IS NONE OF CP, CS AND PA"},
+        {"lighting cost", "Cost/sqft ", 1, "Cost/sqft -2.5", "LIGHTING COST -2.5 $/SQ.FT."},
+        {"lighting power", "Watt/sqft ", 1, "Watt/sqft 790", "LIGHTING POWER 790 W/SQ.FT. IS OUTSIDE 0 TO 100"},
+        {"natural ventilation", "CFM/sqft. ", 1, "CFM/sqft. -4", "NATURAL VENTILATION -4 CFM/SQ.FT."},
+        {"daylit depth", "DL Depth  ", 1, "DL Depth  -12", "DAYLIT DEPTH -12 FT IS OUTSIDE 0 TO 500"},
+        {"target illuminance", "Target FC ", 1, "Target FC 4000", "TARGET ILLUMINANCE 4000 FOOTCANDLES"},
+        {"cooling efficiency", "Cool SEER ", 1, "Cool SEER -2", zone + "COOLING SEER -2 IS OUTSIDE 0 TO 100"},
+        {"heating efficiency", "Heat COP  ", 1, "Heat COP  -.8", "HEATING COP -0.8 IS OUTSIDE 0 TO 100"},
+        {"first cost", "1st Cost  ", 1, "1st Cost  -1900", "HVAC FIRST COST -1900 $/TON"},
+        {"maintenance cost", "Maint Cost", 1, "Maint Cost-76", "MAINTENANCE COST -76 $/TON"},
+        {"surface area", "Wall Area ", 1, "Wall Area  2e7", wall + "WALL AREA 20000000 SQ.FT. IS OUTSIDE 0 TO 10000000"},
+        {"glass area", "Win. Area ", 1, "Win. Area  -462", wall + "WINDOW AREA -462 SQ.FT."},
+        {"exposure", "Surf Exp. ", 1, "Surf Exp.  0.5", wall + "EXPOSURE 0.5 IS OUTSIDE 1 TO 76"},
+        {"slope", "Rf/Wl Slp ", 1, "Rf/Wl Slp  190", wall + "SLOPE 190 DEG IS OUTSIDE 0 TO 180"},
+        {"blind", "Ven. Blnd ", 1, "Ven. Blnd  3", wall + "VENETIAN BLIND SETTING 3 IS NONE OF 0, 1 AND 5"},
+        {"diffuse transmittance", "DiffTrans ", 1, "DiffTrans  2", wall + "DIFFUSE TRANSMITTANCE 2 IS OUTSIDE 0 TO 1"},
+        {"sill height", "Sill High ", 1, "Sill High  -2.5", wall + "SILL HEIGHT -2.5 FT IS OUTSIDE 0 TO 1000"},
+        {"window top", "Window Ht ", 1, "Window Ht  1200", wall + "WINDOW TOP HEIGHT 1200 FT IS OUTSIDE 0 TO 1000"},
+        {"window top below its sill", "Window Ht ", 1, "Window Ht  1.5",
+         wall + "WINDOW TOP HEIGHT 1.5 FT IS BELOW THE SILL HEIGHT 2.5 FT"},
+        {"ground reflectance", "Grnd Refl ", 1, "Grnd Refl  -.2", wall + "GROUND REFLECTANCE -0.2 IS OUTSIDE 0 TO 1"},
+        {"floors", "No. of Flrs", 1, "No. of Flrs : 250",
+         "LEVEL 1 OF THE BUILDING MATRIX: NUMBER OF FLOORS 250 IS OUTSIDE 0 TO 200"},
+        {"room height", "Room Height", 1, "Room Height : 600",
+         "LEVEL 1 OF THE BUILDING MATRIX: ROOM HEIGHT 600 FT IS OUTSIDE 0 TO 500"},
+    };
+    for (const BadValue& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EngineRun run = runOn(withLine(base, c.prefix, c.occurrence, c.line), runParameters(3, 0));
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.monitor.find("   ** ERROR ** "), std::string::npos);
+        EXPECT_NE(run.monitor.find(c.message), std::string::npos) << run.monitor;
+        const std::string total = std::to_string(c.errors) + " ERRORS EXIST IN INPUT DATA.\r\n";
+        EXPECT_NE(run.monitor.find(std::string(12 - std::to_string(c.errors).size(), ' ') + total), std::string::npos)
+            << "the row's errors and no other";
+        EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
+        EXPECT_NE(run.report.find(total), std::string::npos) << run.report;
+        EXPECT_EQ(run.report.find("III.  M O N T H L Y"), std::string::npos);
+    }
+}
+
+// A zone dropped for its floor area of 0 is not checked: nothing of it is simulated.
+TEST(InputRanges, ValuesOfADroppedZoneAreNotChecked)
+{
+    std::string input = withLine(office(), "Flr. Area ", 1, "Flr. Area 0");
+    input = withLine(input, "Inf. Rate ", 1, "Inf. Rate -1");
+    const EngineRun run = runOn(input, runParameters(1, 0));
+    EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
+}
+
+struct StoppingInput {
+    const char* name;
+    std::string input;
+    std::string parameters;
+    int status;
+    std::string message;  // after "*** ENGINE STOPPED: " in the progress log
+};
+
+// Run parameters outside their sets, numbers beyond single precision in a free-format line and a
+// recorded weather record outside what weather holds end the run at once, with their message.
+TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
+{
+    const std::string base = office();
+    auto parameters = [](const std::string& line) { return withLine(runParameters(3, 0), line.substr(0, 10), 1, line); };
+    const std::string digits(40, '9');
+    std::string miami = readFile(testsupport::realDataFile("12839.tm2"));
+    std::vector<std::string> records;
+    for (std::size_t at = 0; at < miami.size();) {
+        const std::size_t end = miami.find('\n', at);
+        records.push_back(miami.substr(at, end - at));
+        at = end + 1;
+    }
+    auto weatherWith = [&records](int record, std::size_t column, const std::string& value) {
+        std::vector<std::string> lines(records.begin(), records.begin() + 10);
+        lines[static_cast<std::size_t>(record)].replace(column - 1, value.size(), value);
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\n";
+        return text;
+    };
+    std::string cutShort;
+    for (int k = 0; k < 10; ++k)
+        cutShort += (k == 4 ? records[4].substr(0, 80) : records[static_cast<std::size_t>(k)]) + "\n";
+
+    const std::string tmy2 = runParameters(3, 1);
+    const StoppingInput cases[] = {
+        {"run type 0", base, parameters("Run type  : 0"), 2, "Kcalc$.tmp line 1: the run type 0 is none of 1, 3, 4."},
+        {"run type 2", base, parameters("Run type  : 2"), 2, "the run type 2 is none of 1, 3, 4."},
+        {"run type 5", base, parameters("Run type  : 5"), 2, "the run type 5 is none of 1, 3, 4."},
+        {"weather source -1", base, parameters("Wthr type : -1"), 2,
+         "Kcalc$.tmp line 2: the weather source -1 is none of 0, 1, 2, 3, 4."},
+        {"weather source 5", base, parameters("Wthr type : 5"), 2, "the weather source 5 is none of 0, 1, 2, 3, 4."},
+        {"hourly output 2", base, parameters("Hourly out: 2"), 2, "the hourly output answer 2 is none of 0, 1."},
+        {"energy code 9", base, parameters("Code Num  : 9"), 2, "the energy code number 9 is none of 0, 1, 2, 3."},
+        {"comfort band 1e30", base, parameters("Comfort   : 68        1e30"), 2,
+         "Kcalc$.tmp line 9: the comfort band 68 to 1e+30 F lies outside 32 to 120 F."},
+        {"comfort band reversed", base, parameters("Comfort   : 79        68"), 2,
+         "the comfort band 79 to 68 F has its lower limit above its upper limit."},
+        {"comfort band in F for an SI project", withLine(base, "HALDRIX", 1, "HALDRIX10 .83766422  4  SI"),
+         runParameters(3, 0), 2, "the comfort band 68 to 79 C lies outside 0 to 48.88889 C."},
+        {"40 digits in a free-format line", withLine(base, "OA CFM    ", 1, "OA CFM    CS " + digits),
+         runParameters(3, 0), 2, "Kcalc$.inp line 140, columns 14-53: \"" + digits + "\" is out of range."},
+        {"40 digits in a profile", withLine(base, "\"M-F\"", 1, "\"M-F\"     " + digits), runParameters(3, 0), 2,
+         "Kcalc$.inp line 91, columns 11-50: \"" + digits + "\" is out of range."},
+        {"weather dry bulb 90 C", base, tmy2, 2500,
+         "Recorded weather file Kcalc$.tmy has a bad record (Kcalc$.tmy line 4, error #3: the dry bulb 90 C lies "
+         "outside -90 to 60 C)."},
+        {"weather dry bulb 999.9 C", base, tmy2, 2500, "(Kcalc$.tmy line 4, error #3: the dry bulb 999.9 C"},
+        {"weather record cut short", base, tmy2, 2500,
+         "(Kcalc$.tmy line 5, error #2: the line ends in column 80, before column 98)."},
+    };
+    const std::string weathers[] = {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                    weatherWith(3, 68, " 900"), weatherWith(3, 68, "9999"), cutShort};
+    int k = 0;
+    for (const StoppingInput& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EngineRun run = runOn(c.input, c.parameters, weathers[k++]);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: "), std::string::npos);
+        EXPECT_NE(run.monitor.find(c.message), std::string::npos) << run.monitor;
+        EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tarv

@@ -1,0 +1,145 @@
+// The E-Z window sizer and copies without a window: fractions checked all before any glass area
+// changes, the rounding of glass areas, which fields and answers a copy carries (never the zone's
+// number and name, a floor area with its number), window fractions into other zones, and the copy
+// dialog's layout.
+#include "zones/zone_copies.h"
+
+#include "gui/zones/zone_fixture.h"
+#include "model/text/text_layer.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace haldrix::zones {
+namespace {
+
+TEST(WindowFractionRounding, GlassAreasOfFractions)
+{
+    struct Case {
+        float area;
+        double fraction;
+        int units;
+        float glass;
+    };
+    const Case cases[] = {{400, .25, UnitSystem::IP, 100}, {40, .02, UnitSystem::IP, 1}, {40, .01, UnitSystem::IP, 0},
+                          {30, .03, UnitSystem::IP, 1},    {2, .25, UnitSystem::IP, 1},  {1380, .34, UnitSystem::IP, 469},
+                          {4, .1, UnitSystem::SI, .4f},    {6, .1, UnitSystem::SI, .6f}, {128.2f, .3, UnitSystem::SI, 38.5f},
+                          {500, 0, UnitSystem::IP, 0},     {500, 1, UnitSystem::SI, 500}};
+    for (const Case& c : cases)
+        EXPECT_EQ(glassAreaOfFraction(c.area, c.fraction, c.units, c.units == UnitSystem::IP ? 0 : 1), c.glass)
+            << c.area << " x " << c.fraction;
+}
+
+TEST(CopyDialogLayout, BoxesRunDownInColumnsOfTen)
+{
+    const std::pair<int, int> widths[] = {{1, 4000}, {10, 4000}, {11, 6000}, {20, 6000}, {21, 9000}, {100, 30000}};
+    for (const auto& [zones, width] : widths)
+        EXPECT_EQ(copyDialogWidthTwips(zones), width) << zones;
+    const std::tuple<int, int, int> places[] = {{1, 0, 0}, {10, 0, 9}, {11, 1, 0}, {20, 1, 9}, {21, 2, 0}, {100, 9, 9}};
+    for (const auto& [zone, column, row] : places) {
+        EXPECT_EQ(copyBoxPlace(zone).column, column) << zone;
+        EXPECT_EQ(copyBoxPlace(zone).row, row) << zone;
+    }
+}
+
+class ZoneCopies : public ::testing::Test {
+protected:
+    ZoneCopies()
+    {
+        // A third zone like the second.
+        model->zoning.zoneCount = 3;
+        model->zoning.zones[3] = model->zoning.zones[2];
+        model->zoning.zones[3].number = "1-3";
+        model->zoning.zones[3].fields[ZoneField::Number] = "1-3";
+        model->zoning.surfaces[3] = model->zoning.surfaces[2];
+        editor.open(*model, 1);
+    }
+    std::vector<int> allZones() const { return {1, 2, 3}; }
+    const ZoneRecord& zone(int z) const { return model->zoning.zones[static_cast<std::size_t>(z)]; }
+
+    test::ScopedServices services;
+    std::unique_ptr<ProjectModel> model = test::zoneProject();
+    ZoneEditorState editor;
+};
+
+TEST_F(ZoneCopies, TheSizerChecksEveryFractionBeforeAnyGlassAreaChanges)
+{
+    editor.setFractionText(Facade::South, ".25");
+    EXPECT_EQ(editor.cell(1, GlassAreaColumn), " 345");
+    EXPECT_EQ(editor.cell(2, GlassAreaColumn), " 15");   // the door faces south too
+    EXPECT_EQ(editor.cell(3, GlassAreaColumn), " 58");   // east at .3: 57.6
+    EXPECT_EQ(editor.cell(4, GlassAreaColumn), " 0");    // the roof's skylight fraction is 0
+    EXPECT_EQ(editor.cell(5, GlassAreaColumn), " 0");    // the slab edge keeps its own
+
+    editor.setFractionText(Facade::East, "1.5");
+    EXPECT_EQ(services.messages.shown.back().title, "FractiOn Error!");
+    EXPECT_EQ(services.lastShown(), "Window or skylight fractions must be between 0 and 1, please re-enter.");
+    EXPECT_EQ(editor.cell(3, GlassAreaColumn), " 58");
+    // While one facade is out of range, no facade is applied.
+    editor.setFractionText(Facade::South, ".5");
+    EXPECT_EQ(editor.cell(1, GlassAreaColumn), " 345");
+    EXPECT_FALSE(editor.fractionsInRange());
+    editor.setFractionText(Facade::East, ".5");
+    EXPECT_EQ(editor.cell(1, GlassAreaColumn), " 690");
+    EXPECT_EQ(editor.cell(3, GlassAreaColumn), " 96");
+
+    // The fractions and glass areas reach the project with OK.
+    ASSERT_TRUE(editor.checkForCommit(*model)) << services.lastShown();
+    editor.commit(*model);
+    EXPECT_EQ(zone(1).windowFraction[Facade::South], .5f);
+    EXPECT_EQ(model->zoning.surfaces[1][1].glassArea, 690);
+}
+
+TEST_F(ZoneCopies, ACopyCarriesTheEditedFieldsButNeverTheZonesNumberAndName)
+{
+    EXPECT_FALSE(hasEditsToCopy(editor, false));
+    EXPECT_FALSE(hasEditsToCopy(editor, true));
+    editor.editBox(ZoneField::Name, "Renamed");
+    editor.editBox(ZoneField::FloorArea, "2500");
+    EXPECT_FALSE(hasEditsToCopy(editor, false));   // the floor area alone is offered to all zones only
+    EXPECT_TRUE(hasEditsToCopy(editor, true));
+    editor.editBox(ZoneField::People, "10");
+    editor.editBox(ZoneField::OutdoorAir, "CP 20");
+    editor.toggle(Answer::Daylighting);
+    EXPECT_TRUE(hasEditsToCopy(editor, false));
+
+    copyEditsToZones(*model, editor, {2}, false);
+    EXPECT_EQ(zone(2).name, "East Perim 1");
+    EXPECT_EQ(zone(2).fields[ZoneField::Name], "East Perim 1");
+    EXPECT_EQ(zone(2).fields[ZoneField::Number], "1-2");
+    EXPECT_EQ(zone(2).fields[ZoneField::FloorArea], "2500");
+    EXPECT_EQ(zone(2).floorArea, 2500);
+    EXPECT_EQ(zone(2).areaPerPerson, 250);
+    EXPECT_EQ(zone(2).fields[ZoneField::OutdoorAir], "CS .085");   // not to chosen zones
+    EXPECT_EQ(zone(2).daylighting, "Yes");
+    EXPECT_EQ(zone(3).fields[ZoneField::FloorArea], "1920");        // not ticked
+
+    copyEditsToZones(*model, editor, allZones(), true);
+    EXPECT_EQ(zone(3).fields[ZoneField::OutdoorAir], "CP 20");
+    EXPECT_EQ(zone(3).floorArea, 2500);
+    EXPECT_EQ(zone(3).fields[ZoneField::Number], "1-3");
+    // The zone being edited takes its edits with its own OK, not through the copy.
+    EXPECT_EQ(zone(1).fields[ZoneField::FloorArea], "1920");
+    EXPECT_EQ(zone(1).name, "South Perim 1");
+
+    editor.clearChangeFlags();
+    EXPECT_FALSE(hasEditsToCopy(editor, true));
+}
+
+TEST_F(ZoneCopies, WindowFractionsSizeTheSurfacesOfTheOtherZones)
+{
+    editor.setFractionText(Facade::East, ".5");
+    const int sized = copyWindowFractions(*model, editor, {2});
+    EXPECT_EQ(sized, 1);
+    EXPECT_EQ(zone(2).windowFraction[Facade::East], .5f);
+    EXPECT_EQ(model->zoning.surfaces[2][1].glassArea, 150);
+    EXPECT_EQ(model->zoning.surfaces[3][1].glassArea, 30);
+    EXPECT_EQ(model->zoning.surfaces[1][3].glassArea, 58);   // the edited zone: its working copy only
+    EXPECT_EQ(editor.cell(3, GlassAreaColumn), " 96");
+    EXPECT_EQ(copyWindowFractions(*model, editor, {1}), 0);
+}
+
+}  // namespace
+}  // namespace haldrix::zones
