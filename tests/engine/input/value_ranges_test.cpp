@@ -109,7 +109,7 @@ TEST(ValueRanges, EveryCityOfTheWeatherDatabaseLiesWithin)
             i += 9;
         }
     }
-    EXPECT_EQ(cities, 743);
+    EXPECT_EQ(cities, 760);
 }
 
 TEST(ValueRanges, RulesAndShownValues)
