@@ -14,6 +14,7 @@
 #include "shell/run_rules.h"
 #include "shell/shell.h"
 #include "shell/simulation.h"
+#include "weather/select_weather_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -220,6 +221,8 @@ RunForm::RunForm(AppContext& context) : shell_(Shell::of(context))
     timer_.setObjectName("Timer1");
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, [this] { status_->setText(fromLatin1(idleStatus(timeOfDayText()))); });
+    connect(&shell_.forms().form<SelectWeatherForm>(), &SelectWeatherForm::unloaded, this,
+            [this] { setEnabled(true); });
     load();
 }
 
@@ -290,7 +293,9 @@ void RunForm::weatherPressed(int index)
         weather_[1]->setChecked(true);
         for (int i = 1; i <= 3; ++i)
             designTemps_[i]->setEnabled(false);
-        shell_.stepNotAvailable("The recorded weather file chooser");
+        // The recorded-weather dialog keeps the run form disabled until it goes.
+        setEnabled(false);
+        shell_.forms().form<SelectWeatherForm>().open();
     }
     yearEdited();
 }

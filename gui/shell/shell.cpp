@@ -36,6 +36,7 @@
 #include "shell/view_output_form.h"
 #include "shell/startup_rules.h"
 #include "shell/startup_form.h"
+#include "shell/workflow_step_rules.h"
 #include "weather/weather_form.h"
 #include "zones/zone_editor_form.h"
 #include "zones/zone_list_form.h"
@@ -139,8 +140,14 @@ void Shell::start(int year, int month, int day)
     menuState_.weatherStepTip = weatherStepTip(m);
     showMenuState();
     connectDefinitionForms();
-    QObject::connect(&forms().form<WeatherForm>(), &WeatherForm::closed, &forms().form<WeatherForm>(),
-                     [this] { showMainMenu(); });
+    WeatherForm& weather = forms().form<WeatherForm>();
+    QObject::connect(&weather, &WeatherForm::closed, &weather, [this] { showMainMenu(); });
+    QObject::connect(&weather, &WeatherForm::committed, &weather, [this] {
+        applyWeatherCommittedToMenu(menuState_);
+        showMainMenu();
+    });
+    QObject::connect(&weather, &WeatherForm::tutorialWanted, &weather, [this] { showHelp(help::weatherData); });
+    QObject::connect(&weather, &WeatherForm::noticeWanted, &weather, [this] { weatherChange(); });
 
     // The weather form shows the first region's map, shipped with the weather database.
     const std::string map = paths::appFile(m.appPath, "\\weather\\Region1\\USA.jpg");

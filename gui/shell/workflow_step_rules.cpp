@@ -69,6 +69,13 @@ void applyBuildingTypeToMenu(MainMenuState& state, const ProjectModel& model)
     state.show("Image1");
 }
 
+void applyWeatherCommittedToMenu(MainMenuState& state)
+{
+    state.enable("projectinformation");
+    state.enable("Image1");
+    state.show("Image1");
+}
+
 std::optional<StepRefusal> projectInformationRefusal(const ProjectModel& model)
 {
     if (model.session.workflowSteps[WorkflowStep::Weather] == 0 && model.identity.energyCode == EnergyCode::None)

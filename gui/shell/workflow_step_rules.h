@@ -27,6 +27,9 @@ void applyProjectInfoClosedToMenu(MainMenuState& state, const ProjectModel& mode
 // chosen the sketch step opens.
 void applyBuildingTypeToMenu(MainMenuState& state, const ProjectModel& model);
 
+// The weather form's OK committed a site: the project-information step opens.
+void applyWeatherCommittedToMenu(MainMenuState& state);
+
 // The project-information step refused: the message, or no value when the step may open.
 struct StepRefusal {
     std::string text;

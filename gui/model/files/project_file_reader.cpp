@@ -10,6 +10,7 @@
 #include "model/files/sketch_file.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
+#include "model/project/weather_choice.h"
 #include "model/text/error_messages.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -234,7 +235,9 @@ void readWeather(ProjectModel& m, LineCursor& in)
 {
     ProjectWeather& weather = m.weather;
     const std::string& title = in.titled(weatherTitle, 7);
-    weather.climateZone = decimalText(numberOf(rightText(title, 3)));
+    // The zone as the weather form wrote it ("5B"); a text that is no climate zone keeps its number.
+    const std::string zone = trimmed(fromColumn(title, 20));
+    weather.climateZone = isClimateZone(zone) ? zone : decimalText(numberOf(rightText(title, 3)));
     m.identity.projectInfo[ProjectInfoField::ClimateZone] = weather.climateZone;
     for (std::size_t line = 1; line <= weatherBlockLines; ++line) {
         const std::string& text = in.take("weather summary line " + std::to_string(line));

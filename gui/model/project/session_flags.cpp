@@ -16,6 +16,7 @@ void SessionFlags::reset(ProjectStart start)
         profileKindDefined[static_cast<std::size_t>(kind)] = read;
     }
     weatherToProjectInfo = false;
+    weatherJustChosen = false;  // the weather form shows the new project, not the city it last committed
     resketched = false;
     runType = RunType::None;
     resultsLoaded = false;

@@ -191,7 +191,7 @@ TEST_F(NewProjectRoad, DefinedFromNothingSavedAndReadBack)
     EXPECT_EQ(m.identity.buildingType, 26);
     EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::BuildingType], "Office Building.. 26");
     EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::ProjectName], "Riverside Offices");
-    EXPECT_EQ(m.weather.climateZone, "4");  // the project file keeps the zone's number
+    EXPECT_EQ(m.weather.climateZone, "4A");  // the project file keeps the zone with its letter
     EXPECT_EQ(m.economy.economics[EconomicsField::ElectricityCost], "0.12");
     EXPECT_EQ(m.economy.economics[EconomicsField::GasCost], "1.00");
     EXPECT_EQ(m.economy.economics[EconomicsField::DiscountRate], document->model().economy.economics[3]);

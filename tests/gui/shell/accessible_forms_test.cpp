@@ -17,6 +17,7 @@
 #include "shell/quick_panel_form.h"
 #include "shell/save_project_form.h"
 #include "shell/view_output_form.h"
+#include "weather/select_weather_form.h"
 
 #include <QCheckBox>
 #include <QToolButton>
@@ -108,7 +109,13 @@ TEST_F(AccessibleForms, TheAccessibilityActionDoesWhatAClickDoes)
     messages.shown.clear();
     test::pressThroughAccessibility(control<QRadioButton>(run, "weather_1"));
     EXPECT_TRUE(run.entries().recordedWeather);
-    EXPECT_EQ(lastTitle(), "Not available yet");  // as a click: the recorded weather chooser is asked for
+    // As a click: the recorded-weather dialog opens, the run dialog disabled behind it.
+    SelectWeatherForm& recorded = shell->forms().form<SelectWeatherForm>();
+    QTest::qWait(200);
+    EXPECT_TRUE(recorded.isVisible());
+    EXPECT_FALSE(run.isEnabled());
+    recorded.cancel();
+    EXPECT_TRUE(run.isEnabled());
 
     // The hourly files' choices.
     results::HourlyForm& hourly = shell->forms().form<results::HourlyForm>();

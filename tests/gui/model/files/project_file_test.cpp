@@ -1,6 +1,7 @@
 #include "gui/support/fixture_files.h"
 #include "gui/support/full_disk.h"
 #include "gui/support/project_fixture.h"
+#include "model/data/code_assemblies.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/project_save.h"
@@ -121,6 +122,22 @@ TEST_F(ProjectFileTest, WriteReadWriteIsByteIdentical)
     const std::size_t matrix = indexOf(firstLines, "BUILDING MATRIX");
     EXPECT_EQ(linesOf(app.read("sketch/bld_mtx.all")),
               std::vector<std::string>(firstLines.begin() + static_cast<std::ptrdiff_t>(matrix) + 1, firstLines.end()));
+}
+
+TEST_F(ProjectFileTest, TheClimateZoneKeepsItsMoistureLetterThroughSaveAndRead)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    model->weather.climateZone = "5B";
+    const std::string saved = savedBytes(*model, app.file("zone.inp"));
+    EXPECT_NE(saved.find("\r\nWEATHER   CLzone=  5B\r\n"), std::string::npos);
+    auto loaded = std::make_unique<ProjectModel>();
+    loaded->appPath = app.path();
+    ASSERT_TRUE(ReadProjectFile(*loaded, app.file("zone.inp"))) << services.lastShown();
+    EXPECT_EQ(loaded->weather.climateZone, "5B");
+    EXPECT_EQ(loaded->identity.projectInfo[ProjectInfoField::ClimateZone], "5B");
+    // The code-default assemblies still come from the zone's number.
+    EXPECT_EQ(codeAssemblyPath(*loaded), app.path() + "/Bldg-Prop/ENV-Clim-5.txt");
+    EXPECT_EQ(savedBytes(*loaded, app.file("zone-again.inp")), saved);
 }
 
 TEST_F(ProjectFileTest, WriterLayoutDecisions)
@@ -600,7 +617,10 @@ TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
          }},
         {1, "Bld. Type Office 12", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 12); }},
         {1, "Bld. Type Office A7", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 0); }},
-        {14, "WEATHER   CLzone=  4A", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4"); }},
+        // The zone keeps its moisture letter; a text that is no zone keeps its number.
+        {14, "WEATHER   CLzone=  4A", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4A"); }},
+        {14, "WEATHER   CLzone=   7", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "7"); }},
+        {14, "WEATHER   CLzone=  4AB", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4"); }},
         {zone, "Zone No.  203", [](const ProjectModel& m) {
              EXPECT_EQ(m.zoning.zones[1].number, "2-03");
              EXPECT_EQ(m.zoning.zones[1].fields[ZoneField::Number], "2-03");

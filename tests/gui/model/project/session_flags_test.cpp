@@ -16,6 +16,7 @@ SessionFlags allFlags(bool value)
     SessionFlags f;
     for (bool* flag : {&f.projectFromFile, &f.projectFromSample, &f.inputSaved, &f.daylightingUsed,
                        &f.designTempsValid, &f.weatherDataSet, &f.weatherLoaded, &f.weatherToProjectInfo,
+                       &f.weatherJustChosen,
                        &f.recordedWeatherPicked, &f.typeDefaultsApplied, &f.codeEnvelopeLoaded, &f.resketched,
                        &f.resultsLoaded, &f.resultsUnsaved, &f.outputSaved, &f.floorAreaChanged})
         *flag = value;
@@ -51,6 +52,7 @@ TEST(SessionFlags, EachStartSetsItsFlagsAndKeepsTheRest)
         {"profileKindDefined(1)", [](F f) { return f.profileKindDefined[1]; }, After::Cleared, After::Set},
         {"profileKindDefined(7)", [](F f) { return f.profileKindDefined[7]; }, After::Cleared, After::Set},
         {"weatherToProjectInfo", [](F f) { return f.weatherToProjectInfo; }, After::Cleared, After::Cleared},
+        {"weatherJustChosen", [](F f) { return f.weatherJustChosen; }, After::Cleared, After::Cleared},
         {"resketched", [](F f) { return f.resketched; }, After::Cleared, After::Cleared},
         {"resultsLoaded", [](F f) { return f.resultsLoaded; }, After::Cleared, After::Cleared},
         {"inputSaved", [](F f) { return f.inputSaved; }, After::Cleared, After::Cleared},

@@ -1,0 +1,106 @@
+#include "model/project/weather_block.h"
+
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+
+namespace haldrix {
+
+namespace {
+
+// A number right-aligned in its field with at least one blank in front.
+constexpr std::size_t fittingWidth = weatherFieldWidth - 1;
+
+std::size_t decimalsOf(const std::string& text)
+{
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : text.size() - point - 1;
+}
+
+}  // namespace
+
+std::optional<double> weatherNumber(const std::string& text)
+{
+    if (trimmed(text).empty())
+        return std::nullopt;
+    return strictNumberOf(text);
+}
+
+const char* const weatherMonthHeading =
+    "             Jan   Feb   Mar   Apr   May   Jun   Jul   Aug   Sep   Oct   Nov   Dec";
+
+std::string weatherDegreeDayLine(const std::string& heating, const std::string& cooling)
+{
+    return "          HDD = " + padRight(heating, weatherDegreeDayWidth) + "CDD = " +
+           padRight(cooling, weatherDegreeDayWidth) + "    WMO#   Lat.  Long.  STM.  Elev";
+}
+
+std::optional<std::string> weatherStationField(const std::string& boxText)
+{
+    const std::string text = trimmed(boxText);
+    const std::optional<double> value = weatherNumber(text);
+    if (!value)
+        return std::nullopt;
+    if (text.size() <= fittingWidth)
+        return atPicture(text, weatherFieldWidth);
+    for (int decimals = static_cast<int>(decimalsOf(text)) - 1; decimals >= 0; --decimals) {
+        const std::string shorter = decimalText(RoundTo(*value, decimals));
+        if (shorter.size() <= fittingWidth)
+            return atPicture(shorter, weatherFieldWidth);
+    }
+    return std::nullopt;
+}
+
+std::string weatherStationLine(const std::string& location, const std::string& station,
+                               const std::string& latitude, const std::string& longitude,
+                               const std::string& timeZone, const std::string& elevation)
+{
+    return padRight(location, weatherLocationWidth) + padRight(station, weatherStationWidth) + latitude +
+           longitude + timeZone + elevation;
+}
+
+std::optional<std::string> weatherMonthField(double value)
+{
+    const std::string field = atPicture(signedText(RoundTo(value, 1)), weatherFieldWidth);
+    if (field.size() != weatherFieldWidth || field[0] != ' ')
+        return std::nullopt;
+    return field;
+}
+
+WeatherStationFields readWeatherStationLine(const std::string& line)
+{
+    WeatherStationFields fields;
+    const std::string location = leftText(line, weatherLocationWidth);
+    const std::size_t comma = location.find(',');
+    if (comma == std::string::npos) {
+        fields.city = trimmed(location);
+    } else {
+        fields.city = location.substr(0, comma);
+        const std::size_t placeStart = comma + 2;
+        const std::size_t marker = location.find_first_of("*!#@", placeStart);
+        if (placeStart < location.size() && marker != std::string::npos) {
+            fields.markerFound = true;
+            // The place ends before the blank in front of the marker.
+            fields.place = marker >= placeStart + 1 ? location.substr(placeStart, marker - 1 - placeStart) : "";
+            fields.marker = location[marker] == '#' && marker + 1 < location.size() && location[marker + 1] == '#'
+                                ? "##"
+                                : std::string(1, location[marker]);
+        }
+    }
+    const std::size_t stationColumn = weatherLocationWidth + 1;
+    fields.station = trimmed(columns(line, stationColumn, stationColumn + weatherStationWidth - 1));
+    std::optional<double>* values[] = {&fields.latitude, &fields.longitude, &fields.timeZone, &fields.elevation};
+    std::size_t first = stationColumn + weatherStationWidth;
+    for (std::optional<double>* value : values) {
+        *value = weatherNumber(columns(line, first, first + weatherFieldWidth - 1));
+        first += weatherFieldWidth;
+    }
+    return fields;
+}
+
+std::optional<double> weatherMonthValue(const std::string& line, int month)
+{
+    const std::size_t first = weatherFieldWidth * static_cast<std::size_t>(month - 1) + 1;
+    return weatherNumber(columns(line, first, first + weatherFieldWidth - 1));
+}
+
+}  // namespace haldrix

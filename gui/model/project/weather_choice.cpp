@@ -1,0 +1,179 @@
+#include "model/project/weather_choice.h"
+
+#include "model/project/project_model.h"
+#include "model/project/weather_block.h"
+#include "model/project/weather_statistics.h"
+#include "model/text/text_layer.h"
+
+namespace haldrix {
+
+namespace {
+
+constexpr const char* refusalTitle = "Weather Data";
+
+const char* const statisticNames[weatherStatisticCount] = {
+    "the mean dry bulb",      "the deviation of the mean dry bulb", "the mean maximum dry bulb",
+    "the deviation of the maximum", "the mean dew point",         "the deviation of the dew point",
+    "the solar radiation",    "the wind speed"};
+
+const char* const monthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                    "July",    "August",   "September", "October", "November", "December"};
+
+WeatherRefusal refusal(const std::string& text)
+{
+    return {text, refusalTitle};
+}
+
+std::array<std::pair<const char*, const std::string*>, 4> stationBoxes(const WeatherChoiceBoxes& boxes)
+{
+    return {{{"latitude", &boxes.latitude},
+             {"longitude", &boxes.longitude},
+             {"time zone", &boxes.timeZone},
+             {"elevation", &boxes.elevation}}};
+}
+
+const std::string& monthlyText(const WeatherChoiceBoxes& boxes, int row, int month)
+{
+    return boxes.monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month)];
+}
+
+std::string where(int row, int month)
+{
+    return std::string(statisticNames[row]) + " of " + monthNames[month];
+}
+
+std::string doesNotFit(const std::string& what, const std::string& text)
+{
+    return what + " \"" + trimmed(text) + "\" does not fit the six characters the weather summary holds for it.";
+}
+
+}  // namespace
+
+std::optional<WeatherRefusal> quoteOrCommaRefusal(const std::string& what, const std::string& text)
+{
+    if (text.find_first_of("\",") == std::string::npos)
+        return std::nullopt;
+    return refusal("The " + what + " \"" + text +
+                   "\" holds a double quote or a comma.  Neither may stand in a city, place or station text: "
+                   "they would break the city database and the project's location.  Please remove it.");
+}
+
+bool isClimateZone(const std::string& text)
+{
+    const std::string zone = trimmed(text);
+    if (zone.empty() || zone.size() > 2 || zone[0] < '0' || zone[0] > '8')
+        return false;
+    return zone.size() == 1 || zone[1] == 'A' || zone[1] == 'B' || zone[1] == 'C';
+}
+
+std::optional<WeatherRefusal> checkSiteBoxes(const WeatherChoiceBoxes& boxes)
+{
+    if (trimmed(boxes.place).empty())
+        return refusal("Please choose or enter the state, province or country of the site.");
+    if (trimmed(boxes.city).empty())
+        return refusal("Please choose or enter the name of the city.");
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"city name", &boxes.city}, {"place name", &boxes.place}, {"station number", &boxes.station}};
+    for (const auto& [what, text] : texts)
+        if (auto refused = quoteOrCommaRefusal(what, *text))
+            return refused;
+    if (boxes.station.size() > weatherStationWidth)
+        return refusal("The station number (WMO or WBAN #) \"" + boxes.station + "\" has more than " +
+                       std::to_string(weatherStationWidth) + " characters.");
+    for (const auto& [what, text] : stationBoxes(boxes))
+        if (!weatherNumber(*text))
+            return refusal("The " + std::string(what) + " \"" + *text + "\" is not a number.");
+    for (int row = 0; row < weatherStatisticCount; ++row)
+        for (int month = 0; month < 12; ++month) {
+            const std::string& text = monthlyText(boxes, row, month);
+            if (!weatherNumber(text))
+                return refusal("The value \"" + text + "\" of " + where(row, month) + " is not a number.");
+        }
+    return std::nullopt;
+}
+
+std::optional<WeatherRefusal> checkDegreeDayBoxes(const WeatherChoiceBoxes& boxes)
+{
+    if (!weatherNumber(boxes.heatingDegreeDays))
+        return refusal("The heating degree-days \"" + boxes.heatingDegreeDays + "\" are not a number.");
+    if (!weatherNumber(boxes.coolingDegreeDays))
+        return refusal("The cooling degree-days \"" + boxes.coolingDegreeDays + "\" are not a number.");
+    if (!isClimateZone(boxes.climateZone))
+        return refusal("The climate zone \"" + boxes.climateZone +
+                       "\" is not a climate zone: a number 0 to 8, with the letter A, B or C where the zone has one.");
+    return std::nullopt;
+}
+
+std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes)
+{
+    if (auto refused = checkSiteBoxes(boxes))
+        return *refused;
+    if (auto refused = checkDegreeDayBoxes(boxes))
+        return *refused;
+
+    WeatherChoice choice;
+    std::array<std::string, 4> stationFields;
+    const auto station = stationBoxes(boxes);
+    for (std::size_t i = 0; i < stationFields.size(); ++i) {
+        const std::optional<std::string> field = weatherStationField(*station[i].second);
+        if (!field)
+            return refusal(doesNotFit("The " + std::string(station[i].first), *station[i].second));
+        stationFields[i] = *field;
+    }
+    for (int row = 0; row < weatherStatisticCount; ++row) {
+        std::string line;
+        for (int month = 0; month < 12; ++month) {
+            const std::string& text = monthlyText(boxes, row, month);
+            const std::optional<std::string> field = weatherMonthField(*weatherNumber(text));
+            if (!field)
+                return refusal(doesNotFit("The value", text) + "  (" + where(row, month) + ")");
+            line += *field;
+        }
+        choice.weatherBlock[static_cast<std::size_t>(4 + row)] = line;
+    }
+
+    choice.place = boxes.place;
+    choice.city = boxes.city;
+    choice.locationText = boxes.city + ", " + boxes.place + " " + boxes.marker;
+    choice.climateZone = trimmed(boxes.climateZone);
+    choice.heatingDegreeDaysText = boxes.heatingDegreeDays;
+    choice.coolingDegreeDaysText = boxes.coolingDegreeDays;
+    choice.heatingDegreeDays = static_cast<float>(numberOf(boxes.heatingDegreeDays));
+    choice.coolingDegreeDays = static_cast<float>(numberOf(boxes.coolingDegreeDays));
+    choice.latitude = static_cast<float>(numberOf(boxes.latitude));
+    choice.weatherBlock[1] = weatherDegreeDayLine(boxes.heatingDegreeDays, boxes.coolingDegreeDays);
+    choice.weatherBlock[2] = weatherStationLine(choice.locationText, boxes.station, stationFields[0],
+                                                stationFields[1], stationFields[2], stationFields[3]);
+    choice.weatherBlock[3] = weatherMonthHeading;
+    choice.region = boxes.region;
+    return choice;
+}
+
+void commitWeatherChoice(ProjectModel& model, const WeatherChoice& choice)
+{
+    ProjectIdentity& identity = model.identity;
+    ProjectWeather& weather = model.weather;
+    SessionFlags& session = model.session;
+    session.weatherDataSet = 1;
+    identity.locationPlace = choice.place;
+    identity.locationCity = choice.city;
+    identity.projectInfo[ProjectInfoField::Location] = choice.locationText;
+    weather.climateZone = choice.climateZone;
+    weather.heatingDegreeDaysText = choice.heatingDegreeDaysText;
+    weather.heatingDegreeDays = choice.heatingDegreeDays;
+    weather.coolingDegreeDaysText = choice.coolingDegreeDaysText;
+    weather.coolingDegreeDays = choice.coolingDegreeDays;
+    weather.siteLatitude = choice.latitude;
+    weather.weatherBlock = choice.weatherBlock;
+    weather.weatherRegion = choice.region;
+    session.workflowSteps[WorkflowStep::Weather] = 1;
+    session.weatherLoaded = 1;
+    ParseWeatherBlockIP(model);
+    ComputeDesignTemperatures(model);
+    session.designTempsValid = 1;
+    identity.projectInfo[ProjectInfoField::ClimateZone] = weather.climateZone;
+    session.weatherJustChosen = 1;
+    session.weatherToProjectInfo = 0;
+}
+
+}  // namespace haldrix

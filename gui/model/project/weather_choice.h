@@ -1,0 +1,78 @@
+#pragma once
+// Committing the weather form's site into the project: every box is checked first, and only a
+// choice that passes every check changes the project, in one step (the location, the degree-days
+// and climate zone, the eleven weather summary lines, the inch-pound statistics and the design
+// temperatures). The code-default assemblies of the climate zone are loaded after it by the caller
+// (LoadCodeAssemblies), which reports its own failure.
+#include "model/project/project_codes.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace haldrix {
+
+struct ProjectModel;
+
+constexpr int weatherStatisticCount = 8;  // the rows of the monthly table
+
+// Why a typed text or a choice cannot be taken: the message and its title.
+struct WeatherRefusal {
+    std::string text;
+    std::string title;
+};
+
+// A city, place or station text holding a double quote or a comma, which would end the text early
+// in the city database and split the project's "city, place" location in the wrong place.
+// `what` names the box in the message ("city name").
+std::optional<WeatherRefusal> quoteOrCommaRefusal(const std::string& what, const std::string& text);
+
+// The climate zone texts the program knows: a zone number 0 to 8, with the moisture letter A, B
+// or C where it has one ("4A", "7"); blanks around it do not count.
+bool isClimateZone(const std::string& text);
+
+// What the weather form shows when OK is pressed, in the project's units.
+struct WeatherChoiceBoxes {
+    std::string place;             // sttext
+    std::string city;              // citytext
+    std::string marker;            // the marker of the shown city ("" when it has none)
+    std::string station;           // WMO
+    std::string latitude, longitude, timeZone, elevation;
+    std::string heatingDegreeDays, coolingDegreeDays, climateZone;  // HDDV, CDDV, CLzoneV
+    // Rows dbave, avestd, dbmax, mxstd, dpave, dpstd, solar, wind; months January to December.
+    std::array<std::array<std::string, 12>, weatherStatisticCount> monthly;
+    int region = 1;                // the weather region the place belongs to
+};
+
+// A choice that passed every check: what the commit writes.
+struct WeatherChoice {
+    std::string place;
+    std::string city;
+    std::string locationText;      // city, ", ", place, one blank, marker
+    std::string climateZone;       // without the blanks around it
+    std::string heatingDegreeDaysText, coolingDegreeDaysText;
+    float heatingDegreeDays = 0, coolingDegreeDays = 0;
+    float latitude = 0;
+    std::array<std::string, weatherBlockLines + 2> weatherBlock;  // lines 1 to 11
+    int region = 1;
+};
+
+// The checks the commit and the city database share: a place and a city, no quote or comma in
+// the city, place and station texts, a station number of at most six characters, a number in
+// each station box and in each of the 96 monthly boxes. The first fault found is the refusal.
+std::optional<WeatherRefusal> checkSiteBoxes(const WeatherChoiceBoxes& boxes);
+// Numbers in the degree-day boxes and a known climate zone.
+std::optional<WeatherRefusal> checkDegreeDayBoxes(const WeatherChoiceBoxes& boxes);
+
+// Checks every box (both checks above, then that every station and monthly value fits its field
+// of the weather summary) and builds the choice.
+std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes);
+
+// Writes a checked choice into the project: location, climate zone, degree-days, latitude,
+// weather lines, the weather and workflow flags, then the inch-pound statistics and the design
+// temperatures (ParseWeatherBlockIP, ComputeDesignTemperatures) and the climate zone of project
+// information.
+void commitWeatherChoice(ProjectModel& model, const WeatherChoice& choice);
+
+}  // namespace haldrix

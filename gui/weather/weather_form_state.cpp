@@ -1,0 +1,251 @@
+#include "weather/weather_form_state.h"
+
+#include "model/project/project_model.h"
+#include "model/project/weather_block.h"
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+#include "paths/file_path.h"
+
+#include <algorithm>
+
+namespace haldrix {
+
+namespace {
+
+const char* const regionCountWords[weatherRegionCount + 1] = {"",
+                                                              " Files: 52 States/Territories, ",
+                                                              " Files: 12 Provinces, ",
+                                                              ": 43 Countries, ",
+                                                              ": 30 Countries, ",
+                                                              ": 54 Countries, ",
+                                                              ": 32 Countries, ",
+                                                              ": ",
+                                                              ": 25 Countries, "};
+
+std::string withoutTrailingBlanks(const std::string& text)
+{
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+const WeatherRegionRecord& regionRecord(const ProjectModel& m, int region)
+{
+    return m.vocabulary.weatherRegions[static_cast<std::size_t>(region)];
+}
+
+// The place a region starts with: Alabama and Alberta, elsewhere the first map of the region.
+std::string firstPlace(const ProjectModel& m, int region)
+{
+    if (region == 1)
+        return "Alabama";
+    if (region == 2)
+        return "Alberta";
+    const WeatherRegionRecord& record = regionRecord(m, region);
+    return record.mapCount >= 1 ? record.mapStems[1] : std::string();
+}
+
+}  // namespace
+
+const char* const weatherRegionOptionCaptions[weatherRegionCount + 1] = {
+    "", "USA", "Canada", "Africa", "Asia (except Russia)", "Europe", "Central and South America", "Russia",
+    "Australia/ Antarctica/ SE Asia/ Oceania Islands"};
+
+std::string weatherRegionCaption(int region, int cityCount)
+{
+    if (region < 1 || region > weatherRegionCount)
+        return {};
+    return std::string(weatherRegionStems[region]) + regionCountWords[region] + std::to_string(cityCount) + " Cities.";
+}
+
+std::array<std::string, 11> weatherUnitCaptions(int unitSystem)
+{
+    const bool si = unitSystem == UnitSystem::SI;
+    const std::string degrees = si ? "Deg. C" : "Deg. F";
+    std::array<std::string, 11> units;
+    for (std::size_t i = 1; i <= 10; ++i)
+        units[i] = degrees;
+    units[7] = si ? "kJ/sq.m." : "Btu/sq.ft.";
+    units[8] = si ? "m/sec." : "Miles/hr.";
+    return units;
+}
+
+int regionOfPlace(const ProjectModel& m, const std::string& place, int region)
+{
+    for (int r = 3; r <= weatherRegionCount; ++r) {
+        const WeatherRegionRecord& record = regionRecord(m, r);
+        for (int j = 1; j <= record.mapCount; ++j)
+            if (record.mapStems[static_cast<std::size_t>(j)] == place)
+                region = r;
+    }
+    return region;
+}
+
+std::string regionPicturePath(int region, const std::string& place)
+{
+    if (region == 1)
+        return "\\weather\\Region1\\USA.jpg";
+    if (region == 2)
+        return "\\weather\\Region2\\Canada.jpg";
+    return "\\weather\\Region" + std::to_string(region) + "\\" + place + ".jpg";
+}
+
+void deriveDeviations(WeatherBoxes& boxes, bool meanAnnualExtreme, int month)
+{
+    const auto at = static_cast<std::size_t>(month);
+    const std::string& typed = meanAnnualExtreme ? boxes.meanAnnualExtreme[at] : boxes.extremeDryBulb[at];
+    const std::optional<double> extreme = weatherNumber(typed);
+    if (!extreme)
+        return;
+    auto& rows = boxes.site.monthly;
+    auto row = [&rows](CityStatistic s) -> std::array<std::string, 12>& { return rows[static_cast<std::size_t>(s)]; };
+    const double k = meanAnnualExtreme ? 2.11 : 3.1;
+    const double d = (*extreme - numberOf(row(CityStatistic::MaxDryBulb)[at])) / k;
+    row(CityStatistic::MaxDryBulbDeviation)[at] = decimalText(RoundTo(d, 1));
+    const double m = numberOf(row(CityStatistic::MaxDryBulbDeviation)[at]);
+    row(CityStatistic::MeanDryBulbDeviation)[at] = decimalText(RoundTo(m * 0.87, 1));
+    row(CityStatistic::MeanDewPointDeviation)[at] = row(CityStatistic::MeanDryBulbDeviation)[at];
+}
+
+WeatherKeyVerdict weatherKey(WeatherBoxKind kind, char key)
+{
+    WeatherKeyVerdict verdict;
+    if (key == '\b' || key == '\t' || key == '\r' || key == '\n')
+        return verdict;
+    switch (kind) {
+    case WeatherBoxKind::Numeric:
+        if (!(key >= '0' && key <= '9') && key != '.' && key != '-') {
+            verdict.accepted = false;
+            verdict.refusal = WeatherRefusal{"Please use numerical values.", "Error"};
+        }
+        break;
+    case WeatherBoxKind::Place:
+    case WeatherBoxKind::CityOrStation:
+        if (key == '"' || key == ',') {
+            verdict.accepted = false;
+            verdict.refusal = WeatherRefusal{"Double quotes and commas cannot be used in city, place and station "
+                                             "names: they would break the city database.",
+                                             "Error"};
+        } else if (kind == WeatherBoxKind::Place && key >= 'a' && key <= 'z') {
+            verdict.replacement = static_cast<char>(key - 32);
+        }
+        break;
+    case WeatherBoxKind::Free:
+        break;
+    }
+    return verdict;
+}
+
+void WeatherFormState::load()
+{
+    *this = WeatherFormState{};
+    loaded_ = true;
+    viewCaption_ = "Country, Province or State";
+    clearWeatherBoxes(boxes_);
+}
+
+void WeatherFormState::showProject(const ProjectModel& m)
+{
+    const std::string place = withoutTrailingBlanks(m.identity.locationPlace);
+    boxes_.site.place = place;
+    boxes_.site.city = m.identity.locationCity;
+    boxes_.site.marker.clear();
+    region_ = regionOfPlace(m, place, std::clamp(m.weather.weatherRegion, 1, weatherRegionCount));
+    readRegion_ = 0;  // the file is read afresh at every opening
+    readRegion(m);
+    listCities(place);
+    showProjectWeather(m.weather, boxes_, captions_);
+    showCity(m, boxes_.site.city);
+    edited_ = false;
+}
+
+void WeatherFormState::chooseRegion(const ProjectModel& m, int region)
+{
+    if (region < 1 || region > weatherRegionCount)
+        return;
+    region_ = region;
+    readRegion(m);
+    std::string place = firstPlace(m, region);
+    if (place.empty() && !places_.empty())
+        place = places_.front();
+    choosePlace(m, place);
+    viewCaption_ = weatherRegionCaption(region, regionRecord(m, region).cityCount);
+}
+
+void WeatherFormState::choosePlace(const ProjectModel& m, const std::string& chosen)
+{
+    const std::string place = withoutTrailingBlanks(chosen);
+    viewCaption_ = place;
+    boxes_.site.place = place;
+    region_ = regionOfPlace(m, place, region_);
+    readRegion(m);
+    listCities(place);
+    const std::string city = cities_.empty() ? std::string() : cities_.front();
+    boxes_.site.city = city;
+    showCity(m, city);
+}
+
+void WeatherFormState::chooseCity(const ProjectModel& m, const std::string& city)
+{
+    boxes_.site.city = city;
+    showCity(m, city);
+}
+
+std::variant<WeatherChoice, WeatherRefusal> WeatherFormState::choice() const
+{
+    WeatherChoiceBoxes site = boxes_.site;
+    site.region = region_;
+    return checkWeatherChoice(site);
+}
+
+std::optional<std::string> WeatherFormState::takeProblem()
+{
+    std::optional<std::string> problem = std::move(problem_);
+    problem_.reset();
+    return problem;
+}
+
+void WeatherFormState::readRegion(const ProjectModel& m)
+{
+    if (readRegion_ == region_)
+        return;
+    readRegion_ = region_;
+    const std::string path = paths::appFile(m.appPath, "\\Weather\\" + regionFileName(region_));
+    try {
+        regionCities_ = readRegionCities(path);
+    } catch (const FileError& error) {
+        regionCities_ = RegionCities{};
+        regionCities_.problem = error.what();
+    }
+    places_ = regionPlaces(regionCities_);
+    if (regionCities_.damaged() && toldRegions_.insert(region_).second)
+        problem_ = "The city file " + path + " of the region " + weatherRegionOptionCaptions[region_] +
+                   " could not be read whole: " + regionCities_.problem +
+                   ".  The cities before it can be chosen; the file cannot be changed from this form until it is "
+                   "mended.";
+}
+
+void WeatherFormState::listCities(const std::string& place)
+{
+    cities_ = placeCities(regionCities_, region_, place);
+    listedPlace_ = std::find(places_.begin(), places_.end(), place) != places_.end() ? place : std::string();
+}
+
+void WeatherFormState::showCity(const ProjectModel& m, const std::string& city)
+{
+    listedCity_ = std::find(cities_.begin(), cities_.end(), city) != cities_.end() ? city : std::string();
+    shownCity_.clear();
+    shownRecord_ = findCity(regionCities_, city);
+    if (!shownRecord_ || city.empty()) {
+        shownRecord_.reset();
+        captions_.cityNumber = "City #";
+        return;
+    }
+    const CityRecord& record = regionCities_.records[*shownRecord_];
+    boxes_.site.marker.clear();
+    showCityRecord(record, m.identity.unitSystem, boxes_, captions_);
+    shownCity_ = record.city();
+    captions_.cityNumber = "City # " + std::to_string(*shownRecord_ + 1) + " of " +
+                           std::to_string(regionRecord(m, region_).cityCount);
+}
+
+}  // namespace haldrix

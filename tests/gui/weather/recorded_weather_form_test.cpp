@@ -1,0 +1,260 @@
+// The recorded-weather dialog in the running program, opened from the run form: the repository's
+// Miami TMY2 file chosen, previewed, copied and run by the real engine; a file of the wrong layout
+// or year refused with nothing copied; the flags set only by a completed copy.
+#include "gui/support/shell_fixture.h"
+#include "model/text/text_layer.h"
+#include "platform/qt/folder_file_chooser.h"
+#include "weather/format_sample_form.h"
+#include "weather/select_weather_form.h"
+#include "weather/weather_viewer_form.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace haldrix {
+namespace {
+
+const std::string miami = std::string(REALDATA_DIR) + "/12839.tm2";
+
+// The mean over the days of a TMY2 file of (highest + lowest) / 2 of the dry bulb, in degrees F,
+// by month and for the year: what the engine's weather summary reports for a recorded year.
+struct FileMeans {
+    std::array<double, 12> month{};
+    double year = 0;
+};
+
+FileMeans dryBulbMeans(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    std::getline(in, line);  // the station header
+    FileMeans means;
+    std::array<int, 12> days{};
+    double low = 0, high = 0, sum = 0;
+    int allDays = 0;
+    while (std::getline(in, line)) {
+        const int month = std::stoi(line.substr(3, 2));
+        const int hour = std::stoi(line.substr(7, 2));
+        const double db = std::stoi(line.substr(67, 4)) * 1.8f / 10.0f + 32.0f;
+        if (hour == 1)
+            low = high = db;
+        low = std::min(low, db);
+        high = std::max(high, db);
+        if (hour == 24) {
+            means.month[static_cast<std::size_t>(month - 1)] += (low + high) / 2;
+            ++days[static_cast<std::size_t>(month - 1)];
+            sum += (low + high) / 2;
+            ++allDays;
+        }
+    }
+    for (std::size_t m = 0; m < 12; ++m)
+        means.month[m] /= days[m];
+    means.year = sum / allDays;
+    return means;
+}
+
+class RecordedWeatherForms : public test::ShellFixture {
+protected:
+    // The run form of the Office sample, its "Recorded Weather:" pressed: the dialog is open.
+    SelectWeatherForm& openDialog()
+    {
+        RunForm& run = openRunFormOnSample("Office-Miami.inp");
+        EXPECT_TRUE(run.isVisible()) << lastText();
+        control<QRadioButton>(run, "weather_1").click();
+        SelectWeatherForm& dialog = shell->forms().form<SelectWeatherForm>();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(run.isEnabled());
+        return dialog;
+    }
+    void choose(SelectWeatherForm& dialog, const std::string& path, int layout)
+    {
+        control<QLineEdit>(dialog, "Text1").setText(QString::fromStdString(path));
+        control<QRadioButton>(dialog, ("fileformat_" + std::to_string(layout - 1)).c_str()).click();
+    }
+    WeatherViewerForm& viewer() { return shell->forms().form<WeatherViewerForm>(); }
+    const ProjectModel& model() const { return document->model(); }
+    bool copied() const { return app.exists("temp/kcalc$.tmy") || app.exists("temp/Kcalc$.tmy"); }
+};
+
+TEST_F(RecordedWeatherForms, MiamisTmy2FileIsPreviewedCopiedAndRunByTheEngine)
+{
+    SelectWeatherForm& dialog = openDialog();
+    choose(dialog, miami, WeatherSource::Tmy2);
+    control<QPushButton>(dialog, "view").click();
+    ASSERT_TRUE(viewer().isVisible()) << lastText();
+    const std::string preview = viewer().text().toStdString();
+    EXPECT_NE(preview.find("THIS IS ONLY PART OF YOUR WEATHER FILE."), std::string::npos);
+    EXPECT_NE(preview.find(" 12839 MIAMI                  FL  -5 N 25 48 W  80 16     2"), std::string::npos);
+    EXPECT_EQ(viewer().windowTitle().toStdString(), "Weather Selection:...  Energy Code = " +
+                                                        model().identity.energyCodeCaption);
+    control<QPushButton>(viewer(), "OK").click();  // looked at: the next OK copies
+    EXPECT_FALSE(viewer().isVisible());
+    EXPECT_EQ(model().session.weatherYearChecked, 1);
+    EXPECT_FALSE(copied());
+    EXPECT_EQ(model().session.recordedWeatherPicked, 0);
+
+    control<QPushButton>(dialog, "OK").click();
+    EXPECT_FALSE(dialog.isVisible()) << lastText();
+    EXPECT_EQ(app.read("temp/kcalc$.tmy"), testsupport::readFile(miami));
+    EXPECT_EQ(model().session.recordedWeatherPicked, 1);
+    EXPECT_EQ(model().run.recordedWeatherFormat, WeatherSource::Tmy2);
+    RunForm& run = shell->forms().form<RunForm>();
+    EXPECT_TRUE(run.isEnabled());
+
+    QTest::mouseClick(&control<QPushButton>(run, "Command1"), Qt::LeftButton);
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    // The weather report's mean dry bulbs are those of the file, month by month and for the year.
+    const FileMeans file = dryBulbMeans(miami);
+    const std::vector<std::string> summary = splitLines(app.read("temp/Kweth$.sum"));
+    const auto row = std::find_if(summary.begin(), summary.end(),
+                                  [](const std::string& l) { return l.compare(0, 7, "DB Ave:") == 0; });
+    ASSERT_NE(row, summary.end());
+    const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    double year = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double reported = numberOf(columns(*row, 11 + 6 * m, 16 + 6 * m));
+        EXPECT_NEAR(reported, file.month[m], 0.051) << "month " << m + 1;
+        year += reported * days[m] / 365.0;
+    }
+    EXPECT_NEAR(year, file.year, 0.05);
+}
+
+TEST_F(RecordedWeatherForms, AFileOfAnotherLayoutIsRefusedAndNothingIsCopied)
+{
+    SelectWeatherForm& dialog = openDialog();
+    choose(dialog, miami, WeatherSource::Wyec2);
+    control<QPushButton>(dialog, "OK").click();
+    EXPECT_EQ(lastTitle(), "Weather File Format");
+    EXPECT_NE(lastText().find("is not a WYEC2 weather file"), std::string::npos) << lastText();
+    EXPECT_FALSE(viewer().isVisible());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(copied());
+    EXPECT_EQ(model().session.recordedWeatherPicked, 0);
+    EXPECT_EQ(model().run.recordedWeatherFormat, 0);
+
+    // No name, no layout: told, nothing else.
+    control<QLineEdit>(dialog, "Text1").clear();
+    control<QPushButton>(dialog, "OK").click();
+    EXPECT_EQ(lastTitle(), "Weather Data File");
+    control<QPushButton>(dialog, "view").click();
+    EXPECT_EQ(lastTitle(), "Weather File Name");
+    EXPECT_EQ(desktop.beeps, 1);
+}
+
+TEST_F(RecordedWeatherForms, ACustomFileOfAnotherYearIsCopiedOnlyWhenTheUserSaysSo)
+{
+    SelectWeatherForm& dialog = openDialog();
+    const std::string nextYear = std::to_string(static_cast<int>(numberOf(model().run.evaluationYear)) + 1);
+    std::string custom = "custom year\r\n";
+    for (int hour = 1; hour <= 24; ++hour)
+        custom += nextYear + " 1 1 " + std::to_string(hour) + " 40 30 0 5\r\n";
+    app.write("custom.dat", custom);
+    choose(dialog, app.file("custom.dat"), WeatherSource::Custom);
+
+    messages.answers.push_back(MessageAnswer::No);
+    control<QPushButton>(dialog, "OK").click();
+    EXPECT_EQ(lastTitle(), "Weather Year");
+    EXPECT_FALSE(viewer().isVisible());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(model().session.weatherYearChecked, 0);
+
+    // Yes: the preview; the viewer's OK asks again (line 5) and then copies.
+    messages.answers.push_back(MessageAnswer::Yes);
+    control<QPushButton>(dialog, "OK").click();
+    ASSERT_TRUE(viewer().isVisible());
+    EXPECT_EQ(model().session.recordedWeatherPicked, 0);
+    messages.shown.clear();
+    messages.answers.push_back(MessageAnswer::Yes);
+    control<QPushButton>(viewer(), "OK").click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(lastTitle(), "Weather Year");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(app.read("temp/kcalc$.tmy"), custom);
+    EXPECT_EQ(model().session.recordedWeatherPicked, 1);
+    EXPECT_EQ(model().run.recordedWeatherFormat, WeatherSource::Custom);
+}
+
+TEST_F(RecordedWeatherForms, ACustomFileOfThreeLinesIsPreviewedAndRefused)
+{
+    const std::string custom = "2025 1 1 1 40 30 0 5\r\n2025 1 1 2 40 30 0 5\r\n2025 1 1 3 40 30 0 5\r\n";
+    app.write("short.dat", custom);
+    SelectWeatherForm& dialog = openDialog();
+    choose(dialog, app.file("short.dat"), WeatherSource::Custom);
+    control<QPushButton>(dialog, "view").click();
+    ASSERT_TRUE(viewer().isVisible()) << lastText();
+    EXPECT_EQ(splitLines(viewer().text().toStdString()).size(), 8u);
+    control<QPushButton>(viewer(), "OK").click();  // its fifth line states no year: asked, answered Yes
+    EXPECT_EQ(lastTitle(), "Weather Year");
+    control<QPushButton>(dialog, "OK").click();
+    EXPECT_EQ(lastTitle(), "Weather File Format");
+    EXPECT_NE(lastText().find("fewer than the 10 lines"), std::string::npos) << lastText();
+    EXPECT_FALSE(copied());
+    EXPECT_EQ(model().session.recordedWeatherPicked, 0);
+}
+
+TEST_F(RecordedWeatherForms, OnlyACompletedCopyMarksTheWeatherAsPicked)
+{
+    SelectWeatherForm& dialog = openDialog();
+    choose(dialog, miami, WeatherSource::Tmy2);
+    control<QPushButton>(dialog, "OK").click();  // the preview
+    ASSERT_TRUE(viewer().isVisible());
+    control<QPushButton>(viewer(), "Cancel").click();
+    EXPECT_EQ(model().session.weatherYearChecked, 0);
+
+    // The engine's weather input cannot be replaced (a folder stands in its place).
+    std::filesystem::create_directories(app.file("temp/kcalc$.tmy"));
+    control<QPushButton>(dialog, "OK").click();
+    control<QPushButton>(viewer(), "OK").click();  // looked at
+    control<QPushButton>(dialog, "OK").click();    // the copy fails
+    EXPECT_NE(lastTitle().find("Haldrix Error #"), std::string::npos) << lastTitle();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(model().session.recordedWeatherPicked, 0);
+    EXPECT_EQ(model().run.recordedWeatherFormat, 0);
+
+    // A new name must be previewed again; Cancel leaves everything and gives the run form back.
+    control<QLineEdit>(dialog, "Text1").setText(QString::fromStdString(miami) + " ");
+    EXPECT_EQ(model().session.weatherYearChecked, 0);
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(shell->forms().form<RunForm>().isEnabled());
+    EXPECT_EQ(model().session.recordedWeatherPicked, 0);
+}
+
+TEST_F(RecordedWeatherForms, TheSampleMenuShowsEachLayoutsSample)
+{
+    SelectWeatherForm& dialog = openDialog();
+    FormatSampleForm& sample = shell->forms().form<FormatSampleForm>();
+    const struct {
+        const char* item;
+        const char* caption;
+        const char* file;
+    } items[] = {{"fileform_1", "Example of TMY2 format", "Helpinfo/tmy2.txt"},
+                 {"fileform_2", "Example of WYEC2 format", "Helpinfo/wyec2.txt"},
+                 {"fileform_3", "Example of IWEC format", "Helpinfo/iwec.txt"},
+                 {"fileform_4", "Example of Custom format", "Helpinfo/custom.txt"}};
+    for (const auto& i : items) {
+        dialog.findChild<QAction*>(i.item)->trigger();
+        ASSERT_TRUE(sample.isVisible()) << i.item;
+        EXPECT_EQ(sample.windowTitle().toStdString(), i.caption);
+        EXPECT_EQ(splitLines(sample.text().toStdString()), splitLines(app.read(i.file)));
+        control<QPushButton>(sample, "OK").click();
+        EXPECT_FALSE(sample.isVisible());
+    }
+    std::filesystem::remove(app.file("Helpinfo/iwec.txt"));
+    dialog.findChild<QAction*>("fileform_3")->trigger();
+    EXPECT_NE(lastTitle().find("Haldrix Error #"), std::string::npos);
+    EXPECT_FALSE(sample.isVisible());
+}
+
+}  // namespace
+}  // namespace haldrix

@@ -1,0 +1,206 @@
+// The weather form's browse state over the shipped city database (read from the built
+// application folder, never changed here).
+#include "weather/weather_form_state.h"
+
+#include "gui/support/temp_app_folder.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "shell/startup_rules.h"
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace haldrix {
+namespace {
+
+class WeatherBrowse : public ::testing::Test {
+protected:
+    WeatherBrowse()
+    {
+        model.appPath = APP_DIR;
+        StartupProblems problems;
+        CountRegionCities(model, problems);
+        ReadRegionMapLists(model, problems);
+        EXPECT_TRUE(problems.empty()) << problems.message();
+        state.load();
+    }
+    bool listed(const std::vector<std::string>& list, const std::string& item)
+    {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+
+    ProjectModel model;
+    WeatherFormState state;
+};
+
+TEST_F(WeatherBrowse, ANewProjectShowsItsPlaceAndEmptyBoxes)
+{
+    state.showProject(model);  // Alabama, Birmingham, no weather lines
+    EXPECT_EQ(state.region(), 1);
+    EXPECT_EQ(state.boxes().site.place, "Alabama");
+    EXPECT_EQ(state.boxes().site.city, "");
+    EXPECT_EQ(state.boxes().site.station, "");
+    EXPECT_EQ(state.boxes().site.monthly[0][0], "");
+    EXPECT_FALSE(state.shownRecord());
+    EXPECT_EQ(state.captions().cityNumber, "City #");
+    EXPECT_EQ(state.places().front(), "Alabama");
+    EXPECT_TRUE(listed(state.cities(), "Birmingham"));
+    EXPECT_FALSE(state.takeProblem());
+}
+
+TEST_F(WeatherBrowse, ARegionShowsItsFirstPlaceAndThatPlacesFirstCity)
+{
+    state.showProject(model);
+    state.chooseRegion(model, 3);
+    const WeatherRegionRecord& africa = model.vocabulary.weatherRegions[3];
+    EXPECT_EQ(state.region(), 3);
+    EXPECT_EQ(state.boxes().site.place, africa.mapStems[1]);
+    EXPECT_EQ(state.viewCaption(), "Africa: 43 Countries, " + std::to_string(africa.cityCount) + " Cities.");
+    ASSERT_FALSE(state.cities().empty());
+    EXPECT_EQ(state.boxes().site.city, state.cities().front());
+    EXPECT_EQ(state.listedCity(), state.cities().front());
+    ASSERT_TRUE(state.shownRecord());
+    EXPECT_EQ(*state.shownRecord(), 0u);
+    EXPECT_FALSE(state.boxes().site.station.empty());
+    EXPECT_EQ(regionPicturePath(3, state.boxes().site.place), "\\weather\\Region3\\" + africa.mapStems[1] + ".jpg");
+
+    state.chooseRegion(model, 1);
+    EXPECT_EQ(state.boxes().site.place, "Alabama");
+    EXPECT_EQ(state.viewCaption(), "USA Files: 52 States/Territories, " +
+                                       std::to_string(model.vocabulary.weatherRegions[1].cityCount) + " Cities.");
+    EXPECT_EQ(regionPicturePath(1, "Alabama"), "\\weather\\Region1\\USA.jpg");
+}
+
+TEST_F(WeatherBrowse, BrowsingShowsTheChosenRecordAndChangesNothingOfTheProject)
+{
+    const ProjectModel before = model;
+    state.showProject(model);
+    state.choosePlace(model, "Colorado   ");
+    EXPECT_EQ(state.boxes().site.place, "Colorado");
+    EXPECT_EQ(state.viewCaption(), "Colorado");
+    ASSERT_TRUE(listed(state.cities(), "Denver Intl AP"));
+    state.chooseCity(model, "Denver Intl AP");
+    const WeatherChoiceBoxes& site = state.boxes().site;
+    EXPECT_EQ(site.station, "25650");
+    EXPECT_EQ(site.latitude, " 39.8");
+    EXPECT_EQ(site.heatingDegreeDays, "5656");
+    EXPECT_EQ(site.climateZone, " 5B");
+    EXPECT_EQ(site.monthly[0][0], " 33.4");
+    EXPECT_EQ(state.captions().latitude, "N. Latitude");
+    ASSERT_TRUE(state.shownRecord());
+    EXPECT_EQ(state.captions().cityNumber, "City # " + std::to_string(*state.shownRecord() + 1) + " of " +
+                                               std::to_string(model.vocabulary.weatherRegions[1].cityCount));
+    // The project's location, zone and degree-days are those from before the browsing.
+    EXPECT_EQ(model.identity.locationPlace, before.identity.locationPlace);
+    EXPECT_EQ(model.weather.climateZone, before.weather.climateZone);
+    EXPECT_EQ(model.weather.heatingDegreeDays, before.weather.heatingDegreeDays);
+    EXPECT_FALSE(state.edited());
+    EXPECT_TRUE(std::holds_alternative<WeatherChoice>(state.choice()));
+}
+
+TEST_F(WeatherBrowse, AProjectFromAFileShowsItsOwnLinesWhenTheCityIsNotInTheDatabase)
+{
+    model.identity.locationPlace = "Florida";
+    model.identity.locationCity = "Miami";
+    model.weather.weatherBlock[2] = padRight("Miami, Florida", 50) + "722020  25.8 80.27    75     7";
+    model.weather.weatherBlock[4] = "    68  69.4";
+    state.showProject(model);
+    EXPECT_EQ(state.boxes().site.city, "Miami");
+    EXPECT_EQ(state.boxes().site.station, "722020");
+    EXPECT_EQ(state.boxes().site.monthly[0][1], "  69.4");
+    EXPECT_FALSE(state.shownRecord());
+    EXPECT_TRUE(listed(state.cities(), "Miami Intl AP"));
+    EXPECT_EQ(state.listedCity(), "");
+}
+
+TEST_F(WeatherBrowse, APlaceBelongsToTheLastRegionWhoseMapListNamesIt)
+{
+    model.vocabulary.weatherRegions[4].mapStems[1] = "Twice";
+    model.vocabulary.weatherRegions[4].mapCount = std::max(model.vocabulary.weatherRegions[4].mapCount, 1);
+    model.vocabulary.weatherRegions[7].mapStems[1] = "Twice";
+    EXPECT_EQ(regionOfPlace(model, "Twice", 1), 7);
+    EXPECT_EQ(regionOfPlace(model, "Nowhere", 2), 2);
+    EXPECT_EQ(regionOfPlace(model, "Alberta", 1), 1);  // regions 1 and 2 are never searched
+}
+
+TEST_F(WeatherBrowse, ADamagedRegionFileIsToldOnceAndItsCitiesBeforeTheDamageStay)
+{
+    test::TempAppFolder app;
+    std::filesystem::create_directories(app.file("Weather"));
+    std::string bytes = testsupport::readFile(std::filesystem::path(APP_DIR) / "Weather" / "Weth1-USA.asc");
+    const std::vector<std::string> lines = splitLines(bytes);
+    std::vector<std::string> damaged(lines.begin(), lines.begin() + 25);  // two cities and half a third
+    damaged[22] = "not a number at all";
+    app.write("Weather/Weth1-USA.asc", crLfJoined(damaged));
+    model.appPath = app.path();
+    state.showProject(model);
+    const auto problem = state.takeProblem();
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("cannot be changed from this form"), std::string::npos) << *problem;
+    EXPECT_EQ(state.places().size(), 1u);
+    state.chooseRegion(model, 1);
+    EXPECT_FALSE(state.takeProblem());
+}
+
+TEST(WeatherKeys, NumericBoxesTakeDigitsPointAndMinusAndThePlaceBoxCapitals)
+{
+    for (char key : {'0', '9', '.', '-', '\b', '\t', '\r'})
+        EXPECT_TRUE(weatherKey(WeatherBoxKind::Numeric, key).accepted) << key;
+    for (char key : {'a', ' ', '+', ',', 'e'}) {
+        const WeatherKeyVerdict verdict = weatherKey(WeatherBoxKind::Numeric, key);
+        EXPECT_FALSE(verdict.accepted) << key;
+        ASSERT_TRUE(verdict.refusal);
+        EXPECT_EQ(verdict.refusal->text, "Please use numerical values.");
+        EXPECT_EQ(verdict.refusal->title, "Error");
+    }
+    EXPECT_EQ(weatherKey(WeatherBoxKind::Place, 'q').replacement, 'Q');
+    EXPECT_EQ(weatherKey(WeatherBoxKind::Place, 'Q').replacement, 0);
+    EXPECT_EQ(weatherKey(WeatherBoxKind::Place, '7').replacement, 0);
+    EXPECT_EQ(weatherKey(WeatherBoxKind::CityOrStation, 'q').replacement, 0);
+    for (WeatherBoxKind kind : {WeatherBoxKind::Place, WeatherBoxKind::CityOrStation}) {
+        EXPECT_FALSE(weatherKey(kind, '"').accepted);
+        EXPECT_FALSE(weatherKey(kind, ',').accepted);
+    }
+    EXPECT_TRUE(weatherKey(WeatherBoxKind::Free, ',').accepted);
+}
+
+TEST(WeatherExtremes, AnExtremeDerivesTheMonthsDeviations)
+{
+    WeatherBoxes boxes;
+    boxes.site.monthly[static_cast<std::size_t>(CityStatistic::MaxDryBulb)][6] = " 88.5";
+    boxes.meanAnnualExtreme[6] = "95.0";
+    deriveDeviations(boxes, true, 6);
+    auto row = [&](CityStatistic s) { return boxes.site.monthly[static_cast<std::size_t>(s)][6]; };
+    EXPECT_EQ(row(CityStatistic::MaxDryBulbDeviation), "3.1");
+    EXPECT_EQ(row(CityStatistic::MeanDryBulbDeviation), "2.7");
+    EXPECT_EQ(row(CityStatistic::MeanDewPointDeviation), "2.7");
+    boxes.extremeDryBulb[6] = "95.0";
+    deriveDeviations(boxes, false, 6);
+    EXPECT_EQ(row(CityStatistic::MaxDryBulbDeviation), "2.1");
+    EXPECT_EQ(row(CityStatistic::MeanDryBulbDeviation), "1.8");
+    EXPECT_EQ(row(CityStatistic::MeanDewPointDeviation), "1.8");
+    boxes.extremeDryBulb[6] = "-";  // not yet a number: nothing derived
+    deriveDeviations(boxes, false, 6);
+    EXPECT_EQ(row(CityStatistic::MaxDryBulbDeviation), "2.1");
+}
+
+TEST(WeatherCaptions, UnitsFollowTheProjectsUnits)
+{
+    const auto ipUnits = weatherUnitCaptions(UnitSystem::IP);
+    const auto siUnits = weatherUnitCaptions(UnitSystem::SI);
+    EXPECT_EQ(ipUnits[1], "Deg. F");
+    EXPECT_EQ(ipUnits[7], "Btu/sq.ft.");
+    EXPECT_EQ(ipUnits[8], "Miles/hr.");
+    EXPECT_EQ(siUnits[6], "Deg. C");
+    EXPECT_EQ(siUnits[7], "kJ/sq.m.");
+    EXPECT_EQ(siUnits[8], "m/sec.");
+    EXPECT_EQ(siUnits[10], "Deg. C");
+    EXPECT_EQ(weatherRegionCaption(7, 6), "Russia: 6 Cities.");
+    EXPECT_EQ(weatherRegionCaption(2, 79), "Canada Files: 12 Provinces, 79 Cities.");
+}
+
+}  // namespace
+}  // namespace haldrix
