@@ -76,7 +76,7 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
     resize(560, 460);
 
     connect(browser_, &FolderFileChooser::folderChanged, this, [this] { name_->clear(); });
-    connect(browser_, &FolderFileChooser::fileClicked, this, [this](const QString& file) { name_->setText(file); });
+    connect(browser_, &FolderFileChooser::filePicked, this, [this](const QString& file) { name_->setText(file); });
     connect(name_, &QLineEdit::returnPressed, this, [this] { save(); });
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     connect(runAnyway_, &QPushButton::clicked, this, [this] { runAnyway(); });
@@ -206,7 +206,7 @@ SelectViewForm::SelectViewForm(AppContext& context) : context_(context), area_(R
     layout->addLayout(buttons);
     resize(560, 420);
 
-    connect(browser_, &FolderFileChooser::fileClicked, this, [this](const QString& file) { name_->setText(file); });
+    connect(browser_, &FolderFileChooser::filePicked, this, [this](const QString& file) { name_->setText(file); });
     connect(browser_, &FolderFileChooser::fileActivated, this, [this](const QString& file) {
         name_->setText(file);
         retrieve();

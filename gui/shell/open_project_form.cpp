@@ -20,7 +20,7 @@ OpenProjectForm::OpenProjectForm(AppContext& context)
 {
     chooser_ = findChild<FolderFileChooser*>();
     chooser_->setPattern("*.inp");
-    connect(chooser_, &FolderFileChooser::fileClicked, this, &OpenProjectForm::pick);
+    connect(chooser_, &FolderFileChooser::filePicked, this, &OpenProjectForm::pick);
     connect(chooser_, &FolderFileChooser::fileActivated, this, &OpenProjectForm::pickAndAccept);
     resize(560, 420);
     // The folder the project was last saved in, when it was.

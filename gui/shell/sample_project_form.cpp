@@ -26,6 +26,12 @@ SampleProjectForm::SampleProjectForm(AppContext& context)
         for (const std::string& name : listing->files)
             list_->addItem(QString::fromStdString(name));
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pick(item->text()); });
+    // The arrow keys and an assistive tool choose by selecting, without a click.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = list_->selectedItems();
+        if (selected.size() == 1)
+            pick(selected.front()->text());
+    });
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { pickAndAccept(item->text()); });
     resize(420, 320);
 }

@@ -50,7 +50,7 @@ SaveProjectForm::SaveProjectForm(AppContext& context) : shell_(Shell::of(context
     connect(ok, &QPushButton::clicked, this, &SaveProjectForm::save);
     connect(cancel, &QPushButton::clicked, this, &SaveProjectForm::cancel);
     connect(name_, &QLineEdit::returnPressed, this, &SaveProjectForm::save);
-    connect(chooser_, &FolderFileChooser::fileClicked, this, [this](const QString& name) { name_->setText(name); });
+    connect(chooser_, &FolderFileChooser::filePicked, this, [this](const QString& name) { name_->setText(name); });
     connect(chooser_, &FolderFileChooser::folderChanged, this, [this] { name_->clear(); });
 
     auto* layout = new QGridLayout(this);

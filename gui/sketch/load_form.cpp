@@ -33,7 +33,7 @@ LoadForm::LoadForm(AppContext& context) : context_(context)
     layout->addLayout(row);
     resize(520, 400);
 
-    connect(chooser_, &FolderFileChooser::fileClicked, this, [this](const QString& file) { chosen_ = file; });
+    connect(chooser_, &FolderFileChooser::filePicked, this, [this](const QString& file) { chosen_ = file; });
     connect(chooser_, &FolderFileChooser::folderChanged, this, [this] { chosen_.clear(); });
     connect(chooser_, &FolderFileChooser::fileActivated, this, [this](const QString& file) {
         chosen_ = file;

@@ -56,7 +56,7 @@ SaveForm::SaveForm(AppContext& context) : context_(context)
             if (on)
                 chooseKind();
         });
-    connect(chooser_, &FolderFileChooser::fileClicked, name_, &QLineEdit::setText);
+    connect(chooser_, &FolderFileChooser::filePicked, name_, &QLineEdit::setText);
     connect(chooser_, &FolderFileChooser::fileActivated, this, [this](const QString& file) {
         name_->setText(file);
         save();

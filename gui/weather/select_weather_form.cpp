@@ -104,7 +104,7 @@ SelectWeatherForm::SelectWeatherForm(AppContext& context) : context_(context)
     layout->addLayout(buttons);
     resize(600, 440);
 
-    connect(chooser_, &FolderFileChooser::fileClicked, this, [this](const QString& file) { name_->setText(file); });
+    connect(chooser_, &FolderFileChooser::filePicked, this, [this](const QString& file) { name_->setText(file); });
     connect(chooser_, &FolderFileChooser::fileActivated, this, [this](const QString& file) {
         name_->setText(file);
         ok();

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -41,6 +42,15 @@ ZoneListForm::ZoneListForm(AppContext& context) : context_(context)
     grid_->setMinimumWidth(grid_->columnWidth(0) + grid_->columnWidth(1) + grid_->columnWidth(2) + 40);
     grid_->setMinimumHeight(grid_->verticalHeader()->defaultSectionSize() * 14);
     connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) { selectZone(index.row() + 1); });
+    // An assistive tool selects a row without moving the current cell: the selected row becomes
+    // the current one, so that OK opens the zone the user chose.
+    connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList selected = grid_->selectionModel()->selectedRows();
+        if (selected.size() != 1 || selected.front().row() == grid_->currentIndex().row())
+            return;
+        grid_->selectionModel()->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);
+        selectZone(selected.front().row() + 1);
+    });
     connect(grid_, &QTableView::activated, this, [this](const QModelIndex& index) { selectZone(index.row() + 1); });
     connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         selectZone(index.row() + 1);

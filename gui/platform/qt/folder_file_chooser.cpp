@@ -50,7 +50,12 @@ FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
     connect(folders_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         setFolder(QDir(folder_).filePath(item->text()));
     });
-    connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
+    connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit filePicked(item->text()); });
+    connect(files_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = files_->selectedItems();
+        if (selected.size() == 1)
+            emit filePicked(selected.front()->text());
+    });
     connect(files_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit fileActivated(item->text()); });
     setFolder(QDir::homePath());

@@ -27,7 +27,8 @@ public:
 
 signals:
     void folderChanged(const QString& folder);
-    void fileClicked(const QString& name);
+    // A file chosen in the list by a click, the arrow keys or an assistive tool's selection.
+    void filePicked(const QString& name);
     void fileActivated(const QString& name);
 
 private:

@@ -59,7 +59,7 @@ std::optional<std::string> QtFileChooser::chooseFile(const FileRequest& request)
         path = candidate;
         dialog.accept();
     };
-    QObject::connect(lists, &FolderFileChooser::fileClicked, name, &QLineEdit::setText);
+    QObject::connect(lists, &FolderFileChooser::filePicked, name, &QLineEdit::setText);
     QObject::connect(lists, &FolderFileChooser::fileActivated, &dialog, [&](const QString& file) {
         name->setText(file);
         tryAccept();

@@ -2,6 +2,7 @@
 // dialogs, the output commands, the help and the run dialog's own handling.
 #include "shell/shell.h"
 
+#include "gui/support/accessibility_check.h"
 #include "gui/support/shell_fixture.h"
 #include "gui/support/stand_in_engine.h"
 #include "model/files/project_file_reader.h"
@@ -25,6 +26,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -250,6 +252,20 @@ TEST_F(ShellForms, SampleNamesOutsideTheSampleFolderAreRefused)
     EXPECT_NE(messages.shown.back().title.find("Haldrix Error"), std::string::npos);
     EXPECT_EQ(session().projectFromFile, 0);
     EXPECT_TRUE(samples.isVisible());
+}
+
+TEST_F(ShellForms, ASampleChosenByKeyOrAssistiveToolFillsTheNameBox)
+{
+    shell->sampleProject();
+    SampleProjectForm& samples = shell->forms().form<SampleProjectForm>();
+    QListWidget& list = control<QListWidget>(samples, "File1");
+    ASSERT_GE(list.count(), 2);
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(samples.nameBox().text(), list.currentItem()->text());
+    const QString other = list.item(list.currentRow() == 0 ? 1 : 0)->text();
+    ASSERT_TRUE(test::actOnListItemThroughAccessibility(list, other));
+    EXPECT_EQ(samples.nameBox().text(), other);
 }
 
 TEST_F(ShellForms, OutputCommands)

@@ -87,4 +87,20 @@ inline void pressThroughAccessibility(QWidget& control)
         iface->actionInterface()->doAction(iface->actionInterface()->actionNames().front());
 }
 
+// Does the first action an assistive tool offers on the list's item named `name`; false when the
+// list has no such item or the item offers no action.
+inline bool actOnListItemThroughAccessibility(QAbstractItemView& list, const QString& name)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&list);
+    for (int i = 0; iface && i < iface->childCount(); ++i) {
+        QAccessibleInterface* item = iface->child(i);
+        if (item && item->text(QAccessible::Name) == name && item->actionInterface() &&
+            !item->actionInterface()->actionNames().isEmpty()) {
+            item->actionInterface()->doAction(item->actionInterface()->actionNames().front());
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace haldrix::test

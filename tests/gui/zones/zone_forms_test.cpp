@@ -1,6 +1,7 @@
 // The zone step through the program's own windows on a copy of the application folder: the main
 // menu's zone step, the zone list, the zone editor typed into key by key, OK, Cancel and the title
 // bar's close, the project saved and read back, and the real engine run on what was saved.
+#include "gui/support/accessibility_check.h"
 #include "gui/zones/zone_form_fixture.h"
 #include "model/text/text_layer.h"
 #include "shell/help_viewer_form.h"
@@ -228,6 +229,15 @@ TEST_F(ZoneForms, TheZoneListShowsTheProjectsZonesAndRefusesAnEmptyRow)
     EXPECT_EQ(rows.index(9, 2).data().toString().toStdString(), " 10");
     EXPECT_EQ(rows.index(10, 0).data().toString().toStdString(), "");
     EXPECT_NE(zoneList().windowTitle().toStdString().find("ZONE NAMES:... "), std::string::npos);
+
+    // A zone chosen by an assistive tool is the one OK opens.
+    grid.setCurrentIndex(rows.index(0, 0));
+    ASSERT_TRUE(test::actOnListItemThroughAccessibility(grid, "Core 2"));
+    control<QPushButton>(zoneList(), "OK").click();
+    ASSERT_TRUE(editor().isVisible()) << lastText();
+    EXPECT_EQ(editor().state().zone(), 10);
+    control<QPushButton>(editor(), "Cancel").click();
+    ASSERT_TRUE(zoneList().isVisible()) << lastText();
 
     grid.setCurrentIndex(rows.index(20, 0));
     control<QPushButton>(zoneList(), "OK").click();

@@ -1,0 +1,65 @@
+// The file list of the program's file dialogs: a file is picked the same way by the mouse, the
+// keyboard and an assistive tool.
+#include "platform/qt/folder_file_chooser.h"
+
+#include "gui/support/accessibility_check.h"
+#include "gui/support/qt_application.h"
+#include "support/scratch_folder.h"
+
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace haldrix {
+namespace {
+
+class FolderFileChooserPicking : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.write("a.inp", "x\n");
+        folder.write("b.inp", "x\n");
+        chooser.setPattern("*.inp");
+        ASSERT_TRUE(chooser.setFolder(QString::fromStdString(folder.path().string())));
+        files = chooser.findChild<QListWidget*>("File1");
+        ASSERT_NE(files, nullptr);
+        ASSERT_EQ(files->count(), 2);
+        chooser.show();
+    }
+
+    QApplication& application = test::qtApplication();
+    testsupport::ScratchFolder folder{"file chooser"};
+    FolderFileChooser chooser;
+    QListWidget* files = nullptr;
+};
+
+TEST_F(FolderFileChooserPicking, AClickAKeyAndAnAssistiveToolEachPickAFile)
+{
+    QSignalSpy picked(&chooser, &FolderFileChooser::filePicked);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(1)).center());
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(picked.takeLast().at(0).toString(), "b.inp");
+
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Up);
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(picked.takeLast().at(0).toString(), "a.inp");
+
+    ASSERT_TRUE(test::actOnListItemThroughAccessibility(*files, "b.inp"));
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(picked.takeLast().at(0).toString(), "b.inp");
+}
+
+TEST_F(FolderFileChooserPicking, ListingAFolderAgainPicksNothing)
+{
+    QSignalSpy picked(&chooser, &FolderFileChooser::filePicked);
+    files->setCurrentRow(0);
+    picked.clear();
+    chooser.refresh();
+    EXPECT_TRUE(picked.isEmpty());
+}
+
+}  // namespace
+}  // namespace haldrix
