@@ -2,7 +2,6 @@
 
 #include "model/data/building_type_defaults.h"
 #include "model/data/code_assemblies.h"
-#include "model/data/hvac_table.h"
 #include "model/files/project_file_writer.h"
 #include "model/text/rounding.h"
 #include "paths/file_path.h"
@@ -107,22 +106,7 @@ std::optional<float> typeAreaPerPerson(double density, int unitSystem)
     return area;
 }
 
-HvacSystemDefaults readHvacSystem(const std::string& path, int system)
-{
-    const HvacTable table = readHvacTable(path);
-    const HvacSystemRecord* record = table.system(system);
-    if (!record)
-        throw FileError(error_number::subscriptOutOfRange, path + ": there is no HVAC system " + std::to_string(system));
-    HvacSystemDefaults hvac;
-    hvac.staticPressure = record->number(HvacValue::StaticPressureIn);
-    hvac.seer = record->number(HvacValue::Seer);
-    hvac.firstCost = record->number(HvacValue::FirstCost);
-    hvac.maintenanceCost = record->number(HvacValue::MaintenanceCost);
-    hvac.heatingCop = record->number(HvacValue::HeatingCop);
-    return hvac;
-}
-
-ZoneFieldTexts typeZoneFields(const std::array<float, typeDefaultCount + 2>& d, const HvacSystemDefaults& hvac,
+ZoneFieldTexts typeZoneFields(const std::array<float, typeDefaultCount + 2>& d, const HvacSystemRecord& hvac,
                               int energyCode, int unitSystem, const ZoneFieldTexts& previous)
 {
     ZoneFieldTexts f;
@@ -148,11 +132,11 @@ ZoneFieldTexts typeZoneFields(const std::array<float, typeDefaultCount + 2>& d, 
     f[ZoneField::Infiltration] = "0.5";
     f[ZoneField::DaylitDepth] = "12";
     f[ZoneField::TargetIlluminance] = plain(d[18]);
-    f[ZoneField::StaticPressure] = plain(hvac.staticPressure);
-    f[ZoneField::CoolingEfficiency] = plain(hvac.seer);
-    f[ZoneField::HeatingEfficiency] = plain(hvac.heatingCop);
-    f[ZoneField::FirstCost] = plain(hvac.firstCost);
-    f[ZoneField::MaintenanceCost] = plain(hvac.maintenanceCost);
+    f[ZoneField::StaticPressure] = plain(hvac.number(HvacValue::StaticPressureIn));
+    f[ZoneField::CoolingEfficiency] = plain(hvac.number(HvacValue::Seer));
+    f[ZoneField::HeatingEfficiency] = plain(hvac.number(HvacValue::HeatingCop));
+    f[ZoneField::FirstCost] = plain(hvac.number(HvacValue::FirstCost));
+    f[ZoneField::MaintenanceCost] = plain(hvac.number(HvacValue::MaintenanceCost));
     if (unitSystem == UnitSystem::SI)
         convertZoneFieldsToSi(f);
     return f;

@@ -1,8 +1,9 @@
 #pragma once
 // Choosing a building type: the shipped defaults of the type become project data in one pass.
-// The three shipped files the choice needs (the building-type defaults, the HVAC efficiency
-// table of the energy code and the economics defaults) are all read before anything changes, so
-// a missing or damaged file changes nothing.
+// The three files the choice needs (the building-type defaults, the HVAC efficiency table of the
+// energy code, which is the edited one in temp when there is one, and the economics defaults) are
+// all read before anything changes, so a missing or damaged file changes nothing.
+#include "model/data/hvac_table.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
@@ -29,25 +30,13 @@ float typeOutdoorAirRate(double density, double perArea, double perPerson);
 // becomes 10 (SI 0.929). No value for a density that is not above 0.
 std::optional<float> typeAreaPerPerson(double density, int unitSystem);
 
-// What the building type's zones take from the HVAC efficiency table: values 5, 7, 11, 12 and 15
-// of the system's record, in inch-pound units.
-struct HvacSystemDefaults {
-    double staticPressure = 0;   // in. w.g.
-    double seer = 0;
-    double firstCost = 0;        // $ per ton
-    double maintenanceCost = 0;  // $ per ton and year
-    double heatingCop = 0;
-};
-// Reads system `system` of an HVAC table (hvac_table.h; the project's is hvacTablePath). Throws
-// FileError naming the file when it cannot be read or has no such system.
-HvacSystemDefaults readHvacSystem(const std::string& path, int system);
-
 // The zone texts a type gives every zone, by ZoneField 4 to 30 (5, the people, and 10, the spare,
-// stay empty): from the type's nineteen values (`values`[1..19], inch-pound), its HVAC system and
-// the energy code, converted when the project is SI. The lighting power (13) is the code's; with
+// stay empty): from the type's nineteen values (`values`[1..19], inch-pound), its HVAC system's
+// record (its inch-pound static pressure, SEER, costs and heating COP) and the energy code,
+// converted when the project is SI. The lighting power (13) is the code's; with
 // no energy code it keeps `previous`[13].
 using ZoneFieldTexts = std::array<std::string, zoneFieldCount + 1>;
-ZoneFieldTexts typeZoneFields(const std::array<float, typeDefaultCount + 2>& values, const HvacSystemDefaults& hvac,
+ZoneFieldTexts typeZoneFields(const std::array<float, typeDefaultCount + 2>& values, const HvacSystemRecord& hvac,
                               int energyCode, int unitSystem, const ZoneFieldTexts& previous);
 
 // The economics defaults file below the application folder.
@@ -73,7 +62,7 @@ WindowDefaults typeWindowDefaults(float maxWindowWallPercent, int energyCode);
 struct BuildingTypeChoice {
     int type = 0;
     BuildingTypeCatalog catalog;  // the catalog with the records up to `type` read
-    HvacSystemDefaults hvac;
+    HvacSystemRecord hvac;        // the type's system in the project's HVAC table (hvacTablePath)
     EconomicsTexts economics;
     float areaPerPerson = 0;
 };

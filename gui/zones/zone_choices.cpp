@@ -1,7 +1,8 @@
 #include "zones/zone_choices.h"
 
 #include "model/data/building_type_defaults.h"
-#include "model/data/hvac_choice_tables.h"
+#include "model/data/heating_fuel_table.h"
+#include "model/data/hvac_table.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
@@ -34,20 +35,22 @@ void refuse(const std::string& title, const std::string& what, const std::string
     messages().box(what + why, title, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
-// The costs of a system's table line for a heating type, under the one surcharge rule.
-Boxes tableCosts(const HvacSystemLine& line, int system, int heatingType)
+// The costs of a system's table record for a heating type, under the one surcharge rule.
+Boxes tableCosts(const HvacSystemRecord& record, int system, int heatingType)
 {
+    const double tableFirst = record.number(HvacValue::FirstCost);
     if (!paysGasSurcharge(system, heatingType))
-        return {{ZoneField::FirstCost, signedText(line.firstCost)},
-                {ZoneField::MaintenanceCost, signedText(line.maintenanceCost)}};
-    const double first = line.firstCost + gasHeatSurcharge;
+        return {{ZoneField::FirstCost, signedText(tableFirst)},
+                {ZoneField::MaintenanceCost, signedText(record.number(HvacValue::MaintenanceCost))}};
+    const double first = tableFirst + gasHeatSurcharge;
     return {{ZoneField::FirstCost, signedText(first)}, {ZoneField::MaintenanceCost, maintenanceCostText(first, system)}};
 }
 
-std::optional<HvacSystemLine> systemLine(const ProjectModel& model, int system, const char* title, const char* what)
+// The system's record of the project's HVAC table: the edited one in temp when there is one.
+std::optional<HvacSystemRecord> systemRecord(const ProjectModel& model, int system, const char* title, const char* what)
 {
     try {
-        return readHvacSystemLine(hvacChoiceTablePath(model), system);
+        return readHvacSystem(hvacTablePath(model), system);
     } catch (const FileError& e) {
         refuse(title, what, e.what());
         return std::nullopt;
@@ -64,7 +67,7 @@ double maintenanceFactor(int system)
 bool paysGasSurcharge(int system, int heatingType)
 {
     const bool heatsItself = system == 8 || system == 9 || system == 14 || system == 15;
-    return heatingType == gasHeat && system >= 1 && system <= hvacChoiceSystems && !heatsItself;
+    return heatingType == gasHeat && system >= 1 && system <= hvacMenuSystems && !heatsItself;
 }
 
 std::string maintenanceCostText(double firstCost, int system)
@@ -79,18 +82,20 @@ std::string lampMenuCaption(int n, const LampTypeRecord& lamp)
 
 bool chooseHvacSystem(ZoneEditorState& editor, const ProjectModel& model, int system)
 {
-    if (system < 1 || system > hvacChoiceSystems)
+    if (system < 1 || system > hvacMenuSystems)
         return false;
     if (!editor.waterCooledNoticeShown() && (system < 3 || system == 5 || system == 7))
         editor.showWaterCooledNotice();
-    const auto line = systemLine(model, system, "HVAC System", "The HVAC system was not chosen: ");
-    if (!line)
+    const auto record = systemRecord(model, system, "HVAC System", "The HVAC system was not chosen: ");
+    if (!record)
         return false;
     const bool si = editor.unitSystem() == UnitSystem::SI;
-    Boxes boxes = {{ZoneField::StaticPressure, signedText(si ? line->staticPressurePa : line->staticPressureIn)},
-                   {ZoneField::CoolingEfficiency, signedText(si ? line->cop : line->seer)},
-                   {ZoneField::HeatingEfficiency, signedText(line->heatingCop)}};
-    for (auto& cost : tableCosts(*line, system, wholeBox(editor, ZoneField::HeatingType)))
+    Boxes boxes = {
+        {ZoneField::StaticPressure,
+         signedText(record->number(si ? HvacValue::StaticPressurePa : HvacValue::StaticPressureIn))},
+        {ZoneField::CoolingEfficiency, signedText(record->number(si ? HvacValue::Cop : HvacValue::Seer))},
+        {ZoneField::HeatingEfficiency, signedText(record->number(HvacValue::HeatingCop))}};
+    for (auto& cost : tableCosts(*record, system, wholeBox(editor, ZoneField::HeatingType)))
         boxes.push_back(std::move(cost));
     boxes.emplace_back(ZoneField::HvacType, signedText(system));
     editor.applyChoice(ZoneField::HvacType, boxes);
@@ -113,10 +118,10 @@ bool chooseHeatingType(ZoneEditorState& editor, const ProjectModel& model, int h
     const int system = wholeBox(editor, ZoneField::HvacType);
     const int before = wholeBox(editor, ZoneField::HeatingType);
     if (paysGasSurcharge(system, before) != paysGasSurcharge(system, heatingType)) {
-        const auto line = systemLine(model, system, "Heating Type", what);
-        if (!line)
+        const auto record = systemRecord(model, system, "Heating Type", what);
+        if (!record)
             return false;
-        for (auto& cost : tableCosts(*line, system, heatingType))
+        for (auto& cost : tableCosts(*record, system, heatingType))
             boxes.push_back(std::move(cost));
     }
     boxes.emplace_back(ZoneField::HeatingType, signedText(heatingType));

@@ -1,9 +1,10 @@
 #pragma once
 // The zone editor's HVAC, heating and lighting menus: each choice fills its box and the boxes that
-// follow from it out of the shipped tables, as one change that Undo gives up whole.
+// follow from it out of the program's tables, as one change that Undo gives up whole.
 //
 // The HVAC system fills the fan static pressure, the cooling and heating efficiencies and the
-// first and maintenance costs from its line of the HVAC efficiency table; the heating type fills
+// first and maintenance costs from its record of the project's HVAC efficiency table
+// (hvac_table.h: the table edited in the HVAC catalog when there is one); the heating type fills
 // the heating efficiency from the heating fuel table; the lamp type scales the building type's
 // code lighting power by the efficacy of the type's default lamp over that of the chosen lamp.
 //
@@ -11,13 +12,13 @@
 // unless its system heats by itself or needs no gas heater (the packaged heat pumps 8 and 9, the
 // window unit 14 and the evaporative cooler 15); a surcharged first cost brings a maintenance
 // cost of the first cost times the system's maintenance factor. The costs are those of the
-// system's table line under that rule, whatever order the system and the heating type were
+// system's table record under that rule, whatever order the system and the heating type were
 // chosen in: the HVAC choice takes them from the table for the zone's heating type, and the
 // heating choice takes them from the table again when it puts the surcharge on or off (a heating
 // choice that leaves the surcharge as it was leaves the costs, typed ones included, as they are).
 //
-// A table that is missing or short, or a lamp whose efficacy is 0, refuses the choice with a
-// message naming the file; nothing changes then.
+// A table that is missing, short or damaged, or a lamp whose efficacy is 0, refuses the choice
+// with a message naming the file (and the line of a damaged table); nothing changes then.
 #include "zones/zone_editor_state.h"
 
 #include <string>

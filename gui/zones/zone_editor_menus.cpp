@@ -3,7 +3,7 @@
 #include "common/app_context.h"
 #include "common/latin1.h"
 #include "common/project_document.h"
-#include "model/data/hvac_choice_tables.h"
+#include "model/data/hvac_table.h"
 #include "platform/messages.h"
 #include "zones/profile_editor_state.h"
 #include "zones/zone_choices.h"
@@ -53,7 +53,7 @@ void ZoneEditorForm::buildMenus()
                              "13. Residential unitary heat pump, CV (DX split)",
                              "14. Window unit, CV (DX residential)",
                              "15. Evaporative cooler, CV (fan-only)"};
-    for (int n = 1; n <= hvacChoiceSystems; ++n) {
+    for (int n = 1; n <= hvacMenuSystems; ++n) {
         QAction* item = acTypes->addAction(systems[n - 1]);
         item->setObjectName(QString("ac_%1").arg(n));
         connect(item, &QAction::triggered, this, [this, n] {

@@ -191,6 +191,15 @@ HvacTable readHvacTable(const std::string& path)
     return parseHvacTable(readTextLines(path), path);
 }
 
+HvacSystemRecord readHvacSystem(const std::string& path, int system)
+{
+    const HvacTable table = readHvacTable(path);
+    const HvacSystemRecord* record = table.system(system);
+    if (!record)
+        throw FileError(error_number::subscriptOutOfRange, path + ": there is no HVAC system " + std::to_string(system));
+    return *record;
+}
+
 std::string hvacValueFault(HvacValue value, const std::string& text, int heatingType)
 {
     if (isHvacText(value))

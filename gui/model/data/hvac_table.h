@@ -68,6 +68,9 @@ bool hvacTableIsEdited(const ProjectModel& model);
 // lines after the last record are ignored.
 HvacTable readHvacTable(const std::string& path);
 HvacTable parseHvacTable(const std::vector<std::string>& lines, const std::string& name);
+// System `system` (1-based) of the table at `path`, which is read and checked whole as above.
+// Throws FileError naming the file when the table cannot be read or has no such system.
+HvacSystemRecord readHvacSystem(const std::string& path, int system);
 
 // Why a value's text cannot go into a table the engine runs on (empty when it can): numbers must be
 // plain decimal numbers; efficiencies above 0; static pressures and costs not negative; the supply

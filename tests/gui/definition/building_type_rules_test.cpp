@@ -19,10 +19,10 @@ std::array<float, typeDefaultCount + 2> officeValues()
     return {0, 0, 1, 5, 10, 12, 5, 0, 0, 1, 0.06f, 5, 5, 0.9f, 0.79f, 0.64f, 2.5f, 0.75f, 40, 4, 0};
 }
 
-// System 4 of the shipped 90.1 table.
-HvacSystemDefaults packagedVav()
+// System 4 of the shipped 90.1 table: 3.0 in. w.g., SEER 9.9, $1900 and $76 a ton, heating COP 0.8.
+HvacSystemRecord packagedVav()
 {
-    return {3.0, 9.9, 1900, 76.0, 0.80};
+    return readHvacSystem(std::string(SOURCE_DIR) + "/data/Codes/HVAC-Eff-90.txt", 4);
 }
 
 TEST(BuildingTypeRules, HeatingTypeFollowsTheHvacSystem)
@@ -275,6 +275,21 @@ TEST_F(BuildingTypeChoiceTest, SiProjectsTakeConvertedEconomics)
     EXPECT_FLOAT_EQ(model->catalog.defaultAreaPerPerson, 19);
 }
 
+TEST_F(BuildingTypeChoiceTest, AnHvacTableEditedInTempGivesTheZonesItsValues)
+{
+    HvacTable table = readHvacTable(shippedHvacTablePath(*model));
+    table.systems[3].value(HvacValue::Seer) = "12.375";
+    table.systems[3].value(HvacValue::FirstCost) = "2500";
+    writeHvacTable(editedHvacTablePath(*model), table);
+    choose(26);  // the office's zones are on system 4
+    for (int z : {1, 98}) {
+        const ZoneRecord& zone = model->zoning.zones[static_cast<std::size_t>(z)];
+        EXPECT_EQ(zone.fields[ZoneField::CoolingEfficiency], "12.375") << z;
+        EXPECT_EQ(zone.fields[ZoneField::FirstCost], "2500") << z;
+        EXPECT_EQ(zone.fields[ZoneField::MaintenanceCost], "76") << z;
+    }
+}
+
 TEST_F(BuildingTypeChoiceTest, AnyMissingOrDamagedFileChangesNothing)
 {
     const std::string good = app.read("Codes/BType10.8-Defaults.txt");
@@ -324,7 +339,7 @@ TEST(BuildingTypeRules, ShippedTypesAllReadWithTheirSystemsAndEconomics)
             const BuildingTypeChoice choice = readBuildingTypeChoice(m, type);
             EXPECT_EQ(choice.catalog.buildingTypeNames[static_cast<std::size_t>(type)],
                       buildingTypeMenuNames[static_cast<std::size_t>(type)]);
-            EXPECT_GT(choice.hvac.seer, 0) << type;
+            EXPECT_GT(choice.hvac.number(HvacValue::Seer), 0) << type;
             EXPECT_GT(choice.areaPerPerson, 0) << type;
         }
     }

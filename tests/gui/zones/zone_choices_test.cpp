@@ -1,13 +1,17 @@
 // The HVAC, heating and lamp choices of the zone editor on its state, with the shipped tables:
-// what each fills in, the one gas-surcharge rule whatever the order of the choices, Undo, and the
-// tables and lamps a choice must refuse.
+// what each fills in, the one gas-surcharge rule whatever the order of the choices, Undo, the
+// tables and lamps a choice must refuse, and an HVAC table edited in the catalog taking the place
+// of the shipped one.
 #include "zones/zone_choices.h"
 
+#include "definition/hvac_rules.h"
+#include "gui/support/temp_app_folder.h"
 #include "gui/zones/zone_fixture.h"
 #include "model/data/building_type_defaults.h"
-#include "model/data/hvac_choice_tables.h"
+#include "model/data/hvac_table.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
+#include "support/files.h"
 #include "support/scoped_services.h"
 #include "support/scratch_folder.h"
 
@@ -59,7 +63,10 @@ protected:
     const std::string& box(int field) const { return editor.boxText(field); }
     std::string lastTitle() const { return services.messages.shown.empty() ? "" : services.messages.shown.back().title; }
     std::string lastText() const { return services.messages.shown.empty() ? "" : services.messages.shown.back().text; }
-    HvacSystemLine tableLine(int system) const { return readHvacSystemLine(hvacChoiceTablePath(*model), system); }
+    double tableValue(int system, HvacValue value) const
+    {
+        return readHvacSystem(hvacTablePath(*model), system).number(value);
+    }
 
     test::ScopedServices services;
     std::unique_ptr<ProjectModel> model = test::zoneProject();
@@ -73,13 +80,12 @@ TEST_F(ZoneChoices, TheHvacSystemFillsItsBoxesFromItsTableLineAndUndoGivesThemUp
     const std::string before26 = box(ZoneField::StaticPressure);
     const std::string before30 = box(ZoneField::MaintenanceCost);
     ASSERT_TRUE(chooseHvacSystem(editor, *model, 3));
-    const HvacSystemLine line = tableLine(3);
     EXPECT_EQ(box(ZoneField::HvacType), " 3");
-    EXPECT_EQ(box(ZoneField::StaticPressure), signedText(line.staticPressureIn));
-    EXPECT_EQ(box(ZoneField::CoolingEfficiency), signedText(line.seer));
-    EXPECT_EQ(box(ZoneField::HeatingEfficiency), signedText(line.heatingCop));
-    EXPECT_EQ(box(ZoneField::FirstCost), signedText(line.firstCost));
-    EXPECT_EQ(box(ZoneField::MaintenanceCost), signedText(line.maintenanceCost));
+    EXPECT_EQ(box(ZoneField::StaticPressure), signedText(tableValue(3, HvacValue::StaticPressureIn)));
+    EXPECT_EQ(box(ZoneField::CoolingEfficiency), signedText(tableValue(3, HvacValue::Seer)));
+    EXPECT_EQ(box(ZoneField::HeatingEfficiency), signedText(tableValue(3, HvacValue::HeatingCop)));
+    EXPECT_EQ(box(ZoneField::FirstCost), signedText(tableValue(3, HvacValue::FirstCost)));
+    EXPECT_EQ(box(ZoneField::MaintenanceCost), signedText(tableValue(3, HvacValue::MaintenanceCost)));
     for (int field : {20, 26, 27, 28, 29, 30})
         EXPECT_TRUE(editor.fieldChanged(field)) << field;
     EXPECT_EQ(editor.undoField(), ZoneField::HvacType);
@@ -99,8 +105,8 @@ TEST_F(ZoneChoices, ASystemWithACoolingTowerGivesItsNoticeOnceAndSiTakesPascalsA
     ASSERT_TRUE(chooseHvacSystem(editor, *model, 2));
     EXPECT_EQ(lastTitle(), "Notice for water cooled condensers systems with cooling towers.");
     EXPECT_NE(lastText().find("(SCOP)"), std::string::npos);
-    EXPECT_EQ(box(ZoneField::StaticPressure), signedText(tableLine(2).staticPressurePa));
-    EXPECT_EQ(box(ZoneField::CoolingEfficiency), signedText(tableLine(2).cop));
+    EXPECT_EQ(box(ZoneField::StaticPressure), signedText(tableValue(2, HvacValue::StaticPressurePa)));
+    EXPECT_EQ(box(ZoneField::CoolingEfficiency), signedText(tableValue(2, HvacValue::Cop)));
     services.messages.shown.clear();
     ASSERT_TRUE(chooseHvacSystem(editor, *model, 7));
     EXPECT_TRUE(services.messages.shown.empty());
@@ -201,7 +207,8 @@ TEST_F(ZoneChoices, AMissingOrShortTableOrALampWithoutEfficacyRefusesTheChoiceNa
                                          "2400, 88.8, \"Gas\", 1, 1.0\r\n");
     folder.write("Codes/HTfuel.txt", "h\r\nh\r\nNatural gas    0.80\r\nElectric       1.00\r\n");
     EXPECT_FALSE(chooseHvacSystem(editor, *model, 15));
-    EXPECT_NE(lastText().find("no line for HVAC system 15"), std::string::npos) << lastText();
+    EXPECT_NE(lastText().find("HVAC-Eff-90.txt, line 5: the table ends after 1 systems"), std::string::npos)
+        << lastText();
     EXPECT_FALSE(chooseHeatingType(editor, *model, 3));
     EXPECT_NE(lastText().find("HTfuel.txt"), std::string::npos) << lastText();
     editor.applyChoice(ZoneField::HvacType, {{ZoneField::HvacType, " 12"}});
@@ -216,6 +223,49 @@ TEST_F(ZoneChoices, AMissingOrShortTableOrALampWithoutEfficacyRefusesTheChoiceNa
     EXPECT_EQ(lastTitle(), "Lighting Type");
     EXPECT_NE(lastText().find("BType10.8-Defaults.txt"), std::string::npos) << lastText();
     EXPECT_EQ(editor.workingZone().fields, before);
+}
+
+TEST_F(ZoneChoices, AnHvacTableSavedByTheCatalogIsTheOneTheChoicesTake)
+{
+    test::TempAppFolder app;
+    for (const char* name : {"Codes/HVAC-Eff-90.txt", "Codes/HTfuel.txt"})
+        app.write(name, testsupport::readFile(std::string(SOURCE_DIR) + "/data/" + name));
+    model->appPath = app.path();
+
+    // System 4 (packaged VAV with reheat: 3.0 in. w.g., SEER 9.9, $1900 and $76 a ton in the
+    // shipped table) edited and saved in the HVAC catalog, which keeps the table in temp.
+    HvacFormState catalog;
+    catalog.load(*model);
+    ASSERT_EQ(catalog.cell(3, HvacColumn::Id), "4");
+    catalog.edit(3, HvacColumn::StaticPressure, "2.5");
+    catalog.edit(3, HvacColumn::CoolingEfficiency, "12.375");
+    catalog.edit(3, HvacColumn::FirstCost, "2500");
+    catalog.edit(3, HvacColumn::MaintenanceCost, "90");
+    catalog.edit(3, HvacColumn::HeatingCop, "0.95");
+    ASSERT_TRUE(catalog.save(*model).saved);
+    ASSERT_EQ(hvacTablePath(*model), app.file("temp/HVAC-Eff-90.txt"));
+
+    // On electric heat the zone takes the edited values as they stand.
+    ASSERT_TRUE(chooseHeatingType(editor, *model, 2));
+    ASSERT_TRUE(chooseHvacSystem(editor, *model, 4));
+    EXPECT_EQ(box(ZoneField::StaticPressure), " 2.5");
+    EXPECT_EQ(box(ZoneField::CoolingEfficiency), " 12.375");
+    EXPECT_EQ(box(ZoneField::HeatingEfficiency), " .95");
+    EXPECT_EQ(box(ZoneField::FirstCost), " 2500");
+    EXPECT_EQ(box(ZoneField::MaintenanceCost), " 90");
+    // Gas heat puts the surcharge on the edited first cost, read from the edited table again.
+    ASSERT_TRUE(chooseHeatingType(editor, *model, 1));
+    EXPECT_EQ(box(ZoneField::FirstCost), " 2700");
+    EXPECT_EQ(box(ZoneField::MaintenanceCost), maintenanceCostText(2700, 4));
+    // In SI the cooling efficiency is the COP the catalog worked out for the edited SEER.
+    model->identity.unitSystem = UnitSystem::SI;
+    editor.open(*model, 1);
+    ASSERT_TRUE(chooseHvacSystem(editor, *model, 4));
+    EXPECT_EQ(box(ZoneField::CoolingEfficiency),
+              signedText(numberOf(catalog.table().system(4)->value(HvacValue::Cop))));
+    EXPECT_NE(box(ZoneField::CoolingEfficiency),
+              signedText(readHvacSystem(shippedHvacTablePath(*model), 4).number(HvacValue::Cop)));
+    EXPECT_TRUE(services.messages.shown.empty()) << lastText();
 }
 
 TEST_F(ZoneChoices, LampCaptionsComeFromTheLampTable)

@@ -4,7 +4,8 @@
 // they change in the engine's input and the engine's report.
 #include "gui/zones/zone_form_fixture.h"
 #include "model/data/building_type_defaults.h"
-#include "model/data/hvac_choice_tables.h"
+#include "model/data/heating_fuel_table.h"
+#include "model/data/hvac_table.h"
 #include "model/files/engine_input.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -135,17 +136,17 @@ TEST_F(ZoneSatelliteForms, ChoicesProfilesTypesVentilationAndCopiesReachTheEngin
     // HVAC system 11 on the zone's gas heat, then electric heat: the table's costs without the
     // surcharge, the electric efficiency of the heating fuel table.
     menu("ac_11");
-    const HvacSystemLine system = readHvacSystemLine(hvacChoiceTablePath(*tables), 11);
+    const HvacSystemRecord system = readHvacSystem(hvacTablePath(*tables), 11);
     EXPECT_EQ(boxText("zone_20"), " 11");
-    EXPECT_EQ(boxText("zone_26"), signedText(system.staticPressureIn));
-    EXPECT_EQ(boxText("zone_27"), signedText(system.seer));
-    EXPECT_EQ(boxText("zone_28"), signedText(system.heatingCop));
-    EXPECT_EQ(boxText("zone_29"), signedText(system.firstCost + 200));
+    EXPECT_EQ(boxText("zone_26"), signedText(system.number(HvacValue::StaticPressureIn)));
+    EXPECT_EQ(boxText("zone_27"), signedText(system.number(HvacValue::Seer)));
+    EXPECT_EQ(boxText("zone_28"), signedText(system.number(HvacValue::HeatingCop)));
+    EXPECT_EQ(boxText("zone_29"), signedText(system.number(HvacValue::FirstCost) + 200));
     menu("heat_2");
     EXPECT_EQ(boxText("zone_21"), " 2");
     EXPECT_EQ(boxText("zone_28"), readHeatingEfficiency(heatingFuelTablePath(*tables), 2));
-    EXPECT_EQ(boxText("zone_29"), signedText(system.firstCost));
-    EXPECT_EQ(boxText("zone_30"), signedText(system.maintenanceCost));
+    EXPECT_EQ(boxText("zone_29"), signedText(system.number(HvacValue::FirstCost)));
+    EXPECT_EQ(boxText("zone_30"), signedText(system.number(HvacValue::MaintenanceCost)));
 
     // An incandescent bulb: the office's code lighting power times the efficacy of its tubular
     // fluorescent lamp over the bulb's, both from the shipped lamp table; the menu says so.

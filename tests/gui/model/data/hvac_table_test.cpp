@@ -31,6 +31,20 @@ std::string systems(int first, int last)
     return text;
 }
 
+// Runs `read` and expects it to refuse the table with an error naming the file and saying `says`.
+template <typename Read>
+void expectRefusal(Read read, const std::string& says)
+{
+    try {
+        read();
+        ADD_FAILURE() << "read";
+    } catch (const FileError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("HVAC-Eff-90.txt"), std::string::npos) << what;
+        EXPECT_NE(what.find(says), std::string::npos) << what;
+    }
+}
+
 TEST(HvacTable, ShippedTablesReadWholeAndWriteBackByteForByte)
 {
     for (const char* name : {"HVAC-Eff-90.txt", "HVAC-Eff-gb.txt"}) {
@@ -66,7 +80,7 @@ TEST(HvacTable, AChangedRecordIsWrittenInTheLayoutTheEngineReads)
     EXPECT_EQ(again.systems[3].values, table.systems[3].values);
 }
 
-TEST(HvacTable, MissingOrDamagedTablesAreRefusedNamingFileAndLine)
+TEST(HvacTable, MissingOrDamagedTablesAndAbsentSystemsAreRefusedNamingFileAndLine)
 {
     test::TempAppFolder app;
     const std::string path = app.file("Codes/HVAC-Eff-90.txt");
@@ -79,6 +93,7 @@ TEST(HvacTable, MissingOrDamagedTablesAreRefusedNamingFileAndLine)
     } cases[] = {
         {"missing", "", "cannot open"},
         {"headings only in part", "heading 1\r\nheading 2\r\n", "line 3: the table ends within its three heading lines"},
+        {"headings only", kHeadings, "line 4: the table ends after 0 systems; it needs systems 1 to 15"},
         {"short", kHeadings + systems(1, 9) + "\r\n\r\n", "line 13: the table ends after 9 systems; it needs systems 1 to 15"},
         {"record cut short", kHeadings + systems(1, 6) + " 7, \"x\", \"y\", \"z\", 1.5\r\n" + systems(8, 15),
          "line 10: the record of system 7 holds 5 values; a system needs 15"},
@@ -95,17 +110,44 @@ TEST(HvacTable, MissingOrDamagedTablesAreRefusedNamingFileAndLine)
         std::filesystem::remove(path);
         if (!c.text.empty())
             app.write("Codes/HVAC-Eff-90.txt", c.text);
-        try {
-            readHvacTable(path);
-            ADD_FAILURE() << "read";
-        } catch (const FileError& error) {
-            const std::string what = error.what();
-            EXPECT_NE(what.find("HVAC-Eff-90.txt"), std::string::npos) << what;
-            EXPECT_NE(what.find(c.says), std::string::npos) << what;
-        }
+        // The whole table, and one system of it as the building-type defaults and the zone
+        // editor's HVAC choice read it: a damaged table gives none of its systems.
+        expectRefusal([&] { readHvacTable(path); }, c.says);
+        expectRefusal([&] { readHvacSystem(path, 1); }, c.says);
     }
     app.write("Codes/HVAC-Eff-90.txt", kHeadings + systems(1, 20) + "\r\n");
     EXPECT_EQ(readHvacTable(path).systems.size(), 20u);
+    EXPECT_EQ(readHvacSystem(path, 20).value(HvacValue::Name), "System, number 20");
+    for (int system : {0, 21})
+        expectRefusal([&] { readHvacSystem(path, system); }, ": there is no HVAC system " + std::to_string(system));
+}
+
+TEST(HvacTable, EveryMenuSystemIsReadFromTheShippedTableOfEachCode)
+{
+    ProjectModel model;
+    model.appPath = std::string(SOURCE_DIR) + "/data";
+    for (int code : {EnergyCode::None, EnergyCode::Ashrae901_2016, EnergyCode::Ashrae189_2017}) {
+        model.identity.energyCode = code;
+        const std::string path = hvacTablePath(model);
+        EXPECT_EQ(path, shippedHvacTablePath(model));
+        for (int system = 1; system <= hvacMenuSystems; ++system) {
+            SCOPED_TRACE(path + " system " + std::to_string(system));
+            const HvacSystemRecord record = readHvacSystem(path, system);
+            EXPECT_EQ(record.number(HvacValue::Number), system);
+            for (HvacValue value : {HvacValue::Seer, HvacValue::Cop, HvacValue::FirstCost, HvacValue::HeatingCop})
+                EXPECT_GT(record.number(value), 0);
+            // The pascals are the inches of water converted.
+            EXPECT_NEAR(record.number(HvacValue::StaticPressurePa), record.number(HvacValue::StaticPressureIn) * 248.8,
+                        1.5);
+        }
+    }
+    model.identity.energyCode = EnergyCode::Ashrae901_2010;
+    const HvacSystemRecord second = readHvacSystem(hvacTablePath(model), 2);
+    EXPECT_EQ(second.number(HvacValue::StaticPressureIn), 4.0);
+    EXPECT_EQ(second.number(HvacValue::Seer), 21.9);
+    EXPECT_EQ(second.number(HvacValue::FirstCost), 2300);
+    EXPECT_EQ(second.number(HvacValue::MaintenanceCost), 85.1);
+    EXPECT_EQ(second.number(HvacValue::HeatingCop), 0.8);
 }
 
 TEST(HvacTable, ValuesTheEngineWouldRefuseOrMisreadAreFaults)
