@@ -1,13 +1,13 @@
 // A new project from nothing to a year's run: defined through the main menu's steps (energy code,
-// weather, project information with its building type, economics), its two levels drawn with the
-// mouse in the sketch editor, the building turned, the sketch finished into zones that the zone
-// list shows, the project saved and simulated by the real engine through the run forms.
+// weather chosen from the city database, project information with its building type, economics),
+// its two levels drawn with the mouse in the sketch editor, the building turned, the sketch
+// finished into zones that the zone list shows, the project saved and simulated by the real
+// engine through the run forms.
 #include "definition/code_option_form.h"
 #include "definition/economics_form.h"
 #include "definition/project_info_form.h"
 #include "gui/sketch/sheet_mouse.h"
-#include "gui/sketch/stand_in_definition.h"
-#include "gui/support/shell_fixture.h"
+#include "gui/weather/weather_fixture.h"
 #include "model/files/sketch_file.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "shell/run_form.h"
@@ -28,7 +28,7 @@
 namespace haldrix {
 namespace {
 
-class NewProjectSketchRun : public test::ShellFixture {
+class NewProjectSketchRun : public test::WeatherFixture {
 protected:
     // Types a zone's name into its name box.
     void nameZone(DrawForm& form, int box, const char* name)
@@ -63,8 +63,24 @@ TEST_F(NewProjectSketchRun, TwoLevelsDrawnTurnedFinishedAndSimulated)
     control<QPushButton>(codes, "okey").click();
     ASSERT_EQ(shell->model().identity.energyCode, EnergyCode::Ashrae901_2016);
 
-    // 2. STAND-IN for the weather form (see stand_in_definition.h): Chicago, climate zone 5A.
-    test::commitWeatherAsTheFormWould(*document);
+    // 2. Weather: Chicago O'Hare (climate zone 5A) chosen in the weather form by region, state and
+    // city, then OK.
+    EXPECT_TRUE(shell->model().envelope.wallTypes[1].codeDescription.empty());
+    clickLabel(menu, "weatherdata");
+    WeatherForm& weather = forms.form<WeatherForm>();
+    ASSERT_TRUE(weather.isVisible()) << lastText();
+    control<QRadioButton>(weather, "Option1_0").click();  // USA
+    pick(weather, "Combo1", "Illinois");
+    pick(weather, "Combo3", "Chicago-OHare Intl AP");
+    EXPECT_EQ(text(weather, "WMO"), "25300");
+    control<QPushButton>(weather, "OK").click();
+    ASSERT_FALSE(weather.isVisible()) << lastText();
+    ASSERT_TRUE(menu.isVisible());
+    ASSERT_EQ(shell->model().weather.climateZone, "5A");
+    ASSERT_EQ(shell->model().identity.locationCity, "Chicago-OHare Intl AP");
+    ASSERT_EQ(shell->model().session.workflowSteps[WorkflowStep::Weather], 1);
+    // The code-default assemblies of climate zone 5 are loaded after the commit.
+    ASSERT_FALSE(shell->model().envelope.wallTypes[1].codeDescription.empty()) << lastText();
 
     // 3. Project information: the building type "Office Building" and a name, then OK.
     clickLabel(menu, "projectinformation");
@@ -187,6 +203,7 @@ TEST_F(NewProjectSketchRun, TwoLevelsDrawnTurnedFinishedAndSimulated)
     ASSERT_NE(all, std::string::npos);
     EXPECT_DOUBLE_EQ(numberOf(report.substr(all + 19, 20)), 8000);
     EXPECT_NE(report.find("2-2  Upper East"), std::string::npos);
+    EXPECT_NE(report.find("Chicago-OHare Intl AP"), std::string::npos);  // the site the weather form chose
 }
 
 }  // namespace
