@@ -306,7 +306,7 @@ void applyBuildingTypeChoice(ProjectModel& m, const BuildingTypeChoice& choice, 
 
 bool loadCodeAssembliesForType(ProjectModel& m)
 {
-    if (trimmed(m.weather.climateZone).empty())
+    if (!climateZoneNumber(m.weather.climateZone))
         return false;
     return LoadCodeAssemblies(m);
 }

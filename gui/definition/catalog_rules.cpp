@@ -70,7 +70,8 @@ std::string catalogCaption(int kind, const std::string& projectName)
 
 std::string catalogMissingSpecifications(const ProjectModel& model)
 {
-    if (model.weather.climateZone.empty() || model.identity.buildingType == 0 || model.identity.energyCode == 0)
+    if (!climateZoneNumber(model.weather.climateZone) || model.identity.buildingType == 0 ||
+        model.identity.energyCode == 0)
         return "Energy code, building type, and climate (city) must all be specified\r"
                "before the available catalog components can be determined.";
     return {};

@@ -1,5 +1,6 @@
 #include "definition/window_sizer_rules.h"
 
+#include "model/data/code_assemblies.h"
 #include "model/project/project_model.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -50,7 +51,8 @@ std::optional<CodeWindowLimits> codeWindowLimits(int energyCode, double northRat
 bool overhangsChecked(const std::string& climateZone)
 {
     const std::string zone = trimmed(climateZone);
-    return numberOf(zone) <= 4 && zone != "4A";
+    const auto number = climateZoneNumber(zone);
+    return number && *number <= 4 && zone != "4A";
 }
 
 bool needsSkylights(int buildingType)

@@ -22,8 +22,8 @@ struct CodeWindowLimits {
 };
 std::optional<CodeWindowLimits> codeWindowLimits(int energyCode, double northRatio, double southRatio);
 
-// Whether the overhangs are checked in a climate zone: zones up to 4, but not 4A (the zone is
-// compared without its blanks).
+// Whether the overhangs are checked in a climate zone: zones 0 to 4, but not 4A (the zone is
+// compared without its blanks); not without a climate zone.
 bool overhangsChecked(const std::string& climateZone);
 // Whether a building type must have skylights on at least 1 % of its roof.
 bool needsSkylights(int buildingType);

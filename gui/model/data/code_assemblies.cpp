@@ -69,8 +69,8 @@ CodeAssemblies readCodeAssemblies(const ProjectModel& model, const std::string& 
     const int energyCode = model.identity.energyCode;
     const int code = energyCode >= 1 && energyCode <= 3 ? energyCode : 0;
     const int category = buildingCategoryOf(model.identity.buildingType);
-    const std::string climateAbsorptance =
-        climateZoneNumber(model.weather.climateZone) < 4 ? "0.45" : "0.7";
+    const auto zone = climateZoneNumber(model.weather.climateZone);
+    const std::string climateAbsorptance = zone && *zone >= 4 ? "0.7" : "0.45";
 
     auto convertedUFactor = [&](double u) { return si ? RoundTo(u * 5.6782628, 3) : u; };
     auto convertedCost = [&](double cost) { return si ? RoundTo(cost / 0.09290304, 2) : cost; };
@@ -162,18 +162,22 @@ void copyCodeColumns(WindowType& to, const WindowType& from)
     to.codeCost = from.codeCost;
 }
 
-int climateZoneNumber(const std::string& climateZone)
+std::optional<int> climateZoneNumber(const std::string& climateZone)
 {
-    const auto whole = integerOf(numberOf(climateZone));
-    return whole ? *whole : 0;
+    // Zone 0 is a real zone (the hottest sites), so a text without any number must not read as 0.
+    const std::string text = trimmed(climateZone);
+    const std::size_t first = !text.empty() && (text[0] == '+' || text[0] == '-' || text[0] == '.') ? 1 : 0;
+    if (text.size() <= first || text[first] < '0' || text[first] > '9')
+        return std::nullopt;
+    return integerOf(numberOf(text));
 }
 
 std::optional<std::string> codeAssemblyPath(const ProjectModel& model)
 {
-    const int zone = climateZoneNumber(model.weather.climateZone);
-    if (zone < 1)
+    const auto zone = climateZoneNumber(model.weather.climateZone);
+    if (!zone || *zone < 0)
         return std::nullopt;
-    return model.appPath + "/Bldg-Prop/ENV-Clim-" + decimalText(zone) + ".txt";
+    return model.appPath + "/Bldg-Prop/ENV-Clim-" + decimalText(*zone) + ".txt";
 }
 
 bool LoadCodeAssemblies(ProjectModel& model)

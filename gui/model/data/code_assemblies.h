@@ -11,10 +11,11 @@ namespace haldrix {
 
 struct ProjectModel;
 
-// The climate-zone number of a climate-zone text ("4A" -> 4, "" -> 0), rounded to a whole number.
-int climateZoneNumber(const std::string& climateZone);
+// The climate-zone number of a climate-zone text ("4A" -> 4, "0B" -> 0), rounded to a whole number;
+// no value for a text that does not begin with a number ("", "x"): the project has no zone yet.
+std::optional<int> climateZoneNumber(const std::string& climateZone);
 // The assemblies file of a climate zone below the application folder; no value for a project
-// without a climate zone (number below 1).
+// without a climate zone (or with a negative number).
 std::optional<std::string> codeAssemblyPath(const ProjectModel& model);
 
 // The assemblies of a climate zone's file as the program shows them for the project's energy

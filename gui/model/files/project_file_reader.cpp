@@ -235,9 +235,14 @@ void readWeather(ProjectModel& m, LineCursor& in)
 {
     ProjectWeather& weather = m.weather;
     const std::string& title = in.titled(weatherTitle, 7);
-    // The zone as the weather form wrote it ("5B"); a text that is no climate zone keeps its number.
+    // The zone as the weather form wrote it ("5B"); a text that is no climate zone keeps its number,
+    // and a project saved without a zone stays without one (zone 0 is a real zone).
     const std::string zone = trimmed(fromColumn(title, 20));
-    weather.climateZone = isClimateZone(zone) ? zone : decimalText(numberOf(rightText(title, 3)));
+    const std::string lastThree = rightText(title, 3);
+    if (isClimateZone(zone))
+        weather.climateZone = zone;
+    else
+        weather.climateZone = climateZoneNumber(lastThree) ? decimalText(numberOf(lastThree)) : std::string();
     m.identity.projectInfo[ProjectInfoField::ClimateZone] = weather.climateZone;
     for (std::size_t line = 1; line <= weatherBlockLines; ++line) {
         const std::string& text = in.take("weather summary line " + std::to_string(line));
@@ -333,7 +338,7 @@ void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>&
 
 void readTypeTables(ProjectModel& m, LineCursor& in)
 {
-    if (climateZoneNumber(m.weather.climateZone) >= 1)
+    if (codeAssemblyPath(m))
         LoadCodeAssemblies(m);  // reports its own failure; the file's types follow anyway
     // The file names every type of slots 1 to 26 the project uses.
     for (int slot = 1; slot <= writtenTypeSlots; ++slot) {

@@ -58,13 +58,13 @@ TEST(WindowSizerRules, CodeLimitsOnEastWestAndSkylights)
     EXPECT_FALSE(codeWindowLimits(EnergyCode::None, 0.3, 0.4));
 }
 
-TEST(WindowSizerRules, OverhangsAreCheckedUpToZoneFourButNotInFourA)
+TEST(WindowSizerRules, OverhangsAreCheckedFromZoneZeroToFourButNotInFourA)
 {
     const struct {
         const char* zone;
         bool checked;
-    } cases[] = {{"1A", true}, {"3B", true}, {"4B", true}, {"4C", true}, {"4A", false},
-                 {" 4A", false}, {"4A ", false}, {"5B", false}, {"8", false}};
+    } cases[] = {{"0A", true}, {"0B", true}, {"1A", true}, {"3B", true}, {"4B", true}, {"4C", true},
+                 {"4A", false}, {" 4A", false}, {"4A ", false}, {"5B", false}, {"8", false}, {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(overhangsChecked(c.zone), c.checked) << '"' << c.zone << '"';
 }

@@ -100,6 +100,26 @@ TEST_F(WeatherForms, DenverChosenFromTheListsBecomesTheProjectsWeather)
     EXPECT_FALSE(sameCodeColumns(m.envelope, assembliesOfZone(m, "4")));
 }
 
+TEST_F(WeatherForms, SingaporeInClimateZoneZeroTakesThatZonesCodeDefaults)
+{
+    WeatherForm& form = openWeather();
+    document->edit(ProjectGroup::Identity, [](ProjectModel& m) { m.identity.energyCode = EnergyCode::Ashrae901_2016; });
+    control<QRadioButton>(form, "Option1_7").click();  // Australia / SE Asia / Oceania
+    pick(form, "Combo1", "Singapore");
+    pick(form, "Combo3", "Changi Intl AP");
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+    for (const auto& shown : messages.shown)
+        EXPECT_EQ(shown.text.find("no climate zone"), std::string::npos) << shown.text;
+
+    const ProjectModel& m = model();
+    EXPECT_EQ(m.weather.climateZone, "0A");
+    EXPECT_TRUE(sameCodeColumns(m.envelope, assembliesOfZone(m, "0")));
+    EXPECT_FALSE(sameCodeColumns(m.envelope, assembliesOfZone(m, "1")));
+    EXPECT_EQ(m.envelope.wallTypes[1].uFactor, "  .039");  // roof, insulation above deck
+    EXPECT_EQ(m.zoning.zones[1].economizer, "No");
+}
+
 TEST_F(WeatherForms, TheSameCityInSiShowsItsFiguresConvertedAndCommitsThem)
 {
     WeatherForm& form = openWeather(UnitSystem::SI);

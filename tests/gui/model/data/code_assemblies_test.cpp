@@ -3,12 +3,16 @@
 #include "gui/support/temp_app_folder.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
+#include "support/files.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace haldrix {
 namespace {
@@ -23,6 +27,7 @@ protected:
         model->identity.energyCode = EnergyCode::Ashrae901_2010;
         model->identity.buildingType = 1;
         model->identity.unitSystem = UnitSystem::IP;
+        app.copyFixture("ENV-Clim-test.txt", "Bldg-Prop/ENV-Clim-0.txt");
         app.copyFixture("ENV-Clim-test.txt", "Bldg-Prop/ENV-Clim-3.txt");
         app.copyFixture("ENV-Clim-test.txt", "Bldg-Prop/ENV-Clim-4.txt");
     }
@@ -38,7 +43,8 @@ TEST_F(CodeAssemblies, ClimateZoneChoosesTheFileAndTheRoofAbsorptance)
         const char* file;
         const char* roofAbsorptance;
     } cases[] = {{"4A", "ENV-Clim-4.txt", "0.7"}, {"3C", "ENV-Clim-3.txt", "0.45"},
-                 {" 4", "ENV-Clim-4.txt", "0.7"}, {"3.6", "ENV-Clim-4.txt", "0.7"}};
+                 {" 4", "ENV-Clim-4.txt", "0.7"}, {"3.6", "ENV-Clim-4.txt", "0.7"},
+                 {"0A", "ENV-Clim-0.txt", "0.45"}, {" 0B", "ENV-Clim-0.txt", "0.45"}, {"0", "ENV-Clim-0.txt", "0.45"}};
     for (const auto& c : cases) {
         model->weather.climateZone = c.zone;
         const auto path = codeAssemblyPath(*model);
@@ -132,9 +138,20 @@ TEST_F(CodeAssemblies, ShortListsKeepEarlierCodeTextsAndCopySlotsUpToTwenty)
     EXPECT_EQ(model->envelope.windowTypes[3].visibleTransmittance, " .7");
 }
 
+TEST(ClimateZoneNumber, ZoneZeroIsAZoneAndATextWithoutANumberIsNone)
+{
+    const struct {
+        const char* text;
+        std::optional<int> number;
+    } cases[] = {{"0A", 0}, {" 0B", 0}, {"0", 0}, {"4A", 4}, {"  7", 7}, {"3.6", 4},
+                 {"", std::nullopt}, {"   ", std::nullopt}, {"x", std::nullopt}, {"A0", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(climateZoneNumber(c.text), c.number) << '"' << c.text << '"';
+}
+
 TEST_F(CodeAssemblies, NoClimateZoneIsReportedAndLoadsNothing)
 {
-    for (const char* zone : {"", "0", "x"}) {
+    for (const char* zone : {"", "   ", "x", "-1"}) {
         model->weather.climateZone = zone;
         model->envelope.wallTypes[1].description = "kept";
         model->zoning.zones[1].economizer = "kept";
@@ -211,7 +228,7 @@ TEST(ShippedCodeAssemblies, EveryClimateZoneLoadsWithPlausibleValues)
 {
     test::ScopedServices services;
     const std::string data = std::string(SOURCE_DIR) + "/data";
-    for (int zone = 1; zone <= 8; ++zone) {
+    for (int zone = 0; zone <= 8; ++zone) {
         for (int code = 1; code <= 3; ++code) {
             for (int type : {1, 24, 39}) {
                 auto model = std::make_unique<ProjectModel>();
@@ -240,11 +257,62 @@ TEST(ShippedCodeAssemblies, EveryClimateZoneLoadsWithPlausibleValues)
                         EXPECT_TRUE(vt > 0 && vt <= 0.9) << zone << " window " << i;
                     }
                 }
-                EXPECT_GE(walls, 4) << zone;
-                EXPECT_GE(windows, 2) << zone;
+                EXPECT_EQ(walls, 16) << zone;
+                EXPECT_EQ(windows, 6) << zone;
             }
         }
     }
+}
+
+TEST(ShippedCodeAssemblies, EveryFileHasTheSameLayout)
+{
+    for (int zone = 0; zone <= 8; ++zone) {
+        const std::string name = "ENV-Clim-" + std::to_string(zone) + ".txt";
+        const std::string bytes = testsupport::readFile(std::string(SOURCE_DIR) + "/data/Bldg-Prop/" + name);
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+            lines.push_back(bytes.substr(start, end - start));
+        EXPECT_EQ(start, bytes.size()) << name << ": the last line ends with CR LF";
+        ASSERT_EQ(lines.size(), 27u) << name;  // header, 3 headings, 16 opaque entries, heading, 6 windows
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find('\n'), std::string::npos) << name << ": a line end without CR";
+        const std::size_t zoneField = lines[0].rfind("\",") + 2;
+        EXPECT_EQ(lines[0].substr(zoneField, lines[0].find(',', zoneField) - zoneField), std::to_string(zone)) << name;
+        EXPECT_EQ(lines[20].substr(10, 12), "Fenestration") << name;
+    }
+}
+
+TEST(ShippedCodeAssemblies, ZoneZeroHoldsItsOwn2016ValuesAndZoneOnes2010Values)
+{
+    test::ScopedServices services;
+    auto loaded = [](const char* zone, int code, int type) {
+        auto model = std::make_unique<ProjectModel>();
+        model->appPath = std::string(SOURCE_DIR) + "/data";
+        model->weather.climateZone = zone;
+        model->identity.energyCode = code;
+        model->identity.buildingType = type;
+        EXPECT_TRUE(LoadCodeAssemblies(*model)) << zone;
+        return model;
+    };
+    // 90.1-2016, nonresidential: roof insulation above deck U-0.039, fixed metal glazing SHGC 0.22,
+    // no economizer required.
+    const auto hot = loaded("0A", EnergyCode::Ashrae901_2016, 1);
+    EXPECT_EQ(hot->envelope.wallTypes[1].codeUFactor, "  .039");
+    EXPECT_EQ(hot->envelope.windowTypes[1].codeShgc, " .22");
+    EXPECT_EQ(hot->envelope.economizerDefault, "No");
+    // 90.1-2010 had no zone 0: its columns are those of zone 1 in every category.
+    for (int type : {1, 24, 39}) {
+        const auto zero = loaded("0B", EnergyCode::Ashrae901_2010, type);
+        const auto one = loaded("1A", EnergyCode::Ashrae901_2010, type);
+        for (int i = 1; i <= 16; ++i)
+            EXPECT_EQ(zero->envelope.wallTypes[i].codeUFactor, one->envelope.wallTypes[i].codeUFactor) << type << " " << i;
+        for (int i = 1; i <= 6; ++i) {
+            EXPECT_EQ(zero->envelope.windowTypes[i].codeUFactor, one->envelope.windowTypes[i].codeUFactor) << i;
+            EXPECT_EQ(zero->envelope.windowTypes[i].codeShgc, one->envelope.windowTypes[i].codeShgc) << i;
+        }
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
 }
 
 }  // namespace

@@ -617,10 +617,12 @@ TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
          }},
         {1, "Bld. Type Office 12", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 12); }},
         {1, "Bld. Type Office A7", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 0); }},
-        // The zone keeps its moisture letter; a text that is no zone keeps its number.
+        // The zone keeps its moisture letter; a text that is no zone keeps its number; no zone stays none.
         {14, "WEATHER   CLzone=  4A", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4A"); }},
         {14, "WEATHER   CLzone=   7", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "7"); }},
         {14, "WEATHER   CLzone=  4AB", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4"); }},
+        {14, "WEATHER   CLzone=  0A", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "0A"); }},
+        {14, "WEATHER   CLzone=  ", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, ""); }},
         {zone, "Zone No.  203", [](const ProjectModel& m) {
              EXPECT_EQ(m.zoning.zones[1].number, "2-03");
              EXPECT_EQ(m.zoning.zones[1].fields[ZoneField::Number], "2-03");
