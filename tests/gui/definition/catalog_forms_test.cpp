@@ -5,6 +5,7 @@
 #include "definition/catalog_widgets.h"
 #include "definition/code_option_form.h"
 #include "definition/hvac_form.h"
+#include "gui/support/accessibility_check.h"
 #include "gui/support/shell_fixture.h"
 #include "model/project/project_model.h"
 #include "shell/help_viewer_form.h"
@@ -281,8 +282,7 @@ TEST_F(CatalogForms, AccessibilityActionsDoWhatAClickDoes)
         ASSERT_NE(accessible, nullptr);
         ASSERT_NE(accessible->actionInterface(), nullptr);
         EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << control.objectName().toStdString();
-        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(300);  // a button pressed this way clicks after its animation
+        test::pressThroughAccessibility(control);
     };
     menuCommand("dbase_3");
     press(control<QPushButton>(hvac(), "Command1"));

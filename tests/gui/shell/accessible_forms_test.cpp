@@ -75,7 +75,6 @@ TEST_F(AccessibleForms, TheAccessibilityActionDoesWhatAClickDoes)
     EXPECT_EQ(shell->model().identity.unitSystem, UnitSystem::SI);
     EXPECT_EQ(shell->model().identity.unitDecimals, 1);
     test::pressThroughAccessibility(control<QPushButton>(startup, "continue"));
-    QTest::qWait(300);  // a push button's press is an animated click
     ASSERT_TRUE(shell->mainMenu().isVisible()) << lastTitle() << ": " << lastText();
 
     // A picture button (the sample projects), a workflow step and a tool bar icon.
@@ -94,7 +93,6 @@ TEST_F(AccessibleForms, TheAccessibilityActionDoesWhatAClickDoes)
     QToolButton& help = control<QToolButton>(menu, "Image7_7");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&help)->text(QAccessible::Name), "Display a series of help menus.");
     test::pressThroughAccessibility(help);
-    QTest::qWait(300);
     EXPECT_TRUE(shell->forms().form<HelpContentsForm>().isVisible());
 
     // The run dialog's month toggles, options and check boxes.
@@ -111,7 +109,6 @@ TEST_F(AccessibleForms, TheAccessibilityActionDoesWhatAClickDoes)
     EXPECT_TRUE(run.entries().recordedWeather);
     // As a click: the recorded-weather dialog opens, the run dialog disabled behind it.
     SelectWeatherForm& recorded = shell->forms().form<SelectWeatherForm>();
-    QTest::qWait(200);
     EXPECT_TRUE(recorded.isVisible());
     EXPECT_FALSE(run.isEnabled());
     recorded.cancel();

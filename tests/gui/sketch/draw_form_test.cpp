@@ -6,6 +6,7 @@
 #include "common/project_document.h"
 #include "gui/model/sketch/drawn_levels.h"
 #include "gui/sketch/sheet_mouse.h"
+#include "gui/support/accessibility_check.h"
 #include "gui/support/qt_application.h"
 #include "gui/support/temp_app_folder.h"
 #include "model/project/project_model.h"
@@ -459,7 +460,7 @@ TEST_F(DrawFormTest, EveryControlIsNamedAndItsAccessibleActionDoesWhatAClickDoes
         ASSERT_TRUE(accessible && accessible->actionInterface());
         ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(action));
         accessible->actionInterface()->doAction(action);
-        QTest::qWait(150);  // a button pressed this way is released a moment later
+        test::waitForAnimatedClick(widget);
     };
     // A swatch and a zone's name box pick the zone.
     act(control<QToolButton>(form, "swatch_6"), QAccessibleActionInterface::pressAction());

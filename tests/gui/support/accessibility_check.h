@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -80,11 +82,22 @@ inline std::vector<std::string> accessibilityFaults(QWidget& form)
 }
 
 // Runs the first action of a control as the accessibility bus does.
+// A button pressed through its accessible action is held down for a moment and clicks when it
+// comes up: waits for that click, however busy the machine is, and for what the click posted.
+inline void waitForAnimatedClick(QWidget& control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        for (QDeadlineTimer deadline(10000); button->isDown() && !deadline.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+}
+
 inline void pressThroughAccessibility(QWidget& control)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&control);
     if (iface && iface->actionInterface() && !iface->actionInterface()->actionNames().isEmpty())
         iface->actionInterface()->doAction(iface->actionInterface()->actionNames().front());
+    waitForAnimatedClick(control);
 }
 
 // Does the first action an assistive tool offers on the list's item named `name`; false when the

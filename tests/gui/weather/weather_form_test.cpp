@@ -397,7 +397,7 @@ void accessibleAction(QWidget& control)
     const QStringList actions = accessible->actionInterface()->actionNames();
     ASSERT_FALSE(actions.isEmpty()) << control.objectName().toStdString();
     accessible->actionInterface()->doAction(actions.front());
-    QTest::qWait(150);  // a button's press is an animated click
+    test::waitForAnimatedClick(control);
 }
 
 TEST_F(WeatherForms, EveryControlHasAnAccessibleNameAndItsActionDoesWhatAClickDoes)

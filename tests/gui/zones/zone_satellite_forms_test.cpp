@@ -2,6 +2,7 @@
 // folder: the HVAC, heating and lamp menus against the shipped tables, the use-profile editor, the
 // type picker, the ventilation-rate entry and the copy dialog, every way out of each, and what
 // they change in the engine's input and the engine's report.
+#include "gui/support/accessibility_check.h"
 #include "gui/zones/zone_form_fixture.h"
 #include "model/data/building_type_defaults.h"
 #include "model/data/heating_fuel_table.h"
@@ -115,8 +116,7 @@ protected:
                                    ? QAccessibleActionInterface::pressAction()
                                    : QAccessibleActionInterface::toggleAction();
         actions->doAction(action);
-        // A pressed button is released, and so clicked, a moment later.
-        QTest::qWait(250);
+        test::waitForAnimatedClick(control);
     }
 };
 
