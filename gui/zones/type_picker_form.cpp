@@ -5,6 +5,7 @@
 #include "common/latin1.h"
 #include "common/named_widgets.h"
 #include "common/project_document.h"
+#include "model/project/project_codes.h"
 #include "model/text/text_layer.h"
 #include "zones/filtered_box.h"
 #include "zones/zone_editor_form.h"
@@ -69,13 +70,6 @@ QLabel* redAsterisk(const QString& name)
     palette.setColor(QPalette::WindowText, Qt::red);
     asterisk->setPalette(palette);
     return asterisk;
-}
-
-std::string categoryCaption(int buildingType)
-{
-    if (buildingType == 24 || buildingType == 33)
-        return "Residential";
-    return buildingType == 39 ? "Semiheated" : "Nonresidential";
 }
 
 }  // namespace
@@ -241,7 +235,7 @@ void TypePickerForm::showHeader()
     const std::string typeName =
         type >= BuildingType::First && type <= BuildingType::Last ? m.catalog.buildingTypeNames[at(type)] : "";
     findChild<QLineEdit*>("Btype")->setText(fromLatin1(signedText(type) + ".  " + typeName));
-    findChild<QLineEdit*>("Cat")->setText(fromLatin1(categoryCaption(type)));
+    findChild<QLineEdit*>("Cat")->setText(fromLatin1(buildingCategoryCaption(type)));
     findChild<QLineEdit*>("CZone")->setText(fromLatin1(m.weather.climateZone));
     auto* code = findChild<QLabel*>("Code");
     const int energyCode = std::clamp(m.identity.energyCode, 0, 3);
