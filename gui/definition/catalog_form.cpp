@@ -11,6 +11,7 @@
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
+#include "platform/qt/qt_screen.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -215,7 +216,7 @@ void MaterialsForm::showBeside(const QWidget& mainMenu)
 {
     adjustSize();
     const QPoint corner = mainMenu.frameGeometry().topLeft();
-    move(corner.x() + 3500 / 15, corner.y() + 1600 / 15);
+    move(corner.x() + 3500 / twipsPerPixel, corner.y() + 1600 / twipsPerPixel);
     present(*this);
 }
 

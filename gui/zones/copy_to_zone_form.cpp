@@ -6,6 +6,7 @@
 #include "common/named_widgets.h"
 #include "common/project_document.h"
 #include "platform/messages.h"
+#include "platform/qt/qt_screen.h"
 #include "zones/zone_copies.h"
 #include "zones/zone_editor_form.h"
 
@@ -19,12 +20,6 @@
 #include <algorithm>
 
 namespace haldrix::zones {
-
-namespace {
-
-constexpr int twipsPerPixel = 15;  // at 96 pixels an inch
-
-}  // namespace
 
 CopyToZoneForm::CopyToZoneForm(AppContext& context) : context_(context)
 {
