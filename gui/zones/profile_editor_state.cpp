@@ -163,11 +163,7 @@ KeyVerdict ProfileEditorState::keyPress(int row, char code)
         WarnProfileInUse();
     warned_[at(row)] = true;
     edited_[at(row)] = true;
-    if ((code >= '0' && code <= '9') || code == '.' || code == ' ' || code == 8 || code == 9 || code == 13)
-        return {true, code};
-    shellServices().beep();
-    ShowNumericValueMessage();
-    return {};
+    return numbersKey(code);
 }
 
 std::optional<std::string> ProfileEditorState::pasteIntoRow(int row, const std::string& text)

@@ -37,12 +37,7 @@ KeyVerdict pickerKey(int column, char code)
 {
     if (column == DescriptionColumn)
         return {code != '\x7f', code};  // a pasted control character is no text
-    if (code == 8 || code == 9 || code == 13 || (code >= '0' && code <= '9') ||
-        code == '.' || (code == ' ' && column != FourthColumn))
-        return {true, code};
-    shellServices().beep();
-    ShowNumericValueMessage();
-    return {};
+    return column == FourthColumn ? numberKey(code) : numbersKey(code);
 }
 
 void TypePickerState::open(const ProjectModel& model, TypeTable table)

@@ -73,11 +73,7 @@ KeyVerdict VentilationRateState::keyPress(int row, char code)
     if (!validRow(row))
         return {};
     activeRow_ = row;
-    if ((code >= '0' && code <= '9') || code == '.' || code == 8 || code == 9 || code == 13)
-        return {true, code};
-    shellServices().beep();
-    ShowNumericValueMessage();
-    return {};
+    return numberKey(code);
 }
 
 std::optional<std::string> VentilationRateState::paste(int row, const std::string& text)

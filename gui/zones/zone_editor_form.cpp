@@ -427,8 +427,8 @@ QWidget* ZoneEditorForm::buildSide()
                                                  : QString("Window fraction %1").arg(elevations[f]));
         box->setFixedWidth(fontMetrics().horizontalAdvance("0.0000") + 16);
         FilteredBox::Hooks hooks;
-        hooks.keyPress = [](char code) { return fractionKey(code); };
-        hooks.paste = [](const std::string& text) { return filteredText(text, fractionKey); };
+        hooks.keyPress = [](char code) { return numberKey(code); };
+        hooks.paste = [](const std::string& text) { return filteredText(text, numberKey); };
         hooks.edited = [this, f](const std::string& text) {
             state_.setFractionText(f, text);
             refresh();

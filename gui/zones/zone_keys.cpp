@@ -88,12 +88,17 @@ KeyVerdict zoneBoxKey(int field, char code)
         return refused("Select HVAC system from Pull-down Menu", "HVAC System", MessageIcon::Information, true);
     if (field == ZoneField::LampType)
         return refused("Select Lighting type from Pull-down Menu", "Lighting Type", MessageIcon::Information, true);
+    return numberKey(code);
+}
+
+KeyVerdict numberKey(char code)
+{
     return isNumberKey(code) ? accepted(code) : refusedAsNotNumeric();
 }
 
-KeyVerdict fractionKey(char code)
+KeyVerdict numbersKey(char code)
 {
-    return isNumberKey(code) ? accepted(code) : refusedAsNotNumeric();
+    return isNumericGridKey(code) ? accepted(code) : refusedAsNotNumeric();
 }
 
 KeyVerdict surfaceCellKey(int column, char code, const EnvelopeTypes& envelope)
@@ -101,7 +106,7 @@ KeyVerdict surfaceCellKey(int column, char code, const EnvelopeTypes& envelope)
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(code)));
     switch (column) {
     case ExposureColumn:
-        return isNumberKey(code) ? accepted(code) : refusedAsNotNumeric();
+        return numberKey(code);
     case BlindColumn:
         if (code == '0' || code == '1' || code == '5' || code == '.' || code == ' ' || code == 8 || code == 9 ||
             code == 13)
@@ -137,7 +142,7 @@ KeyVerdict surfaceCellKey(int column, char code, const EnvelopeTypes& envelope)
                        "Error", MessageIcon::Information, true);
     }
     default:
-        return isNumericGridKey(code) ? accepted(code) : refusedAsNotNumeric();
+        return numbersKey(code);
     }
 }
 

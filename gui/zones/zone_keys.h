@@ -22,8 +22,12 @@ bool isProfileField(int field);
 // A character key (backspace 8, Enter 13) in zone box `field`. The outdoor-air box takes no key,
 // and says nothing: its entry form takes the value.
 KeyVerdict zoneBoxKey(int field, char code);
-// A character key in a window-fraction box of the E-Z window sizer: digits and the point.
-KeyVerdict fractionKey(char code);
+// A character key in a box of one number (a window fraction, a ventilation rate): digits, the
+// point, backspace, tab and Enter. Any other key beeps and shows the numeric-entry message.
+KeyVerdict numberKey(char code);
+// The same in a box of numbers separated by blanks (a profile row, most surface cells): a blank is
+// taken too.
+KeyVerdict numbersKey(char code);
 // A character key in a surface cell of `column`; the wall-id and window-id cells take a digit only
 // when it names a type of slots 1 to 26 (an empty id counts as 0).
 KeyVerdict surfaceCellKey(int column, char code, const EnvelopeTypes& envelope);
