@@ -84,8 +84,7 @@ bool chooseHvacSystem(ZoneEditorState& editor, const ProjectModel& model, int sy
 {
     if (system < 1 || system > hvacMenuSystems)
         return false;
-    if (!editor.waterCooledNoticeShown() && (system < 3 || system == 5 || system == 7))
-        editor.showWaterCooledNotice();
+    editor.noticeWaterCooledCondenser(system);
     const auto record = systemRecord(model, system, "HVAC System", "The HVAC system was not chosen: ");
     if (!record)
         return false;

@@ -89,6 +89,11 @@ const UnitCaption unitCaptions[] = {
     {"Label42", "Sill\nHt.\n(ft)", "Sill\nHt.\n(m.)"},
 };
 
+void tellNoEditsToCopy(Messages& messages)
+{
+    messages.box("No values have been changed.  No data are copied to the other zones.", "Copy Data",
+                 MessageButtons::Ok, MessageIcon::Exclamation);
+}
 
 }  // namespace
 
@@ -579,8 +584,7 @@ void ZoneEditorForm::copyToAllZones(int mode)
         zones.push_back(z);
     if (mode == 0) {
         if (!hasEditsToCopy(state_, true)) {
-            context_.messages().box("No values have been changed.  No data are copied to the other zones.",
-                                    "Copy Data", MessageButtons::Ok, MessageIcon::Exclamation);
+            tellNoEditsToCopy(context_.messages());
             return;
         }
         context_.document().edit(ProjectGroup::Zoning,
@@ -589,8 +593,7 @@ void ZoneEditorForm::copyToAllZones(int mode)
         return;
     }
     if (!state_.fractionsInRange()) {
-        context_.messages().box("Window or skylight fractions must be between 0 and 1, please re-enter.",
-                                "FractiOn Error!", MessageButtons::Ok, MessageIcon::Exclamation);
+        tellFractionOutOfRange();
         return;
     }
     int sized = 0;
@@ -607,8 +610,7 @@ void ZoneEditorForm::copyToChosenZones(int mode)
 {
     if (mode == 0) {
         if (!hasEditsToCopy(state_, false)) {
-            context_.messages().box("No values have been changed.  No data are copied to the other zones.",
-                                    "Copy Data", MessageButtons::Ok, MessageIcon::Exclamation);
+            tellNoEditsToCopy(context_.messages());
             return;
         }
         context_.forms().form<CopyToZoneForm>().open(ZoneCopyMode::Parameters);
@@ -617,8 +619,7 @@ void ZoneEditorForm::copyToChosenZones(int mode)
     for (int f = 0; f < facadeCount; ++f) {
         const double fraction = numberOf(state_.fractionText(f));
         if (fraction < 0 || fraction > 1)
-            context_.messages().box("Window or skylight fractions must be between 0 and 1, please re-enter.",
-                                    "FractiOn Error!", MessageButtons::Ok, MessageIcon::Exclamation);
+            tellFractionOutOfRange();
     }
     context_.forms().form<CopyToZoneForm>().open(ZoneCopyMode::Windows);
 }

@@ -68,6 +68,12 @@ std::string normalisedAnswer(const std::string& text)
 
 }  // namespace
 
+void tellFractionOutOfRange()
+{
+    messages().box("Window or skylight fractions must be between 0 and 1, please re-enter.", "FractiOn Error!",
+                   MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
 // ---- Opening a zone ------------------------------------------------------------------------------
 
 void ZoneEditorState::open(const ProjectModel& model, int zone)
@@ -94,7 +100,6 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     undoField_ = 0;
     waterCooledNoticeShown_ = false;
     surfaceRowOffset_ = 0;
-    gridScrolled_ = false;
     // The rows marked in another zone mean nothing in this one.
     exposureRow_ = 0;
     wallIdRow_ = 0;
@@ -248,10 +253,8 @@ std::optional<std::string> ZoneEditorState::pasteIntoBox(int field, const std::s
 
 BoxClick ZoneEditorState::clickBox(int field)
 {
-    zoneHvacType_ = integerOf(numberOf(boxText(ZoneField::HvacType))).value_or(0);
-    if (field == ZoneField::CoolingEfficiency && !waterCooledNoticeShown_ &&
-        (zoneHvacType_ < 3 || zoneHvacType_ == 5 || zoneHvacType_ == 7))
-        showWaterCooledNotice();
+    if (field == ZoneField::CoolingEfficiency)
+        noticeWaterCooledCondenser(integerOf(numberOf(boxText(ZoneField::HvacType))).value_or(0));
     activeZoneField_ = field;
     BoxClick wanted = BoxClick::Nothing;
     if (isProfileField(field)) {
@@ -286,8 +289,10 @@ void ZoneEditorState::clearChangeFlags()
         flags[at(zone_)] = false;
 }
 
-void ZoneEditorState::showWaterCooledNotice()
+void ZoneEditorState::noticeWaterCooledCondenser(int hvacSystem)
 {
+    if (waterCooledNoticeShown_ || !(hvacSystem < 3 || hvacSystem == 5 || hvacSystem == 7))
+        return;
     const std::string unit = unitSystem_ == UnitSystem::IP ? "SEER" : "SCOP";
     messages().box("Be aware that the Seasonal efficiency value (" + unit +
                        ") represents the water chiller rating alone in systems with water cooled condensers and "
@@ -338,7 +343,7 @@ void ZoneEditorState::toggle(Answer which)
 {
     std::string& text = answerOf(working_, which);
     const std::string before = text;
-    if (text == " Yes" || text == "Yes")
+    if (isYes(text))
         text = "No";
     else if (text.empty() || text == " " || text == " No" || text == "No")
         text = "Yes";
@@ -369,8 +374,7 @@ void ZoneEditorState::setFractionText(int facade, const std::string& text)
         return;
     fractionTexts_[at(facade)] = text;
     if (!fractionsInRange()) {
-        messages().box("Window or skylight fractions must be between 0 and 1, please re-enter.", "FractiOn Error!",
-                       MessageButtons::Ok, MessageIcon::Exclamation);
+        tellFractionOutOfRange();
         return;
     }
     applyFractions();
@@ -472,7 +476,6 @@ std::optional<std::string> ZoneEditorState::pasteIntoCell(int row, int column, c
 
 void ZoneEditorState::page(int scrollValue)
 {
-    gridScrolled_ = true;
     surfaceRowOffset_ = std::clamp(scrollValue, 1, lastGridPage) - 1;
 }
 
@@ -596,7 +599,6 @@ void ZoneEditorState::commit(ProjectModel& model)
     zone.opened = 1;
 
     windowAreaAlertShown_ = false;
-    gridScrolled_ = false;
     surfaceRowOffset_ = 0;
     working_ = zone;
 }

@@ -32,6 +32,9 @@ enum class Answer { NaturalVentilation, Daylighting, Economizer };
 // What a click on a zone box asks of the editor besides its own bookkeeping.
 enum class BoxClick { Nothing, ProfileEditor, VentilationEntry };
 
+// Tells the user that a window or skylight fraction lies outside 0 to 1.
+void tellFractionOutOfRange();
+
 constexpr int visibleGridRows = 12;
 constexpr int lastGridPage = 22;   // scroll values 1 to 22: rows 1-12 up to rows 22-33
 
@@ -118,10 +121,9 @@ public:
     void markFieldChanged(int field);
     // The edits of the zone were copied to other zones: no field or answer counts as edited.
     void clearChangeFlags();
-    int zoneHvacType() const { return zoneHvacType_; }
-    bool waterCooledNoticeShown() const { return waterCooledNoticeShown_; }
-    void showWaterCooledNotice();
-    bool windowAreaAlertShown() const { return windowAreaAlertShown_; }
+    // The notice on water-cooled condensers, once per opening, for a zone of HVAC system 1, 2, 5
+    // or 7 (or of none yet).
+    void noticeWaterCooledCondenser(int hvacSystem);
 
 private:
     void changeBox(int field);
@@ -129,7 +131,6 @@ private:
     void markCell(int row, int column, TextColour colour);
     void storeSurfaces(ProjectModel& model) const;
     bool askAboutSmallGlassAreas();
-
 
     // The zone being edited and what the editor read of the project with it.
     int zone_ = 0;
@@ -156,11 +157,9 @@ private:
 
     int activeZoneField_ = 0;
     int undoField_ = 0;
-    int zoneHvacType_ = 0;
     bool waterCooledNoticeShown_ = false;
     bool windowAreaAlertShown_ = false;
     int surfaceRowOffset_ = 0;
-    bool gridScrolled_ = false;
     int exposureRow_ = 0;
     int wallIdRow_ = 0;
     int windowIdRow_ = 0;
