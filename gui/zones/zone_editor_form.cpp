@@ -572,6 +572,10 @@ void ZoneEditorForm::closeSatellites()
     }
     if (forms.isLoaded<CopyToZoneForm>())
         forms.form<CopyToZoneForm>().hide();
+    // The editor is disabled beneath the ventilation entry, but the window manager's close still
+    // reaches it.
+    if (forms.isLoaded<VentilationRateForm>() && forms.form<VentilationRateForm>().isVisible())
+        forms.form<VentilationRateForm>().cancel();
 }
 
 // ---- E-Z copies ----------------------------------------------------------------------------------

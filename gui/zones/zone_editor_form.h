@@ -68,8 +68,8 @@ private:
     void showUnitCaptions();
     void showLampCaptions();
     void openVentilationEntry();
-    // The use-profile editor, the type picker and the copy dialog work on this zone: they go
-    // when the zone's edit ends.
+    // The use-profile editor, the type picker, the copy dialog and the ventilation entry work on
+    // this zone: they go when the zone's edit ends.
     void closeSatellites();
 
     AppContext& context_;

@@ -390,6 +390,13 @@ TEST_F(ZoneSatelliteForms, EveryWayOutOfASatelliteLeavesWhatItShould)
     control<QPushButton>(editor(), "Cancel").click();
     EXPECT_FALSE(profiles().isVisible());
     EXPECT_FALSE(picker().isVisible());
+    // So does its title-bar close beneath the ventilation entry.
+    doubleClickZone(1);
+    QTest::mouseClick(&box("zone_9"), Qt::LeftButton);
+    ASSERT_TRUE(ventilation().isVisible());
+    editor().close();
+    EXPECT_FALSE(ventilation().isVisible());
+    EXPECT_TRUE(editor().isEnabled());
 }
 
 TEST_F(ZoneSatelliteForms, TheWindowSizerAndItsCopies)
