@@ -14,9 +14,6 @@
 
 namespace haldrix {
 
-const char* const monthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                    "July",    "August",   "September", "October", "November", "December"};
-
 namespace {
 
 const char* const dateMessage =
