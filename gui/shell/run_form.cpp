@@ -4,6 +4,7 @@
 #include "common/clickable_label.h"
 #include "common/latin1.h"
 #include "model/project/project_model.h"
+#include "model/text/day_of_year.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"

@@ -21,28 +21,6 @@ const char* const valueNames[hvacValueCount] = {
     "St. press. (Pa)", "Cooling SEER",   "Cooling COP",          "Supply temp (F)",  "Supply temp (C)",
     "First cost ($/ton)", "Maint. cost ($/ton)", "Default heating type", "Heating type", "Heating COP"};
 
-// A plain decimal number: an optional sign, digits with at most one point, nothing else (blanks
-// around it aside). The engine ends a number at a blank, so a number with a blank inside is none.
-std::optional<double> plainDecimal(const std::string& text)
-{
-    const std::string t = trimmed(text);
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
-        ++i;
-    bool digits = false, point = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9')
-            digits = true;
-        else if (t[i] == '.' && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (!digits)
-        return std::nullopt;
-    return strictNumberOf(t);
-}
-
 // The values of a record line: separated by commas; a value in double quotes is the text between
 // them. No value when the line is blank.
 std::vector<std::string> splitRecord(const std::string& line, bool& unclosedQuote)
@@ -99,7 +77,7 @@ HvacSystemRecord parseRecord(const std::string& line, const std::string& name, s
         record.values[static_cast<std::size_t>(v)] = values[static_cast<std::size_t>(v)];
         if (isHvacText(value))
             continue;
-        const auto number = plainDecimal(values[static_cast<std::size_t>(v)]);
+        const auto number = plainDecimalOf(values[static_cast<std::size_t>(v)]);
         if (!number)
             tableFault(error_number::typeMismatch, name, lineNumber,
                        std::string(valueNames[v]) + " of system " + std::to_string(system) + " is \"" +
@@ -204,7 +182,7 @@ std::string hvacValueFault(HvacValue value, const std::string& text, int heating
 {
     if (isHvacText(value))
         return text.find('"') == std::string::npos ? "" : "holds a double quote, which would end the text early";
-    const auto number = plainDecimal(text);
+    const auto number = plainDecimalOf(text);
     if (!number)
         return "is not a number";
     switch (value) {

@@ -9,13 +9,11 @@
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
 namespace haldrix {
-
-const char* const monthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                    "July",    "August",   "September", "October", "November", "December"};
 
 namespace {
 
@@ -154,7 +152,8 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     prepared.yearText = rightText(signedText(year), 4);
     m.run.evaluationYear = prepared.yearText;
     m.identity.projectInfo[ProjectInfoField::EvaluationYear] = prepared.yearText;
-    const int y = static_cast<int>(year);
+    // A year too large for a whole number is no year of the calendar (DayOfYear refuses 0).
+    const int y = std::fabs(year) < 1e6 ? static_cast<int>(year) : 0;
     const std::optional<int> firstDay = DayOfYear(withoutDash(entries.firstDay), y);
     const std::optional<int> lastDay = DayOfYear(withoutDash(entries.lastDay), y);
     if (!firstDay || !lastDay || static_cast<double>(y) != year) {

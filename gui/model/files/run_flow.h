@@ -19,8 +19,6 @@ namespace haldrix {
 
 struct ProjectModel;
 
-extern const char* const monthNames[12];
-
 // What the run dialog holds when the run starts.
 struct RunEntries {
     std::string firstDay = "1-Jan";

@@ -36,10 +36,13 @@ std::string weatherDegreeDayLine(const std::string& heating, const std::string& 
 
 std::optional<std::string> weatherStationField(const std::string& boxText)
 {
-    const std::string text = trimmed(boxText);
-    const std::optional<double> value = weatherNumber(text);
+    const std::string typed = trimmed(boxText);
+    const std::optional<double> value = weatherNumber(typed);
     if (!value)
         return std::nullopt;
+    // The engine splits the line at blanks: a number typed with a blank or an exponent in it
+    // ("4 0", "1e3") is written as its own shortest text.
+    const std::string text = plainDecimalOf(typed) ? typed : decimalText(*value);
     if (text.size() <= fittingWidth)
         return atPicture(text, weatherFieldWidth);
     for (int decimals = static_cast<int>(decimalsOf(text)) - 1; decimals >= 0; --decimals) {

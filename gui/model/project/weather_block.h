@@ -39,8 +39,9 @@ std::string weatherDegreeDayLine(const std::string& heating, const std::string& 
 
 // A latitude, longitude, time zone or elevation as line 2 holds it: the box's text right-aligned
 // in six characters; a text of six or more characters is written with as few fewer decimals as
-// make it fit with a blank in front ("-139.8" -> "  -140"). No value when the text is not a
-// number or even its whole number does not fit.
+// make it fit with a blank in front ("-139.8" -> "  -140"). A number typed with a blank or an
+// exponent inside is written as its shortest text ("4 0" -> "    40"). No value when the text is
+// not a number or even its whole number does not fit.
 std::optional<std::string> weatherStationField(const std::string& boxText);
 
 // Line 2 from the location text (cut to 50 characters), the station number (at most six

@@ -3,6 +3,7 @@
 #include "model/project/project_model.h"
 #include "model/project/weather_block.h"
 #include "model/project/weather_statistics.h"
+#include "model/text/day_of_year.h"
 #include "model/text/text_layer.h"
 
 namespace haldrix {
@@ -15,9 +16,6 @@ const char* const statisticNames[weatherStatisticCount] = {
     "the mean dry bulb",      "the deviation of the mean dry bulb", "the mean maximum dry bulb",
     "the deviation of the maximum", "the mean dew point",         "the deviation of the dew point",
     "the solar radiation",    "the wind speed"};
-
-const char* const monthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                    "July",    "August",   "September", "October", "November", "December"};
 
 WeatherRefusal refusal(const std::string& text)
 {

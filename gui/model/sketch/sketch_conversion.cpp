@@ -50,6 +50,12 @@ std::string coreExposure(float ratio)
     return std::to_string(code) + "  ";
 }
 
+// The wall type of a roof: 2 for the residential building types, 1 for the others.
+int roofWallType(int buildingType)
+{
+    return buildingCategoryOf(buildingType) == BuildingCategory::Second ? 2 : 1;
+}
+
 SketchConversion refused(const std::string& text)
 {
     SketchConversion c;
@@ -165,8 +171,7 @@ private:
             break;
         }
         case SegmentKind::Roof: {
-            const int type = model_.identity.buildingType;
-            wallType = (type == 24 || type == 33) ? " 2  " : " 1  ";
+            wallType = " " + std::to_string(roofWallType(model_.identity.buildingType)) + "  ";
             exposure = "6   ";
             c_.roofUsed = true;
             area = topLevel ? RoundTo(zone.floorArea, 1) : RoundTo(static_cast<float>(s.size) * (grid * grid), 1);
@@ -329,7 +334,7 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
     EnvelopeTypes& envelope = model.envelope;
     envelope.wallTypes[6].inUse = 1;
     if (c.roofUsed)
-        envelope.wallTypes[(model.identity.buildingType == 24 || model.identity.buildingType == 33) ? 2 : 1].inUse = 1;
+        envelope.wallTypes[static_cast<std::size_t>(roofWallType(model.identity.buildingType))].inUse = 1;
     if (c.slabUsed)
         envelope.wallTypes[10].inUse = 1;
     envelope.windowTypes[1].inUse = 1;

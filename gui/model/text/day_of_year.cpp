@@ -8,6 +8,9 @@
 
 namespace haldrix {
 
+const char* const monthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                    "July",    "August",   "September", "October", "November", "December"};
+
 namespace {
 
 bool isLeapYear(int year)
@@ -21,17 +24,20 @@ int daysInMonth(int month, int year)
     return month == 2 && isLeapYear(year) ? 29 : days[static_cast<std::size_t>(month)];
 }
 
-std::optional<int> monthOfName(std::string name)
+std::string lowered(std::string text)
 {
-    static constexpr std::array<const char*, 12> names = {
-        "january", "february", "march",     "april",   "may",      "june",
-        "july",    "august",   "september", "october", "november", "december"};
-    std::transform(name.begin(), name.end(), name.begin(),
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::optional<int> monthOfName(const std::string& typed)
+{
+    const std::string name = lowered(typed);
     if (name.size() < 3)
         return std::nullopt;
-    for (std::size_t m = 0; m < names.size(); ++m) {
-        const std::string full = names[m];
+    for (std::size_t m = 0; m < 12; ++m) {
+        const std::string full = lowered(monthNames[m]);
         if (name == full || name == full.substr(0, 3) || (name == "sept" && m == 8))
             return static_cast<int>(m) + 1;
     }

@@ -164,6 +164,26 @@ std::optional<double> strictNumberOf(std::string_view text)
     return value;
 }
 
+std::optional<double> plainDecimalOf(std::string_view text)
+{
+    const std::string t = trimmed(text);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        ++i;
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (isDigit(t[i]))
+            digits = true;
+        else if (t[i] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits)
+        return std::nullopt;
+    return strictNumberOf(t);
+}
+
 std::string singleNumberFault(std::string_view text)
 {
     std::string word;

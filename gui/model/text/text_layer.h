@@ -61,6 +61,10 @@ std::string atPicture(std::string_view text, std::size_t width);
 double numberOf(std::string_view text);
 // The same, but no value unless the whole text (blanks aside) is one decimal number.
 std::optional<double> strictNumberOf(std::string_view text);
+// The same, but only for a plain decimal number: an optional sign and digits with at most one
+// point, nothing else (blanks around it aside). The engine ends a number at a blank and a field
+// written for it must not hold an exponent, so "12 5" and "2E3" are none.
+std::optional<double> plainDecimalOf(std::string_view text);
 // Why the number of a number field's text cannot be held in single precision, the precision of
 // every number the program and the engine compute with: the words nan and inf (in any case, with
 // or without a sign) are not numbers, and a leading number beyond the single-precision range

@@ -75,6 +75,12 @@ TEST_F(RunFlow, EntriesThatAreNotNumbersAreRefusedNamingTheirBox)
         EXPECT_EQ(model->run.evaluationYear, before.run.evaluationYear) << c.box;
         EXPECT_EQ(model->session.lastRunType, before.session.lastRunType) << c.box;
     }
+    // A year beyond the calendar is refused as a date is.
+    RunEntries farYear = wholeYear();
+    farYear.year = "1e12";
+    const PreparedRun far = prepareRun(*model, farYear);
+    EXPECT_FALSE(far.plan);
+    EXPECT_NE(far.refusal.text.find("dd-mmm"), std::string::npos) << far.refusal.text;
     // An empty year is the year 2000.
     RunEntries noYear = wholeYear();
     noYear.year = "";

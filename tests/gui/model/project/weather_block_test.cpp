@@ -31,6 +31,8 @@ TEST(WeatherBlock, StationValuesKeepTheirFieldsWithABlankInFront)
         {"0", "     0"},       {"  .5", "    .5"},
         // Six characters without a blank in front would run into the field before: fewer decimals.
         {"-139.8", "  -140"},  {"-142.5", "  -142"}, {"1649.9", "  1650"}, {"39.8345", " 39.83"},
+        // A blank or an exponent inside would reach the engine as another number: written as the number.
+        {"4 0", "    40"},     {"- 3 9.8", " -39.8"}, {"1e3", "  1000"},  {"1e30", std::nullopt},
         // Not a number, or no room even for the whole number.
         {"", std::nullopt},    {"-", std::nullopt},  {".", std::nullopt},   {"1.2.3", std::nullopt},
         {"abc", std::nullopt}, {"123456", std::nullopt}, {"-12345.6", std::nullopt},

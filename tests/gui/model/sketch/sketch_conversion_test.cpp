@@ -129,6 +129,18 @@ TEST_F(SketchConversionTest, TenByFiveZone)
         EXPECT_EQ(surfaceValuesOf(read[s]), surfaceValuesOf(model_->zoning.surfaces[1][s + 1])) << s;
 }
 
+TEST_F(SketchConversionTest, ResidentialRoofsTakeWallTypeTwo)
+{
+    for (int type : {24, 33}) {
+        model_->identity.buildingType = type;
+        model_->envelope.wallTypes[1].inUse = 0;
+        finish(sketchOf({test::drawnLevel(1, test::block(10, 5))}));
+        EXPECT_EQ(model_->zoning.surfaces[1][5].wallId, 2) << type;
+        EXPECT_EQ(model_->envelope.wallTypes[2].inUse, 1) << type;
+        EXPECT_EQ(model_->envelope.wallTypes[1].inUse, 0) << type;
+    }
+}
+
 // Two zones side by side: the edge they share is no wall of either.
 TEST_F(SketchConversionTest, TwoAdjacentZones)
 {

@@ -79,6 +79,11 @@ TEST(NumberTexts, NumberAtTheStartOfAText)
         EXPECT_DOUBLE_EQ(numberOf(c.text), c.value);
         EXPECT_EQ(strictNumberOf(c.text).has_value(), c.strict);
     }
+    // A plain decimal number holds no blank and no exponent inside.
+    for (const char* plain : {" 12.5", "-.5", "+7", "007", " 75.8 ", "3."})
+        EXPECT_EQ(plainDecimalOf(plain), strictNumberOf(plain)) << plain;
+    for (const char* notPlain : {"1 200", " - 3", "2E3", "1d2", "1.2.3", ".", "-", "", "12.5 ft"})
+        EXPECT_FALSE(plainDecimalOf(notPlain).has_value()) << notPlain;
 }
 
 TEST(NumberTexts, NumberFieldsHoldOnlySinglePrecisionNumbers)
