@@ -53,7 +53,8 @@ struct ZoneHour {
     float Qtot = 0.0f;          // total sensible gain
     float Told = 0.0f;          // TZONE at the start of the zone step
     float Tbal = 0.0f;          // balance temperature of the zone air
-    float G = 0.0f;             // fall of the sensible load per degF of zone temperature
+    float G = 0.0f;             // fall of the sensible load per degF of zone temperature (the
+                                // load change per degree of the hourly zone line)
     float As = 0.0f;            // seasonal exterior opaque area (shown in the debug trace)
     float Qm = 0.0f;            // heat passed from the internal mass to the air over the hour
     float Q0 = 0.0f;            // sensible load as first computed (at the held temperature, or
@@ -79,7 +80,6 @@ struct ZoneHour {
     float evapDewPoint = 0.0f;  // dew point of the evaporative supply air (0 when none)
     float Wz = 0.0f;            // humidity ratio of the zone air after the dew point step
     float Vz = 0.0f;            // specific volume of the zone air after the dew point step
-    float dQ = 0.0f;            // load change per degree of the hourly zone line (G)
     float ZCOMP[kLoadComponents + 1] = {};  // the zone's load by component
     int32_t freeCooling = 0;    // 1 when the zone took the free-cooling outcome
 };

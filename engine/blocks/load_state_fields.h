@@ -100,7 +100,7 @@ void forEachLoadStateValue(const LOADSV& s, Visit&& visit)
         field("ZHOUR.F", z.F); field("ZHOUR.cz", z.cz); field("ZHOUR.Mi", z.Mi); field("ZHOUR.Mp", z.Mp);
         field("ZHOUR.Ms", z.Ms); field("ZHOUR.Ma", z.Ma); field("ZHOUR.w", z.w);
         field("ZHOUR.evapDewPoint", z.evapDewPoint); field("ZHOUR.Wz", z.Wz); field("ZHOUR.Vz", z.Vz);
-        field("ZHOUR.dQ", z.dQ); field("ZHOUR.ZCOMP", z.ZCOMP); field("ZHOUR.freeCooling", z.freeCooling);
+        field("ZHOUR.ZCOMP", z.ZCOMP); field("ZHOUR.freeCooling", z.freeCooling);
     }
     for (const SurfaceHour& h : s.SHOUR) {
         field("SHOUR.It", h.It); field("SHOUR.Tsi", h.Tsi); field("SHOUR.Tgi", h.Tgi);

@@ -41,9 +41,6 @@ std::string textLine(InputContext& input, int width)
     return fixedText(input.nextLine(), 11, width);
 }
 
-constexpr const char* kMonthNames[13] = {"",    "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
 void readStatisticsLine(InputContext& input, int row, float* values, const ValueRange& range)
 {
     input.nextLine();
@@ -52,7 +49,7 @@ void readStatisticsLine(InputContext& input, int row, float* values, const Value
     record.column(11);
     for (int month = 1; month <= 12; ++month) {
         values[month] = record.real(6);
-        checkValue(input, std::string("WEATHER, ") + kMonthNames[month], range, values[month]);
+        checkValue(input, "WEATHER, " + std::string(TEXTS::MONTHS[month]), range, values[month]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 #include "io/free_format.h"
+#include "numerics/units.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -62,11 +63,10 @@ void checkComfortBand(const RunState& run)
     const RUNCTL& r = run.runctl;
     if (r.THIGH == 0.0f)
         return;  // the default band
-    const bool si = r.isSI();
-    auto inProjectUnits = [si](float f) { return si ? (f - 32.0f) / 1.8f : f; };
-    const float low = inProjectUnits(kLowestComfortLimit);
-    const float high = inProjectUnits(kHighestComfortLimit);
-    const char* unit = si ? " C" : " F";
+    const ReportUnits units{r.isSI()};
+    const float low = units.temperature(kLowestComfortLimit);
+    const float high = units.temperature(kHighestComfortLimit);
+    const char* unit = units.si ? " C" : " F";
     std::string problem;
     if (!(r.TLOW >= low && r.TLOW <= high && r.THIGH >= low && r.THIGH <= high))
         problem = "lies outside " + shownValue(low) + " to " + shownValue(high) + unit;

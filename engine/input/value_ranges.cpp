@@ -23,6 +23,14 @@ std::string ValueRange::rule() const
     return "IS OUTSIDE " + shownValue(low) + " TO " + shownValue(high);
 }
 
+std::string ValueRange::fault(float value) const
+{
+    std::string message = std::string(name) + " " + shownValue(value);
+    if (!unit.empty())
+        message += " " + std::string(unit);
+    return message + " " + rule();
+}
+
 void reportValueError(InputContext& input, const std::string& where, std::string_view owner,
                       std::string_view message)
 {
@@ -40,10 +48,7 @@ bool checkValue(InputContext& input, const std::string& where, std::string_view 
 {
     if (range.holds(value))
         return true;
-    std::string message = std::string(range.name) + " " + shownValue(value);
-    if (!range.unit.empty())
-        message += " " + std::string(range.unit);
-    reportValueError(input, where, owner, message + " " + range.rule());
+    reportValueError(input, where, owner, range.fault(value));
     return false;
 }
 

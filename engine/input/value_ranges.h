@@ -21,6 +21,9 @@ struct ValueRange {
     bool holds(float value) const { return (aboveLow ? value > low : value >= low) && value <= high; }
     // "IS OUTSIDE 0 TO 50" or "MUST BE ABOVE 0 AND AT MOST 2".
     std::string rule() const;
+    // A value outside the range as an error names it: "INFILTRATION 60 AIR CHANGES/H IS OUTSIDE
+    // 0 TO 50".
+    std::string fault(float value) const;
 };
 
 // A value as an input error shows it: a whole number as such, else with up to 7 significant

@@ -105,8 +105,6 @@ void plantValues(const LOADSV& s, float peakCooling, float peakHeating, YearSumm
     if (peakHeating != 0.0f)
         heatingAir = s.HTGDT > 0.0f ? std::optional<float>(-(peakHeating * kBtuPerKbtu) / (s.HTGDT * 1.15f))
                                     : std::nullopt;
-    if (f.areaPerTon)
-        *f.areaPerTon = u.area(*f.areaPerTon);
     if (heatingAir)
         *heatingAir = u.airFlow(*heatingAir);
     if (coolingAir)
@@ -191,7 +189,7 @@ void closeYearSummary(RunState& run)
     const float peakHeating = s.PKHTLD / kBtuPerKbtu;
     f.tons = peakCooling / 12.0f;
     if (f.tons > 0.0f)
-        f.areaPerTon = s.ZATOT / f.tons;
+        f.areaPerTon = u.area(s.ZATOT / f.tons);
     loadCategories(s, peakCooling, peakHeating, f, u);
     plantValues(s, peakCooling, peakHeating, f, u);
 }

@@ -97,7 +97,7 @@ void writeHourlyZoneLines(const RunState& run)
         line.clear().tab(2).a(std::string_view(b.ZID[z]).substr(0, 5)).f(11, 1, u.load(zh.Q))
             .f(8, 1, u.load(zh.QLAT)).f(7, 1, u.airFlow(zh.F)).f(7, 1, u.temperature(zh.tup))
             .f(7, 1, u.temperature(zh.tbot)).f(7, 1, u.temperature(s.TZONE[z])).f(7, 1, u.temperature(s.DPZONE[z]))
-            .f(9, 1, u.load(zh.L)).f(9, 1, u.slope(zh.dQ));
+            .f(9, 1, u.load(zh.L)).f(9, 1, u.slope(zh.G));
         out.writeLine(line);
     }
 }

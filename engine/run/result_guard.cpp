@@ -85,6 +85,15 @@ std::string zoneLabel(const BLDG& b, int z)
     return "zone " + number + " \"" + name + "\"";
 }
 
+std::string monthLabel(int month)
+{
+    if (month == kTheYear)
+        return "the year's close";
+    if (month >= 1 && month <= 12)
+        return std::string(TEXTS::MONTHS[month]);
+    return "month " + std::to_string(month);
+}
+
 void checkYearSummary(Checks& c, const YearSummaryFigures& y)
 {
     const struct {
@@ -264,15 +273,12 @@ void endRunOnImpossibleResults(RunState& run)
     const ImpossibleResult& r = run.impossible;
     if (!r.found)
         return;
-    static constexpr const char* kMonths[13] = {"the year's close", "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                "JUL",             "AUG", "SEP", "OCT", "NOV", "DEC"};
     const std::string where = r.zone == kWholeBuilding ? "the whole building" : zoneLabel(run.bldg, r.zone);
-    const std::string month = r.month >= 0 && r.month <= 12 ? kMonths[r.month] : "month " + std::to_string(r.month);
     std::string value = shownValue(r.value);
     if (!r.unit.empty())
         value += " " + r.unit;
     throw EngineStop{kExitImpossibleResult, "the results cannot be: the " + r.quantity + " of " + where + " is " +
-                                                value + " in " + month +
+                                                value + " in " + monthLabel(r.month) +
                                                 "; the input holds values the engine cannot simulate."};
 }
 

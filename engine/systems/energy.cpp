@@ -27,7 +27,6 @@ void zoneStep(RunState& run, int z)
     moistureExchange(run, z);
     zoneHumidity(run, z);
     hotAndColdDayRecords(run, z);
-    loadSlope(run, z);
     heatingOrCoolingEnergy(run, z);
     hotWaterEnergy(run, z);
     s.ZHOUR[z].Hint = s.HINT;

@@ -1,4 +1,4 @@
-// Air flows and moisture exchange of a zone's hour, and the load slope of its hourly line.
+// Air flows and moisture exchange of a zone's hour.
 #include "systems/systems.h"
 
 #include "blocks/run_state.h"
@@ -52,12 +52,6 @@ void moistureExchange(RunState& run, int z)
     s.WZONE[z] += zh.Mi + zh.Mp + zh.Ms;
     zh.Ma = volume / wx.SPV;
     zh.w = std::min(std::max(s.WZONE[z] / zh.Ma, 0.001f), 0.1f);
-}
-
-void loadSlope(RunState& run, int z)
-{
-    ZoneHour& zh = run.loads.ZHOUR[z];
-    zh.dQ = zh.G;
 }
 
 }  // namespace tarv

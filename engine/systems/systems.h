@@ -19,9 +19,6 @@ void fansAndSupplyAir(RunState& run, int z);
 // Air flows and moisture exchange of the hour (values of the zone's trace lines).
 void moistureExchange(RunState& run, int z);
 
-// The load change per degree shown in the zone's hourly line.
-void loadSlope(RunState& run, int z);
-
 // Heating fuel or electricity, or cooling electricity, of the zone's load.
 void heatingOrCoolingEnergy(RunState& run, int z);
 

@@ -209,8 +209,7 @@ bool parseWeatherFileHeader(const std::string& line, int layout, WeatherFileHead
                 {ranges::kElevation, header.ELEVAT}};
     for (const auto& v : site) {
         if (!v.range.holds(v.value)) {
-            reason = "the " + std::string(v.range.name) + " " + shownValue(v.value) + " " + std::string(v.range.unit) +
-                     " " + v.range.rule();
+            reason = "the " + v.range.fault(v.value);
             return false;
         }
     }

@@ -25,7 +25,7 @@ NaturalVentilation naturalVentilationCase(const RunState& run, const ZoneHour& z
             return NaturalVentilation::PassOn;
         return NaturalVentilation::Ventilate;
     }
-    if (zh.Q0 < 0.0f || wx.DB >= zh.tup || (Tbal >= zh.tbot && Tbal <= zh.tup))
+    if (zh.Q0 < 0.0f || wx.DB >= zh.tup || floatsInDeadBand(zh, Tbal))
         return NaturalVentilation::PassOn;
     return NaturalVentilation::Ventilate;
 }
