@@ -638,11 +638,7 @@ void DrawForm::openDrawing(const std::string& path)
 
 void DrawForm::print()
 {
-    const PrintOutcome outcome =
-        printPicture(sketchPicture(*editor_), "Building Sketch", context_.files(), printerInstalled_, this);
-    if (outcome.status == PrintOutcome::Status::Printed && !outcome.detail.empty())
-        context_.document().edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.printerMissing = 1; });
-    tellPrintOutcome(context_.messages(), outcome);
+    printPictureAndTell(context_, sketchPicture(*editor_), "Building Sketch", printerInstalled_, this);
 }
 
 void DrawForm::copyToClipboard()
