@@ -572,7 +572,7 @@ bool WeatherForm::changeDatabase(CityChange change)
     const ProjectModel& m = context_.document().model();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CityChangeResult result =
-        changeCityDatabase(paths::appFile(m.appPath, "\\Weather\\" + regionFileName(state_.region())), change,
+        changeCityDatabase(regionCityFilePath(m, state_.region()), change,
                            {state_.shownRecord(), state_.shownCity()}, state_.boxes().site, m.identity.unitSystem);
     QApplication::restoreOverrideCursor();
     if (result.refusal) {
