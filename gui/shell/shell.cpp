@@ -150,7 +150,7 @@ void Shell::start(int year, int month, int day)
     QObject::connect(&weather, &WeatherForm::noticeWanted, &weather, [this] { weatherChange(); });
 
     // The weather form shows the first region's map, shipped with the weather database.
-    const std::string map = paths::appFile(m.appPath, "\\weather\\Region1\\USA.jpg");
+    const std::string map = paths::appFile(m.appPath, regionPicturePath(1, {}));
     if (!forms().form<WeatherForm>().setRegionPicture(map))
         problems.add("the map of the first weather region (" + map + ")");
 

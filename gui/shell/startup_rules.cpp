@@ -6,6 +6,7 @@
 #include "model/project/project_model.h"
 #include "model/data/schedule_library.h"
 #include "model/text/text_layer.h"
+#include "weather/weather_form_state.h"
 
 #include <filesystem>
 
@@ -66,11 +67,6 @@ void writeUnitsDefault(const ProjectModel& model, int unitSystem)
     TextFileWriter out(unitsDefaultPath(model));
     out.writeLine(unitSystem == UnitSystem::SI ? "2" : "1");
     out.commit();
-}
-
-std::string regionCityFilePath(const ProjectModel& model, int region)
-{
-    return paths::appFile(model.appPath, "\\Weather\\" + regionFileName(region));
 }
 
 std::string regionMapListPath(const ProjectModel& model, int region)

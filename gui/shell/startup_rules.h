@@ -29,8 +29,7 @@ std::optional<int> readUnitsDefault(const ProjectModel& model);
 // Writes the file afresh with "1" or "2"; throws FileError.
 void writeUnitsDefault(const ProjectModel& model, int unitSystem);
 
-// The region database file and map list of region 1 to 8.
-std::string regionCityFilePath(const ProjectModel& model, int region);
+// The map list of region 1 to 8 (its database file: regionCityFilePath, weather_form_state.h).
 std::string regionMapListPath(const ProjectModel& model, int region);
 
 // Counts the cities of every region into weatherRegions and cityCountTotal: the records the

@@ -329,9 +329,7 @@ bool DrawForm::open()
 
 void DrawForm::startEditor(BuildingSketch sketch)
 {
-    // A rotation kept from an older file beyond a full turn is the same rotation within one.
-    if (sketch.rotation() < 0 || sketch.rotation() >= 360)
-        sketch.setRotation(static_cast<float>(std::fmod(std::fmod(double(sketch.rotation()), 360.0) + 360.0, 360.0)));
+    sketch.setRotation(static_cast<float>(rotationWithinOneTurn(sketch.rotation())));
     editor_ = std::make_unique<SketchEditor>(std::move(sketch), context_.messages());
     editor_->redraw();
     tools_[0]->setChecked(true);
@@ -640,11 +638,7 @@ void DrawForm::openDrawing(const std::string& path)
 
 void DrawForm::print()
 {
-    const PrintOutcome outcome =
-        printPicture(sketchPicture(*editor_), "Building Sketch", context_.files(), printerInstalled_, this);
-    if (outcome.status == PrintOutcome::Status::Printed && !outcome.detail.empty())
-        context_.document().edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.printerMissing = 1; });
-    tellPrintOutcome(context_.messages(), outcome);
+    printPictureAndTell(context_, sketchPicture(*editor_), "Building Sketch", printerInstalled_, this);
 }
 
 void DrawForm::copyToClipboard()

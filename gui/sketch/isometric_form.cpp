@@ -2,7 +2,6 @@
 
 #include "common/app_context.h"
 #include "common/form_geometry.h"
-#include "common/project_document.h"
 #include "model/sketch/isometric_view.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_printer_presence.h"
@@ -88,10 +87,7 @@ void IsometricForm::saveDrawing()
 
 void IsometricForm::printDrawing()
 {
-    const PrintOutcome outcome = printPicture(picture_, "3D View", context_.files(), printerInstalled_, this);
-    if (outcome.status == PrintOutcome::Status::Printed && !outcome.detail.empty())
-        context_.document().edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.printerMissing = 1; });
-    tellPrintOutcome(context_.messages(), outcome);
+    printPictureAndTell(context_, picture_, "3D View", printerInstalled_, this);
 }
 
 void IsometricForm::about()

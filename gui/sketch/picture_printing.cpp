@@ -1,5 +1,8 @@
 #include "sketch/picture_printing.h"
 
+#include "common/app_context.h"
+#include "common/project_document.h"
+#include "model/project/project_model.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_text_printer.h"
 
@@ -34,6 +37,8 @@ PrintOutcome printPicture(const QImage& picture, const std::string& documentName
     return *outcome;
 }
 
+namespace {
+
 void tellPrintOutcome(Messages& messages, const PrintOutcome& outcome)
 {
     switch (outcome.status) {
@@ -51,6 +56,17 @@ void tellPrintOutcome(Messages& messages, const PrintOutcome& outcome)
                      MessageIcon::Exclamation);
         break;
     }
+}
+
+}  // namespace
+
+void printPictureAndTell(AppContext& context, const QImage& picture, const std::string& documentName,
+                         const PrinterCheck& printerInstalled, QWidget* parent)
+{
+    const PrintOutcome outcome = printPicture(picture, documentName, context.files(), printerInstalled, parent);
+    if (outcome.status == PrintOutcome::Status::Printed && !outcome.detail.empty())
+        context.document().edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.printerMissing = 1; });
+    tellPrintOutcome(context.messages(), outcome);
 }
 
 }  // namespace haldrix

@@ -12,8 +12,8 @@ class QWidget;
 
 namespace haldrix {
 
+class AppContext;
 class FileChooser;
-class Messages;
 
 // Whether a printer is installed.
 using PrinterCheck = std::function<bool()>;
@@ -22,7 +22,10 @@ using PrinterCheck = std::function<bool()>;
 PrintOutcome printPicture(const QImage& picture, const std::string& documentName, FileChooser& files,
                           const PrinterCheck& printerInstalled, QWidget* parent);
 
-// Tells the user what became of a print: the PDF file written, a cancelled or a failed print.
-void tellPrintOutcome(Messages& messages, const PrintOutcome& outcome);
+// The print of the sketch editor and the 3-D view: printPicture, then the session remembers a
+// PDF file written for want of a printer, and the user is told what became of the print (the PDF
+// file written, a cancelled or a failed print).
+void printPictureAndTell(AppContext& context, const QImage& picture, const std::string& documentName,
+                         const PrinterCheck& printerInstalled, QWidget* parent);
 
 }  // namespace haldrix

@@ -5,6 +5,8 @@
 #include "common/latin1.h"
 #include "common/named_widgets.h"
 #include "common/project_document.h"
+#include "model/files/project_file_paths.h"
+#include "model/files/project_save.h"
 #include "model/text/text_layer.h"
 #include "platform/file_chooser.h"
 #include "platform/messages.h"
@@ -124,8 +126,12 @@ void SaveForm::cancel()
 
 QString drawingsFolder(const ProjectModel& model)
 {
-    const QFileInfo project(fromLatin1(model.identity.projectFilePath));
-    return project.isAbsolute() && project.exists() ? project.absolutePath() : fromLatin1(model.appPath);
+    if (hasOwnProjectFile(model)) {
+        const QFileInfo project(fromLatin1(model.identity.projectFilePath));
+        if (project.isAbsolute() && project.exists())
+            return project.absolutePath();
+    }
+    return fromLatin1(projectsFolder(model));
 }
 
 void writePictureFile(const std::string& path, const QImage& picture)

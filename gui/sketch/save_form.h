@@ -54,8 +54,8 @@ private:
     bool folderPlaced_ = false;
 };
 
-// Where the save and load forms first list files: the project file's folder, or the application
-// folder for a project without a file.
+// Where the save and load forms first list files: the project file's folder, or the user's
+// projects folder for a new project or a sample (nothing is saved into the sample folder).
 QString drawingsFolder(const ProjectModel& model);
 
 // Writes `picture` to `path` in the format of its name's ending (".jpg" or ".jpeg" JPEG, ".png",

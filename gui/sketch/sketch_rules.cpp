@@ -82,6 +82,11 @@ std::string boxText(double value)
     return decimalText(value);
 }
 
+double rotationWithinOneTurn(double degrees)
+{
+    return std::fmod(std::fmod(degrees, 360.0) + 360.0, 360.0);
+}
+
 std::optional<float> gridSizeForSheetWidth(double width)
 {
     const double size = std::floor(2 * width / sketchGridColumns + 0.98) * 0.5;

@@ -45,6 +45,9 @@ bool floorsTextAccepted(std::string_view text);
 bool rotationTextAccepted(std::string_view text);
 // A value as its box shows it: the number's text without a blank before it ("3.5").
 std::string boxText(double value);
+// A rotation kept from an older file beyond a full turn, as the same rotation within one: 0 up to
+// 360 degrees (-90 is 270, 450 is 90).
+double rotationWithinOneTurn(double degrees);
 
 // ---- Sheet -------------------------------------------------------------------------------------
 // "Drawing Sheet Setup": the grid size for a sheet `width` feet or metres across, 90 cells: the

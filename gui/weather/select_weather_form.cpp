@@ -60,11 +60,6 @@ SelectWeatherForm::SelectWeatherForm(AppContext& context) : context_(context)
     name_->setAccessibleName("Enter weather file:");
     chooser_ = new FolderFileChooser;
     chooser_->setPattern("*");
-    const std::pair<const char*, const char*> lists[] = {
-        {"Drive1", "Places"}, {"Dir1", "Folders"}, {"File1", "Files"}};
-    for (const auto& [list, accessible] : lists)
-        if (QWidget* widget = chooser_->findChild<QWidget*>(list))
-            widget->setAccessibleName(accessible);
     formats_ = new QButtonGroup(this);
     auto* formatRow = new QHBoxLayout;
     for (int layout = 1; layout <= 4; ++layout) {

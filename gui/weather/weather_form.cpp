@@ -390,13 +390,7 @@ void WeatherForm::showState()
     showing_ = false;
     showText(viewCaption_, state_.viewCaption());
     showLists();
-    showText(place_, site.place);
-    showText(city_, site.city);
-    const std::pair<QLineEdit*, const std::string*> station[] = {
-        {station_, &site.station},   {latitude_, &site.latitude},        {longitude_, &site.longitude},
-        {timeZone_, &site.timeZone}, {elevation_, &site.elevation},      {heating_, &site.heatingDegreeDays},
-        {cooling_, &site.coolingDegreeDays}, {zone_, &site.climateZone}};
-    for (const auto& [edit, text] : station)
+    for (const auto& [edit, text] : siteBoxes())
         showText(edit, *text);
     for (int row = 0; row < weatherStatisticCount; ++row)
         for (int m = 0; m < 12; ++m)
@@ -411,6 +405,21 @@ void WeatherForm::showState()
     showText(longitudeCaption_, captions.longitude);
     showText(cityNumber_, captions.cityNumber);
     showPicture();
+}
+
+std::array<std::pair<QLineEdit*, std::string*>, 10> WeatherForm::siteBoxes()
+{
+    WeatherChoiceBoxes& site = state_.boxes().site;
+    return {{{place_, &site.place},
+             {city_, &site.city},
+             {station_, &site.station},
+             {latitude_, &site.latitude},
+             {longitude_, &site.longitude},
+             {timeZone_, &site.timeZone},
+             {elevation_, &site.elevation},
+             {heating_, &site.heatingDegreeDays},
+             {cooling_, &site.coolingDegreeDays},
+             {zone_, &site.climateZone}}};
 }
 
 void WeatherForm::showLists()
@@ -467,14 +476,8 @@ bool WeatherForm::eventFilter(QObject* watched, QEvent* event)
 void WeatherForm::boxEdited(QLineEdit* edit)
 {
     WeatherBoxes& b = state_.boxes();
-    WeatherChoiceBoxes& site = b.site;
     const std::string text = toLatin1(edit->text());
-    const std::pair<QLineEdit*, std::string*> station[] = {
-        {place_, &site.place},       {city_, &site.city},           {station_, &site.station},
-        {latitude_, &site.latitude}, {longitude_, &site.longitude}, {timeZone_, &site.timeZone},
-        {elevation_, &site.elevation}, {heating_, &site.heatingDegreeDays},
-        {cooling_, &site.coolingDegreeDays}, {zone_, &site.climateZone}};
-    for (const auto& [candidate, held] : station)
+    for (const auto& [candidate, held] : siteBoxes())
         if (candidate == edit)
             *held = text;
     for (int row = 0; row < weatherStatisticCount; ++row)
@@ -572,7 +575,7 @@ bool WeatherForm::changeDatabase(CityChange change)
     const ProjectModel& m = context_.document().model();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CityChangeResult result =
-        changeCityDatabase(paths::appFile(m.appPath, "\\Weather\\" + regionFileName(state_.region())), change,
+        changeCityDatabase(regionCityFilePath(m, state_.region()), change,
                            {state_.shownRecord(), state_.shownCity()}, state_.boxes().site, m.identity.unitSystem);
     QApplication::restoreOverrideCursor();
     if (result.refusal) {

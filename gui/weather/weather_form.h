@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 class QAction;
 class QButtonGroup;
@@ -62,6 +63,9 @@ private:
     void showState();
     void showLists();
     void showPicture();
+    // The boxes of the site's place, city and station, each with the text of the state it shows
+    // and takes.
+    std::array<std::pair<QLineEdit*, std::string*>, 10> siteBoxes();
     void boxEdited(QLineEdit* box);
     void tellProblems();
     bool changeDatabase(CityChange change);

@@ -80,6 +80,11 @@ int regionOfPlace(const ProjectModel& m, const std::string& place, int region)
     return region;
 }
 
+std::string regionCityFilePath(const ProjectModel& m, int region)
+{
+    return paths::appFile(m.appPath, "\\Weather\\" + regionFileName(region));
+}
+
 std::string regionPicturePath(int region, const std::string& place)
 {
     if (region == 1)
@@ -209,7 +214,7 @@ void WeatherFormState::readRegion(const ProjectModel& m)
     if (readRegion_ == region_)
         return;
     readRegion_ = region_;
-    const std::string path = paths::appFile(m.appPath, "\\Weather\\" + regionFileName(region_));
+    const std::string path = regionCityFilePath(m, region_);
     try {
         regionCities_ = readRegionCities(path);
     } catch (const FileError& error) {

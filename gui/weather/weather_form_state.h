@@ -27,6 +27,9 @@ std::array<std::string, 11> weatherUnitCaptions(int unitSystem);
 // The region a place belongs to: the last of regions 3 to 8 whose map list names it; `region`
 // when none does (regions 1 and 2 are never searched).
 int regionOfPlace(const ProjectModel& m, const std::string& place, int region);
+// The city database file of region 1 to 8 ("\\Weather\\Weth1-USA.asc" below the
+// application folder).
+std::string regionCityFilePath(const ProjectModel& m, int region);
 // The picture of a region below the application folder: the map of the USA or Canada, or the
 // place's own map in regions 3 to 8 ("\weather\Region3\Algeria.jpg").
 std::string regionPicturePath(int region, const std::string& place);

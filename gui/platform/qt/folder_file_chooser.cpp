@@ -15,17 +15,14 @@ namespace haldrix {
 FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
 {
     places_ = new QComboBox;
-    places_->setAccessibleName("Places");
     places_->setObjectName("Drive1");
     path_ = new QLabel;
     path_->setObjectName("Dir1Path");
     path_->setWordWrap(true);
     path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     folders_ = new QListWidget;
-    folders_->setAccessibleName("Folders");
     folders_->setObjectName("Dir1");
     files_ = new QListWidget;
-    files_->setAccessibleName("Files");
     files_->setObjectName("File1");
     places_->setAccessibleName("Places");
     path_->setAccessibleName("Folder");

@@ -27,6 +27,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,6 +269,27 @@ TEST_F(DrawFormTest, ASavedPictureIsInTheFormatItsNameSays)
     save.nameBox().setText("view.jpg");
     save.save();
     EXPECT_EQ(QImageReader(QString::fromStdString(app.file("view.jpg"))).format(), "jpeg");
+}
+
+TEST_F(DrawFormTest, DrawingsAreListedBesideTheProjectsOwnFileElseInTheProjectsFolder)
+{
+    const auto listedIn = [this](const std::string& folder) {
+        const QString listed = QDir(drawingsFolder(model())).canonicalPath();  // made when missing
+        return listed == QDir(QString::fromStdString(app.file(folder))).canonicalPath();
+    };
+    EXPECT_TRUE(listedIn("projects"));  // a new project
+
+    std::filesystem::create_directories(app.file("work"));
+    app.write("work/office.inp", "x\n");
+    document->edit(ProjectGroup::Identity | ProjectGroup::Session, [this](ProjectModel& m) {
+        m.identity.projectFilePath = app.file("work/office.inp");
+        m.session.projectFromFile = true;
+        m.session.projectFromSample = true;
+    });
+    EXPECT_TRUE(listedIn("projects"));  // a sample: never the sample folder
+
+    document->edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.projectFromSample = false; });
+    EXPECT_TRUE(listedIn("work"));
 }
 
 TEST_F(DrawFormTest, SaveDwgSavesTheSketchOnScreenAndLoadDwgBringsItBack)

@@ -48,6 +48,14 @@ TEST(SketchRules, BoxesTakeNumbersAndTheRotationAtMost359Degrees)
     EXPECT_EQ(boxText(10), "10");
 }
 
+TEST(SketchRules, ARotationBeyondAFullTurnIsTheSameRotationWithinOne)
+{
+    const std::vector<std::pair<double, double>> rotations = {
+        {0, 0}, {30, 30}, {359.5, 359.5}, {360, 0}, {450, 90}, {-90, 270}, {-720, 0}, {1000, 280}};
+    for (const auto& [kept, within] : rotations)
+        EXPECT_DOUBLE_EQ(rotationWithinOneTurn(kept), within) << kept;
+}
+
 TEST(SketchRules, SheetWidthGivesTheGridSize)
 {
     const std::vector<std::pair<double, float>> widths = {{180, 2}, {200, 2.5f}, {181, 2.5f}, {90, 1}, {45, 0.5f},
