@@ -92,6 +92,7 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     boxColours_.fill(TextColour::Normal);
     boxEnabled_.fill(true);
     fieldChanged_.fill(false);
+    answerChanged_.fill(false);
     for (auto& row : cellColours_)
         row.fill(TextColour::Normal);
     undoSlot_.clear();
@@ -177,7 +178,7 @@ bool ZoneEditorState::fieldChanged(int field) const
 
 bool ZoneEditorState::answerChanged(Answer which) const
 {
-    return answerChanged_[at(static_cast<int>(which))][at(zone_)];
+    return answerChanged_[at(static_cast<int>(which))];
 }
 
 void ZoneEditorState::setBoxText(int field, const std::string& text)
@@ -285,8 +286,7 @@ void ZoneEditorState::markFieldChanged(int field)
 void ZoneEditorState::clearChangeFlags()
 {
     fieldChanged_.fill(false);
-    for (auto& flags : answerChanged_)
-        flags[at(zone_)] = false;
+    answerChanged_.fill(false);
 }
 
 void ZoneEditorState::noticeWaterCooledCondenser(int hvacSystem)
@@ -357,7 +357,7 @@ void ZoneEditorState::toggle(Answer which)
             boxEnabled_[ZoneField::TargetIlluminance] = isYes(text);
         }
     }
-    answerChanged_[at(static_cast<int>(which))][at(zone_)] = true;
+    answerChanged_[at(static_cast<int>(which))] = true;
     activeZoneField_ = zoneFieldCount + 1;
 }
 

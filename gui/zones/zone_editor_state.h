@@ -144,8 +144,10 @@ private:
     std::array<TextColour, zoneFieldCount + 1> boxColours_{};
     std::array<bool, zoneFieldCount + 1> boxEnabled_{};
     std::array<std::string, zoneFieldCount + 1> boxSnapshot_;
+    // The fields and answers edited since the zone was opened: only these reach other zones by
+    // a copy. Cancel drops the working copy, so a toggle it gave up must not outlive it.
     std::array<bool, zoneFieldCount + 1> fieldChanged_{};
-    std::array<std::array<bool, maxZones + 1>, 3> answerChanged_{};
+    std::array<bool, 3> answerChanged_{};
     std::array<std::string, facadeCount> fractionTexts_;
 
     SurfaceGrid rows_;

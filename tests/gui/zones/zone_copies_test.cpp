@@ -1,7 +1,7 @@
 // The E-Z window sizer and copies without a window: fractions checked all before any glass area
 // changes, the rounding of glass areas, which fields and answers a copy carries (never the zone's
-// number and name, a floor area with its number), window fractions into other zones, and the copy
-// dialog's layout.
+// number and name, a floor area with its number, nor an answer toggled in an opening given up),
+// window fractions into other zones, and the copy dialog's layout.
 #include "zones/zone_copies.h"
 
 #include "gui/zones/zone_fixture.h"
@@ -126,6 +126,34 @@ TEST_F(ZoneCopies, ACopyCarriesTheEditedFieldsButNeverTheZonesNumberAndName)
 
     editor.clearChangeFlags();
     EXPECT_FALSE(hasEditsToCopy(editor, true));
+}
+
+TEST_F(ZoneCopies, AnAnswerToggledAndGivenUpIsNotCopiedAtTheNextOpening)
+{
+    model->zoning.zones[2].economizer = "Yes";
+    model->zoning.zones[3].daylighting = "Yes";
+    editor.toggle(Answer::Economizer);
+    editor.toggle(Answer::Daylighting);
+    ASSERT_TRUE(hasEditsToCopy(editor, false));
+
+    // Cancel stores nothing; the zone opens again as the project holds it, with nothing edited.
+    editor.open(*model, 1);
+    EXPECT_EQ(editor.answer(Answer::Economizer), "No");
+    EXPECT_FALSE(hasEditsToCopy(editor, true));
+    editor.editBox(ZoneField::People, "10");
+    copyEditsToZones(*model, editor, {2}, false);
+    copyEditsToZones(*model, editor, allZones(), true);
+    EXPECT_EQ(zone(2).fields[ZoneField::People], "10");
+    EXPECT_EQ(zone(2).economizer, "Yes");
+    EXPECT_EQ(zone(3).daylighting, "Yes");
+
+    // An answer kept with OK is stored, and counts as edited only in the opening that toggled it.
+    editor.toggle(Answer::Economizer);
+    ASSERT_TRUE(editor.checkForCommit(*model)) << services.lastShown();
+    editor.commit(*model);
+    editor.open(*model, 1);
+    EXPECT_EQ(editor.answer(Answer::Economizer), "Yes");
+    EXPECT_FALSE(editor.answerChanged(Answer::Economizer));
 }
 
 TEST_F(ZoneCopies, WindowFractionsSizeTheSurfacesOfTheOtherZones)
