@@ -15,13 +15,15 @@ namespace {
 constexpr int kEvaporativeCooler = 15;
 
 // A zone of the evaporative cooler type is cooled by supply air at the evaporative temperature;
-// returns true when that holds the zone at or below its cooling set point.
+// returns true when that holds the zone at or below its cooling set point. The cooler's air
+// follows the zone's own sensible load: a zone whose load is only the hot outdoor air's (its
+// balance lies below the temperature held) needs no cooler, which then moves no air.
 bool evaporativeCooling(RunState& run, int z)
 {
     LOADSV& s = run.loads;
     const WXHOUR& wx = run.wxhour;
     ZoneHour& zh = s.ZHOUR[z];
-    const float share = s.SCLMAX[z] > 0.0f ? zh.Q / s.SCLMAX[z] : 1.0f;
+    const float share = partLoadShare(s, z, std::max(zh.Q, 0.0f));
     const float T = mixedWithOutdoorAir(zh, share * s.CFMMAX[z], s.TEVAP);
     if (T > zh.tup)
         return false;

@@ -27,7 +27,8 @@ void takeFreeCooling(RunState& run, int z);
 float sensibleLoadAtZoneTemperature(LOADSV& s, int z);
 
 // The temperature at which the zone balances with `flow` cfm of air at `outdoor` degF brought in
-// besides its own flows.
+// besides its own flows. No air flow is negative, so the result lies between the zone's balance
+// and `outdoor`.
 float mixedWithOutdoorAir(const ZoneHour& zh, float flow, float outdoor);
 
 // Whether a zone balancing at `balance` floats between its set points this hour, without load.
