@@ -5,6 +5,7 @@
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "platform/file_chooser.h"
+#include "platform/qt/folder_file_chooser.h"
 #include "shell/shell.h"
 
 #include <QCloseEvent>
@@ -25,13 +26,7 @@ SampleProjectForm::SampleProjectForm(AppContext& context)
     if (const auto listing = listFolder(sampleFolder(shell_.model()), "*.inp"))
         for (const std::string& name : listing->files)
             list_->addItem(QString::fromStdString(name));
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pick(item->text()); });
-    // The arrow keys and an assistive tool choose by selecting, without a click.
-    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> selected = list_->selectedItems();
-        if (selected.size() == 1)
-            pick(selected.front()->text());
-    });
+    pickOnClickOrSelection(*list_, [this](const QString& name) { pick(name); });
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { pickAndAccept(item->text()); });
     resize(420, 320);
 }

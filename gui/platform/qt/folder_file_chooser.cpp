@@ -12,6 +12,16 @@
 
 namespace haldrix {
 
+void pickOnClickOrSelection(QListWidget& list, std::function<void(const QString&)> pick)
+{
+    QObject::connect(&list, &QListWidget::itemClicked, &list, [pick](QListWidgetItem* item) { pick(item->text()); });
+    QObject::connect(&list, &QListWidget::itemSelectionChanged, &list, [&list, pick] {
+        const QList<QListWidgetItem*> selected = list.selectedItems();
+        if (selected.size() == 1)
+            pick(selected.front()->text());
+    });
+}
+
 FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
 {
     places_ = new QComboBox;
@@ -47,12 +57,7 @@ FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
     connect(folders_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         setFolder(QDir(folder_).filePath(item->text()));
     });
-    connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit filePicked(item->text()); });
-    connect(files_, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> selected = files_->selectedItems();
-        if (selected.size() == 1)
-            emit filePicked(selected.front()->text());
-    });
+    pickOnClickOrSelection(*files_, [this](const QString& name) { emit filePicked(name); });
     connect(files_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit fileActivated(item->text()); });
     setFolder(QDir::homePath());

@@ -5,11 +5,17 @@
 // ("File1"). It lists synchronously, so what it shows is always the folder's content now.
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QListWidget;
 
 namespace haldrix {
+
+// Calls `pick` with the item's text whenever an item of `list` is chosen: by a click, or by a
+// selection alone, as the arrow keys and assistive tools make it.
+void pickOnClickOrSelection(QListWidget& list, std::function<void(const QString&)> pick);
 
 class FolderFileChooser : public QWidget {
     Q_OBJECT
