@@ -232,6 +232,49 @@ TEST_F(YearEnd, ZoneDesignPerFloorAndTotals)
     }
 }
 
+// A value too wide for its field prints as the field's overflow mark after the blank that
+// separates it from the field before, in every section of the year end.
+TEST_F(YearEnd, AnOverWideValueKeepsTheBlankBeforeItsField)
+{
+    const std::vector<std::string> lines = report("IP", [](RunState& run) {
+        LOADSV& s = run.loads;
+        s.YFNKWH = 12345678.0f;  // fills F9.0 whole
+        s.YDEMCH = 1234567.0f;
+        s.YHWSIT = 12345678.0f;
+        s.PKCCMP[kWalls] = 12345678.0f;  // kBtu/h
+        s.PKHTG[1] = -3.0e10f;           // three floors: 2929973.6 kW of electric heating each
+        s.PKDELS[2] = 12345678.0f;
+        s.SEASPR[3][kSeasonKinds][1] = 1234567.8f;
+    });
+    struct Fields {
+        const char* start;  // the line; "" for the line after a line that holds `title`
+        const char* title;
+        int first, last;
+        const char* text;  // the field before and the over-wide one
+    };
+    const Fields fields[] = {
+        {"TOT", "", 31, 48, "   20000. ********"},
+        {"($)", "", 80, 94, "   4000. ******"},
+        {"Site ", "", 16, 35, "     150.0 *********"},
+        {"WALLS", "", 37, 53, "   0.0 **********"},
+        {"1-1", "", 38, 55, "********* ********"},
+        {"", "SUMMER ELECTRIC (KW EACH HR)-", 10, 27, "       0. ********"},
+        {"        O (kW   )", "", 29, 46, "      0.0 ********"},
+    };
+    for (const Fields& f : fields) {
+        std::string line;
+        if (*f.start != 0) {
+            line = lineStarting(lines, f.start);
+        } else {
+            const auto at = std::find_if(lines.begin(), lines.end(),
+                                         [&](const std::string& l) { return l.find(f.title) != std::string::npos; });
+            ASSERT_LT(at + 1, lines.end()) << f.title;
+            line = *(at + 1);
+        }
+        EXPECT_EQ(columns(line, f.first, f.last), f.text) << f.start << f.title << " " << f.first << "-" << f.last;
+    }
+}
+
 TEST_F(YearEnd, PeakDayPlotScalesEachKindToItsHighestValue)
 {
     const std::vector<std::string> lines = report("IP", [](RunState& run) {
