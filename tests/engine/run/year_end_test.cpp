@@ -152,8 +152,9 @@ TEST_F(YearEnd, ColumnsTheResultViewsRead)
         {"ROOF", 97, 130, "     -60.00 -27.9       0.00   0.0", "     -63.30 -27.9       0.00   0.0"},
         {"PEOPLE SENSIBLE", 26, 36, "       0.00", "       0.00"},
         {"PEOPLE SENSIBLE", 97, 113, "      15.00   7.0", "      15.83   7.0"},
-        {"MASS STORAGE LAG EFFECT", 26, 59, "     -10.00 -12.5      50.00  50.0", "      -2.93 -12.5      14.65  50.0"},
-        {"MASS STORAGE LAG EFFECT", 97, 130, "    -155.00 -72.1      50.00  33.3", "    -163.53 -72.1      52.75  33.3"},
+        // The remainders make each column add up to its total as printed: -8.79 - 11.72 - 2.94 = -23.45.
+        {"MASS STORAGE LAG EFFECT", 26, 59, "     -10.00 -12.5      50.00  50.0", "      -2.94 -12.5      14.66  50.0"},
+        {"MASS STORAGE LAG EFFECT", 97, 130, "    -155.00 -72.1      50.00  33.3", "    -163.54 -72.1      52.75  33.3"},
         {"CENTRAL PLANT LOAD(**)", 26, 59, "     -80.00 kBtuh     100.00 kBtuh", "     -23.45 kW         29.31 kW   "},
         {"CENTRAL PLANT LOAD(**)", 72, 89, "TOTAL ANNUAL LOADS", "TOTAL ANNUAL LOADS"},
         {"CENTRAL PLANT LOAD(**)", 97, 130, "    -200.00 MBtu      150.00 MBtu ", "    -211.01 GJ        158.26 GJ   "},
