@@ -12,6 +12,10 @@ namespace tarv {
 //   i(w, v)     Iw: an integer right-aligned in w columns
 //   f(w, d, v)  Fw.d: a real rounded to d decimals, right-aligned in w columns, always with its
 //               point; a 0 before the point when |v| < 1 and the width has room ("0." for F w.0)
+//   separatedF(w, d, v), separatedI(w, v)
+//               a field of w columns whose first column is the blank that separates it from the
+//               field before: 1X,F(w-1).d and 1X,I(w-1). A value that would need that column
+//               prints as w - 1 "*" after the blank, so that it never runs into the field before.
 //   a(s)        a text at its own width
 //   a(s, w)     Aw: a longer text gives its first w characters, a shorter one is right-aligned
 //   fill(c, k)  the character c written k times
@@ -26,6 +30,8 @@ public:
     FortranLine& x(int count);
     FortranLine& i(int width, long long value);
     FortranLine& f(int width, int decimals, double value);
+    FortranLine& separatedF(int width, int decimals, double value) { return x(1).f(width - 1, decimals, value); }
+    FortranLine& separatedI(int width, long long value) { return x(1).i(width - 1, value); }
     FortranLine& a(std::string_view text)
     {
         if (char* field = reserve(text.size())) {

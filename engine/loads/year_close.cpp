@@ -1,6 +1,7 @@
 #include "loads/year_close.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "blocks/run_state.h"
 #include "loads/statement_functions.h"
@@ -30,8 +31,23 @@ struct Categories {
     float annualHeating[kLoadCategories + 1] = {}, annualCooling[kLoadCategories + 1] = {};
 };
 
-// The mass storage remainder (category 12) and the percents of every category. The peak loads
-// are in kBtu/h.
+// The printed remainder of a column of the load category table, which prints hundredths: the
+// printed total less the printed categories, so that the rows as printed add up to the total as
+// printed (to the hundredth while the values stay within single precision's hundredths, below
+// about 100000).
+float printedRemainder(float total, const float (&column)[kLoadCategories + 1])
+{
+    const auto hundredths = [](float v) { return std::llround(static_cast<double>(v) * 100.0); };
+    long long remainder = hundredths(total);
+    for (int k = 1; k <= kLoadComponents; ++k)
+        remainder -= hundredths(column[k]);
+    return static_cast<float>(static_cast<double>(remainder) / 100.0);
+}
+
+// The mass storage remainder (category 12) and the percents of every category, after the plant
+// values (the column totals). The peak loads are in kBtu/h. Each remainder is its total less every
+// category, gains and losses alike, so that the rows of each column add up to its total; the sums
+// of the gains (cooling) and of the losses (heating) are the bases of the percents.
 void loadCategories(const LOADSV& s, float peakCooling, float peakHeating, YearSummaryFigures& f,
                     const ReportUnits& u)
 {
@@ -42,7 +58,8 @@ void loadCategories(const LOADSV& s, float peakCooling, float peakHeating, YearS
         c.annualHeating[k] = s.YHTCMP[k];
         c.annualCooling[k] = s.YCLCMP[k];
     }
-    float sumAc = 0.0f, gainAc = 0.0f, sumAh = 0.0f, lossAh = 0.0f, gainPc = 0.0f, lossPh = 0.0f;
+    float sumAc = 0.0f, gainAc = 0.0f, sumAh = 0.0f, lossAh = 0.0f;
+    float sumPc = 0.0f, gainPc = 0.0f, sumPh = 0.0f, lossPh = 0.0f;
     for (int k = 1; k <= kLoadComponents; ++k) {
         sumAc += c.annualCooling[k];
         if (c.annualCooling[k] > 0.0f)
@@ -50,21 +67,23 @@ void loadCategories(const LOADSV& s, float peakCooling, float peakHeating, YearS
         sumAh += c.annualHeating[k];
         if (c.annualHeating[k] < 0.0f)
             lossAh += -c.annualHeating[k];
+        sumPc += c.peakCooling[k];
         if (c.peakCooling[k] > 0.0f)
             gainPc += c.peakCooling[k];
+        sumPh += c.peakHeating[k];
         if (c.peakHeating[k] < 0.0f)
             lossPh += -c.peakHeating[k];
     }
     c.annualCooling[kMassStorage] = s.YCLLD - sumAc;
     if (c.annualCooling[kMassStorage] > 0.0f)
         gainAc += c.annualCooling[kMassStorage];
-    c.peakCooling[kMassStorage] = peakCooling - gainPc;
+    c.peakCooling[kMassStorage] = peakCooling - sumPc;
     if (c.peakCooling[kMassStorage] > 0.0f)
         gainPc += c.peakCooling[kMassStorage];
     c.annualHeating[kMassStorage] = -s.YHTLD - sumAh;
     if (c.annualHeating[kMassStorage] < 0.0f)
         lossAh += -c.annualHeating[kMassStorage];
-    c.peakHeating[kMassStorage] = lossPh + peakHeating;
+    c.peakHeating[kMassStorage] = peakHeating - sumPh;
     if (c.peakHeating[kMassStorage] < 0.0f)
         lossPh += -c.peakHeating[kMassStorage];
     gainAc = std::max(gainAc, 0.01f);
@@ -88,6 +107,10 @@ void loadCategories(const LOADSV& s, float peakCooling, float peakHeating, YearS
         f.annualHeating[k] = u.energy(c.annualHeating[k]);
         f.annualCooling[k] = u.energy(c.annualCooling[k]);
     }
+    f.peakHeating[kMassStorage] = printedRemainder(f.plantPeakHeating, f.peakHeating);
+    f.peakCooling[kMassStorage] = printedRemainder(f.plantPeakCooling, f.peakCooling);
+    f.annualHeating[kMassStorage] = printedRemainder(f.annualHeatingTotal, f.annualHeating);
+    f.annualCooling[kMassStorage] = printedRemainder(f.annualCoolingTotal, f.annualCooling);
 }
 
 // The central plant's peaks (kBtu/h), annual totals, supply air and design conditions.
@@ -190,8 +213,8 @@ void closeYearSummary(RunState& run)
     f.tons = peakCooling / 12.0f;
     if (f.tons > 0.0f)
         f.areaPerTon = u.area(s.ZATOT / f.tons);
-    loadCategories(s, peakCooling, peakHeating, f, u);
     plantValues(s, peakCooling, peakHeating, f, u);
+    loadCategories(s, peakCooling, peakHeating, f, u);
 }
 
 void closeZoneDesign(RunState& run)

@@ -114,8 +114,8 @@ void writeComfortAverages(const RunState& run, int month)
     out.writeLine("");
     out.writeLine(line.clear().a("  Cumulative Degree-Hours:").tab(33).a("Too Cold(<").i(2, s.ICOMLO).a(") --")
                       .a(" Too Hot(>").i(2, s.ICOMHI).a(") -- Total Discomfort"));
-    out.writeLine(line.clear().tab(26).f(17, 0, s.AVCLDD / degreeHours).f(17, 0, s.AVHOTD / degreeHours)
-                      .f(17, 0, s.AVDISD / degreeHours));
+    out.writeLine(line.clear().tab(26).f(17, 0, s.AVCLDD / degreeHours).separatedF(17, 0, s.AVHOTD / degreeHours)
+                      .separatedF(17, 0, s.AVDISD / degreeHours));
 }
 
 }  // namespace tarv

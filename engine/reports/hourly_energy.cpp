@@ -94,10 +94,11 @@ void writeHourlyZoneLines(const RunState& run)
     FortranLine line;
     for (int z = 1; z <= b.NZONE; ++z) {
         const ZoneHour& zh = s.ZHOUR[z];
-        line.clear().tab(2).a(std::string_view(b.ZID[z]).substr(0, 5)).f(11, 1, u.load(zh.Q))
-            .f(8, 1, u.load(zh.QLAT)).f(7, 1, u.airFlow(zh.F)).f(7, 1, u.temperature(zh.tup))
-            .f(7, 1, u.temperature(zh.tbot)).f(7, 1, u.temperature(s.TZONE[z])).f(7, 1, u.temperature(s.DPZONE[z]))
-            .f(9, 1, u.load(zh.L)).f(9, 1, u.slope(zh.G));
+        line.clear().tab(2).a(std::string_view(b.ZID[z]).substr(0, 5)).separatedF(11, 1, u.load(zh.Q))
+            .separatedF(8, 1, u.load(zh.QLAT)).separatedF(7, 1, u.airFlow(zh.F))
+            .separatedF(7, 1, u.temperature(zh.tup)).separatedF(7, 1, u.temperature(zh.tbot))
+            .separatedF(7, 1, u.temperature(s.TZONE[z])).separatedF(7, 1, u.temperature(s.DPZONE[z]))
+            .separatedF(9, 1, u.load(zh.L)).separatedF(9, 1, u.slope(zh.G));
         out.writeLine(line);
     }
 }
@@ -120,8 +121,9 @@ void writeHourlyEnergyLine(const RunState& run)
     const LOADSV& s = run.loads;
     const ReportUnits u = reportUnitsOf(run);
     FortranLine line;
-    run.files.hourlyEnergy().writeLine(line.tab(5).f(6, 0, u.energy(s.HRHEAT)).f(6, 0, s.HRCOOL).f(6, 0, s.HRLITE)
-                                           .f(7, 0, s.HRRECP).f(6, 0, s.HRFAN).f(6, 0, u.energy(s.HRHW)));
+    run.files.hourlyEnergy().writeLine(line.tab(5).f(6, 0, u.energy(s.HRHEAT)).separatedF(6, 0, s.HRCOOL)
+                                           .separatedF(6, 0, s.HRLITE).separatedF(7, 0, s.HRRECP)
+                                           .separatedF(6, 0, s.HRFAN).separatedF(6, 0, u.energy(s.HRHW)));
 }
 
 void writeHourlyOutput(const RunState& run)

@@ -24,7 +24,7 @@ void costRow(Channel& out, const LifeCycleFigures& c, int column, std::string_vi
     std::optional<float> perArea;
     if (c.area)
         perArea = value / *c.area;
-    out.writeLine(fieldOrUndefined(line, 12, 2, perArea));
+    out.writeLine(separatedFieldOrUndefined(line, 12, 2, perArea));
 }
 
 void rule(Channel& out)
@@ -43,13 +43,13 @@ void writeLifeCycleCosts(const RunState& run)
     FortranLine line;
     out.writeLine("");
     out.writeLine("");
-    out.writeLine(line.tab(10).a("YEAR BUILDING EVALUATION BEGINS:").i(5, run.runctl.IYEAR));
+    out.writeLine(line.tab(10).a("YEAR BUILDING EVALUATION BEGINS:").separatedI(5, run.runctl.IYEAR));
     out.writeLine("");
-    out.writeLine(line.clear().tab(10).a("PROJECT ECONOMIC LIFE ASSUMED IS").f(6, 1, run.econ.ELIFE)
+    out.writeLine(line.clear().tab(10).a("PROJECT ECONOMIC LIFE ASSUMED IS").separatedF(6, 1, run.econ.ELIFE)
                       .a(" YEARS."));
     out.writeLine("");
     out.writeLine(line.clear().tab(10).a("LIFE CYCLE COSTS ARE IN TERMS OF PRESENT WORTH").a(" IN")
-                      .i(5, wholePart(c.runYear)));
+                      .separatedI(5, wholePart(c.runYear)));
     out.writeLine("");
     out.writeLine(line.clear().tab(34).a("TOTAL").tab(45).a(run.runctl.isSI() ? " $/Sq.m." : " $/Sq.Ft."));
     out.writeLine(line.clear().tab(31).fill('=', 10).tab(45).fill('=', 10));

@@ -22,7 +22,7 @@ void listing(Channel& out, std::string_view title, const float* profile)
     for (int half = 0; half < 2; ++half) {
         line.clear().tab(10);
         for (int h = 1; h <= 12; ++h)
-            line.f(9, 0, profile[12 * half + h]);
+            line.separatedF(9, 0, profile[12 * half + h]);
         out.writeLine(line);
     }
 }

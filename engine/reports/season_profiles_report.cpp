@@ -30,11 +30,11 @@ void writeSeasonProfilesReport(const RunState& run)
             const std::string_view unit = TEXTS::PKUNIT[kilowatts ? 2 : 1].substr(0, 5);
             line.clear().tab(9).a(std::string_view(&kLetters[k], 1)).a(" (").a(unit).a(")").tab(20);
             for (int h = 1; h <= 12; ++h)
-                line.f(9, 1, f.profile[h][k][q]);
+                line.separatedF(9, 1, f.profile[h][k][q]);
             out.writeLine(line);
             line.clear().tab(20);
             for (int h = 13; h <= kHoursPerDay; ++h)
-                line.f(9, 1, f.profile[h][k][q]);
+                line.separatedF(9, 1, f.profile[h][k][q]);
             out.writeLine(line);
         }
     }

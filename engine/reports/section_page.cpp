@@ -11,6 +11,12 @@ FortranLine& fieldOrUndefined(FortranLine& line, int width, int decimals, const 
     return value ? line.f(width, decimals, *value) : line.a(kUndefinedValue, width);
 }
 
+FortranLine& separatedFieldOrUndefined(FortranLine& line, int width, int decimals,
+                                       const std::optional<float>& value)
+{
+    return value ? line.separatedF(width, decimals, *value) : line.a(kUndefinedValue, width);
+}
+
 void writeSectionStart(const RunState& run, Channel& out, std::string_view title, int ruleColumn,
                        int ruleLength, bool emptyLineBeforeHeader)
 {

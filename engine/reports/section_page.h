@@ -14,6 +14,10 @@ inline constexpr std::string_view kUndefinedValue = "n/a";
 
 // Fw.d of the value, or kUndefinedValue in the same w columns when it has none.
 FortranLine& fieldOrUndefined(FortranLine& line, int width, int decimals, const std::optional<float>& value);
+// The same for a field directly after another, whose first column stays blank
+// (FortranLine::separatedF).
+FortranLine& separatedFieldOrUndefined(FortranLine& line, int width, int decimals,
+                                       const std::optional<float>& value);
 
 // The start of a year-end report section on a new page: a form-feed line, the title from column
 // 1 with ".... PAGE", the page number IPAGE and " ...." in columns 115-131, a rule of `ruleLength`

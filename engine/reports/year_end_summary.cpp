@@ -35,15 +35,19 @@ void annualRows(const RunState& run, Channel& out)
     const YearSummaryFigures& f = run.yearEnd.summary;
     FortranLine line;
     out.writeLine(line.fill('=', 132));
-    out.writeLine(line.clear().a("TOT").f(9, 1, f.heatingEnergy).f(9, 2, f.solarFraction)
-                      .f(9, 1, f.hotWaterEnergy).f(9, 0, f.coolingKwh).f(9, 0, f.fanKwh)
-                      .f(9, 0, f.lightsKwh).f(7, 0, f.compressorHours).f(7, 0, f.systemHours)
-                      .f(8, 1, f.gas).tab(88).f(7, 1, f.peakSum).f(9, 0, f.electricityKwh));
-    line.clear().a("($)").f(9, 0, f.heatingCost).tab(22).f(9, 0, f.hotWaterCost)
-        .f(9, 0, f.coolingCost).f(9, 0, f.fanCost).f(9, 0, f.lightsCost).tab(80).f(8, 0, f.gasCost)
-        .f(7, 0, f.demandCharge).f(9, 0, f.electricEnergyCost).f(9, 0, f.electricityCost)
-        .f(9, 0, f.bill);
-    out.writeLine(fieldOrUndefined(line, 7, 2, f.billPerArea));
+    // A field directly after another keeps its first column blank; one after the blank columns
+    // of the layout uses its whole width.
+    out.writeLine(line.clear().a("TOT").separatedF(9, 1, f.heatingEnergy).separatedF(9, 2, f.solarFraction)
+                      .separatedF(9, 1, f.hotWaterEnergy).separatedF(9, 0, f.coolingKwh)
+                      .separatedF(9, 0, f.fanKwh).separatedF(9, 0, f.lightsKwh)
+                      .separatedF(7, 0, f.compressorHours).separatedF(7, 0, f.systemHours)
+                      .separatedF(8, 1, f.gas).tab(88).f(7, 1, f.peakSum).separatedF(9, 0, f.electricityKwh));
+    line.clear().a("($)").separatedF(9, 0, f.heatingCost).tab(22).f(9, 0, f.hotWaterCost)
+        .separatedF(9, 0, f.coolingCost).separatedF(9, 0, f.fanCost).separatedF(9, 0, f.lightsCost)
+        .tab(80).f(8, 0, f.gasCost).separatedF(7, 0, f.demandCharge)
+        .separatedF(9, 0, f.electricEnergyCost).separatedF(9, 0, f.electricityCost)
+        .separatedF(9, 0, f.bill);
+    out.writeLine(separatedFieldOrUndefined(line, 7, 2, f.billPerArea));
 }
 
 void energyLines(const RunState& run, Channel& out)
@@ -54,18 +58,18 @@ void energyLines(const RunState& run, Channel& out)
     out.writeLine("");
     out.writeLine(line.a("DISAGGREGATION:").tab(19).a("Heating").tab(28).a("H. Water").tab(39)
                       .a("Cooling").tab(52).a("Fans").tab(60).a("Lights  Receptacles").tab(86)
-                      .a("| Outdoor Light kWh=").f(9, 0, f.outdoorKwh));
+                      .a("| Outdoor Light kWh=").separatedF(9, 0, f.outdoorKwh));
     line.clear().a(si ? "Site GJoules =" : "Site MBtus =").tab(16);
     for (int k = 1; k <= 6; ++k)
-        line.f(10, 1, f.site[k]);
-    out.writeLine(line.tab(86).a("| Daylight Savings =").f(9, 0, f.daylightKwh).a(" kWh or $")
-                      .f(8, 0, f.daylightCost));
+        line.separatedF(10, 1, f.site[k]);
+    out.writeLine(line.tab(86).a("| Daylight Savings =").separatedF(9, 0, f.daylightKwh).a(" kWh or $")
+                      .separatedF(8, 0, f.daylightCost));
 
-    line.clear().a("WHOLE-BLDG PERFORMANCE:  Site Line").f(8, 0, f.siteEnergy)
+    line.clear().a("WHOLE-BLDG PERFORMANCE:  Site Line").separatedF(8, 0, f.siteEnergy)
         .a(si ? " GJ   (" : " MBtu (");
     fieldOrUndefined(line, 7, 1, f.siteIntensity)
         .a(si ? " MJ/sq.m.)    ...... Source Line" : " kBtu/sq.ft.) ...... Source Line")
-        .f(8, 0, f.sourceEnergy).a(si ? " GJ   (" : " MBtu (");
+        .separatedF(8, 0, f.sourceEnergy).a(si ? " GJ   (" : " MBtu (");
     fieldOrUndefined(line, 7, 1, f.sourceIntensity).a(si ? " MJ/sq.m.)" : " kBtu/sq.ft.)");
     out.writeLine(line);
     out.writeLine(line.clear().fill('=', 132));
@@ -94,10 +98,10 @@ void emissionLines(const RunState& run, Channel& out)
     for (int o = 1; o <= kFuelOptions; ++o) {
         line.clear().a(kFuelOptionNames[o]).tab(21);
         for (int p = 1; p <= 3; ++p)
-            line.f(13, 5, f.heatingEmission[o][p]);
+            line.separatedF(13, 5, f.heatingEmission[o][p]);
         line.tab(72).a(kFuelOptionNames[o]).tab(92);
         for (int p = 1; p <= 3; ++p)
-            line.f(13, 5, f.plantEmission[o][p]);
+            line.separatedF(13, 5, f.plantEmission[o][p]);
         out.writeLine(line);
     }
     out.writeLine(line.clear().a("* Use only one fuel.  These are options.").tab(72)
@@ -125,18 +129,20 @@ void categoryTable(const RunState& run, Channel& out)
     const std::string_view columns = "HEATING  %TOT    COOLING  %TOT";
     out.writeLine(line.clear().tab(30).a(columns).tab(101).a(columns));
     out.writeLine("");
+    // A load after a percent keeps its first column blank. A percent lies within -100 and 100 and
+    // has its field's whole width: -100.0 follows the load before it directly.
     for (int k = 1; k <= kLoadCategories; ++k)
         out.writeLine(line.clear().a(kCategoryNames[k]).tab(26).f(11, 2, f.peakHeating[k])
-                          .f(6, 1, f.peakHeatingPercent[k]).f(11, 2, f.peakCooling[k])
+                          .f(6, 1, f.peakHeatingPercent[k]).separatedF(11, 2, f.peakCooling[k])
                           .f(6, 1, f.peakCoolingPercent[k]).tab(72).a(kCategoryNames[k]).tab(97)
                           .f(11, 2, f.annualHeating[k]).f(6, 1, f.annualHeatingPercent[k])
-                          .f(11, 2, f.annualCooling[k]).f(6, 1, f.annualCoolingPercent[k]));
+                          .separatedF(11, 2, f.annualCooling[k]).f(6, 1, f.annualCoolingPercent[k]));
     out.writeLine(line.clear().fill('-', 24).tab(30).fill('-', 13).tab(45).fill('-', 15).tab(72)
                       .fill('-', 24).tab(101).fill('-', 13).tab(116).fill('-', 15));
     const std::string_view peakUnit = si ? " kW   " : " kBtuh";
     const std::string_view annualUnit = si ? " GJ   " : " MBtu ";
     out.writeLine(line.clear().a("CENTRAL PLANT LOAD(**)").tab(26).f(11, 2, f.plantPeakHeating)
-                      .a(peakUnit).f(11, 2, f.plantPeakCooling).a(peakUnit).tab(72)
+                      .a(peakUnit).separatedF(11, 2, f.plantPeakCooling).a(peakUnit).tab(72)
                       .a("TOTAL ANNUAL LOADS").tab(97).f(11, 2, f.annualHeatingTotal).a(annualUnit)
                       .f(11, 2, f.annualCoolingTotal).a(annualUnit));
 }

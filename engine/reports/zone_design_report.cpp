@@ -48,12 +48,15 @@ void zoneLine(const RunState& run, Channel& out, int n)
 {
     const LOADSV& s = run.loads;
     const ZoneDesignFigures& z = run.yearEnd.zones;
+    // A field directly after another keeps its first column blank; one after the blank columns
+    // of the layout uses its whole width.
     FortranLine line;
     zoneName(run, line, n).tab(28).f(9, 0, z.floorArea[n]).tab(38).f(9, 1, z.heatingLoad[n])
-        .f(9, 1, z.electricHeating[n]).f(9, 0, z.heatingSupplyAir[n]).f(9, 1, z.hotWaterFlow[n])
-        .f(9, 1, z.coolingLoad[n]).tab(84).f(5, 2, s.SHRRM[n]).f(7, 2, s.SHRCL[n]).f(7, 1, z.tons[n])
-        .f(8, 0, z.supplyAir[n]);
-    fieldOrUndefined(line, 5, 1, z.airChanges[n]).f(8, 0, z.ductArea[n]).f(7, 0, s.ECOHRS[n]);
+        .separatedF(9, 1, z.electricHeating[n]).separatedF(9, 0, z.heatingSupplyAir[n])
+        .separatedF(9, 1, z.hotWaterFlow[n]).separatedF(9, 1, z.coolingLoad[n]).tab(84).f(5, 2, s.SHRRM[n])
+        .separatedF(7, 2, s.SHRCL[n]).separatedF(7, 1, z.tons[n]).separatedF(8, 0, z.supplyAir[n]);
+    separatedFieldOrUndefined(line, 5, 1, z.airChanges[n]).separatedF(8, 0, z.ductArea[n])
+        .separatedF(7, 0, s.ECOHRS[n]);
     out.writeLine(line);
 }
 
@@ -63,15 +66,18 @@ void totals(const RunState& run, Channel& out)
     FortranLine line;
     out.writeLine(line.fill('=', 131));
     line.clear().a("TOTAL OF ALL ZONES:").tab(28).f(9, 0, z.totalFloorArea).tab(38).f(9, 1, z.heating)
-        .f(9, 1, z.electric).f(9, 0, z.heatingAir).f(9, 1, z.hotWater).f(9, 1, z.cooling).tab(84);
+        .separatedF(9, 1, z.electric).separatedF(9, 0, z.heatingAir).separatedF(9, 1, z.hotWater)
+        .separatedF(9, 1, z.cooling).tab(84);
     fieldOrUndefined(line, 5, 2, z.roomRatio);
-    fieldOrUndefined(line, 7, 2, z.coilRatio).f(7, 1, z.totalTons).f(8, 0, z.coolingAir);
-    fieldOrUndefined(line, 5, 1, z.airChangesTotal).f(8, 0, z.duct).f(7, 0, z.economizerHours);
+    separatedFieldOrUndefined(line, 7, 2, z.coilRatio).separatedF(7, 1, z.totalTons)
+        .separatedF(8, 0, z.coolingAir);
+    separatedFieldOrUndefined(line, 5, 1, z.airChangesTotal).separatedF(8, 0, z.duct)
+        .separatedF(7, 0, z.economizerHours);
     out.writeLine(line);
     out.writeLine(line.clear().tab(57).a("Total Sensible Load Only:").tab(83).f(6, 1, z.roomSensiblePart)
-                      .f(7, 1, z.coilSensiblePart));
+                      .separatedF(7, 1, z.coilSensiblePart));
     out.writeLine(line.clear().tab(57).a("  Total Latent Load Only:").tab(83).f(6, 1, z.roomLatentPart)
-                      .f(7, 1, z.coilLatentPart));
+                      .separatedF(7, 1, z.coilLatentPart));
     out.writeLine(line.clear().fill('=', 131));
     out.writeLine(line.clear().a("* Notes: Multi-story zone loads have been multiplied")
                       .a(" by values shown to derive Totals."));

@@ -97,6 +97,48 @@ TEST(FortranLine, IntegerFields)
     EXPECT_EQ(formatI(9, 123456), "   123456");
 }
 
+// A field directly after another keeps its first column blank: a value that would need it is
+// too wide and prints as the field's overflow mark after the blank, so that two fields never run
+// together ("1.95194.9" was a gas cost of 1 and a peak demand of 95194.9 kW).
+TEST(FortranLine, SeparatedFieldsKeepTheBlankBeforeThem)
+{
+    struct Case {
+        int width;
+        int decimals;  // -1: an integer field
+        double value;
+        const char* text;  // the field after a field ending in "1."
+    };
+    const Case cases[] = {
+        {7, 1, 95194.9, "1. ******"},
+        {7, 1, 9999.94, "1. 9999.9"},     // the widest value that leaves the blank
+        {7, 1, -999.9, "1. -999.9"},
+        {7, 1, -1000.0, "1. ******"},
+        {9, 0, 12345678, "1. ********"},  // F9.0 fits it, but only without the blank
+        {9, 0, 1234567, "1. 1234567."},
+        {5, 2, -0.64, "1. -.64"},         // the 0 before the point gives way first
+        {5, 2, 0.64, "1. 0.64"},
+        {11, 2, 12345678.9, "1. **********"},
+        {8, 0, NAN, "1.     NaN"},
+        {7, -1, 744, "1.    744"},
+        {7, -1, 1234567, "1. ******"},
+        {7, -1, -123456, "1. ******"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "." + std::to_string(c.decimals) + " of " + std::to_string(c.value));
+        FortranLine line;
+        line.f(2, 0, 1.0);
+        if (c.decimals < 0)
+            line.separatedI(c.width, static_cast<long long>(c.value));
+        else
+            line.separatedF(c.width, c.decimals, c.value);
+        EXPECT_EQ(line.view(), c.text);
+        EXPECT_EQ(line.view().size(), static_cast<std::size_t>(2 + c.width));
+    }
+    // The same field at a tab stops in the same columns.
+    FortranLine line;
+    EXPECT_EQ(line.a("ABC").tab(4).separatedF(6, 1, 12.5).view(), "ABC  12.5");
+}
+
 TEST(FortranLine, TabsBlanksTextsAndFills)
 {
     FortranLine line;

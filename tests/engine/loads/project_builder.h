@@ -448,6 +448,26 @@ inline void takeClimate(Project& p, const RealYear& year, float latitude, float 
     p.meridian = meridian;
 }
 
+// A cold sunny climate like Denver's: the site and the monthly statistics of a synthetic year.
+inline void takeColdSunnyClimate(Project& p)
+{
+    const float mean[12] = {29.2f, 33.2f, 39.6f, 47.6f, 57.2f, 66.9f, 73.5f, 71.4f, 62.3f, 51.0f, 37.6f, 30.0f};
+    const float high[12] = {43.2f, 46.6f, 52.2f, 61.0f, 70.7f, 81.6f, 88.0f, 85.8f, 77.5f, 66.0f, 52.2f, 44.1f};
+    const float dew[12] = {15, 16, 19, 25, 35, 44, 49, 48, 39, 28, 20, 15};
+    const float solar[12] = {760, 1020, 1400, 1790, 2030, 2260, 2200, 1980, 1650, 1250, 850, 680};
+    for (std::size_t m = 0; m < 12; ++m) {
+        p.tavg[m] = mean[m];
+        p.tmax[m] = high[m];
+        p.tmxsd[m] = 8.0f;
+        p.dpavg[m] = dew[m];
+        p.solar[m] = solar[m];
+    }
+    p.latitude = 39.7f;
+    p.longitude = 105.0f;
+    p.meridian = 105.0f;
+    p.elevation = 5300.0f;
+}
+
 }  // namespace tarv::projecttest
 
 namespace tarv::projecttest {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <string>
 
 namespace tarv {
 namespace {
@@ -92,7 +95,7 @@ TEST(YearClose, LoadCategoriesAndTheirRemainder)
     s.YCLCMP[kWindowSolar] = 100.0f;
     closeYearSummary(*run);
     const YearSummaryFigures& f = run->yearEnd.summary;
-    EXPECT_FLOAT_EQ(f.peakCooling[kMassStorage], 100.0f - 50.0f);
+    EXPECT_FLOAT_EQ(f.peakCooling[kMassStorage], 100.0f - 45.0f);  // the walls' loss counts too
     float positive = 0.0f;
     for (int k = 1; k <= kLoadCategories; ++k)
         if (f.peakCoolingPercent[k] > 0.0f)
@@ -114,6 +117,76 @@ TEST(YearClose, LoadCategoriesAndTheirRemainder)
     EXPECT_FLOAT_EQ(f.plantPeakCooling, 100.0f);
     EXPECT_NEAR(f.tons, 100.0f / 12.0f, 1e-4f);
     EXPECT_NEAR(*f.areaPerTon, 1200.0f, 0.01f);
+}
+
+// Each column of the load categories adds up to its total, as printed to the hundredth: the mass
+// storage remainder is the total less every category, the gains at a heating peak and the losses
+// at a cooling peak among them.
+TEST(YearClose, EveryColumnOfTheLoadCategoriesAddsUpToItsTotal)
+{
+    struct Case {
+        const char* name;
+        float peakHeating[kLoadComponents + 1];  // kBtu/h
+        float peakCooling[kLoadComponents + 1];
+        float heatingRemainder, coolingRemainder;  // kBtu/h, I-P
+    };
+    const Case cases[] = {
+        {"sun and people at the heating peak",
+         {0, -17.5f, -9.7f, -20.1f, 3.3f, 0, 2.3f, 0, -226.8f, 0, -64.9f, 0},
+         {0, 13.0f, 3.1f, 3.4f, 14.6f, 28.3f, 32.1f, 25.7f, 32.8f, 72.2f, 2.7f, 5.9f},
+         -27.8f, -10.8f},  // -361.2 less -333.4, 223.0 less 233.8
+        {"a wall losing heat at the cooling peak",
+         {0, -30.0f, -20.0f, -10.0f, 0, 0, 0, 0, -250.0f, 0, -40.0f, 0},
+         {0, 13.0f, -6.0f, 3.4f, 14.6f, 28.3f, 32.1f, 25.7f, 32.8f, 72.2f, 2.7f, 5.9f},
+         -11.2f, -1.7f},  // -361.2 less -350.0, 223.0 less 224.7
+        {"every category of the total's sign",
+         {0, -30.0f, -20.0f, -10.0f, 0, 0, 0, 0, -250.0f, 0, -40.0f, 0},
+         {0, 13.0f, 3.1f, 3.4f, 14.6f, 28.3f, 32.1f, 25.7f, 32.8f, 72.2f, 2.7f, 5.9f},
+         -11.2f, -10.8f},
+    };
+    for (const Case& c : cases) {
+        for (const char* units : {"IP", "SI"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + units);
+            auto run = yearOfSums(units);
+            LOADSV& s = run->loads;
+            s.PKHTLD = -361200.0f;  // Btu/h
+            s.PKCLLD = 223000.0f;
+            for (int k = 1; k <= kLoadComponents; ++k) {
+                s.PKHCMP[k] = c.peakHeating[k];
+                s.PKCCMP[k] = c.peakCooling[k];
+            }
+            s.YHTLD = 450.0f;
+            s.YHTCMP[kRoof] = -500.0f;
+            s.YHTCMP[kWindowSolar] = 90.0f;
+            s.YCLLD = 350.0f;
+            s.YCLCMP[kVentilationSensible] = -20.0f;
+            s.YCLCMP[kLightsEquipment] = 300.0f;
+            closeYearSummary(*run);
+            const YearSummaryFigures& f = run->yearEnd.summary;
+            // SI rows are converted one by one: the remainder takes their rounding.
+            const float load = run->runctl.isSI() ? 0.2930711f : 1.0f;
+            const float rounding = run->runctl.isSI() ? 0.05f : 1e-3f;
+            EXPECT_NEAR(f.peakHeating[kMassStorage], c.heatingRemainder * load, rounding);
+            EXPECT_NEAR(f.peakCooling[kMassStorage], c.coolingRemainder * load, rounding);
+            const auto hundredths = [](float v) { return std::llround(static_cast<double>(v) * 100.0); };
+            long long sums[4] = {};
+            float lossShares = 0.0f, gainShares = 0.0f;  // the peak heating losses, the peak cooling gains
+            for (int k = 1; k <= kLoadCategories; ++k) {
+                sums[0] += hundredths(f.peakHeating[k]);
+                sums[1] += hundredths(f.peakCooling[k]);
+                sums[2] += hundredths(f.annualHeating[k]);
+                sums[3] += hundredths(f.annualCooling[k]);
+                lossShares += std::min(f.peakHeatingPercent[k], 0.0f);
+                gainShares += std::max(f.peakCoolingPercent[k], 0.0f);
+            }
+            EXPECT_EQ(sums[0], hundredths(f.plantPeakHeating));
+            EXPECT_EQ(sums[1], hundredths(f.plantPeakCooling));
+            EXPECT_EQ(sums[2], hundredths(f.annualHeatingTotal));
+            EXPECT_EQ(sums[3], hundredths(f.annualCoolingTotal));
+            EXPECT_NEAR(lossShares, -100.0f, 1e-3f);
+            EXPECT_NEAR(gainShares, 100.0f, 1e-3f);
+        }
+    }
 }
 
 TEST(YearClose, PlantSupplyAirAndHeatingTotal)

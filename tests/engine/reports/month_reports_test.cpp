@@ -90,6 +90,33 @@ TEST_F(MonthReports, MonthRowFieldsInTheirColumns)
     }
 }
 
+// A value too wide for its field prints as the field's overflow mark after the blank that
+// separates it from the field before: a peak demand of 95194.9 kW no longer runs into a gas cost
+// of $1 as "1.95194.9".
+TEST_F(MonthReports, AnOverWideValueKeepsTheBlankBeforeItsField)
+{
+    s().MGSCST = 1.4f;
+    s().MPKEL = 95194.9f;
+    s().MFNKWH = 12345678.0f;  // fills F9.0 whole
+    s().MSYSHR = 1234567.0f;
+    s().MBILL = 123456789.0f;
+    writeMonthlySummaryRow(*run_, 4);
+    const auto lines = linesOf(read("Sim$.out"));
+    ASSERT_EQ(lines.size(), 1u);
+    struct Fields {
+        int first, last;
+        const char* text;  // the field before and the over-wide one
+    };
+    const Fields fields[] = {
+        {80, 94, "      1. ******"},
+        {31, 48, "    1235. ********"},
+        {58, 71, "     12 ******"},
+        {104, 121, "     745. ********"},
+    };
+    for (const Fields& f : fields)
+        EXPECT_EQ(columns(lines[0], f.first, f.last), f.text) << "columns " << f.first << "-" << f.last;
+}
+
 TEST_F(MonthReports, NoFloorAreaPrintsNoCostPerArea)
 {
     run_->proj.FLAREA = 0.0f;

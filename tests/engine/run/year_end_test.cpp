@@ -152,8 +152,9 @@ TEST_F(YearEnd, ColumnsTheResultViewsRead)
         {"ROOF", 97, 130, "     -60.00 -27.9       0.00   0.0", "     -63.30 -27.9       0.00   0.0"},
         {"PEOPLE SENSIBLE", 26, 36, "       0.00", "       0.00"},
         {"PEOPLE SENSIBLE", 97, 113, "      15.00   7.0", "      15.83   7.0"},
-        {"MASS STORAGE LAG EFFECT", 26, 59, "     -10.00 -12.5      50.00  50.0", "      -2.93 -12.5      14.65  50.0"},
-        {"MASS STORAGE LAG EFFECT", 97, 130, "    -155.00 -72.1      50.00  33.3", "    -163.53 -72.1      52.75  33.3"},
+        // The remainders make each column add up to its total as printed: -8.79 - 11.72 - 2.94 = -23.45.
+        {"MASS STORAGE LAG EFFECT", 26, 59, "     -10.00 -12.5      50.00  50.0", "      -2.94 -12.5      14.66  50.0"},
+        {"MASS STORAGE LAG EFFECT", 97, 130, "    -155.00 -72.1      50.00  33.3", "    -163.54 -72.1      52.75  33.3"},
         {"CENTRAL PLANT LOAD(**)", 26, 59, "     -80.00 kBtuh     100.00 kBtuh", "     -23.45 kW         29.31 kW   "},
         {"CENTRAL PLANT LOAD(**)", 72, 89, "TOTAL ANNUAL LOADS", "TOTAL ANNUAL LOADS"},
         {"CENTRAL PLANT LOAD(**)", 97, 130, "    -200.00 MBtu      150.00 MBtu ", "    -211.01 GJ        158.26 GJ   "},
@@ -229,6 +230,49 @@ TEST_F(YearEnd, ZoneDesignPerFloorAndTotals)
     for (const char* units : {"IP", "SI"}) {
         const std::vector<std::string> lines = report(units);
         expectFields(units, lines, fields);
+    }
+}
+
+// A value too wide for its field prints as the field's overflow mark after the blank that
+// separates it from the field before, in every section of the year end.
+TEST_F(YearEnd, AnOverWideValueKeepsTheBlankBeforeItsField)
+{
+    const std::vector<std::string> lines = report("IP", [](RunState& run) {
+        LOADSV& s = run.loads;
+        s.YFNKWH = 12345678.0f;  // fills F9.0 whole
+        s.YDEMCH = 1234567.0f;
+        s.YHWSIT = 12345678.0f;
+        s.PKCCMP[kWalls] = 12345678.0f;  // kBtu/h
+        s.PKHTG[1] = -3.0e10f;           // three floors: 2929973.6 kW of electric heating each
+        s.PKDELS[2] = 12345678.0f;
+        s.SEASPR[3][kSeasonKinds][1] = 1234567.8f;
+    });
+    struct Fields {
+        const char* start;  // the line; "" for the line after a line that holds `title`
+        const char* title;
+        int first, last;
+        const char* text;  // the field before and the over-wide one
+    };
+    const Fields fields[] = {
+        {"TOT", "", 31, 48, "   20000. ********"},
+        {"($)", "", 80, 94, "   4000. ******"},
+        {"Site ", "", 16, 35, "     150.0 *********"},
+        {"WALLS", "", 37, 53, "   0.0 **********"},
+        {"1-1", "", 38, 55, "********* ********"},
+        {"", "SUMMER ELECTRIC (KW EACH HR)-", 10, 27, "       0. ********"},
+        {"        O (kW   )", "", 29, 46, "      0.0 ********"},
+    };
+    for (const Fields& f : fields) {
+        std::string line;
+        if (*f.start != 0) {
+            line = lineStarting(lines, f.start);
+        } else {
+            const auto at = std::find_if(lines.begin(), lines.end(),
+                                         [&](const std::string& l) { return l.find(f.title) != std::string::npos; });
+            ASSERT_LT(at + 1, lines.end()) << f.title;
+            line = *(at + 1);
+        }
+        EXPECT_EQ(columns(line, f.first, f.last), f.text) << f.start << f.title << " " << f.first << "-" << f.last;
     }
 }
 

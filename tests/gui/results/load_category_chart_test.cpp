@@ -1,5 +1,7 @@
 // The values the load category charts take from a results file.
 #include "gui/results/results_fixture.h"
+#include "gui/support/app_copy.h"
+#include "gui/support/sample_program.h"
 #include "model/project/project_model.h"
 #include "results/load_category_chart.h"
 #include "results/report_reader.h"
@@ -103,6 +105,26 @@ TEST(LoadCategoryChart, AFileWithoutTheTableIsOfTheWrongFormat)
         FAIL() << "no results file";
     } catch (const FileError& error) {
         EXPECT_EQ(error.number, error_number::fileNotFound);
+    }
+}
+
+// The shipped samples run through the engine as the desktop program runs them: every chart shows
+// rows that add up to the total it prints (the mass effect is the total less every other category,
+// gains at a heating peak among them).
+TEST(LoadCategoryChart, TheRowsOfARunAddUpToTheTotalItPrints)
+{
+    for (const char* sample : {"Office-Miami.inp", "School-Minneapolis.inp"}) {
+        AppCopy app;
+        const auto [output, status] = runSampleProgram(app.path(), sample);
+        ASSERT_EQ(status, 0) << output;
+        for (GraphView view : {GraphView::PeakHeating, GraphView::PeakCooling, GraphView::AnnualHeating,
+                               GraphView::AnnualCooling}) {
+            const auto chart = results::readLoadCategoryChart(app.file("temp/kcalc$.out"), view);
+            double rows = 0;
+            for (std::size_t c = 1; c <= 9; ++c)
+                rows += numberOf(chart.valueLabels[c]);
+            EXPECT_NEAR(rows, numberOf(chart.totalText), 1e-9) << sample << " " << chart.totalLine;
+        }
     }
 }
 

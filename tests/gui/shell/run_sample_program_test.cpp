@@ -1,33 +1,20 @@
 // The program that runs a sample project without a display (./run.sh on a machine without one).
 #include "gui/results/engine_report_fixture.h"
 #include "gui/support/app_copy.h"
+#include "gui/support/sample_program.h"
 #include "gui/support/stand_in_engine.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace haldrix {
 namespace {
 
-// What the program prints, and its exit status.
-std::pair<std::string, int> runSample(const std::string& appFolder)
-{
-    const std::string command = std::string("'") + RUN_SAMPLE_PROGRAM + "' '" + appFolder + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (pipe && fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pipe ? pclose(pipe) : -1;
-    return {output, status};
-}
-
 TEST(RunSampleProgram, PrintsTheReportsAndWhatTheEngineReported)
 {
     test::AppCopy app;
-    const auto [output, status] = runSample(app.path());
+    const auto [output, status] = test::runSampleProgram(app.path());
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Simulation Completed at "), std::string::npos) << output;
     EXPECT_NE(output.find(app.file("temp") + "/kcalc$.out"), std::string::npos) << output;
@@ -47,7 +34,7 @@ TEST(RunSampleProgram, PrintsTheAnnualTotalsOfAWholeReport)
                                                "printf 'WEATHER\\r\\n' > 'Kcalc$.wth'\n"
                                                "printf 'IX. COMFORT\\r\\n' > 'Kcalc$.flt'\n"
                                                "printf '  $$ Program ended successfully $$\\r\\n' > Monitor.txt\n");
-    const auto [output, status] = runSample(app.path());
+    const auto [output, status] = test::runSampleProgram(app.path());
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Annual site energy by end use (MBtu):"), std::string::npos) << output;
     EXPECT_NE(output.find("Space heating"), std::string::npos) << output;
@@ -59,7 +46,7 @@ TEST(RunSampleProgram, AFailedRunEndsWithAStatus)
 {
     test::AppCopy app;
     test::installStandInEngine(app.path(), test::weatherFailureEngine());
-    const auto [output, status] = runSample(app.path());
+    const auto [output, status] = test::runSampleProgram(app.path());
     EXPECT_NE(status, 0);
     EXPECT_NE(output.find("The run did not complete"), std::string::npos) << output;
 }
