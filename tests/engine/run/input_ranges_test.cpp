@@ -280,6 +280,14 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
     for (int k = 0; k < 10; ++k)
         cutShort += (k == 4 ? records[4].substr(0, 80) : records[static_cast<std::size_t>(k)]) + "\n";
 
+    // A custom-layout year whose third record lost its last two values.
+    std::vector<std::string> custom = testsupport::linesOf(
+        projecttest::customWeather(365, [](int, int) { return projecttest::CustomHour{70.0f, 50.0f, 0.0f, 5.0f}; }));
+    custom[4] = "19 1 1 300 70.0 50.0";
+    std::string shortCustomRecord;
+    for (const std::string& l : custom)
+        shortCustomRecord += l + "\r\n";
+
     const std::string tmy2 = runParameters(3, 1);
     const StoppingInput cases[] = {
         {"run type 0", base, parameters("Run type  : 0"), 2, "Kcalc$.tmp line 1: the run type 0 is none of 1, 3, 4."},
@@ -306,9 +314,13 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
         {"weather dry bulb 999.9 C", base, tmy2, 2500, "(Kcalc$.tmy line 4, error #3: the dry bulb 999.9 C"},
         {"weather record cut short", base, tmy2, 2500,
          "(Kcalc$.tmy line 5, error #2: the line ends in column 80, before column 98)."},
+        {"custom weather record of 6 values", base, runParameters(3, 3), 2500,
+         "Recorded weather file Kcalc$.tmy has a bad record (Kcalc$.tmy line 5, error #2: the line holds 6 of the "
+         "record's 8 values)."},
     };
     const std::string weathers[] = {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                    weatherWith(3, 68, " 900"), weatherWith(3, 68, "9999"), cutShort};
+                                    weatherWith(3, 68, " 900"), weatherWith(3, 68, "9999"), cutShort,
+                                    shortCustomRecord};
     int k = 0;
     for (const StoppingInput& c : cases) {
         SCOPED_TRACE(c.name);
@@ -317,6 +329,11 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
         EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: "), std::string::npos);
         EXPECT_NE(run.monitor.find(c.message), std::string::npos) << run.monitor;
         EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
+        // The full status stands in the log, where the desktop program reads it: a parent
+        // process sees only its low 8 bits (2500 as 196).
+        EXPECT_NE(run.monitor.find("*** Exit status " + std::string(5 - std::to_string(c.status).size(), ' ') +
+                                   std::to_string(c.status)),
+                  std::string::npos);
     }
 }
 
