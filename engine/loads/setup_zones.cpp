@@ -132,7 +132,7 @@ bool listed(const BLDG& b, int kind, int number)
 void checkProfiles(RunState& run, int z)
 {
     BLDG& b = run.bldg;
-    const bool passive = run.runctl.IRUN == 4;
+    const bool passive = run.runctl.IRUN == kPassiveRun;
     for (int k = 1; k <= kProfileKinds; ++k) {
         const int number = b.ZPROF[k][z];
         const bool thermostat = k >= kCoolingThermostatProfile;
@@ -157,6 +157,27 @@ void checkProfiles(RunState& run, int z)
         run.files.monitor().writeLine(line);
         b.ZPROF[k][z] = 1;
     }
+}
+
+// Without an HVAC system a zone's gains leave only through its surfaces, its infiltration, its
+// outdoor air and its natural ventilation: a zone with none of them would warm without end.
+void checkLossPath(RunState& run, int z)
+{
+    const BLDG& b = run.bldg;
+    if (run.runctl.IRUN != kPassiveRun)
+        return;  // the zone's system takes its gains
+    bool surface = false;
+    for (int n = b.firstSurface(z); n <= b.ZLAST[z] && !surface; ++n)
+        surface = b.SAREA[n] + b.SGAREA[n] > 0.0f;
+    const bool infiltration = b.ZINF[z] > 0.0f;
+    const bool outdoorAir = b.ZLOAD[kOutdoorAirUse][z] > 0.0f;
+    const bool ventilation = b.ZNVENT[z] == 'Y' && b.ZNVCFM[z] > 0.0f;
+    if (surface || infiltration || outdoorAir || ventilation)
+        return;
+    FortranLine line;
+    setUpError(run, line.tab(5).a("** ERROR **  ZONE").a(zoneLabel(run, z), 5)
+                        .a(" HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: NO SURFACE, NO INFILTRATION,")
+                        .a(" NO OUTDOOR AIR AND NO NATURAL VENTILATION."));
 }
 
 // Lamp type 1 gives its heat 0.33 convective and 0.67 radiant, types 2 to 8 give 0.2 and 0.8;
@@ -217,6 +238,7 @@ void setUpZoneState(RunState& run, int z, const SetUpScratch& scratch)
     s.ZMFAC[z] = massExchangeFactor(HMASS * s.ZAMASS[z], s.ZMCAP[z]);
     checkProfiles(run, z);
     s.ZINFC[z] = s.ZVOL[z] * b.ZINF[z] / 60.0f;
+    checkLossPath(run, z);
 
     const float multiplier = static_cast<float>(b.ZMULT[z]);
     b.ZLOAD[kPeopleUse][z] = b.ZLOAD[kPeopleUse][z] * multiplier;

@@ -183,6 +183,28 @@ const Fault kFaults[] = {
      "    ** ERROR **  WALL NO.   1 IS SMALLER THAN THE WINDOW AREA ON SAME WALL.\r\n"
      "               WALL=      -50. WINDOW=      150."},
     {"NoZones", [](Project& p) { p.zones.clear(); }, 1, "** ERROR **  THE PROJECT HAS NO ZONES."},
+    {"NoLossPathInAPassiveRun", [](Project& p) { p.zones[0].surfaces.clear(); p.zones[0].airChanges = 0.0f; }, 1,
+     "    ** ERROR **  ZONE1-1   HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: NO SURFACE, NO INFILTRATION, NO "
+     "OUTDOOR AIR AND NO NATURAL VENTILATION.", 4},
+    {"NoLossPathInARunWithHvac", [](Project& p) { p.zones[0].surfaces.clear(); p.zones[0].airChanges = 0.0f; }, 0,
+     "Returning from initial setup processing:", 3},
+    {"InfiltrationAloneInAPassiveRun", [](Project& p) { p.zones[0].surfaces.clear(); }, 0,
+     "Returning from initial setup processing:", 4},
+    {"OutdoorAirAloneInAPassiveRun",
+     [](Project& p) {
+         p.zones[0].surfaces.clear();
+         p.zones[0].airChanges = 0.0f;
+         p.zones[0].outdoorAir = "CS .1";
+     },
+     0, "Returning from initial setup processing:", 4},
+    {"NaturalVentilationAloneInAPassiveRun",
+     [](Project& p) {
+         p.zones[0].surfaces.clear();
+         p.zones[0].airChanges = 0.0f;
+         p.zones[0].naturalVentilation = "Yes";
+         p.zones[0].naturalVentilationPerArea = 1.0f;
+     },
+     0, "Returning from initial setup processing:", 4},
 };
 
 // The efficiency a zone takes from a code table (its own value 0) lies where real equipment lies;

@@ -262,6 +262,47 @@ TEST(InputRanges, ValuesOfADroppedZoneAreNotChecked)
     EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
 }
 
+// The office's core zone 1-5 without its floor, infiltration and outdoor air: in a run without
+// HVAC nothing takes its gains away (the run held it at the 212 F cap for thousands of hours and
+// ended as a success), so the set-up refuses it by name; its system takes them in an energy run.
+TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
+{
+    std::vector<std::string> lines = testsupport::linesOf(office());
+    std::size_t core = 0;
+    while (lines[core] != "Zone No.  1-5")
+        ++core;
+    std::size_t firstWall = core;
+    while (lines[firstWall].compare(0, 8, "Wall ID.") != 0)
+        ++firstWall;
+    std::size_t end = firstWall;
+    while (lines[end] != "9999")
+        ++end;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(firstWall), lines.begin() + static_cast<std::ptrdiff_t>(end));
+    for (std::size_t k = core; k < firstWall; ++k) {
+        if (lines[k].compare(0, 10, "Inf. Rate ") == 0)
+            lines[k] = "Inf. Rate 0";
+        if (lines[k].compare(0, 10, "OA CFM    ") == 0)
+            lines[k] = "OA CFM    CS 0";
+    }
+    std::string input;
+    for (const std::string& l : lines)
+        input += l + "\r\n";
+
+    const EngineRun passive = runOn(input, runParameters(4, 0));
+    EXPECT_EQ(passive.status, 0);
+    EXPECT_NE(passive.monitor.find("    ** ERROR **  ZONE1-5   HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: NO SURFACE, "
+                                   "NO INFILTRATION, NO OUTDOOR AIR AND NO NATURAL VENTILATION."),
+              std::string::npos)
+        << passive.monitor;
+    EXPECT_NE(passive.report.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos) << passive.report;
+    EXPECT_EQ(passive.monitor.find(kSuccess), std::string::npos);
+
+    const EngineRun energy = runOn(input, runParameters(3, 0));
+    EXPECT_EQ(energy.status, 0);
+    EXPECT_EQ(energy.monitor.find("HAS NO PATH FOR ITS HEAT"), std::string::npos);
+    EXPECT_NE(energy.monitor.find(kSuccess), std::string::npos) << energy.monitor;
+}
+
 struct StoppingInput {
     const char* name;
     std::string input;
