@@ -6,7 +6,7 @@ namespace tarv {
 
 constexpr int kMaxAssemblies = 20;   // wall and roof assemblies, and window assemblies
 constexpr int kProfileKinds = 7;     // occupancy, hot water, lights, receptacles, fans, cooling, heating
-constexpr int kProfileSets = 9;      // numbered sets (and list positions) per kind
+constexpr int kProfileSets = 12;     // numbered sets (and list positions) per kind: the editor's slots
 constexpr int kDayTypes = 3;         // weekday, Saturday, Sunday
 constexpr int kHoursPerDay = 24;
 constexpr int kMaxZones = 98;

@@ -11,6 +11,9 @@ namespace tarv {
 // ZRATE(i, z) is ZRATE[i][z]. Fixed-width texts are std::string values kept blank-padded to
 // their width (the width is given beside each field).
 
+// The run type of the passive comfort run: no HVAC system holds the zones.
+constexpr int kPassiveRun = 4;
+
 // RUNCTL: the run control block, one for the whole run.
 struct RUNCTL {
     int32_t IRUN = 0;    // run type: 1 input check only, 3 energy run, 4 passive comfort run

@@ -91,7 +91,7 @@ void readWallAssemblies(InputContext& input)
         }
         input.nextLine();  // description, not kept
         const std::string owner = "WALL ASSEMBLY I.D. " + std::to_string(b.AID[k]);
-        b.AU[k] = assemblyValue(input, owner, ranges::kUFactor);
+        b.AU[k] = assemblyValue(input, owner, ranges::kWallUFactor);
         b.AABS[k] = assemblyValue(input, owner, ranges::kAbsorptance);
         b.ALAG[k] = std::trunc(assemblyValue(input, owner, ranges::kTimeLag) + 0.5f);
         b.ADECR[k] = assemblyValue(input, owner, ranges::kDecrement);
@@ -122,7 +122,7 @@ void readWindowAssemblies(InputContext& input)
         }
         input.nextLine();  // description, not kept
         const std::string owner = "WINDOW ASSEMBLY I.D. " + std::to_string(b.GID[k]);
-        b.GU[k] = assemblyValue(input, owner, ranges::kUFactor);
+        b.GU[k] = assemblyValue(input, owner, ranges::kWindowUFactor);
         b.GSHGC[k] = assemblyValue(input, owner, ranges::kSolarHeatGain);
         b.GEMIS[k] = assemblyValue(input, owner, ranges::kEmissivity);
         if (b.GEMIS[k] == 0.0f || b.GEMIS[k] > 0.84f)

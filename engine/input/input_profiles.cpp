@@ -113,11 +113,11 @@ void readKind(InputContext& input, int kind)
             FortranLine line;
             line.a("   ** ERROR ** PROFILE NO.").i(4, number);
             if (number < 1)
-                input.error(line.a(" IS NOT A VALID PROFILE NUMBER (1 TO ").i(1, kProfileSets)
+                input.error(line.a(" IS NOT A VALID PROFILE NUMBER (1 TO ").a(std::to_string(kProfileSets))
                                 .a("); THIS PROFILE IS NOT USED."),
                             Spacing::NoEmptyLine);
             else
-                input.tableOverflow(line.a(" IS OUTSIDE 1 TO ").i(1, kProfileSets)
+                input.tableOverflow(line.a(" IS OUTSIDE 1 TO ").a(std::to_string(kProfileSets))
                                         .a("; THIS PROFILE IS NOT USED."));
             readSet(input, kind, 0);
             continue;
@@ -126,7 +126,7 @@ void readKind(InputContext& input, int kind)
         readSet(input, kind, number);
     }
 
-    // Nine entries read: the kind's end line follows, or further entries that have no set.
+    // Every list position read: the kind's end line follows, or further entries that have no set.
     input.nextLine();
     if (isEndOfKind(input.line))
         return;
@@ -136,7 +136,7 @@ void readKind(InputContext& input, int kind)
         return;
     }
     FortranLine line;
-    input.tableOverflow(line.a("   ** ERROR ** MORE THAN ").i(1, kProfileSets)
+    input.tableOverflow(line.a("   ** ERROR ** MORE THAN ").a(std::to_string(kProfileSets))
                             .a(" PROFILES OF THIS KIND; THE FURTHER PROFILES ARE NOT USED."));
     skipToEndOfKind(input);
 }

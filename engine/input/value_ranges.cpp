@@ -16,11 +16,16 @@ std::string shownValue(float value)
     return std::string(text, result.ptr);
 }
 
+std::string ValueRange::withinRule() const
+{
+    return "IS OUTSIDE " + shownValue(low) + " TO " + shownValue(high);
+}
+
 std::string ValueRange::rule() const
 {
-    if (aboveLow)
-        return "MUST BE ABOVE " + shownValue(low) + " AND AT MOST " + shownValue(high);
-    return "IS OUTSIDE " + shownValue(low) + " TO " + shownValue(high);
+    if (zeroIsDefault)
+        return "IS NEITHER 0 (THE DEFAULT) NOR WITHIN " + shownValue(low) + " TO " + shownValue(high);
+    return withinRule();
 }
 
 std::string ValueRange::fault(float value) const

@@ -7,20 +7,25 @@ namespace tarv {
 struct InputContext;
 
 // The valid range of one value of the engine input, in the input's inch-pound units, with the
-// name and unit an input error gives it. A value lies within when it is at least `low` (above
-// `low` when `aboveLow`) and at most `high`. The ranges take in every real building and
-// climate (a 24-hour building, Fairbanks and Death Valley, a floor area of millions of square
-// feet) and keep the engine's single-precision sums finite.
+// name and unit an input error gives it. A value lies within when it is at least `low` and at
+// most `high`; where `zeroIsDefault`, a value of 0 asks for the default of the zone's system and
+// is taken too. The ranges take in every real building, piece of equipment and climate (a
+// 24-hour building, Fairbanks and Death Valley, a floor area of millions of square feet) and
+// keep the engine's single-precision sums finite; a value the engine divides by has a lower
+// bound that real buildings and equipment reach, so that no quotient of the hours runs away.
 struct ValueRange {
     std::string_view name;
     std::string_view unit;
     float low;
     float high;
-    bool aboveLow = false;
+    bool zeroIsDefault = false;
 
-    bool holds(float value) const { return (aboveLow ? value > low : value >= low) && value <= high; }
-    // "IS OUTSIDE 0 TO 50" or "MUST BE ABOVE 0 AND AT MOST 2".
+    bool within(float value) const { return value >= low && value <= high; }
+    bool holds(float value) const { return (zeroIsDefault && value == 0.0f) || within(value); }
+    // "IS OUTSIDE 0 TO 50", or "IS NEITHER 0 (THE DEFAULT) NOR WITHIN 5 TO 100".
     std::string rule() const;
+    // "IS OUTSIDE 5 TO 100", for a value that has no default to fall back on.
+    std::string withinRule() const;
     // A value outside the range as an error names it: "INFILTRATION 60 AIR CHANGES/H IS OUTSIDE
     // 0 TO 50".
     std::string fault(float value) const;
@@ -80,7 +85,10 @@ inline constexpr ValueRange kDemandStep{"DEMAND STEP", "KW", 0.0f, 1.0e7f};
 inline constexpr ValueRange kDemandCharge{"DEMAND CHARGE", "$/KW", 0.0f, 1000.0f};
 
 // Wall, roof and window assemblies.
-inline constexpr ValueRange kUFactor{"U-FACTOR", "BTU/H SQ.FT. F", 0.0f, 2.0f, true};
+// U-factors: the best walls and roofs built (R-200) and windows (vacuum glazing, about R-20)
+// lie above the lower bounds; the code-default assemblies reach down to 0.015 and 0.26.
+inline constexpr ValueRange kWallUFactor{"U-FACTOR", "BTU/H SQ.FT. F", 0.005f, 2.0f};
+inline constexpr ValueRange kWindowUFactor{"U-FACTOR", "BTU/H SQ.FT. F", 0.05f, 2.0f};
 inline constexpr ValueRange kAbsorptance{"SOLAR ABSORPTANCE", "", 0.0f, 1.0f};
 inline constexpr ValueRange kTimeLag{"TIME LAG", "HOURS", 0.0f, 24.0f};
 inline constexpr ValueRange kDecrement{"DECREMENT FACTOR", "", 0.0f, 1.0f};
@@ -95,8 +103,8 @@ inline constexpr ValueRange kPercent{"VALUE", "%", 0.0f, 100.0f};
 inline constexpr ValueRange kFanValue{"VALUE", "", 0.0f, 1.0f};
 inline constexpr ValueRange kSetPoint{"SET POINT", "F", -40.0f, 150.0f};
 
-// Zones.
-inline constexpr ValueRange kZoneArea{"FLOOR AREA", "SQ.FT.", 0.0f, 1.0e7f};
+// Zones. A zone's floor area of 0 drops the zone; a kept zone is at least a closet.
+inline constexpr ValueRange kZoneArea{"FLOOR AREA", "SQ.FT.", 4.0f, 1.0e7f};
 inline constexpr ValueRange kInternalMass{"INTERNAL MASS", "LB/SQ.FT.", 0.0f, 1000.0f};
 inline constexpr ValueRange kPeople{"NUMBER OF PEOPLE", "", 0.0f, 1.0e6f};
 inline constexpr ValueRange kHotWater{"HOT WATER", "GAL/DAY A PERSON", 0.0f, 200.0f};
@@ -111,8 +119,13 @@ inline constexpr ValueRange kInfiltration{"INFILTRATION", "AIR CHANGES/H", 0.0f,
 inline constexpr ValueRange kDaylitDepth{"DAYLIT DEPTH", "FT", 0.0f, 500.0f};
 inline constexpr ValueRange kIlluminance{"TARGET ILLUMINANCE", "FOOTCANDLES", 0.0f, 2000.0f};
 inline constexpr ValueRange kStaticPressure{"FAN STATIC PRESSURE", "IN. W.G.", 0.0f, 20.0f};
-inline constexpr ValueRange kCoolingEfficiency{"COOLING SEER", "", 0.0f, 100.0f};
-inline constexpr ValueRange kHeatingEfficiency{"HEATING COP", "", 0.0f, 100.0f};
+// Efficiencies, 0 for the default of the zone's system. Cooling in Btu/Wh (SEER, EER or IPLV):
+// the shipped HVAC tables span 9.8 (a window unit) to 24 (a chiller's IPLV); the oldest room
+// units run near 5 and an evaporative cooler's fan and pump deliver far more than a chiller.
+// Heating as a COP: the shipped tables span 0.8 (a furnace) to 4.6 (a water-source heat pump);
+// old furnaces run near 0.5 and ground-source heat pumps stay below 6.
+inline constexpr ValueRange kCoolingEfficiency{"COOLING SEER", "", 5.0f, 100.0f, true};
+inline constexpr ValueRange kHeatingEfficiency{"HEATING COP", "", 0.4f, 10.0f, true};
 inline constexpr ValueRange kFirstCost{"HVAC FIRST COST", "$/TON", 0.0f, 1.0e6f};
 inline constexpr ValueRange kMaintenanceCost{"MAINTENANCE COST", "$/TON", 0.0f, 1.0e6f};
 
@@ -129,9 +142,9 @@ inline constexpr ValueRange kSillHeight{"SILL HEIGHT", "FT", 0.0f, 1000.0f};
 inline constexpr ValueRange kWindowTop{"WINDOW TOP HEIGHT", "FT", 0.0f, 1000.0f};
 inline constexpr ValueRange kGroundReflectance{"GROUND REFLECTANCE", "", 0.0f, 1.0f};
 
-// Levels of the building matrix.
+// Levels of the building matrix. A room is at least a crawl space high.
 inline constexpr ValueRange kFloors{"NUMBER OF FLOORS", "", 0.0f, 200.0f};
-inline constexpr ValueRange kRoomHeight{"ROOM HEIGHT", "FT", 0.0f, 500.0f};
+inline constexpr ValueRange kRoomHeight{"ROOM HEIGHT", "FT", 3.0f, 500.0f};
 
 }  // namespace ranges
 

@@ -3,7 +3,10 @@
 
 namespace tarv {
 
-// Exit statuses of the engine process.
+// Exit statuses of the engine process. A process passes only the low 8 bits of its status to
+// its parent: 2500 reaches a shell as 196 and 3030 as 214. The engine therefore also writes its
+// full status into the progress log ("*** Exit status  2500"), and the desktop program takes the
+// status from there.
 constexpr int kExitNormal = 0;
 constexpr int kExitUnreadableInput = 2;     // input that cannot be read, a missing file, an index out of range
 constexpr int kExitWriteFailed = 3;         // an output file that cannot be written (a full disk)

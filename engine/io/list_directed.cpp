@@ -228,6 +228,21 @@ ListDirectedReader::Status ListDirectedReader::readReal(float& value)
     return quoted || !parseReal(token_, value) ? Status::Unreadable : Status::Value;
 }
 
+bool ListDirectedReader::lineHoldsMoreValues() const
+{
+    if (repeatLeft_ > 0)
+        return true;
+    if (recordEnded_ || !haveLine_)
+        return false;
+    for (std::size_t at = position_; at < line_.size(); ++at) {
+        const char c = line_[at];
+        if (isBlank(c) || c == ',')
+            continue;
+        return isDigit(c) || c == '+' || c == '-' || c == '.';
+    }
+    return false;
+}
+
 ListDirectedReader::Status ListDirectedReader::readText(std::string& value)
 {
     bool quoted = false;

@@ -32,6 +32,10 @@ public:
     Status readReal(float& value);
     Status readText(std::string& value);
 
+    // Whether the line of the value last read holds a further number after it (a repeat not yet
+    // used up counts); a slash or a remark in words is none.
+    bool lineHoldsMoreValues() const;
+
     // The last token that could not be read, for messages.
     const std::string& lastToken() const { return token_; }
 

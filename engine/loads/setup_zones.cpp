@@ -2,6 +2,8 @@
 // checks, then the zone air state, profile and lamp checks, design estimates and year values.
 #include "numerics/psychrometrics.h"
 #include "blocks/run_state.h"
+#include "input/code_table_readers.h"
+#include "input/value_ranges.h"
 #include "io/fortran_line.h"
 #include "loads/design_estimate.h"
 #include "loads/mass_exchange.h"
@@ -23,6 +25,19 @@ constexpr const char* kKindNames[] = {"", "OCCUPANCY", "HOT WATER", "LIGHTS", "R
 FortranLine& zoneError(FortranLine& line, const RunState& run, int z, const char* what)
 {
     return line.tab(5).a("** ERROR **  ").a(what).a(" OF ZONE").a(zoneLabel(run, z), 5);
+}
+
+// A zone's own efficiency was checked with the input; the default it takes from a code table (an
+// edited table among them) is checked here, naming the table: "** ERROR **  COOLING SEER OF
+// ZONE1-1   IS 0.0011, THAT OF HVAC SYSTEM TYPE  4 IN HVAC-Eff-90.txt; IT IS OUTSIDE 5 TO 100."
+void checkTableEfficiency(RunState& run, int z, const char* what, const ValueRange& range, float value,
+                          const std::string& source)
+{
+    if (range.within(value))
+        return;
+    FortranLine line;
+    setUpError(run, zoneError(line, run, z, what).a(" IS ").a(shownValue(value)).a(", THAT OF ").a(source)
+                        .a("; IT ").a(range.withinRule()).a("."));
 }
 
 // The zone's HVAC system must have a line in the HVAC efficiency table; a zone value of 0 takes
@@ -50,12 +65,13 @@ int setUpHvacSystem(RunState& run, int z)
     }
     if (b.ZSTATP[z] == 0.0f)
         b.ZSTATP[z] = table.HSTP[h];
-    if (b.ZSEER[z] == 0.0f)
+    if (b.ZSEER[z] == 0.0f) {
         b.ZSEER[z] = table.HSEER[h];
-    if (listedSystem && b.ZSEER[z] <= 0.0f) {
-        FortranLine line;
-        setUpError(run, zoneError(line, run, z, "COOLING SEER").a(" IS").f(7, 2, b.ZSEER[z])
-                                  .a("; IT MUST BE ABOVE 0."));
+        if (listedSystem) {
+            FortranLine source;
+            checkTableEfficiency(run, z, "COOLING SEER", ranges::kCoolingEfficiency, b.ZSEER[z],
+                                 source.a("HVAC SYSTEM TYPE").i(3, h).a(" IN ").a(hvacTableName(run.runctl.ICODE)).str());
+        }
     }
     s.ZTSUP[z] = table.HTSUP[h];
     return h;
@@ -81,12 +97,15 @@ void setUpHeating(RunState& run, int z, int h)
         setUpError(run, line.tab(5).a("** ERROR **  HEATING TYPE").i(4, t).a(" IN ZONE").a(zone, 5)
                                   .a(" HAS NO LINE IN THE HEATING FUEL TABLE."));
     }
-    b.ZCOP[z] = t == run.hvacef.HHTYP[h] ? run.hvacef.HHCOP[h] : fuels.FUEFF[t];
-    if (b.ZCOP[z] <= 0.0f) {
-        FortranLine line;
-        setUpError(run, zoneError(line, run, z, "HEATING EFFICIENCY").a(" IS").f(7, 2, b.ZCOP[z])
-                                  .a("; IT MUST BE ABOVE 0."));
-    }
+    const bool systemHeater = t == run.hvacef.HHTYP[h];
+    b.ZCOP[z] = systemHeater ? run.hvacef.HHCOP[h] : fuels.FUEFF[t];
+    FortranLine source;
+    source.a("HEATING TYPE").i(2, t);
+    if (systemHeater)
+        source.a(" OF HVAC SYSTEM TYPE").i(3, h).a(" IN ").a(hvacTableName(run.runctl.ICODE));
+    else
+        source.a(" IN HTfuel.txt");
+    checkTableEfficiency(run, z, "HEATING EFFICIENCY", ranges::kHeatingEfficiency, b.ZCOP[z], source.str());
     s.ZTSUPH[z] = fuels.FUEL3[t];
     if (fuels.FUEL2[t] > 0.0f && s.ZTSUPH[z] <= kLowestHeatingSupplyAir) {
         FortranLine line;
@@ -113,7 +132,7 @@ bool listed(const BLDG& b, int kind, int number)
 void checkProfiles(RunState& run, int z)
 {
     BLDG& b = run.bldg;
-    const bool passive = run.runctl.IRUN == 4;
+    const bool passive = run.runctl.IRUN == kPassiveRun;
     for (int k = 1; k <= kProfileKinds; ++k) {
         const int number = b.ZPROF[k][z];
         const bool thermostat = k >= kCoolingThermostatProfile;
@@ -138,6 +157,27 @@ void checkProfiles(RunState& run, int z)
         run.files.monitor().writeLine(line);
         b.ZPROF[k][z] = 1;
     }
+}
+
+// Without an HVAC system a zone's gains leave only through its surfaces, its infiltration, its
+// outdoor air and its natural ventilation: a zone with none of them would warm without end.
+void checkLossPath(RunState& run, int z)
+{
+    const BLDG& b = run.bldg;
+    if (run.runctl.IRUN != kPassiveRun)
+        return;  // the zone's system takes its gains
+    bool surface = false;
+    for (int n = b.firstSurface(z); n <= b.ZLAST[z] && !surface; ++n)
+        surface = b.SAREA[n] + b.SGAREA[n] > 0.0f;
+    const bool infiltration = b.ZINF[z] > 0.0f;
+    const bool outdoorAir = b.ZLOAD[kOutdoorAirUse][z] > 0.0f;
+    const bool ventilation = b.ZNVENT[z] == 'Y' && b.ZNVCFM[z] > 0.0f;
+    if (surface || infiltration || outdoorAir || ventilation)
+        return;
+    FortranLine line;
+    setUpError(run, line.tab(5).a("** ERROR **  ZONE").a(zoneLabel(run, z), 5)
+                        .a(" HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: NO SURFACE, NO INFILTRATION,")
+                        .a(" NO OUTDOOR AIR AND NO NATURAL VENTILATION."));
 }
 
 // Lamp type 1 gives its heat 0.33 convective and 0.67 radiant, types 2 to 8 give 0.2 and 0.8;
@@ -198,6 +238,7 @@ void setUpZoneState(RunState& run, int z, const SetUpScratch& scratch)
     s.ZMFAC[z] = massExchangeFactor(HMASS * s.ZAMASS[z], s.ZMCAP[z]);
     checkProfiles(run, z);
     s.ZINFC[z] = s.ZVOL[z] * b.ZINF[z] / 60.0f;
+    checkLossPath(run, z);
 
     const float multiplier = static_cast<float>(b.ZMULT[z]);
     b.ZLOAD[kPeopleUse][z] = b.ZLOAD[kPeopleUse][z] * multiplier;

@@ -10,8 +10,9 @@ struct RunState;
 // calculation's set-up and, unless the run only checks the input, the simulation clock.
 // Returns the exit status: 0 after a normal end (also after input errors and after an input check
 // only), or the status of an EngineStop (2 for input that cannot be read, 3 for an output that
-// cannot be written, 2500 and 3030 for recorded-weather failures), whose message is then in the
-// progress log (when it can be written) and on the console.
+// cannot be written, 4 for a result that cannot be, 2500 and 3030 for recorded-weather failures),
+// whose message and full status are then in the progress log (when it can be written) and on the
+// console. As a process status only the low 8 bits reach the parent: 2500 becomes 196, 3030 214.
 int runEngine();
 
 // Opens the channels of the run's outputs (the progress log, the printed report, the weather,

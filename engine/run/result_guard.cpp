@@ -6,6 +6,7 @@
 #include "io/engine_stop.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -92,6 +93,64 @@ std::string monthLabel(int month)
     if (month >= 1 && month <= 12)
         return std::string(TEXTS::MONTHS[month]);
     return "month " + std::to_string(month);
+}
+
+bool allFinite(std::initializer_list<float> values)
+{
+    for (float v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The input behind a zone's result that is no number, where the state shows it: the first of the
+// zone's surfaces whose wall or window assembly, or whose own values of the hour, are no number.
+// Empty when every surface value of the zone is a number.
+std::string surfaceAtFault(const RunState& run, int z)
+{
+    const BLDG& b = run.bldg;
+    const LOADSV& s = run.loads;
+    for (int n = b.firstSurface(z); n <= b.ZLAST[z]; ++n) {
+        const int k = b.SASSM[n];
+        const int g = b.SGLAS[n];
+        const std::string wall = "wall no. " + std::to_string(n);
+        if (!allFinite({b.AU[k], b.AABS[k], b.ALAG[k], b.ADECR[k]}))
+            return "wall assembly I.D. " + std::to_string(b.AID[k]) + " of its " + wall +
+                   " (U-factor, absorptance, time lag or decrement factor)";
+        if (b.SGAREA[n] != 0.0f && !allFinite({b.GU[g], b.GSHGC[g], b.GEMIS[g], b.GVT[g]}))
+            return "window assembly I.D. " + std::to_string(b.GID[g]) + " of its " + wall;
+        const SurfaceHour& h = s.SHOUR[n];
+        if (!allFinite({h.It, h.Tsi, h.Tgi, s.TSAAVG[n]}))
+            return "its " + wall + " (wall assembly I.D. " + std::to_string(b.AID[k]) +
+                   (b.SGAREA[n] != 0.0f ? ", window assembly I.D. " + std::to_string(b.GID[g]) : std::string()) + ")";
+    }
+    return {};
+}
+
+// The first zone whose load or temperature of the hour is no number; kWholeBuilding when none.
+int zoneWithoutNumber(const RunState& run)
+{
+    for (int z = 1; z <= run.bldg.NZONE; ++z)
+        if (!allFinite({run.loads.ZHOUR[z].L, run.loads.TZONE[z]}))
+            return z;
+    return kWholeBuilding;
+}
+
+// Where the stop can point into the input: "; it comes from wall assembly I.D. 1 of its wall no.
+// 12 (...)". A figure of the whole building first names the zone it comes from.
+std::string inputAtFault(const RunState& run, int zone)
+{
+    std::string zoneNamed;
+    if (zone == kWholeBuilding) {
+        zone = zoneWithoutNumber(run);
+        if (zone == kWholeBuilding)
+            return {};
+        zoneNamed = zoneLabel(run.bldg, zone);
+    }
+    const std::string surface = surfaceAtFault(run, zone);
+    if (zoneNamed.empty())
+        return surface.empty() ? std::string() : "; it comes from " + surface;
+    return "; it comes from " + zoneNamed + (surface.empty() ? std::string() : ", " + surface);
 }
 
 void checkYearSummary(Checks& c, const YearSummaryFigures& y)
@@ -278,7 +337,7 @@ void endRunOnImpossibleResults(RunState& run)
     if (!r.unit.empty())
         value += " " + r.unit;
     throw EngineStop{kExitImpossibleResult, "the results cannot be: the " + r.quantity + " of " + where + " is " +
-                                                value + " in " + monthLabel(r.month) +
+                                                value + " in " + monthLabel(r.month) + inputAtFault(run, r.zone) +
                                                 "; the input holds values the engine cannot simulate."};
 }
 

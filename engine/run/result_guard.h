@@ -21,7 +21,9 @@ void checkMonthResults(RunState& run, int month);
 
 // After the year's close: the year's printed figures and every value of the load state. When
 // any result of the run cannot be, the run ends (EngineStop, kExitImpossibleResult) with a
-// message naming the quantity, the month and the zone, and no success is written.
+// message naming the quantity, the month and the zone, and no success is written. Where the
+// result is no number and a surface of the zone shows why, the message names that surface and
+// its wall or window assembly as well (for a figure of the whole building, the zone first).
 void endRunOnImpossibleResults(RunState& run);
 
 }  // namespace tarv

@@ -349,13 +349,22 @@ bool readFirstCustomRecord(Channel& in, RecordedWeatherState& state, double* val
     return false;
 }
 
+// One record of the custom layout after the first.
+struct CustomRecordRead {
+    int fault = 0;        // 0 a record, -1 the end of the file, else a fault number
+    int fieldsRead = 0;   // values read before a fault
+    long firstLine = 0;   // the line of the record's first value
+    int onFirstLine = 0;  // values the record took from that line
+};
+
 // Custom layout after the first record: the next eight values in free form, possibly over
-// several lines; the rest of the record's last line is ignored. Returns 0 with a record, -1 at
-// the end of the file (also inside a record), a fault number otherwise; `fieldsRead` counts the
-// values read before a fault. A null value keeps the previous record's value.
-int readNextCustomRecord(Channel& in, RecordedWeatherState& state, double* values, int& fieldsRead)
+// several lines; the rest of the record's last line is ignored. A null value keeps the previous
+// record's value. A record takes values from several lines only where they add up to its eight:
+// values left on its last line, or the file ending inside it, mean that its first line was cut
+// short, and the record is bad (kRecordCutShort), as a short line of the fixed layouts is.
+CustomRecordRead readNextCustomRecord(Channel& in, RecordedWeatherState& state, double* values)
 {
-    fieldsRead = 0;
+    CustomRecordRead read;
     if (!state.freeReader)
         state.freeReader = std::make_shared<ListDirectedReader>(in);
     ListDirectedReader& reader = *state.freeReader;
@@ -373,15 +382,25 @@ int readNextCustomRecord(Channel& in, RecordedWeatherState& state, double* value
             if (status == ListDirectedReader::Status::Value)
                 values[i] = v;
         }
-        if (status == ListDirectedReader::Status::EndOfFile)
-            return -1;
-        if (status == ListDirectedReader::Status::Unreadable)
-            return kNotANumber;
+        if (status == ListDirectedReader::Status::EndOfFile) {
+            read.fault = i == 0 ? -1 : kRecordCutShort;
+            return read;
+        }
+        if (status == ListDirectedReader::Status::Unreadable) {
+            read.fault = kNotANumber;
+            return read;
+        }
         if (status == ListDirectedReader::Status::EndOfRecord)
             break;
-        ++fieldsRead;
+        if (i == 0)
+            read.firstLine = in.lineNumber();
+        if (in.lineNumber() == read.firstLine)
+            ++read.onFirstLine;
+        ++read.fieldsRead;
     }
-    return 0;
+    if (in.lineNumber() != read.firstLine && reader.lineHoldsMoreValues())
+        read.fault = kRecordCutShort;
+    return read;
 }
 
 }  // namespace
@@ -435,18 +454,20 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
             }
             state.customFirstFound = true;
         } else {
-            int fieldsRead = 0;
-            const int fault = readNextCustomRecord(in, state, values, fieldsRead);
-            if (fault < 0)
+            const CustomRecordRead read = readNextCustomRecord(in, state, values);
+            if (read.fault < 0)
                 return ReadOutcome::EndOfFile;
-            if (fault > 0) {
+            if (read.fault > 0) {
                 // The date fields read before the fault show their new values, the others the
                 // previous record's.
                 RecordDate bad = state.current;
                 int* badFields[] = {&bad.year, &bad.month, &bad.day, &bad.hour};
-                for (int k = 0; k < std::min(fieldsRead, 4); ++k)
+                for (int k = 0; k < std::min(read.fieldsRead, 4); ++k)
                     *badFields[k] = static_cast<int>(values[k]);
-                stopOnBadRecord(report, bad, state, fault, in.where());
+                if (read.fault == kRecordCutShort)
+                    stopOnBadRecord(report, bad, state, read.fault, in.name() + " line " + std::to_string(read.firstLine),
+                                    "the line holds " + std::to_string(read.onFirstLine) + " of the record's 8 values");
+                stopOnBadRecord(report, bad, state, read.fault, in.where());
             }
         }
         std::string problem;

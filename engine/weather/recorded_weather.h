@@ -33,7 +33,8 @@ struct WeatherRecord {
 enum RecordFault : int {
     kNoFault = 0,
     kNotANumber = 1,       // a numeric field holds a character that is not part of a number
-    kRecordCutShort = 2,   // the line ends before the last column the layout reads
+    kRecordCutShort = 2,   // the line ends before the last column the layout reads (custom layout:
+                           // before the record's eighth value)
     kValueOutOfRange = 3,  // a value lies outside what weather on earth holds (a missing-value code)
 };
 

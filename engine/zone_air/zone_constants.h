@@ -6,7 +6,6 @@
 namespace tarv {
 
 // Constants of the zone heat balance (inch-pound).
-constexpr int kPassiveRun = 4;           // run type of the passive comfort run
 constexpr float kAirSensible = 1.08f;    // Btu/h per cfm and degF
 constexpr float kAirTotal = 4.5f;        // Btu/h per cfm and Btu/lb
 constexpr float kMassRadiantShare = 0.8f;  // share of the radiant gain the internal mass takes up

@@ -230,9 +230,9 @@ TEST(InputProfiles, ErrorMessages)
     wrongKeyword[1] = "PRFL";
     std::vector<std::string> outside;
     entry(outside, " 1", 50, 50, 50);
-    entry(outside, "10", 90, 90, 90);
+    entry(outside, "13", 90, 90, 90);
     std::vector<std::string> tooMany;
-    for (int n = 1; n <= 11; ++n)
+    for (int n = 1; n <= 14; ++n)
         entry(tooMany, (n < 10 ? " " : "") + std::to_string(n), 10, 10, 10);
     struct Case {
         const char* name;
@@ -241,10 +241,10 @@ TEST(InputProfiles, ErrorMessages)
     };
     const Case cases[] = {
         {"keyword", wrongKeyword, "   ** ERROR ** PRFL IS WRONG KEYWORD;  SHOULD BE PROF\r\n"},
-        {"number outside 1 to 9", profilesWith(3, outside),
-         "   ** ERROR ** PROFILE NO.  10 IS OUTSIDE 1 TO 9; THIS PROFILE IS NOT USED."},
-        {"more than nine", profilesWith(4, tooMany),
-         "   ** ERROR ** MORE THAN 9 PROFILES OF THIS KIND; THE FURTHER PROFILES ARE NOT USED."},
+        {"number outside 1 to 12", profilesWith(3, outside),
+         "   ** ERROR ** PROFILE NO.  13 IS OUTSIDE 1 TO 12; THIS PROFILE IS NOT USED."},
+        {"more than twelve", profilesWith(4, tooMany),
+         "   ** ERROR ** MORE THAN 12 PROFILES OF THIS KIND; THE FURTHER PROFILES ARE NOT USED."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,11 +254,30 @@ TEST(InputProfiles, ErrorMessages)
         EXPECT_EQ(h.bldg().NERR, 1);
         EXPECT_EQ(h.input().nextLine(), "ZONES");  // the section stays in step
     }
-    // Profile 10 does not overwrite set 1.
+    // Profile 13 does not overwrite set 1.
     InputHarness h(crlf(profilesWith(3, outside)));
     readProfiles(h.input());
     EXPECT_FLOAT_EQ(h.bldg().PROF[3][1][1][1], 0.5f);
     EXPECT_EQ(h.bldg().PNUM[3][2], 0);
+}
+
+// The profile editor offers slots 1 to 12, and the project file writes slots 10 to 12 as "10" to
+// "12" in the entry's two columns: the engine holds a set for each of them.
+TEST(InputProfiles, EverySlotOfTheProfileEditorHasASet)
+{
+    std::vector<std::string> lights;
+    for (int n = 1; n <= 12; ++n)
+        entry(lights, (n < 10 ? " " : "") + std::to_string(n), 5 * n, 0, 0);
+    InputHarness h(crlf(profilesWith(3, lights)));
+    readProfiles(h.input());
+    const BLDG& b = h.bldg();
+    EXPECT_EQ(b.NERR, 0) << h.monitor();
+    for (int n = 1; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(b.PNUM[3][n], n);
+        EXPECT_FLOAT_EQ(b.PROF[3][n][1][1], 0.05f * static_cast<float>(n));
+    }
+    EXPECT_EQ(h.input().nextLine(), "ZONES");  // the kind's "99" after its twelve entries is taken
 }
 
 TEST(InputProfiles, ShortDayLinesAndUnreadableEntries)

@@ -7,6 +7,7 @@
 
 #include "blocks/run_state.h"
 #include "input/code_table_readers.h"
+#include "input/value_ranges.h"
 #include "support/scratch_folder.h"
 
 namespace tarv {
@@ -42,7 +43,8 @@ TEST(ShippedData, HvacTablesFillFifteenSystems)
         const HVACEF& t = run->hvacef;
         for (int h = 1; h <= 15; ++h) {
             SCOPED_TRACE(h);
-            EXPECT_GT(t.HSEER[h], 5.0f);  // the cooling efficiency divides
+            EXPECT_TRUE(ranges::kCoolingEfficiency.within(t.HSEER[h]));  // the cooling efficiency divides
+            EXPECT_TRUE(ranges::kHeatingEfficiency.within(t.HHCOP[h]));
             EXPECT_GT(t.HSTP[h], 0.0f);
             EXPECT_GE(t.HTSUP[h], 50.0f);
             EXPECT_LE(t.HTSUP[h], 70.0f);
@@ -69,7 +71,7 @@ TEST(ShippedData, HeatingFuelsGiveThreeTypes)
     const FUELS& f = run->fuels;
     for (int type = 1; type <= 3; ++type) {
         SCOPED_TRACE(type);
-        EXPECT_GT(f.FUEFF[type], 0.0f);
+        EXPECT_TRUE(ranges::kHeatingEfficiency.within(f.FUEFF[type]));
         EXPECT_NE(f.FUEL3[type], 72.0f);  // heating supply air; the design air flow divides by it - 72
         EXPECT_GT(f.FUEL3[type], 72.0f);
         // Heat counts as electric when conversion x efficiency exceeds 1000.

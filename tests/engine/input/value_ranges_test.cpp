@@ -112,12 +112,48 @@ TEST(ValueRanges, EveryCityOfTheWeatherDatabaseLiesWithin)
     EXPECT_EQ(cities, 760);
 }
 
+// The code-default envelope assemblies of every climate zone (the U-factors a project takes when
+// its building type is chosen) lie within the U-factor ranges.
+TEST(ValueRanges, EveryCodeDefaultAssemblyLiesWithin)
+{
+    int files = 0;
+    for (int zone = 0; zone <= 8; ++zone) {
+        const std::vector<std::string> lines = testsupport::linesOf(testsupport::readFile(
+            std::filesystem::path(SOURCE_DIR) / "data" / "Bldg-Prop" / ("ENV-Clim-" + std::to_string(zone) + ".txt")));
+        ASSERT_EQ(lines.size(), 27u) << zone;
+        auto uFactors = [&lines](std::size_t line) {
+            // "description",U1,...,U9,...: the nine U-factors after the quoted description.
+            std::istringstream values(lines[line].substr(lines[line].find('"', 1) + 2));
+            std::vector<float> u(9);
+            char comma = 0;
+            for (float& v : u)
+                values >> v >> comma;
+            return u;
+        };
+        for (std::size_t line = 4; line < 20; ++line)
+            for (float u : uFactors(line))
+                EXPECT_TRUE(ranges::kWallUFactor.holds(u)) << zone << " line " << line + 1 << ": " << u;
+        for (std::size_t line = 21; line < 27; ++line)
+            for (float u : uFactors(line))
+                EXPECT_TRUE(ranges::kWindowUFactor.holds(u)) << zone << " line " << line + 1 << ": " << u;
+        ++files;
+    }
+    EXPECT_EQ(files, 9);
+}
+
 TEST(ValueRanges, RulesAndShownValues)
 {
     EXPECT_EQ(ranges::kInfiltration.rule(), "IS OUTSIDE 0 TO 50");
-    EXPECT_EQ(ranges::kUFactor.rule(), "MUST BE ABOVE 0 AND AT MOST 2");
-    EXPECT_FALSE(ranges::kUFactor.holds(0.0f));
-    EXPECT_TRUE(ranges::kUFactor.holds(0.048f));
+    EXPECT_EQ(ranges::kWallUFactor.rule(), "IS OUTSIDE 0.005 TO 2");
+    EXPECT_FALSE(ranges::kWallUFactor.holds(0.0f));
+    EXPECT_TRUE(ranges::kWallUFactor.holds(0.048f));
+    // An efficiency of 0 asks for the system's default; no other value below the range is taken.
+    EXPECT_EQ(ranges::kCoolingEfficiency.rule(), "IS NEITHER 0 (THE DEFAULT) NOR WITHIN 5 TO 100");
+    EXPECT_EQ(ranges::kCoolingEfficiency.withinRule(), "IS OUTSIDE 5 TO 100");
+    EXPECT_TRUE(ranges::kCoolingEfficiency.holds(0.0f));
+    EXPECT_FALSE(ranges::kCoolingEfficiency.within(0.0f));
+    EXPECT_FALSE(ranges::kCoolingEfficiency.holds(0.0011f));
+    EXPECT_FALSE(ranges::kCoolingEfficiency.holds(-2.0f));
     EXPECT_FALSE(ranges::kInfiltration.holds(NAN));
     EXPECT_EQ(shownValue(1.0e7f), "10000000");
     EXPECT_EQ(shownValue(-0.2f), "-0.2");

@@ -2,10 +2,15 @@
 // of the building description.
 #include "load_input.h"
 #include "project_builder.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace tarv {
 namespace {
@@ -153,8 +158,6 @@ TEST_P(SetUpFaults, AreReported)
 const Fault kFaults[] = {
     {"NoSketchLine", [](Project& p) { p.sketchZoneLines = 0; }, 1,
      "** ERROR **  ZONE1-1   HAS NO ZONE LINE WITH ITS NUMBER OF FLOORS IN THE BUILDING MATRIX."},
-    {"NoRoomHeight", [](Project& p) { p.roomHeight = 0.0f; }, 1,
-     "** ERROR **  ZONE1-1   HAS A ROOM HEIGHT OF    0.0 IN THE BUILDING MATRIX."},
     {"AllDaysHolidays", [](Project& p) { p.occupiedDays = 5.0f; p.holidays = 260.0f; }, 1,
      "** ERROR **  HOLIDAYS PER YEAR OF  260.0 ARE NOT FEWER THAN THE  260. OCCUPIED DAYS OF THE YEAR."},
     {"SystemWithoutTableLine", [](Project& p) { p.zones[0].hvac = 16; }, 1,
@@ -180,7 +183,70 @@ const Fault kFaults[] = {
      "    ** ERROR **  WALL NO.   1 IS SMALLER THAN THE WINDOW AREA ON SAME WALL.\r\n"
      "               WALL=      -50. WINDOW=      150."},
     {"NoZones", [](Project& p) { p.zones.clear(); }, 1, "** ERROR **  THE PROJECT HAS NO ZONES."},
+    {"NoLossPathInAPassiveRun", [](Project& p) { p.zones[0].surfaces.clear(); p.zones[0].airChanges = 0.0f; }, 1,
+     "    ** ERROR **  ZONE1-1   HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: NO SURFACE, NO INFILTRATION, NO "
+     "OUTDOOR AIR AND NO NATURAL VENTILATION.", 4},
+    {"NoLossPathInARunWithHvac", [](Project& p) { p.zones[0].surfaces.clear(); p.zones[0].airChanges = 0.0f; }, 0,
+     "Returning from initial setup processing:", 3},
+    {"InfiltrationAloneInAPassiveRun", [](Project& p) { p.zones[0].surfaces.clear(); }, 0,
+     "Returning from initial setup processing:", 4},
+    {"OutdoorAirAloneInAPassiveRun",
+     [](Project& p) {
+         p.zones[0].surfaces.clear();
+         p.zones[0].airChanges = 0.0f;
+         p.zones[0].outdoorAir = "CS .1";
+     },
+     0, "Returning from initial setup processing:", 4},
+    {"NaturalVentilationAloneInAPassiveRun",
+     [](Project& p) {
+         p.zones[0].surfaces.clear();
+         p.zones[0].airChanges = 0.0f;
+         p.zones[0].naturalVentilation = "Yes";
+         p.zones[0].naturalVentilationPerArea = 1.0f;
+     },
+     0, "Returning from initial setup processing:", 4},
 };
+
+// The efficiency a zone takes from a code table (its own value 0) lies where real equipment lies;
+// an edited HVAC table in the working folder or a heating fuel table can hold one that does not,
+// and the error names the zone, the value and the table.
+TEST(LoadSetUpTables, EfficienciesTakenFromTheTablesAreChecked)
+{
+    LoadInput t("load-set-up-tables");
+    std::vector<std::string> hvac =
+        testsupport::linesOf(testsupport::readFile(std::filesystem::path(SOURCE_DIR) / "data" / "Codes" / "HVAC-Eff-90.txt"));
+    hvac[3 + 3] = " 4, \"Packaged VAV w/ reheat (DX)\", \"VAV DX FF\", \"NR medium bldg\", 3.0, 746, 0.0011, 2.90, 55, "
+                  "12.8, 1900, 76.0, \"Gas\", 1, 0.05";
+    std::string table;
+    for (const std::string& line : hvac)
+        table += line + "\r\n";
+    t.folder().write("HVAC-Eff-90.txt", table);
+    const std::filesystem::path fuels = t.folder().path() / "Codes" / "HTfuel.txt";
+    std::string fuelTable = testsupport::readFile(fuels);
+    fuelTable.replace(fuelTable.find("1.00    3413.0"), 14, "0.10    3413.0");
+    std::ofstream(fuels, std::ios::binary) << fuelTable;
+
+    Project p;
+    p.zones.push_back(box(400.0f, 100.0f, 0.3f));  // system 4 and its own gas heater
+    p.zones.push_back(box(400.0f, 100.0f, 0.3f));
+    p.zones[1].heating = 2;                         // electric resistance from the fuel table
+    p.zones[1].seer = 9.9f;                         // its own cooling efficiency
+    ASSERT_EQ(t.setUp(engineInput(p)), 0) << t.read("Monitor.txt");
+    const std::string log = t.read("Monitor.txt");
+    EXPECT_EQ(t.run().bldg.NERR, 3) << log;
+    EXPECT_NE(log.find("    ** ERROR **  COOLING SEER OF ZONE1-1   IS 0.0011, THAT OF HVAC SYSTEM TYPE  4 IN "
+                       "HVAC-Eff-90.txt; IT IS OUTSIDE 5 TO 100."),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("    ** ERROR **  HEATING EFFICIENCY OF ZONE1-1   IS 0.05, THAT OF HEATING TYPE 1 OF HVAC SYSTEM "
+                       "TYPE  4 IN HVAC-Eff-90.txt; IT IS OUTSIDE 0.4 TO 10."),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("    ** ERROR **  HEATING EFFICIENCY OF ZONE1-2   IS 0.1, THAT OF HEATING TYPE 2 IN HTfuel.txt; "
+                       "IT IS OUTSIDE 0.4 TO 10."),
+              std::string::npos)
+        << log;
+}
 
 std::string faultName(const ::testing::TestParamInfo<Fault>& fault) { return fault.param.name; }
 

@@ -97,7 +97,7 @@ TEST_F(InTempFolder, SetUpFindsAssembliesAndChecksZones)
         << log;
     EXPECT_NE(log.find("    ** ERROR **  PROFILE NO.  5 IN ZONE1-1   IS NOT AMONG THE LIST OF PROFILE NUMBERS, "
                        "WHICH ARE:\r\n" +
-                       std::string(29, ' ') + "  1  2  3 99  0  0  0  0  0\r\n"),
+                       std::string(29, ' ') + "  1  2  3 99  0  0  0  0  0  0  0  0\r\n"),
               std::string::npos)
         << log;
 

@@ -297,14 +297,45 @@ TEST_F(EngineProgram, HourlyFileOpeningsAndUnits)
 TEST_F(EngineProgram, ItemsBeyondTheEnginesTablesEndTheRunWithAStatus)
 {
     std::string input = fixture_;
-    input.replace(input.find("\n 1  \"Office 5-day\""), 4, "\n10 ");
+    input.replace(input.find("\n 1  \"Office 5-day\""), 4, "\n13 ");
     const EngineRun run = runWith(input, parameters_);
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.monitor.find("** ERROR ** PROFILE NO.  10 IS OUTSIDE 1 TO 9"), std::string::npos);
+    EXPECT_NE(run.monitor.find("** ERROR ** PROFILE NO.  13 IS OUTSIDE 1 TO 12"), std::string::npos);
     EXPECT_NE(run.monitor.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos);
     EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: the project has more zones"), std::string::npos)
         << run.monitor;
     EXPECT_NE(run.report.find("1 ERRORS EXIST IN INPUT DATA."), std::string::npos);
+}
+
+// The profile editor offers slots 1 to 12 and a zone may name any of them: a project whose
+// profiles stand in slot 12 runs as the same project with them in slot 1.
+TEST_F(EngineProgram, ProfileSlotsUpToTwelveRun)
+{
+    std::vector<std::string> lines = splitLines(fixture_);
+    for (std::string& line : lines) {
+        if (line == " 1  \"Office 5-day\"")
+            line = "12  \"Office 5-day\"";
+        for (const char* key : {"Occ. Prof ", "HW.  Prof ", "Lite Prof ", "Recep.Prof", "Fan Prof  ", "Clg. Stat ",
+                                "Htg. Stat "})
+            if (line == std::string(key) + "1")
+                line = std::string(key) + "12";
+    }
+    std::string energy = parameters_;
+    energy.replace(energy.find("Run type  : 1"), 13, "Run type  : 3");
+    energy.replace(energy.find("Run end   : 365"), 15, "Run end   : 31");
+    auto withoutRunDate = [](const std::string& report) {
+        std::string kept;
+        for (const std::string& line : splitLines(report))
+            if (line.find("Date of Run:") == std::string::npos)
+                kept += line + "\n";
+        return kept;
+    };
+    const EngineRun slotOne = runWith(fixture_, energy);
+    const EngineRun slotTwelve = runWith(joinCrLf(lines, lines.size()), energy);
+    EXPECT_EQ(slotTwelve.status, 0) << slotTwelve.console;
+    EXPECT_NE(slotTwelve.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << slotTwelve.monitor;
+    EXPECT_NE(slotTwelve.monitor.find("$$ Program ended successfully $$"), std::string::npos);
+    EXPECT_EQ(withoutRunDate(slotTwelve.report), withoutRunDate(slotOne.report));
 }
 
 // Zero or a negative profile number is no profile number: an input error, not a project beyond
@@ -318,7 +349,7 @@ TEST_F(EngineProgram, ProfileNumbersBelowOneAreInvalid)
         const EngineRun run = runWith(input, parameters_);
         EXPECT_EQ(run.status, 0) << run.console;
         EXPECT_NE(run.monitor.find("   ** ERROR ** PROFILE NO.  " + std::string(number).substr(0, 2) +
-                                   " IS NOT A VALID PROFILE NUMBER (1 TO 9); THIS PROFILE IS NOT USED.\r\n"),
+                                   " IS NOT A VALID PROFILE NUMBER (1 TO 12); THIS PROFILE IS NOT USED.\r\n"),
                   std::string::npos)
             << run.monitor;
         EXPECT_NE(run.monitor.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos);

@@ -100,7 +100,23 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
     const BadValue cases[] = {
         // Faults found in mutated projects.
         {"roof U-factor 0", "U-Factor  ", 1, "U-Factor  0",
-         "WALL ASSEMBLY I.D. 1: U-FACTOR 0 BTU/H SQ.FT. F MUST BE ABOVE 0 AND AT MOST 2 (Kcalc$.inp line 45)."},
+         "WALL ASSEMBLY I.D. 1: U-FACTOR 0 BTU/H SQ.FT. F IS OUTSIDE 0.005 TO 2 (Kcalc$.inp line 45)."},
+        {"roof U-factor 1e-30", "U-Factor  ", 1, "U-Factor  1e-30",
+         "WALL ASSEMBLY I.D. 1: U-FACTOR 1e-30 BTU/H SQ.FT. F IS OUTSIDE 0.005 TO 2 (Kcalc$.inp line 45)."},
+        {"window U-factor 0.01", "U-Factor  ", 5, "U-Factor  .01",
+         "WINDOW ASSEMBLY I.D. 1: U-FACTOR 0.01 BTU/H SQ.FT. F IS OUTSIDE 0.05 TO 2"},
+        {"cooling SEER 0.0011", "Cool SEER ", 1, "Cool SEER 0.0011",
+         zone + "COOLING SEER 0.0011 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 5 TO 100 (Kcalc$.inp line 160)."},
+        {"heating COP 0.05", "Heat COP  ", 1, "Heat COP  .05",
+         zone + "HEATING COP 0.05 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 0.4 TO 10"},
+        {"heating COP 80", "Heat COP  ", 1, "Heat COP  80", "HEATING COP 80 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 0.4 TO 10"},
+        {"room height 0", "Room Height", 1, "Room Height : 0", "ROOM HEIGHT 0 FT IS OUTSIDE 3 TO 500"},
+        {"room height 0.5 ft", "Room Height", 1, "Room Height : 0.5",
+         "LEVEL 1 OF THE BUILDING MATRIX: ROOM HEIGHT 0.5 FT IS OUTSIDE 3 TO 500 (Kcalc$.inp line 914)."},
+        {"room height 0.01 ft", "Room Height", 1, "Room Height : .01", "ROOM HEIGHT 0.01 FT IS OUTSIDE 3 TO 500"},
+        {"room height 1e-30 ft", "Room Height", 2, "Room Height : 1e-30",
+         "LEVEL 2 OF THE BUILDING MATRIX: ROOM HEIGHT 1e-30 FT IS OUTSIDE 3 TO 500"},
+        {"floor area 1 sq.ft.", "Flr. Area ", 1, "Flr. Area 1", zone + "FLOOR AREA 1 SQ.FT. IS OUTSIDE 4 TO 10000000"},
         {"outdoor air 150 %", "OA CFM    ", 1, "OA CFM    PA150",
          "OUTDOOR AIR 150 % OF SUPPLY AIR IS OUTSIDE 0 TO 100 (Kcalc$.inp line 140)."},
         {"outdoor air -50 %", "OA CFM    ", 1, "OA CFM    PA-50", "OUTDOOR AIR -50 % OF SUPPLY AIR IS OUTSIDE 0 TO 100"},
@@ -117,8 +133,8 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
          "RECEPTACLE POWER 52083 W/SQ.FT. IS OUTSIDE 0 TO 1000"},
         {"infiltration -1", "Inf. Rate ", 1, "Inf. Rate -1", "INFILTRATION -1 AIR CHANGES/H IS OUTSIDE 0 TO 50"},
         {"decrement factor 2019", "Dec. Fact ", 1, "Dec. Fact 2019", "DECREMENT FACTOR 2019 IS OUTSIDE 0 TO 1"},
-        {"floor area 3e38", "Flr. Area ", 1, "Flr. Area 3e38", "FLOOR AREA 3e+38 SQ.FT. IS OUTSIDE 0 TO 10000000"},
-        {"negative floor area", "Flr. Area ", 1, "Flr. Area -400", "FLOOR AREA -400 SQ.FT. IS OUTSIDE 0 TO 10000000"},
+        {"floor area 3e38", "Flr. Area ", 1, "Flr. Area 3e38", "FLOOR AREA 3e+38 SQ.FT. IS OUTSIDE 4 TO 10000000"},
+        {"negative floor area", "Flr. Area ", 1, "Flr. Area -400", "FLOOR AREA -400 SQ.FT. IS OUTSIDE 4 TO 10000000"},
         {"internal mass 1e38", "Int. Mass ", 1, "Int. Mass 1e38", "INTERNAL MASS 1e+38 LB/SQ.FT. IS OUTSIDE 0 TO 1000"},
         {"cooling set point 300 F", "\"M-F\"", 6, profileLine("\"M-F\"", 300),
          "COOLING THERMOSTAT PROFILE 1, M-F HOUR 1: SET POINT 300 F IS OUTSIDE -40 TO 150 (Kcalc$.inp line 121)."},
@@ -202,8 +218,8 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"natural ventilation", "CFM/sqft. ", 1, "CFM/sqft. -4", "NATURAL VENTILATION -4 CFM/SQ.FT."},
         {"daylit depth", "DL Depth  ", 1, "DL Depth  -12", "DAYLIT DEPTH -12 FT IS OUTSIDE 0 TO 500"},
         {"target illuminance", "Target FC ", 1, "Target FC 4000", "TARGET ILLUMINANCE 4000 FOOTCANDLES"},
-        {"cooling efficiency", "Cool SEER ", 1, "Cool SEER -2", zone + "COOLING SEER -2 IS OUTSIDE 0 TO 100"},
-        {"heating efficiency", "Heat COP  ", 1, "Heat COP  -.8", "HEATING COP -0.8 IS OUTSIDE 0 TO 100"},
+        {"cooling efficiency", "Cool SEER ", 1, "Cool SEER -2", zone + "COOLING SEER -2 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 5 TO 100"},
+        {"heating efficiency", "Heat COP  ", 1, "Heat COP  -.8", "HEATING COP -0.8 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 0.4 TO 10"},
         {"first cost", "1st Cost  ", 1, "1st Cost  -1900", "HVAC FIRST COST -1900 $/TON"},
         {"maintenance cost", "Maint Cost", 1, "Maint Cost-76", "MAINTENANCE COST -76 $/TON"},
         {"surface area", "Wall Area ", 1, "Wall Area  2e7", wall + "WALL AREA 20000000 SQ.FT. IS OUTSIDE 0 TO 10000000"},
@@ -220,7 +236,7 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"floors", "No. of Flrs", 1, "No. of Flrs : 250",
          "LEVEL 1 OF THE BUILDING MATRIX: NUMBER OF FLOORS 250 IS OUTSIDE 0 TO 200"},
         {"room height", "Room Height", 1, "Room Height : 600",
-         "LEVEL 1 OF THE BUILDING MATRIX: ROOM HEIGHT 600 FT IS OUTSIDE 0 TO 500"},
+         "LEVEL 1 OF THE BUILDING MATRIX: ROOM HEIGHT 600 FT IS OUTSIDE 3 TO 500"},
     };
     for (const BadValue& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,6 +260,47 @@ TEST(InputRanges, ValuesOfADroppedZoneAreNotChecked)
     input = withLine(input, "Inf. Rate ", 1, "Inf. Rate -1");
     const EngineRun run = runOn(input, runParameters(1, 0));
     EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
+}
+
+// The office's core zone 1-5 without its floor, infiltration and outdoor air: in a run without
+// HVAC nothing takes its gains away (the run held it at the 212 F cap for thousands of hours and
+// ended as a success), so the set-up refuses it by name; its system takes them in an energy run.
+TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
+{
+    std::vector<std::string> lines = testsupport::linesOf(office());
+    std::size_t core = 0;
+    while (lines[core] != "Zone No.  1-5")
+        ++core;
+    std::size_t firstWall = core;
+    while (lines[firstWall].compare(0, 8, "Wall ID.") != 0)
+        ++firstWall;
+    std::size_t end = firstWall;
+    while (lines[end] != "9999")
+        ++end;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(firstWall), lines.begin() + static_cast<std::ptrdiff_t>(end));
+    for (std::size_t k = core; k < firstWall; ++k) {
+        if (lines[k].compare(0, 10, "Inf. Rate ") == 0)
+            lines[k] = "Inf. Rate 0";
+        if (lines[k].compare(0, 10, "OA CFM    ") == 0)
+            lines[k] = "OA CFM    CS 0";
+    }
+    std::string input;
+    for (const std::string& l : lines)
+        input += l + "\r\n";
+
+    const EngineRun passive = runOn(input, runParameters(4, 0));
+    EXPECT_EQ(passive.status, 0);
+    EXPECT_NE(passive.monitor.find("    ** ERROR **  ZONE1-5   HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: NO SURFACE, "
+                                   "NO INFILTRATION, NO OUTDOOR AIR AND NO NATURAL VENTILATION."),
+              std::string::npos)
+        << passive.monitor;
+    EXPECT_NE(passive.report.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos) << passive.report;
+    EXPECT_EQ(passive.monitor.find(kSuccess), std::string::npos);
+
+    const EngineRun energy = runOn(input, runParameters(3, 0));
+    EXPECT_EQ(energy.status, 0);
+    EXPECT_EQ(energy.monitor.find("HAS NO PATH FOR ITS HEAT"), std::string::npos);
+    EXPECT_NE(energy.monitor.find(kSuccess), std::string::npos) << energy.monitor;
 }
 
 struct StoppingInput {
@@ -280,6 +337,14 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
     for (int k = 0; k < 10; ++k)
         cutShort += (k == 4 ? records[4].substr(0, 80) : records[static_cast<std::size_t>(k)]) + "\n";
 
+    // A custom-layout year whose third record lost its last two values.
+    std::vector<std::string> custom = testsupport::linesOf(
+        projecttest::customWeather(365, [](int, int) { return projecttest::CustomHour{70.0f, 50.0f, 0.0f, 5.0f}; }));
+    custom[4] = "19 1 1 300 70.0 50.0";
+    std::string shortCustomRecord;
+    for (const std::string& l : custom)
+        shortCustomRecord += l + "\r\n";
+
     const std::string tmy2 = runParameters(3, 1);
     const StoppingInput cases[] = {
         {"run type 0", base, parameters("Run type  : 0"), 2, "Kcalc$.tmp line 1: the run type 0 is none of 1, 3, 4."},
@@ -306,9 +371,13 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
         {"weather dry bulb 999.9 C", base, tmy2, 2500, "(Kcalc$.tmy line 4, error #3: the dry bulb 999.9 C"},
         {"weather record cut short", base, tmy2, 2500,
          "(Kcalc$.tmy line 5, error #2: the line ends in column 80, before column 98)."},
+        {"custom weather record of 6 values", base, runParameters(3, 3), 2500,
+         "Recorded weather file Kcalc$.tmy has a bad record (Kcalc$.tmy line 5, error #2: the line holds 6 of the "
+         "record's 8 values)."},
     };
     const std::string weathers[] = {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                    weatherWith(3, 68, " 900"), weatherWith(3, 68, "9999"), cutShort};
+                                    weatherWith(3, 68, " 900"), weatherWith(3, 68, "9999"), cutShort,
+                                    shortCustomRecord};
     int k = 0;
     for (const StoppingInput& c : cases) {
         SCOPED_TRACE(c.name);
@@ -317,6 +386,11 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
         EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: "), std::string::npos);
         EXPECT_NE(run.monitor.find(c.message), std::string::npos) << run.monitor;
         EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
+        // The full status stands in the log, where the desktop program reads it: a parent
+        // process sees only its low 8 bits (2500 as 196).
+        EXPECT_NE(run.monitor.find("*** Exit status " + std::string(5 - std::to_string(c.status).size(), ' ') +
+                                   std::to_string(c.status)),
+                  std::string::npos);
     }
 }
 

@@ -83,6 +83,83 @@ TEST(ResultGuard, AnImpossibleResultEndsTheRunNamingQuantityMonthAndZone)
     }
 }
 
+// A result that is no number points into the input where the zone's surfaces show why: the first
+// surface whose assembly, or whose own values of the hour, are no number. Zone 1-2 has walls 1
+// and 2 (wall assemblies I.D. 6 and 1; wall 1 with window assembly I.D. 3).
+TEST(ResultGuard, AResultThatIsNoNumberNamesTheAssemblyBehindIt)
+{
+    const Fault faults[] = {
+        {"a wall assembly's decrement factor",
+         [](RunState& r) {
+             r.bldg.ADECR[2] = NAN;
+             r.loads.ZHOUR[2].L = NAN;
+         },
+         7,
+         "the system load of zone 1-2 \"Core 1\" is nan Btu/h in JUL; it comes from wall assembly I.D. 1 of its "
+         "wall no. 2 (U-factor, absorptance, time lag or decrement factor); the input holds values the engine cannot "
+         "simulate."},
+        {"a window assembly",
+         [](RunState& r) {
+             r.bldg.GU[1] = INFINITY;
+             r.loads.TZONE[2] = NAN;
+         },
+         1, "the air temperature of zone 1-2 \"Core 1\" is nan F in JAN; it comes from window assembly I.D. 3 of its "
+            "wall no. 1; the input"},
+        {"a surface's values of the hour",
+         [](RunState& r) {
+             r.loads.SHOUR[2].Tsi = NAN;
+             r.loads.ZHOUR[2].L = NAN;
+         },
+         3, "is nan Btu/h in MAR; it comes from its wall no. 2 (wall assembly I.D. 1); the input"},
+        {"no surface at fault", [](RunState& r) { r.loads.ZHOUR[2].L = NAN; }, 5,
+         "the system load of zone 1-2 \"Core 1\" is nan Btu/h in MAY; the input holds"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        auto run = oneZone();
+        BLDG& b = run->bldg;
+        b.ZLAST[1] = 0;
+        b.ZLAST[2] = 2;
+        b.NWALL = 2;
+        b.AID[1] = 6;
+        b.AID[2] = 1;
+        b.NGLAS = 1;
+        b.GID[1] = 3;
+        for (int n = 1; n <= 2; ++n) {
+            b.SASSM[n] = static_cast<int16_t>(n);
+            b.SGLAS[n] = 1;
+            b.SAREA[n] = 100.0f;
+        }
+        b.SGAREA[1] = 20.0f;
+        run->loads.MONTH = f.month;
+        f.make(*run);
+        checkHourResults(*run);
+        ASSERT_TRUE(run->impossible.found);
+        expectStop(*run, f.message);
+    }
+}
+
+// A figure of the whole building that is no number names the zone it comes from first.
+TEST(ResultGuard, AWholeBuildingFigureNamesTheZoneItComesFrom)
+{
+    auto run = oneZone();
+    run->bldg.ZLAST[2] = 1;
+    run->bldg.SASSM[1] = 1;
+    run->bldg.AID[1] = 6;
+    run->bldg.AU[1] = NAN;
+    run->loads.ZHOUR[2].L = NAN;
+    run->loads.MONTH = 2;
+    run->impossible = {};
+    run->impossible.found = true;
+    run->impossible.quantity = "electric demand";
+    run->impossible.unit = "kW";
+    run->impossible.value = NAN;
+    run->impossible.month = 2;
+    expectStop(*run, "the electric demand of the whole building is nan kW in FEB; it comes from zone 1-2 \"Core 1\", "
+                     "wall assembly I.D. 6 of its wall no. 1 (U-factor, absorptance, time lag or decrement factor); "
+                     "the input holds");
+}
+
 TEST(ResultGuard, MonthTotalsAndYearFiguresAreChecked)
 {
     const Fault faults[] = {

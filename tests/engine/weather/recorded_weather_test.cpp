@@ -490,6 +490,63 @@ TEST(RecordedWeatherRead, UnreadableHeaderOrCustomTextEndTheRun)
     }
 }
 
+// A custom record takes its values from several lines only where they add up to its eight: a line
+// of six values followed by a whole record, or the file ending inside a record, is a record cut
+// short, a bad record naming its line, as a short line of the fixed layouts is.
+TEST(RecordedWeatherRead, ShortCustomRecordIsABadRecordNamingItsLine)
+{
+    const testsupport::ScratchFolder scratch("engine-weather-custom-short");
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+        const char* badRecord;
+    };
+    const Case cases[] = {
+        {"six values, then a whole record", "97 1 1 1 40 30 0 5\r\n97 1 1 2 41 30\r\n97 1 1 3 42 30 0 5\r\n",
+         "c.txt line 2, error #2: the line holds 6 of the record's 8 values).",
+         " Weather file has bad record at   97   1   1   2 Error #    2\r\n"},
+        {"six values at the end of the file", "97 1 1 1 40 30 0 5\r\n97 1 1 2 41 30\r\n",
+         "c.txt line 2, error #2: the line holds 6 of the record's 8 values).",
+         " Weather file has bad record at   97   1   1   2 Error #    2\r\n"},
+        {"seven values split over two lines, then a whole record",
+         "97 1 1 1 40 30 0 5\r\n97 1 1 2\r\n41 30 0\r\n97 1 1 3 42 30 0 5\r\n",
+         "c.txt line 2, error #2: the line holds 4 of the record's 8 values).",
+         " Weather file has bad record at   97   1   1   2 Error #    2\r\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = writeScratch(scratch, "c.txt", c.text);
+        RecordedRun t(file, kCustom);
+        RecordDate d;
+        ASSERT_EQ(t.read(d), ReadOutcome::Record);
+        try {
+            t.read(d);
+            FAIL() << "a short record must end the run";
+        } catch (const EngineStop& stop) {
+            EXPECT_EQ(stop.status, 2500);
+            EXPECT_NE(stop.message.find(c.message), std::string::npos) << stop.message;
+        }
+        EXPECT_NE(t.report().find(c.badRecord), std::string::npos) << t.report();
+        ++n;
+    }
+    EXPECT_EQ(n, 3);
+
+    // Records split over lines whose values add up to eight, with a remark after the last value,
+    // read as before.
+    const std::string file =
+        writeScratch(scratch, "split.txt", "97 1 1 1 40 30 0 5\r\n97 1 1 2\r\n41 30 0 5 remark\r\n97 1 1\r\n3 42\r\n30 0 5\r\n");
+    RecordedRun t(file, kCustom);
+    RecordDate d;
+    for (int hour = 1; hour <= 3; ++hour) {
+        ASSERT_EQ(t.read(d), ReadOutcome::Record) << hour;
+        EXPECT_EQ(d.hour, hour);
+    }
+    EXPECT_FLOAT_EQ(t.run->wxhour.DB, 42.0f);
+    EXPECT_EQ(t.read(d), ReadOutcome::EndOfFile);
+}
+
 TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
 {
     const testsupport::ScratchFolder scratch("engine-weather-custom-bad");
