@@ -46,7 +46,7 @@ CityRecord cityRecordFromBoxes(const WeatherChoiceBoxes& boxes, int unitSystem)
     record.location = cityLocation(boxes.city, boxes.place);
     record.station = boxes.station;
     record.latitude = weatherNumber(boxes.latitude).value_or(0);
-    record.longitude = weatherNumber(boxes.longitude).value_or(0);
+    record.longitude = weatherNumber(westPositiveLongitude(boxes)).value_or(0);
     record.timeZone = weatherNumber(boxes.timeZone).value_or(0);
     record.elevation = elevationStored(weatherNumber(boxes.elevation).value_or(0), unitSystem);
     for (int row = 0; row < cityStatisticCount; ++row)

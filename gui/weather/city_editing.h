@@ -14,9 +14,9 @@
 namespace haldrix {
 
 // The record the boxes describe, in the database's inch-pound values: the location "city, place"
-// (cut to 40 characters), the station text, latitude, longitude and time zone as typed, the
-// elevation in feet (metres turned into whole feet in an SI project), the monthly values turned
-// back from SI. Line 1 is left empty (the change decides it). The boxes must have passed
+// (cut to 40 characters), the station text, latitude, longitude (west positive) and time zone as
+// typed, the elevation in feet (metres turned into whole feet in an SI project), the monthly
+// values turned back from SI. Line 1 is left empty (the change decides it). The boxes must have passed
 // checkSiteBoxes.
 CityRecord cityRecordFromBoxes(const WeatherChoiceBoxes& boxes, int unitSystem);
 

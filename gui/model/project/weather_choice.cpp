@@ -56,6 +56,14 @@ std::optional<WeatherRefusal> quoteOrCommaRefusal(const std::string& what, const
                    "they would break the city database and the project's location.  Please remove it.");
 }
 
+std::string westPositiveLongitude(const WeatherChoiceBoxes& boxes)
+{
+    const std::string typed = trimmed(boxes.longitude);
+    if (!boxes.eastLongitude || weatherNumber(typed).value_or(0) == 0)
+        return boxes.longitude;
+    return typed.front() == '-' ? typed.substr(1) : "-" + typed;
+}
+
 bool isClimateZone(const std::string& text)
 {
     const std::string zone = trimmed(text);
@@ -112,8 +120,10 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
     WeatherChoice choice;
     std::array<std::string, 4> stationFields;
     const auto station = stationBoxes(boxes);
+    const std::string longitude = westPositiveLongitude(boxes);
     for (std::size_t i = 0; i < stationFields.size(); ++i) {
-        const std::optional<std::string> field = weatherStationField(*station[i].second);
+        const std::string& typed = station[i].second == &boxes.longitude ? longitude : *station[i].second;
+        const std::optional<std::string> field = weatherStationField(typed);
         if (!field)
             return refusal(doesNotFit("The " + std::string(station[i].first), *station[i].second));
         stationFields[i] = *field;

@@ -369,6 +369,36 @@ TEST_F(WeatherForms, TheDatabaseButtonsUpdateAddAndDeleteCities)
     EXPECT_EQ(app.read("Weather/Weth1-USA.asc"), before);
 }
 
+TEST_F(WeatherForms, AnEasternLongitudeShowsItsMagnitudeAndATypedOneIsEast)
+{
+    WeatherForm& form = openWeather();
+    control<QRadioButton>(form, "Option1_4").click();  // Europe
+    pick(form, "Combo1", "Germany");
+    pick(form, "Combo3", "Berlin");
+    EXPECT_EQ(control<QLabel>(form, "Text10").text(), "E. Long.");
+    EXPECT_EQ(text(form, "longitude"), " 13.4");
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+    // The weather summary, and with it the engine input, holds eastern longitudes negative.
+    EXPECT_EQ(model().weather.weatherBlock[2].substr(56, 12), "  52.5 -13.4");
+
+    messages.answers.push_back(MessageAnswer::Ok);  // the climate-zone notice
+    clickLabel(shell->mainMenu(), "weatherdata");
+    EXPECT_EQ(control<QLabel>(form, "Text10").text(), "E. Long.");
+    EXPECT_EQ(text(form, "longitude"), " 13.4");
+    type(form, "longitude", "15.4");
+    messages.answers.push_back(MessageAnswer::No);  // not saved in the database
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+    EXPECT_EQ(model().weather.weatherBlock[2].substr(56, 12), "  52.5 -15.4");
+
+    // Opened from the project's own lines, the longitude shows the same way.
+    ASSERT_TRUE(shell->openProject(ProjectSource::Sample, app.file("sample/Office-Miami.inp")));
+    clickLabel(shell->mainMenu(), "weatherdata");
+    EXPECT_EQ(control<QLabel>(form, "Text10").text(), "W. Long.");
+    EXPECT_EQ(text(form, "longitude"), " 80.3");
+}
+
 TEST_F(WeatherForms, ProjectInformationsGetWeatherReceivesTheCommittedLocation)
 {
     openWeather().cancel();
