@@ -35,11 +35,6 @@ const std::string& monthlyText(const WeatherChoiceBoxes& boxes, int row, int mon
     return boxes.monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month)];
 }
 
-std::string where(int row, int month)
-{
-    return std::string(statisticNames[row]) + " of " + monthNames[month];
-}
-
 std::string doesNotFit(const std::string& what, const std::string& text)
 {
     return what + " \"" + trimmed(text) + "\" does not fit the six characters the weather summary holds for it.";
@@ -62,6 +57,11 @@ std::string westPositiveLongitude(const WeatherChoiceBoxes& boxes)
     if (!boxes.eastLongitude || weatherNumber(typed).value_or(0) == 0)
         return boxes.longitude;
     return typed.front() == '-' ? typed.substr(1) : "-" + typed;
+}
+
+std::string weatherValueName(int row, int month)
+{
+    return std::string(statisticNames[row]) + " of " + monthNames[month];
 }
 
 bool isClimateZone(const std::string& text)
@@ -93,7 +93,7 @@ std::optional<WeatherRefusal> checkSiteBoxes(const WeatherChoiceBoxes& boxes)
         for (int month = 0; month < 12; ++month) {
             const std::string& text = monthlyText(boxes, row, month);
             if (!weatherNumber(text))
-                return refusal("The value \"" + text + "\" of " + where(row, month) + " is not a number.");
+                return refusal("The value \"" + text + "\" of " + weatherValueName(row, month) + " is not a number.");
         }
     return std::nullopt;
 }
@@ -134,7 +134,7 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
             const std::string& text = monthlyText(boxes, row, month);
             const std::optional<std::string> field = weatherMonthField(*weatherNumber(text));
             if (!field)
-                return refusal(doesNotFit("The value", text) + "  (" + where(row, month) + ")");
+                return refusal(doesNotFit("The value", text) + "  (" + weatherValueName(row, month) + ")");
             line += *field;
         }
         choice.weatherBlock[static_cast<std::size_t>(4 + row)] = line;

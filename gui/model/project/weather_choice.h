@@ -67,6 +67,9 @@ struct WeatherChoice {
 // west positive: the typed text, its sign turned for an eastern longitude ("13.4" -> "-13.4").
 std::string westPositiveLongitude(const WeatherChoiceBoxes& boxes);
 
+// "the mean dry bulb of January": a monthly value in a message (row 0 to 7, month 0 to 11).
+std::string weatherValueName(int row, int month);
+
 // The checks the commit and the city database share: a place and a city, no quote or comma in
 // the city, place and station texts, a station number of at most six characters, a number in
 // each station box and in each of the 96 monthly boxes. The first fault found is the refusal.
