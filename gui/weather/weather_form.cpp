@@ -560,6 +560,9 @@ void WeatherForm::saveAsUpdate()
     if (nothingEdited(context_, state_) || !changeDatabase(CityChange::Update))
         return;
     state_.clearEdited();
+    state_.showFileAfterUpdate(context_.document().model());
+    showState();
+    tellProblems();
 }
 
 void WeatherForm::deleteCity()
