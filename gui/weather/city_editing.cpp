@@ -1,9 +1,12 @@
 #include "weather/city_editing.h"
 
 #include "model/project/weather_block.h"
+#include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "weather/weather_display.h"
 
+#include <optional>
+#include <variant>
 #include <vector>
 
 namespace haldrix {
@@ -40,20 +43,62 @@ std::optional<std::pair<std::size_t, std::size_t>> placeRun(const std::vector<Ci
 
 }  // namespace
 
-CityRecord cityRecordFromBoxes(const WeatherChoiceBoxes& boxes, int unitSystem)
+std::variant<CityRecord, WeatherRefusal> cityRecordFromBoxes(const WeatherChoiceBoxes& boxes, int unitSystem,
+                                                             const CityRecord* shown)
 {
-    CityRecord record;
-    record.location = cityLocation(boxes.city, boxes.place);
+    CityRecord record = shown ? *shown : CityRecord{};
+    record.sourceLines.clear();
+    WeatherBoxes asShown;
+    WeatherCaptions captions;
+    if (shown)
+        showCityRecord(*shown, unitSystem, asShown, captions);
+    const WeatherChoiceBoxes& before = asShown.site;
+    // Without a record on show every box is the user's own.
+    auto changed = [shown](const std::string& box, const std::string& shownBox) {
+        return !shown || weatherNumber(box) != weatherNumber(shownBox);
+    };
+    auto take = [](double& value, std::string& text, const std::string& typed) {
+        value = *weatherNumber(typed);
+        text = typed;
+    };
+
+    if (!shown || shown->city() != boxes.city || shown->placeText() != trimmed(boxes.place))
+        record.location = cityLocation(boxes.city, boxes.place);
     record.station = boxes.station;
-    record.latitude = weatherNumber(boxes.latitude).value_or(0);
-    record.longitude = weatherNumber(boxes.longitude).value_or(0);
-    record.timeZone = weatherNumber(boxes.timeZone).value_or(0);
-    record.elevation = elevationStored(weatherNumber(boxes.elevation).value_or(0), unitSystem);
+    if (changed(boxes.latitude, before.latitude))
+        take(record.latitude, record.stationTexts[0], *typedNumberText(boxes.latitude));
+    const std::string longitude = westPositiveLongitude(boxes);
+    if (changed(longitude, westPositiveLongitude(before)))
+        take(record.longitude, record.stationTexts[1], *typedNumberText(longitude));
+    if (changed(boxes.timeZone, before.timeZone))
+        take(record.timeZone, record.stationTexts[2], *typedNumberText(boxes.timeZone));
+    if (changed(boxes.elevation, before.elevation)) {
+        const std::string feet = unitSystem == UnitSystem::SI
+                                     ? decimalText(elevationStored(*weatherNumber(boxes.elevation), unitSystem))
+                                     : *typedNumberText(boxes.elevation);
+        take(record.elevation, record.stationTexts[3], feet);
+    }
+
     for (int row = 0; row < cityStatisticCount; ++row)
         for (int month = 0; month < 12; ++month) {
             const auto statistic = static_cast<CityStatistic>(row);
-            const std::string& text = boxes.monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month)];
-            record.value(statistic, month) = cityValueStored(statistic, weatherNumber(text).value_or(0), unitSystem);
+            const auto at = [row, month](const WeatherChoiceBoxes& b) -> const std::string& {
+                return b.monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month)];
+            };
+            if (!changed(at(boxes), at(before)))
+                continue;
+            const double typed = *weatherNumber(at(boxes));
+            const std::string text =
+                unitSystem == UnitSystem::SI
+                    ? decimalText(RoundTo(cityValueStored(statistic, typed, unitSystem),
+                                          statistic == CityStatistic::Solar ? 0 : 1))
+                    : at(boxes);
+            const std::optional<std::string> fitted = typedNumberWithin(text, cityValueWidth - 1);
+            if (!fitted)
+                return refusal("The value \"" + trimmed(at(boxes)) + "\" of " + weatherValueName(row, month) +
+                               " does not fit the " + std::to_string(cityValueWidth) +
+                               " characters the city file holds for it.");
+            take(record.value(statistic, month), record.text(statistic, month), *fitted);
         }
     return record;
 }
@@ -85,10 +130,17 @@ CityChangeResult changeCityDatabase(const std::string& path, CityChange change, 
         return refused("The city file " + path + " is damaged: " + cities.problem +
                        ".  Saving would lose the cities after the damage, so nothing was saved.");
     std::vector<CityRecord>& records = cities.records;
-    if (shown.record && (*shown.record >= records.size() || records[*shown.record].city() != shown.name) &&
-        change != CityChange::AddNew)
+    const bool shownInPlace =
+        shown.record && *shown.record < records.size() && records[*shown.record].city() == shown.name;
+    if (shown.record && !shownInPlace && change != CityChange::AddNew)
         return refused("The city file " + path + " no longer holds " + shown.name +
                        " where it was read; nothing was saved.  Open the weather form again and choose the city.");
+    std::variant<CityRecord, WeatherRefusal> made;
+    if (change != CityChange::Delete) {
+        made = cityRecordFromBoxes(boxes, unitSystem, shownInPlace ? &records[*shown.record] : nullptr);
+        if (const auto* fault = std::get_if<WeatherRefusal>(&made))
+            return {*fault, 0};
+    }
 
     switch (change) {
     case CityChange::Update: {
@@ -96,11 +148,11 @@ CityChangeResult changeCityDatabase(const std::string& path, CityChange change, 
         if (trimmed(boxes.place) != old.placeText())
             return refused("\"Save As Update\" keeps a city in its place (" + old.placeText() +
                            ").  To put the city in another place, save it as a new city and delete this one.");
-        updateCity(records, *shown.record, cityRecordFromBoxes(boxes, unitSystem));
+        updateCity(records, *shown.record, std::get<CityRecord>(std::move(made)));
         break;
     }
     case CityChange::AddNew: {
-        CityRecord added = cityRecordFromBoxes(boxes, unitSystem);
+        CityRecord added = std::get<CityRecord>(std::move(made));
         const std::string place = trimmed(boxes.place);
         added.leadText = addedLeadText;
         added.degreeDayText =

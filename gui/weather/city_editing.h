@@ -10,15 +10,22 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace haldrix {
 
-// The record the boxes describe, in the database's inch-pound values: the location "city, place"
-// (cut to 40 characters), the station text, latitude, longitude and time zone as typed, the
-// elevation in feet (metres turned into whole feet in an SI project), the monthly values turned
-// back from SI. Line 1 is left empty (the change decides it). The boxes must have passed
-// checkSiteBoxes.
-CityRecord cityRecordFromBoxes(const WeatherChoiceBoxes& boxes, int unitSystem);
+// The record the boxes describe, in the database's inch-pound values, made from `shown` (the
+// record on show as the file holds it; none for a city of the user's own): a box that still holds
+// the number the form shows for a value keeps the value with its stored text, so nothing the user
+// did not change moves. A changed box is taken as typed: latitude, longitude (west positive) and
+// time zone as their text, the elevation as typed in feet or metres turned into whole feet, a
+// monthly value as typed within its six characters (in an SI project turned back to inch-pound and
+// rounded as the file writes it). The location is "city, place" cut to 40 characters, unless
+// city and place are those of `shown`. Line 1 is that of `shown` (empty without one; the change
+// decides it). The boxes must have passed checkSiteBoxes; a monthly value that does not fit its
+// field is the refusal.
+std::variant<CityRecord, WeatherRefusal> cityRecordFromBoxes(const WeatherChoiceBoxes& boxes, int unitSystem,
+                                                             const CityRecord* shown);
 
 enum class CityChange { Update, AddNew, Delete };
 

@@ -89,6 +89,14 @@ std::string longitudeCaption(double longitude)
     return longitude > 0 ? "W. Long." : "E. Long.";
 }
 
+void showLongitude(double longitude, WeatherChoiceBoxes& site, WeatherCaptions& captions)
+{
+    const double shown = RoundTo(longitude, 1);
+    captions.longitude = longitudeCaption(shown);
+    site.eastLongitude = !(shown > 0);
+    site.longitude = coordinateShown(std::fabs(shown));
+}
+
 std::string degreeDaysShown(double value)
 {
     return decimalText(value);
@@ -105,10 +113,9 @@ void showCityRecord(const CityRecord& record, int unitSystem, WeatherBoxes& boxe
     site.city = record.city();
     site.station = record.station;
     site.latitude = coordinateShown(record.latitude);
-    site.longitude = coordinateShown(record.longitude);
+    showLongitude(record.longitude, site, captions);
     site.timeZone = coordinateShown(record.timeZone);
     captions.latitude = latitudeCaption(record.latitude);
-    captions.longitude = longitudeCaption(record.longitude);
     site.elevation = elevationShown(record.elevation, unitSystem);
     const DegreeDays days = ParseDegreeDays(record.degreeDayText, unitSystem);
     site.heatingDegreeDays = degreeDaysShown(days.heating);
@@ -147,12 +154,17 @@ void showProjectWeather(const ProjectWeather& weather, WeatherBoxes& boxes, Weat
         return value ? shownIn(*value, 1, width) : std::string();
     };
     site.latitude = coordinate(fields.latitude, cityFieldWidth);
-    site.longitude = coordinate(fields.longitude, cityFieldWidth);
     site.timeZone = coordinate(fields.timeZone, cityFieldWidth);
     site.elevation = coordinate(fields.elevation, projectFieldWidth);
     const WeatherCaptions designed;
     captions.latitude = fields.latitude ? latitudeCaption(RoundTo(*fields.latitude, 1)) : designed.latitude;
-    captions.longitude = fields.longitude ? longitudeCaption(RoundTo(*fields.longitude, 1)) : designed.longitude;
+    if (fields.longitude) {
+        showLongitude(*fields.longitude, site, captions);
+    } else {
+        site.longitude.clear();
+        site.eastLongitude = false;
+        captions.longitude = designed.longitude;
+    }
 
     const std::string& degreeDays = weather.weatherBlock[1];
     site.heatingDegreeDays = trimmed(columns(degreeDays, 17, 28));
@@ -174,6 +186,7 @@ void clearWeatherBoxes(WeatherBoxes& boxes)
     for (std::string* text : {&site.station, &site.latitude, &site.longitude, &site.timeZone, &site.elevation,
                               &site.heatingDegreeDays, &site.coolingDegreeDays, &site.climateZone})
         text->clear();
+    site.eastLongitude = false;
     for (auto& row : site.monthly)
         row.fill("");
     boxes.extremeDryBulb.fill("0.0");

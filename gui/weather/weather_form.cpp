@@ -403,6 +403,11 @@ void WeatherForm::showState()
     const WeatherCaptions& captions = state_.captions();
     showText(latitudeCaption_, captions.latitude);
     showText(longitudeCaption_, captions.longitude);
+    // The box holds the magnitude: a screen reader names the hemisphere the caption shows.
+    const bool hemisphereShown = captions.longitude != WeatherCaptions{}.longitude;
+    longitude_->setAccessibleName(!hemisphereShown       ? "Longitude"
+                                  : site.eastLongitude ? "Longitude east"
+                                                       : "Longitude west");
     showText(cityNumber_, captions.cityNumber);
     showPicture();
 }
@@ -555,6 +560,9 @@ void WeatherForm::saveAsUpdate()
     if (nothingEdited(context_, state_) || !changeDatabase(CityChange::Update))
         return;
     state_.clearEdited();
+    state_.showFileAfterUpdate(context_.document().model());
+    showState();
+    tellProblems();
 }
 
 void WeatherForm::deleteCity()

@@ -155,7 +155,6 @@ void WeatherFormState::showProject(const ProjectModel& m)
     boxes_.site.city = m.identity.locationCity;
     boxes_.site.marker.clear();
     region_ = regionOfPlace(m, place, std::clamp(m.weather.weatherRegion, 1, weatherRegionCount));
-    readRegion_ = 0;  // the file is read afresh at every opening
     readRegion(m);
     listCities(place);
     showProjectWeather(m.weather, boxes_, captions_);
@@ -191,8 +190,21 @@ void WeatherFormState::choosePlace(const ProjectModel& m, const std::string& cho
 
 void WeatherFormState::chooseCity(const ProjectModel& m, const std::string& city)
 {
+    readRegion(m);
+    listCities(citiesPlace_);
     boxes_.site.city = city;
     showCity(m, city);
+}
+
+void WeatherFormState::showFileAfterUpdate(const ProjectModel& m)
+{
+    const std::optional<std::size_t> updated = shownRecord_;
+    readRegion(m);
+    listCities(citiesPlace_);
+    if (updated && *updated < regionCities_.records.size())
+        showRecord(m, *updated);
+    else
+        showCity(m, boxes_.site.city);
 }
 
 std::variant<WeatherChoice, WeatherRefusal> WeatherFormState::choice() const
@@ -211,9 +223,6 @@ std::optional<std::string> WeatherFormState::takeProblem()
 
 void WeatherFormState::readRegion(const ProjectModel& m)
 {
-    if (readRegion_ == region_)
-        return;
-    readRegion_ = region_;
     const std::string path = regionCityFilePath(m, region_);
     try {
         regionCities_ = readRegionCities(path);
@@ -232,24 +241,32 @@ void WeatherFormState::readRegion(const ProjectModel& m)
 void WeatherFormState::listCities(const std::string& place)
 {
     cities_ = placeCities(regionCities_, region_, place);
+    citiesPlace_ = place;
     listedPlace_ = std::find(places_.begin(), places_.end(), place) != places_.end() ? place : std::string();
 }
 
 void WeatherFormState::showCity(const ProjectModel& m, const std::string& city)
 {
-    listedCity_ = std::find(cities_.begin(), cities_.end(), city) != cities_.end() ? city : std::string();
-    shownCity_.clear();
-    shownRecord_ = findCity(regionCities_, city);
-    if (!shownRecord_ || city.empty()) {
-        shownRecord_.reset();
-        captions_.cityNumber = "City #";
+    const std::optional<std::size_t> found = findCity(regionCities_, city);
+    if (found && !city.empty()) {
+        showRecord(m, *found);
         return;
     }
-    const CityRecord& record = regionCities_.records[*shownRecord_];
+    listedCity_.clear();
+    shownCity_.clear();
+    shownRecord_.reset();
+    captions_.cityNumber = "City #";
+}
+
+void WeatherFormState::showRecord(const ProjectModel& m, std::size_t index)
+{
+    const CityRecord& record = regionCities_.records[index];
+    shownRecord_ = index;
     boxes_.site.marker.clear();
     showCityRecord(record, m.identity.unitSystem, boxes_, captions_);
     shownCity_ = record.city();
-    captions_.cityNumber = "City # " + std::to_string(*shownRecord_ + 1) + " of " +
+    listedCity_ = std::find(cities_.begin(), cities_.end(), shownCity_) != cities_.end() ? shownCity_ : std::string();
+    captions_.cityNumber = "City # " + std::to_string(index + 1) + " of " +
                            std::to_string(regionRecord(m, region_).cityCount);
 }
 

@@ -73,6 +73,9 @@ public:
     void choosePlace(const ProjectModel& m, const std::string& place);
     // A city of the list.
     void chooseCity(const ProjectModel& m, const std::string& city);
+    // After the region file was changed: the lists and the record on show as the file now holds
+    // them (the updated record where it was, even when the update renamed its city).
+    void showFileAfterUpdate(const ProjectModel& m);
 
     // Every box; the form writes what the user types here.
     WeatherBoxes& boxes() { return boxes_; }
@@ -102,19 +105,22 @@ public:
     std::optional<std::string> takeProblem();
 
 private:
+    // Every list and every record shown is read afresh from the file: an update made since is
+    // never undone by a record read before it.
     void readRegion(const ProjectModel& m);
     void listCities(const std::string& place);
     void showCity(const ProjectModel& m, const std::string& city);
+    void showRecord(const ProjectModel& m, std::size_t index);
 
     bool loaded_ = false;
     WeatherBoxes boxes_;
     WeatherCaptions captions_;
     std::string viewCaption_;
     int region_ = 1;
-    int readRegion_ = 0;  // the region whose file regionCities_ holds
     RegionCities regionCities_;
     std::vector<std::string> places_;
     std::vector<std::string> cities_;
+    std::string citiesPlace_;  // the place whose cities cities_ lists
     std::string listedPlace_;
     std::string listedCity_;
     std::optional<std::size_t> shownRecord_;

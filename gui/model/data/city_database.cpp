@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace haldrix {
 
@@ -51,18 +54,19 @@ public:
         return until(",");
     }
 
-    double number()
+    // A number and the text it was read from (empty for an empty item, which reads as 0).
+    std::pair<double, std::string> number()
     {
         skipBlanks();
         if (at_ >= line_.size())
             throw FileError(error_number::pastEndOfFile, "a number is missing");
-        const std::string item = until(", ");
-        if (trimmed(item).empty())
-            return 0;
+        const std::string item = trimmed(until(", "));
+        if (item.empty())
+            return {0, item};
         const std::optional<double> value = strictNumberOf(item);
         if (!value)
             throw FileError(error_number::typeMismatch, "\"" + item + "\" is not a number");
-        return *value;
+        return {*value, item};
     }
 
 private:
@@ -99,19 +103,36 @@ CityRecord parseRecord(const std::vector<std::string>& lines, std::size_t first)
     LineItems station(lines[first + 1]);
     record.location = cutAfterLastNonBlank(station.text());
     record.station = station.text();
-    record.latitude = station.number();
-    record.longitude = station.number();
-    record.timeZone = station.number();
-    record.elevation = station.number();
+    double* const stationValues[] = {&record.latitude, &record.longitude, &record.timeZone, &record.elevation};
+    for (std::size_t i = 0; i < record.stationTexts.size(); ++i)
+        std::tie(*stationValues[i], record.stationTexts[i]) = station.number();
 
     for (int s = 0; s < cityStatisticCount; ++s) {
         LineItems values(lines[first + 2 + static_cast<std::size_t>(s)]);
+        const auto statistic = static_cast<CityStatistic>(s);
         for (int m = 0; m < 12; ++m)
-            record.value(static_cast<CityStatistic>(s), m) = values.number();
+            std::tie(record.value(statistic, m), record.text(statistic, m)) = values.number();
     }
     record.sourceLines.assign(lines.begin() + static_cast<std::ptrdiff_t>(first),
                               lines.begin() + static_cast<std::ptrdiff_t>(first + cityRecordLineCount));
     return record;
+}
+
+// The text a number was read with, while it still reads as the number's value.
+std::optional<std::string> keptText(const std::string& text, double value)
+{
+    if (text.empty() || strictNumberOf(text) != value)
+        return std::nullopt;
+    return text;
+}
+
+// A number of line 2: a blank or the minus sign, the digits and one blank.
+std::string stationNumberText(const std::string& text, double value)
+{
+    const std::optional<std::string> kept = keptText(text, value);
+    if (!kept)
+        return printForm(value);
+    return (kept->front() == '-' ? "" : " ") + *kept + " ";
 }
 
 // Fields of line 1 left empty in a changed record are taken from the record it comes after or
@@ -249,23 +270,34 @@ std::optional<std::size_t> findCity(const RegionCities& cities, const std::strin
     return std::nullopt;
 }
 
+std::string cityFieldText(const std::string& text)
+{
+    return text.size() < cityValueWidth ? atPicture(text, cityValueWidth) : " " + text;
+}
+
 std::string cityValueText(CityStatistic statistic, double value)
 {
     const int decimals = statistic == CityStatistic::Solar ? 0 : 1;
-    return atPicture(signedText(RoundTo(value, decimals)), 6);
+    return cityFieldText(decimalText(RoundTo(value, decimals)));
 }
 
 std::vector<std::string> cityRecordLines(const CityRecord& record)
 {
     std::vector<std::string> lines;
     lines.push_back(quoted(record.leadText) + "," + quoted(record.placeItem) + "," + quoted(record.degreeDayText));
-    lines.push_back("\"" + padRight(record.location, cityLocationWidth) + "\" " + quoted(record.station) + " " +
-                    printForm(record.latitude) + printForm(record.longitude) + printForm(record.timeZone) +
-                    printForm(record.elevation));
+    std::string station = "\"" + padRight(record.location, cityLocationWidth) + "\" " + quoted(record.station) + " ";
+    const double stationValues[] = {record.latitude, record.longitude, record.timeZone, record.elevation};
+    for (std::size_t i = 0; i < record.stationTexts.size(); ++i)
+        station += stationNumberText(record.stationTexts[i], stationValues[i]);
+    lines.push_back(station);
     for (int s = 0; s < cityStatisticCount; ++s) {
+        const auto statistic = static_cast<CityStatistic>(s);
         std::string line;
-        for (int m = 0; m < 12; ++m)
-            line += cityValueText(static_cast<CityStatistic>(s), record.value(static_cast<CityStatistic>(s), m));
+        for (int m = 0; m < 12; ++m) {
+            const double value = record.value(statistic, m);
+            const std::optional<std::string> kept = keptText(record.text(statistic, m), value);
+            line += kept ? cityFieldText(*kept) : cityValueText(statistic, value);
+        }
         lines.push_back(line);
     }
     return lines;

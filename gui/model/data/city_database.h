@@ -11,6 +11,8 @@
 //            takes them; elevation in feet)
 //   line 3-10  dbave, avestd, dbmax, mxstd, dpave, dpstd, solar, wind: twelve values each,
 //            right-aligned in six characters (one decimal; solar whole numbers)
+// A number keeps the digits it was read with ("39.83", "36") for as long as it holds the value they
+// read, so a record written back after one value changed moves none of the others.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -28,6 +30,7 @@ constexpr int cityRecordLineCount = 10;
 constexpr int cityRecordLimit = 6000;   // records of a region file the readers look at
 constexpr std::size_t cityLocationWidth = 40;
 constexpr std::size_t cityStationWidth = 5;
+constexpr std::size_t cityValueWidth = 6;  // a value of lines 3 to 10, a blank in front of its text
 
 // The eight monthly statistics of a record, in file order (lines 3 to 10).
 enum class CityStatistic { MeanDryBulb, MeanDryBulbDeviation, MaxDryBulb, MaxDryBulbDeviation, MeanDewPoint,
@@ -49,11 +52,19 @@ struct CityRecord {
     // Lines 3 to 10: statistic, then month 0 (January) to 11.
     std::array<std::array<double, 12>, cityStatisticCount> monthly{};
 
+    // The numbers as the file writes them: the writer keeps such a text while it still reads as
+    // the value beside it, and formats the value otherwise (a text is empty when the program set
+    // the value).
+    std::array<std::string, 4> stationTexts;  // latitude, longitude, time zone, elevation
+    std::array<std::array<std::string, 12>, cityStatisticCount> monthlyTexts;
+
     // The lines as read from a file: a record that is not changed is written back as it was.
     std::vector<std::string> sourceLines;
 
     double& value(CityStatistic statistic, int month) { return monthly[static_cast<std::size_t>(statistic)][static_cast<std::size_t>(month)]; }
     double value(CityStatistic statistic, int month) const { return monthly[static_cast<std::size_t>(statistic)][static_cast<std::size_t>(month)]; }
+    std::string& text(CityStatistic statistic, int month) { return monthlyTexts[static_cast<std::size_t>(statistic)][static_cast<std::size_t>(month)]; }
+    const std::string& text(CityStatistic statistic, int month) const { return monthlyTexts[static_cast<std::size_t>(statistic)][static_cast<std::size_t>(month)]; }
     // The characters of the location before its first comma.
     std::string city() const;
     // The location from two characters after its first comma, cut after its last non-blank
@@ -109,8 +120,12 @@ std::optional<std::size_t> findCity(const RegionCities& cities, const std::strin
 
 // The ten lines of a record as the writer puts them (its source lines are not used).
 std::vector<std::string> cityRecordLines(const CityRecord& record);
-// A value of lines 3 to 10: rounded to one decimal (solar to a whole number), as signed text,
-// right-aligned in six characters.
+// The field of a value of lines 3 to 10 that holds `text`: the text right-aligned in six
+// characters, with a blank in front of a text that would fill them (the readers split the line at
+// blanks).
+std::string cityFieldText(const std::string& text);
+// A value of lines 3 to 10 the program set: rounded to one decimal (solar to a whole number), in
+// its field.
 std::string cityValueText(CityStatistic statistic, double value);
 // The whole file: unchanged records as they were read, the others as the writer puts them.
 std::vector<std::string> regionFileLines(const std::vector<CityRecord>& records);

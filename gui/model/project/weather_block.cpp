@@ -34,23 +34,37 @@ std::string weatherDegreeDayLine(const std::string& heating, const std::string& 
            padRight(cooling, weatherDegreeDayWidth) + "    WMO#   Lat.  Long.  STM.  Elev";
 }
 
-std::optional<std::string> weatherStationField(const std::string& boxText)
+std::optional<std::string> typedNumberText(const std::string& boxText)
 {
     const std::string typed = trimmed(boxText);
     const std::optional<double> value = weatherNumber(typed);
     if (!value)
         return std::nullopt;
-    // The engine splits the line at blanks: a number typed with a blank or an exponent in it
+    // The readers split a line at blanks: a number typed with a blank or an exponent in it
     // ("4 0", "1e3") is written as its own shortest text.
-    const std::string text = plainDecimalOf(typed) ? typed : decimalText(*value);
-    if (text.size() <= fittingWidth)
-        return atPicture(text, weatherFieldWidth);
-    for (int decimals = static_cast<int>(decimalsOf(text)) - 1; decimals >= 0; --decimals) {
-        const std::string shorter = decimalText(RoundTo(*value, decimals));
-        if (shorter.size() <= fittingWidth)
-            return atPicture(shorter, weatherFieldWidth);
+    return plainDecimalOf(typed) ? typed : decimalText(*value);
+}
+
+std::optional<std::string> typedNumberWithin(const std::string& boxText, std::size_t characters)
+{
+    const std::optional<std::string> text = typedNumberText(boxText);
+    if (!text || text->size() <= characters)
+        return text;
+    const double value = *weatherNumber(*text);
+    for (int decimals = static_cast<int>(decimalsOf(*text)) - 1; decimals >= 0; --decimals) {
+        std::string shorter = decimalText(RoundTo(value, decimals));
+        if (shorter.size() <= characters)
+            return shorter;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> weatherStationField(const std::string& boxText)
+{
+    const std::optional<std::string> text = typedNumberWithin(boxText, fittingWidth);
+    if (!text)
+        return std::nullopt;
+    return atPicture(*text, weatherFieldWidth);
 }
 
 std::string weatherStationLine(const std::string& location, const std::string& station,

@@ -37,6 +37,14 @@ std::optional<double> weatherNumber(const std::string& text);
 // cut to 12).
 std::string weatherDegreeDayLine(const std::string& heating, const std::string& cooling);
 
+// The text of a number box as a file takes it: the typed text, blanks around it aside, or the
+// number's shortest text when it was typed with a blank or an exponent inside ("4 0" -> "40").
+// No value when the text is not a number.
+std::optional<std::string> typedNumberText(const std::string& boxText);
+// The same text shortened to at most `characters` characters by as few fewer decimals as make it
+// fit ("-139.8" in 5 -> "-140"); no value when even its whole number does not fit.
+std::optional<std::string> typedNumberWithin(const std::string& boxText, std::size_t characters);
+
 // A latitude, longitude, time zone or elevation as line 2 holds it: the box's text right-aligned
 // in six characters; a text of six or more characters is written with as few fewer decimals as
 // make it fit with a blank in front ("-139.8" -> "  -140"). A number typed with a blank or an

@@ -35,11 +35,6 @@ const std::string& monthlyText(const WeatherChoiceBoxes& boxes, int row, int mon
     return boxes.monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month)];
 }
 
-std::string where(int row, int month)
-{
-    return std::string(statisticNames[row]) + " of " + monthNames[month];
-}
-
 std::string doesNotFit(const std::string& what, const std::string& text)
 {
     return what + " \"" + trimmed(text) + "\" does not fit the six characters the weather summary holds for it.";
@@ -54,6 +49,19 @@ std::optional<WeatherRefusal> quoteOrCommaRefusal(const std::string& what, const
     return refusal("The " + what + " \"" + text +
                    "\" holds a double quote or a comma.  Neither may stand in a city, place or station text: "
                    "they would break the city database and the project's location.  Please remove it.");
+}
+
+std::string westPositiveLongitude(const WeatherChoiceBoxes& boxes)
+{
+    const std::string typed = trimmed(boxes.longitude);
+    if (!boxes.eastLongitude || weatherNumber(typed).value_or(0) == 0)
+        return boxes.longitude;
+    return typed.front() == '-' ? typed.substr(1) : "-" + typed;
+}
+
+std::string weatherValueName(int row, int month)
+{
+    return std::string(statisticNames[row]) + " of " + monthNames[month];
 }
 
 bool isClimateZone(const std::string& text)
@@ -85,7 +93,7 @@ std::optional<WeatherRefusal> checkSiteBoxes(const WeatherChoiceBoxes& boxes)
         for (int month = 0; month < 12; ++month) {
             const std::string& text = monthlyText(boxes, row, month);
             if (!weatherNumber(text))
-                return refusal("The value \"" + text + "\" of " + where(row, month) + " is not a number.");
+                return refusal("The value \"" + text + "\" of " + weatherValueName(row, month) + " is not a number.");
         }
     return std::nullopt;
 }
@@ -112,8 +120,10 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
     WeatherChoice choice;
     std::array<std::string, 4> stationFields;
     const auto station = stationBoxes(boxes);
+    const std::string longitude = westPositiveLongitude(boxes);
     for (std::size_t i = 0; i < stationFields.size(); ++i) {
-        const std::optional<std::string> field = weatherStationField(*station[i].second);
+        const std::string& typed = station[i].second == &boxes.longitude ? longitude : *station[i].second;
+        const std::optional<std::string> field = weatherStationField(typed);
         if (!field)
             return refusal(doesNotFit("The " + std::string(station[i].first), *station[i].second));
         stationFields[i] = *field;
@@ -124,7 +134,7 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
             const std::string& text = monthlyText(boxes, row, month);
             const std::optional<std::string> field = weatherMonthField(*weatherNumber(text));
             if (!field)
-                return refusal(doesNotFit("The value", text) + "  (" + where(row, month) + ")");
+                return refusal(doesNotFit("The value", text) + "  (" + weatherValueName(row, month) + ")");
             line += *field;
         }
         choice.weatherBlock[static_cast<std::size_t>(4 + row)] = line;

@@ -39,6 +39,11 @@ struct WeatherChoiceBoxes {
     std::string marker;            // the marker of the shown city ("" when it has none)
     std::string station;           // WMO
     std::string latitude, longitude, timeZone, elevation;
+    // The longitude box shows the magnitude under a caption naming the hemisphere: true under
+    // "E. Long.", where a typed value is an eastern longitude. False under "W. Long." and under
+    // the plain "Longitude" of an empty form, where the value is taken as the database and the
+    // engine hold longitudes, west positive.
+    bool eastLongitude = false;
     std::string heatingDegreeDays, coolingDegreeDays, climateZone;  // HDDV, CDDV, CLzoneV
     // Rows dbave, avestd, dbmax, mxstd, dpave, dpstd, solar, wind; months January to December.
     std::array<std::array<std::string, 12>, weatherStatisticCount> monthly;
@@ -57,6 +62,13 @@ struct WeatherChoice {
     std::array<std::string, weatherBlockLines + 2> weatherBlock;  // lines 1 to 11
     int region = 1;
 };
+
+// The longitude of the boxes as the city database, the weather summary and the engine hold it,
+// west positive: the typed text, its sign turned for an eastern longitude ("13.4" -> "-13.4").
+std::string westPositiveLongitude(const WeatherChoiceBoxes& boxes);
+
+// "the mean dry bulb of January": a monthly value in a message (row 0 to 7, month 0 to 11).
+std::string weatherValueName(int row, int month);
 
 // The checks the commit and the city database share: a place and a city, no quote or comma in
 // the city, place and station texts, a station number of at most six characters, a number in

@@ -1,20 +1,26 @@
 // The database buttons on a small region file of their own: update, add and delete, each written
-// whole and checked; every refusal leaves the file exactly as it was.
+// whole and checked; every refusal leaves the file exactly as it was. Then the shipped region files,
+// copied into a scratch folder: an update moves nothing but what the user changed.
 #include "weather/city_editing.h"
 
 #include "gui/support/full_disk.h"
 #include "model/text/text_layer.h"
 #include "support/files.h"
 #include "support/scratch_folder.h"
+#include "weather/weather_display.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <variant>
 
 namespace haldrix {
 namespace {
+
+constexpr int ip = UnitSystem::IP;
+constexpr int si = UnitSystem::SI;
 
 CityRecord city(const std::string& name, const std::string& place, double base)
 {
@@ -201,6 +207,116 @@ TEST_F(CityEditing, AFailedWriteLeavesTheFileAndNoScratchFileBehind)
     EXPECT_NE(result.refusal->text.find("could not be written"), std::string::npos) << result.refusal->text;
     EXPECT_EQ(file(), original);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
+}
+
+// ---- The shipped region files: what the user does not change keeps its digits ----------------
+
+std::string shippedRegionFile(int region)
+{
+    return testsupport::readFile(std::filesystem::path(APP_DIR) / "Weather" / regionFileName(region));
+}
+
+// The boxes of a record as the form of `units` shows it, the place from the place list.
+WeatherChoiceBoxes shownBoxes(const CityRecord& record, int units)
+{
+    WeatherBoxes boxes;
+    WeatherCaptions captions;
+    showCityRecord(record, units, boxes, captions);
+    boxes.site.place = record.placeText();
+    return boxes.site;
+}
+
+TEST(CityEditingOfTheShippedFiles, EveryCityPassesThroughTheFormOfEitherUnitsUnchanged)
+{
+    for (int region = 1; region <= 8; ++region) {
+        const RegionCities cities = parseRegionCities(splitLines(shippedRegionFile(region)));
+        ASSERT_FALSE(cities.damaged()) << region;
+        for (const int units : {UnitSystem::IP, UnitSystem::SI}) {
+            int moved = 0;
+            for (const CityRecord& record : cities.records) {
+                const auto made = cityRecordFromBoxes(shownBoxes(record, units), units, &record);
+                ASSERT_TRUE(std::holds_alternative<CityRecord>(made)) << record.location;
+                if (cityRecordLines(std::get<CityRecord>(made)) != record.sourceLines && ++moved == 1)
+                    ADD_FAILURE() << regionFileName(region) << ", " << record.location << " in units " << units
+                                  << ": " << cityRecordLines(std::get<CityRecord>(made))[1];
+            }
+            EXPECT_EQ(moved, 0) << regionFileName(region) << " of " << cities.records.size() << " cities, units " << units;
+        }
+    }
+}
+
+TEST(CityEditingOfTheShippedFiles, OneValueUpdatedIsWrittenAsTypedAndNothingElseMoves)
+{
+    const struct {
+        const char* change;
+        int region;
+        const char* city;
+        int units;
+        std::function<void(WeatherChoiceBoxes&)> edit;
+        std::size_t line;      // of the record, 0 to 9
+        const char* before;    // part of that line
+        const char* after;     // what the file holds there after the update
+    } cases[] = {
+        {"Denver's January mean", 1, "Denver Intl AP", ip, [](WeatherChoiceBoxes& b) { b.monthly[0][0] = "40"; }, 2,
+         "  33.4  33.2", "    40  33.2"},
+        {"a value typed with two decimals", 1, "Denver Intl AP", ip,
+         [](WeatherChoiceBoxes& b) { b.monthly[0][1] = "33.25"; }, 2, "  33.4  33.2  42.7", "  33.4 33.25  42.7"},
+        {"a typed value longer than its field", 1, "Denver Intl AP", ip,
+         [](WeatherChoiceBoxes& b) { b.monthly[6][0] = "1500.44"; }, 8, "   794  1005", "  1500  1005"},
+        {"the latitude", 1, "Denver Intl AP", ip, [](WeatherChoiceBoxes& b) { b.latitude = "39.835"; }, 1,
+         "  39.83  104.65", "  39.835  104.65"},
+        {"an SI mean", 1, "Denver Intl AP", si, [](WeatherChoiceBoxes& b) { b.monthly[0][0] = "4.44"; }, 2,
+         "  33.4  33.2", "    40  33.2"},
+        {"an SI wind speed", 1, "Denver Intl AP", si, [](WeatherChoiceBoxes& b) { b.monthly[7][11] = "4.5"; }, 9,
+         "   9.4   7.1", "   9.4  10.1"},
+        {"an SI elevation", 1, "Denver Intl AP", si, [](WeatherChoiceBoxes& b) { b.elevation = "1700"; }, 1,
+         "  105  5413 ", "  105  5577 "},
+        {"an eastern longitude", 5, "Berlin", ip, [](WeatherChoiceBoxes& b) { b.longitude = "13.5"; }, 1,
+         "  52.47 -13.4 -15", "  52.47 -13.5 -15"},
+        {"an SI eastern longitude", 5, "Berlin", si, [](WeatherChoiceBoxes& b) { b.longitude = "13.5"; }, 1,
+         "  52.47 -13.4 -15", "  52.47 -13.5 -15"},
+    };
+    for (const auto& c : cases) {
+        testsupport::ScratchFolder folder("city-update");
+        const std::string original = shippedRegionFile(c.region);
+        const std::string path = folder.write(regionFileName(c.region), original).string();
+        const RegionCities cities = readRegionCities(path);
+        const std::optional<std::size_t> index = findCity(cities, c.city);
+        ASSERT_TRUE(index) << c.change;
+        WeatherChoiceBoxes boxes = shownBoxes(cities.records[*index], c.units);
+        c.edit(boxes);
+        const CityChangeResult result = changeCityDatabase(path, CityChange::Update, {index, c.city}, boxes, c.units);
+        ASSERT_FALSE(result.refusal) << c.change << ": " << result.refusal->text;
+
+        std::vector<std::string> expected = splitLines(original);
+        std::string& changed = expected[*index * cityRecordLineCount + c.line];
+        const std::size_t at = changed.find(c.before);
+        ASSERT_NE(at, std::string::npos) << c.change << ": " << changed;
+        changed.replace(at, std::string(c.before).size(), c.after);
+        const std::string written = testsupport::readFile(path);
+        const std::vector<std::string> lines = splitLines(written);
+        ASSERT_EQ(lines.size(), expected.size()) << c.change;
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            EXPECT_EQ(lines[line], expected[line]) << c.change << ", line " << line + 1;
+        EXPECT_TRUE(written == crLfJoined(expected)) << c.change << ": the line ends differ";
+    }
+}
+
+TEST(CityEditingOfTheShippedFiles, ATypedValueThatCannotFitItsFieldIsRefused)
+{
+    testsupport::ScratchFolder folder("city-update");
+    const std::string original = shippedRegionFile(1);
+    const std::string path = folder.write(regionFileName(1), original).string();
+    const RegionCities cities = readRegionCities(path);
+    const std::optional<std::size_t> denver = findCity(cities, "Denver Intl AP");
+    ASSERT_TRUE(denver);
+    WeatherChoiceBoxes boxes = shownBoxes(cities.records[*denver], ip);
+    boxes.monthly[6][2] = "123456";
+    const CityChangeResult result = changeCityDatabase(path, CityChange::Update, {denver, "Denver Intl AP"}, boxes, ip);
+    ASSERT_TRUE(result.refusal);
+    EXPECT_NE(result.refusal->text.find("\"123456\" of the solar radiation of March does not fit"), std::string::npos)
+        << result.refusal->text;
+    EXPECT_EQ(testsupport::readFile(path), original);
 }
 
 }  // namespace

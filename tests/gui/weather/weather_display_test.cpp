@@ -64,6 +64,29 @@ TEST(WeatherDisplay, CoordinateCaptionsFollowTheHemisphere)
     EXPECT_EQ(longitudeCaption(-139.8), "E. Long.");
     EXPECT_EQ(coordinateShown(104.65), " 104.7");  // a longer text is not cut
     EXPECT_EQ(coordinateShown(39.83), " 39.8");
+
+    // The box shows the magnitude; the caption and the boxes' flag name the hemisphere.
+    const struct {
+        double held;
+        const char* caption;
+        const char* shown;
+        bool east;
+    } longitudes[] = {
+        {104.65, "W. Long.", " 104.7", false},
+        {-13.4, "E. Long.", " 13.4", true},
+        {-139.83, "E. Long.", " 139.8", true},
+        {0, "E. Long.", "    0", true},
+        {-0.04, "E. Long.", "    0", true},
+    };
+    for (const auto& c : longitudes) {
+        WeatherChoiceBoxes site;
+        WeatherCaptions captions;
+        showLongitude(c.held, site, captions);
+        EXPECT_EQ(captions.longitude, c.caption) << c.held;
+        EXPECT_EQ(site.longitude, c.shown) << c.held;
+        EXPECT_EQ(site.eastLongitude, c.east) << c.held;
+        EXPECT_NEAR(numberOf(westPositiveLongitude(site)), c.held, 0.05) << c.held;
+    }
 }
 
 TEST(WeatherDisplay, ARecordShowsEveryBoxAndResetsTheExtremes)
@@ -123,6 +146,14 @@ TEST(WeatherDisplay, TheProjectsOwnLinesShowAsHeldAndAnEmptyBlockShowsEmptyBoxes
     EXPECT_EQ(boxes.site.monthly[6][3], "");
     EXPECT_EQ(boxes.site.monthly[1][0], "");
     EXPECT_EQ(captions.latitude, "N. Latitude");
+    EXPECT_EQ(captions.longitude, "W. Long.");
+
+    // An eastern longitude of the project's lines shows as its magnitude under "E. Long.".
+    weather.weatherBlock[2] = padRight("Berlin, Germany", 50) + "03840   52.5 -13.4   -15    49";
+    showProjectWeather(weather, boxes, captions);
+    EXPECT_EQ(boxes.site.longitude, " 13.4");
+    EXPECT_EQ(captions.longitude, "E. Long.");
+    EXPECT_TRUE(boxes.site.eastLongitude);
 
     // A new project: nothing of the previous city stays.
     showProjectWeather(ProjectWeather{}, boxes, captions);
@@ -132,6 +163,8 @@ TEST(WeatherDisplay, TheProjectsOwnLinesShowAsHeldAndAnEmptyBlockShowsEmptyBoxes
     EXPECT_EQ(boxes.site.climateZone, "");
     EXPECT_EQ(boxes.site.monthly[0][0], "");
     EXPECT_EQ(captions.latitude, "Latitude");
+    EXPECT_EQ(captions.longitude, "Longitude");
+    EXPECT_FALSE(boxes.site.eastLongitude);
 }
 
 }  // namespace

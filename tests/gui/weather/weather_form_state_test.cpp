@@ -1,5 +1,5 @@
 // The weather form's browse state over the shipped city database (read from the built
-// application folder, never changed here).
+// application folder, never changed here; a changed file is a copy in a folder of its own).
 #include "weather/weather_form_state.h"
 
 #include "gui/support/temp_app_folder.h"
@@ -7,6 +7,7 @@
 #include "model/text/text_layer.h"
 #include "shell/startup_rules.h"
 #include "support/files.h"
+#include "weather/city_editing.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,45 @@ TEST_F(WeatherBrowse, ADamagedRegionFileIsToldOnceAndItsCitiesBeforeTheDamageSta
     EXPECT_EQ(state.places().size(), 1u);
     state.chooseRegion(model, 1);
     EXPECT_FALSE(state.takeProblem());
+}
+
+TEST_F(WeatherBrowse, EveryChoiceReadsTheFileAfreshAndAnUpdateShowsWhatTheFileHolds)
+{
+    test::TempAppFolder app;
+    std::filesystem::create_directories(app.file("Weather"));
+    app.write("Weather/Weth1-USA.asc",
+              testsupport::readFile(std::filesystem::path(APP_DIR) / "Weather" / "Weth1-USA.asc"));
+    model.appPath = app.path();
+    const std::string path = app.file("Weather/Weth1-USA.asc");
+    state.showProject(model);
+    state.choosePlace(model, "Colorado");
+    state.chooseCity(model, "Denver Intl AP");
+    const std::size_t denver = *state.shownRecord();
+
+    // The file changes behind the form: the next choice shows the file as it is now.
+    WeatherChoiceBoxes changed = state.boxes().site;
+    changed.monthly[0][0] = "40";
+    ASSERT_FALSE(changeCityDatabase(path, CityChange::Update, {denver, "Denver Intl AP"}, changed, UnitSystem::IP).refusal);
+    state.chooseCity(model, "Boulder-Broomfield AP");
+    state.chooseCity(model, "Denver Intl AP");
+    EXPECT_EQ(state.boxes().site.monthly[0][0], "   40");
+    const auto committed = state.choice();
+    ASSERT_TRUE(std::holds_alternative<WeatherChoice>(committed));
+    EXPECT_EQ(std::get<WeatherChoice>(committed).weatherBlock[4].substr(0, 6), "    40");
+
+    // An update that renames the city: the renamed record is shown where it was, and listed.
+    changed = state.boxes().site;
+    changed.city = "Denver Central";
+    changed.monthly[0][1] = "35.5";
+    ASSERT_FALSE(changeCityDatabase(path, CityChange::Update, {denver, "Denver Intl AP"}, changed, UnitSystem::IP).refusal);
+    state.showFileAfterUpdate(model);
+    EXPECT_EQ(state.shownRecord(), denver);
+    EXPECT_EQ(state.shownCity(), "Denver Central");
+    EXPECT_EQ(state.listedCity(), "Denver Central");
+    EXPECT_TRUE(listed(state.cities(), "Denver Central"));
+    EXPECT_FALSE(listed(state.cities(), "Denver Intl AP"));
+    EXPECT_EQ(state.boxes().site.monthly[0][0], "   40");
+    EXPECT_EQ(state.boxes().site.monthly[0][1], " 35.5");
 }
 
 TEST(WeatherKeys, NumericBoxesTakeDigitsPointAndMinusAndThePlaceBoxCapitals)

@@ -369,6 +369,86 @@ TEST_F(WeatherForms, TheDatabaseButtonsUpdateAddAndDeleteCities)
     EXPECT_EQ(app.read("Weather/Weth1-USA.asc"), before);
 }
 
+// Two updates of one city, each followed by a choice of another city and back: both survive in
+// the file, the form shows them after each write, and OK commits them.
+class WeatherUpdates : public WeatherFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WeatherUpdates, TwoUpdatesOfTheSameCityBothSurviveAndTheFormShowsThem)
+{
+    const int units = GetParam();
+    const bool si = units == UnitSystem::SI;
+    WeatherForm& form = openWeather(units);
+    pick(form, "Combo1", "Colorado");
+    pick(form, "Combo3", "Denver Intl AP");
+    const std::string untouched = text(form, "dbave_3");
+    const auto showsFile = [&] {
+        const CityRecord denver = record(1, "Denver Intl AP");
+        for (int month = 0; month < 12; ++month)
+            EXPECT_EQ(text(form, "dbave_" + std::to_string(month + 1)),
+                      cityValueShown(CityStatistic::MeanDryBulb, denver.value(CityStatistic::MeanDryBulb, month), units))
+                << month + 1;
+    };
+
+    type(form, "dbave_1", si ? "4.44" : "40");
+    control<QPushButton>(form, "saveupdate").click();
+    EXPECT_EQ(record(1, "Denver Intl AP").value(CityStatistic::MeanDryBulb, 0), 40);
+    EXPECT_EQ(text(form, "dbave_1"), si ? "  4.4" : "   40");  // what the file holds, in the form's units
+    pick(form, "Combo3", "Boulder-Broomfield AP");
+    pick(form, "Combo3", "Denver Intl AP");
+    showsFile();
+
+    type(form, "dbave_2", si ? "1.5" : "35.5");
+    control<QPushButton>(form, "saveupdate").click();
+    const CityRecord denver = record(1, "Denver Intl AP");
+    EXPECT_EQ(denver.value(CityStatistic::MeanDryBulb, 0), 40);
+    EXPECT_EQ(denver.value(CityStatistic::MeanDryBulb, 1), si ? 34.7 : 35.5);
+    EXPECT_EQ(denver.value(CityStatistic::MeanDryBulb, 2), 42.7);
+    EXPECT_EQ(denver.stationTexts[0], "39.83");
+    showsFile();
+    EXPECT_EQ(text(form, "dbave_3"), untouched);
+
+    pick(form, "Combo3", "Boulder-Broomfield AP");
+    pick(form, "Combo3", "Denver Intl AP");
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+    EXPECT_EQ(model().weather.weatherBlock[4].substr(0, 12), si ? "   4.4   1.5" : "    40  35.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(InEitherUnits, WeatherUpdates, ::testing::Values(UnitSystem::IP, UnitSystem::SI),
+                         [](const ::testing::TestParamInfo<int>& units) {
+                             return std::string(units.param == UnitSystem::SI ? "SI" : "IP");
+                         });
+
+TEST_F(WeatherForms, AnEasternLongitudeShowsItsMagnitudeAndATypedOneIsEast)
+{
+    WeatherForm& form = openWeather();
+    control<QRadioButton>(form, "Option1_4").click();  // Europe
+    pick(form, "Combo1", "Germany");
+    pick(form, "Combo3", "Berlin");
+    EXPECT_EQ(control<QLabel>(form, "Text10").text(), "E. Long.");
+    EXPECT_EQ(text(form, "longitude"), " 13.4");
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+    // The weather summary, and with it the engine input, holds eastern longitudes negative.
+    EXPECT_EQ(model().weather.weatherBlock[2].substr(56, 12), "  52.5 -13.4");
+
+    messages.answers.push_back(MessageAnswer::Ok);  // the climate-zone notice
+    clickLabel(shell->mainMenu(), "weatherdata");
+    EXPECT_EQ(control<QLabel>(form, "Text10").text(), "E. Long.");
+    EXPECT_EQ(text(form, "longitude"), " 13.4");
+    type(form, "longitude", "15.4");
+    messages.answers.push_back(MessageAnswer::No);  // not saved in the database
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+    EXPECT_EQ(model().weather.weatherBlock[2].substr(56, 12), "  52.5 -15.4");
+
+    // Opened from the project's own lines, the longitude shows the same way.
+    ASSERT_TRUE(shell->openProject(ProjectSource::Sample, app.file("sample/Office-Miami.inp")));
+    clickLabel(shell->mainMenu(), "weatherdata");
+    EXPECT_EQ(control<QLabel>(form, "Text10").text(), "W. Long.");
+    EXPECT_EQ(text(form, "longitude"), " 80.3");
+}
+
 TEST_F(WeatherForms, ProjectInformationsGetWeatherReceivesTheCommittedLocation)
 {
     openWeather().cancel();

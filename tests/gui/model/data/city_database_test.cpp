@@ -205,6 +205,31 @@ TEST(CityDatabase, UnchangedRecordsAreWrittenBackAsTheyWereRead)
     EXPECT_EQ(after[19].substr(0, 6), "  12.3");
 }
 
+TEST(CityDatabase, ARewrittenRecordKeepsTheDigitsItsValuesWereReadWith)
+{
+    std::vector<std::string> lines = fileOf({sampleCity("Miami Intl AP", "Florida")});
+    lines[1].replace(lines[1].find(" 25.82 "), 7, " 25.825 ");
+    lines[2].replace(0, 6, " 68.05");
+    lines[7].replace(0, 6, "-100.5");  // fills its field: written back with a blank in front
+    RegionCities cities = parseRegionCities(lines);
+    ASSERT_FALSE(cities.damaged()) << cities.problem;
+    CityRecord record = cities.records[0];
+    EXPECT_EQ(record.stationTexts[0], "25.825");
+    EXPECT_EQ(record.text(CityStatistic::MeanDryBulb, 0), "68.05");
+    record.sourceLines.clear();
+    std::vector<std::string> written = cityRecordLines(record);
+    EXPECT_EQ(written[1], lines[1]);
+    EXPECT_EQ(written[2], lines[2]);
+    EXPECT_EQ(written[7].substr(0, 13), " -100.5     6");
+
+    // A value set in the program no longer reads as its text: it is written as the writer puts it.
+    record.latitude = 26;
+    record.value(CityStatistic::MeanDryBulb, 0) = 70.04;
+    written = cityRecordLines(record);
+    EXPECT_NE(written[1].find("\"22020\"  26  80.3 "), std::string::npos) << written[1];
+    EXPECT_EQ(written[2].substr(0, 12), "    70    69");
+}
+
 TEST(CityDatabase, UpdateKeepsLineOneAndAddAndDeleteWorkOnThePlaceRun)
 {
     std::vector<CityRecord> records = {sampleCity("Mobile", "Alabama"), sampleCity("Juneau", "Alaska")};

@@ -118,6 +118,30 @@ TEST(WeatherChoice, TheCommitWritesTheLocationTheLinesAndTheDerivedValues)
     EXPECT_EQ(m.weather.designTemps[3], " 53.4");  // 2 (70.5 - 2.11 x 5.1) - (79.2 - 2.11 x 6.2)
 }
 
+TEST(WeatherChoice, ALongitudeTypedUnderItsHemisphereIsCommittedWestPositive)
+{
+    const struct {
+        const char* typed;
+        bool east;
+        const char* field;  // the longitude of the weather summary's station line
+    } cases[] = {
+        {" 95.4", false, "  95.4"},
+        {" 13.4", true, " -13.4"},
+        {"13.4", true, " -13.4"},
+        {"-13.4", true, "  13.4"},   // a minus under "E. Long." is a western longitude
+        {"0", true, "     0"},
+        {"139.85", true, "  -140"},  // shortened to fit with a blank in front, as ever
+    };
+    for (const auto& c : cases) {
+        WeatherChoiceBoxes b = houston();
+        b.longitude = c.typed;
+        b.eastLongitude = c.east;
+        const auto result = checkWeatherChoice(b);
+        ASSERT_EQ(refusalOf(result), nullptr) << c.typed << ": " << refusalOf(result)->text;
+        EXPECT_EQ(std::get<WeatherChoice>(result).weatherBlock[2].substr(62, 6), c.field) << c.typed;
+    }
+}
+
 TEST(WeatherChoice, AnSiProjectCommitsItsOwnUnitsAndDerivesInchPoundStatistics)
 {
     WeatherChoiceBoxes b = houston();
