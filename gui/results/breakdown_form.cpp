@@ -151,7 +151,7 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
     unitSystem_ = chart.unitSystem;
     ChartCanvas& c = canvas();
     c.clearDrawing();
-    setWindowTitle(widgetText("Breakdown of Annual Energy:... " + m.identity.projectName +
+    setWindowTitle(widgetText("Breakdown of Annual Energy:... " + reportProjectName(m, area().state()) +
                               reportCodeCaption(m, area().state())));
     for (std::size_t i = 1; i <= 6; ++i)
         label(QString("Label3_%1").arg(i - 1))->setText(widgetText(chart.endUseTexts[i]).trimmed());
@@ -160,7 +160,7 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
     label("kwh_4")->setText(widgetText(chart.electricUnit));
     for (int j = 1; j <= 4; ++j)
         label(QString("Label4_%1").arg(j))->setText(widgetText(chart.axisLabels[static_cast<std::size_t>(j)]));
-    label("proname")->setText(widgetText(m.identity.projectName));
+    label("proname")->setText(widgetText(reportProjectName(m, area().state())));
     label("proloc")->setText(widgetText(chart.location));
     label("Label2_11")->setText(widgetText(chart.energyUnit));
     label("Label2_6")->setText(widgetText(chart.energyUnit));
