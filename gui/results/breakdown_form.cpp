@@ -173,6 +173,9 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
         c.addFill(QRect(QPoint(bar.left, bar.top), QPoint(bar.right - 1, bar.bottom - 1)),
                   rgbColour(endUseColours[i - 1]));
     }
+    // A comparison left open speaks of the results now shown.
+    if (context().forms().isLoaded<EuiForm>() && context().forms().form<EuiForm>().isVisible())
+        showComparison();
 }
 
 void BreakdownForm::showComparison()
@@ -180,7 +183,7 @@ void BreakdownForm::showComparison()
     const ResultsState& s = area().state();
     const ProjectModel& m = context().document().model();
     const int type = s.reportIdentityKnown ? s.reportBuildingType : m.identity.buildingType;
-    const EuiComparison comparison = compareEui(m, type, unitSystem_, s.siteEui, s.sourceEui);
+    const EuiComparison comparison = compareEui(m, type, unitSystem_, s.siteEuiText, s.sourceEuiText);
     context().forms().form<EuiForm>().showComparison(comparison, *this);
 }
 

@@ -30,8 +30,9 @@ struct ResultsState {
 
     // Set by the energy breakdown view for the other views.
     std::string resultsLocation;
-    float siteEui = 0;
-    float sourceEui = 0;
+    // The report's intensities as it prints them.
+    std::string siteEuiText;
+    std::string sourceEuiText;
 
     // The tabular viewer's pages.
     bool zonePagesReady = false;

@@ -24,9 +24,9 @@ TEST(ResultViews, TheBreakdownShowsTheEndUsesAndComparesTheIntensities)
     f.area.ShowEnergyBreakdownGraph();
     ASSERT_TRUE(f.visible("source")) << f.services.lastShown();
     EXPECT_FALSE(f.host.mainMenuVisible);
-    EXPECT_EQ(f.text("source", "Label3_0"), "123.");
-    EXPECT_EQ(f.text("source", "Label3_4"), "234");
-    EXPECT_EQ(f.text("source", "kwh_0"), "( 16407 )");
+    EXPECT_EQ(f.text("source", "Label3_0"), "123.4");
+    EXPECT_EQ(f.text("source", "Label3_4"), "234.5");
+    EXPECT_EQ(f.text("source", "kwh_0"), "( 78000 )");
     EXPECT_EQ(f.text("source", "kwh_4"), "kWh");
     EXPECT_EQ(f.text("source", "Label2_6"), "MBtu");
     EXPECT_EQ(f.text("source", "euf"), " 206.8 kBtu/sq.ft.");
