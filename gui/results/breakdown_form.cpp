@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -249,6 +250,10 @@ void EuiForm::showComparison(const EuiComparison& comparison, QWidget& beside)
     // room, else on its right, else the chart narrows and moves over to make room on its left (on
     // a screen too small for both, it keeps on the screen and the comparison covers the least).
     if (frame.left() - area.left() < width && area.right() - frame.right() < width) {
+        if (!narrowedChart_) {
+            narrowedChart_ = &beside;
+            chartGeometry_ = beside.geometry();
+        }
         const int frameExtra = frame.width() - beside.width();
         const int chartWidth =
             std::max(std::min(beside.width(), area.width() - width - frameExtra), beside.minimumSizeHint().width());
@@ -262,6 +267,16 @@ void EuiForm::showComparison(const EuiComparison& comparison, QWidget& beside)
     else
         move(frame.right() + 1, frame.top());
     raise();
+}
+
+void EuiForm::hideEvent(QHideEvent* event)
+{
+    // A window minimized is not a comparison closed.
+    if (!event->spontaneous() && narrowedChart_) {
+        narrowedChart_->setGeometry(chartGeometry_);
+        narrowedChart_ = nullptr;
+    }
+    QWidget::hideEvent(event);
 }
 
 }  // namespace haldrix::results

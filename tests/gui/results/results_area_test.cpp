@@ -58,6 +58,30 @@ TEST(ResultViews, TheBreakdownShowsTheEndUsesAndComparesTheIntensities)
     EXPECT_EQ(f.host.stepsEnabled, 1);
 }
 
+// The chart narrowed to make room for the comparison beside it takes its own size and place
+// again when the comparison closes, by its title bar or with the chart.
+TEST(ResultViews, TheBreakdownTakesItsWidthBackWhenTheComparisonCloses)
+{
+    for (bool withTheChart : {false, true}) {
+        ResultsForms f;
+        f.area.ShowEnergyBreakdownGraph();
+        QWidget& chart = *f.form("source");
+        const QRect before = chart.geometry();
+        static_cast<results::BreakdownForm&>(chart).showComparison();
+        ASSERT_TRUE(f.visible("EUI"));
+        if (chart.width() == before.width())
+            GTEST_SKIP() << "this screen has room for the comparison beside the chart";
+        if (withTheChart) {
+            static_cast<results::BreakdownForm&>(chart).leaveForm();
+            f.area.ShowEnergyBreakdownGraph();
+        } else {
+            f.form("EUI")->close();
+        }
+        EXPECT_FALSE(f.visible("EUI"));
+        EXPECT_EQ(chart.geometry(), before) << (withTheChart ? "shown again" : "comparison closed");
+    }
+}
+
 TEST(ResultViews, LoadCategoryAndMonthlyViewsInBothUnits)
 {
     for (bool si : {false, true}) {
