@@ -17,13 +17,17 @@ const std::array<unsigned, 6> endUseColours = {0x000080, 0x008000, 0x008080, 0x8
 
 namespace {
 
-// The whole part of each end use's field of the "Site" line (the decimal digit is left out;
-// lighting also leaves out its point).
-struct Field {
-    std::size_t first, last;
-};
-constexpr std::array<Field, 7> endUseFields = {
-    Field{0, 0}, Field{16, 24}, Field{26, 34}, Field{36, 44}, Field{46, 54}, Field{56, 63}, Field{66, 74}};
+// An end use's field of the "Site" line (10 columns with one decimal from column 16).
+std::string endUseField(const std::string& site, std::size_t use)
+{
+    return trimmed(columns(site, 16 + 10 * (use - 1), 25 + 10 * (use - 1)));
+}
+
+// A whole number of kWh as the report prints it, without its point: "( 17221 )".
+std::string kwhText(double kwh)
+{
+    return "(" + signedText(kwh, Precision::Double) + " )";
+}
 
 }  // namespace
 
@@ -39,28 +43,34 @@ BreakdownChart readBreakdownChart(const std::string& resultsPath)
     report.nextStartingWith("III.");
     chart.location = columns(report.skip(2), 89, 132);
 
+    // The year's electricity in kWh (in both units): cooling, fans, and lights with receptacles.
+    const std::string& total = report.nextStartingWith("TOT");
+    const double coolingKwh = numberOf(columns(total, 31, 39));
+    const double fanKwh = numberOf(columns(total, 40, 48));
+    const double lightsAndReceptaclesKwh = numberOf(columns(total, 49, 57));
+
     const std::string& site = report.nextStartingWith("Site");
     for (std::size_t i = 1; i <= 6; ++i) {
-        chart.endUseTexts[i] = columns(site, endUseFields[i].first, endUseFields[i].last);
+        chart.endUseTexts[i] = endUseField(site, i);
         chart.endUseValues[i] = numberOf(chart.endUseTexts[i]);
     }
     const std::string& whole = report.next();
-    chart.siteEui = static_cast<float>(numberOf(columns(whole, 50, 56)));
-    chart.sourceEui = static_cast<float>(numberOf(columns(whole, 104, 110)));
+    chart.siteEuiPrinted = trimmed(columns(whole, 50, 56));
+    chart.sourceEuiPrinted = trimmed(columns(whole, 104, 110));
+    chart.siteEui = static_cast<float>(numberOf(chart.siteEuiPrinted));
+    chart.sourceEui = static_cast<float>(numberOf(chart.sourceEuiPrinted));
 
-    // Electricity of the electric end uses: kWh in I-P; in SI kWh, or MWh for the whole row when
-    // one of them passes 1000 kWh.
-    std::array<double, 7> kwh{};
-    bool megawattHours = false;
-    for (std::size_t i = 3; i <= 6; ++i) {
-        kwh[i] = si ? chart.endUseValues[i] * 277.7778 : chart.endUseValues[i] * 1e6 / 3413;
-        megawattHours = megawattHours || (si && kwh[i] > 1000);
-    }
-    chart.electricUnit = megawattHours ? "MWh" : "kWh";
-    for (std::size_t i = 3; i <= 6; ++i) {
-        const double shown = std::floor(megawattHours ? kwh[i] / 1000 : kwh[i]);
-        chart.electricTexts[i] = "(" + signedText(shown, Precision::Double) + " )";
-    }
+    // The electricity of the electric end uses as the report prints it: cooling and fans from
+    // the annual row; lights and receptacles share their kWh in the ratio of their site energy,
+    // so that the two add up to the report's figure.
+    const double lighting = chart.endUseValues[5], equipment = chart.endUseValues[6];
+    const double lightingKwh =
+        lighting + equipment > 0 ? std::round(lightsAndReceptaclesKwh * lighting / (lighting + equipment)) : 0;
+    chart.electricTexts[3] = kwhText(coolingKwh);
+    chart.electricTexts[4] = kwhText(fanKwh);
+    chart.electricTexts[5] = kwhText(lightingKwh);
+    chart.electricTexts[6] = kwhText(lightsAndReceptaclesKwh - lightingKwh);
+    chart.electricUnit = "kWh";
 
     double largest = 0;
     for (std::size_t i = 1; i <= 6; ++i)
@@ -71,7 +81,7 @@ BreakdownChart readBreakdownChart(const std::string& resultsPath)
     for (int j = 1; j <= 4; ++j)
         chart.axisLabels[static_cast<std::size_t>(j)] = signedText(j * step);
     chart.energyUnit = si ? "GJoules" : "MBtu";
-    chart.sourceEuiText = signedText(chart.sourceEui) + (si ? " MJ/sq.m." : " kBtu/sq.ft.");
+    chart.sourceEuiText = " " + chart.sourceEuiPrinted + (si ? " MJ/sq.m." : " kBtu/sq.ft.");
 
     const double k = 3500 / static_cast<double>(chart.chartScale);
     int x = breakdown_chart::firstBarLeft;
@@ -105,10 +115,21 @@ std::string shown(double value)
     return generalForm(value, Precision::Single);
 }
 
+// "Bank/Financial Buildings", "Office Buildings": a name that already says "Building" is not
+// followed by the word again.
+std::string buildingsOf(const std::string& name)
+{
+    if (name.ends_with("Buildings"))
+        return name;
+    if (name.ends_with("Building"))
+        return name + "s";
+    return name + " Buildings";
+}
+
 }  // namespace
 
-EuiComparison compareEui(const ProjectModel& model, int buildingType, int unitSystem, float siteEui,
-                         float sourceEui)
+EuiComparison compareEui(const ProjectModel& model, int buildingType, int unitSystem, const std::string& siteEuiText,
+                         const std::string& sourceEuiText)
 {
     const bool si = unitSystem == UnitSystem::SI;
     const std::string unit = si ? "MJ/sq.m." : "kBtu/sq.ft.";
@@ -119,8 +140,8 @@ EuiComparison compareEui(const ProjectModel& model, int buildingType, int unitSy
     EuiComparison result;
     std::string& text = result.text;
     text = "Your " + name + " performance is:\n";
-    text += "**Site Line EUI = " + shown(siteEui) + " " + unit + "\n";
-    text += "**Source Line EUI = " + shown(sourceEui) + " " + unit + "\n";
+    text += "**Site Line EUI = " + siteEuiText + " " + unit + "\n";
+    text += "**Source Line EUI = " + sourceEuiText + " " + unit + "\n";
     if (!known) {
         text += "\nThe building type of these results is not one of the program's building types, "
                 "so typical values cannot be shown.";
@@ -130,7 +151,7 @@ EuiComparison compareEui(const ProjectModel& model, int buildingType, int unitSy
     const BuildingTypeRecord& record = model.catalog.buildingTypes[static_cast<std::size_t>(buildingType)];
     const float typicalSite = RoundTo(record.siteEuiBenchmark * factor, 0);
     const float typicalSource = RoundTo(record.sourceEuiBenchmark * factor, 0);
-    const std::string typeText = " Buildings (Type " + std::to_string(buildingType) + "):";
+    const std::string typeText = " (Type " + std::to_string(buildingType) + "):";
     text += "\nTypical EUI values in the 2012 CBECS buildings survey were:\n";
     const SubType* sub = nullptr;
     for (const SubType& s : subTypes)
@@ -138,18 +159,19 @@ EuiComparison compareEui(const ProjectModel& model, int buildingType, int unitSy
             sub = &s;
     double secondSite = 0;
     if (!sub) {
-        text += "**For " + name + typeText + "\n  Site Line EUI = " + shown(typicalSite) + " " + unit +
+        text += "**For " + buildingsOf(name) + typeText + "\n  Site Line EUI = " + shown(typicalSite) + " " + unit +
                 " or \n  Source Line EUI = " + shown(typicalSource) + " " + unit;
     } else {
         const float site = si ? RoundTo(sub->site * 11.36, 0) : sub->site;
         const float source = si ? RoundTo(sub->source * 11.36, 0) : sub->source;
         secondSite = site;
-        text += "**For " + std::string(sub->first) + typeText + "\n  Site Line EUI = " + shown(typicalSite) +
+        text += "**For " + buildingsOf(sub->first) + typeText + "\n  Site Line EUI = " + shown(typicalSite) +
                 " " + unit + " or \n  Source Line EUI = " + shown(typicalSource) + " " + unit + "\n";
-        text += "**For " + std::string(sub->second) + typeText + "\n  Site Line EUI = " + shown(site) + " " +
+        text += "**For " + buildingsOf(sub->second) + typeText + "\n  Site Line EUI = " + shown(site) + " " +
                 unit + " or Source Line EUI = " + shown(source) + " " + unit + "\n";
     }
     const double reference = MaxOf(typicalSite, secondSite);
+    const float siteEui = static_cast<float>(numberOf(siteEuiText));
     if (siteEui < reference) {
         const float percent = RoundTo((reference - siteEui) * 100 / reference, 0);
         text += "\n\nCongratulations!\n[Site Line Consumption is " + shown(percent) + " % less than typical.]";

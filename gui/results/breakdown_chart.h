@@ -20,14 +20,16 @@ struct BreakdownChart {
     int unitSystem = 1;
     std::string location;                    // the engine report's location field
     // End uses 1 to 6: space heating, water heating, space cooling, fan motors, lighting,
-    // equipment (index 0 unused).
+    // equipment (index 0 unused): the report's site energy as it prints it ("107.3").
     std::array<std::string, 7> endUseTexts;
     std::array<double, 7> endUseValues{};
-    // The electricity of end uses 3 to 6 ("( 16407 )") and the unit of that row.
+    // The electricity of end uses 3 to 6 in whole kWh ("( 17221 )") and the unit of that row.
     std::array<std::string, 7> electricTexts;
-    std::string electricUnit;                // "kWh" or "MWh"
+    std::string electricUnit;                // "kWh"
     float siteEui = 0;
     float sourceEui = 0;
+    std::string siteEuiPrinted;              // the intensities as the report prints them ("110.0")
+    std::string sourceEuiPrinted;
     std::string energyUnit;                  // "MBtu" or "GJoules"
     std::string sourceEuiText;               // euf: " 106.4 kBtu/sq.ft."
     float chartScale = 0;
@@ -54,8 +56,8 @@ struct EuiComparison {
     Verdict verdict = Verdict::Unknown;
 };
 // `buildingType` is that of the report (1 to 40); a type outside the table gets a text without
-// typical values and no verdict.
-EuiComparison compareEui(const ProjectModel& model, int buildingType, int unitSystem, float siteEui,
-                         float sourceEui);
+// typical values and no verdict. The intensities are shown as the report prints them.
+EuiComparison compareEui(const ProjectModel& model, int buildingType, int unitSystem, const std::string& siteEui,
+                         const std::string& sourceEui);
 
 }  // namespace haldrix::results

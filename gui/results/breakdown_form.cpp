@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -151,7 +152,7 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
     unitSystem_ = chart.unitSystem;
     ChartCanvas& c = canvas();
     c.clearDrawing();
-    setWindowTitle(widgetText("Breakdown of Annual Energy:... " + m.identity.projectName +
+    setWindowTitle(widgetText("Breakdown of Annual Energy:... " + reportProjectName(m, area().state()) +
                               reportCodeCaption(m, area().state())));
     for (std::size_t i = 1; i <= 6; ++i)
         label(QString("Label3_%1").arg(i - 1))->setText(widgetText(chart.endUseTexts[i]).trimmed());
@@ -160,7 +161,7 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
     label("kwh_4")->setText(widgetText(chart.electricUnit));
     for (int j = 1; j <= 4; ++j)
         label(QString("Label4_%1").arg(j))->setText(widgetText(chart.axisLabels[static_cast<std::size_t>(j)]));
-    label("proname")->setText(widgetText(m.identity.projectName));
+    label("proname")->setText(widgetText(reportProjectName(m, area().state())));
     label("proloc")->setText(widgetText(chart.location));
     label("Label2_11")->setText(widgetText(chart.energyUnit));
     label("Label2_6")->setText(widgetText(chart.energyUnit));
@@ -173,6 +174,9 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
         c.addFill(QRect(QPoint(bar.left, bar.top), QPoint(bar.right - 1, bar.bottom - 1)),
                   rgbColour(endUseColours[i - 1]));
     }
+    // A comparison left open speaks of the results now shown.
+    if (context().forms().isLoaded<EuiForm>() && context().forms().form<EuiForm>().isVisible())
+        showComparison();
 }
 
 void BreakdownForm::showComparison()
@@ -180,7 +184,7 @@ void BreakdownForm::showComparison()
     const ResultsState& s = area().state();
     const ProjectModel& m = context().document().model();
     const int type = s.reportIdentityKnown ? s.reportBuildingType : m.identity.buildingType;
-    const EuiComparison comparison = compareEui(m, type, unitSystem_, s.siteEui, s.sourceEui);
+    const EuiComparison comparison = compareEui(m, type, unitSystem_, s.siteEuiText, s.sourceEuiText);
     context().forms().form<EuiForm>().showComparison(comparison, *this);
 }
 
@@ -246,6 +250,10 @@ void EuiForm::showComparison(const EuiComparison& comparison, QWidget& beside)
     // room, else on its right, else the chart narrows and moves over to make room on its left (on
     // a screen too small for both, it keeps on the screen and the comparison covers the least).
     if (frame.left() - area.left() < width && area.right() - frame.right() < width) {
+        if (!narrowedChart_) {
+            narrowedChart_ = &beside;
+            chartGeometry_ = beside.geometry();
+        }
         const int frameExtra = frame.width() - beside.width();
         const int chartWidth =
             std::max(std::min(beside.width(), area.width() - width - frameExtra), beside.minimumSizeHint().width());
@@ -259,6 +267,16 @@ void EuiForm::showComparison(const EuiComparison& comparison, QWidget& beside)
     else
         move(frame.right() + 1, frame.top());
     raise();
+}
+
+void EuiForm::hideEvent(QHideEvent* event)
+{
+    // A window minimized is not a comparison closed.
+    if (!event->spontaneous() && narrowedChart_) {
+        narrowedChart_->setGeometry(chartGeometry_);
+        narrowedChart_ = nullptr;
+    }
+    QWidget::hideEvent(event);
 }
 
 }  // namespace haldrix::results

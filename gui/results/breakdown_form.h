@@ -5,6 +5,10 @@
 #include "results/breakdown_chart.h"
 #include "results/result_form.h"
 
+#include <QPointer>
+#include <QRect>
+
+class QHideEvent;
 class QTextEdit;
 
 namespace haldrix::results {
@@ -37,8 +41,14 @@ public:
 
     void showComparison(const EuiComparison& comparison, QWidget& beside);
 
+protected:
+    // The chart narrowed to make room for the comparison takes its own size again.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QTextEdit* text_ = nullptr;
+    QPointer<QWidget> narrowedChart_;  // the chart narrowed for the comparison, while it shows
+    QRect chartGeometry_;              // ... and the chart's geometry before
     QLabel* plus_ = nullptr;
     QLabel* minus_ = nullptr;
 };

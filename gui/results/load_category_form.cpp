@@ -107,7 +107,7 @@ void LoadCategoryForm::showChart(const LoadCategoryChart& chart)
     ChartCanvas& c = canvas();
     c.clearDrawing();
     setWindowTitle(widgetText(chart.title + " -- " + m.identity.projectFileTitle + reportCodeCaption(m, area().state())));
-    label("proname")->setText(widgetText(m.identity.projectName));
+    label("proname")->setText(widgetText(reportProjectName(m, area().state())));
     label("proloc")->setText(widgetText(area().state().resultsLocation));
     const char* own = chart.view == GraphView::PeakHeating   ? "peakheat"
                       : chart.view == GraphView::PeakCooling ? "peakcool"

@@ -43,8 +43,9 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
 {
     setWindowTitle("Save Output....");
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel("Save Previous Output As :", this);
+    auto* label = new QLabel(QString::fromStdString(saveNameCaption(false)), this);
     label->setObjectName("Label1");
+    nameCaption_ = label;
     name_ = new QLineEdit(this);
     name_->setObjectName("outputname");
     label->setBuddy(name_);
@@ -91,7 +92,9 @@ void SaveOutputForm::open(const SaveDialogSetup& setup)
     browser_->setPattern(QString::fromStdString(setup.pattern));
     message_->setPlainText(fromLatin1(setup.message));
     setRunAnywayEnabled(setup.runAnywayEnabled);
-    name_->setText(fromLatin1(defaultSaveName(m, area_.state().savedOutputName)));
+    const bool retrievedSet = area_.state().reportIdentityKnown;
+    nameCaption_->setText(QString::fromStdString(saveNameCaption(retrievedSet)));
+    name_->setText(fromLatin1(defaultSaveName(m, area_.state().savedOutputName, retrievedSet)));
     placeBelowMiddle(*this);
     present(*this);
 }
@@ -265,14 +268,20 @@ bool SelectViewForm::retrieve()
     }
     ResultsState& s = area_.state();
     s.reportEnergyCodeCaption = retrieved.identity.energyCodeCaption;
+    s.reportProjectName = retrieved.identity.projectName;
     s.reportBuildingType = retrieved.identity.buildingType;
     s.reportIdentityKnown = true;
     s.savedOutputName = path;
     s.hourlyOutput = retrieved.hourlyFiles;
-    if (retrieved.hourlyFiles)
-        context_.document().edit(ProjectGroup::Identity, [&path](ProjectModel& m) {
+    // The results in temp are now a saved set: complete, and nothing of a run is left to save (the
+    // run they replaced is gone from temp, so no question may offer to save them under its name).
+    context_.document().edit(ProjectGroup::Session | ProjectGroup::Identity, [&](ProjectModel& m) {
+        m.session.resultsLoaded = true;
+        m.session.outputSaved = true;
+        m.session.resultsUnsaved = false;
+        if (retrieved.hourlyFiles)
             m.identity.projectFileTitle = path.size() > 20 ? path.substr(path.rfind('/') + 1) : path;
-        });
+    });
     s.zonePagesReady = false;
     if (s.outputViewKind == OutputViewKind::Retrieve) {
         s.tableChoice = TableView::None;

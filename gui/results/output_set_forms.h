@@ -5,6 +5,7 @@
 
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -45,6 +46,7 @@ private:
     AppContext& context_;
     ResultsArea& area_;
     FolderFileChooser* browser_ = nullptr;
+    QLabel* nameCaption_ = nullptr;
     QLineEdit* name_ = nullptr;
     QPlainTextEdit* message_ = nullptr;
     QPushButton* runAnyway_ = nullptr;

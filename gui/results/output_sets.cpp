@@ -54,14 +54,22 @@ bool isRetrieveName(const std::string& name)
     return tag == "OT" || tag == "ot";
 }
 
-std::string defaultSaveName(const ProjectModel& model, const std::string& savedOutputName)
+std::string defaultSaveName(const ProjectModel& model, const std::string& savedOutputName, bool retrievedSet)
 {
+    // A retrieved set never takes the name of the open project's own results.
+    if (retrievedSet && !savedOutputName.empty())
+        return fileNameOf(savedOutputName);
     const std::string& project = model.identity.projectFilePath;
     if (model.session.projectFromFile && project.size() >= 3)
         return fileNameOf(project.substr(0, project.size() - 3) + "ot1");
     if (!savedOutputName.empty() && savedOutputName != outputNotSavedText)
         return fileNameOf(savedOutputName);
     return "New_Project.ot1";
+}
+
+std::string saveNameCaption(bool retrievedSet)
+{
+    return retrievedSet ? "Save the Retrieved Output As :" : "Save the Last Run's Output As :";
 }
 
 std::string folderOf(const std::string& path)
@@ -145,10 +153,19 @@ ReportIdentity readReportIdentity(const std::vector<std::string>& report, const 
     else if (columns(code, 16, 20) == "189.1")
         identity.energyCode = EnergyCode::Ashrae189_2017;
     identity.energyCodeCaption = ".. Energy Code= " + model.vocabulary.energyCodeNames[static_cast<std::size_t>(identity.energyCode)];
+    // The page header's project name stands from column 18 up to the location label at column
+    // 75; a longer name pushed the label onto a line of its own.
+    const std::string* header = &cursor.nextWhere(
+        [](const std::string& line) { return startsWith(line, "*** PROJECT:") || startsWith(line, "    TYPE:"); });
+    if (startsWith(*header, "*** PROJECT:")) {
+        const std::string& project = *header;
+        identity.projectName = trimmed(columns(project, 75, 83) == "LOCATION:" ? columns(project, 18, 74)
+                                                                             : columns(project, 18, project.size()));
+        header = &cursor.nextStartingWith("    TYPE:");
+    }
     // The building type text of the page header stands from column 18 up to the scheme label at
     // column 75 and ends with the type's number, as in the project file.
-    const std::string& header = startsWith(code, "    TYPE:") ? code : cursor.nextStartingWith("    TYPE:");
-    const std::string type = trimmed(columns(header, 18, 74));
+    const std::string type = trimmed(columns(*header, 18, 74));
     const double number = numberOf(rightText(type, 2));
     const int whole = static_cast<int>(number);
     if (number == whole && whole >= BuildingType::First && whole <= BuildingType::Last)

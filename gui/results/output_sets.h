@@ -17,10 +17,12 @@ bool isSaveName(const std::string& name);
 // A name the retrieve dialog accepts: it ends in "ot" or "OT" and a digit.
 bool isRetrieveName(const std::string& name);
 
-// The file name the save dialog offers: the project file's name with "ot1" for its last three
-// characters when the project came from a file or a sample, else the current output set's name,
-// else "New_Project.ot1".
-std::string defaultSaveName(const ProjectModel& model, const std::string& savedOutputName);
+// The file name the save dialog offers: a retrieved set's own name; else the project file's name
+// with "ot1" for its last three characters when the project came from a file or a sample, else
+// the current output set's name, else "New_Project.ot1".
+std::string defaultSaveName(const ProjectModel& model, const std::string& savedOutputName, bool retrievedSet);
+// The caption of the save dialog's name box says whose output is saved.
+std::string saveNameCaption(bool retrievedSet);
 // The folder of a path ("/" for a file at the root), empty when it names none.
 std::string folderOf(const std::string& path);
 // The folder the output dialogs show first: the project file's folder when the project has a file
@@ -48,11 +50,12 @@ bool outputSetExists(const OutputSetMembers& members);
 // `withHourly` is false. Throws FileError (53 when a file of the run is missing).
 void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, bool withHourly);
 
-// The energy code and building type of a results report, from its project and weather page and
-// its first page header.
+// The energy code, project name and building type of a results report, from its project and
+// weather page and its first page header.
 struct ReportIdentity {
     int energyCode = 0;
     std::string energyCodeCaption;  // ".. Energy Code= " and the code's name
+    std::string projectName;        // the name the report's page header gives
     int buildingType = 0;           // 0 when the report names none of the 40 types
 };
 ReportIdentity readReportIdentity(const std::vector<std::string>& report, const ProjectModel& model);

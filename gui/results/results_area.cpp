@@ -103,8 +103,8 @@ void ResultsArea::ShowEnergyBreakdownGraph()
         return;
     }
     state_.resultsLocation = chart.location;
-    state_.siteEui = chart.siteEui;
-    state_.sourceEui = chart.sourceEui;
+    state_.siteEuiText = chart.siteEuiPrinted;
+    state_.sourceEuiText = chart.sourceEuiPrinted;
     form.showChart(chart);
     closeMainMenu();
 }

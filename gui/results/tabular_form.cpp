@@ -47,7 +47,7 @@ TabularForm::TabularForm(AppContext& context)
       })
 {
     const ProjectModel& m = context.document().model();
-    setWindowTitle(widgetText("Energy Results Tabulations:... " + m.identity.projectName +
+    setWindowTitle(widgetText("Energy Results Tabulations:... " + reportProjectName(m, area_.state()) +
                               reportCodeCaption(m, area_.state())));
     auto* layout = new QVBoxLayout(this);
     auto* sections = new QGridLayout;

@@ -19,6 +19,11 @@ std::string reportCodeCaption(const ProjectModel& model, const ResultsState& sta
     return caption.rfind("..", 0) == 0 ? "  " + caption : "  .. Energy Code= " + caption;
 }
 
+const std::string& reportProjectName(const ProjectModel& model, const ResultsState& state)
+{
+    return state.reportIdentityKnown ? state.reportProjectName : model.identity.projectName;
+}
+
 void ShowNoSimulationMessage()
 {
     messages().box("These results hold no simulation: the engine stopped after checking the input, "
@@ -129,7 +134,7 @@ bool TabularViewer::extract(TableView view)
             continue;
         writeScratch(s.scratch, cut(s.start, s.end));
         showFile(s.scratch);
-        setCaption(s.caption, s.namedByProject ? model_.identity.projectName : model_.identity.projectFileTitle);
+        setCaption(s.caption, s.namedByProject ? reportProjectName(model_, state_) : model_.identity.projectFileTitle);
         more_ = previous_ = false;
         return true;
     }
@@ -180,7 +185,7 @@ bool TabularViewer::extract(TableView view)
 void TabularViewer::showZonePage()
 {
     showFile(std::to_string(state_.zonePage) + ".txt");
-    setCaption("Zone Data", model_.identity.projectName);
+    setCaption("Zone Data", reportProjectName(model_, state_));
     previous_ = state_.zonePage != 1;
     more_ = state_.zonePage != state_.zonePageCount;
 }

@@ -19,6 +19,8 @@ struct ResultsState;
 // The captions of the result forms end with the energy code of the report shown, set off by two
 // blanks: "  .. Energy Code= 90.1-2016 (Latest Version)".
 std::string reportCodeCaption(const ProjectModel& model, const ResultsState& state);
+// The project the report shown belongs to: a retrieved set's own, else the open project.
+const std::string& reportProjectName(const ProjectModel& model, const ResultsState& state);
 
 // The message shown when the results hold no simulation (the engine stopped after its input).
 void ShowNoSimulationMessage();

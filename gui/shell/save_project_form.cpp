@@ -170,7 +170,7 @@ void SaveProjectForm::save()
         }
     }
     if (shell.model().session.resultsUnsaved &&
-        shell.messages().box("The last simulation results has not been saved.  Do you want to save them?",
+        shell.messages().box("The last simulation results have not been saved.  Do you want to save them?",
                              "Save output", MessageButtons::YesNo, MessageIcon::Information) == MessageAnswer::Yes) {
         // The results count as saved only once the output save dialog has saved them.
         SaveOutputRequest request;

@@ -338,7 +338,7 @@ void Shell::leaveProgram()
     const SessionFlags& session = model().session;
     if (session.resultsUnsaved && !session.outputSaved) {
         const MessageAnswer answer =
-            messages().box("The last simulation results has not been saved.  Do you wish to save them?",
+            messages().box("The last simulation results have not been saved.  Do you wish to save them?",
                            "Save output", MessageButtons::YesNoCancel, MessageIcon::None);
         if (answer == MessageAnswer::Cancel) {
             showMainMenu();

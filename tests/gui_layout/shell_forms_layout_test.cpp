@@ -95,12 +95,18 @@ TEST_F(ShellFormsLayout, EveryFormIsLegibleAndUncluttered)
     control<QPushButton>(run, "Command3").click();
     results::BreakdownForm& breakdown = forms.form<results::BreakdownForm>();
     check(breakdown, "source");
+    const QRect chartAlone = breakdown.frameGeometry();
     breakdown.showComparison();
     results::EuiForm& eui = forms.form<results::EuiForm>();
     check(eui, "EUI");
+    check(breakdown, "source-beside-EUI");
     EXPECT_FALSE(eui.frameGeometry().intersects(breakdown.frameGeometry()))
         << "the comparison at " << eui.frameGeometry().x() << "+" << eui.frameGeometry().width()
         << " covers the chart at " << breakdown.frameGeometry().x() << "+" << breakdown.frameGeometry().width();
+    // Once the comparison is closed, the chart has its own size and place again.
+    eui.close();
+    EXPECT_EQ(breakdown.frameGeometry(), chartAlone);
+    check(breakdown, "source-after-EUI");
     breakdown.leaveForm();
     shell->graph(results::GraphView::PeakCooling);
     check(forms.form<results::LoadCategoryForm>(), "peak");

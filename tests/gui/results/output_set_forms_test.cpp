@@ -205,6 +205,67 @@ TEST(SelectViewDialog, RetrievesASetAndKeepsTheProjectsOwnCodeAndType)
     EXPECT_EQ(d.host.viewItemsEnabled, 1);
 }
 
+// A retrieved set is the results of another project, saved: it counts as saved (no question
+// offers to save it under the open project's name, which would replace that project's own set),
+// its views name its own project, and the save dialog says it saves the retrieved output.
+TEST(SelectViewDialog, ARetrievedSetCountsAsSavedAndNamesItsOwnProject)
+{
+    RunOutputs d;
+    {
+        ResultsApp other;
+        ProjectModel m = reportableProject(other);
+        m.identity.projectInfo[ProjectInfoField::ProjectName] = "Clinic, Chicago";
+        std::vector<std::string> lines = results::frontMatterLines(m, ResultsApp::run());
+        for (std::string& line : engineReportLines(sampleYear()))
+            lines.push_back(line);
+        d.app.write("sets/A.ot1", crLfJoined(lines));
+    }
+    d.app.write("sets/B.ot1", "the open project's own results\r\n");
+    d.document.edit(ProjectGroup::Session | ProjectGroup::Identity, [&d](ProjectModel& m) {
+        m.session.projectFromFile = true;
+        m.identity.projectFilePath = d.sets + "/B.inp";
+        m.session.resultsLoaded = false;
+    });
+    d.area.state().outputViewKind = results::OutputViewKind::Retrieve;
+    d.area.showRetrieveDialog();
+    d.select().browser().setFolder(QString::fromStdString(d.sets));
+    d.typeName("selectview", "Text1", "A.ot1");
+    ASSERT_TRUE(d.select().retrieve()) << d.services.lastShown();
+    EXPECT_TRUE(d.model().session.resultsLoaded);
+    EXPECT_TRUE(d.model().session.outputSaved);
+    EXPECT_FALSE(d.model().session.resultsUnsaved);
+    ASSERT_TRUE(d.visible("source"));
+    EXPECT_EQ(d.text("source", "proname"), "Clinic, Chicago");
+    EXPECT_TRUE(d.form("source")->windowTitle().startsWith("Breakdown of Annual Energy:... Clinic, Chicago  .. Energy Code="))
+        << d.form("source")->windowTitle().toStdString();
+    d.area.ShowMonthlyEnergyGraph();
+    EXPECT_EQ(d.text("monthly", "proname"), "Clinic, Chicago");
+    d.area.ShowPeakHeatingGraph();
+    EXPECT_EQ(d.text("peak", "proname"), "Clinic, Chicago");
+
+    // Save Output says what it saves and offers the set's own name.
+    d.button("source", "save")->click();
+    ASSERT_TRUE(d.visible("saveoutform"));
+    EXPECT_EQ(d.text("saveoutform", "Label1"), "Save the Retrieved Output As :");
+    EXPECT_EQ(d.form("saveoutform")->findChild<QLineEdit*>("outputname")->text(), "A.ot1");
+    d.button("saveoutform", "cancelbuttton")->click();
+
+    // Main Menu asks nothing: nothing is unsaved.
+    d.services.messages.shown.clear();
+    d.button("source", "Command1")->click();
+    EXPECT_TRUE(d.services.messages.shown.empty()) << d.services.lastShown();
+    EXPECT_FALSE(d.visible("source"));
+    EXPECT_EQ(d.app.read("sets/B.ot1"), "the open project's own results\r\n");
+}
+
+// Output of a run is saved as the last run's.
+TEST(SaveOutputDialog, SaysItSavesTheLastRunsOutput)
+{
+    RunOutputs d;
+    d.area.showSaveDialogFromResults();
+    EXPECT_EQ(d.text("saveoutform", "Label1"), "Save the Last Run's Output As :");
+}
+
 TEST(SelectViewDialog, ATableChoiceOpensItsTable)
 {
     RunOutputs d;

@@ -66,21 +66,28 @@ TEST(OutputSets, TheSaveDialogOffersANameAfterTheProjectElseTheLastSet)
         bool fromFile;
         const char* project;
         const char* saved;
+        bool retrieved;
         const char* offered;
     };
     const Case cases[] = {
-        {true, "/runs/clinic.inp", results::outputNotSavedText, "clinic.ot1"},
-        {true, "/runs/clinic.inp", "/sets/last.ot4", "clinic.ot1"},
-        {false, "NewProject.inp", "/sets/last.ot4", "last.ot4"},
-        {false, "NewProject.inp", "", "New_Project.ot1"},
-        {false, "NewProject.inp", results::outputNotSavedText, "New_Project.ot1"},
+        {true, "/runs/clinic.inp", results::outputNotSavedText, false, "clinic.ot1"},
+        {true, "/runs/clinic.inp", "/sets/last.ot4", false, "clinic.ot1"},
+        {false, "NewProject.inp", "/sets/last.ot4", false, "last.ot4"},
+        {false, "NewProject.inp", "", false, "New_Project.ot1"},
+        {false, "NewProject.inp", results::outputNotSavedText, false, "New_Project.ot1"},
+        // A retrieved set is offered under its own name, never under the open project's.
+        {true, "/runs/clinic.inp", "/sets/school.ot2", true, "school.ot2"},
+        {false, "NewProject.inp", "/sets/school.ot2", true, "school.ot2"},
     };
     ProjectModel m;
     for (const Case& c : cases) {
         m.session.projectFromFile = c.fromFile;
         m.identity.projectFilePath = c.project;
-        EXPECT_EQ(results::defaultSaveName(m, c.saved), c.offered) << c.project << " " << c.saved;
+        EXPECT_EQ(results::defaultSaveName(m, c.saved, c.retrieved), c.offered) << c.project << " " << c.saved;
     }
+    // The name box says whose output it saves.
+    EXPECT_EQ(results::saveNameCaption(false), "Save the Last Run's Output As :");
+    EXPECT_EQ(results::saveNameCaption(true), "Save the Retrieved Output As :");
 }
 
 TEST(OutputSets, TheDialogsOpenBesideTheProjectsOwnFileElseInTheProjectsFolder)
@@ -203,6 +210,35 @@ TEST(OutputSets, ReportIdentity)
         const auto identity = results::readReportIdentity(report, m);
         EXPECT_EQ(identity.energyCode, c.energyCode) << c.code;
         EXPECT_EQ(identity.buildingType, c.buildingType) << c.type;
+        EXPECT_EQ(identity.projectName, "") << "a report without a page header names no project";
+    }
+}
+
+// The project a report belongs to is named by its first page header after the energy code line;
+// a name too long for its place has pushed the location onto a line of its own.
+TEST(OutputSets, ReportProjectName)
+{
+    const std::string longName(60, 'N');
+    const struct {
+        std::vector<std::string> header;
+        std::string name;
+    } cases[] = {
+        {{FixedLine().text(1, "*** PROJECT:     ").text(18, "SI School, Berlin").text(75, "LOCATION:     ").text(89, "Berlin").str()},
+         "SI School, Berlin"},
+        {{FixedLine().text(1, "*** PROJECT:     ").text(18, longName).str(),
+          FixedLine().text(75, "LOCATION:     ").text(89, "Berlin").str()},
+         longName},
+        {{"*** PROJECT:     "}, ""},
+    };
+    ProjectModel m;
+    for (const auto& c : cases) {
+        std::vector<std::string> report = {
+            FixedLine().text(1, "*** PROJECT:     ").text(18, "The page before").str(), " ENERGY CODE:  90.1-2016", "\f"};
+        report.insert(report.end(), c.header.begin(), c.header.end());
+        report.push_back(FixedLine().text(1, "    TYPE:        ").text(18, "School/University.. 35").str());
+        const auto identity = results::readReportIdentity(report, m);
+        EXPECT_EQ(identity.projectName, c.name);
+        EXPECT_EQ(identity.buildingType, 35);
     }
 }
 

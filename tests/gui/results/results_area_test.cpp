@@ -24,9 +24,9 @@ TEST(ResultViews, TheBreakdownShowsTheEndUsesAndComparesTheIntensities)
     f.area.ShowEnergyBreakdownGraph();
     ASSERT_TRUE(f.visible("source")) << f.services.lastShown();
     EXPECT_FALSE(f.host.mainMenuVisible);
-    EXPECT_EQ(f.text("source", "Label3_0"), "123.");
-    EXPECT_EQ(f.text("source", "Label3_4"), "234");
-    EXPECT_EQ(f.text("source", "kwh_0"), "( 16407 )");
+    EXPECT_EQ(f.text("source", "Label3_0"), "123.4");
+    EXPECT_EQ(f.text("source", "Label3_4"), "234.5");
+    EXPECT_EQ(f.text("source", "kwh_0"), "( 78000 )");
     EXPECT_EQ(f.text("source", "kwh_4"), "kWh");
     EXPECT_EQ(f.text("source", "Label2_6"), "MBtu");
     EXPECT_EQ(f.text("source", "euf"), " 206.8 kBtu/sq.ft.");
@@ -56,6 +56,30 @@ TEST(ResultViews, TheBreakdownShowsTheEndUsesAndComparesTheIntensities)
     EXPECT_FALSE(f.visible("EUI"));
     EXPECT_TRUE(f.host.mainMenuVisible);
     EXPECT_EQ(f.host.stepsEnabled, 1);
+}
+
+// The chart narrowed to make room for the comparison beside it takes its own size and place
+// again when the comparison closes, by its title bar or with the chart.
+TEST(ResultViews, TheBreakdownTakesItsWidthBackWhenTheComparisonCloses)
+{
+    for (bool withTheChart : {false, true}) {
+        ResultsForms f;
+        f.area.ShowEnergyBreakdownGraph();
+        QWidget& chart = *f.form("source");
+        const QRect before = chart.geometry();
+        static_cast<results::BreakdownForm&>(chart).showComparison();
+        ASSERT_TRUE(f.visible("EUI"));
+        if (chart.width() == before.width())
+            GTEST_SKIP() << "this screen has room for the comparison beside the chart";
+        if (withTheChart) {
+            static_cast<results::BreakdownForm&>(chart).leaveForm();
+            f.area.ShowEnergyBreakdownGraph();
+        } else {
+            f.form("EUI")->close();
+        }
+        EXPECT_FALSE(f.visible("EUI"));
+        EXPECT_EQ(chart.geometry(), before) << (withTheChart ? "shown again" : "comparison closed");
+    }
 }
 
 TEST(ResultViews, LoadCategoryAndMonthlyViewsInBothUnits)

@@ -26,8 +26,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -104,11 +106,11 @@ protected:
         ASSERT_TRUE(exitDialog.isVisible());
         control<QPushButton>(exitDialog, "Command1").click();
     }
-    void openSample()
+    void openSample(const char* name = "Office-Miami.inp")
     {
         shell->sampleProject();
         SampleProjectForm& dialog = shell->forms().form<SampleProjectForm>();
-        dialog.nameBox().setText("Office-Miami.inp");
+        dialog.nameBox().setText(name);
         control<QPushButton>(dialog, "okbutton").click();
         ASSERT_EQ(messages.shown.back().title, "Sample Project Retrieved") << messages.shown.back().text;
     }
@@ -224,6 +226,77 @@ TEST_F(LeavingTheProgram, AnExitAnsweredCancelLeavesNothingWaiting)
                   answerNoInTheExitDialog();
               }),
               0);
+}
+
+// One project's saved set retrieved while another project's run is unsaved: the retrieved set
+// counts as saved, so neither its view's Main Menu nor the exit offers to save it (under the open
+// project's name, which would replace that project's own set), and its views name its project.
+TEST_F(LeavingTheProgram, ARetrievedSetNeverReplacesTheOpenProjectsOwnSet)
+{
+    // Project A: run, reviewed and saved as A.ot1 beside the projects.
+    openSample("Office-Miami.inp");
+    runAndReview();
+    results::BreakdownForm& breakdown = shell->forms().form<results::BreakdownForm>();
+    const QString projectA = QString::fromStdString(shell->model().identity.projectInfo[ProjectInfoField::ProjectName]);
+    const QString locationA = control<QLabel>(breakdown, "proloc").text();
+    control<QPushButton>(breakdown, "save").click();
+    results::SaveOutputForm& save = shell->forms().form<results::SaveOutputForm>();
+    control<QLineEdit>(save, "outputname").setText("A.ot1");
+    control<QPushButton>(save, "okbutton").click();
+    ASSERT_TRUE(app.exists("projects/A.ot1")) << messages.shown.back().text;
+    control<QPushButton>(breakdown, "Command1").click();
+
+    // Project B, whose own set was saved before: run again, and not saved on the way to the
+    // main menu.
+    const std::string ownSet = "projects/School-Minneapolis.ot1";
+    app.write(ownSet, "the school's own results\r\n");
+    messages.answers = {MessageAnswer::Yes};  // "Your current data will be lost ...": go on
+    openSample("School-Minneapolis.inp");
+    runAndReview();
+    ASSERT_FALSE(control<QLabel>(breakdown, "proname").text().startsWith(projectA));
+    messages.answers = {MessageAnswer::No};  // "The simulation results have not been saved ...": No
+    control<QPushButton>(breakdown, "Command1").click();
+    ASSERT_FALSE(breakdown.isVisible());
+
+    // View Output > Retrieve Previous Output File, No to saving the run, A.ot1 double-clicked.
+    messages.answers = {MessageAnswer::No};  // "The last run has not been saved ...": No
+    control<QAction>(shell->mainMenu(), "view_12").trigger();
+    results::SelectViewForm& retrieve = shell->forms().form<results::SelectViewForm>();
+    ASSERT_TRUE(retrieve.isVisible());
+    retrieve.browser().setFolder(QString::fromStdString(app.file("projects")));
+    QListWidget& sets = control<QListWidget>(retrieve, "File1");
+    const auto found = sets.findItems("A.ot1", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    // A double click as the window system delivers it: press and release, then the double click.
+    const QPoint item = sets.visualItemRect(found[0]).center();
+    QTest::mouseClick(sets.viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseDClick(sets.viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseRelease(sets.viewport(), Qt::LeftButton, {}, item);
+    ASSERT_TRUE(breakdown.isVisible()) << messages.shown.back().text;
+    EXPECT_EQ(control<QLabel>(breakdown, "proname").text(), projectA);
+    EXPECT_TRUE(breakdown.windowTitle().startsWith("Breakdown of Annual Energy:... " + projectA + "  "))
+        << breakdown.windowTitle().toStdString();
+    EXPECT_EQ(control<QLabel>(breakdown, "proloc").text(), locationA);
+
+    // Main Menu: nothing is asked. Were the dialog to open, a user would take what it offers.
+    messages.shown.clear();
+    messages.answers.clear();  // every question answered Yes
+    control<QPushButton>(breakdown, "Command1").click();
+    if (save.isVisible())
+        control<QPushButton>(save, "okbutton").click();
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+    EXPECT_EQ(app.read(ownSet), "the school's own results\r\n");
+    EXPECT_TRUE(shell->mainMenu().isVisible());
+
+    // Nor does the exit ask about results.
+    EXPECT_EQ(runLoop([this] {
+                  fileExit();
+                  answerNoInTheExitDialog();
+              }),
+              0);
+    for (const auto& shown : messages.shown)
+        EXPECT_NE(shown.title, "Save output") << shown.text;
+    EXPECT_EQ(app.read(ownSet), "the school's own results\r\n");
 }
 
 TEST_F(LeavingTheProgram, TheWholeRoadLeavesTheSamplesAsShipped)

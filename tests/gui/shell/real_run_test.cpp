@@ -4,6 +4,7 @@
 // read here straight from the report text by the columns its writer uses.
 #include "gui/support/shell_fixture.h"
 #include "model/text/text_layer.h"
+#include "results/breakdown_form.h"
 #include "results/monthly_chart.h"
 #include "results/results_area.h"
 #include "results/results_files.h"
@@ -12,6 +13,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,9 +45,12 @@ struct EngineFigures {
     std::string location;
     std::vector<Month> months;
     double heatingTotal = 0, coolingTotal = 0;                  // "TOT"
+    double fanTotal = 0, lightsTotal = 0;                        // "TOT": kWh of fans, of lights and receptacles
     double gasCostTotal = 0, electricCostTotal = 0, billTotal = 0;  // "($)"
     std::array<double, 7> site{};                               // end uses 1 to 6
+    std::array<std::string, 7> siteTexts;                       // ... as printed
     double siteEui = 0, sourceEui = 0;
+    std::string siteEuiText, sourceEuiText;                     // ... as printed
     // Load category rows 1 to 12 and 14: peak heating, peak cooling, annual heating, annual cooling.
     std::array<std::array<double, 4>, 15> loads{};
 };
@@ -100,15 +105,21 @@ std::optional<EngineFigures> readEngineFigures(const std::string& report)
     const std::string& total = lines[lines.find("TOT", row)];
     f.heatingTotal = field(total, 4, 12);
     f.coolingTotal = field(total, 31, 39);
+    f.fanTotal = field(total, 40, 48);
+    f.lightsTotal = field(total, 49, 57);
     const std::string& costs = lines[lines.find("($)", row)];
     f.gasCostTotal = field(costs, 80, 87);
     f.electricCostTotal = field(costs, 104, 112);
     f.billTotal = field(costs, 113, 121);
     const std::size_t site = lines.find("Site", row);
-    for (std::size_t use = 1; use <= 6; ++use)
-        f.site[use] = field(lines[site], 16 + 10 * (use - 1), 25 + 10 * (use - 1));
-    f.siteEui = field(lines[site + 1], 50, 56);
-    f.sourceEui = field(lines[site + 1], 104, 110);
+    for (std::size_t use = 1; use <= 6; ++use) {
+        f.siteTexts[use] = trimmed(columns(lines[site], 16 + 10 * (use - 1), 25 + 10 * (use - 1)));
+        f.site[use] = numberOf(f.siteTexts[use]);
+    }
+    f.siteEuiText = trimmed(columns(lines[site + 1], 50, 56));
+    f.sourceEuiText = trimmed(columns(lines[site + 1], 104, 110));
+    f.siteEui = numberOf(f.siteEuiText);
+    f.sourceEui = numberOf(f.sourceEuiText);
     const std::size_t roof = lines.find("ROOF", site);
     for (std::size_t r = 1; r <= 14; ++r) {
         if (r == 13)
@@ -175,24 +186,35 @@ protected:
     void checkTables(const std::string& simReport);
 };
 
+// The breakdown shows the report's figures as the report prints them: each end use's site
+// energy with its decimal; the kWh of cooling and fans of the annual row, and its kWh of lights
+// and receptacles shared between the two; the intensities in the comparison.
 void RealRun::checkBreakdown(const EngineFigures& f, bool si)
 {
     messages.shown.clear();
     area().ShowEnergyBreakdownGraph();
     ASSERT_TRUE(visible("source")) << lastTitle() << ": " << lastText();
     for (std::size_t use = 1; use <= 6; ++use)
-        EXPECT_EQ(labelNumber("source", "Label3_" + std::to_string(use - 1)), std::trunc(f.site[use]))
-            << "end use " << use << ": " << labelText("source", ("Label3_" + std::to_string(use - 1)).c_str()).toStdString();
-    if (!si)
-        for (std::size_t use = 3; use <= 6; ++use) {
-            const QString kwh = labelText("source", ("kwh_" + std::to_string(use - 3)).c_str());
-            EXPECT_EQ(numberOf(kwh.mid(1).toStdString()), std::trunc(std::trunc(f.site[use]) * 1e6 / 3413))
-                << "electricity of end use " << use << ": " << kwh.toStdString();
-        }
+        EXPECT_EQ(labelText("source", ("Label3_" + std::to_string(use - 1)).c_str()).toStdString(), f.siteTexts[use])
+            << "end use " << use;
+    auto kwh = [this](int use) { return numberOf(labelText("source", ("kwh_" + std::to_string(use - 3)).c_str()).mid(1).toStdString()); };
+    EXPECT_EQ(kwh(3), f.coolingTotal);
+    EXPECT_EQ(kwh(4), f.fanTotal);
+    EXPECT_EQ(kwh(5) + kwh(6), f.lightsTotal);
+    EXPECT_NEAR(kwh(5) / f.lightsTotal, f.site[5] / (f.site[5] + f.site[6]), 0.001);
+    EXPECT_EQ(labelText("source", "kwh_4"), "kWh");
     EXPECT_NEAR(labelNumber("source", "euf"), f.sourceEui, 0.051);
     EXPECT_TRUE(labelText("source", "euf").endsWith(si ? " MJ/sq.m." : " kBtu/sq.ft."));
     EXPECT_EQ(labelText("source", "Label2_6"), si ? "GJoules" : "MBtu");
     EXPECT_EQ(labelText("source", "proloc").trimmed().toStdString(), f.location.substr(0, 44));
+
+    shell->forms().form<results::BreakdownForm>().showComparison();
+    QWidget* comparisonForm = shell->forms().find("EUI");
+    ASSERT_TRUE(comparisonForm && comparisonForm->isVisible());
+    const std::string comparison = comparisonForm->findChild<QTextEdit*>("Text1")->toPlainText().toStdString();
+    const std::string unit = si ? " MJ/sq.m." : " kBtu/sq.ft.";
+    EXPECT_NE(comparison.find("**Site Line EUI = " + f.siteEuiText + unit), std::string::npos) << comparison;
+    EXPECT_NE(comparison.find("**Source Line EUI = " + f.sourceEuiText + unit), std::string::npos) << comparison;
     EXPECT_TRUE(messages.shown.empty()) << lastText();
 }
 

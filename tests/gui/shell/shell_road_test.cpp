@@ -177,11 +177,11 @@ TEST_F(ShellRoad, ReviewResultsShowsTheBreakdownOfTheEnginesReport)
     EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
     // Site energy of heating, hot water, cooling, fans, lights and receptacles: 10-column fields
     // with one decimal from column 16 of the report's "Site MBtus =" line; the bars are labelled
-    // with their whole parts.
+    // with them as the report prints them.
     for (int use = 1; use <= 6; ++use) {
-        const double reported = numberOf(columns(*site, 16 + 10 * (use - 1), 25 + 10 * (use - 1)));
+        const std::string reported = trimmed(columns(*site, 16 + 10 * (use - 1), 25 + 10 * (use - 1)));
         const QString shown = control<QLabel>(breakdown, ("Label3_" + std::to_string(use - 1)).c_str()).text();
-        EXPECT_EQ(numberOf(shown.toStdString()), std::trunc(reported)) << "end use " << use << ": " << shown.toStdString();
+        EXPECT_EQ(shown.toStdString(), reported) << "end use " << use;
     }
 }
 
