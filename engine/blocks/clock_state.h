@@ -67,8 +67,10 @@ using MonthWeatherStatistics = std::array<float, kMonthStatistics>;
 struct YearReportSums {
     std::array<float, 20> heatingDD{};  // by base: 41, 43, .. 79 F or 5, 6, .. 24 C
     std::array<float, 20> coolingDD{};
-    float highestMax = -999.0f;  // highest daily maximum dry bulb
-    int highestMaxMonth = 0, highestMaxDay = 0;
+    // The highest hourly dry bulb of the hours the run used, with its date. (A synthetic day's
+    // maximum is not its highest hour when the next morning's minimum lies above it.)
+    float highestDB = -999.0f;
+    int highestDBMonth = 0, highestDBDay = 0;
     float lowestDB = 999.0f;     // lowest hourly dry bulb, for a year whose load calculation
     int lowestDBMonth = 0, lowestDBDay = 0;  // recorded no minimum
     float highestDH = 0.0f;      // highest hourly total horizontal irradiance

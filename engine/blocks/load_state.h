@@ -158,7 +158,7 @@ struct LOADSV {
     float EMFAC[kEmissionTables + 1][kFuelOptions + 1] = {};  // emission factors of the year-end report
 
     // Zone design values that the hours may change.
-    float SCLMAX[kMaxZones + 1] = {};   // sensible cooling capacity, Btu/h
+    float SCLMAX[kMaxZones + 1] = {};   // sensible cooling capacity, Btu/h (never falls)
     float CFMMAX[kMaxZones + 1] = {};   // design supply air, cfm
     float HTGDES[kMaxZones + 1] = {};   // design heating load without gains, Btu/h (negative)
     float SHRRM[kMaxZones + 1] = {};    // room sensible ratio at the zone's cooling peak

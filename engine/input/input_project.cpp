@@ -8,7 +8,9 @@
 #include "io/fixed_record.h"
 #include "numerics/random.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace tarv {
@@ -41,7 +43,10 @@ std::string textLine(InputContext& input, int width)
     return fixedText(input.nextLine(), 11, width);
 }
 
-void readStatisticsLine(InputContext& input, int row, float* values, const ValueRange& range)
+// Reads one statistics line; returns its line number. A month whose value lies outside its range
+// is marked in `valid` when given.
+long readStatisticsLine(InputContext& input, int row, float* values, const ValueRange& range,
+                        bool* valid = nullptr)
 {
     input.nextLine();
     input.run.wxstat.WXLABL[row] = fixedText(input.line, 1, 10) + std::string(6, ' ');
@@ -49,8 +54,29 @@ void readStatisticsLine(InputContext& input, int row, float* values, const Value
     record.column(11);
     for (int month = 1; month <= 12; ++month) {
         values[month] = record.real(6);
-        checkValue(input, "WEATHER, " + std::string(TEXTS::MONTHS[month]), range, values[month]);
+        if (!checkValue(input, "WEATHER, " + std::string(TEXTS::MONTHS[month]), range, values[month]) && valid)
+            valid[month] = false;
     }
+    return input.run.files.project().lineNumber();
+}
+
+std::string twoLines(long first, long second)
+{
+    return std::string(files::kProject) + " lines " + std::to_string(first) + " and " + std::to_string(second);
+}
+
+// A month's dry bulb statistics contradicting each other, or its dew point the dry bulb, is an
+// input error naming the month and the two lines.
+void checkMonthStatistics(InputContext& input, const WXSTAT& wx, int month, long meanLine, long maximumLine,
+                          long dewPointLine)
+{
+    const std::string owner = "WEATHER, " + std::string(TEXTS::MONTHS[month]);
+    const std::string dryBulb = dryBulbContradiction(wx.TAVG[month], wx.TMAX[month]);
+    if (!dryBulb.empty())
+        reportValueError(input, twoLines(meanLine, maximumLine), owner, dryBulb);
+    const std::string dewPoint = dewPointContradiction(wx.TAVG[month], wx.DPAVG[month]);
+    if (!dewPoint.empty())
+        reportValueError(input, twoLines(meanLine, dewPointLine), owner, dewPoint);
 }
 
 // The evaluation year as a value within its range, so that an error in it still gives the run a
@@ -71,6 +97,39 @@ float projectValue(InputContext& input, const ValueRange& range)
 }
 
 }  // namespace
+
+std::string dryBulbContradiction(float mean, float meanMaximum)
+{
+    if (meanMaximum < mean)
+        return "MEAN DAILY MAXIMUM DRY BULB " + shownValue(meanMaximum) + " F IS BELOW THE MEAN DRY BULB " +
+               shownValue(mean) + " F";
+    const float minimum = 2.0f * mean - meanMaximum;
+    if (!ranges::kMeanMinimum.holds(minimum))
+        return ranges::kMeanMinimum.fault(minimum) + " (TWICE THE MEAN DRY BULB " + shownValue(mean) +
+               " F LESS THE MEAN DAILY MAXIMUM " + shownValue(meanMaximum) + " F)";
+    return {};
+}
+
+std::string dewPointContradiction(float mean, float meanDewPoint)
+{
+    if (meanDewPoint > mean)
+        return "MEAN DEW POINT " + shownValue(meanDewPoint) + " F IS ABOVE THE MEAN DRY BULB " + shownValue(mean) +
+               " F";
+    return {};
+}
+
+std::string designTemperatureContradiction(float summerDryBulb, float wetBulb, float winterDryBulb)
+{
+    auto above = [summerDryBulb](const char* name, float value) {
+        return std::string(name) + " " + shownValue(value) + " F IS ABOVE THE SUMMER DESIGN DRY BULB " +
+               shownValue(summerDryBulb) + " F";
+    };
+    if (wetBulb > summerDryBulb)
+        return above("SUMMER DESIGN WET BULB", wetBulb);
+    if (winterDryBulb > summerDryBulb)
+        return above("WINTER DESIGN DRY BULB", winterDryBulb);
+    return {};
+}
 
 int weekdayOfFirstJanuary(int year)
 {
@@ -155,20 +214,32 @@ void readProjectAndWeather(InputContext& input)
     checkValue(input, "WEATHER", ranges::kTimeMeridian, wx.TMER);
     checkValue(input, "WEATHER", ranges::kElevation, wx.ELEVAT);
     input.nextLine();  // month captions
-    readStatisticsLine(input, 1, wx.TAVG, ranges::kMeanDryBulb);
+    bool temperaturesValid[13];
+    std::fill(std::begin(temperaturesValid), std::end(temperaturesValid), true);
+    const long meanLine = readStatisticsLine(input, 1, wx.TAVG, ranges::kMeanDryBulb, temperaturesValid);
     readStatisticsLine(input, 2, wx.TSTD, ranges::kDeviation);
-    readStatisticsLine(input, 3, wx.TMAX, ranges::kMeanMaximum);
+    const long maximumLine = readStatisticsLine(input, 3, wx.TMAX, ranges::kMeanMaximum, temperaturesValid);
     readStatisticsLine(input, 4, wx.TMXSD, ranges::kDeviation);
-    readStatisticsLine(input, 5, wx.DPAVG, ranges::kMeanDewPoint);
+    const long dewPointLine = readStatisticsLine(input, 5, wx.DPAVG, ranges::kMeanDewPoint, temperaturesValid);
     readStatisticsLine(input, 6, wx.DPSTD, ranges::kDeviation);
     readStatisticsLine(input, 7, wx.SOLAVG, ranges::kDailySolar);
     readStatisticsLine(input, 8, wx.WNDAVG, ranges::kMeanWind);
+    // A month with a value outside its range has its error already.
+    for (int month = 1; month <= 12; ++month)
+        if (temperaturesValid[month])
+            checkMonthStatistics(input, wx, month, meanLine, maximumLine, dewPointLine);
     const FreadResult& design = input.freeValue();
     const ValueRange* designRanges[4] = {nullptr, &ranges::kSummerDesign, &ranges::kDesignWetBulb,
                                          &ranges::kWinterDesign};
+    bool designValid[4] = {};
     for (int k = 1; k <= 3; ++k) {
         wx.DESTMP[k] = static_cast<float>(design.number(k));
-        checkValue(input, "WEATHER", *designRanges[k], wx.DESTMP[k]);
+        designValid[k] = checkValue(input, "WEATHER", *designRanges[k], wx.DESTMP[k]);
+    }
+    if (designValid[1] && designValid[2] && designValid[3]) {
+        const std::string contradiction = designTemperatureContradiction(wx.DESTMP[1], wx.DESTMP[2], wx.DESTMP[3]);
+        if (!contradiction.empty())
+            reportValueError(input, "WEATHER", contradiction);
     }
 }
 

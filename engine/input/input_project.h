@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tarv {
 
 struct InputContext;
@@ -9,8 +11,23 @@ struct RUNCTL;
 // seed of the random sequence (which it starts), the project texts and values, the site and the
 // monthly weather statistics. Puts the run period into the year and echoes the weather title
 // and captions into the weather summary. Each value outside its range (input/value_ranges.h) is
-// an input error; a comfort band of the run parameters outside its range ends the run.
+// an input error, and so are a month's statistics and the design temperatures that contradict
+// one another (below); a comfort band of the run parameters outside its range ends the run.
 void readProjectAndWeather(InputContext& input);
+
+// The synthetic weather makes each day of a month from its statistics taken together: a day's
+// mean lies midway between its minimum and its maximum, so the mean daily minimum is twice the
+// mean less the mean daily maximum, and the dew point stays at or below the dry bulb. Statistics
+// that each lie within their ranges but contradict one another describe no weather (a mean of
+// 122 F under a mean maximum of 82.1 F makes a sunrise of 170 F). Each function returns the input
+// error's words, or nothing when the values agree; every real climate agrees.
+// The mean daily maximum (F) below the mean, or a mean daily minimum below -100 F.
+std::string dryBulbContradiction(float mean, float meanMaximum);
+// The mean dew point above the mean dry bulb.
+std::string dewPointContradiction(float mean, float meanDewPoint);
+// The design wet bulb or the winter design dry bulb above the summer design dry bulb: the synthetic
+// days take their maxima at most, and their minima at least, at these.
+std::string designTemperatureContradiction(float summerDryBulb, float wetBulb, float winterDryBulb);
 
 // Input section 2: the eleven economics values and the demand charge answer, on a new page, each
 // value checked against its range. Returns true when demand charges are on (the answer begins

@@ -67,6 +67,8 @@ inline constexpr ValueRange kTimeMeridian{"STANDARD TIME MERIDIAN", "DEG", -210.
 inline constexpr ValueRange kElevation{"ELEVATION", "FT", -1500.0f, 18000.0f};
 inline constexpr ValueRange kMeanDryBulb{"MEAN DRY BULB", "F", -100.0f, 130.0f};
 inline constexpr ValueRange kMeanMaximum{"MEAN DAILY MAXIMUM DRY BULB", "F", -100.0f, 140.0f};
+// Twice the mean less the mean daily maximum: the minimum the synthetic days take as theirs.
+inline constexpr ValueRange kMeanMinimum{"MEAN DAILY MINIMUM DRY BULB", "F", -100.0f, 130.0f};
 inline constexpr ValueRange kMeanDewPoint{"MEAN DEW POINT", "F", -110.0f, 95.0f};
 inline constexpr ValueRange kDeviation{"STANDARD DEVIATION", "F", 0.0f, 50.0f};
 inline constexpr ValueRange kDailySolar{"MEAN DAILY HORIZONTAL SOLAR", "BTU/SQ.FT.", 0.0f, 4000.0f};

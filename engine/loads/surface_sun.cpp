@@ -73,6 +73,18 @@ int waterClass(float sunAltitude)
 
 }  // namespace
 
+float clearSkyDiffuseRatio(float c, float sinTilt, float cosTilt)
+{
+    // The clear-sky method of the ASHRAE Handbook - Fundamentals (2013, chapter 14 "Climatic
+    // Design Information", equations 28 to 30): a vertical surface receives Y times the diffuse
+    // horizontal radiation, Y = 0.55 + 0.437 cos(theta) + 0.313 cos^2(theta) and at least 0.45
+    // (here 0.45 once cos(theta) is below -0.2); a surface of tilt S receives Y sin(S) + cos(S)
+    // times it up to 90 degrees, Y sin(S) beyond. A horizontal roof thus receives the diffuse
+    // horizontal radiation itself, never more than the sky gives.
+    const float vertical = c >= -0.2f ? 0.55f + 0.437f * c + 0.313f * c * c : 0.45f;
+    return cosTilt > 0.0f ? vertical * sinTilt + cosTilt : vertical * sinTilt;
+}
+
 SurfaceSun sunOnSurface(const RunState& run, int n)
 {
     const LOADSV& s = run.loads;
@@ -86,12 +98,7 @@ SurfaceSun sunOnSurface(const RunState& run, int n)
         sun.Id0 = sun.c * wx.DN;
         sun.Id = sun.Id0 * sun.Fd;
     }
-    sun.Fs = (1.0f + b.SCOS[n]) / 2.0f;
-    if (wx.DN >= 30.0f) {
-        sun.Fs = 0.45f;
-        if (sun.c >= -0.2f)
-            sun.Fs = 0.55f + 0.437f * sun.c + 0.313f * sun.c * sun.c;
-    }
+    sun.Fs = wx.DN >= 30.0f ? clearSkyDiffuseRatio(sun.c, b.SSIN[n], b.SCOS[n]) : (1.0f + b.SCOS[n]) / 2.0f;
     const int e = s.SCLASS[n];
     if (e != 5) {
         sun.rs = s.SGNDSR[n];

@@ -19,6 +19,12 @@ struct SurfaceSun {
     float Ta = 0.0f;   // outdoor air temperature at the surface
 };
 
+// The share of the diffuse horizontal radiation that a surface receives from a clear sky (the
+// sun's direct beam at least 30 Btu/h ft2), by the cosine c of the sun's incidence on it and its
+// tilt: a vertical surface gets the clear sky's ratio for vertical surfaces, a horizontal one the
+// horizontal diffuse itself, other tilts a blend of the two.
+float clearSkyDiffuseRatio(float c, float sinTilt, float cosTilt);
+
 // The sun on wall or roof n in a daylight hour: incidence, shading, direct, sky and
 // ground-reflected radiation, and the air at the surface (warmed over asphalt and concrete).
 SurfaceSun sunOnSurface(const RunState& run, int n);

@@ -82,6 +82,26 @@ float dailyExtraterrestrialHorizontal(const SunSite& site, float dayOfYear)
     return dayGeometry(site, dayOfYear).H0;
 }
 
+SunCeiling hourSunCeiling(const SunSite& site, float dayOfYear, float hourEnding, float margin)
+{
+    float declination = 0.0f, sinDecl = 0.0f, equationOfTime = 0.0f, extraterrestrial = 0.0f, beam = 0.0f;
+    SOLAR(dayOfYear, declination, sinDecl, equationOfTime, extraterrestrial, beam);
+    const float cosDecl = std::sqrt(1.0f - sinDecl * sinDecl);
+    // Apparent solar time of the widened hour; the sun stands highest at the solar noon nearest it,
+    // or else at the end of the span nearer that noon.
+    const float offset = equationOfTime + site.LONCOR;
+    const float first = hourEnding - 1.0f - margin + offset;
+    const float last = hourEnding + margin + offset;
+    const float noon = 12.0f + 24.0f * std::round(((first + last) / 2.0f - 12.0f) / 24.0f);
+    const float lowestCosine = first <= noon && noon <= last
+                                   ? -1.0f
+                                   : std::min(std::cos(kPi * first / 12.0f), std::cos(kPi * last / 12.0f));
+    const float sinAltitude = sinDecl * site.sinLat - cosDecl * site.cosLat * lowestCosine;
+    if (sinAltitude <= 0.0f)
+        return {};
+    return {extraterrestrial * sinAltitude, extraterrestrial};
+}
+
 float monthMeanClearness(const SunSite& site, int daysBefore, int dayCount, float SOLAVG)
 {
     float sum = 0.0f;

@@ -20,6 +20,17 @@ void SOLAR(float dayOfYear, float& declination, float& sinDecl, float& equationO
 // Daily extraterrestrial horizontal radiation (Btu/ft2 day, at least 1.0) of a day of year.
 float dailyExtraterrestrialHorizontal(const SunSite& site, float dayOfYear);
 
+// The most sunshine the sun can give at the site in one hour of a recorded file, Btu/h ft2: the
+// extraterrestrial irradiance on a horizontal surface at its highest within the hour that ends at
+// `hourEnding` (local standard time, hours) of day `dayOfYear`, the hour widened by `margin` hours
+// on each side; and the extraterrestrial irradiance normal to the beam, 0 when the sun stays below
+// the horizon all that time.
+struct SunCeiling {
+    float horizontal = 0.0f;
+    float normal = 0.0f;
+};
+SunCeiling hourSunCeiling(const SunSite& site, float dayOfYear, float hourEnding, float margin);
+
 // Month step, every month the clock enters from January on: the month's mean clearness from its
 // mean daily horizontal radiation SOLAVG (Btu/ft2 day). daysBefore = days of the earlier months.
 float monthMeanClearness(const SunSite& site, int daysBefore, int dayCount, float SOLAVG);

@@ -318,12 +318,12 @@ void writeYearReports(const RunState& run)
     const float lowest = u.temperature(minimumRecorded ? peaks.TMINYR : y.lowestDB);
     const int lowestMonth = minimumRecorded ? peaks.MTMIN : y.lowestDBMonth;
     const int lowestDay = minimumRecorded ? peaks.DTMIN : y.lowestDBDay;
-    const float highest = u.temperature(y.highestMax);
+    const float highest = u.temperature(y.highestDB);
     const char* degreeWord = " DEGREES";
     sim.writeLine("   TEMPERATURES****");
     sim.writeLine(line.clear().tab(6).a("THE MAXIMUM TEMPERATURE FOR THIS YEAR WAS").f(6, 1, highest)
-                      .a(degreeWord).x(7).a("DATE: ").a(month3(y.highestMaxMonth))
-                      .i(3, y.highestMaxDay));
+                      .a(degreeWord).x(7).a("DATE: ").a(month3(y.highestDBMonth))
+                      .i(3, y.highestDBDay));
     sim.writeLine(line.clear().tab(6).a("THE MINIMUM TEMPERATURE FOR THIS YEAR WAS")
                       .f(6, 1, lowest).a(degreeWord).x(7).a("DATE: ").a(month3(lowestMonth))
                       .i(3, lowestDay));
@@ -349,7 +349,7 @@ void writeYearReports(const RunState& run)
                             : valid(lowestMonth)          ? lowestMonth
                             : valid(run.synth.coldestMonth) ? run.synth.coldestMonth
                                                             : 1;
-    const int summerMonth = y.highestMaxMonth;
+    const int summerMonth = y.highestDBMonth;
     const float summerWind = summerMonth >= 1 && summerMonth <= 12 ? w.WNDAVG[summerMonth] : 0.0f;
     const char* windUnit = u.si ? " m/s" : " mph";
     sim.writeLine("   WIND****");

@@ -20,11 +20,15 @@ void coolingHour(RunState& run, int z, float sensible)
     s.CLGFAC = kAirSensible * (75.0f - s.ZTSUP[z]);
     if (zh.L > s.PKCLG[z]) {
         // A new peak sets the design values; a peak without a positive sensible part keeps the
-        // sensible capacity and the supply air it had.
+        // supply air it had. The sensible capacity, which the outdoor air and the fans take their
+        // part-load share of, starts at the set-up's design estimate and only grows: were the
+        // year's first small cooling hour to replace it, every cooling hour until the summer's
+        // peak would run at full share, and a spring day's full outdoor air would cool a zone
+        // that needed little cooling into needing heat (spring would heat more than an autumn
+        // month as cold).
         s.PKCLG[z] = zh.L;
         const float capacity = std::min(zh.Q, zh.L);
-        if (capacity > 0.0f)
-            s.SCLMAX[z] = capacity;
+        s.SCLMAX[z] = std::max(s.SCLMAX[z], capacity);
         s.SHRCL[z] = std::min(sensible / zh.L, 1.0f);
         if (zh.Q0 > 0.0f)
             s.CFMMAX[z] = zh.Q0 / kDesignSupplyDifference;

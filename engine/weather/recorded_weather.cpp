@@ -10,6 +10,7 @@
 #include "io/fortran_line.h"
 #include "io/free_format.h"
 #include "io/list_directed.h"
+#include "numerics/solar.h"
 
 namespace tarv {
 namespace {
@@ -120,6 +121,47 @@ constexpr HeaderColumns kIwecHeader{{7, 11},  {14, 38}, {46, 49}, {54, 54}, {55,
 
 // Irradiance file units (Wh/m2 in the hour) to Btu/h ft2.
 constexpr float kWhPerM2ToBtu = 3.152585f;
+
+// Sunshine in a record is at most what reaches the top of the atmosphere above the site in the
+// record's hour. Real files put their sunrise and sunset hours up to an hour away from the sun
+// their site's clock gives (an hour that begins at its time instead of ending there, a station
+// clock an hour off): the hour is widened by an hour on each side. A WYEC2 or custom file names
+// no site and is read at the project's, which may lie hours of sun time from the file's station:
+// its hours are widened by three.
+constexpr float kOwnSiteMargin = 1.0f;
+constexpr float kProjectSiteMargin = 3.0f;
+
+// Day of the year of a record's month and day, in a year of 365 days.
+float dayOfYear(const RecordDate& date)
+{
+    constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    return static_cast<float>(kDaysBefore[std::clamp(date.month, 1, 12)] + date.day);
+}
+
+// Whether the record's irradiances (Btu/h ft2; `direct` and `diffuse` negative when the layout
+// has none) lie within what the sun gives in the hour that ends at `hourEnding`, widened by
+// `margin` hours; else says which does not in `problem`, in the file's Wh/m2.
+bool withinSunshine(const SunSite& site, const RecordDate& date, float hourEnding, float margin, float global,
+                    float direct, float diffuse, std::string& problem)
+{
+    const SunCeiling sun = hourSunCeiling(site, dayOfYear(date), hourEnding, margin);
+    const struct {
+        const char* name;
+        float value;
+        float ceiling;
+    } checked[] = {{"global horizontal radiation", global, sun.horizontal},
+                   {"direct normal radiation", direct, sun.normal},
+                   {"diffuse horizontal radiation", diffuse, sun.horizontal}};
+    for (const auto& c : checked) {
+        if (c.value <= c.ceiling)
+            continue;
+        auto shown = [](float v) { return shownValue(std::round(v * kWhPerM2ToBtu)); };
+        problem = std::string("the ") + c.name + " " + shown(c.value) + " Wh/m2 exceeds the " + shown(c.ceiling) +
+                  " Wh/m2 the sun gives above the atmosphere in that hour";
+        return false;
+    }
+    return true;
+}
 
 bool readLine(Channel& in, std::string& line)
 {
@@ -482,6 +524,13 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
         }
         record.date = {static_cast<int>(values[0]), static_cast<int>(values[1]),
                        static_cast<int>(values[2]), static_cast<int>(values[3])};
+        // An hour of 100 or more is hours and minutes.
+        const float hourEnding = values[3] >= 100.0 ? static_cast<float>(std::floor(values[3] / 100.0) +
+                                                                         std::fmod(values[3], 100.0) / 60.0)
+                                                    : static_cast<float>(values[3]);
+        if (!withinSunshine(run.clock.sun.site, record.date, hourEnding, kProjectSiteMargin,
+                            static_cast<float>(values[6]) / kWhPerM2ToBtu, -1.0f, -1.0f, problem))
+            stopOnBadRecord(report, record.date, state, kValueOutOfRange, in.where(), problem);
         record.DB = static_cast<float>(values[4]);
         record.DP = static_cast<float>(values[5]);
         record.WV = static_cast<float>(values[7]);
@@ -500,6 +549,10 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
         const RecordFault fault = parseFixedRecord(line, layout, record, problem);
         if (fault != kNoFault)
             stopOnBadRecord(report, record.date, state, fault, in.where(), problem);
+        const float margin = layout == kWyec2 ? kProjectSiteMargin : kOwnSiteMargin;
+        if (!withinSunshine(run.clock.sun.site, record.date, static_cast<float>(record.date.hour), margin,
+                            record.DH, record.DN, record.DFH, problem))
+            stopOnBadRecord(report, record.date, state, kValueOutOfRange, in.where(), problem);
     }
 
     state.current = record.date;

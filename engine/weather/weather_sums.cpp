@@ -34,6 +34,11 @@ void addHourToSums(RunState& run, int hour)
         c.year.lowestDBMonth = c.month;
         c.year.lowestDBDay = c.dayOfMonth;
     }
+    if (wx.DB > c.year.highestDB) {
+        c.year.highestDB = wx.DB;
+        c.year.highestDBMonth = c.month;
+        c.year.highestDBDay = c.dayOfMonth;
+    }
     if (wx.NIGHT != 0)
         return;
     c.daySums.totalSum += wx.DH;
@@ -79,12 +84,6 @@ void finishDaySums(RunState& run)
         m.heatingDD += dd * f;
     else
         m.coolingDD += -dd * f;
-
-    if (d.dbHigh > c.year.highestMax) {
-        c.year.highestMax = d.dbHigh;
-        c.year.highestMaxMonth = c.month;
-        c.year.highestMaxDay = c.dayOfMonth;
-    }
 
     m.actualSun = static_cast<int>(static_cast<float>(m.actualSun) + d.sunHours * f + 0.5f);
     const float H0 = c.sun.day.H0;

@@ -1,7 +1,9 @@
 // The ranges of the engine input refuse no real climate: the site, monthly statistics and design
 // temperatures of every real typical year in the repository (594 stations, from Resolute in the
-// high Arctic to Riyadh and Aswan) lie within them, in the units the engine input holds.
+// high Arctic to Riyadh and Aswan) lie within them, in the units the engine input holds, and no
+// month's statistics contradict one another.
 #include "engine/loads/project_builder.h"
+#include "input/input_project.h"
 #include "input/value_ranges.h"
 #include "support/files.h"
 
@@ -53,9 +55,17 @@ TEST(ValueRanges, EveryRealClimateLiesWithin)
                 for (const char* month : kMonths)
                     EXPECT_TRUE(m.range.holds(number(std::string(m.column) + "_" + month)))
                         << m.column << " " << month;
+            for (const char* month : kMonths) {
+                const float mean = number(std::string("dbave_") + month);
+                EXPECT_EQ(dryBulbContradiction(mean, number(std::string("dbmax_") + month)), "") << month;
+                EXPECT_EQ(dewPointContradiction(mean, number(std::string("dpave_") + month)), "") << month;
+            }
             EXPECT_TRUE(ranges::kSummerDesign.holds(number("design_db_summer_F")));
             EXPECT_TRUE(ranges::kDesignWetBulb.holds(number("design_wb_coincident_F")));
             EXPECT_TRUE(ranges::kWinterDesign.holds(number("design_db_winter_F")));
+            EXPECT_EQ(designTemperatureContradiction(number("design_db_summer_F"), number("design_wb_coincident_F"),
+                                                     number("design_db_winter_F")),
+                      "");
             ++stations;
         }
     }
@@ -64,7 +74,8 @@ TEST(ValueRanges, EveryRealClimateLiesWithin)
 
 // The desktop program's city weather database (743 cities, real typical years and estimates from
 // climate normals) writes the site line and the monthly statistics of a project: every city lies
-// within the ranges, and so do the design temperatures its statistics give.
+// within the ranges, its months' statistics agree with one another, and so do the design
+// temperatures its statistics give.
 TEST(ValueRanges, EveryCityOfTheWeatherDatabaseLiesWithin)
 {
     const ValueRange* monthly[8] = {&ranges::kMeanDryBulb, &ranges::kDeviation,   &ranges::kMeanMaximum,
@@ -102,9 +113,12 @@ TEST(ValueRanges, EveryCityOfTheWeatherDatabaseLiesWithin)
             for (int m = 0; m < 12; ++m) {
                 summer = std::max(summer, rows[2][m] + 2.11f * rows[3][m]);
                 winter = std::min(winter, 2.0f * (rows[0][m] - 2.11f * rows[1][m]) - (rows[2][m] - 2.11f * rows[3][m]));
+                EXPECT_EQ(dryBulbContradiction(rows[0][m], rows[2][m]), "") << "month " << m + 1;
+                EXPECT_EQ(dewPointContradiction(rows[0][m], rows[4][m]), "") << "month " << m + 1;
             }
             EXPECT_TRUE(ranges::kSummerDesign.holds(summer));
             EXPECT_TRUE(ranges::kWinterDesign.holds(winter));
+            EXPECT_EQ(designTemperatureContradiction(summer, ranges::kDesignWetBulb.low, winter), "");
             ++cities;
             i += 9;
         }

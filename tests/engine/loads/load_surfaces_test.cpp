@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tarv {
 namespace {
 
@@ -89,20 +91,30 @@ TEST_F(SurfaceSunTest, DevicesOnlyDimTheDiffuseWhenTheSunIsBehind)
     EXPECT_EQ(s.Id, 0.0f);
 }
 
+// Under an overcast sky a surface sees the sky by its tilt. Under a clear sky a wall receives the
+// clear sky's ratio for vertical surfaces of the diffuse horizontal radiation, a horizontal roof
+// the diffuse horizontal radiation itself (it once received up to 1.3 times what the sky gives),
+// and a tilted roof the blend of the two.
 TEST_F(SurfaceSunTest, SkyViewOfWallsAndRoofs)
 {
-    build({surfaceFacing(180.0f, 3.0f), surfaceFacing(180.0f, 6.0f, "N0. N0. N0.", 0.0f)});
+    build({surfaceFacing(180.0f, 3.0f), surfaceFacing(180.0f, 6.0f, "N0. N0. N0.", 0.0f),
+           surfaceFacing(180.0f, 6.0f, "N0. N0. N0.", 45.0f)});
     sunAt(run().wxhour, 40.0f, 180.0f, 20.0f, 30.0f, 43.0f);  // weak direct: isotropic sky
     EXPECT_NEAR(sun(1).Fs, 0.5f, 1e-3f);
     EXPECT_FLOAT_EQ(sun(2).Fs, 1.0f);
+    EXPECT_NEAR(sun(3).Fs, (1.0f + std::sqrt(0.5f)) / 2.0f, 1e-3f);
     sunAt(run().wxhour, 40.0f, 180.0f, 200.0f, 30.0f, 160.0f);
-    for (int n : {1, 2}) {
-        const SurfaceSun s = sun(n);
-        EXPECT_NEAR(s.Fs, 0.55f + 0.437f * s.c + 0.313f * s.c * s.c, 1e-6f);
-    }
+    auto vertical = [](float c) { return 0.55f + 0.437f * c + 0.313f * c * c; };
+    EXPECT_NEAR(sun(1).Fs, vertical(sun(1).c), 1e-3f);
+    EXPECT_NEAR(sun(2).Fs, 1.0f, 1e-6f);
+    EXPECT_NEAR(sun(3).Fs, (vertical(sun(3).c) + 1.0f) * std::sqrt(0.5f), 1e-3f);
+    sunAt(run().wxhour, 80.0f, 180.0f, 280.0f, 30.0f, 306.0f);  // a high sun straight above
+    EXPECT_GT(sun(2).c, 0.98f);
+    EXPECT_NEAR(sun(2).Fs, 1.0f, 1e-6f);
+    EXPECT_NEAR(sun(2).If, 30.0f, 1e-4f) << "a horizontal roof receives no more than the sky's diffuse";
     sunAt(run().wxhour, 10.0f, 0.0f, 200.0f, 30.0f, 70.0f);  // sun behind the south wall
     ASSERT_LT(sun(1).c, -0.2f);
-    EXPECT_FLOAT_EQ(sun(1).Fs, 0.45f);
+    EXPECT_NEAR(sun(1).Fs, 0.45f, 1e-3f);
 }
 
 TEST_F(SurfaceSunTest, GroundReflectanceByExposure)

@@ -317,6 +317,32 @@ TEST(ClockRecorded, ExtremeValuesEndTheRunAsBadRecords)
     EXPECT_EQ(u.run->clock.hoursSimulated, 2);
 }
 
+// A year with 1,500 Wh/m2 of global radiation in every record once ran to its end with the sun
+// at altitude 0 and 476 Btu/ft2 in the hourly file at 2 a.m.: its first record, at 1 a.m., ends
+// the run as a bad record naming its line.
+TEST(ClockRecorded, SunshineAtNightEndsTheRun)
+{
+    std::vector<std::string> records = tmy2Records();
+    records.resize(25);
+    for (std::size_t i = 1; i < records.size(); ++i)
+        records[i].replace(17, 4, "1500");
+    WeatherOnlyRun t("sun-at-night");
+    t.run->runctl.IEND = 1;
+    t.run->runctl.IHRLY = 1;
+    t.useRecordedFile(writeTmy2(t.folder(), records), kTmy2);
+    try {
+        t.simulate();
+        FAIL() << "sunshine at night must end the run";
+    } catch (const EngineStop& stop) {
+        EXPECT_EQ(stop.status, kExitBadWeatherRecord);
+        EXPECT_NE(stop.message.find("(Kcalc$.tmy line 2, error #3: the global horizontal radiation 1500 Wh/m2 exceeds "
+                                    "the 0 Wh/m2 the sun gives above the atmosphere in that hour)."),
+                  std::string::npos)
+            << stop.message;
+    }
+    EXPECT_EQ(t.run->clock.hoursSimulated, 0);
+}
+
 TEST(ClockRecorded, HourExtremesRestartEachMonth)
 {
     const std::vector<std::string> all = tmy2Records();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarv {
@@ -301,6 +302,69 @@ TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
     EXPECT_EQ(energy.status, 0);
     EXPECT_EQ(energy.monitor.find("HAS NO PATH FOR ITS HEAT"), std::string::npos);
     EXPECT_NE(energy.monitor.find(kSuccess), std::string::npos) << energy.monitor;
+}
+
+// Statistics that each lie within their ranges but together describe no weather are input
+// errors naming the month and the lines: the synthetic days would run a minimum above their
+// maximum (April's mean of 122 F under its mean maximum of 82.1 F once made a sunrise of 169.9 F,
+// and a May maximum of 0 F under a mean of 78.4 F hours of 139 to 152 F, each run ending
+// "successfully"). The whole input is still checked and the run ends after it.
+TEST(InputRanges, WeatherStatisticsThatContradictEachOtherAreInputErrors)
+{
+    struct Contradiction {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> lines;  // beginning and replacement
+        std::vector<std::string> messages;
+    };
+    const Contradiction cases[] = {
+        {"mean 122 F above the mean maximum",
+         {{"DB Ave:", "DB Ave:       68  69.4  70.8   122  78.4  81.1  82.3  82.2  80.4  77.1  73.8  69.1"}},
+         {"WEATHER, APR: MEAN DAILY MAXIMUM DRY BULB 82.1 F IS BELOW THE MEAN DRY BULB 122 F "
+          "(Kcalc$.inp lines 19 and 21)."}},
+        {"mean 95 F above the mean maximum",
+         {{"DB Ave:", "DB Ave:       68  69.4  70.8    95  78.4  81.1  82.3  82.2  80.4  77.1  73.8  69.1"}},
+         {"WEATHER, APR: MEAN DAILY MAXIMUM DRY BULB 82.1 F IS BELOW THE MEAN DRY BULB 95 F"}},
+        {"mean maximum 0 F",
+         {{"DB Max:", "DB Max:     75.7  75.8  77.3  82.1     0  87.2  87.9  87.3  86.8  82.6  79.6    76"}},
+         {"WEATHER, MAY: MEAN DAILY MAXIMUM DRY BULB 0 F IS BELOW THE MEAN DRY BULB 78.4 F "
+          "(Kcalc$.inp lines 19 and 21)."}},
+        {"dew point above the mean",
+         {{"DP Ave:", "DP Ave:     59.3  59.2  59.2  62.1  69.7  70.8    90  72.7  72.7  68.8  62.9  58.2"}},
+         {"WEATHER, JUL: MEAN DEW POINT 90 F IS ABOVE THE MEAN DRY BULB 82.3 F (Kcalc$.inp lines 19 and 23)."}},
+        {"mean daily minimum below -100 F",
+         {{"DB Ave:", "DB Ave:      -20  69.4  70.8  76.1  78.4  81.1  82.3  82.2  80.4  77.1  73.8  69.1"},
+          {"DB Max:", "DB Max:       90  75.8  77.3  82.1  84.6  87.2  87.9  87.3  86.8  82.6  79.6    76"},
+          {"DP Ave:", "DP Ave:      -30  59.2  59.2  62.1  69.7  70.8  73.6  72.7  72.7  68.8  62.9  58.2"}},
+         {"WEATHER, JAN: MEAN DAILY MINIMUM DRY BULB -130 F IS OUTSIDE -100 TO 130 (TWICE THE MEAN DRY BULB "
+          "-20 F LESS THE MEAN DAILY MAXIMUM 90 F) (Kcalc$.inp lines 19 and 21)."}},
+        {"two months at once",
+         {{"DB Max:", "DB Max:     75.7  75.8  77.3    70  84.6  87.2  87.9  87.3  86.8  82.6    70    76"}},
+         {"WEATHER, APR: MEAN DAILY MAXIMUM DRY BULB 70 F", "WEATHER, NOV: MEAN DAILY MAXIMUM DRY BULB 70 F"}},
+        {"design wet bulb above its dry bulb", {{"DesTemps: ", "DesTemps:  92.7  94.8  42.4"}},
+         {"WEATHER: SUMMER DESIGN WET BULB 94.8 F IS ABOVE THE SUMMER DESIGN DRY BULB 92.7 F (Kcalc$.inp line 27)."}},
+        {"winter design above summer design", {{"DesTemps: ", "DesTemps:  72.7  60.8  80.4"}},
+         {"WEATHER: WINTER DESIGN DRY BULB 80.4 F IS ABOVE THE SUMMER DESIGN DRY BULB 72.7 F"}},
+        // A value outside its range has its own error and no second one.
+        {"mean outside its range",
+         {{"DB Ave:", "DB Ave:      168  69.4  70.8  76.1  78.4  81.1  82.3  82.2  80.4  77.1  73.8  69.1"}},
+         {"WEATHER, JAN: MEAN DRY BULB 168 F IS OUTSIDE -100 TO 130"}},
+    };
+    for (const Contradiction& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string input = office();
+        for (const auto& [prefix, line] : c.lines)
+            input = withLine(input, prefix, 1, line);
+        const EngineRun run = runOn(input, runParameters(3, 0));
+        EXPECT_EQ(run.status, 0);
+        for (const std::string& message : c.messages)
+            EXPECT_NE(run.monitor.find("   ** ERROR ** " + message), std::string::npos) << run.monitor;
+        const std::string total = std::to_string(c.messages.size()) + " ERRORS EXIST IN INPUT DATA.\r\n";
+        EXPECT_NE(run.monitor.find(std::string(12 - std::to_string(c.messages.size()).size(), ' ') + total),
+                  std::string::npos)
+            << "the row's errors and no other";
+        EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
+        EXPECT_EQ(run.report.find("III.  M O N T H L Y"), std::string::npos);
+    }
 }
 
 struct StoppingInput {

@@ -287,15 +287,41 @@ TEST(WeatherReports, YearMinimumAndDesignWinds)
         y.lowestDB = 40.2f;
         y.lowestDBMonth = 1;
         y.lowestDBDay = 17;
-        y.highestMax = 88.0f;
-        y.highestMaxMonth = 2;
-        y.highestMaxDay = 4;
+        y.highestDB = 88.0f;
+        y.highestDBMonth = 2;
+        y.highestDBDay = 4;
         writeYearReports(*t.run);
         t.run->files.closeAll();
         const std::string sim = t.output("Sim$.out");
         for (const char* line : {c.minimumLine, c.winterLine, c.summerLine})
             EXPECT_NE(sim.find(std::string(line) + "\r\n"), std::string::npos) << line << "\n" << sim;
     }
+}
+
+// On synthetic weather the year's maximum is the highest hour the run used, as on recorded
+// weather: a day's maximum is not its highest hour when the next morning's minimum lies above it
+// (a July whose daily means spread far more than its maxima).
+TEST(WeatherReports, YearMaximumIsTheHighestHourOfSyntheticWeather)
+{
+    struct Highest {
+        float hour = -999.0f;
+        float dayMaximum = -999.0f;
+    } highest;
+    WeatherOnlyRun t("year-maximum");
+    t.run->wxstat.TSTD[7] = 12.0f;
+    t.run->afterHour = {[](const RunState& run, void* context) {
+                            auto& h = *static_cast<Highest*>(context);
+                            h.hour = std::max(h.hour, run.wxhour.DB);
+                            h.dayMaximum = std::max(h.dayMaximum, run.synth.today.TX);
+                        },
+                        &highest};
+    t.simulate();
+    ASSERT_GT(highest.hour, highest.dayMaximum + 1.0f) << "the case needs an hour above every day's maximum";
+    const std::string label = "THE MAXIMUM TEMPERATURE FOR THIS YEAR WAS";
+    const std::string sim = t.output("Sim$.out");
+    const std::size_t at = sim.find(label);
+    ASSERT_NE(at, std::string::npos) << sim;
+    EXPECT_NEAR(std::stof(sim.substr(at + label.size(), 6)), highest.hour, 0.051f);
 }
 
 TEST(WeatherReports, UnitsWordChoosesReportUnits)

@@ -15,8 +15,8 @@ using loadtest::nightWeather;
 Project boxProject(float mass)
 {
     Project p;
-    for (int m = 0; m < 12; ++m)
-        p.tavg[m] = 20.0f;
+    p.tavg.fill(20.0f);
+    p.dpavg.fill(10.0f);  // a dew point at or below the dry bulb
     p.profiles[1] = p.profiles[2] = p.profiles[3] = p.profiles[4] = p.profiles[5] = constantHours(0.0f);
     Zone z = box(400.0f, 200.0f, 0.5f);
     z.mass = mass;
@@ -71,6 +71,7 @@ TEST_F(ZoneHours, PassiveRunTakesItsBalanceTemperature)
 {
     Project p = boxProject(30.0f);
     p.tavg.fill(-20.0f);
+    p.dpavg.fill(-30.0f);
     p.zones[0].airChanges = 5.0f;
     setUpProject(p, 4);
     nightWeather(run().wxhour, -20.0f);

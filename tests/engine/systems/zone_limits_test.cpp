@@ -55,6 +55,32 @@ TEST_F(ZoneLimits, LatentPeakKeepsTheSensibleDesign)
     EXPECT_EQ(s.HRCLLD, 2000.0f);
 }
 
+// The sensible capacity that the outdoor air and the fans take their share of starts at the
+// set-up's design estimate and only grows. The year's first cooling peak, a few hundred Btu/h on
+// a January afternoon, once replaced it, so that every cooling hour until the summer's peak ran
+// at full outdoor air.
+TEST_F(ZoneLimits, SmallCoolingPeaksKeepTheDesignCapacity)
+{
+    Project p;
+    p.zones.push_back(box(400.0f, 100.0f, 0.3f));
+    setUpProject(p);
+    LOADSV& s = state();
+    s.SCLMAX[1] = 5000.0f;  // the set-up's estimate
+    ZoneHour& zh = s.ZHOUR[1];
+    const struct {
+        float L, Q;
+        float capacity;  // SCLMAX after the hour
+    } peaks[] = {{300.0f, 280.0f, 5000.0f}, {8000.0f, 7000.0f, 7000.0f}, {9000.0f, 6000.0f, 7000.0f}};
+    for (const auto& peak : peaks) {
+        zh.L = peak.L;
+        zh.Q = zh.Q0 = peak.Q;
+        loadComponentsAndPeaks(run(), 1);
+        EXPECT_EQ(s.PKCLG[1], peak.L);
+        EXPECT_EQ(s.SCLMAX[1], peak.capacity) << "after a peak of " << peak.L;
+    }
+    EXPECT_FLOAT_EQ(partLoadShare(s, 1, 700.0f), 0.1f);
+}
+
 // Natural ventilation with the outdoor air at the balance temperature: the zone takes that
 // temperature, however far from its start, with the flow as computed.
 TEST_F(ZoneLimits, VentilationAtTheBalanceTemperature)

@@ -7,7 +7,9 @@
 #include <tuple>
 
 #include "blocks/run_state.h"
+#include "engine/loads/project_builder.h"
 #include "io/engine_stop.h"
+#include "numerics/solar.h"
 #include "support/files.h"
 #include "support/scratch_folder.h"
 #include "weather/recorded_weather.h"
@@ -454,6 +456,102 @@ TEST(RecordedWeatherRead, BadRecordEndsTheRunWithItsTwoLines)
     EXPECT_NE(report.find(" Previous good data were from   62   1   1   2 on line    3\r\n"),
               std::string::npos)
         << report;
+}
+
+// Reads every record of a recorded file at a site; returns the records read, or the stop's message.
+std::string readWholeFile(const std::string& file, int layout, float LAT, float LONG, float TMER, int& records)
+{
+    RecordedRun t(file, layout);
+    if (layout == kTmy2 || layout == kIwec) {
+        readRecordedHeader(*t.run, t.run->files.recordedWeather(), t.run->wxstat.STNID);
+        LAT = t.run->wxstat.LAT;
+        LONG = t.run->wxstat.LONG;
+        TMER = t.run->wxstat.TMER;
+    }
+    t.run->clock.sun.site = makeSunSite(LAT, LONG, TMER);
+    RecordDate d;
+    records = 0;
+    try {
+        while (t.read(d) == ReadOutcome::Record)
+            ++records;
+    } catch (const EngineStop& stop) {
+        return stop.message;
+    }
+    return {};
+}
+
+// A record gives no more sunshine than reaches the top of the atmosphere above the site in its
+// hour, widened by an hour on each side for the sunrise and sunset hours real files carry: a
+// year with 1,500 Wh/m2 in every record once put 476 Btu/ft2 into the hourly file at 2 a.m.
+TEST(RecordedWeatherRead, SunshineBeyondTheSunIsABadRecord)
+{
+    const testsupport::ScratchFolder scratch("engine-weather-sunshine");
+    struct Case {
+        const char* name;
+        int record;     // the record changed: line `record` + 1 of the file
+        int column;     // TMY2 column of the field
+        const char* value;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"global at 2 a.m.", 2, 18, "1500",
+         "line 3, error #3: the global horizontal radiation 1500 Wh/m2 exceeds the 0 Wh/m2 the sun gives above the "
+         "atmosphere in that hour"},
+        {"diffuse at 2 a.m.", 2, 30, "  40", "line 3, error #3: the diffuse horizontal radiation 40 Wh/m2 exceeds the 0"},
+        {"direct at 2 a.m.", 2, 24, "   1", "the direct normal radiation 1 Wh/m2 exceeds the 0 Wh/m2"},
+        {"global above the noon sun", 12, 18, "1300", "line 13, error #3: the global horizontal radiation 1300 Wh/m2 "
+                                                       "exceeds the 933 Wh/m2"},
+        {"direct above the sun's beam", 12, 24, "1450", "the direct normal radiation 1450 Wh/m2 exceeds the 1417 Wh/m2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = firstLines(miami(), 1);
+        for (int n = 1; n <= 14; ++n) {
+            std::string record = lineOf(miami(), n + 1);
+            if (n == c.record)
+                record.replace(static_cast<std::size_t>(c.column - 1), 4, c.value);
+            text += record + "\n";
+        }
+        int records = 0;
+        const std::string message = readWholeFile(writeScratch(scratch, "sun.tm2", text), kTmy2, 0, 0, 0, records);
+        EXPECT_EQ(records, c.record - 1);
+        EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+    }
+}
+
+// Every real year is read whole: the Miami TMY2 year and its IWEC form at their own site, the
+// Sand Point year in the custom layout at its own site and at the samples' sites, where the
+// tests run it (the custom layout names no site).
+TEST(RecordedWeatherRead, EveryRealYearGivesNoMoreThanTheSun)
+{
+    const testsupport::ScratchFolder scratch("engine-weather-real-sunshine");
+    std::ifstream in(miami(), std::ios::binary);
+    std::string line, iwec;
+    std::getline(in, line);
+    iwec = "WMO # 72202  MIAMI FL USA                      -5    N 25 48 W  80 16      2\n";
+    while (std::getline(in, line))
+        iwec += "  " + line + "\n";
+    const std::string sandPoint =
+        projecttest::realYearFromTmy3(testsupport::realDataFile("703165TY.csv").string()).weather;
+    struct Case {
+        const char* name;
+        std::string file;
+        int layout;
+        float LAT, LONG, TMER;
+    };
+    const Case cases[] = {
+        {"Miami TMY2", miami(), kTmy2, 0, 0, 0},
+        {"Miami IWEC", writeScratch(scratch, "miami.iwc", iwec), kIwec, 0, 0, 0},
+        {"Sand Point", writeScratch(scratch, "sandpoint.txt", sandPoint), kCustom, 55.3f, 160.5f, 135.0f},
+        {"Sand Point at Miami", writeScratch(scratch, "sandpoint.txt", sandPoint), kCustom, 25.8f, 80.27f, 75.0f},
+        {"Sand Point at Minneapolis", writeScratch(scratch, "sandpoint.txt", sandPoint), kCustom, 44.88f, 93.23f,
+         90.0f},
+    };
+    for (const Case& c : cases) {
+        int records = 0;
+        EXPECT_EQ(readWholeFile(c.file, c.layout, c.LAT, c.LONG, c.TMER, records), "") << c.name;
+        EXPECT_EQ(records, 8760) << c.name;
+    }
 }
 
 TEST(RecordedWeatherRead, UnreadableHeaderOrCustomTextEndTheRun)
