@@ -21,8 +21,8 @@ struct OpenedSketch;
 
 // What a move between levels did.
 struct LevelMove {
-    // Up from the top level: the editor asks "Maximum number of floors will be exceeded!  Do you
-    // wish to add another floor?" (titled "Maximum Levels Exceeded") and calls addLevel on Yes.
+    // Up from the top level: the editor asks whether to add a level above it and calls addLevel
+    // on Yes (at the most levels a sketch holds, addLevel refuses and says why).
     bool offerToAdd = false;
     std::vector<SketchNotice> notices;  // a level file that could not be written, a refusal
 };
