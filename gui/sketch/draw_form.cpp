@@ -171,7 +171,11 @@ void DrawForm::buildMenus()
     }
 
     item(bar, "Dwg_Scale", "Drawing Sheet Setup", &DrawForm::drawingSheetSetup);
-    item(bar, "Close3D", "&Close 3D-View", &DrawForm::close3D);
+    close3D_ = item(bar, "Close3D", "&Close 3D-View", &DrawForm::close3D);
+    // Only an open 3-D view can be closed.
+    IsometricForm& view3D = context_.forms().form<IsometricForm>();
+    close3D_->setEnabled(view3D.isVisible());
+    connect(&view3D, &IsometricForm::openChanged, close3D_, &QAction::setEnabled);
     QMenu* help = bar->addMenu("&Help");
     item(help, "tutorial", "Drawing &Tutorial", [this] { emit helpWanted(); });
     item(bar, "Issues", "Drawing Tips", &DrawForm::drawingTips);

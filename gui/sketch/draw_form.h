@@ -117,6 +117,7 @@ private:
     QLineEdit* buildingArea_ = nullptr;
     QAction* tools_[3] = {};
     QAction* units_[3] = {};
+    QAction* close3D_ = nullptr;
     PrinterCheck printerInstalled_;
     int inputSavedAtOpen_ = 0;
     int sheetWidth_ = 0;    // what "Drawing Sheet Setup" last set the sheet's width to

@@ -80,6 +80,18 @@ void IsometricForm::showView(const IsometricView& view, const std::array<float, 
     present(*this);
 }
 
+void IsometricForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    emit openChanged(isVisible());
+}
+
+void IsometricForm::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    emit openChanged(isVisible());
+}
+
 void IsometricForm::saveDrawing()
 {
     context_.forms().form<SaveForm>().showFor(PictureSource::View3D, [this] { return picture_; }, nullptr);

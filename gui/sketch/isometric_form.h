@@ -31,6 +31,14 @@ public:
     void printDrawing();   // PrintDWG
     void about();          // About3D
 
+signals:
+    // The view was shown or closed (`open` is whether it is on screen now).
+    void openChanged(bool open);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     AppContext& context_;
     QWidget* view_ = nullptr;

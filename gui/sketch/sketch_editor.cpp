@@ -9,8 +9,11 @@
 
 namespace haldrix {
 
-const char* const addLevelQuestion = "Maximum number of floors will be exceeded!  Do you wish to add another floor?";
-const char* const addLevelTitle = "Maximum Levels Exceeded";
+std::string addLevelQuestion(int topLevel)
+{
+    return "Level " + std::to_string(topLevel) + " is the top level.  Do you wish to add a level above it?";
+}
+const char* const addLevelTitle = "Add a Level";
 
 SketchEditor::SketchEditor(BuildingSketch sketch, Messages& messages)
     : sketch_(std::move(sketch)), messages_(messages),
@@ -161,9 +164,11 @@ void SketchEditor::levelUp()
 {
     LevelMove move = sketch_.levelUp();
     show(move.notices);
-    if (move.offerToAdd &&
-        messages_.box(addLevelQuestion, addLevelTitle, MessageButtons::YesNo, MessageIcon::Exclamation) ==
-            MessageAnswer::Yes) {
+    // At the most levels a sketch holds, adding is refused at once (the refusal says why).
+    if (move.offerToAdd && sketch_.levelCount() >= maxSketchLevels) {
+        show(sketch_.addLevel().notices);
+    } else if (move.offerToAdd && messages_.box(addLevelQuestion(sketch_.levelCount()), addLevelTitle,
+                                                MessageButtons::YesNo, MessageIcon::None) == MessageAnswer::Yes) {
         const int before = sketch_.levelCount();
         show(sketch_.addLevel().notices);
         levelJustAdded_ = sketch_.levelCount() > before;

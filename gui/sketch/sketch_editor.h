@@ -101,8 +101,9 @@ private:
     std::string drag_;
 };
 
-// The questions of the editor's levels.
-extern const char* const addLevelQuestion;
+// The editor's question on "Up^" from the top level `topLevel` (below the most levels a sketch
+// holds), and its title.
+std::string addLevelQuestion(int topLevel);
 extern const char* const addLevelTitle;
 
 }  // namespace haldrix

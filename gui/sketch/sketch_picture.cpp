@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace haldrix {
 
@@ -28,14 +30,46 @@ QFont nameFont(double pixelsPerUnit)
 {
     QFont font;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(nameHeightUnits * pixelsPerUnit))));
+    font.setStyleStrategy(QFont::NoAntialias);  // whole pixels: the outline stays apart from the letters
     return font;
 }
 
-// A name stands out from its zone's colour: black on light colours, white on dark ones.
-QColor nameColour(std::uint32_t zone)
+// A name stands out from the colour it stands on: black on light colours, white on dark ones.
+QColor nameColour(std::uint32_t background)
 {
-    const QColor c = colourOf(zone);
+    const QColor c = colourOf(background);
     return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() > 128 ? Qt::black : Qt::white;
+}
+
+bool insideTracing(const std::vector<SketchZoneRecord>& tracings, double x, double y)
+{
+    return std::any_of(tracings.begin(), tracings.end(), [&](const SketchZoneRecord& r) {
+        return x >= std::min(r.rectX1, r.rectX2) && x <= std::max(r.rectX1, r.rectX2) &&
+               y >= std::min(r.rectY1, r.rectY2) && y <= std::max(r.rectY1, r.rectY2);
+    });
+}
+
+// What a zone's name stands on at its middle: the colour of the cell there, else the tracing's
+// grey or the sheet's white (a zone of a level just added stands on its tracing until drawn).
+std::uint32_t nameBackground(const SketchEditor& editor, const SketchZoneRecord& record, double widthUnits)
+{
+    const double x = record.nameBoxX + widthUnits / 2;
+    const double y = record.nameBoxY - nameHeightUnits / 2;
+    if (const int zone = editor.sketch().cell(cellIndex(y), cellIndex(x)); zone > 0)
+        return zoneColour(zone);
+    return insideTracing(editor.tracings(), x, y) ? tracingGrey : zoneColour(0);
+}
+
+// A name in the colour that stands out from its background, inside a one-pixel outline of the
+// other colour, so that it reads across cells of other zones and the tracing as well.
+void paintName(QPainter& painter, const QPointF& baseline, const QString& name, std::uint32_t background)
+{
+    const QColor text = nameColour(background);
+    painter.setPen(text == Qt::black ? Qt::white : Qt::black);
+    for (const QPointF& offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+        painter.drawText(baseline + offset, name);
+    painter.setPen(text);
+    painter.drawText(baseline, name);
 }
 
 // Whole pixels of the grid lines, so that cells meet without gaps.
@@ -124,9 +158,11 @@ void paintSheet(QPainter& painter, const QRect& sheet, const SketchEditor& edito
         const SketchZoneRecord& record = sketch.zoneRecord(zone);
         if (record.nameBoxX <= 0)
             continue;
-        painter.setPen(nameColour(zoneColour(zone)));
+        const QString name = fromLatin1(sketch.zoneName(zone));
+        const double widthUnits = metrics.horizontalAdvance(name) / pixelsPerUnit;
         const QPointF at = sheetPixel(sheet, record.nameBoxX, record.nameBoxY);
-        painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), fromLatin1(sketch.zoneName(zone)));
+        paintName(painter, QPointF(at.x(), at.y() + metrics.ascent()), name,
+                  nameBackground(editor, record, widthUnits));
     }
 
     // The grid dots, larger at every fourth line.

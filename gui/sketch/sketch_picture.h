@@ -1,7 +1,8 @@
 #pragma once
 // The sketch's picture, painted from the sketch itself: the sheet with the tracing of the level
-// below, every cell in its zone's colour, the zone names, the grid dots, the guidelines and the
-// band of a drag; and, for the clipboard, a picture file or the printer, the same with the
+// below, every cell in its zone's colour, the zone names (each in black or white by what it stands
+// on, outlined in the other, so that it reads over cells and tracing alike), the grid dots, the
+// guidelines and the band of a drag; and, for the clipboard, a picture file or the printer, the same with the
 // legend's colour swatches and the compass beside it. No antialiasing: a cell's colour is exact,
 // and the pixel at the centre of every drawn cell always shows its zone's colour (a name or a
 // guideline never hides a cell).

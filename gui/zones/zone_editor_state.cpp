@@ -395,7 +395,7 @@ int ZoneEditorState::applyFractions()
         const GridRow& row = rows_[at(r)];
         if (!rowInUse(row))
             continue;
-        const auto facade = facadeOf(wholeCell(row[ExposureColumn]), wholeCell(row[OrientationColumn]));
+        const auto facade = facadeOf(wholeCell(row[ExposureColumn]), singleCell(row[OrientationColumn]));
         if (!facade)
             continue;
         const float glass = glassAreaOfFraction(singleCell(row[AreaColumn]), numberOf(fractionTexts_[at(*facade)]),
@@ -616,7 +616,7 @@ void ZoneEditorState::storeSurfaces(ProjectModel& model) const
         SurfaceRecord& s = surfaces[at(++count)];
         s.wallId = surfaceTypeNumber(row[WallIdColumn]).value_or(0);
         s.area = singleCell(row[AreaColumn]);
-        s.orientation = wholeCell(row[OrientationColumn]);
+        s.orientation = singleCell(row[OrientationColumn]);
         s.exposure = wholeCell(row[ExposureColumn]);
         s.shading = row[ShadingColumn];
         s.windowId = wholeCell(row[WindowIdColumn]);

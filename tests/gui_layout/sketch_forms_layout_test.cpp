@@ -1,7 +1,7 @@
 // The building sketch's forms on the screen of this test run (1024x768 and 1920x1080): the
-// editor empty and with two zones drawn, its 3-D view, and the save and load forms; they fit, no
-// control lies outside its parent or over a sibling, no caption is cut, and every control has an
-// accessible name.
+// editor empty, with two zones drawn and on a second level just added, its 3-D view, and the save
+// and load forms; they fit, no control lies outside its parent or over a sibling, no caption is
+// cut, and every control has an accessible name.
 #include "form_layout_check.h"
 
 #include "gui/sketch/sheet_mouse.h"
@@ -40,6 +40,12 @@ TEST_F(SketchFormsLayout, EveryFormIsLegibleAndUncluttered)
     draw.editor().pickZone(2);
     test::drawCells(draw.canvas(), 31, 21, 45, 35);
     check(draw, "DrawForm");
+
+    // A second level: the names of the zones copied to it stand on the tracing of the first.
+    messages.answers.push_back(MessageAnswer::Yes);
+    draw.levelUp();
+    check(draw, "DrawForm-level2");
+    draw.levelDown();
 
     draw.view3D();
     IsometricForm& view = forms.form<IsometricForm>();

@@ -557,9 +557,10 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
     const std::vector<ZoneFile> zoneFiles = readZones(m, in);
     const std::size_t matrixLine = in.lineNumber();
     const std::vector<std::string> sketch = in.rest();
-    // A building matrix out of shape would put the converting writers out of step.
-    if (const auto fault = sketchShapeFault(sketch, m.sketch.sketchRows))
-        in.failAt(matrixLine + 1 + fault->line, fault->what);
+    // A building matrix out of shape would put the converting writers out of step, and one cut
+    // short would lose the levels after the cut.
+    if (const auto fault = sketchShapeFault(sketch, m.sketch.sketchRows, highestZoneLevel(m)))
+        in.failAt(matrixLine + fault->line, fault->what);
     ReadScheduleLibrary(m, false);
 
     // Everything is read: the side files appear together, then the model is replaced.

@@ -117,7 +117,7 @@ void WriteProjectFile(ProjectModel& model, TextFileWriter& out)
             writeZone(model, z, out);
 
     out.writeLine(sketchTitle);
-    for (const std::string& line : readSketchFile(model))
+    for (const std::string& line : readWholeSketchFile(model))
         out.writeLine(line);
     out.commit();
 }

@@ -52,8 +52,6 @@ constexpr std::size_t labelColon = 13;       // ":" after the header line's labe
 constexpr std::size_t ceilingFirst = 49;     // a zone line's ceiling height, sign place first
 constexpr std::size_t ceilingLast = 55;
 constexpr int maxZoneLines = 25;
-constexpr int olderLayoutZoneLines = 10;
-constexpr int olderLayoutRows = 31;
 constexpr int maxLevelRows = 199;            // a level block has fewer than 200 lines
 
 std::optional<std::string> numberFault(const std::string& text, const std::string& what)
@@ -64,50 +62,92 @@ std::optional<std::string> numberFault(const std::string& text, const std::strin
     return what + " \"" + trimmed(text) + "\" " + fault;
 }
 
-}  // namespace
-
+// The matrix rows of a level block after `zoneLines` zone lines: 31 after 10 (the older
+// layout), else `sketchRows` (at least 1, fewer than 200).
 int sketchLevelRows(int zoneLines, int sketchRows)
 {
     return zoneLines == olderLayoutZoneLines ? olderLayoutRows : std::clamp(sketchRows, 1, maxLevelRows);
 }
 
-std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& lines, int sketchRows)
+}  // namespace
+
+std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& lines, int sketchRows,
+                                            int levelsNeeded)
 {
     const std::size_t total = lines.size();
     std::size_t i = 0;
-    for (int level = 1; i < total; ++level) {
+    int level = 0;
+    while (i < total) {
+        ++level;
         const std::string where = "level " + std::to_string(level) + " of the building matrix";
         if (!isSketchLevelStart(lines[i]))
-            return SketchFault{i, where + " must begin with its \"Grid Size\" line"};
+            return SketchFault{i + 1, where + " must begin with its \"Grid Size\" line"};
         for (int header = 1; header <= sketchHeaderLines; ++header, ++i) {
             if (i >= total)
-                return SketchFault{total - 1, where + " ends inside its six header lines"};
+                return SketchFault{total, where + " ends inside its six header lines"};
             const std::string& line = lines[i];
             if (line.size() < labelColon || line[labelColon - 1] != ':' ||
                 (header > 1 && (isSketchLevelStart(line) || isSketchZoneLine(line))))
-                return SketchFault{i, where + ": header line " + std::to_string(header) +
-                                          " must hold its label and \":\" in columns 1 to 13"};
+                return SketchFault{i + 1, where + ": header line " + std::to_string(header) +
+                                              " must hold its label and \":\" in columns 1 to 13"};
             if (auto fault = numberFault(fromColumn(line, labelColon + 1), where + ": the value"))
-                return SketchFault{i, *fault};
+                return SketchFault{i + 1, *fault};
         }
         int zoneLines = 0;
         for (; i < total && isSketchZoneLine(lines[i]); ++i) {
             if (++zoneLines > maxZoneLines)
-                return SketchFault{i, where + " has more than 25 zone lines"};
+                return SketchFault{i + 1, where + " has more than 25 zone lines"};
             if (auto fault = numberFault(columns(lines[i], ceilingFirst, ceilingLast), where + ": the ceiling height"))
-                return SketchFault{i, *fault};
+                return SketchFault{i + 1, *fault};
         }
-        const int maxRows = sketchLevelRows(zoneLines, sketchRows);
-        for (int rows = 1; i < total && !isSketchLevelStart(lines[i]); ++rows, ++i) {
+        const int levelRows = sketchLevelRows(zoneLines, sketchRows);
+        int rows = 0;
+        for (; i < total && !isSketchLevelStart(lines[i]); ++i) {
             if (isSketchZoneLine(lines[i]))
-                return SketchFault{i, where + ": a zone line stands among its matrix rows"};
+                return SketchFault{i + 1, where + ": a zone line stands among its matrix rows"};
             if (trimmed(lines[i]).empty())
-                return SketchFault{i, where + ": a matrix row is empty"};
-            if (rows > maxRows)
-                return SketchFault{i, where + " has more than " + std::to_string(maxRows) + " matrix rows"};
+                return SketchFault{i + 1, where + ": a matrix row is empty"};
+            if (++rows > levelRows)
+                return SketchFault{i + 1, where + " has more than " + std::to_string(levelRows) + " matrix rows"};
+        }
+        if (rows < levelRows) {
+            const std::string held = std::to_string(rows) + " of its " + std::to_string(levelRows) + " matrix rows";
+            if (i >= total)
+                return SketchFault{total, where + " ends after " + held + ": the file is cut short"};
+            return SketchFault{i + 1, where + " has only " + held};
         }
     }
+    if (level < levelsNeeded)
+        return SketchFault{total, "the building matrix ends after " +
+                                      (level == 0 ? std::string("its title") : "level " + std::to_string(level)) +
+                                      ", but zones stand on level " + std::to_string(levelsNeeded) +
+                                      ": the file is cut short"};
     return std::nullopt;
+}
+
+int highestZoneLevel(const ProjectModel& model)
+{
+    int highest = 0;
+    const int zoneCount = std::clamp(model.zoning.zoneCount, 0, maxZones);
+    for (int z = 1; z <= zoneCount; ++z) {
+        const std::string& number = model.zoning.zones[static_cast<std::size_t>(z)].number;
+        const std::size_t hyphen = number.find('-');
+        if (hyphen == std::string::npos || hyphen == 0)
+            continue;
+        highest = std::max(highest, integerOf(numberOf(number.substr(0, hyphen))).value_or(0));
+    }
+    return highest;
+}
+
+std::vector<std::string> readWholeSketchFile(const ProjectModel& model)
+{
+    std::vector<std::string> lines = readSketchFile(model);
+    if (const auto fault = sketchShapeFault(lines, model.sketch.sketchRows, highestZoneLevel(model)))
+        throw FileError(error_number::fileNotFound,  // "your input is not complete"
+                        sketchFilePath(model) + (fault->line > 0 ? ", line " + std::to_string(fault->line) : "") +
+                            ": " + fault->what + ". Nothing was written: open the building sketch, see what it "
+                            "holds and finish it again.");
+    return lines;
 }
 
 }  // namespace haldrix

@@ -13,6 +13,9 @@ struct ProjectModel;
 
 constexpr const char* sketchFileName = "\\sketch\\bld_mtx.all";
 constexpr int sketchHeaderLines = 6;
+// A level of the older layout has 10 zone lines and 31 matrix rows.
+constexpr int olderLayoutZoneLines = 10;
+constexpr int olderLayoutRows = 31;
 
 std::string sketchFilePath(const ProjectModel& model);
 // The sketch's lines; throws FileError 53 when there is no sketch file.
@@ -30,20 +33,27 @@ bool isSketchLevelStart(const std::string& line);
 // True for a zone line of a level block (columns 1 to 4 read "Zone").
 bool isSketchZoneLine(const std::string& line);
 
-// The matrix rows of a level block after `zoneLines` zone lines: 31 after 10 (the older
-// layout), else `sketchRows` (at least 1, fewer than 200).
-int sketchLevelRows(int zoneLines, int sketchRows);
-
-// What is wrong with the shape of a sketch: the line (from 0) and what.
+// What is wrong with the shape of a sketch: the line (from 1; 0 for an empty sketch) and what.
 struct SketchFault {
     std::size_t line;
     std::string what;
 };
-// Checks that `lines` are level blocks as the unit-converting writers copy them level by level:
-// each a "Grid" line and five more header lines (label and ":" in columns 1 to 13, the value a
-// number), at most 25 zone lines, then up to the next level its matrix rows, none of them empty
-// and no zone line among them: at most 31 after 10 zone lines (the older layout), else at most
-// `sketchRows`. Numbers must be numbers the program holds. An empty sketch is sound.
-std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& lines, int sketchRows);
+// Checks that `lines` are whole level blocks as the unit-converting writers copy them level by
+// level: each a "Grid" line and five more header lines (label and ":" in columns 1 to 13, the
+// value a number), at most 25 zone lines, then up to the next level exactly its matrix rows, none
+// of them empty and no zone line among them: 31 after 10 zone lines (the older layout), else
+// `sketchRows`. Numbers must be numbers the program holds. A level short of rows, the last one
+// above all, is a file cut short. The sketch must also hold `levelsNeeded` levels, the levels the
+// project's zones stand on. An empty sketch without zones is sound.
+std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& lines, int sketchRows,
+                                            int levelsNeeded);
+
+// The highest level the project's zones stand on (zone 2-3 stands on level 2); 0 without zones.
+int highestZoneLevel(const ProjectModel& model);
+
+// The sketch file's lines for saving the project: throws FileError 53 ("your input is not
+// complete", with the file and line) when the sketch is out of shape or holds fewer levels than
+// the zones stand on, so that no project is written from part of a sketch, and when there is none.
+std::vector<std::string> readWholeSketchFile(const ProjectModel& model);
 
 }  // namespace haldrix

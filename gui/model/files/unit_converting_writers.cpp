@@ -381,39 +381,21 @@ std::string convertedZoneLine(const std::string& line, const Conversion& c)
     return text + fromColumn(line, nextValueColumn);
 }
 
-// Copies the sketch level by level: six header lines (lengths and areas converted), the zone
-// lines (ceiling heights converted) and the level's matrix rows unchanged.
-void writeBuildingMatrix(const ProjectModel& model, const Conversion& c,
-                         const std::vector<std::string>& sketch, TextFileWriter& out)
+// Copies the sketch (whole levels, readWholeSketchFile) level by level: six header lines (lengths
+// and areas converted), the zone lines (ceiling heights converted) and the level's matrix rows
+// unchanged.
+void writeBuildingMatrix(const Conversion& c, const std::vector<std::string>& sketch, TextFileWriter& out)
 {
     out.writeLine(sketchTitle);
     const std::size_t total = sketch.size();
     std::size_t i = 0;
     while (i < total) {
-        for (int header = 1; header <= sketchHeaderLines && i < total; ++header, ++i) {
-            if (i + 1 == total)
-                return;  // a level cut short after its header line: nothing of it is usable
+        for (int header = 1; header <= sketchHeaderLines; ++header, ++i)
             out.writeLine(convertedSketchHeader(sketch[i], header, c));
-        }
-        int zoneLines = 0;
-        while (i < total && isSketchZoneLine(sketch[i])) {
+        for (; i < total && isSketchZoneLine(sketch[i]); ++i)
             out.writeLine(convertedZoneLine(sketch[i], c));
-            ++zoneLines;
-            ++i;
-        }
-        if (i >= total)
-            return;
-        const int rows = sketchLevelRows(zoneLines, model.sketch.sketchRows);
-        std::string lastRow;
-        for (int row = 1; row <= rows; ++row) {
-            if (i < total) {
-                if (isSketchLevelStart(sketch[i]))
-                    break;  // the next level starts early: the rows of this one are all there are
-                lastRow = sketch[i++];
-            }
-            // A file that ends early repeats its last row up to the level's row count.
-            out.writeLine(lastRow);
-        }
+        for (; i < total && !isSketchLevelStart(sketch[i]); ++i)
+            out.writeLine(sketch[i]);
     }
 }
 
@@ -422,7 +404,7 @@ void writeBuildingMatrix(const ProjectModel& model, const Conversion& c,
 void writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& out)
 {
     // The sketch is read first, so that a missing sketch fails before anything is written.
-    const std::vector<std::string> sketch = readSketchFile(model);
+    const std::vector<std::string> sketch = readWholeSketchFile(model);
 
     writeProjectBlock(model, c, out);
     writeWeather(model, c, out);
@@ -440,7 +422,7 @@ void writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& ou
         if (!model.zoning.zones[index(z)].number.empty())
             writeZone(model, z, c, out);
 
-    writeBuildingMatrix(model, c, sketch, out);
+    writeBuildingMatrix(c, sketch, out);
     out.commit();
 }
 

@@ -64,7 +64,7 @@ SurfaceRecord surfaceFromValues(const SurfaceValues& v)
     SurfaceRecord s;
     s.wallId = integerValue(v[0], 0);
     s.area = singleValue(v[1], 1);
-    s.orientation = integerValue(v[2], 2);
+    s.orientation = singleValue(v[2], 2);
     s.exposure = integerValue(v[3], 3);
     s.shading = v[4];
     s.windowId = integerValue(v[5], 5);

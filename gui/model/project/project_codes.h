@@ -150,7 +150,7 @@ bool isYes(const std::string& answer);
 
 // The facade a surface counts for: 4 for a roof (exposure 6), by orientation for exposure 1 to 5
 // (315 degrees or more counts as north), none for exposure 7 and beyond.
-std::optional<int> facadeOf(int exposure, int orientation);
+std::optional<int> facadeOf(int exposure, float orientation);
 
 // True when `number` has the form the program gives zone numbers: digits with at most one
 // hyphen (level, hyphen, zone), nothing else. Only such texts may name a zone surface file.

@@ -84,14 +84,14 @@ bool isYes(const std::string& answer)
     return answer == "Yes" || answer == " Yes";
 }
 
-std::optional<int> facadeOf(int exposure, int orientation)
+std::optional<int> facadeOf(int exposure, float orientation)
 {
     if (exposure == SurfaceExposure::Roof)
         return Facade::Roof;
     if (exposure < SurfaceExposure::GroundCoverFirst || exposure > SurfaceExposure::GroundCoverLast)
         return std::nullopt;
     if (orientation < 315 && orientation >= 0)
-        return (orientation + 45) / 90;
+        return static_cast<int>((orientation + 45) / 90);
     return orientation < 0 ? std::nullopt : std::optional<int>(Facade::North);
 }
 

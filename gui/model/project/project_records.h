@@ -86,7 +86,7 @@ struct ZoneRecord {
 struct SurfaceRecord {
     int wallId = 0;
     float area = 0;
-    int orientation = 0;
+    float orientation = 0;   // degrees from north, fractions kept (the engine takes them)
     int exposure = 0;
     std::string shading;
     int windowId = 0;

@@ -28,17 +28,17 @@ OpenedSketch BuildingSketch::open(const ProjectModel& model)
 {
     const bool siTemplate = model.identity.unitSystem == UnitSystem::SI && model.sketch.newSketch == 1;
     return openLines(model, [&] { return readSketchFile(model); }, siTemplate,
-                     "The sketch could not be read; it starts with one empty level.", false);
+                     "The sketch could not be read; it starts with one empty level.", false, highestZoneLevel(model));
 }
 
 OpenedSketch BuildingSketch::openDrawing(const ProjectModel& model, const std::string& path)
 {
-    return openLines(model, [&] { return readTextLines(path); }, false, "The drawing could not be read.", true);
+    return openLines(model, [&] { return readTextLines(path); }, false, "The drawing could not be read.", true, 0);
 }
 
 OpenedSketch BuildingSketch::openLines(const ProjectModel& model,
                                        const std::function<std::vector<std::string>()>& read, bool siTemplate,
-                                       const std::string& unreadable, bool levelRequired)
+                                       const std::string& unreadable, bool levelRequired, int levelsNeeded)
 {
     std::vector<SketchNotice> notices;
     SketchReading reading;
@@ -49,6 +49,14 @@ OpenedSketch BuildingSketch::openLines(const ProjectModel& model,
         notices.push_back(fileNotice(e, unreadable));
         failed = true;
     }
+    // A file cut at the end of a level holds fewer levels than the project's zones stand on.
+    if (!failed && static_cast<int>(reading.levels.size()) < levelsNeeded)
+        reading.problems.push_back("The project's zones stand on level " + std::to_string(levelsNeeded) +
+                                   ", but the sketch holds " +
+                                   (reading.levels.size() == 1 ? std::string("1 level")
+                                                               : std::to_string(reading.levels.size()) + " levels") +
+                                   ": the file is cut short. Finished Sketch turns only the levels shown into zones; "
+                                   "Cancel Changes leaves the project as it is.");
     if (!reading.problems.empty()) {
         std::string text = "The sketch was read as far as it goes:";
         for (const std::string& problem : reading.problems)

@@ -21,8 +21,8 @@ struct OpenedSketch;
 
 // What a move between levels did.
 struct LevelMove {
-    // Up from the top level: the editor asks "Maximum number of floors will be exceeded!  Do you
-    // wish to add another floor?" (titled "Maximum Levels Exceeded") and calls addLevel on Yes.
+    // Up from the top level: the editor asks whether to add a level above it and calls addLevel
+    // on Yes (at the most levels a sketch holds, addLevel refuses and says why).
     bool offerToAdd = false;
     std::vector<SketchNotice> notices;  // a level file that could not be written, a refusal
 };
@@ -30,9 +30,10 @@ struct LevelMove {
 class BuildingSketch {
 public:
     // Opens the project's sketch file. A file that is missing, unreadable or holds no level gives
-    // one blank level; whatever could not be read is in the notices. A new sketch of an SI project
-    // (newSketch with SI units) gets grid size 1 and room height 3.5 on level 1. Level 1 is on
-    // screen and every level's file is written.
+    // one blank level; whatever could not be read is in the notices, and so is a file that holds
+    // fewer levels than the project's zones stand on (a file cut short). A new sketch of an SI
+    // project (newSketch with SI units) gets grid size 1 and room height 3.5 on level 1. Level 1
+    // is on screen and every level's file is written.
     static OpenedSketch open(const ProjectModel& model);
     // Opens a drawing file (a saved copy of a sketch) in the same way, for the project's
     // application folder; the project's sketch file is not touched. A file without any level
@@ -108,7 +109,8 @@ public:
 
 private:
     static OpenedSketch openLines(const ProjectModel& model, const std::function<std::vector<std::string>()>& read,
-                                  bool siTemplate, const std::string& unreadable, bool levelRequired);
+                                  bool siTemplate, const std::string& unreadable, bool levelRequired,
+                                  int levelsNeeded);
     SketchLevel& onScreen() { return levels_[static_cast<std::size_t>(current_ - 1)]; }
     const SketchLevel& onScreen() const { return levels_[static_cast<std::size_t>(current_ - 1)]; }
     std::optional<SketchNotice> writeLevelFile(int level) const;

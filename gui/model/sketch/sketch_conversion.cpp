@@ -248,6 +248,21 @@ private:
     SurfaceDefaults defaults_;
 };
 
+// The first level with zones drawn that stands for less than one floor, as a refusal: its zones
+// would reach the engine without floors, and its cells would hide the roof of the level below.
+std::optional<std::string> levelWithoutFloors(const std::vector<SketchLevel>& levels)
+{
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        const auto counts = levels[l].cellCounts();
+        const bool drawn = counts[0] < sketchGridRows * sketchGridColumns;
+        if (drawn && !(levels[l].floorCount >= 1))
+            return "Level " + std::to_string(l + 1) + " has" + signedText(levels[l].floorCount) +
+                   " floors (Num. Flrs./ Level); a level with zones stands for at least one floor. Set its "
+                   "number of floors, or erase the level, then finish the sketch again.";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 SketchConversion planSketchConversion(const ProjectModel& model, const BuildingSketch& sketch)
@@ -259,6 +274,8 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
     const std::vector<SketchLevel>& levels = sketch.levels();  // at most 50: the sketch adds no more
     if (const auto cell = badCell(levels))
         return refused(*cell);
+    if (const auto floors = levelWithoutFloors(levels))
+        return refused(*floors);
     std::size_t zoneCount = 0;
     for (const SketchLevel& level : levels) {
         const auto counts = level.cellCounts();
@@ -349,8 +366,9 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
 FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch)
 {
     FinishOutcome outcome;
-    // A grid size of 0 leaves every area 0: refused, rather than taken for a sketch not drawn.
-    if (sketch.gridSize() > 0 && sketch.buildingFloorArea() == 0)
+    // A grid size of 0, or drawn levels of 0 floors, leave the area 0: refused, rather than taken
+    // for a sketch not drawn.
+    if (sketch.gridSize() > 0 && sketch.buildingFloorArea() == 0 && !levelWithoutFloors(sketch.levels()))
         return outcome;
     if (auto notice = sketch.saveLevelFile())
         outcome.notices.push_back(*notice);

@@ -9,9 +9,10 @@
 // levels.
 //
 // The whole conversion is worked out first and checked against the limits (98 zones, 33
-// surfaces a zone, 3300 segments a level, cells of zones 1 to 25, a grid size above
-// 0); only then are the files written, all or none, and the project changed. A refusal or a
-// file that cannot be written leaves the project and its files as they were.
+// surfaces a zone, 3300 segments a level, cells of zones 1 to 25, a grid size above 0, at least
+// one floor on a level with zones); only then are the files written, all or none, and the project
+// changed. A refusal or a file that cannot be written leaves the project and its files as they
+// were.
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_records.h"
 #include "model/sketch/building_sketch.h"

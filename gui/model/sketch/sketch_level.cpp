@@ -82,8 +82,9 @@ public:
         }
         if (zones > levelZoneCount)
             report(std::to_string(zones) + " zone lines, of which only the first 25 are read");
-        const bool olderLayout = zones == 10;
+        const bool olderLayout = zones == olderLayoutZoneLines;
         int row = sketchGridRows;
+        int rowsRead = 0;
         std::size_t extra = 0;
         for (; i < block.size(); ++i, --row) {
             if (row < 1 || isZoneLine(block[i])) {
@@ -91,6 +92,7 @@ public:
                 continue;
             }
             readRow(block[i], row, olderLayout, level);
+            ++rowsRead;
         }
         if (extra > 0)
             report(std::to_string(extra) + " more line(s) than a level holds; they are not read");
@@ -98,11 +100,19 @@ public:
             report(std::to_string(badCells_) + " cell(s) with an unexpected character (the first in row " +
                    std::to_string(firstBadRow_) + ", column " + std::to_string(firstBadColumn_) + ": \"" +
                    firstBadCharacter_ + "\"), read as empty");
+        // A level short of rows (the last one of a file cut short) loses the zones of its lower rows.
+        if (const int levelRows = olderLayout ? olderLayoutRows : sketchGridRows; rowsRead < levelRows)
+            rowsMissing_ = "Level " + std::to_string(number_) + " of the sketch has only " + std::to_string(rowsRead) +
+                           " of its " + std::to_string(levelRows) +
+                           " matrix rows; the missing rows are read as empty cells.";
         for (int z = 1; z <= levelZoneCount; ++z)
             level.zoneNames[static_cast<std::size_t>(z)] =
                 zoneNameOnLevel(level.zoneNames[static_cast<std::size_t>(z)], number_, z);
         return level;
     }
+
+    // What the level read last lacks of its matrix rows, if anything.
+    const std::optional<std::string>& rowsMissing() const { return rowsMissing_; }
 
 private:
     void readHeader(const std::string& line, int h, SketchLevel& level, float& gridSize, float& rotation)
@@ -158,6 +168,7 @@ private:
 
     int number_;
     std::vector<std::string>& problems_;
+    std::optional<std::string> rowsMissing_;
     int badCells_ = 0;
     int firstBadRow_ = 0;
     int firstBadColumn_ = 0;
@@ -284,6 +295,8 @@ SketchReading readSketchLevels(const std::vector<std::string>& lines, bool siTem
         reading.problems.push_back("The sketch has " + std::to_string(i) +
                                    " line(s) before its first level; they are not read.");
     int levelsFound = 0;
+    int shortLevels = 0;
+    std::size_t firstShort = 0;
     while (i < lines.size()) {
         std::vector<std::string> block{lines[i++]};
         while (i < lines.size() && !isLevelStart(lines[i]))
@@ -292,7 +305,15 @@ SketchReading readSketchLevels(const std::vector<std::string>& lines, bool siTem
             continue;
         LevelBlockReader reader(levelsFound, reading.problems);
         reading.levels.push_back(reader.read(block, reading.gridSize, reading.rotation));
+        // The first level short of rows is told; the others are counted with it.
+        if (const auto& missing = reader.rowsMissing(); missing && shortLevels++ == 0) {
+            firstShort = reading.problems.size();
+            reading.problems.push_back(*missing);
+        }
     }
+    if (shortLevels > 1)
+        reading.problems[firstShort] += " So are the rows missing from " + std::to_string(shortLevels - 1) +
+                                        " more level(s).";
     if (levelsFound > maxSketchLevels)
         reading.problems.push_back("The sketch has " + std::to_string(levelsFound) +
                                    " levels; only the first 50 are read.");

@@ -97,9 +97,10 @@ struct SketchReading {
 // default names, and its rows shorter than 90 characters are widened as they always were: their
 // first 44 characters followed by 46 empty cells (a short row of a current level keeps its first
 // 47). A level's missing zone lines and rows are blank. A cell character outside "0" to "9" and
-// "A" to "P" is read as an empty cell and reported; so are lines before the first level, lines a
-// level cannot hold and the levels beyond the 50th. `siTemplate` (a new sketch of an SI project
-// from the blank template) makes level 1's grid size 1 and its room height 3.5.
+// "A" to "P" is read as an empty cell and reported; so are missing rows (a file cut short), lines
+// before the first level, lines a level cannot hold and the levels beyond the 50th. `siTemplate`
+// (a new sketch of an SI project from the blank template) makes level 1's grid size 1 and its
+// room height 3.5.
 SketchReading readSketchLevels(const std::vector<std::string>& lines, bool siTemplate);
 
 }  // namespace haldrix

@@ -157,6 +157,68 @@ TEST_F(DrawFormTest, EveryDrawnCellShowsItsZonesColourWithTheNamesOverIt)
     EXPECT_EQ(model().session.inputSaved, 0);
 }
 
+// On a level just added, the zones' names stand on the grey tracing of the rectangles copied from
+// the level below: each in black (outlined in white) whatever its zone's colour, readable there;
+// once the zone is drawn under it, in white on a dark zone.
+TEST_F(DrawFormTest, ZoneNamesReadOverTheTracingOfALevelJustAdded)
+{
+    writeSketch({blankLevel(1, 10)});
+    DrawForm& form = openForm();
+    SketchCanvas& canvas = form.canvas();
+    const int zones[] = {1, 2, 15};   // black, navy and yellow
+    for (int i = 0; i < 3; ++i) {
+        form.editor().pickZone(zones[i]);
+        test::drawCells(canvas, 11 + 20 * i, 21, 28 + 20 * i, 35);
+    }
+    services.messages.answers = {MessageAnswer::Yes};
+    form.levelUp();
+    ASSERT_EQ(form.editor().sketch().currentLevel(), 2);
+    ASSERT_EQ(form.editor().tracings().size(), 3u);
+
+    const auto nameArea = [&](int zone) {
+        const SketchZoneRecord& r = form.editor().sketch().zoneRecord(zone);
+        return QRect(sheetPixel(canvas.sheetRect(), r.nameBoxX, r.nameBoxY).toPoint(),
+                     sheetPixel(canvas.sheetRect(), r.nameBoxX + 40, r.nameBoxY - 10).toPoint())
+            .normalized();
+    };
+    QImage shown = canvas.grab().toImage();
+    for (int zone : zones) {
+        ASSERT_GT(form.editor().sketch().zoneRecord(zone).nameBoxX, 0) << zone;
+        EXPECT_GT(pixelsOf(shown, nameArea(zone), qRgb(0, 0, 0)), 10) << "zone " << zone << " on the tracing";
+        EXPECT_GT(pixelsOf(shown, nameArea(zone), qRgb(255, 255, 255)), 10) << "zone " << zone << " on the tracing";
+    }
+    // Zone 1 drawn again on the new level: its name stands on black, in white.
+    form.editor().pickZone(1);
+    test::drawCells(canvas, 11, 21, 28, 35);
+    shown = canvas.grab().toImage();
+    const QRect one = nameArea(1);
+    int light = 0;
+    for (int y = one.top(); y <= one.bottom(); ++y)
+        for (int x = one.left(); x <= one.right(); ++x)
+            light += qGray(shown.pixel(x, y)) > 160 ? 1 : 0;
+    EXPECT_GT(light, 10);
+}
+
+TEST_F(DrawFormTest, CloseThreeDViewIsOfferedOnlyWhileTheViewIsOpen)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    DrawForm& form = openForm();
+    QAction& close = control<QAction>(form, "Close3D");
+    EXPECT_FALSE(close.isEnabled());
+    form.view3D();
+    EXPECT_TRUE(close.isEnabled());
+    close.trigger();
+    EXPECT_FALSE(context->forms().form<IsometricForm>().isVisible());
+    EXPECT_FALSE(close.isEnabled());
+    // The view's own Close item and its title bar close it as well.
+    form.view3D();
+    control<QAction>(context->forms().form<IsometricForm>(), "Close3D").trigger();
+    EXPECT_FALSE(close.isEnabled());
+    form.view3D();
+    context->forms().form<IsometricForm>().close();
+    EXPECT_FALSE(close.isEnabled());
+}
+
 TEST_F(DrawFormTest, TheRotationBoxTakesZeroTo359DegreesAndTheViewShowsEveryQuarter)
 {
     writeSketch({test::drawnLevel(1, test::block(10, 5), 10, 2)});

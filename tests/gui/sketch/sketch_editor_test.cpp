@@ -149,11 +149,14 @@ TEST_F(SketchEditorTest, LevelsAddedTracedAndErased)
     SketchEditor& editor = editorOf({first});
     EXPECT_TRUE(editor.tracings().empty());
 
-    // From the top level, declining to add a level stays there.
+    // From the top level, declining to add a level stays there. Far below the most levels a
+    // sketch holds, the question speaks of no maximum.
     messages_.answers = {MessageAnswer::No};
     editor.levelUp();
     EXPECT_EQ(editor.sketch().levelCount(), 1);
-    EXPECT_EQ(messages_.shown.back().title, "Maximum Levels Exceeded");
+    EXPECT_EQ(messages_.shown.back().title, "Add a Level");
+    EXPECT_EQ(messages_.shown.back().text, "Level 1 is the top level.  Do you wish to add a level above it?");
+    EXPECT_EQ(messages_.shown.back().buttons, MessageButtons::YesNo);
     // Yes adds one: its zones traced from the level below, no cell drawn.
     messages_.answers = {MessageAnswer::Yes};
     editor.levelUp();
@@ -189,6 +192,22 @@ TEST_F(SketchEditorTest, LevelsAddedTracedAndErased)
     EXPECT_EQ(messages_.shown.size(), asked + 1);
     EXPECT_EQ(editor.sketch().levelCount(), 2);
     EXPECT_EQ(cellsOf(1), 0);
+}
+
+TEST_F(SketchEditorTest, UpFromTheFiftiethLevelSaysThatNoMoreLevelsFitWithoutAsking)
+{
+    SketchEditor& editor = editorOf(std::vector<SketchLevel>(50, blankLevel(1, 10)));
+    for (int level = 1; level < 50; ++level)
+        editor.levelUp();
+    ASSERT_EQ(editor.sketch().currentLevel(), 50);
+    EXPECT_TRUE(messages_.shown.empty());
+    messages_.answers = {MessageAnswer::Yes};
+    editor.levelUp();
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].title, "Maximum Levels Exceeded");
+    EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::Ok);
+    EXPECT_NE(messages_.shown[0].text.find("at most 50 levels"), std::string::npos);
+    EXPECT_EQ(editor.sketch().levelCount(), 50);
 }
 
 TEST_F(SketchEditorTest, AZonesNameIsForgottenOnlyAfterAPressOnTheSheet)

@@ -186,16 +186,19 @@ private:
                "0.25,0.26,0.27,0.25,0.26,0.27,0.25,0.26,0.27,0.3,0\r\n";
     }
 
+    // One whole level: its header, one zone line and its 60 matrix rows.
     static std::string sketch()
     {
-        return "Grid Size   : 5 \r\n"
-               "Rotation    : 0 \r\n"
-               "No. of Flrs : 1 \r\n"
-               "Room Height : 10 \r\n"
-               "Floor Area  : 2400 \r\n"
-               "Section Area: 2400 \r\n"
-               "ZoneName[1] 1                                   10     0\r\n"
-               "0000011111\r\n";
+        std::string text = "Grid Size   : 5 \r\n"
+                           "Rotation    : 0 \r\n"
+                           "No. of Flrs : 1 \r\n"
+                           "Room Height : 10 \r\n"
+                           "Floor Area  : 2400 \r\n"
+                           "Section Area: 2400 \r\n"
+                           "ZoneName[1] 1                                   10     0\r\n";
+        for (int row = 1; row <= 60; ++row)
+            text += "0000011111\r\n";
+        return text;
     }
 };
 

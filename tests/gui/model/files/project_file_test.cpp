@@ -403,14 +403,18 @@ TEST_F(FailedLoadTest, NumbersTheProgramCannotHoldAreRejectedWithTheirLineAndFie
 
 TEST_F(FailedLoadTest, ABuildingMatrixOutOfShapeIsRejected)
 {
-    // The matrix as the small project has it: six header lines, one zone line, one row.
+    // The matrix as the small project has it: six header lines, one zone line, 60 rows.
     const std::size_t matrix = indexOf(good, "BUILDING MATRIX");
-    ASSERT_EQ(good.size(), matrix + 9);
+    ASSERT_EQ(good.size(), matrix + 68);
     const std::size_t zone = matrix + 7;
     auto zoneAfterRow = good;
     std::swap(zoneAfterRow[zone], zoneAfterRow[zone + 1]);
     auto tall = good;
-    tall.insert(tall.end(), 60, "0000011111");
+    tall.push_back("0000011111");
+    const std::vector<std::string> level(good.begin() + static_cast<std::ptrdiff_t>(matrix + 1), good.end());
+    auto shortThenLevel = std::vector<std::string>(good.begin(), good.end() - 1);
+    shortThenLevel.insert(shortThenLevel.end(), level.begin(), level.end());
+    auto secondLevelZone = with(indexOf(good, "Zone No.  1-2"), "Zone No.  2-2");
     struct Case {
         std::vector<std::string> lines;
         std::size_t index;
@@ -429,6 +433,16 @@ TEST_F(FailedLoadTest, ABuildingMatrixOutOfShapeIsRejected)
         {with(zone, padRight("ZoneName[1] 1", 48) + " nan   0"), zone,
          "level 1 of the building matrix: the ceiling height \"nan\" is not a number"},
         {tall, tall.size() - 1, "level 1 of the building matrix has more than 60 matrix rows"},
+        // Cut short: inside a level, or at its end while a zone stands on the next level.
+        {std::vector<std::string>(good.begin(), good.end() - 1), good.size() - 2,
+         "level 1 of the building matrix ends after 59 of its 60 matrix rows: the file is cut short"},
+        {std::vector<std::string>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(zone + 1)), zone,
+         "level 1 of the building matrix ends after 0 of its 60 matrix rows: the file is cut short"},
+        {std::vector<std::string>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(matrix + 1)), matrix,
+         "the building matrix ends after its title, but zones stand on level 1: the file is cut short"},
+        {secondLevelZone, good.size() - 1,
+         "the building matrix ends after level 1, but zones stand on level 2: the file is cut short"},
+        {shortThenLevel, good.size() - 1, "level 1 of the building matrix has only 59 of its 60 matrix rows"},
     };
     for (const Case& c : cases)
         expectRejected(c.lines, ", line " + std::to_string(c.index + 1) + ": " + c.reason);
@@ -623,9 +637,10 @@ TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
         {14, "WEATHER   CLzone=  4AB", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4"); }},
         {14, "WEATHER   CLzone=  0A", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "0A"); }},
         {14, "WEATHER   CLzone=  ", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, ""); }},
-        {zone, "Zone No.  203", [](const ProjectModel& m) {
-             EXPECT_EQ(m.zoning.zones[1].number, "2-03");
-             EXPECT_EQ(m.zoning.zones[1].fields[ZoneField::Number], "2-03");
+        // (On level 1: the small project's building matrix has one level.)
+        {zone, "Zone No.  103", [](const ProjectModel& m) {
+             EXPECT_EQ(m.zoning.zones[1].number, "1-03");
+             EXPECT_EQ(m.zoning.zones[1].fields[ZoneField::Number], "1-03");
          }},
         {zone, "Zone No.  5", [this](const ProjectModel& m) {
              EXPECT_EQ(m.zoning.zones[1].number, "-5");

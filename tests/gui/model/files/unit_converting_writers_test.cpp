@@ -84,7 +84,11 @@ protected:
     void SetUp() override
     {
         ip = std::make_unique<ProjectModel>(app.smallProject());
+        // Levels of three rows keep these sketches short.
         ip->sketch.sketchRows = 3;
+        app.write("sketch/bld_mtx.all", "Grid Size   : 5 \r\nRotation    : 0 \r\nNo. of Flrs : 1 \r\n"
+                                        "Room Height : 10 \r\nFloor Area  : 2400 \r\nSection Area: 2400 \r\n" +
+                                            sketchZoneLine(1, " 10") + "\r\n" + sketchRows(3, '1'));
     }
 
     // The small project as an SI project with the values of the conversion examples.
@@ -348,15 +352,14 @@ TEST_F(ConvertingWriters, AValueBeyondTheRangeOnceConvertedIsRefusedNotWrittenAs
     }
 }
 
-TEST_F(ConvertingWriters, OlderSketchLevelLayoutAndShortFilesStayInStep)
+TEST_F(ConvertingWriters, OlderSketchLevelLayoutStaysInStepAndACutSketchIsNotSaved)
 {
-    // A level of the older layout (10 zone lines, 31 rows) followed by a current one that the
-    // file cuts short after its first row.
+    // A level of the older layout (10 zone lines, 31 rows) followed by a current one.
     std::string sketch = siSketch;
     for (int z = 1; z <= 10; ++z)
         sketch += sketchZoneLine(z, " 3.05") + "\r\n";
     sketch += sketchRows(31, '2');
-    sketch += siSketch + sketchZoneLine(1, " 3.05") + "\r\n" + sketchRows(1, '3');
+    sketch += siSketch + sketchZoneLine(1, " 3.05") + "\r\n" + sketchRows(3, '3');
     auto si = siProject();
     app.write("sketch/bld_mtx.all", sketch);
     const auto lines = convertedLines(*si, false, app.file("ip.inp"));
@@ -365,8 +368,21 @@ TEST_F(ConvertingWriters, OlderSketchLevelLayoutAndShortFilesStayInStep)
     EXPECT_EQ(lines[matrix + 17], std::string(30, '2'));
     EXPECT_EQ(lines[matrix + 47], std::string(30, '2'));
     EXPECT_EQ(lines[matrix + 48], "Grid Size   : 4.9 ");
-    // The cut level is filled up to its row count with its last row.
     EXPECT_EQ(lines.back(), std::string(30, '3'));
+
+    // The same file cut after the second level's first row: nothing is saved from it.
+    app.write("sketch/bld_mtx.all", sketch.substr(0, sketch.size() - 2 * (30 + 2)));
+    app.write("ip.inp", "old contents\r\n");
+    try {
+        convertedLines(*si, false, app.file("ip.inp"));
+        ADD_FAILURE() << "saved";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("bld_mtx.all, line 55: level 2 of the building matrix ends after 1 of its 3 "
+                                             "matrix rows: the file is cut short"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(app.read("ip.inp"), "old contents\r\n");
 }
 
 TEST_F(ConvertingWriters, ProjectAlreadyInTheTargetUnitsIsWrittenUnchanged)
@@ -391,13 +407,14 @@ TEST_F(ConvertingWriters, InchPoundProjectThroughSiAndBackComesBackWithinRoundin
     convertedLines(*ip, true, app.file("si.inp"));
     auto si = std::make_unique<ProjectModel>();
     si->appPath = app.path();
+    si->sketch.sketchRows = 3;
     LoadProjectFile(*si, app.file("si.inp"));
     ASSERT_EQ(si->identity.unitSystem, UnitSystem::SI);
-    si->sketch.sketchRows = 3;
 
     convertedLines(*si, false, app.file("back.inp"));
     auto back = std::make_unique<ProjectModel>();
     back->appPath = app.path();
+    back->sketch.sketchRows = 3;
     LoadProjectFile(*back, app.file("back.inp"));
     ASSERT_EQ(back->identity.unitSystem, UnitSystem::IP);
 

@@ -67,9 +67,9 @@ protected:
     }
 
     // (area, orientation, exposure, glass) of each surface of zone n, in file order.
-    std::vector<std::tuple<float, int, int, float>> surfacesOf(int n) const
+    std::vector<std::tuple<float, float, int, float>> surfacesOf(int n) const
     {
-        std::vector<std::tuple<float, int, int, float>> list;
+        std::vector<std::tuple<float, float, int, float>> list;
         const ZoneRecord& z = model_->zoning.zones[static_cast<std::size_t>(n)];
         for (int s = 1; s <= z.surfaceCount; ++s) {
             const SurfaceRecord& r = model_->zoning.surfaces[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)];
@@ -82,7 +82,7 @@ protected:
     std::unique_ptr<ProjectModel> model_;
 };
 
-using Surfaces = std::vector<std::tuple<float, int, int, float>>;
+using Surfaces = std::vector<std::tuple<float, float, int, float>>;
 
 // The example the conversion is known by: one zone of 10 x 5 cells of 2 ft, 10 ft high.
 TEST_F(SketchConversionTest, TenByFiveZone)
@@ -225,6 +225,19 @@ TEST_F(SketchConversionTest, RotationTurnsTheFacades)
     EXPECT_EQ(surfacesOf(1), (Surfaces{{200, 330, 2, 20}, {100, 240, 2, 40}, {200, 150, 2, 60}, {100, 60, 2, 20},
                                        {200, 0, 6, 0}, {180, 0, 7, 0}, {20, 0, 71, 0}}));
     test::expectGoldenFiles(app_.path(), "rotation-330");
+}
+
+// A rotation with a fraction of a degree turns every wall by that fraction: the zone file, the
+// model and what the writers print keep it (the engine takes any orientation within a turn).
+TEST_F(SketchConversionTest, ARotationKeepsItsFractionOfADegree)
+{
+    finish(sketchOf({test::drawnLevel(1, test::block(10, 5))}, 2, 12.5f));
+    EXPECT_EQ(surfacesOf(1), (Surfaces{{200, 12.5f, 2, 60}, {100, 282.5f, 2, 30}, {200, 192.5f, 2, 60},
+                                       {100, 102.5f, 2, 30}, {200, 0, 6, 0}, {180, 0, 7, 0}, {20, 0, 71, 0}}));
+    EXPECT_EQ(model_->sketch.buildingRotationText, " 12.5");
+    EXPECT_EQ(splitLines(app_.read("temp/temp1-1.zon"))[16], " 282.5 ");
+    EXPECT_EQ(surfaceValuesOf(model_->zoning.surfaces[1][2])[2], " 282.5 ");
+    EXPECT_FLOAT_EQ(readZoneSurfaceFile(*model_, "1-1")[1].orientation, 282.5f);
 }
 
 // A new SI project's sketch from the blank template: cells of 1 m, rooms 3.5 m high, glass to
@@ -385,6 +398,9 @@ TEST_F(SketchConversionTest, LimitsAreRefusedWithNothingChanged)
         {"3301 segments", sketchOf({checkerboard}), "Level 1 traces into more than 3300 wall segments"},
         {"a bad cell", sketchOf({badCell}), "Level 1 holds a cell of zone 26 (row 12, column 7)"},
         {"grid size 0", sketchOf({test::drawnLevel(1, test::block(3, 3))}, 0), "The grid size is 0: every area would be 0."},
+        {"0 floors above", sketchOf({test::drawnLevel(1, test::block(3, 3)), test::drawnLevel(2, test::block(2, 2), 10, 0)}),
+         "Level 2 has 0 floors (Num. Flrs./ Level); a level with zones stands for at least one floor."},
+        {"0 floors only", sketchOf({test::drawnLevel(1, test::block(3, 3), 10, 0)}), "Level 1 has 0 floors"},
     };
     for (const Case& c : cases) {
         const FinishOutcome outcome = FinishSketch(*model_, c.sketch);

@@ -40,21 +40,42 @@ SketchLevel smallOfficeLevel()
     return level;
 }
 
-TEST(SmallOffice, SketchedFootprintBecomesFiveZonesTheEngineRuns)
+// The school sample, whose zone slots 1 to 5 all take the uses of its administration zone (office
+// profiles), with 30 % glass on every facade.
+void openOfficeUses(ProjectModel& model, const test::AppCopy& app, const test::ScopedServices& services)
 {
-    test::ScopedServices services;
-    test::AppCopy app;
-    auto model = std::make_unique<ProjectModel>();
-    model->appPath = app.path();
-    ASSERT_TRUE(ReadProjectFile(*model, app.file("sample/School-Minneapolis.inp"))) << services.lastShown();
-    ASSERT_EQ(model->identity.unitSystem, UnitSystem::SI);
-    // Every zone slot takes the uses of the sample's administration zone (office profiles).
-    ZoneTables& zoning = model->zoning;
+    model.appPath = app.path();
+    ASSERT_TRUE(ReadProjectFile(model, app.file("sample/School-Minneapolis.inp"))) << services.lastShown();
+    ASSERT_EQ(model.identity.unitSystem, UnitSystem::SI);
+    ZoneTables& zoning = model.zoning;
     const ZoneRecord admin = zoning.zones[4];
     ASSERT_EQ(admin.number, "1-4");
     for (std::size_t z = 1; z <= 5; ++z)
         zoning.zones[z] = admin;
     zoning.windowRatioByFacade = {0.3f, 0.3f, 0.3f, 0.3f, 0, 0};
+}
+
+// The input check of the engine on the model's engine input: the errors it counts.
+std::string engineInputCheck(const ProjectModel& model, const test::AppCopy& app)
+{
+    RunParameters parameters;
+    parameters.energyCode = model.identity.energyCode;
+    parameters.comfortLower = 20;
+    parameters.comfortUpper = 26;
+    parameters.runType = 1;
+    app.write("temp/Kcalc$.tmp", crLfJoined(runParameterLines(parameters)));
+    const testsupport::EngineProcessResult run = testsupport::runEngineProcess(app.file("tarv-10d"), app.file("temp"));
+    EXPECT_TRUE(run.exited && run.status == 0) << run.console;
+    return app.read("temp/Monitor.txt");
+}
+
+TEST(SmallOffice, SketchedFootprintBecomesFiveZonesTheEngineRuns)
+{
+    test::ScopedServices services;
+    test::AppCopy app;
+    auto model = std::make_unique<ProjectModel>();
+    openOfficeUses(*model, app, services);
+    ZoneTables& zoning = model->zoning;
 
     const BuildingSketch sketch(app.path(), {smallOfficeLevel()}, 1, 0);
     const FinishOutcome outcome = FinishSketch(*model, sketch);
@@ -158,6 +179,28 @@ TEST(SmallOffice, SketchedFootprintBecomesFiveZonesTheEngineRuns)
             EXPECT_NE(report.find("1-5  Core "), std::string::npos);
         }
     }
+}
+
+// A rotation of 12.5 degrees reaches the engine as it is: 12.5 and 282.5 for the south zone's
+// walls, which the engine takes without an error.
+TEST(SmallOffice, ARotationWithAFractionReachesTheEngineAsItIs)
+{
+    test::ScopedServices services;
+    test::AppCopy app;
+    auto model = std::make_unique<ProjectModel>();
+    openOfficeUses(*model, app, services);
+    const BuildingSketch sketch(app.path(), {smallOfficeLevel()}, 1, 12.5f);
+    ASSERT_EQ(FinishSketch(*model, sketch).result, FinishOutcome::Result::Converted);
+    model->identity.projectInfo[ProjectInfoField::Rotation] = model->sketch.buildingRotationText;
+
+    ASSERT_FALSE(WriteEngineInput(*model, fixedWeatherSeed).empty());
+    const std::string input = app.read("temp/Kcalc$.inp");
+    for (const char* line : {"Orient.    12.5\r\n", "WallOrien  12.5 \r\n", "WallOrien  282.5 \r\n",
+                             "WallOrien  192.5 \r\n", "WallOrien  102.5 \r\n"})
+        EXPECT_NE(input.find(line), std::string::npos) << line;
+    EXPECT_EQ(input.find("WallOrien  12 \r\n"), std::string::npos);
+    const std::string monitor = engineInputCheck(*model, app);
+    EXPECT_NE(monitor.find("\r\n           0 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos) << monitor;
 }
 
 }  // namespace

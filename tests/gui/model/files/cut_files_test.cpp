@@ -1,0 +1,146 @@
+// Project files and sketch files cut short, in a scratch copy of the application folder: both
+// shipped samples cut after every line of their building matrix are refused with the file and the
+// line, the school's sketch file cut after every line is told when the sketch opens, and no
+// project is saved from part of a sketch file.
+#include "model/files/project_file_reader.h"
+#include "model/files/project_file_writer.h"
+#include "model/project/project_model.h"
+#include "model/sketch/building_sketch.h"
+#include "model/text/text_layer.h"
+#include "gui/support/temp_app_folder.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CutFiles : public ::testing::Test {
+protected:
+    CutFiles()
+    {
+        fs::copy(APP_DIR, app.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        model->appPath = app.path();
+    }
+
+    std::vector<std::string> sample(const std::string& name) const { return readTextLines(app.file("sample/" + name)); }
+
+    // Writes the first `keep` lines of `lines` to the application folder's `relative` file.
+    void writeCut(const std::string& relative, const std::vector<std::string>& lines, std::size_t keep) const
+    {
+        std::string text;
+        for (std::size_t i = 0; i < keep; ++i)
+            text += lines[i] + "\r\n";
+        app.write(relative, text);
+    }
+
+    void open(const std::string& name)
+    {
+        ASSERT_TRUE(ReadProjectFile(*model, app.file("sample/" + name))) << services.lastShown();
+    }
+
+    test::TempAppFolder app;
+    test::ScopedServices services;
+    std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
+};
+
+TEST_F(CutFiles, EveryCutOfEitherSamplesBuildingMatrixIsReportedWithItsLine)
+{
+    for (const char* name : {"Office-Miami.inp", "School-Minneapolis.inp"}) {
+        SCOPED_TRACE(name);
+        open(name);
+        const std::string sketchFile = app.read("sketch/bld_mtx.all");
+        const std::string projectName = model->identity.projectName;
+        const std::vector<std::string> lines = sample(name);
+        const auto title = std::find(lines.begin(), lines.end(), "BUILDING MATRIX");
+        ASSERT_NE(title, lines.end());
+        const auto matrixLine = static_cast<std::size_t>(title - lines.begin()) + 1;  // 1-based
+        // From the title alone up to all but the last line: each cut ends on the line reported.
+        for (std::size_t keep = matrixLine; keep < lines.size(); ++keep) {
+            writeCut("cut.inp", lines, keep);
+            services.messages.shown.clear();
+            EXPECT_FALSE(ReadProjectFile(*model, app.file("cut.inp"))) << "cut after line " << keep;
+            ASSERT_EQ(services.messages.shown.size(), 1u) << "cut after line " << keep;
+            EXPECT_NE(services.lastShown().find("cut.inp, line " + std::to_string(keep) + ": "), std::string::npos)
+                << services.lastShown();
+            EXPECT_NE(services.lastShown().find("building matrix"), std::string::npos) << services.lastShown();
+        }
+        // Nothing of a refused file was taken: the project and its sketch are the sample's.
+        EXPECT_EQ(model->identity.projectName, projectName);
+        EXPECT_EQ(app.read("sketch/bld_mtx.all"), sketchFile);
+    }
+}
+
+TEST_F(CutFiles, EveryCutOfTheSchoolsSketchFileIsToldWhenTheSketchOpens)
+{
+    open("School-Minneapolis.inp");
+    const std::vector<std::string> sketch = readTextLines(app.file("sketch/bld_mtx.all"));
+    ASSERT_EQ(sketch.size(), 2u * 91);
+    {
+        const OpenedSketch whole = BuildingSketch::open(*model);
+        EXPECT_TRUE(whole.notices.empty()) << whole.notices.front().text;
+        EXPECT_EQ(whole.sketch.levelCount(), 2);
+        EXPECT_FLOAT_EQ(whole.sketch.buildingFloorArea(), 2340);
+    }
+    for (std::size_t keep = 0; keep < sketch.size(); ++keep) {
+        writeCut("sketch/bld_mtx.all", sketch, keep);
+        const OpenedSketch opened = BuildingSketch::open(*model);
+        EXPECT_FALSE(opened.failed) << "cut after line " << keep;
+        ASSERT_EQ(opened.notices.size(), 1u) << "cut after line " << keep;
+        const std::string& text = opened.notices[0].text;
+        // (A cut after ten zone lines reads as a level of the older layout, of 31 rows.)
+        const bool rowsMissing = text.find(" matrix rows; the missing rows are read as empty") != std::string::npos;
+        const bool levelMissing = text.find("zones stand on level 2, but the sketch holds") != std::string::npos;
+        EXPECT_TRUE(rowsMissing || levelMissing) << "cut after line " << keep << ": " << text;
+        // Cut inside level 1 or at its end, level 2 is missing.
+        EXPECT_EQ(levelMissing, keep <= 91) << "cut after line " << keep << ": " << text;
+    }
+    writeCut("sketch/bld_mtx.all", sketch, 60);
+    const OpenedSketch cut = BuildingSketch::open(*model);
+    EXPECT_NE(cut.notices[0].text.find("Level 1 of the sketch has only 29 of its 60 matrix rows"), std::string::npos)
+        << cut.notices[0].text;
+}
+
+TEST_F(CutFiles, NoProjectIsSavedFromPartOfASketchFile)
+{
+    open("Office-Miami.inp");
+    const std::vector<std::string> sketch = readTextLines(app.file("sketch/bld_mtx.all"));
+    struct Case {
+        std::size_t keep;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {45, "line 45: level 1 of the building matrix ends after 14 of its 60 matrix rows"},
+        {91, "line 91: the building matrix ends after level 1, but zones stand on level 2"},
+        {100, "line 100: level 2 of the building matrix ends after 0 of its 60 matrix rows"},
+    };
+    for (const Case& c : cases) {
+        writeCut("sketch/bld_mtx.all", sketch, c.keep);
+        // As held, and converted to the other units.
+        for (int units : {UnitSystem::IP, UnitSystem::SI}) {
+            SCOPED_TRACE(std::to_string(c.keep) + " lines, units " + std::to_string(units));
+            const std::string saved = app.file("saved.inp");
+            app.write("saved.inp", "old contents\r\n");
+            try {
+                WriteProjectFileAt(*model, saved, projectFileTag, model->identity.weatherSeedText, units, units);
+                ADD_FAILURE() << "saved";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.number, error_number::fileNotFound);  // "your input is not complete"
+                EXPECT_NE(std::string(e.what()).find("bld_mtx.all, " + std::string(c.fault)), std::string::npos)
+                    << e.what();
+            }
+            EXPECT_EQ(app.read("saved.inp"), "old contents\r\n");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace haldrix
