@@ -5,6 +5,8 @@
 #include "model/text/text_layer.h"
 #include "weather/weather_display.h"
 
+#include <array>
+#include <iterator>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -65,13 +67,13 @@ std::variant<CityRecord, WeatherRefusal> cityRecordFromBoxes(const WeatherChoice
     if (!shown || shown->city() != boxes.city || shown->placeText() != trimmed(boxes.place))
         record.location = cityLocation(boxes.city, boxes.place);
     record.station = boxes.station;
-    if (changed(boxes.latitude, before.latitude))
-        take(record.latitude, record.stationTexts[0], *typedNumberText(boxes.latitude));
-    const std::string longitude = westPositiveLongitude(boxes);
-    if (changed(longitude, westPositiveLongitude(before)))
-        take(record.longitude, record.stationTexts[1], *typedNumberText(longitude));
-    if (changed(boxes.timeZone, before.timeZone))
-        take(record.timeZone, record.stationTexts[2], *typedNumberText(boxes.timeZone));
+    // Latitude, longitude and time zone as held: north and west positive.
+    const std::array<std::string, 4> held = heldStationTexts(boxes);
+    const std::array<std::string, 4> heldBefore = heldStationTexts(before);
+    double* const values[] = {&record.latitude, &record.longitude, &record.timeZone};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        if (changed(held[i], heldBefore[i]))
+            take(*values[i], record.stationTexts[i], *typedNumberText(held[i]));
     if (changed(boxes.elevation, before.elevation)) {
         const std::string feet = unitSystem == UnitSystem::SI
                                      ? decimalText(elevationStored(*weatherNumber(boxes.elevation), unitSystem))

@@ -17,10 +17,10 @@ namespace haldrix {
 // The record the boxes describe, in the database's inch-pound values, made from `shown` (the
 // record on show as the file holds it; none for a city of the user's own): a box that still holds
 // the number the form shows for a value keeps the value with its stored text, so nothing the user
-// did not change moves. A changed box is taken as typed: latitude, longitude (west positive) and
-// time zone as their text, the elevation as typed in feet or metres turned into whole feet, a
-// monthly value as typed within its six characters (in an SI project turned back to inch-pound and
-// rounded as the file writes it). The location is "city, place" cut to 40 characters, unless
+// did not change moves. A changed box is taken as typed: latitude (north positive), longitude
+// (west positive) and time zone as their text, the elevation as typed in feet or metres turned
+// into whole feet, a monthly value as typed within its six characters (in an SI project turned
+// back to inch-pound and rounded as the file writes it). The location is "city, place" cut to 40 characters, unless
 // city and place are those of `shown`. Line 1 is that of `shown` (empty without one; the change
 // decides it). The boxes must have passed checkSiteBoxes; a monthly value that does not fit its
 // field is the refusal.

@@ -6,6 +6,7 @@
 #include "model/text/text_layer.h"
 
 #include <cmath>
+#include <optional>
 
 namespace haldrix {
 
@@ -89,12 +90,48 @@ std::string longitudeCaption(double longitude)
     return longitude > 0 ? "W. Long." : "E. Long.";
 }
 
+namespace {
+
+// Where the form shows a latitude or a longitude: its box, the flag of the hemisphere held
+// negative, its caption and the caption's text for a held value.
+struct CoordinateBoxes {
+    std::string WeatherChoiceBoxes::*box;
+    bool WeatherChoiceBoxes::*negativeHemisphere;
+    std::string WeatherCaptions::*caption;
+    std::string (*hemisphereCaption)(double held);
+};
+
+constexpr CoordinateBoxes latitudeBoxes{&WeatherChoiceBoxes::latitude, &WeatherChoiceBoxes::southLatitude,
+                                        &WeatherCaptions::latitude, latitudeCaption};
+constexpr CoordinateBoxes longitudeBoxes{&WeatherChoiceBoxes::longitude, &WeatherChoiceBoxes::eastLongitude,
+                                         &WeatherCaptions::longitude, longitudeCaption};
+
+// No value: an empty box under the form's own caption, taken as held.
+void showCoordinate(const CoordinateBoxes& at, const std::optional<double>& held, WeatherChoiceBoxes& site,
+                    WeatherCaptions& captions)
+{
+    if (!held) {
+        (site.*at.box).clear();
+        site.*at.negativeHemisphere = false;
+        captions.*at.caption = WeatherCaptions{}.*at.caption;
+        return;
+    }
+    const double shown = RoundTo(*held, 1);
+    captions.*at.caption = at.hemisphereCaption(shown);
+    site.*at.negativeHemisphere = !(shown > 0);
+    site.*at.box = coordinateShown(std::fabs(shown));
+}
+
+}  // namespace
+
+void showLatitude(double latitude, WeatherChoiceBoxes& site, WeatherCaptions& captions)
+{
+    showCoordinate(latitudeBoxes, latitude, site, captions);
+}
+
 void showLongitude(double longitude, WeatherChoiceBoxes& site, WeatherCaptions& captions)
 {
-    const double shown = RoundTo(longitude, 1);
-    captions.longitude = longitudeCaption(shown);
-    site.eastLongitude = !(shown > 0);
-    site.longitude = coordinateShown(std::fabs(shown));
+    showCoordinate(longitudeBoxes, longitude, site, captions);
 }
 
 std::string degreeDaysShown(double value)
@@ -112,10 +149,9 @@ void showCityRecord(const CityRecord& record, int unitSystem, WeatherBoxes& boxe
     WeatherChoiceBoxes& site = boxes.site;
     site.city = record.city();
     site.station = record.station;
-    site.latitude = coordinateShown(record.latitude);
+    showLatitude(record.latitude, site, captions);
     showLongitude(record.longitude, site, captions);
     site.timeZone = coordinateShown(record.timeZone);
-    captions.latitude = latitudeCaption(record.latitude);
     site.elevation = elevationShown(record.elevation, unitSystem);
     const DegreeDays days = ParseDegreeDays(record.degreeDayText, unitSystem);
     site.heatingDegreeDays = degreeDaysShown(days.heating);
@@ -150,21 +186,13 @@ void showProjectWeather(const ProjectWeather& weather, WeatherBoxes& boxes, Weat
         site.marker = fields.marker;
     }
     site.station = fields.station;
-    auto coordinate = [](const std::optional<double>& value, std::size_t width) {
+    auto stationValue = [](const std::optional<double>& value, std::size_t width) {
         return value ? shownIn(*value, 1, width) : std::string();
     };
-    site.latitude = coordinate(fields.latitude, cityFieldWidth);
-    site.timeZone = coordinate(fields.timeZone, cityFieldWidth);
-    site.elevation = coordinate(fields.elevation, projectFieldWidth);
-    const WeatherCaptions designed;
-    captions.latitude = fields.latitude ? latitudeCaption(RoundTo(*fields.latitude, 1)) : designed.latitude;
-    if (fields.longitude) {
-        showLongitude(*fields.longitude, site, captions);
-    } else {
-        site.longitude.clear();
-        site.eastLongitude = false;
-        captions.longitude = designed.longitude;
-    }
+    showCoordinate(latitudeBoxes, fields.latitude, site, captions);
+    showCoordinate(longitudeBoxes, fields.longitude, site, captions);
+    site.timeZone = stationValue(fields.timeZone, cityFieldWidth);
+    site.elevation = stationValue(fields.elevation, projectFieldWidth);
 
     const std::string& degreeDays = weather.weatherBlock[1];
     site.heatingDegreeDays = trimmed(columns(degreeDays, 17, 28));
@@ -186,6 +214,7 @@ void clearWeatherBoxes(WeatherBoxes& boxes)
     for (std::string* text : {&site.station, &site.latitude, &site.longitude, &site.timeZone, &site.elevation,
                               &site.heatingDegreeDays, &site.coolingDegreeDays, &site.climateZone})
         text->clear();
+    site.southLatitude = false;
     site.eastLongitude = false;
     for (auto& row : site.monthly)
         row.fill("");

@@ -45,8 +45,10 @@ std::string latitudeCaption(double latitude);
 // Longitudes are held west positive (as the engine takes them): "W. Long." above 0, else
 // "E. Long.".
 std::string longitudeCaption(double longitude);
-// A longitude held west positive as the form shows it: the hemisphere in the caption and the
-// boxes' flag, the magnitude in the box (one decimal, right-aligned in five characters).
+// A latitude held north positive, a longitude held west positive, as the form shows them: the
+// hemisphere in the caption and the boxes' flag, the magnitude in the box (one decimal,
+// right-aligned in five characters).
+void showLatitude(double latitude, WeatherChoiceBoxes& site, WeatherCaptions& captions);
 void showLongitude(double longitude, WeatherChoiceBoxes& site, WeatherCaptions& captions);
 // The heating or cooling degree-days of a record in the project's units (degree-days C in SI).
 std::string degreeDaysShown(double value);

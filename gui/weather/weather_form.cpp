@@ -87,6 +87,13 @@ std::string& monthlyText(WeatherBoxes& boxes, int row, int month)
     return boxes.site.monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month)];
 }
 
+// A coordinate box holds the magnitude: a screen reader names the hemisphere its caption shows.
+QString coordinateName(const char* name, bool hemisphereShown, const char* hemisphere)
+{
+    const QString plain = QString::fromLatin1(name);
+    return hemisphereShown ? plain + ' ' + QString::fromLatin1(hemisphere) : plain;
+}
+
 }  // namespace
 
 WeatherForm::WeatherForm(AppContext& context) : context_(context)
@@ -403,11 +410,11 @@ void WeatherForm::showState()
     const WeatherCaptions& captions = state_.captions();
     showText(latitudeCaption_, captions.latitude);
     showText(longitudeCaption_, captions.longitude);
-    // The box holds the magnitude: a screen reader names the hemisphere the caption shows.
-    const bool hemisphereShown = captions.longitude != WeatherCaptions{}.longitude;
-    longitude_->setAccessibleName(!hemisphereShown       ? "Longitude"
-                                  : site.eastLongitude ? "Longitude east"
-                                                       : "Longitude west");
+    const WeatherCaptions designed;
+    latitude_->setAccessibleName(coordinateName("Latitude", captions.latitude != designed.latitude,
+                                                site.southLatitude ? "south" : "north"));
+    longitude_->setAccessibleName(coordinateName("Longitude", captions.longitude != designed.longitude,
+                                                 site.eastLongitude ? "east" : "west"));
     showText(cityNumber_, captions.cityNumber);
     showPicture();
 }

@@ -30,6 +30,14 @@ std::array<std::pair<const char*, const std::string*>, 4> stationBoxes(const Wea
              {"elevation", &boxes.elevation}}};
 }
 
+std::string heldCoordinate(const std::string& box, bool negativeHemisphere)
+{
+    const std::string typed = trimmed(box);
+    if (!negativeHemisphere || weatherNumber(typed).value_or(0) == 0)
+        return box;
+    return typed.front() == '-' ? typed.substr(1) : "-" + typed;
+}
+
 const std::string& monthlyText(const WeatherChoiceBoxes& boxes, int row, int month)
 {
     return boxes.monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month)];
@@ -51,12 +59,19 @@ std::optional<WeatherRefusal> quoteOrCommaRefusal(const std::string& what, const
                    "they would break the city database and the project's location.  Please remove it.");
 }
 
+std::string northPositiveLatitude(const WeatherChoiceBoxes& boxes)
+{
+    return heldCoordinate(boxes.latitude, boxes.southLatitude);
+}
+
 std::string westPositiveLongitude(const WeatherChoiceBoxes& boxes)
 {
-    const std::string typed = trimmed(boxes.longitude);
-    if (!boxes.eastLongitude || weatherNumber(typed).value_or(0) == 0)
-        return boxes.longitude;
-    return typed.front() == '-' ? typed.substr(1) : "-" + typed;
+    return heldCoordinate(boxes.longitude, boxes.eastLongitude);
+}
+
+std::array<std::string, 4> heldStationTexts(const WeatherChoiceBoxes& boxes)
+{
+    return {northPositiveLatitude(boxes), westPositiveLongitude(boxes), boxes.timeZone, boxes.elevation};
 }
 
 std::string weatherValueName(int row, int month)
@@ -120,10 +135,9 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
     WeatherChoice choice;
     std::array<std::string, 4> stationFields;
     const auto station = stationBoxes(boxes);
-    const std::string longitude = westPositiveLongitude(boxes);
+    const std::array<std::string, 4> held = heldStationTexts(boxes);
     for (std::size_t i = 0; i < stationFields.size(); ++i) {
-        const std::string& typed = station[i].second == &boxes.longitude ? longitude : *station[i].second;
-        const std::optional<std::string> field = weatherStationField(typed);
+        const std::optional<std::string> field = weatherStationField(held[i]);
         if (!field)
             return refusal(doesNotFit("The " + std::string(station[i].first), *station[i].second));
         stationFields[i] = *field;
@@ -148,7 +162,7 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
     choice.coolingDegreeDaysText = boxes.coolingDegreeDays;
     choice.heatingDegreeDays = static_cast<float>(numberOf(boxes.heatingDegreeDays));
     choice.coolingDegreeDays = static_cast<float>(numberOf(boxes.coolingDegreeDays));
-    choice.latitude = static_cast<float>(numberOf(boxes.latitude));
+    choice.latitude = static_cast<float>(numberOf(held[0]));
     choice.weatherBlock[1] = weatherDegreeDayLine(boxes.heatingDegreeDays, boxes.coolingDegreeDays);
     choice.weatherBlock[2] = weatherStationLine(choice.locationText, boxes.station, stationFields[0],
                                                 stationFields[1], stationFields[2], stationFields[3]);

@@ -39,10 +39,12 @@ struct WeatherChoiceBoxes {
     std::string marker;            // the marker of the shown city ("" when it has none)
     std::string station;           // WMO
     std::string latitude, longitude, timeZone, elevation;
-    // The longitude box shows the magnitude under a caption naming the hemisphere: true under
-    // "E. Long.", where a typed value is an eastern longitude. False under "W. Long." and under
-    // the plain "Longitude" of an empty form, where the value is taken as the database and the
-    // engine hold longitudes, west positive.
+    // The latitude and longitude boxes show the magnitude under a caption naming the hemisphere.
+    // A flag is true under the caption of the hemisphere held negative ("S. Latitude",
+    // "E. Long."), where a typed value is taken in that hemisphere's sense. It is false under
+    // "N. Latitude" and "W. Long." and under the plain captions of an empty form, where the value
+    // is taken as the database and the engine hold it, north and west positive.
+    bool southLatitude = false;
     bool eastLongitude = false;
     std::string heatingDegreeDays, coolingDegreeDays, climateZone;  // HDDV, CDDV, CLzoneV
     // Rows dbave, avestd, dbmax, mxstd, dpave, dpstd, solar, wind; months January to December.
@@ -63,9 +65,15 @@ struct WeatherChoice {
     int region = 1;
 };
 
-// The longitude of the boxes as the city database, the weather summary and the engine hold it,
-// west positive: the typed text, its sign turned for an eastern longitude ("13.4" -> "-13.4").
+// The latitude and longitude of the boxes as the city database, the weather summary and the
+// engine hold them, north and west positive: the typed text, its sign turned under the caption of
+// the hemisphere held negative ("33.9" under "S. Latitude" -> "-33.9", "-13.4" under "E. Long."
+// -> "13.4").
+std::string northPositiveLatitude(const WeatherChoiceBoxes& boxes);
 std::string westPositiveLongitude(const WeatherChoiceBoxes& boxes);
+// The four station values as held: the latitude and longitude above, the time zone and the
+// elevation as typed.
+std::array<std::string, 4> heldStationTexts(const WeatherChoiceBoxes& boxes);
 
 // "the mean dry bulb of January": a monthly value in a message (row 0 to 7, month 0 to 11).
 std::string weatherValueName(int row, int month);

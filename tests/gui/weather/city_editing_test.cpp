@@ -275,6 +275,10 @@ TEST(CityEditingOfTheShippedFiles, OneValueUpdatedIsWrittenAsTypedAndNothingElse
          "  52.47 -13.4 -15", "  52.47 -13.5 -15"},
         {"an SI eastern longitude", 5, "Berlin", si, [](WeatherChoiceBoxes& b) { b.longitude = "13.5"; }, 1,
          "  52.47 -13.4 -15", "  52.47 -13.5 -15"},
+        {"a southern latitude", 8, "Sydney", ip, [](WeatherChoiceBoxes& b) { b.latitude = "34"; }, 1,
+         "\" -33.85 -151.2", "\" -34 -151.2"},
+        {"a latitude typed north under \"S. Latitude\"", 8, "Sydney", si,
+         [](WeatherChoiceBoxes& b) { b.latitude = "-0.5"; }, 1, "\" -33.85 -151.2", "\"  0.5 -151.2"},
     };
     for (const auto& c : cases) {
         testsupport::ScratchFolder folder("city-update");

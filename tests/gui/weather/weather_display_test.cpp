@@ -65,27 +65,34 @@ TEST(WeatherDisplay, CoordinateCaptionsFollowTheHemisphere)
     EXPECT_EQ(coordinateShown(104.65), " 104.7");  // a longer text is not cut
     EXPECT_EQ(coordinateShown(39.83), " 39.8");
 
-    // The box shows the magnitude; the caption and the boxes' flag name the hemisphere.
+    // The box shows the magnitude; the caption and the boxes' flag name the hemisphere, and the
+    // shown value is taken back as held (north and west positive).
     const struct {
+        bool latitude;
         double held;
         const char* caption;
         const char* shown;
-        bool east;
-    } longitudes[] = {
-        {104.65, "W. Long.", " 104.7", false},
-        {-13.4, "E. Long.", " 13.4", true},
-        {-139.83, "E. Long.", " 139.8", true},
-        {0, "E. Long.", "    0", true},
-        {-0.04, "E. Long.", "    0", true},
+        bool negativeHemisphere;  // south, east
+    } coordinates[] = {
+        {false, 104.65, "W. Long.", " 104.7", false},
+        {false, -13.4, "E. Long.", " 13.4", true},
+        {false, -139.83, "E. Long.", " 139.8", true},
+        {false, 0, "E. Long.", "    0", true},
+        {false, -0.04, "E. Long.", "    0", true},
+        {true, 39.83, "N. Latitude", " 39.8", false},
+        {true, -33.93, "S. Latitude", " 33.9", true},
+        {true, 0, "S. Latitude", "    0", true},
+        {true, -0.04, "S. Latitude", "    0", true},
     };
-    for (const auto& c : longitudes) {
+    for (const auto& c : coordinates) {
         WeatherChoiceBoxes site;
         WeatherCaptions captions;
-        showLongitude(c.held, site, captions);
-        EXPECT_EQ(captions.longitude, c.caption) << c.held;
-        EXPECT_EQ(site.longitude, c.shown) << c.held;
-        EXPECT_EQ(site.eastLongitude, c.east) << c.held;
-        EXPECT_NEAR(numberOf(westPositiveLongitude(site)), c.held, 0.05) << c.held;
+        (c.latitude ? showLatitude : showLongitude)(c.held, site, captions);
+        EXPECT_EQ(c.latitude ? captions.latitude : captions.longitude, c.caption) << c.held;
+        EXPECT_EQ(c.latitude ? site.latitude : site.longitude, c.shown) << c.held;
+        EXPECT_EQ(c.latitude ? site.southLatitude : site.eastLongitude, c.negativeHemisphere) << c.held;
+        const std::string held = c.latitude ? northPositiveLatitude(site) : westPositiveLongitude(site);
+        EXPECT_NEAR(numberOf(held), c.held, 0.05) << c.held;
     }
 }
 
@@ -154,6 +161,15 @@ TEST(WeatherDisplay, TheProjectsOwnLinesShowAsHeldAndAnEmptyBlockShowsEmptyBoxes
     EXPECT_EQ(boxes.site.longitude, " 13.4");
     EXPECT_EQ(captions.longitude, "E. Long.");
     EXPECT_TRUE(boxes.site.eastLongitude);
+    EXPECT_EQ(captions.latitude, "N. Latitude");
+    EXPECT_FALSE(boxes.site.southLatitude);
+
+    // So does a southern latitude under "S. Latitude".
+    weather.weatherBlock[2] = padRight("Sydney, Australia", 50) + "47680  -33.9  -151  -150   131";
+    showProjectWeather(weather, boxes, captions);
+    EXPECT_EQ(boxes.site.latitude, " 33.9");
+    EXPECT_EQ(captions.latitude, "S. Latitude");
+    EXPECT_TRUE(boxes.site.southLatitude);
 
     // A new project: nothing of the previous city stays.
     showProjectWeather(ProjectWeather{}, boxes, captions);
@@ -164,6 +180,8 @@ TEST(WeatherDisplay, TheProjectsOwnLinesShowAsHeldAndAnEmptyBlockShowsEmptyBoxes
     EXPECT_EQ(boxes.site.monthly[0][0], "");
     EXPECT_EQ(captions.latitude, "Latitude");
     EXPECT_EQ(captions.longitude, "Longitude");
+    EXPECT_EQ(boxes.site.latitude, "");
+    EXPECT_FALSE(boxes.site.southLatitude);
     EXPECT_FALSE(boxes.site.eastLongitude);
 }
 

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace haldrix {
@@ -419,35 +420,78 @@ INSTANTIATE_TEST_SUITE_P(InEitherUnits, WeatherUpdates, ::testing::Values(UnitSy
                              return std::string(units.param == UnitSystem::SI ? "SI" : "IP");
                          });
 
-TEST_F(WeatherForms, AnEasternLongitudeShowsItsMagnitudeAndATypedOneIsEast)
+// A coordinate of the hemisphere held negative (east, south) shows as its magnitude under the
+// hemisphere's caption, and a value typed there is taken in that sense. The weather summary, and
+// with it the engine input, keeps the sign of the city files: north and west positive.
+struct HemisphereCase {
+    const char* name;
+    const char* regionOption;
+    const char* place;
+    const char* city;
+    const char* captionBox;
+    const char* box;
+    const char* caption;        // of the city, and the magnitude the box shows
+    const char* shown;
+    const char* accessibleName;
+    const char* coordinates;    // the latitude and longitude fields of the summary's station line
+    const char* typed;
+    const char* typedCoordinates;
+    const char* miamiCaption;   // the same box for Miami, from the project's own lines
+    const char* miamiShown;
+    const char* miamiName;
+};
+
+void PrintTo(const HemisphereCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class WeatherHemispheres : public WeatherFixture, public ::testing::WithParamInterface<HemisphereCase> {};
+
+TEST_P(WeatherHemispheres, TheBoxShowsTheMagnitudeAndATypedValueIsTakenInTheCaptionsHemisphere)
+{
+    const HemisphereCase& c = GetParam();
     WeatherForm& form = openWeather();
-    control<QRadioButton>(form, "Option1_4").click();  // Europe
-    pick(form, "Combo1", "Germany");
-    pick(form, "Combo3", "Berlin");
-    EXPECT_EQ(control<QLabel>(form, "Text10").text(), "E. Long.");
-    EXPECT_EQ(text(form, "longitude"), " 13.4");
+    const auto showsCity = [&](const char* caption, const char* shown, const char* name) {
+        EXPECT_EQ(control<QLabel>(form, c.captionBox).text().toStdString(), caption);
+        EXPECT_EQ(text(form, c.box), shown);
+        EXPECT_EQ(control<QLineEdit>(form, c.box).accessibleName().toStdString(), name);
+    };
+    const auto committed = [&] { return model().weather.weatherBlock[2].substr(56, 12); };
+    control<QRadioButton>(form, c.regionOption).click();
+    pick(form, "Combo1", c.place);
+    pick(form, "Combo3", c.city);
+    showsCity(c.caption, c.shown, c.accessibleName);
     control<QPushButton>(form, "OK").click();
     ASSERT_FALSE(form.isVisible()) << lastText();
-    // The weather summary, and with it the engine input, holds eastern longitudes negative.
-    EXPECT_EQ(model().weather.weatherBlock[2].substr(56, 12), "  52.5 -13.4");
+    EXPECT_EQ(committed(), c.coordinates);
+    EXPECT_FLOAT_EQ(model().weather.siteLatitude, static_cast<float>(numberOf(committed().substr(0, 6))));
 
     messages.answers.push_back(MessageAnswer::Ok);  // the climate-zone notice
     clickLabel(shell->mainMenu(), "weatherdata");
-    EXPECT_EQ(control<QLabel>(form, "Text10").text(), "E. Long.");
-    EXPECT_EQ(text(form, "longitude"), " 13.4");
-    type(form, "longitude", "15.4");
+    showsCity(c.caption, c.shown, c.accessibleName);
+    type(form, c.box, c.typed);
     messages.answers.push_back(MessageAnswer::No);  // not saved in the database
     control<QPushButton>(form, "OK").click();
     ASSERT_FALSE(form.isVisible()) << lastText();
-    EXPECT_EQ(model().weather.weatherBlock[2].substr(56, 12), "  52.5 -15.4");
+    EXPECT_EQ(committed(), c.typedCoordinates);
+    EXPECT_FLOAT_EQ(model().weather.siteLatitude, static_cast<float>(numberOf(committed().substr(0, 6))));
 
-    // Opened from the project's own lines, the longitude shows the same way.
+    // Opened from the project's own lines, the coordinate shows the same way.
     ASSERT_TRUE(shell->openProject(ProjectSource::Sample, app.file("sample/Office-Miami.inp")));
     clickLabel(shell->mainMenu(), "weatherdata");
-    EXPECT_EQ(control<QLabel>(form, "Text10").text(), "W. Long.");
-    EXPECT_EQ(text(form, "longitude"), " 80.3");
+    showsCity(c.miamiCaption, c.miamiShown, c.miamiName);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EastAndSouth, WeatherHemispheres,
+    ::testing::Values(HemisphereCase{"BerlinLongitude", "Option1_4", "Germany", "Berlin", "Text10", "longitude",
+                                     "E. Long.", " 13.4", "Longitude east", "  52.5 -13.4", "15.4", "  52.5 -15.4",
+                                     "W. Long.", " 80.3", "Longitude west"},
+                      HemisphereCase{"SydneyLatitude", "Option1_7", "Australia", "Sydney", "Text8", "latitude",
+                                     "S. Latitude", " 33.8", "Latitude south", " -33.8  -151", "34.5",
+                                     " -34.5  -151", "N. Latitude", " 25.8", "Latitude north"}),
+    [](const ::testing::TestParamInfo<HemisphereCase>& c) { return std::string(c.param.name); });
 
 TEST_F(WeatherForms, ProjectInformationsGetWeatherReceivesTheCommittedLocation)
 {

@@ -118,27 +118,36 @@ TEST(WeatherChoice, TheCommitWritesTheLocationTheLinesAndTheDerivedValues)
     EXPECT_EQ(m.weather.designTemps[3], " 53.4");  // 2 (70.5 - 2.11 x 5.1) - (79.2 - 2.11 x 6.2)
 }
 
-TEST(WeatherChoice, ALongitudeTypedUnderItsHemisphereIsCommittedWestPositive)
+TEST(WeatherChoice, ACoordinateTypedUnderItsHemisphereIsCommittedNorthAndWestPositive)
 {
     const struct {
+        bool latitude;
         const char* typed;
-        bool east;
-        const char* field;  // the longitude of the weather summary's station line
+        bool negativeHemisphere;  // under "S. Latitude" or "E. Long."
+        const char* field;        // of the weather summary's station line
     } cases[] = {
-        {" 95.4", false, "  95.4"},
-        {" 13.4", true, " -13.4"},
-        {"13.4", true, " -13.4"},
-        {"-13.4", true, "  13.4"},   // a minus under "E. Long." is a western longitude
-        {"0", true, "     0"},
-        {"139.85", true, "  -140"},  // shortened to fit with a blank in front, as ever
+        {false, " 95.4", false, "  95.4"},
+        {false, " 13.4", true, " -13.4"},
+        {false, "13.4", true, " -13.4"},
+        {false, "-13.4", true, "  13.4"},   // a minus under "E. Long." is a western longitude
+        {false, "0", true, "     0"},
+        {false, "139.85", true, "  -140"},  // shortened to fit with a blank in front, as ever
+        {true, " 30.0", false, "  30.0"},
+        {true, " 33.9", true, " -33.9"},
+        {true, "-33.9", false, " -33.9"},   // under "N. Latitude" or the plain caption, as typed
+        {true, "-0.5", true, "   0.5"},     // a minus under "S. Latitude" is a northern latitude
+        {true, "0", true, "     0"},
     };
     for (const auto& c : cases) {
         WeatherChoiceBoxes b = houston();
-        b.longitude = c.typed;
-        b.eastLongitude = c.east;
+        (c.latitude ? b.latitude : b.longitude) = c.typed;
+        (c.latitude ? b.southLatitude : b.eastLongitude) = c.negativeHemisphere;
         const auto result = checkWeatherChoice(b);
         ASSERT_EQ(refusalOf(result), nullptr) << c.typed << ": " << refusalOf(result)->text;
-        EXPECT_EQ(std::get<WeatherChoice>(result).weatherBlock[2].substr(62, 6), c.field) << c.typed;
+        const WeatherChoice& choice = std::get<WeatherChoice>(result);
+        EXPECT_EQ(choice.weatherBlock[2].substr(c.latitude ? 56 : 62, 6), c.field) << c.typed;
+        // The site latitude the window rules and the engine input take is the committed one.
+        EXPECT_FLOAT_EQ(choice.latitude, static_cast<float>(numberOf(choice.weatherBlock[2].substr(56, 6)))) << c.typed;
     }
 }
 
