@@ -66,7 +66,9 @@ ProfileEditorForm::ProfileEditorForm(AppContext& context) : context_(context)
     const QFontMetrics fixedMetrics(fixed);
     const int digit = fixedMetrics.horizontalAdvance('0');
     const int firstColumn = digit * 8;
-    const int valueWidth = digit * (4 * profileHours + 2) + 8;
+    // A row of 24 values in their columns of 4 characters, three-digit values included, with room
+    // to spare; measured on the whole text, as characters of the font need not be whole pixels.
+    const int valueWidth = fixedMetrics.horizontalAdvance(QString(4 * profileHours + 2, '0')) + 8;
 
     kindName_ = named(new QLineEdit, "ProfileName");
     kindName_->setReadOnly(true);

@@ -1,13 +1,16 @@
 #include "zones/profile_editor_state.h"
 
 #include "common/common_messages.h"
+#include "model/data/schedule_library.h"
 #include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
+#include "model/text/text_layer.h"
 #include "platform/messages.h"
 #include "platform/shell_services.h"
 #include "zones/zone_rules.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace haldrix::zones {
 
@@ -62,21 +65,9 @@ int profileFieldOfKind(int kind)
 
 bool profileRowIsValid(std::string_view row)
 {
-    int values = 0;
-    std::size_t i = 0;
-    while (i < row.size()) {
-        if (row[i] == ' ') {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < row.size() && row[i] != ' ')
-            ++i;
-        if (!isPlainNumber(row.substr(start, i - start)))
-            return false;
-        ++values;
-    }
-    return values == profileHours;
+    const std::vector<std::string_view> values = blankSeparatedWords(row);
+    return values.size() == static_cast<std::size_t>(profileHours) &&
+           std::all_of(values.begin(), values.end(), [](std::string_view value) { return isPlainNumber(value); });
 }
 
 // ---- Opening -------------------------------------------------------------------------------------
@@ -231,8 +222,11 @@ void ProfileEditorState::store(ProjectModel& model) const
             continue;
         UseProfile& profile = model.profiles.projectProfiles[at(kind_)][at(slot)];
         profile.slotNumber = profileSlotText(slot);
-        for (int day = 1; day <= dayTypeCount; ++day)
-            profile.dayRows[at(day)] = rows_[at(rowOf(slot, day))];
+        // A row typed in the editor takes the columns of the hour labels; the others stay as held.
+        for (int day = 1; day <= dayTypeCount; ++day) {
+            const int r = rowOf(slot, day);
+            profile.dayRows[at(day)] = edited_[at(r)] ? profileRowInColumns(rows_[at(r)]) : rows_[at(r)];
+        }
     }
     model.session.profileKindInUse[at(kind_)] = 1;
 }

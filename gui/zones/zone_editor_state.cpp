@@ -1,7 +1,6 @@
 #include "zones/zone_editor_state.h"
 
 #include "common/common_messages.h"
-#include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "platform/shell_services.h"
 
@@ -106,11 +105,7 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     wallIdRow_ = 0;
     windowIdRow_ = 0;
 
-    // The internal mass has a minimum, and a profile field without a slot takes the building
-    // type's default slot.
-    std::string& mass = working_.fields[ZoneField::InternalMass];
-    if (unitSystem_ == UnitSystem::SI ? numberOf(mass) < 488 : numberOf(mass) < 100)
-        mass = unitSystem_ == UnitSystem::SI ? "488" : "100";
+    // A profile field without a slot takes the building type's default slot.
     for (int field = 1; field <= zoneFieldCount; ++field)
         if (isProfileField(field) && numberOf(working_.fields[at(field)]) == 0)
             working_.fields[at(field)] = signedText(defaultProfileSlot_);
@@ -128,14 +123,15 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     boxEnabled_[ZoneField::DaylitDepth] = working_.daylighting == "Yes";
     boxEnabled_[ZoneField::TargetIlluminance] = working_.daylighting == "Yes";
 
-    // Every surface of the zone becomes a row; the glass areas stay as the project holds them.
+    // Every surface of the zone becomes a row with its values as the project holds them (areas
+    // with all their decimals), so that OK without an edit changes nothing.
     for (GridRow& row : rows_)
         row.fill({});
     const int count = std::clamp(working_.surfaceCount, 0, maxSurfaces);
     for (int j = 1; j <= count; ++j) {
         const SurfaceRecord& s = model.zoning.surfaces[at(zone_)][at(j)];
         rows_[at(j)] = {wallIdCellText(s.wallId),
-                        signedText(RoundTo(s.area, unitDecimals_)),
+                        signedText(s.area),
                         signedText(s.orientation),
                         exposureCellText(s.exposure),
                         s.shading,
@@ -151,7 +147,10 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     }
     for (int f = 0; f < facadeCount; ++f)
         fractionTexts_[at(f)] = signedText(working_.windowFraction[at(f)]);
+    // What the boxes show now counts as unedited.
     fieldChanged_.fill(false);
+    for (int field = 1; field <= zoneFieldCount; ++field)
+        boxSnapshot_[at(field)] = working_.fields[at(field)];
 }
 
 // ---- Zone boxes ----------------------------------------------------------------------------------
@@ -498,8 +497,9 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
 {
     project_ = &model;
     working_.floorArea = static_cast<float>(numberOf(boxText(ZoneField::FloorArea)));
+    // A mass typed below the minimum takes the minimum; the mass the zone holds stays as it is.
     const double mass = numberOf(boxText(ZoneField::InternalMass));
-    if (unitSystem_ == UnitSystem::SI ? mass < 488 : mass < 100)
+    if (fieldChanged(ZoneField::InternalMass) && (unitSystem_ == UnitSystem::SI ? mass < 488 : mass < 100))
         setBoxText(ZoneField::InternalMass, unitSystem_ == UnitSystem::SI ? "488" : "100");
     for (int field = 1; field <= zoneFieldCount; ++field)
         if (keepsNonZero(field) && numberOf(boxText(field)) == 0) {

@@ -79,30 +79,20 @@ bool isBlank(std::string_view cell)
 
 bool shadingIsValid(std::string_view text)
 {
-    int words = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == ' ') {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ')
-            ++i;
+    int devices = 0;
+    for (std::string_view word : blankSeparatedWords(text)) {
         // A one-character word closing the text is no device.
-        if (i - start == 1 && i == text.size())
+        if (word.size() == 1 && word.data() + 1 == text.data() + text.size())
             break;
-        const char code = text[start];
+        const char code = word.front();
         if (code != 'L' && code != 'F' && code != 'R' && code != 'T' && code != 'N')
             return false;
-        for (std::size_t k = start + 1; k < i; ++k) {
-            const char c = text[k];
+        for (char c : word.substr(1))
             if (c != ',' && c != '.' && !(c >= '0' && c <= '9'))
                 return false;
-        }
-        ++words;
+        ++devices;
     }
-    return words == 3;
+    return devices == 3;
 }
 
 float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitDecimals)

@@ -20,6 +20,20 @@
 namespace haldrix {
 namespace {
 
+// Whether a box shows its whole text: drawn with the cursor at its end, the text has not
+// scrolled to the left.
+bool showsWholeText(QLineEdit& box)
+{
+    const auto cursorLeft = [&box] { return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(); };
+    box.setCursorPosition(0);
+    box.grab();
+    const int unscrolled = cursorLeft();
+    box.setCursorPosition(static_cast<int>(box.text().size()));
+    box.grab();
+    box.setCursorPosition(0);  // not drawn again: the scroll the end needed stays
+    return cursorLeft() == unscrolled;
+}
+
 class ZoneFormsLayout : public test::ShellFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void check(QWidget& form, const std::string& name)
@@ -55,6 +69,15 @@ TEST_P(ZoneFormsLayout, ZoneListAndEditorAreLegibleAndUncluttered)
     zones::ProfileEditorForm& profiles = forms.form<zones::ProfileEditorForm>();
     profiles.open(ProfileKind::CoolingThermostat);
     check(profiles, "occupprof" + suffix);
+    // Every value shows whole: the occupancies of the library's slot 4 reach 100.
+    profiles.open(ProfileKind::Occupancy);
+    check(profiles, "occupprof-occupancy" + suffix);
+    const std::string fourth = profiles.state().row(zones::rowOf(4, DayType::Weekday));
+    EXPECT_NE(fourth.find("100"), std::string::npos) << fourth;
+    for (int row = 1; row <= zones::profileValueRows; ++row) {
+        QLineEdit& values = *profiles.findChild<QLineEdit*>(QString("ProfVal_%1").arg(row));
+        EXPECT_TRUE(showsWholeText(values)) << "row " << row << ": \"" << values.text().toStdString() << "\"";
+    }
     profiles.close();
     zones::TypePickerForm& picker = forms.form<zones::TypePickerForm>();
     editor.openTypePicker(1);

@@ -5,6 +5,7 @@
 #include "paths/file_path.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -54,6 +55,45 @@ std::vector<std::string> splitRecord(const std::string& line, bool& unclosedQuot
     }
 }
 
+enum class NumberShape { None, Plain, Exponent };
+
+// How a text is written as a number: a plain decimal (an optional sign, digits with at most one
+// point), the same with an exponent ("1e308", "-2.5E3"), or no number; blanks only around it.
+NumberShape numberShape(const std::string& text)
+{
+    const std::string t = trimmed(text);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        ++i;
+    bool digits = false, point = false;
+    for (; i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || (t[i] == '.' && !point)); ++i) {
+        point = point || t[i] == '.';
+        digits = digits || t[i] != '.';
+    }
+    if (!digits)
+        return NumberShape::None;
+    if (i == t.size())
+        return NumberShape::Plain;
+    if (t[i] != 'e' && t[i] != 'E')
+        return NumberShape::None;
+    if (++i < t.size() && (t[i] == '-' || t[i] == '+'))
+        ++i;
+    const bool exponentDigits = i < t.size() && t.find_first_not_of("0123456789", i) == std::string::npos;
+    return exponentDigits ? NumberShape::Exponent : NumberShape::None;
+}
+
+// Why the text of a number value is no number the table may hold, empty when it is one: a number
+// beyond the single-precision range is told as such, not as a text.
+std::string numberFault(const std::string& text)
+{
+    const NumberShape shape = numberShape(text);
+    if (shape == NumberShape::None)
+        return "is not a number";
+    if (std::string range = singleNumberFault(text); !range.empty())
+        return range;
+    return shape == NumberShape::Exponent ? "must be written as a plain decimal number, without an exponent" : "";
+}
+
 [[noreturn]] void tableFault(int number, const std::string& name, std::size_t line, const std::string& what)
 {
     throw FileError(number, name + ", line " + std::to_string(line) + ": " + what);
@@ -72,20 +112,10 @@ HvacSystemRecord parseRecord(const std::string& line, const std::string& name, s
                        " values; a system needs " + std::to_string(hvacValueCount));
     HvacSystemRecord record;
     record.sourceLine = line;
-    for (int v = 0; v < hvacValueCount; ++v) {
-        const auto value = static_cast<HvacValue>(v);
-        record.values[static_cast<std::size_t>(v)] = values[static_cast<std::size_t>(v)];
-        if (isHvacText(value))
-            continue;
-        const auto number = plainDecimalOf(values[static_cast<std::size_t>(v)]);
-        if (!number)
-            tableFault(error_number::typeMismatch, name, lineNumber,
-                       std::string(valueNames[v]) + " of system " + std::to_string(system) + " is \"" +
-                           values[static_cast<std::size_t>(v)] + "\", not a number");
-        if ((value == HvacValue::Number || value == HvacValue::HeatingType) && *number != std::floor(*number))
-            tableFault(error_number::typeMismatch, name, lineNumber,
-                       std::string(valueNames[v]) + " of system " + std::to_string(system) + " is not a whole number");
-    }
+    std::copy(values.begin(), values.end(), record.values.begin());
+    // A record the HVAC catalog would not save is no record the engine may run on.
+    if (const std::string fault = hvacRecordFault(record); !fault.empty())
+        tableFault(error_number::typeMismatch, name, lineNumber, fault);
     if (record.number(HvacValue::Number) != system)
         tableFault(error_number::typeMismatch, name, lineNumber,
                    "this line should hold system " + std::to_string(system) + ", not system " +
@@ -182,6 +212,8 @@ std::string hvacValueFault(HvacValue value, const std::string& text, int heating
 {
     if (isHvacText(value))
         return text.find('"') == std::string::npos ? "" : "holds a double quote, which would end the text early";
+    if (std::string fault = numberFault(text); !fault.empty())
+        return fault;
     const auto number = plainDecimalOf(text);
     if (!number)
         return "is not a number";

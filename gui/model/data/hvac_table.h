@@ -64,8 +64,8 @@ bool hvacTableIsEdited(const ProjectModel& model);
 
 // Reads a table. Throws FileError naming the file and the line when the file cannot be read, ends
 // within its headings, holds fewer than 15 or more than 20 systems, or a record that is not
-// system n on line n + 3 with its 15 values (numbers where the engine reads numbers). Blank
-// lines after the last record are ignored.
+// system n on line n + 3 with its 15 values, each one the HVAC catalog would save (see
+// hvacRecordFault). Blank lines after the last record are ignored.
 HvacTable readHvacTable(const std::string& path);
 HvacTable parseHvacTable(const std::vector<std::string>& lines, const std::string& name);
 // System `system` (1-based) of the table at `path`, which is read and checked whole as above.
@@ -73,9 +73,10 @@ HvacTable parseHvacTable(const std::vector<std::string>& lines, const std::strin
 HvacSystemRecord readHvacSystem(const std::string& path, int system);
 
 // Why a value's text cannot go into a table the engine runs on (empty when it can): numbers must be
-// plain decimal numbers; efficiencies above 0; static pressures and costs not negative; the supply
-// air below 75 F (the engine sizes the air flow by its difference from a 75 F room) and above
-// 32 F; a gas heater's efficiency at most 1. Texts must not hold a double quote. `heatingType`
+// plain decimal numbers within the single-precision range (a number written with an exponent, or
+// beyond that range, is told as such); efficiencies above 0; static pressures and costs not
+// negative; the supply air below 75 F (the engine sizes the air flow by its difference from a
+// 75 F room) and above 32 F; a gas heater's efficiency at most 1. Texts must not hold a double quote. `heatingType`
 // is the record's heating type (value 14), which the heating COP's limit depends on.
 std::string hvacValueFault(HvacValue value, const std::string& text, int heatingType = 0);
 // The first fault of a record, with the value's name ("System 4: Cooling SEER \"0\" must be above 0").

@@ -4,6 +4,7 @@
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace haldrix {
@@ -15,6 +16,17 @@ bool isThermostat(int kind)
     return kind == ProfileKind::CoolingThermostat || kind == ProfileKind::HeatingThermostat;
 }
 
+constexpr std::size_t profileColumnWidth = 4;
+
+// Appends the value of the `column`th hour (from 1) to a row, ending in its column when it fits.
+void appendInColumn(std::string& row, std::string_view value, std::size_t column)
+{
+    const std::size_t end = column * profileColumnWidth;
+    const std::size_t start = std::max(row.size() + 1, end > value.size() ? end - value.size() : 0);
+    row.append(start - row.size(), ' ');
+    row += value;
+}
+
 }  // namespace
 
 std::string scheduleLibraryPath(const ProjectModel& model)
@@ -22,18 +34,22 @@ std::string scheduleLibraryPath(const ProjectModel& model)
     return model.appPath + "/profiles/Schedules-Tarv10.8.txt";
 }
 
-std::string profileTextRow(int kind, const int (&values)[24])
+std::string profileTextRow(const int (&values)[24])
 {
     std::string row;
-    for (int v : values) {
-        if (isThermostat(kind)) {
-            row += atPicture(decimalText(v), 4);
-        } else {
-            const std::string t = signedText(v);
-            row += (t.size() > 2 ? " " : "  ") + t;
-        }
-    }
+    std::size_t column = 0;
+    for (int v : values)
+        appendInColumn(row, decimalText(v), ++column);
     return row;
+}
+
+std::string profileRowInColumns(std::string_view row)
+{
+    std::string laid;
+    std::size_t column = 0;
+    for (std::string_view value : blankSeparatedWords(row))
+        appendInColumn(laid, value, ++column);
+    return laid;
 }
 
 void ReadScheduleLibrary(ProjectModel& model, bool copyIntoProject)
@@ -68,7 +84,7 @@ void ReadScheduleLibrary(ProjectModel& model, bool copyIntoProject)
                     if (kind >= ProfileKind::HotWater)
                         record.hourValue[kind][hour][day] = static_cast<std::int16_t>(v);
                 }
-                record.textRow[kind][day] = profileTextRow(kind, values);
+                record.textRow[kind][day] = profileTextRow(values);
             }
         }
         // The slot's closing line (the file may end without one after the last slot).

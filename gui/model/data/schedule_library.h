@@ -2,6 +2,7 @@
 // The shipped schedule library: twelve typical use profiles with hourly values for every
 // profile kind and day type.
 #include <string>
+#include <string_view>
 
 namespace haldrix {
 
@@ -17,8 +18,14 @@ std::string scheduleLibraryPath(const ProjectModel& model);
 // A missing or malformed file throws FileError naming the file and leaves the model unchanged.
 void ReadScheduleLibrary(ProjectModel& model, bool copyIntoProject = false);
 
-// The text row of 24 hourly values as the library and the profile editor hold it: percentages
-// (kinds 1 to 5) each after one or two blanks, set points (kinds 6 and 7) right-aligned in 4.
-std::string profileTextRow(int kind, const int (&values)[24]);
+// The text row of 24 hourly values as the library holds it, in the columns of profileRowInColumns.
+std::string profileTextRow(const int (&values)[24]);
+
+// A day row of hourly values in the layout the project file, the engine input and the report's
+// profile pages share: each value right-aligned in a column of 4 characters, so that it ends under
+// its hour label ("1a" to "12M"). A value too long for its column keeps one blank before it, and
+// the values after it return to their columns as soon as they fit. `row` is the values separated
+// by blanks, as typed.
+std::string profileRowInColumns(std::string_view row);
 
 }  // namespace haldrix

@@ -182,6 +182,9 @@ void readHeader(ProjectModel& m, LineCursor& in)
     m.identity.weatherSeedText = columns(line, 11, 20);
     m.identity.inputFormatNumber = 4;
     m.identity.unitSystem = rightText(line, 2) == "SI" ? UnitSystem::SI : UnitSystem::IP;
+    // Areas are worked to a tenth of a square metre, to whole square feet: the project's units
+    // decide, not those the session started in.
+    m.identity.unitDecimals = m.identity.unitSystem == UnitSystem::SI ? 1 : 0;
 }
 
 void readProjectBlock(ProjectModel& m, LineCursor& in)

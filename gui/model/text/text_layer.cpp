@@ -263,6 +263,23 @@ std::string trimmed(std::string_view text)
     return std::string(text.substr(first, last - first));
 }
 
+std::vector<std::string_view> blankSeparatedWords(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ')
+            ++i;
+        words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
 std::string latin1ToUtf8(std::string_view latin1)
 {
     std::string out;

@@ -87,6 +87,8 @@ std::string columns(std::string_view text, std::size_t first, std::size_t last);
 // `text` filled with blanks on the right to `width` characters, or cut to it.
 std::string padRight(std::string_view text, std::size_t width);
 std::string trimmed(std::string_view text);
+// The words of a text: its runs of characters other than the blank, in order.
+std::vector<std::string_view> blankSeparatedWords(std::string_view text);
 
 // Latin-1 bytes to UTF-8 and back (for the widgets); characters beyond Latin-1 become '?'.
 std::string latin1ToUtf8(std::string_view latin1);

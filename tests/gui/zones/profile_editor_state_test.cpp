@@ -4,6 +4,7 @@
 #include "zones/profile_editor_state.h"
 
 #include "gui/zones/zone_fixture.h"
+#include "model/files/project_file_layout.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,28 @@ TEST_F(ProfileEditor, ARowOfAStoredSlotThatFailsTheCheckStoresNothing)
     EXPECT_TRUE(ok());
     EXPECT_EQ(stored(ProfileKind::Lights, 2).dayRows[3], rowOfValues(24, "10"));
     EXPECT_EQ(stored(ProfileKind::Lights, 3).dayRows[1], rowOfValues(24, "80"));
+}
+
+TEST_F(ProfileEditor, ATypedRowIsStoredInTheColumnsOfTheHourLabels)
+{
+    // The project's Saturday row of slot 2 is held out of columns; it is not edited here.
+    model->profiles.projectProfiles[ProfileKind::Lights][2].dayRows[2] = rowOfValues(24, "90", " ");
+    editor.open(*model, ProfileKind::Lights, 2, 2);
+    editor.editRow(rowOf(2, 1), "0 0 0 0 0 0 10 20 95 95 95 95 50 95 95 95 95 30 10 10 10 10 5 100");
+    ASSERT_TRUE(ok()) << lastText();
+    const std::string weekday = stored(ProfileKind::Lights, 2).dayRows[1];
+    EXPECT_EQ(weekday, "   0   0   0   0   0   0  10  20  95  95  95  95  50  95  95  95  95  30  10  10  10  10   5 100");
+    // In the project file the row starts in column 11: every value ends under its hour label.
+    const std::string line = "\"M-F\"     " + weekday;
+    const std::string heading = profileHeading;
+    ASSERT_EQ(line.size(), heading.size());
+    for (std::size_t hour = 1; hour <= 24; ++hour) {
+        const std::size_t end = 10 + 4 * hour - 1;
+        EXPECT_NE(heading[end], ' ') << "hour " << hour;
+        EXPECT_NE(line[end], ' ') << "hour " << hour;
+        EXPECT_TRUE(end + 1 == line.size() || line[end + 1] == ' ') << "hour " << hour;
+    }
+    EXPECT_EQ(stored(ProfileKind::Lights, 2).dayRows[2], rowOfValues(24, "90", " "));
 }
 
 TEST_F(ProfileEditor, AnEditedSlotThatIsNotChosenIsOfferedOnceAndStoredOnYes)

@@ -63,8 +63,8 @@ TEST_F(ZoneEditorStateTest, OpeningPreparesAWorkingCopyAndLeavesTheProjectAlone)
     model->zoning.zones[1].daylighting = "";
     const auto before = std::make_unique<ProjectModel>(*model);
     open();
-    // Defaults of a fresh zone: internal mass minimum, default slot, code outdoor air, answers.
-    EXPECT_EQ(state.boxText(ZoneField::InternalMass), "100");
+    // Defaults of a fresh zone: default slot, code outdoor air, answers; the internal mass as held.
+    EXPECT_EQ(state.boxText(ZoneField::InternalMass), "12");
     EXPECT_EQ(state.boxText(ZoneField::OccupancyProfile), " 3");
     EXPECT_EQ(state.boxText(ZoneField::OutdoorAir), "CS 15");
     EXPECT_EQ(state.answer(Answer::Economizer), "Yes");
@@ -103,10 +103,14 @@ TEST_F(ZoneEditorStateTest, SIZonesOpenWithTheirOwnMinimumAndRates)
     model->zoning.zones[1].fields[ZoneField::InternalMass] = "300";
     model->zoning.zones[1].fields[ZoneField::OutdoorAir] = "";
     open();
-    EXPECT_EQ(state.boxText(ZoneField::InternalMass), "488");
+    EXPECT_EQ(state.boxText(ZoneField::InternalMass), "300");
     EXPECT_EQ(state.boxText(ZoneField::OutdoorAir), "CS 76.2");
     state.toggle(Answer::NaturalVentilation);
     EXPECT_EQ(state.boxText(ZoneField::NaturalVentilationRate), "20");
+    // A mass typed below the minimum takes it at OK.
+    replace(ZoneField::InternalMass, "250");
+    ASSERT_TRUE(ok()) << lastText();
+    EXPECT_EQ(stored().fields[ZoneField::InternalMass], "488");
 }
 
 TEST_F(ZoneEditorStateTest, FloorAreaAndPeopleDeriveTheAreaPerPerson)
@@ -333,7 +337,7 @@ TEST_F(ZoneEditorStateTest, OkStoresTheWorkingCopyGlassAreasIncluded)
     state.toggle(Answer::Economizer);
     ASSERT_TRUE(ok()) << lastText();
     EXPECT_EQ(stored().fields[ZoneField::People], "12");
-    EXPECT_EQ(stored().fields[ZoneField::InternalMass], "100");
+    EXPECT_EQ(stored().fields[ZoneField::InternalMass], "12");  // not typed: kept below the minimum
     EXPECT_FLOAT_EQ(stored().areaPerPerson, 160);
     EXPECT_EQ(stored().economizer, "Yes");
     EXPECT_FLOAT_EQ(storedSurface(1).glassArea, 400);
@@ -343,6 +347,32 @@ TEST_F(ZoneEditorStateTest, OkStoresTheWorkingCopyGlassAreasIncluded)
     // The next opening shows what was stored.
     open();
     EXPECT_EQ(state.cell(1, GlassAreaColumn), " 400");
+}
+
+TEST_F(ZoneEditorStateTest, SurfaceAreasOpenAndCloseWithAllTheirDecimals)
+{
+    // Whatever decimals the session's units round to, an area is shown and kept as held.
+    const struct {
+        int units;
+        int decimals;
+        float area;
+        const char* shown;
+    } cases[] = {
+        {UnitSystem::SI, 0, 30.8f, " 30.8"},  {UnitSystem::SI, 1, 4.2f, " 4.2"},
+        {UnitSystem::IP, 0, 206.2f, " 206.2"}, {UnitSystem::IP, 0, 45.25f, " 45.25"},
+        {UnitSystem::IP, 1, 1380, " 1380"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        model->identity.unitSystem = c.units;
+        model->identity.unitDecimals = c.decimals;
+        model->zoning.surfaces[1][3].area = c.area;
+        model->zoning.surfaces[1][3].glassArea = 0;
+        open();
+        EXPECT_EQ(state.cell(3, AreaColumn), c.shown);
+        ASSERT_TRUE(ok()) << lastText();
+        EXPECT_EQ(storedSurface(3).area, c.area);
+    }
 }
 
 TEST_F(ZoneEditorStateTest, ASurfaceCountFollowsTheRowsFilledIn)

@@ -98,7 +98,14 @@ TEST(HvacTable, MissingOrDamagedTablesAndAbsentSystemsAreRefusedNamingFileAndLin
         {"record cut short", kHeadings + systems(1, 6) + " 7, \"x\", \"y\", \"z\", 1.5\r\n" + systems(8, 15),
          "line 10: the record of system 7 holds 5 values; a system needs 15"},
         {"text for a number", kHeadings + systems(1, 3) + noSeer + systems(5, 15),
-         "line 7: Cooling SEER of system 4 is \"high\", not a number"},
+         "line 7: System 4: Cooling SEER \"high\" is not a number"},
+        // Values the HVAC catalog refuses are refused on reading too.
+        {"no SEER", kHeadings + systems(1, 3) + record(4, "0") + systems(5, 15),
+         "line 7: System 4: Cooling SEER \"0\" must be above 0"},
+        {"negative SEER", kHeadings + systems(1, 14) + record(15, "-13"),
+         "line 18: System 15: Cooling SEER \"-13\" must be above 0"},
+        {"SEER out of range", kHeadings + systems(1, 3) + record(4, "1e308") + systems(5, 15),
+         "line 7: System 4: Cooling SEER \"1e308\" is beyond the range of numbers the program holds"},
         {"out of order", kHeadings + systems(1, 4) + record(6) + systems(6, 15),
          "line 8: this line should hold system 5, not system 6"},
         {"open quote", kHeadings + systems(1, 1) + " 2, \"no end, F\r\n" + systems(3, 15),
@@ -154,7 +161,7 @@ TEST(HvacTable, ValuesTheEngineWouldRefuseOrMisreadAreFaults)
 {
     const struct {
         HvacValue value;
-        const char* text;
+        std::string text;
         int heatingType;
         const char* fault;
     } cases[] = {
@@ -165,6 +172,13 @@ TEST(HvacTable, ValuesTheEngineWouldRefuseOrMisreadAreFaults)
         {HvacValue::Seer, "abc", 1, "is not a number"},
         {HvacValue::Seer, "12 5", 1, "is not a number"},  // the engine would read two values
         {HvacValue::Seer, "", 1, "is not a number"},
+        {HvacValue::Seer, "1e308", 1, "is beyond the range of numbers the program holds"},
+        {HvacValue::Seer, "-1E39", 1, "is beyond the range of numbers the program holds"},
+        {HvacValue::Seer, "1" + std::string(400, '0'), 1, "is beyond the range of numbers the program holds"},
+        {HvacValue::Seer, "2E1", 1, "must be written as a plain decimal number, without an exponent"},
+        {HvacValue::Seer, "2E", 1, "is not a number"},
+        {HvacValue::Seer, "e5", 1, "is not a number"},
+        {HvacValue::Seer, "inf", 1, "is not a number"},
         {HvacValue::Cop, "0", 1, "must be above 0"},
         {HvacValue::HeatingCop, "0.8", 1, ""},
         {HvacValue::HeatingCop, "1.2", 1, "of a gas heater must be at most 1"},

@@ -59,13 +59,31 @@ protected:
 
 TEST(ProfileTextRow, PercentagesAndSetPointsKeepTheirColumns)
 {
+    // Every value ends under its hour label, three-digit values included.
     const int occupancy[24] = {0, 5, 10, 100};
-    EXPECT_EQ(profileTextRow(ProfileKind::Occupancy, occupancy).substr(0, 17),
-              "   0   5  10  100");
+    EXPECT_EQ(profileTextRow(occupancy).substr(0, 16), "   0   5  10 100");
+    EXPECT_EQ(profileTextRow(occupancy).size(), 4u * 24);
     const int stat[24] = {72, -5, 100, 22};
-    EXPECT_EQ(profileTextRow(ProfileKind::CoolingThermostat, stat).substr(0, 16),
-              "  72  -5 100  22");
-    EXPECT_EQ(profileTextRow(ProfileKind::Fans, occupancy).size(), 4u * 24 + 1);
+    EXPECT_EQ(profileTextRow(stat).substr(0, 16), "  72  -5 100  22");
+}
+
+TEST(ProfileTextRow, TypedRowsTakeTheColumnsOfTheHourLabels)
+{
+    const struct {
+        const char* typed;
+        const char* laid;
+    } cases[] = {
+        {"0 5 10 100", "   0   5  10 100"},
+        {"   0   5  10 100", "   0   5  10 100"},
+        {"100 100", " 100 100"},
+        {" 72.5 .5  3", " 72.5 .5   3"},
+        // A value too long for its column keeps a blank before it; the next values return to
+        // their columns as soon as they fit.
+        {"1000 5 2.25 12.75 7 8", " 1000  5 2.25 12.75 7  8"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(profileRowInColumns(c.typed), c.laid) << "\"" << c.typed << "\"";
 }
 
 TEST_F(ScheduleLibrary, ReadsNamesTitlesRowsAndHourValuesBySlotPosition)

@@ -676,6 +676,23 @@ TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
     }
 }
 
+TEST_F(ProjectFileTest, TheFilesUnitsDecideTheDecimalsOfAreasWhateverTheSessionsUnits)
+{
+    auto lines = writtenSmallProject();
+    const std::string header = lines[0].substr(0, lines[0].size() - 2);
+    for (const char* units : {"IP", "SI"})
+        for (int sessionDecimals : {0, 1}) {
+            SCOPED_TRACE(std::string(units) + " file, session decimals " + std::to_string(sessionDecimals));
+            lines[0] = header + units;
+            app.write("case.inp", joinCrLf(lines));
+            auto loaded = std::make_unique<ProjectModel>();
+            loaded->appPath = app.path();
+            loaded->identity.unitDecimals = sessionDecimals;
+            ASSERT_TRUE(ReadProjectFile(*loaded, app.file("case.inp"))) << services.lastShown();
+            EXPECT_EQ(loaded->identity.unitDecimals, std::string(units) == "SI" ? 1 : 0);
+        }
+}
+
 TEST_F(ProjectFileTest, OptionalLinesAndOlderLayouts)
 {
     auto lines = writtenSmallProject();

@@ -1,0 +1,87 @@
+// The shipped samples through the zone editor in a session of either units: every zone opened and
+// closed with OK, without an edit, leaves the project and the engine input as they were, byte for
+// byte (surface areas keep their decimals whatever the session's units).
+#include "zones/zone_editor_state.h"
+
+#include "gui/support/app_copy.h"
+#include "model/files/engine_input.h"
+#include "model/files/project_open.h"
+#include "model/files/project_save.h"
+#include "model/project/project_model.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace haldrix::zones {
+namespace {
+
+struct Opening {
+    const char* sample;
+    int sessionUnits;  // the units chosen at start-up
+};
+
+void PrintTo(const Opening& opening, std::ostream* out)
+{
+    *out << opening.sample << (opening.sessionUnits == UnitSystem::SI ? " in an SI session" : " in an I-P session");
+}
+
+class ZoneEditorOnSamples : public ::testing::TestWithParam<Opening> {
+protected:
+    // The project and the engine input as they stand, saved under `name`.
+    std::string saved(const std::string& name)
+    {
+        SaveProjectAs(*model, app.file(name), model->identity.unitSystem);
+        return app.read(name);
+    }
+    std::string engineInput()
+    {
+        EXPECT_FALSE(WriteEngineInput(*model, fixedWeatherSeed).empty());
+        return app.read("temp/Kcalc$.inp");
+    }
+
+    test::ScopedServices services;
+    test::AppCopy app;
+    std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
+};
+
+TEST_P(ZoneEditorOnSamples, OkWithoutAnEditOnEveryZoneLeavesTheProjectByteIdentical)
+{
+    const Opening opening = GetParam();
+    applyStartupDefaults(*model);
+    model->appPath = app.path();
+    model->identity.unitSystem = opening.sessionUnits;
+    model->identity.unitDecimals = opening.sessionUnits == UnitSystem::SI ? 1 : 0;
+    OpenProject(*model, ProjectSource::Sample, app.file(std::string("sample/") + opening.sample));
+    // The engine input first: it gives the project the run's weather seed, which a save then keeps.
+    const std::string inputBefore = engineInput();
+    const std::string projectBefore = saved("before.inp");
+
+    ZoneEditorState state;
+    ASSERT_GT(model->zoning.zoneCount, 0);
+    for (int zone = 1; zone <= model->zoning.zoneCount; ++zone) {
+        SCOPED_TRACE("zone " + model->zoning.zones[static_cast<std::size_t>(zone)].number);
+        state.open(*model, zone);
+        ASSERT_TRUE(state.checkForCommit(*model)) << services.lastShown();
+        state.commit(*model);
+    }
+
+    EXPECT_EQ(engineInput(), inputBefore);
+    EXPECT_EQ(saved("after.inp"), projectBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ZoneEditorOnSamples,
+                         ::testing::Values(Opening{"School-Minneapolis.inp", UnitSystem::IP},
+                                           Opening{"School-Minneapolis.inp", UnitSystem::SI},
+                                           Opening{"Office-Miami.inp", UnitSystem::SI},
+                                           Opening{"Office-Miami.inp", UnitSystem::IP}),
+                         [](const ::testing::TestParamInfo<Opening>& opening) {
+                             return std::string(opening.param.sample).substr(0, 6) +
+                                    (opening.param.sessionUnits == UnitSystem::SI ? "InSI" : "InIP");
+                         });
+
+}  // namespace
+}  // namespace haldrix::zones
