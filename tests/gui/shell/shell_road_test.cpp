@@ -57,6 +57,7 @@ TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
     control<QPushButton>(startup, "continue").click();
     MainMenuForm& menu = shell->mainMenu();
     ASSERT_TRUE(menu.isVisible());
+    EXPECT_FALSE(startup.isVisible());  // its part done, the start-up window goes
     EXPECT_FALSE(startup.isEnabled());
     EXPECT_EQ(menu.windowTitle(), "HALDRIX 10 Project:... New Project .. Energy Code = Energy code not selected.");
     EXPECT_EQ(control<QLabel>(menu, "Label13").text(), "Project Units = IP");
