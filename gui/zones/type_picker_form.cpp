@@ -255,7 +255,7 @@ void TypePickerForm::refresh()
         const int slot = state_.slotOfRow(r);
         const QString highlight = state_.highlighted(slot) ? "background-color: yellow;" : QString();
         QToolButton* id = ids_[at(r)];
-        id->setText(fromLatin1(state_.text(slot, IdColumn)));
+        id->setText(literalCaption(state_.text(slot, IdColumn)));
         id->setStyleSheet(highlight);
         id->setAccessibleName(state_.holdsType(slot) ? QString("Pick %1 type %2").arg(kind).arg(slot)
                                                      : QString("Slot %1 holds no type").arg(slot));

@@ -7,6 +7,7 @@
 #include "shell/help_viewer_form.h"
 #include "zones/profile_editor_form.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -145,6 +146,33 @@ TEST_F(ZoneForms, CancelAndTheTitleBarsCloseLeaveTheProjectAsItWas)
 
     saveAs("after.inp");
     EXPECT_EQ(app.read("after.inp"), app.read("before.inp"));
+}
+
+// What a menu shows for its item: the caption read as a menu reads it, "&&" as "&" and a single
+// "&" as the mark of a shortcut, which is not shown.
+QString shownCaption(QAction& item)
+{
+    QMenu* menu = nullptr;
+    for (QObject* object : item.associatedObjects())
+        if ((menu = qobject_cast<QMenu*>(object)))
+            break;
+    if (!menu)
+        return {};
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+    const int index = static_cast<int>(menu->actions().indexOf(&item));
+    return list && list->child(index) ? list->child(index)->text(QAccessible::Name) : QString();
+}
+
+TEST_F(ZoneForms, MenusShowTheTablesNamesAsWritten)
+{
+    openSample("Office-Miami.inp", false);
+    zoneStep();
+    doubleClickZone(1);
+    ASSERT_TRUE(editor().isVisible()) << lastText();
+    QAction& system = *editor().findChild<QAction*>("ac_1");
+    EXPECT_EQ(shownCaption(system).toStdString(), "1. VAV w/ parallel FCU (Cent. Chilled Water & C.T.)");
+    EXPECT_EQ(shownCaption(*editor().findChild<QAction*>("wprof_1")).toStdString(), "Wall & Roof");
+    control<QPushButton>(editor(), "Cancel").click();
 }
 
 TEST_F(ZoneForms, BoxesTakeKeysAndPastesThroughTheirFiltersAndUndoGivesUpTheLastChange)
