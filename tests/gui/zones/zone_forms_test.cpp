@@ -6,6 +6,7 @@
 #include "model/text/text_layer.h"
 #include "shell/help_viewer_form.h"
 #include "zones/profile_editor_form.h"
+#include "zones/zone_step.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -173,6 +174,30 @@ TEST_F(ZoneForms, MenusShowTheTablesNamesAsWritten)
     EXPECT_EQ(shownCaption(system).toStdString(), "1. VAV w/ parallel FCU (Cent. Chilled Water & C.T.)");
     EXPECT_EQ(shownCaption(*editor().findChild<QAction*>("wprof_1")).toStdString(), "Wall & Roof");
     control<QPushButton>(editor(), "Cancel").click();
+}
+
+TEST_F(ZoneForms, LeavingTheListNamesTheZonesOpenedButNotConfirmed)
+{
+    openSample("Office-Miami.inp", false);
+    // As after a sketch: no zone confirmed yet.
+    shell->change(ProjectGroup::Zoning, [](ProjectModel& m) {
+        for (int z = 1; z <= m.zoning.zoneCount; ++z)
+            m.zoning.zones[static_cast<std::size_t>(z)].opened = 0;
+    });
+    zoneStep();
+    std::vector<std::string> unconfirmed;
+    for (int z = 2; z <= shell->model().zoning.zoneCount; ++z)
+        unconfirmed.push_back(shell->model().zoning.zones[static_cast<std::size_t>(z)].number);
+    doubleClickZone(1);
+    control<QPushButton>(editor(), "okey").click();
+    ASSERT_TRUE(zoneList().isVisible()) << lastText();
+    doubleClickZone(2);  // opened, then cancelled: still not confirmed
+    control<QPushButton>(editor(), "Cancel").click();
+    ASSERT_TRUE(zoneList().isVisible()) << lastText();
+    messages.answers.push_back(MessageAnswer::No);
+    zoneList().close();
+    EXPECT_EQ(lastText(), zones::unconfirmedZonesQuestion(unconfirmed));
+    EXPECT_TRUE(zoneList().isVisible());
 }
 
 TEST_F(ZoneForms, BoxesTakeKeysAndPastesThroughTheirFiltersAndUndoGivesUpTheLastChange)
