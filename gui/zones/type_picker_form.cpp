@@ -228,8 +228,7 @@ void TypePickerForm::showHeader()
     const ProjectModel& m = context_.document().model();
     const bool walls = state_.table() == TypeTable::Walls;
     const bool si = m.identity.unitSystem == UnitSystem::SI;
-    setWindowTitle(fromLatin1(std::string(walls ? "WALL,ROOF,FLOOR,DOOR CATALOG" : "WINDOW & SKYLIGHT CATALOG") +
-                              " - " + m.identity.projectFileTitle + m.identity.energyCodeCaption));
+    setWindowTitle(fromLatin1(typePickerCaption(state_.table(), m)));
     note_->setVisible(walls);
     const int type = m.identity.buildingType;
     const std::string typeName =
