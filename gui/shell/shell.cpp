@@ -331,7 +331,7 @@ void Shell::newProject()
     storedInput_.reset();
     inputRunUnsaved_.reset();
     forms().form<CodeOptionForm>().setEnabled(true);
-    applyNewProjectToMenu(menuState_);
+    applyNewProjectToMenu(menuState_, model());
     StartupProblems problems;
     startBlankSketch(problems);
     reportStartupProblems(problems);
