@@ -12,4 +12,9 @@ std::string toLatin1(const QString& text)
     return text.toLatin1().toStdString();
 }
 
+QString literalCaption(std::string_view latin1)
+{
+    return fromLatin1(latin1).replace('&', "&&");
+}
+
 }  // namespace haldrix

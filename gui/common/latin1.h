@@ -11,4 +11,9 @@ QString fromLatin1(std::string_view latin1);
 // Characters beyond Latin-1 become '?'.
 std::string toLatin1(const QString& text);
 
+// A text from the data (a table, a name the user gave, the city database) as the caption of a
+// menu item, button, check box or label with a buddy, which take "&" for a shortcut: every "&"
+// doubled, so that the caption shows the text as written ("Chilled Water & C.T.").
+QString literalCaption(std::string_view latin1);
+
 }  // namespace haldrix

@@ -74,7 +74,7 @@ ProjectInfoForm::ProjectInfoForm(AppContext& context) : context_(context)
     buildingType_->setEnabled(false);
     connect(buildingType_, &QMenu::aboutToShow, this, &ProjectInfoForm::buildingTypeMenuOpening);
     for (int type = 1; type <= buildingTypeCount; ++type)
-        connect(addNamedItem(*buildingType_, QString::fromLatin1(buildingTypeMenuNames[static_cast<std::size_t>(type)]),
+        connect(addNamedItem(*buildingType_, literalCaption(buildingTypeMenuNames[static_cast<std::size_t>(type)]),
                              QString("building_%1").arg(type)),
                 &QAction::triggered, this, [this, type] { chooseBuildingType(type); });
     connect(addTutorialMenu(*menu), &QAction::triggered, this, &ProjectInfoForm::tutorialWanted);

@@ -97,6 +97,7 @@ void ExitForm::ok()
         shell.showMainMenu();
         return;
     }
+    shell.projectStored();
     shell.change(ProjectGroup::Session, [](ProjectModel& m) { DiscardZoneFiles(m); });
     shell.leaveProgram();
 }

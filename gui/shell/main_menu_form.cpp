@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace haldrix {
 
 namespace {
@@ -266,7 +268,8 @@ QWidget* MainMenuForm::buildBand()
     layout->addWidget(version, 0, Qt::AlignTop);
     layout->addWidget(release, 0, Qt::AlignBottom);
     layout->addSpacing(16);
-    auto* note = wrapped("Default ASHRAE Energy Standards: 90.1- 2010,       90.1-2016 or 189.1-2017 (Green Bldgs)", "");
+    // Single blanks: a run of them would push the next code to the far end of a wrapped line.
+    auto* note = wrapped("Default ASHRAE Energy Standards: 90.1-2010, 90.1-2016 or 189.1-2017 (Green Bldgs)", "");
     remember("Label1", note);
     layout->addWidget(note, 1);
     units_ = new QLabel("Project Units = SI");
@@ -299,6 +302,12 @@ QWidget* MainMenuForm::buildHints()
     layout->addWidget(hint_);
     layout->addWidget(picture("Image11", "hint-pointer-left.png"));
     layout->addStretch();
+    // The hint blinks and its pictures change with the energy code: the row keeps the height of
+    // its tallest part, so that the steps below never move under the mouse.
+    int height = 0;
+    for (QWidget* part : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        height = std::max(height, part->sizeHint().height());
+    row->setMinimumHeight(height);
     return row;
 }
 
@@ -321,6 +330,11 @@ QWidget* MainMenuForm::buildSteps()
             icon = new ClickableLabel;
             icon->setPixmap(shell.pictures().picture(step.picture));
             icon->setToolTip(i == 3 ? "Enter or display financial data (fuel, electric costs, etc.)" : step.tip);
+            // The step-3 icon blinks until project information has been visited: hidden, it keeps
+            // its place, so that its row and the steps below stay where they are.
+            QSizePolicy policy = icon->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            icon->setSizePolicy(policy);
             remember(step.icon, icon);
             grid->addWidget(icon, i, 0);
         }
@@ -438,8 +452,8 @@ QWidget* MainMenuForm::buildRetrieveRow()
     remember("Label5", hint5);
     auto* hint6 = wrapped("* Click the Sample Project button to load a sample project for execution.", "");
     remember("Label6", hint6);
-    auto* hint12 = wrapped("* Be sure to click the \"Help\" pop-down menus to learn more about the      Energy Codes, "
-                           "their impacts and limitations, climate zones, and              numerous other hints and "
+    auto* hint12 = wrapped("* Be sure to click the \"Help\" pop-down menus to learn more about the Energy Codes, "
+                           "their impacts and limitations, climate zones, and numerous other hints and "
                            "suggestions on successful uses of Haldrix.",
                            "");
     remember("Label12", hint12);

@@ -209,9 +209,11 @@ void applyMainMenuTimer(MainMenuState& state, const ProjectModel& model)
     state.animationFrame = state.animationFrame % animationFrameCount + 1;
 }
 
-void applyNewProjectToMenu(MainMenuState& state)
+void applyNewProjectToMenu(MainMenuState& state, const ProjectModel& model)
 {
     state.caption = newProjectCaption;
+    state.codeHint = model.vocabulary.energyCodeNames[EnergyCode::None];
+    state.codeHintColour = model.vocabulary.energyCodeColours[EnergyCode::None];
     for (const char* name : {"zonedescription", "Image5", "runmenu", "Image7_1", "Image7_3", "Image7_4", "Image6",
                              "executerun", "projectinformation", "Image1", "dtbase"})
         state.enable(name, false);

@@ -52,8 +52,8 @@ void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model);
 // One 500 ms tick: the blinking hint and step-3 icon, the next animation frame.
 void applyMainMenuTimer(MainMenuState& state, const ProjectModel& model);
 
-// The main menu after New Project.
-void applyNewProjectToMenu(MainMenuState& state);
+// The main menu after New Project (the hint says again that no code is chosen).
+void applyNewProjectToMenu(MainMenuState& state, const ProjectModel& model);
 // After a project was opened from a file, after a sample was loaded, after the input was saved.
 void applyProjectOpenedToMenu(MainMenuState& state, const ProjectModel& model);
 void applySampleLoadedToMenu(MainMenuState& state, const ProjectModel& model);

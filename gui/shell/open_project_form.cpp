@@ -3,8 +3,8 @@
 #include "common/latin1.h"
 #include "model/files/project_file_paths.h"
 #include "platform/qt/folder_file_chooser.h"
-#include "shell/save_project_form.h"
 #include "shell/shell.h"
+#include "shell/stored_defaults.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -23,14 +23,14 @@ OpenProjectForm::OpenProjectForm(AppContext& context)
     connect(chooser_, &FolderFileChooser::filePicked, this, &OpenProjectForm::pick);
     connect(chooser_, &FolderFileChooser::fileActivated, this, &OpenProjectForm::pickAndAccept);
     resize(560, 420);
-    // The folder the project was last saved in, when it was.
-    if (shell_.model().session.inputSaved)
-        chooser_->setFolder(shell_.forms().form<SaveProjectForm>().chooser().folder());
 }
 
 void OpenProjectForm::refreshList()
 {
-    chooser_->refresh();
+    // Each opening starts where the user's projects are: the folder of the project last opened or
+    // saved, else the projects folder.
+    if (!chooser_->setFolder(fromLatin1(openDialogStartFolder(shell_.model()))))
+        chooser_->refresh();
 }
 
 void OpenProjectForm::open()

@@ -27,7 +27,7 @@ protected:
     ProjectFileDialog(Shell& shell, const char* title, const char* nameCaption, QWidget* list);
     // OK, Enter in the name box, or a double click in the list.
     virtual void accept() = 0;
-    // The list shows what is there now.
+    // The list as the dialog opens: what is there now, where the dialog starts.
     virtual void refreshList() {}
     void pick(const QString& name);
     void pickAndAccept(const QString& name);

@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace haldrix {
 
 SaveProjectForm::SaveProjectForm(AppContext& context) : shell_(Shell::of(context))
@@ -145,18 +147,25 @@ void SaveProjectForm::save()
         return;
     }
     QApplication::restoreOverrideCursor();
+    shell.projectStored();
     chooser_->refresh();
     hide();
     applyInputSavedToMenu(shell.menuState(), shell.model());
     shell.showMainMenu();
     pathShown_->clear();
-    if (then_ == Then::LeaveProgram) {
-        then_ = Then::Nothing;
+    const Then then = std::exchange(then_, Then::Nothing);
+    if (then == Then::LeaveProgram) {
         shell.leaveProgram();
+        return;
+    }
+    if (then == Then::ChooseRun) {
+        // The run step asked for the save: the run goes on, and offers unsaved results itself.
+        shell.runWithoutChecks();
         return;
     }
     const SessionFlags& session = shell.model().session;
     if (session.runType != RunType::None) {
+        // On the way to a run: the run goes on, through the offer of unsaved results.
         if (session.resultsUnsaved) {
             SaveOutputRequest request;
             request.runAnywayEnabled = true;
@@ -168,6 +177,7 @@ void SaveProjectForm::save()
             shell.change(ProjectGroup::Identity, [](ProjectModel& m) { ReadProjectHeader(m); });
             shell.showRunForm();
         }
+        return;
     }
     if (shell.model().session.resultsUnsaved &&
         shell.messages().box("The last simulation results have not been saved.  Do you want to save them?",

@@ -18,9 +18,10 @@ public:
     static constexpr const char* formName = "saveinputform";
     explicit SaveProjectForm(AppContext& context);
 
-    // What follows a save (for this opening only): nothing more, or leaving the program (the
-    // exit dialog's OK). A run being prepared goes on after a save in either case.
-    enum class Then { Nothing, LeaveProgram };
+    // What follows a save (for this opening only): nothing more, leaving the program (the exit
+    // dialog's OK), or the choice of the run (the save asked for by the run step). A run being
+    // prepared goes on after a save in every case.
+    enum class Then { Nothing, LeaveProgram, ChooseRun };
     // Shown by Save Project File, the run path and the exit dialog, in the folder and with the
     // name of saveDialogStart.
     void showDialog(Then then = Then::Nothing);

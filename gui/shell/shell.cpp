@@ -7,6 +7,8 @@
 #include "paths/file_path.h"
 #include "model/files/new_project.h"
 #include "model/files/project_file_reader.h"
+#include "model/files/project_file_writer.h"
+#include "model/files/project_save.h"
 #include "shell/project_commands.h"
 #include "model/project/project_model.h"
 #include "model/text/error_messages.h"
@@ -36,13 +38,16 @@
 #include "shell/view_output_form.h"
 #include "shell/startup_rules.h"
 #include "shell/startup_form.h"
+#include "shell/stored_defaults.h"
 #include "shell/workflow_step_rules.h"
 #include "weather/weather_form.h"
 #include "zones/zone_editor_form.h"
 #include "zones/zone_list_form.h"
+#include "zones/zone_step.h"
 
 #include <QApplication>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace haldrix {
@@ -186,7 +191,50 @@ bool Shell::openProject(ProjectSource source, const std::string& path)
     results().resetForNewProject();
     if (source == ProjectSource::File)
         results().setHourlyOutput(opened->hourlyFiles);
+    projectStored();
     return true;
+}
+
+std::optional<std::string> Shell::inputText()
+{
+    try {
+        return projectFileBody(model());
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+void Shell::projectStored()
+{
+    storedInput_ = inputText();
+    inputRunUnsaved_.reset();
+    if (!hasOwnProjectFile(model()))
+        return;
+    const std::filesystem::path file = std::filesystem::absolute(model().identity.projectFilePath);
+    try {
+        writeLastProjectFolder(model(), file.parent_path().string());
+    } catch (const FileError&) {
+        // Only where the open dialog starts depends on it: a temp folder that cannot take it
+        // leaves the dialog starting in the projects folder.
+    }
+}
+
+bool Shell::inputUnsaved()
+{
+    if (!model().session.projectFromFile)
+        return true;
+    const std::optional<std::string> now = inputText();
+    return !now || !storedInput_ || *now != *storedInput_;
+}
+
+bool Shell::runAsksToSaveInput()
+{
+    return inputUnsaved() && (!inputRunUnsaved_ || inputText() != inputRunUnsaved_);
+}
+
+void Shell::runInputAsItStands()
+{
+    inputRunUnsaved_ = inputText();
 }
 
 void Shell::showOpenedProject(ProjectSource source)
@@ -280,8 +328,10 @@ void Shell::newProject()
         m.identity.energyCode = EnergyCode::None;
     });
     results().resetForNewProject();
+    storedInput_.reset();
+    inputRunUnsaved_.reset();
     forms().form<CodeOptionForm>().setEnabled(true);
-    applyNewProjectToMenu(menuState_);
+    applyNewProjectToMenu(menuState_, model());
     StartupProblems problems;
     startBlankSketch(problems);
     reportStartupProblems(problems);
@@ -304,6 +354,11 @@ void Shell::sampleProject()
 
 void Shell::saveProject()
 {
+    saveProjectThen(SaveProjectForm::Then::Nothing);
+}
+
+void Shell::saveProjectThen(SaveProjectForm::Then then)
+{
     const SessionFlags& session = model().session;
     if (session.resketched) {
         messages().box("The building has been re-sketched.  Please click and examine the zone descriptions before "
@@ -323,7 +378,7 @@ void Shell::saveProject()
         return;
     }
     change(ProjectGroup::Session, [](ProjectModel& m) { m.session.runType = RunType::None; });
-    forms().form<SaveProjectForm>().showDialog();
+    forms().form<SaveProjectForm>().showDialog(then);
 }
 
 void Shell::exitProgram()
@@ -377,15 +432,17 @@ void Shell::executeRun()
         showMenuState();
         return;
     }
+    // Each question is asked once for what is really unsaved; a save made here goes on to the run.
     if (session.workflowSteps[WorkflowStep::ProjectInformation] && session.projectFromFile) {
-        if (!session.savedSinceEdit) {
+        if (runAsksToSaveInput()) {
             const MessageAnswer answer =
                 messages().box("Do you want to save your project input file before execution?",
                                "Input file may need saving", MessageButtons::YesNo, MessageIcon::None);
             if (answer == MessageAnswer::Yes) {
-                saveProject();
+                saveProjectThen(SaveProjectForm::Then::ChooseRun);
                 return;
             }
+            runInputAsItStands();
         }
         runWithoutChecks();
         return;
@@ -393,7 +450,7 @@ void Shell::executeRun()
     messages().box("This project has not been saved since being created. Please save your project file before "
                    "attempting to execute the simulation.",
                    "Warning: File not saved.", MessageButtons::Ok, MessageIcon::None);
-    saveProject();
+    saveProjectThen(SaveProjectForm::Then::ChooseRun);
 }
 
 void Shell::runWithoutChecks()
@@ -422,7 +479,7 @@ void Shell::runEnergy(int runType)
 {
     change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.runType = runType; });
     const SessionFlags& session = model().session;
-    if (session.sketchVisits > 0) {
+    if (session.sketchVisits > 0 && !zones::unconfirmedZones(model()).empty()) {
         const MessageAnswer answer = messages().box(
             "If you have added or changed particular zone(s) with building sketch, you have to make sure that you "
             "have opened the related zone form(s) before you run the energy simulation.  Otherwise, the old data will "
@@ -432,28 +489,26 @@ void Shell::runEnergy(int runType)
             return;
     }
     const bool unsavedResults = session.resultsUnsaved && !session.outputSaved;
-    if (!session.inputSaved) {
+    const bool unsavedInput = inputUnsaved();
+    if (unsavedInput && runAsksToSaveInput()) {
         const MessageAnswer answer = messages().box(
             "If you changed your input, you should save it under the same name or under a new file name.  Do you want "
             "to run the simulation without saving the input?",
             "Save input", MessageButtons::YesNo, MessageIcon::Information);
         if (answer != MessageAnswer::Yes) {
+            // The save goes on to the run (and to the offer of unsaved results).
             forms().form<SaveProjectForm>().showDialog();
             return;
         }
-        if (unsavedResults) {
-            offerUnsavedResults();
-            return;
-        }
-        change(ProjectGroup::Identity, [](ProjectModel& m) { ReadProjectHeader(m); });
-        showRunForm();
-        return;
+        runInputAsItStands();
     }
-    // The input is saved; unsaved results of the run before are still offered for saving first.
+    // Unsaved results of the run before are offered for saving first, with "Run Anyway".
     if (unsavedResults) {
         offerUnsavedResults();
         return;
     }
+    if (unsavedInput)
+        change(ProjectGroup::Identity, [](ProjectModel& m) { ReadProjectHeader(m); });
     showRunForm();
 }
 

@@ -11,8 +11,10 @@
 #include "platform/engine_process.h"
 #include "results/result_views.h"
 #include "shell/main_menu_state.h"
+#include "shell/save_project_form.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace haldrix {
@@ -80,6 +82,13 @@ public:
     bool openProject(ProjectSource source, const std::string& path);
     // After the dialog has gone: the main menu in the loaded state, and the dialog's message.
     void showOpenedProject(ProjectSource source);
+    // The project was just read from or saved to its file: it counts as unsaved again only once
+    // its input changes, and a project file of the user's own names the folder the open dialog
+    // starts in, this session and the next.
+    void projectStored();
+    // The project's input differs from what was last read or saved (a project never saved
+    // counts as unsaved).
+    bool inputUnsaved();
     // Leaving the program once the project is saved or not to be saved (the exit dialog's No):
     // unsaved results are offered for saving first (Yes opens the output save dialog, whose save
     // ends the program; Cancel stays), then the zone files go and the program ends.
@@ -126,6 +135,14 @@ public:
 
 private:
     bool confirmDataLoss(int lastStep);
+    // Save Project File with what follows a save made on the way to a run.
+    void saveProjectThen(SaveProjectForm::Then then);
+    // The input as a save would write it now; no value when it cannot be formed.
+    std::optional<std::string> inputText();
+    // Whether the run asks to save the input: it is unsaved and the user has not yet chosen to
+    // run it as it stands.
+    bool runAsksToSaveInput();
+    void runInputAsItStands();
     void startBlankSketch(StartupProblems& problems);
     void offerUnsavedResults();
     void connectResultsArea();
@@ -138,6 +155,9 @@ private:
     std::unique_ptr<results::ResultsArea> area_;
     std::unique_ptr<ResultsLink> link_;
     MainMenuState menuState_;
+    // The input as last read or saved, and as the user last chose to run it without saving.
+    std::optional<std::string> storedInput_;
+    std::optional<std::string> inputRunUnsaved_;
     bool ended_ = false;
     bool weatherNoticeUnreadableTold_ = false;
 };

@@ -202,8 +202,10 @@ void StartupForm::begin()
     menu.caption = newProjectCaption;
     menu.enable("weatherdata");
     shell.showMainMenu();
+    // The start-up window has done its part: it goes, and stays loaded and disabled.
     setEnabled(false);
     frame_->hide();
+    hide();
 }
 
 void StartupForm::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up form "mainform": the program's first window. It chooses the project's units and,
-// with "Begin >>", shows the main menu; it then stays loaded, disabled, for the program's life.
+// with "Begin >>", shows the main menu; it then goes from the screen and stays loaded, disabled,
+// for the program's life.
 #include <QWidget>
 
 #include <string>

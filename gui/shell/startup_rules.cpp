@@ -8,19 +8,11 @@
 #include "model/text/text_layer.h"
 #include "weather/weather_form_state.h"
 
-#include <filesystem>
-
 namespace haldrix {
 
 namespace {
 
 const char* const* const regionNames = weatherRegionStems;
-
-bool exists(const std::string& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(paths::resolvePath(path), ec);
-}
 
 }  // namespace
 
@@ -40,33 +32,6 @@ std::string todayText(int year, int month, int day)
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int m = month >= 1 && month <= 12 ? month : 1;
     return std::to_string(day) + " " + months[m] + " " + std::to_string(year);
-}
-
-std::string unitsDefaultPath(const ProjectModel& model)
-{
-    return paths::appFile(model.appPath, "\\temp\\kcalc$.unt");
-}
-
-std::optional<int> readUnitsDefault(const ProjectModel& model)
-{
-    const std::string path = unitsDefaultPath(model);
-    if (!exists(path))
-        return std::nullopt;
-    try {
-        ShippedTextReader in = ShippedTextReader::open(path);
-        const int units = in.readInteger();
-        if (units == UnitSystem::IP || units == UnitSystem::SI)
-            return units;
-    } catch (const FileError&) {
-    }
-    return std::nullopt;
-}
-
-void writeUnitsDefault(const ProjectModel& model, int unitSystem)
-{
-    TextFileWriter out(unitsDefaultPath(model));
-    out.writeLine(unitSystem == UnitSystem::SI ? "2" : "1");
-    out.commit();
 }
 
 std::string regionMapListPath(const ProjectModel& model, int region)

@@ -3,7 +3,8 @@
 // the new project's defaults, the weather regions' city counts and map lists, the building-type
 // defaults, the stored default units and the schedule library. Missing or damaged shipped files
 // never end the program: each is noted and the start-up goes on.
-#include <optional>
+#include "shell/stored_defaults.h"
+
 #include <string>
 #include <vector>
 
@@ -22,12 +23,6 @@ struct StartupProblems {
 
 // "7 Mar 2026": day and year without leading zeros.
 std::string todayText(int year, int month, int day);
-
-// The stored default units ("\temp\kcalc$.unt"): 1 or 2 when the file holds one of them.
-std::string unitsDefaultPath(const ProjectModel& model);
-std::optional<int> readUnitsDefault(const ProjectModel& model);
-// Writes the file afresh with "1" or "2"; throws FileError.
-void writeUnitsDefault(const ProjectModel& model, int unitSystem);
 
 // The map list of region 1 to 8 (its database file: regionCityFilePath, weather_form_state.h).
 std::string regionMapListPath(const ProjectModel& model, int region);

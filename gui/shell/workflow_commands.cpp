@@ -19,6 +19,7 @@
 #include "shell/shell.h"
 #include "shell/workflow_step_rules.h"
 #include "sketch/draw_form.h"
+#include "sketch/sketch_rules.h"
 #include "weather/weather_form.h"
 
 namespace haldrix {
@@ -118,9 +119,13 @@ void Shell::energyStandard(int index)
         ashraeCode();
         return;
     }
+    // The green-building code is chosen once its stricter window limits are accepted; Cancel
+    // leaves the code as it was.
+    if (messages().box(greenCodeAlertText, greenCodeAlertTitle, MessageButtons::OkCancel, MessageIcon::None) !=
+        MessageAnswer::Ok)
+        return;
     change(ProjectGroup::Identity | ProjectGroup::Session,
            [](ProjectModel& m) { applyEnergyCodeChoice(m, EnergyCode::Ashrae189_2017); });
-    forms().form<DrawForm>().Comply189_Click(EnergyCode::Ashrae189_2017);
     applyEnergyCodeChosenToMenu(menuState_, model(), codeToolbarCaption(model()));
     showMenuState();
     ProjectInfoForm& info = forms().form<ProjectInfoForm>();

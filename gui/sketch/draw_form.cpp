@@ -357,9 +357,9 @@ void DrawForm::firstRedraw()
                 "If you wish to enter the window sizes automatically while you are drawing the building plans, Click "
                 "the drop-down menu called, 'Window Sizer' in the top menu bar.",
             "Window Sizer", MessageButtons::Ok, MessageIcon::None);
-        const int code = model.identity.energyCode;
-        if (code == EnergyCode::Ashrae901_2016 || code == EnergyCode::Ashrae189_2017)
-            Comply189_Click(code);
+        // The green-building code's window limits concern only projects on that code.
+        if (model.identity.energyCode == EnergyCode::Ashrae189_2017)
+            Comply189_Click(EnergyCode::Ashrae189_2017);
     }
     context_.document().edit(ProjectGroup::Sketch, [](ProjectModel& m) { m.sketch.newSketch = 0; });
 }
@@ -577,13 +577,8 @@ bool DrawForm::eventFilter(QObject* watched, QEvent* event)
 
 void DrawForm::Comply189_Click(int)
 {
-    context_.messages().box(
-        "The latest 189.1-2017 requirements are much more stringent than the 90.1-2016 requirements when it comes to "
-        "window areas on the East and West exposures, sometimes limiting East and West windows to 15% to 20% below "
-        "what the 90.1-2016 standard would allow. Before you proceed, you should decide if meeting the green building "
-        "standard is still an acceptable goal. If you don't wish to comply to 189.1-2017 stipulations, you should go "
-        "back and choose the ASHRAE Standard 90.1 that is less stringent.",
-        "Green Buildings Standard Stringency Alert!", MessageButtons::OkCancel, MessageIcon::None);
+    // A notice: in the editor the code can no longer be changed, so there is nothing to cancel.
+    context_.messages().box(greenCodeAlertText, greenCodeAlertTitle, MessageButtons::Ok, MessageIcon::None);
 }
 
 void DrawForm::view3D()

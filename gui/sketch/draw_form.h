@@ -41,7 +41,7 @@ public:
     // (false): the caller goes back to the main menu.
     bool open();
 
-    // The green-building code's stringency alert (its answer is not used).
+    // The green-building code's stringency alert, a notice with OK alone.
     void Comply189_Click(int index);
 
     // ---- Commands of the menus and buttons ----------------------------------------------------

@@ -146,4 +146,11 @@ std::vector<CompassLine> compassLines(double degrees)
     };
 }
 
+const char* const greenCodeAlertText =
+    "The latest 189.1-2017 requirements are much more stringent than the 90.1-2016 requirements when it comes to "
+    "window areas on the East and West exposures, sometimes limiting East and West windows to 15% to 20% below what "
+    "the 90.1-2016 standard would allow. Before you proceed, you should decide if meeting the green building standard "
+    "is still an acceptable goal. If you don't wish to comply to 189.1-2017 stipulations, you should go back and "
+    "choose the ASHRAE Standard 90.1 that is less stringent.";
+
 }  // namespace haldrix

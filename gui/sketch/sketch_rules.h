@@ -76,4 +76,11 @@ constexpr double compassCentreX = -20;
 constexpr double compassCentreY = 20;
 constexpr double compassRingRadius = 12;
 
+// ---- The green-building code ---------------------------------------------------------------------
+// What 189.1-2017 asks of the east and west windows beyond 90.1-2016: told when that code is
+// chosen from the tool bar, at the first picture of a new drawing under it, and from the editor's
+// menu.
+inline constexpr const char* greenCodeAlertTitle = "Green Buildings Standard Stringency Alert!";
+extern const char* const greenCodeAlertText;
+
 }  // namespace haldrix

@@ -56,7 +56,9 @@ void CopyToZoneForm::open(ZoneCopyMode mode)
     const int count = std::min(m.zoning.zoneCount, maxZones);
     for (int z = 1; z <= count; ++z) {
         const ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
-        auto* box = new QCheckBox(fromLatin1(zone.number + ". " + zone.name));
+        const std::string caption = zone.number + ". " + zone.name;
+        auto* box = new QCheckBox(literalCaption(caption));
+        box->setAccessibleName(fromLatin1(caption));  // as written, whatever the shortcut marks
         box->setObjectName(QString("zname_%1").arg(z));
         const CopyBoxPlace place = copyBoxPlace(z);
         boxes_->addWidget(box, place.row, place.column);

@@ -228,8 +228,7 @@ void TypePickerForm::showHeader()
     const ProjectModel& m = context_.document().model();
     const bool walls = state_.table() == TypeTable::Walls;
     const bool si = m.identity.unitSystem == UnitSystem::SI;
-    setWindowTitle(fromLatin1(std::string(walls ? "WALL,ROOF,FLOOR,DOOR CATALOG" : "WINDOW & SKYLIGHT CATALOG") +
-                              " - " + m.identity.projectFileTitle + m.identity.energyCodeCaption));
+    setWindowTitle(fromLatin1(typePickerCaption(state_.table(), m)));
     note_->setVisible(walls);
     const int type = m.identity.buildingType;
     const std::string typeName =
@@ -255,7 +254,7 @@ void TypePickerForm::refresh()
         const int slot = state_.slotOfRow(r);
         const QString highlight = state_.highlighted(slot) ? "background-color: yellow;" : QString();
         QToolButton* id = ids_[at(r)];
-        id->setText(fromLatin1(state_.text(slot, IdColumn)));
+        id->setText(literalCaption(state_.text(slot, IdColumn)));
         id->setStyleSheet(highlight);
         id->setAccessibleName(state_.holdsType(slot) ? QString("Pick %1 type %2").arg(kind).arg(slot)
                                                      : QString("Slot %1 holds no type").arg(slot));

@@ -33,6 +33,15 @@ void loadTable(const std::array<Type, maxTypeSlots + 1>& types, Fields fields, a
 
 }  // namespace
 
+std::string typePickerCaption(TypeTable table, const ProjectModel& model)
+{
+    std::string caption = table == TypeTable::Walls ? "WALL,ROOF,FLOOR,DOOR CATALOG" : "WINDOW & SKYLIGHT CATALOG";
+    for (const std::string* part : {&model.identity.projectFileTitle, &model.identity.energyCodeCaption})
+        if (!part->empty())
+            caption += " - " + *part;
+    return caption;
+}
+
 KeyVerdict pickerKey(int column, char code)
 {
     if (column == DescriptionColumn)

@@ -34,6 +34,10 @@ constexpr int pickerColumnCount = 7;
 // A refused key beeps and shows the numeric-entry message.
 KeyVerdict pickerKey(int column, char code);
 
+// The window's caption: the table, the project file's title and the energy code, each after " - "
+// ("WALL,ROOF,FLOOR,DOOR CATALOG - New_Project.inp - 90.1-2016 (Latest Version)").
+std::string typePickerCaption(TypeTable table, const ProjectModel& model);
+
 class TypePickerState {
 public:
     // Loads both tables from the project and shows `table`.

@@ -54,7 +54,8 @@ void ZoneEditorForm::buildMenus()
                              "14. Window unit, CV (DX residential)",
                              "15. Evaporative cooler, CV (fan-only)"};
     for (int n = 1; n <= hvacMenuSystems; ++n) {
-        QAction* item = acTypes->addAction(systems[n - 1]);
+        // The HVAC table's names, as the table writes them.
+        QAction* item = acTypes->addAction(literalCaption(systems[n - 1]));
         item->setObjectName(QString("ac_%1").arg(n));
         connect(item, &QAction::triggered, this, [this, n] {
             chooseHvacSystem(state_, context_.document().model(), n);
@@ -118,7 +119,7 @@ void ZoneEditorForm::buildMenus()
     properties->menuAction()->setObjectName("properties");
     const char* tables[] = {"Wall & Roof", "Window & Skylight"};
     for (int n = 1; n <= 2; ++n) {
-        QAction* item = properties->addAction(tables[n - 1]);
+        QAction* item = properties->addAction(literalCaption(tables[n - 1]));
         item->setObjectName(QString("wprof_%1").arg(n));
         connect(item, &QAction::triggered, this, [this, n] { openTypePicker(n); });
     }
@@ -159,7 +160,7 @@ void ZoneEditorForm::showLampCaptions()
     const auto& lamps = context_.document().model().catalog.lampTypes;
     for (int n = 1; n <= lampTypeCount; ++n)
         if (auto* item = findChild<QAction*>(QString("light_%1").arg(n)))
-            item->setText(fromLatin1(lampMenuCaption(n, lamps[static_cast<std::size_t>(n)])));
+            item->setText(literalCaption(lampMenuCaption(n, lamps[static_cast<std::size_t>(n)])));
 }
 
 }  // namespace haldrix::zones

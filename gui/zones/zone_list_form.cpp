@@ -141,18 +141,13 @@ void ZoneListForm::openZone()
 
 void ZoneListForm::back()
 {
-    const std::vector<std::string> unopened =
+    const std::vector<std::string> unconfirmed =
         context_.document().edit(ProjectGroup::Zoning | ProjectGroup::Identity | ProjectGroup::Session,
                                  [](ProjectModel& m) { return leaveZoneList(m); });
-    if (!unopened.empty()) {
-        std::string list;
-        for (const std::string& number : unopened)
-            list += (list.empty() ? "" : ", ") + number;
+    if (!unconfirmed.empty()) {
         context_.shell().beep();
-        const MessageAnswer answer = context_.messages().box(
-            "You have just sketched your building, but you have not opened zone(s) :  " + list +
-                ".   Do you really want to go to Main Menu ?",
-            "Warning", MessageButtons::YesNo, MessageIcon::Exclamation);
+        const MessageAnswer answer = context_.messages().box(unconfirmedZonesQuestion(unconfirmed), "Warning",
+                                                             MessageButtons::YesNo, MessageIcon::Exclamation);
         if (answer != MessageAnswer::Yes)
             return;
     }

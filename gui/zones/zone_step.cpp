@@ -133,22 +133,38 @@ ZonePreparation prepareZoneData(ProjectModel& m)
     return result;
 }
 
+std::vector<std::string> unconfirmedZones(const ProjectModel& m)
+{
+    std::vector<std::string> numbers;
+    const int zoneCount = std::clamp(m.zoning.zoneCount, 0, maxZones);
+    for (int z = 1; z <= zoneCount; ++z)
+        if (m.zoning.zones[at(z)].opened == 0)
+            numbers.push_back(m.zoning.zones[at(z)].number);
+    return numbers;
+}
+
+std::string unconfirmedZonesQuestion(const std::vector<std::string>& numbers)
+{
+    std::string list;
+    for (const std::string& number : numbers)
+        list += (list.empty() ? "" : ", ") + number;
+    return "Since the building was sketched, the data of zone(s) :  " + list +
+           "  have not been confirmed with OK in the zone form (Cancel keeps a zone's earlier data).   Do you really "
+           "want to go to Main Menu ?";
+}
+
 std::vector<std::string> leaveZoneList(ProjectModel& m)
 {
     m.session.savedSinceEdit = 0;
-    std::vector<std::string> unopened;
+    const std::vector<std::string> unconfirmed = unconfirmedZones(m);
     const int zoneCount = std::clamp(m.zoning.zoneCount, 0, maxZones);
-    for (int z = 1; z <= zoneCount; ++z) {
-        ZoneRecord& zone = m.zoning.zones[at(z)];
-        if (zone.opened == 0)
-            unopened.push_back(zone.number);
-        zone.initialised = 1;
-    }
+    for (int z = 1; z <= zoneCount; ++z)
+        m.zoning.zones[at(z)].initialised = 1;
     // A floor area text that already says the sketch's floor area is kept as it stands.
     std::string& area = m.identity.projectInfo[ProjectInfoField::FloorArea];
     if (isBlank(area) || static_cast<float>(numberOf(area)) != m.identity.sketchFloorArea)
         area = signedText(m.identity.sketchFloorArea);
-    return unopened;
+    return unconfirmed;
 }
 
 bool finishZoneStep(ProjectModel& m)

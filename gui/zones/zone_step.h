@@ -33,9 +33,15 @@ ZonePreparation prepareZoneData(ProjectModel& model);
 // person.
 std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson);
 
+// The numbers of the zones whose data have not been confirmed with OK in the zone editor since
+// the building was sketched (opening a zone and cancelling confirms nothing).
+std::vector<std::string> unconfirmedZones(const ProjectModel& model);
+// The zone list's question before the main menu when some zones are unconfirmed.
+std::string unconfirmedZonesQuestion(const std::vector<std::string>& numbers);
+
 // Going back from the zone list: the input counts as changed, every zone as initialised, and the
-// project's floor area is the sketch's. Returns the numbers of the zones not opened in the editor
-// (the user is asked whether to leave all the same).
+// project's floor area is the sketch's. Returns the unconfirmed zones (the user is asked whether
+// to leave all the same).
 std::vector<std::string> leaveZoneList(ProjectModel& model);
 // The zone step is done. Returns whether the building had been sketched again (the project must
 // then be saved before the next run).

@@ -29,10 +29,12 @@
 #include "results/tabular_form.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 namespace haldrix {
@@ -125,6 +127,56 @@ TEST_F(ShellFormsLayout, EveryFormIsLegibleAndUncluttered)
     forms.form<results::SaveOutputForm>().hide();
     results::ResultsArea::of(*shell).showRetrieveDialog();
     check(forms.form<results::SelectViewForm>(), "selectview");
+}
+
+// Where every step label and icon of the main menu lies in the window, once the layout has
+// followed the latest change.
+std::map<std::string, QRect> stepPlaces(MainMenuForm& menu)
+{
+    QApplication::processEvents();
+    std::map<std::string, QRect> places;
+    for (const char* name : {"CodeStatus", "Image12", "weatherdata", "projectinformation", "Image1", "economicsdata",
+                             "Image3", "buildingsketch", "Image4", "zonedescription", "Image5", "executerun",
+                             "Image6"}) {
+        const auto* widget = qobject_cast<QWidget*>(menu.control(name));
+        places[name] = QRect(widget->mapTo(&menu, QPoint(0, 0)), widget->size());
+    }
+    return places;
+}
+
+TEST_F(ShellFormsLayout, TheMainMenusWrappedNotesHaveNoRunsOfBlanks)
+{
+    // A run of blanks in a wrapped text pushes the next word to the far end of its line.
+    app.write("temp/kcalc$.unt", "1\r\n");
+    shell->start(2026, 3, 7);
+    shell->forms().form<StartupForm>().begin();
+    for (const QLabel* label : shell->mainMenu().findChildren<QLabel*>()) {
+        if (label->wordWrap()) {
+            EXPECT_FALSE(label->text().contains("  "))
+                << label->objectName().toStdString() << ": " << label->text().toStdString();
+        }
+    }
+}
+
+TEST_F(ShellFormsLayout, TheMainMenusStepsStandStillWhileItsHintBlinks)
+{
+    app.write("temp/kcalc$.unt", "1\r\n");
+    shell->start(2026, 3, 7);
+    shell->forms().form<StartupForm>().begin();
+    MainMenuForm& menu = shell->mainMenu();
+    ASSERT_EQ(shell->model().identity.energyCode, EnergyCode::None);
+    const std::map<std::string, QRect> first = stepPlaces(menu);
+    const bool hintShown = qobject_cast<QWidget*>(menu.control("Label8"))->isVisible();
+    const bool iconShown = qobject_cast<QWidget*>(menu.control("Image1"))->isVisible();
+    for (int tick = 1; tick <= 4; ++tick) {
+        menu.tick();
+        // Both blink states are seen: the hint and the step-3 icon change with every tick.
+        EXPECT_EQ(qobject_cast<QWidget*>(menu.control("Label8"))->isVisible(), tick % 2 == 0 ? hintShown : !hintShown);
+        EXPECT_EQ(qobject_cast<QWidget*>(menu.control("Image1"))->isVisible(), tick % 2 == 0 ? iconShown : !iconShown);
+        const std::map<std::string, QRect> now = stepPlaces(menu);
+        for (const auto& [name, place] : first)
+            EXPECT_EQ(now.at(name), place) << name << " moved at tick " << tick;
+    }
 }
 
 }  // namespace

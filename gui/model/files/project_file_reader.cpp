@@ -205,8 +205,8 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
         if (place != std::string::npos)
             id.locationPlace = location.substr(place);
     }
-    id.projectName = leftText(id.projectInfo[ProjectInfoField::ProjectName], 25) + ", " +
-                     leftText(id.locationCity, 15) + ", " + leftText(id.locationPlace, 15);
+    // Titles name the project with its whole name and location, as the file holds them.
+    id.projectName = id.projectInfo[ProjectInfoField::ProjectName] + ", " + id.locationCity + ", " + id.locationPlace;
 
     const std::string code = in.keyed(codeNumberKey);
     const auto codeNumber = strictNumberOf(code);
@@ -267,8 +267,10 @@ void readWeather(ProjectModel& m, LineCursor& in)
     }
     weather.heatingDegreeDays = static_cast<float>(numberOf(columns(weather.weatherBlock[1], 17, 28)));
     weather.coolingDegreeDays = static_cast<float>(numberOf(columns(weather.weatherBlock[1], 35, 46)));
-    weather.heatingDegreeDaysText = signedText(weather.heatingDegreeDays);
-    weather.coolingDegreeDaysText = signedText(weather.coolingDegreeDays);
+    // The degree-days as the line writes them, as the weather form gives them when a city is chosen:
+    // the report's weather line reads the same before and after the project is saved and read.
+    weather.heatingDegreeDaysText = trimmed(columns(weather.weatherBlock[1], 17, 28));
+    weather.coolingDegreeDaysText = trimmed(columns(weather.weatherBlock[1], 35, 46));
     weather.siteLatitude = static_cast<float>(numberOf(columns(weather.weatherBlock[2], 57, 63)));
 
     const std::string& next = in.take("the design temperatures or \"ECONOMICS\"");

@@ -100,9 +100,7 @@ void writeZone(ProjectModel& model, int z, TextFileWriter& out)
     writeZoneBlock(model, z, out, asHeldForm);
 }
 
-}  // namespace
-
-void WriteProjectFile(ProjectModel& model, TextFileWriter& out)
+void writeProjectBody(ProjectModel& model, TextFileWriter& out)
 {
     writeProjectBlock(model, out);
     writeWeather(model, out);
@@ -119,7 +117,22 @@ void WriteProjectFile(ProjectModel& model, TextFileWriter& out)
     out.writeLine(sketchTitle);
     for (const std::string& line : readWholeSketchFile(model))
         out.writeLine(line);
+}
+
+}  // namespace
+
+void WriteProjectFile(ProjectModel& model, TextFileWriter& out)
+{
+    writeProjectBody(model, out);
     out.commit();
+}
+
+std::string projectFileBody(const ProjectModel& model)
+{
+    ProjectModel copy = model;
+    TextFileWriter out({});
+    writeProjectBody(copy, out);
+    return out.content();
 }
 
 void WriteProjectFileAt(ProjectModel& model, const std::string& path, const std::string& tag,

@@ -28,6 +28,10 @@ std::string profileSlotText(int slot);
 // are not valid; puts "CP" in front of an outdoor-air value without a basis code; sets
 // daylightingUsed for a zone with daylighting.
 void WriteProjectFile(ProjectModel& model, TextFileWriter& out);
+// The body WriteProjectFile would write now, as text, with nothing written and the model left as
+// it is: two bodies that differ tell a project changed since it was read or saved. Throws
+// FileError when the sketch cannot be read.
+std::string projectFileBody(const ProjectModel& model);
 
 // The one way a whole project file is written: the header line with `tag`, `seedText`, the
 // format number and the unit word of `headerUnits`, then the body with its values in

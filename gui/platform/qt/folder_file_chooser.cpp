@@ -2,6 +2,7 @@
 
 #include "platform/file_chooser.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -26,27 +27,25 @@ FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
 {
     places_ = new QComboBox;
     places_->setObjectName("Drive1");
-    path_ = new QLabel;
-    path_->setObjectName("Dir1Path");
-    path_->setWordWrap(true);
-    path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path is shortened in the box, not the dialog widened.
+    places_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    places_->setMinimumContentsLength(24);
     folders_ = new QListWidget;
     folders_->setObjectName("Dir1");
     files_ = new QListWidget;
     files_->setObjectName("File1");
-    places_->setAccessibleName("Places");
-    path_->setAccessibleName("Folder");
+    places_->setAccessibleName("Folder");
+    places_->view()->setAccessibleName("Folder and places");
     folders_->setAccessibleName("Folders");
     files_->setAccessibleName("Files");
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel("Folders:"), 0, 0);
-    grid->addWidget(new QLabel("Files:"), 0, 1);
-    grid->addWidget(path_, 1, 0, 1, 2);
+    grid->addWidget(places_, 0, 0, 1, 2);
+    grid->addWidget(new QLabel("Folders:"), 1, 0);
+    grid->addWidget(new QLabel("Files:"), 1, 1);
     grid->addWidget(folders_, 2, 0);
     grid->addWidget(files_, 2, 1);
-    grid->addWidget(places_, 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
@@ -66,6 +65,8 @@ FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
 void FolderFileChooser::fillPlaces()
 {
     places_->clear();
+    // The first item names the folder shown (setFolder keeps it so); the places follow.
+    places_->addItem(QString(), QString());
     places_->addItem("Home folder", QDir::homePath());
     places_->addItem("/", QDir::rootPath());
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
@@ -84,6 +85,10 @@ bool FolderFileChooser::setFolder(const QString& path)
     const QString absolute = QDir::cleanPath(info.absoluteFilePath());
     const bool changed = absolute != folder_;
     folder_ = absolute;
+    places_->setItemText(0, QDir::toNativeSeparators(folder_));
+    places_->setItemData(0, folder_);
+    places_->setItemData(0, folder_, Qt::ToolTipRole);
+    places_->setCurrentIndex(0);
     refresh();
     if (changed)
         emit folderChanged(folder_);
@@ -98,7 +103,6 @@ void FolderFileChooser::setPattern(const QString& pattern)
 
 void FolderFileChooser::refresh()
 {
-    path_->setText(folder_);
     folders_->clear();
     files_->clear();
     if (!QDir(folder_).isRoot())

@@ -1,14 +1,14 @@
 #pragma once
-// The folder and file chooser of the program's file dialogs: a list of places (the home folder,
-// the file system's root and the mounted volumes, "Drive1"), the folders of the current folder
-// ("Dir1", entered with a double click, ".." going up) and its files that match a pattern
-// ("File1"). It lists synchronously, so what it shows is always the folder's content now.
+// The folder and file chooser of the program's file dialogs: a box that names the folder shown
+// and offers the places to go to (the home folder, the file system's root and the mounted
+// volumes, "Drive1"), the folders of the current folder ("Dir1", entered with a double click, ".."
+// going up) and its files that match a pattern ("File1"). It lists synchronously, so what it
+// shows is always the folder's content now.
 #include <QWidget>
 
 #include <functional>
 
 class QComboBox;
-class QLabel;
 class QListWidget;
 
 namespace haldrix {
@@ -41,7 +41,6 @@ private:
     void fillPlaces();
 
     QComboBox* places_ = nullptr;
-    QLabel* path_ = nullptr;
     QListWidget* folders_ = nullptr;
     QListWidget* files_ = nullptr;
     QString folder_;

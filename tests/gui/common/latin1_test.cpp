@@ -16,5 +16,24 @@ TEST(Latin1, TextsKeepTheirBytesBetweenModelAndWidgets)
     EXPECT_EQ(toLatin1(fromLatin1(std::string("a\0b", 3))), std::string("a\0b", 3));
 }
 
+TEST(Latin1, DataTextsAsCaptionsShowTheirAmpersands)
+{
+    struct Case {
+        const char* data;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"VAV w/ parallel FCU (Cent. Chilled Water & C.T.)", "VAV w/ parallel FCU (Cent. Chilled Water && C.T.)"},
+        {"Newfoundland & Labrador", "Newfoundland && Labrador"},
+        {"R&D Lab", "R&&D Lab"},
+        {"&&", "&&&&"},
+        {"Office", "Office"},
+        {"", ""},
+        {"Caf\xE9 & Bar", "Caf\u00E9 && Bar"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(literalCaption(c.data), QString::fromUtf8(c.caption)) << c.data;
+}
+
 }  // namespace
 }  // namespace haldrix

@@ -117,10 +117,17 @@ TEST_F(DefinitionForms, TheVersionIconMarksTheStepOnlyOnceAVersionIsChosen)
     EXPECT_FALSE(versions.isVisible());
     EXPECT_TRUE(menu().enabled("Image7_3"));
 
-    // The green-building icon chooses 189.1-2017 at once, with the sketch's stringency alert.
+    // The green-building icon tells of the stricter window limits: Cancel keeps the code as it
+    // was, OK chooses 189.1-2017.
+    messages.answers.push_back(MessageAnswer::Cancel);
+    control<QToolButton>(shell->mainMenu(), "Image7_6").click();
+    EXPECT_EQ(lastTitle(), "Green Buildings Standard Stringency Alert!");
+    EXPECT_EQ(messages.shown.back().buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(model().identity.energyCode, EnergyCode::Ashrae901_2016);
+    EXPECT_FALSE(menu().visible("Image8_1"));
+    messages.answers.push_back(MessageAnswer::Ok);
     control<QToolButton>(shell->mainMenu(), "Image7_6").click();
     EXPECT_EQ(model().identity.energyCode, EnergyCode::Ashrae189_2017);
-    EXPECT_TRUE(shownMentioning("Stringency Alert"));
     EXPECT_TRUE(menu().visible("Image8_1"));
 }
 

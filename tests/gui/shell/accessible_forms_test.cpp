@@ -84,9 +84,7 @@ TEST_F(AccessibleForms, TheAccessibilityActionDoesWhatAClickDoes)
     ASSERT_TRUE(samples.isVisible());
     samples.nameBox().setText("Office-Miami.inp");
     samples.load();
-    messages.answers.push_back(MessageAnswer::No);  // "Do you want to save your project input file ...?"
     test::pressThroughAccessibility(control<QLabel>(menu, "executerun"));
-    EXPECT_EQ(lastTitle(), "Input file may need saving");
     RunOptionsForm& options = shell->forms().form<RunOptionsForm>();
     EXPECT_TRUE(options.isVisible());
     options.hide();
@@ -96,7 +94,6 @@ TEST_F(AccessibleForms, TheAccessibilityActionDoesWhatAClickDoes)
     EXPECT_TRUE(shell->forms().form<HelpContentsForm>().isVisible());
 
     // The run dialog's month toggles, options and check boxes.
-    messages.answers.push_back(MessageAnswer::Yes);  // run without saving the input
     shell->runEnergy(RunType::HeatingAndCooling);
     RunForm& run = shell->forms().form<RunForm>();
     ASSERT_TRUE(run.isVisible());

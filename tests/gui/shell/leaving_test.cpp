@@ -117,9 +117,7 @@ protected:
     // Step 7 on the project, a run with heating and cooling with the real engine, Review Results.
     void runAndReview()
     {
-        messages.answers.push_back(MessageAnswer::No);   // no save before execution
-        messages.answers.push_back(MessageAnswer::Yes);  // run without saving the input
-        shell->executeRun();
+        shell->executeRun();  // the sample as read: nothing to save first
         control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
         RunForm& run = shell->forms().form<RunForm>();
         if (!run.isVisible()) {

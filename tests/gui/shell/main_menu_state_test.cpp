@@ -207,7 +207,12 @@ TEST(MainMenuState, NewProjectOpenedSampleAndSaved)
     for (int i = 0; i <= 9; ++i)
         s.enable(indexedName("Image7", i), i % 2 == 0);
     s.enable("buildingsketch");
-    applyNewProjectToMenu(s);
+    s.codeHint = "90.1-2016 (Latest Version) is specified.";
+    s.codeHintColour = 0xFF00FF;
+    applyNewProjectToMenu(s, *model);
+    // No code is chosen: the blinking hint says so, in the colour of no code.
+    EXPECT_EQ(s.codeHint, "Energy code not selected.");
+    EXPECT_EQ(s.codeHintColour, model->vocabulary.energyCodeColours[EnergyCode::None]);
     for (int i = 0; i <= 9; ++i)
         EXPECT_EQ(s.enabled(indexedName("Image7", i)), i != 1 && i != 3 && i != 4) << i;
     EXPECT_TRUE(s.enabled("buildingsketch"));  // New Project leaves the sketch step as it was

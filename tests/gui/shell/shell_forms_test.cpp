@@ -24,6 +24,7 @@
 #include "shell/view_output_form.h"
 #include "shell/startup_form.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,6 +107,7 @@ TEST_F(ShellForms, ExitNoWithUnsavedResultsThenCancelStaysAndLeavesNoExitBehind)
     messages.answers.push_back(MessageAnswer::Cancel);
     control<QPushButton>(exitDialog, "Command1").click();
     EXPECT_EQ(messages.shown.back().title, "Save output");
+    EXPECT_EQ(lastText(), "The last simulation results have not been saved.  Do you wish to save them?");
     EXPECT_EQ(messages.shown.back().buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(desktop.programEnds, 0);
     EXPECT_FALSE(shell->ended());
@@ -184,6 +186,42 @@ TEST_F(ShellForms, ExitOkForANewProjectSavesItAndItReopens)
     LoadProjectFile(*reread, app.file("fresh.inp"));
     EXPECT_EQ(reread->zoning.zoneCount, 0);
     EXPECT_EQ(reread->identity.projectInfo[ProjectInfoField::ProjectName], "Fresh");
+}
+
+TEST_F(ShellForms, AfterARestartTheOpenDialogStartsWhereTheLastProjectWasSaved)
+{
+    // Nothing kept yet: the projects folder, which the folder box names.
+    shell->openExistingProject();
+    OpenProjectForm* open = &shell->forms().form<OpenProjectForm>();
+    EXPECT_EQ(open->chooser().folder().toStdString(), app.file("projects"));
+    EXPECT_EQ(control<QComboBox>(*open, "Drive1").currentText().toStdString(), app.file("projects"));
+    open->cancel();
+
+    // A project saved in a folder of the user's own; the program left and started again.
+    loadSample();
+    const std::string jobs = app.file("jobs");
+    std::filesystem::create_directories(jobs);
+    shell->saveProject();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    ASSERT_TRUE(save.isVisible()) << lastText();
+    save.chooser().setFolder(QString::fromStdString(jobs));
+    save.nameBox().setText("office");
+    save.save();
+    ASSERT_TRUE(app.exists("jobs/office.inp")) << lastText();
+    shell.reset();
+    auto model = std::make_unique<ProjectModel>();
+    model->appPath = app.path();
+    document = std::make_unique<ProjectDocument>(std::move(model));
+    shell = std::make_unique<Shell>(*document, messages, desktop, files);
+    shell->start(2026, 3, 8);
+    shell->forms().form<StartupForm>().begin();
+    EXPECT_EQ(shell->model().identity.unitSystem, UnitSystem::IP);  // the units kept beside the folder
+
+    shell->openExistingProject();
+    open = &shell->forms().form<OpenProjectForm>();
+    EXPECT_EQ(open->chooser().folder().toStdString(), jobs);
+    EXPECT_EQ(control<QComboBox>(*open, "Drive1").currentText().toStdString(), jobs);
+    EXPECT_EQ(control<QListWidget>(*open, "File1").findItems("office.inp", Qt::MatchExactly).size(), 1);
 }
 
 TEST_F(ShellForms, ACancelledSaveOnTheWayOutEndsNoLaterSave)

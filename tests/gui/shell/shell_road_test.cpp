@@ -57,6 +57,7 @@ TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
     control<QPushButton>(startup, "continue").click();
     MainMenuForm& menu = shell->mainMenu();
     ASSERT_TRUE(menu.isVisible());
+    EXPECT_FALSE(startup.isVisible());  // its part done, the start-up window goes
     EXPECT_FALSE(startup.isEnabled());
     EXPECT_EQ(menu.windowTitle(), "HALDRIX 10 Project:... New Project .. Energy Code = Energy code not selected.");
     EXPECT_EQ(control<QLabel>(menu, "Label13").text(), "Project Units = IP");
@@ -79,13 +80,13 @@ TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
     EXPECT_TRUE(control<QLabel>(menu, "executerun").isEnabled());
     EXPECT_EQ(shell->model().identity.energyCode, EnergyCode::Ashrae901_2016);
 
-    // Step 7: no save first, a run with heating and air conditioning.
-    messages.answers.push_back(MessageAnswer::No);  // "Do you want to save your project input file ...?"
+    // Step 7: the sample as shipped has nothing to save; a run with heating and air conditioning.
+    messages.shown.clear();
     clickLabel(menu, "executerun");
     RunOptionsForm& options = forms.form<RunOptionsForm>();
     ASSERT_TRUE(options.isVisible());
-    messages.answers.push_back(MessageAnswer::Yes);  // run without saving the input
     control<QPushButton>(options, "Command1").click();
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle();
     RunForm& run = forms.form<RunForm>();
     ASSERT_TRUE(run.isVisible()) << lastTitle();
     EXPECT_FALSE(options.isVisible());
@@ -122,11 +123,12 @@ TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
     // A second run whose engine stops on a weather record (status 2500).
     test::installStandInEngine(app.path(), test::weatherFailureEngine());
     shell->showMainMenu();
-    messages.answers.push_back(MessageAnswer::No);  // no save before execution
+    messages.shown.clear();
     clickLabel(menu, "executerun");
-    messages.answers.push_back(MessageAnswer::Yes);  // run without saving the input
     control<QPushButton>(options, "Command1").click();
-    // The unsaved results of the first run are offered for saving first; "Run Anyway" goes on.
+    // The input is as it was read: only the unsaved results of the first run are offered for
+    // saving first; "Run Anyway" goes on.
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle();
     ASSERT_EQ(results->saveRequests.size(), 1u);
     EXPECT_TRUE(results->saveRequests[0].runAnywayEnabled);
     EXPECT_EQ(results->saveRequests[0].listPattern, "*.ot*");

@@ -17,7 +17,7 @@ TEST(WorkflowStepRules, AConfirmedCodeOpensTheCatalogsAndProjectInformation)
     ProjectModel m;
     m.identity.energyCode = EnergyCode::Ashrae189_2017;
     MainMenuState state = designedMainMenuState();
-    applyNewProjectToMenu(state);
+    applyNewProjectToMenu(state, m);
     applyEnergyCodeChosenToMenu(state, m, codeFormCaption(m));
     for (const char* control : {"dtbase", "Image7_3", "Image7_4", "projectinformation", "Image1"})
         EXPECT_TRUE(state.enabled(control)) << control;
@@ -46,7 +46,7 @@ TEST(WorkflowStepRules, StepsEnabledByProjectInformationAndTheBuildingType)
 {
     ProjectModel m;
     MainMenuState state = designedMainMenuState();
-    applyNewProjectToMenu(state);
+    applyNewProjectToMenu(state, m);
     applyProjectInfoClosedToMenu(state, m);
     EXPECT_FALSE(state.enabled("zonedescription"));
     m.session.workflowSteps[WorkflowStep::Sketch] = 1;

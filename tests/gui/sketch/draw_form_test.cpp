@@ -575,9 +575,9 @@ TEST_F(DrawFormTest, ANewDrawingTellsOfTheWindowSizerOnceAndTheMenusReachTheirFo
         m.identity.energyCode = EnergyCode::Ashrae901_2016;
     });
     DrawForm& form = openForm();
-    ASSERT_GE(services.messages.shown.size(), 2u);
-    EXPECT_EQ(services.messages.shown[services.messages.shown.size() - 2].title, "Window Sizer");
-    EXPECT_EQ(services.messages.shown.back().title, "Green Buildings Standard Stringency Alert!");
+    // Under 90.1-2016 the green-building code's window limits are not told.
+    ASSERT_FALSE(services.messages.shown.empty());
+    EXPECT_EQ(services.messages.shown.back().title, "Window Sizer");
     EXPECT_EQ(model().sketch.newSketch, 0);
     // The units menu shows only the project's units.
     EXPECT_TRUE(control<QWidget>(form, "sheet").isVisible());
@@ -597,6 +597,21 @@ TEST_F(DrawFormTest, ANewDrawingTellsOfTheWindowSizerOnceAndTheMenusReachTheirFo
     EXPECT_EQ(services.messages.shown.back().title, "Drawing Tips");
     form.copyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(2000, 1200));
+}
+
+TEST_F(DrawFormTest, ANewDrawingUnderTheGreenBuildingCodeTellsOfItsWindowLimits)
+{
+    writeSketch({blankLevel(1, 10)});
+    document->edit(ProjectGroup::Sketch | ProjectGroup::Identity, [](ProjectModel& m) {
+        m.sketch.newSketch = 1;
+        m.identity.energyCode = EnergyCode::Ashrae189_2017;
+    });
+    openForm();
+    ASSERT_GE(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[services.messages.shown.size() - 2].title, "Window Sizer");
+    // A notice: the code is fixed in the editor, so it has nothing to cancel.
+    EXPECT_EQ(services.messages.shown.back().title, "Green Buildings Standard Stringency Alert!");
+    EXPECT_EQ(services.messages.shown.back().buttons, MessageButtons::Ok);
 }
 
 }  // namespace

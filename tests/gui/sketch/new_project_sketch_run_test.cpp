@@ -103,7 +103,7 @@ TEST_F(NewProjectSketchRun, TwoLevelsDrawnTurnedFinishedAndSimulated)
     clickLabel(menu, "buildingsketch");
     DrawForm& form = forms.form<DrawForm>();
     ASSERT_TRUE(form.isVisible()) << lastText();
-    EXPECT_EQ(lastTitle(), "Green Buildings Standard Stringency Alert!");  // after the window sizer's hint
+    EXPECT_EQ(lastTitle(), "Window Sizer");  // a 90.1-2016 project: no green-building alert
     SketchCanvas& sheet = form.canvas();
 
     // Level 1: a west office of 60 by 40 feet and an east office of 40 by 40 feet (2-foot cells).

@@ -86,9 +86,7 @@ protected:
         if (found.size() == 1)
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found[0]).center());
         control<QPushButton>(samples, "okbutton").click();
-        messages.answers.push_back(MessageAnswer::No);  // "Do you want to save your project input file ...?"
-        clickLabel(menu, "executerun");
-        messages.answers.push_back(MessageAnswer::Yes);  // run without saving the input
+        clickLabel(menu, "executerun");  // a sample as shipped: nothing to save first
         control<QPushButton>(forms.form<RunOptionsForm>(), "Command1").click();
         return forms.form<RunForm>();
     }

@@ -13,6 +13,17 @@
 namespace haldrix::zones {
 namespace {
 
+TEST(TypePickerCaption, TheTableTheProjectFileAndTheCodeEachFollowASeparator)
+{
+    auto model = std::make_unique<ProjectModel>();
+    model->identity.projectFileTitle = "New_Project.inp";
+    model->identity.energyCodeCaption = "90.1-2016 (Latest Version)";
+    EXPECT_EQ(typePickerCaption(TypeTable::Walls, *model),
+              "WALL,ROOF,FLOOR,DOOR CATALOG - New_Project.inp - 90.1-2016 (Latest Version)");
+    model->identity.energyCodeCaption.clear();
+    EXPECT_EQ(typePickerCaption(TypeTable::Windows, *model), "WINDOW & SKYLIGHT CATALOG - New_Project.inp");
+}
+
 TEST(TypePickerKeys, EachColumnTakesItsCharacters)
 {
     test::ScopedServices services;

@@ -105,9 +105,9 @@ protected:
     // a run before are not saved, and waits for its end; false when the run did not complete.
     bool runFromMainMenu()
     {
-        messages.answers.push_back(MessageAnswer::No);   // do not save the input first
+        if (shell->inputUnsaved())
+            messages.answers.push_back(MessageAnswer::No);  // run the input as it stands: asked once
         clickLabel(shell->mainMenu(), "executerun");
-        messages.answers.push_back(MessageAnswer::Yes);  // run without saving the input
         control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
         if (QWidget* save = shell->forms().find("saveoutform"); save && save->isVisible())
             control<QPushButton>(*save, "nosave").click();

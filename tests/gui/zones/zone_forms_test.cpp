@@ -6,7 +6,9 @@
 #include "model/text/text_layer.h"
 #include "shell/help_viewer_form.h"
 #include "zones/profile_editor_form.h"
+#include "zones/zone_step.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -145,6 +147,57 @@ TEST_F(ZoneForms, CancelAndTheTitleBarsCloseLeaveTheProjectAsItWas)
 
     saveAs("after.inp");
     EXPECT_EQ(app.read("after.inp"), app.read("before.inp"));
+}
+
+// What a menu shows for its item: the caption read as a menu reads it, "&&" as "&" and a single
+// "&" as the mark of a shortcut, which is not shown.
+QString shownCaption(QAction& item)
+{
+    QMenu* menu = nullptr;
+    for (QObject* object : item.associatedObjects())
+        if ((menu = qobject_cast<QMenu*>(object)))
+            break;
+    if (!menu)
+        return {};
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+    const int index = static_cast<int>(menu->actions().indexOf(&item));
+    return list && list->child(index) ? list->child(index)->text(QAccessible::Name) : QString();
+}
+
+TEST_F(ZoneForms, MenusShowTheTablesNamesAsWritten)
+{
+    openSample("Office-Miami.inp", false);
+    zoneStep();
+    doubleClickZone(1);
+    ASSERT_TRUE(editor().isVisible()) << lastText();
+    QAction& system = *editor().findChild<QAction*>("ac_1");
+    EXPECT_EQ(shownCaption(system).toStdString(), "1. VAV w/ parallel FCU (Cent. Chilled Water & C.T.)");
+    EXPECT_EQ(shownCaption(*editor().findChild<QAction*>("wprof_1")).toStdString(), "Wall & Roof");
+    control<QPushButton>(editor(), "Cancel").click();
+}
+
+TEST_F(ZoneForms, LeavingTheListNamesTheZonesOpenedButNotConfirmed)
+{
+    openSample("Office-Miami.inp", false);
+    // As after a sketch: no zone confirmed yet.
+    shell->change(ProjectGroup::Zoning, [](ProjectModel& m) {
+        for (int z = 1; z <= m.zoning.zoneCount; ++z)
+            m.zoning.zones[static_cast<std::size_t>(z)].opened = 0;
+    });
+    zoneStep();
+    std::vector<std::string> unconfirmed;
+    for (int z = 2; z <= shell->model().zoning.zoneCount; ++z)
+        unconfirmed.push_back(shell->model().zoning.zones[static_cast<std::size_t>(z)].number);
+    doubleClickZone(1);
+    control<QPushButton>(editor(), "okey").click();
+    ASSERT_TRUE(zoneList().isVisible()) << lastText();
+    doubleClickZone(2);  // opened, then cancelled: still not confirmed
+    control<QPushButton>(editor(), "Cancel").click();
+    ASSERT_TRUE(zoneList().isVisible()) << lastText();
+    messages.answers.push_back(MessageAnswer::No);
+    zoneList().close();
+    EXPECT_EQ(lastText(), zones::unconfirmedZonesQuestion(unconfirmed));
+    EXPECT_TRUE(zoneList().isVisible());
 }
 
 TEST_F(ZoneForms, BoxesTakeKeysAndPastesThroughTheirFiltersAndUndoGivesUpTheLastChange)

@@ -204,9 +204,15 @@ TEST_F(ZoneSatelliteForms, ChoicesProfilesTypesVentilationAndCopiesReachTheEngin
     EXPECT_TRUE(editor().isEnabled());
     EXPECT_EQ(boxText("zone_9"), "CP25");
 
-    // Everything changed goes to zone 3 (not its outdoor air: that goes to all zones only).
+    // Everything changed goes to zone 3 (not its outdoor air: that goes to all zones only). Its
+    // name shows as written, ampersand and all.
+    shell->change(ProjectGroup::Zoning, [](ProjectModel& m) { m.zoning.zones[3].name = "R&D Lab"; });
     control<QPushButton>(editor(), "copyzone_0").click();
     ASSERT_TRUE(copyDialog().isVisible()) << lastText();
+    EXPECT_EQ(control<QCheckBox>(copyDialog(), "zname_3").text().toStdString(),
+              shell->model().zoning.zones[3].number + ". R&&D Lab");
+    EXPECT_EQ(control<QCheckBox>(copyDialog(), "zname_3").accessibleName().toStdString(),
+              shell->model().zoning.zones[3].number + ". R&D Lab");
     control<QCheckBox>(copyDialog(), "zname_3").setChecked(true);
     control<QPushButton>(copyDialog(), "okey").click();
     EXPECT_FALSE(copyDialog().isVisible());

@@ -195,5 +195,15 @@ TEST_F(ZoneStep, LeavingTheZoneListNamesTheZonesNotOpened)
     EXPECT_EQ(model->session.workflowSteps[WorkflowStep::ZoneDescription], 1);
 }
 
+TEST_F(ZoneStep, TheQuestionOnLeavingSaysWhichZonesWereNotConfirmedWithOk)
+{
+    zone(1).opened = 1;
+    zone(2).opened = 0;
+    EXPECT_EQ(unconfirmedZones(*model), std::vector<std::string>{"1-2"});
+    EXPECT_EQ(unconfirmedZonesQuestion({"1-2", "2-1"}),
+              "Since the building was sketched, the data of zone(s) :  1-2, 2-1  have not been confirmed with OK in "
+              "the zone form (Cancel keeps a zone's earlier data).   Do you really want to go to Main Menu ?");
+}
+
 }  // namespace
 }  // namespace haldrix::zones

@@ -7,6 +7,7 @@
 #include "model/files/project_save.h"
 #include "model/files/sketch_file.h"
 #include "model/files/zone_surface_file.h"
+#include "model/project/weather_block.h"
 #include "model/text/error_messages.h"
 #include "support/scoped_services.h"
 
@@ -607,6 +608,22 @@ TEST_F(ProjectFileTest, MoreThanTwentyTypesInUseAreNotSaved)
     EXPECT_NE(saved.find("\r\nID. #      23\r\n"), std::string::npos);
 }
 
+TEST_F(ProjectFileTest, DegreeDaysReadBackAsTheCitysChoiceGaveThem)
+{
+    // As the weather form commits a city: the box texts, and the line written from them.
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    model->weather.heatingDegreeDaysText = "1438";
+    model->weather.coolingDegreeDaysText = "2974.5";
+    model->weather.weatherBlock[1] = weatherDegreeDayLine("1438", "2974.5");
+    savedBytes(*model, app.file("chosen.inp"));
+    auto loaded = std::make_unique<ProjectModel>();
+    loaded->appPath = app.path();
+    ASSERT_TRUE(ReadProjectFile(*loaded, app.file("chosen.inp"))) << services.lastShown();
+    EXPECT_EQ(loaded->weather.heatingDegreeDaysText, "1438");
+    EXPECT_EQ(loaded->weather.coolingDegreeDaysText, "2974.5");
+    EXPECT_FLOAT_EQ(loaded->weather.heatingDegreeDays, 1438);
+}
+
 TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
 {
     const auto good = writtenSmallProject();
@@ -628,6 +645,11 @@ TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
         {4, "Location  Springfield,Illinois, USA", [](const ProjectModel& m) {
              EXPECT_EQ(m.identity.locationCity, "Springfield");
              EXPECT_EQ(m.identity.locationPlace, "Illinois, USA");
+         }},
+        // The name that titles show holds the whole location, however long.
+        {4, "Location  Chicago-OHare Intl, Illinois", [](const ProjectModel& m) {
+             EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::Location], "Chicago-OHare Intl, Illinois");
+             EXPECT_EQ(m.identity.projectName, "Test Office, Chicago-OHare Intl, Illinois");
          }},
         {1, "Bld. Type Office 12", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 12); }},
         {1, "Bld. Type Office A7", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 0); }},

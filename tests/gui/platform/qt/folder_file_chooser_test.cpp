@@ -6,6 +6,8 @@
 #include "gui/support/qt_application.h"
 #include "support/scratch_folder.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +52,23 @@ TEST_F(FolderFileChooserPicking, AClickAKeyAndAnAssistiveToolEachPickAFile)
     ASSERT_TRUE(test::actOnListItemThroughAccessibility(*files, "b.inp"));
     ASSERT_FALSE(picked.isEmpty());
     EXPECT_EQ(picked.takeLast().at(0).toString(), "b.inp");
+}
+
+TEST_F(FolderFileChooserPicking, TheFolderBoxNamesTheFolderTheListsShow)
+{
+    auto* box = chooser.findChild<QComboBox*>("Drive1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentText(), QDir::toNativeSeparators(chooser.folder()));
+    // A place chosen in the box: the lists show it and the box names it.
+    const int home = box->findText("Home folder");
+    ASSERT_GE(home, 0);
+    box->setCurrentIndex(home);
+    emit box->activated(home);
+    EXPECT_EQ(chooser.folder(), QDir::cleanPath(QDir::homePath()));
+    EXPECT_EQ(box->currentText(), QDir::toNativeSeparators(chooser.folder()));
+    // A folder entered from the folder list.
+    ASSERT_TRUE(chooser.setFolder(QString::fromStdString(folder.path().string())));
+    EXPECT_EQ(box->currentText(), QDir::toNativeSeparators(chooser.folder()));
 }
 
 TEST_F(FolderFileChooserPicking, ListingAFolderAgainPicksNothing)

@@ -1,0 +1,89 @@
+#include "shell/stored_defaults.h"
+
+#include "model/files/project_file_paths.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "paths/file_path.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace haldrix {
+
+namespace {
+
+// The file's lines; none when it is missing or cannot be read.
+std::vector<std::string> storedLines(const ProjectModel& model)
+{
+    const std::string path = unitsDefaultPath(model);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(paths::resolvePath(path), ec))
+        return {};
+    try {
+        return readTextLines(path);
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+std::optional<int> unitsOfLine(const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        return std::nullopt;
+    try {
+        ShippedTextReader in(lines.front());
+        const int units = in.readInteger();
+        if (units == UnitSystem::IP || units == UnitSystem::SI)
+            return units;
+    } catch (const FileError&) {
+    }
+    return std::nullopt;
+}
+
+void writeStored(const ProjectModel& model, std::optional<int> units, const std::string& folder)
+{
+    TextFileWriter out(unitsDefaultPath(model));
+    out.writeLine(!units ? "0" : *units == UnitSystem::SI ? "2" : "1");
+    if (!folder.empty())
+        out.writeLine(folder);
+    out.commit();
+}
+
+}  // namespace
+
+std::string unitsDefaultPath(const ProjectModel& model)
+{
+    return paths::appFile(model.appPath, "\\temp\\kcalc$.unt");
+}
+
+std::optional<int> readUnitsDefault(const ProjectModel& model)
+{
+    return unitsOfLine(storedLines(model));
+}
+
+void writeUnitsDefault(const ProjectModel& model, int unitSystem)
+{
+    writeStored(model, unitSystem, readLastProjectFolder(model));
+}
+
+std::string readLastProjectFolder(const ProjectModel& model)
+{
+    const std::vector<std::string> lines = storedLines(model);
+    return lines.size() >= 2 ? lines[1] : std::string();
+}
+
+void writeLastProjectFolder(const ProjectModel& model, const std::string& folder)
+{
+    writeStored(model, readUnitsDefault(model), folder);
+}
+
+std::string openDialogStartFolder(const ProjectModel& model)
+{
+    const std::string last = readLastProjectFolder(model);
+    std::error_code ec;
+    if (!last.empty() && std::filesystem::is_directory(last, ec))
+        return last;
+    return projectsFolder(model);
+}
+
+}  // namespace haldrix
