@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace haldrix::results {
 
 namespace {
@@ -87,7 +89,7 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
 void SaveOutputForm::open(const SaveDialogSetup& setup)
 {
     const ProjectModel& m = context_.document().model();
-    endsProgram_ = setup.endsProgram;
+    then_ = setup.then;
     showFolder(*browser_, outputFolder(m));
     browser_->setPattern(QString::fromStdString(setup.pattern));
     message_->setPlainText(fromLatin1(setup.message));
@@ -101,7 +103,7 @@ void SaveOutputForm::open(const SaveDialogSetup& setup)
 
 void SaveOutputForm::setRunAnywayEnabled(bool enabled)
 {
-    runAnyway_->setEnabled(enabled && !endsProgram_);
+    runAnyway_->setEnabled(enabled && then_ != AfterSave::EndProgram);
 }
 
 bool SaveOutputForm::save()
@@ -137,8 +139,8 @@ bool SaveOutputForm::save()
     area_.state().savedOutputName = path;
     area_.refreshOutputNames();
     area_.enableResultButtons();
-    if (endsProgram_) {
-        endsProgram_ = false;
+    const AfterSave then = std::exchange(then_, AfterSave::Nothing);
+    if (then == AfterSave::EndProgram) {
         hide();
         area_.endProgramAfterSave();
         return true;
@@ -149,6 +151,8 @@ bool SaveOutputForm::save()
     area_.state().zonePagesReady = false;
     hide();
     clear();
+    if (then == AfterSave::MainMenu)
+        area_.leaveResultViewsForMainMenu();
     return true;
 }
 
@@ -162,8 +166,9 @@ void SaveOutputForm::runAnyway()
 void SaveOutputForm::cancel()
 {
     clear();
-    // A cancelled save on the way out keeps the program running, and no later save ends it.
-    endsProgram_ = false;
+    // A cancelled save on the way out keeps the program running (or the view on the screen), and
+    // no later save ends it or leaves the view.
+    then_ = AfterSave::Nothing;
     context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.outputSaved = false; });
     area_.enableResultButtons();
     hide();

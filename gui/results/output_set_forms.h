@@ -1,6 +1,8 @@
 #pragma once
 // The output-set dialogs: "saveoutform" saves the run's outputs under a name, "selectview"
 // opens a saved set and the view the user asked for.
+#include "results/results_area.h"
+
 #include <QWidget>
 
 #include <string>
@@ -17,9 +19,6 @@ class FolderFileChooser;
 
 namespace haldrix::results {
 
-class ResultsArea;
-struct SaveDialogSetup;
-
 class SaveOutputForm : public QWidget {
 public:
     static constexpr const char* formName = "saveoutform";
@@ -33,7 +32,7 @@ public:
 
     FolderFileChooser& browser() { return *browser_; }
 
-    // Cancel (and the title bar's close): nothing saved; an exit waiting for the save is off.
+    // Cancel (and the title bar's close): nothing saved; what was to follow the save is off.
     void cancel();
 
 protected:
@@ -50,7 +49,7 @@ private:
     QLineEdit* name_ = nullptr;
     QPlainTextEdit* message_ = nullptr;
     QPushButton* runAnyway_ = nullptr;
-    bool endsProgram_ = false;  // opened by the exit dialog: a save ends the program
+    AfterSave then_ = AfterSave::Nothing;  // what follows a save of this opening
 };
 
 class SelectViewForm : public QWidget {

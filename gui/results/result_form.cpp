@@ -135,11 +135,15 @@ void ResultForm::enableLeaveAndSave()
 ResultForm::LeaveAnswer ResultForm::leaveForMainMenu()
 {
     const LeaveAnswer answer = askBeforeLeaving();
-    if (answer == LeaveAnswer::Leave) {
-        leaveForm();
-        area_.showMainMenu();
-    }
+    if (answer == LeaveAnswer::Leave)
+        goToMainMenu();
     return answer;
+}
+
+void ResultForm::goToMainMenu()
+{
+    leaveForm();
+    area_.showMainMenu();
 }
 
 void ResultForm::closeEvent(QCloseEvent* event)
@@ -157,7 +161,7 @@ ResultForm::LeaveAnswer ResultForm::askBeforeLeaving()
         context_.messages().box("The simulation results have not been saved.  Do you want to save them?",
                                 "Save Output", MessageButtons::YesNoCancel, MessageIcon::None);
     if (answer == MessageAnswer::Yes) {
-        area_.showSaveDialogFromResults();
+        area_.showSaveDialogFromResults(AfterSave::MainMenu);
         return LeaveAnswer::Save;
     }
     return answer == MessageAnswer::No ? LeaveAnswer::Leave : LeaveAnswer::Stay;

@@ -43,11 +43,15 @@ public:
     void enableLeaveAndSave();
 
     // The main-menu question when the results are not saved. Leave: nothing to save, or the
-    // user answered No; Save: the user answered Yes and the save dialog is open; Stay: Cancel.
+    // user answered No; Save: the user answered Yes and the save dialog is open (a save there goes
+    // on to the main menu); Stay: Cancel.
     enum class LeaveAnswer { Leave, Save, Stay };
     // "Main Menu" and the title bar's close: after the question the form goes and the main menu
     // comes back (Leave), the save dialog opens over the form (Save), or nothing happens (Stay).
     virtual LeaveAnswer leaveForMainMenu();
+    // The form goes and the main menu comes back, without a question (No, or a save that
+    // "Main Menu" asked for).
+    void goToMainMenu();
 
 protected:
     ResultsArea& area() { return area_; }

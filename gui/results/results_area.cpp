@@ -183,10 +183,11 @@ void ResultsArea::ShowSaveOutputDialog(const SaveDialogSetup& setup)
     context_.forms().form<SaveOutputForm>().open(setup);
 }
 
-void ResultsArea::showSaveDialogFromResults()
+void ResultsArea::showSaveDialogFromResults(AfterSave then)
 {
     SaveDialogSetup setup;
     setup.runAnywayEnabled = false;
+    setup.then = then;
     ShowSaveOutputDialog(setup);
 }
 
@@ -195,30 +196,46 @@ void ResultsArea::showRetrieveDialog()
     context_.forms().form<SelectViewForm>().open();
 }
 
+namespace {
+
+// Does `act` to each result view that has been loaded (none is loaded for a save before a run).
+template <typename Act>
+void forEachLoadedResultView(FormRegistry& forms, Act act)
+{
+    if (forms.isLoaded<LoadCategoryForm>())
+        act(forms.form<LoadCategoryForm>());
+    if (forms.isLoaded<MonthlyForm>())
+        act(forms.form<MonthlyForm>());
+    if (forms.isLoaded<BreakdownForm>())
+        act(forms.form<BreakdownForm>());
+    if (forms.isLoaded<TabularForm>())
+        act(forms.form<TabularForm>());
+}
+
+}  // namespace
+
 void ResultsArea::refreshOutputNames()
 {
-    FormRegistry& forms = context_.forms();
-    if (forms.isLoaded<LoadCategoryForm>())
-        forms.form<LoadCategoryForm>().showOutputName();
-    if (forms.isLoaded<MonthlyForm>())
-        forms.form<MonthlyForm>().showOutputName();
-    if (forms.isLoaded<BreakdownForm>())
-        forms.form<BreakdownForm>().showOutputName();
-    if (forms.isLoaded<TabularForm>())
-        forms.form<TabularForm>().showOutputName();
+    forEachLoadedResultView(context_.forms(), [](auto& view) { view.showOutputName(); });
 }
 
 void ResultsArea::enableResultButtons()
 {
-    FormRegistry& forms = context_.forms();
-    if (forms.isLoaded<TabularForm>())
-        forms.form<TabularForm>().enableLeaveAndSave();
-    if (forms.isLoaded<BreakdownForm>())
-        forms.form<BreakdownForm>().enableLeaveAndSave();
-    if (forms.isLoaded<LoadCategoryForm>())
-        forms.form<LoadCategoryForm>().enableLeaveAndSave();
-    if (forms.isLoaded<MonthlyForm>())
-        forms.form<MonthlyForm>().enableLeaveAndSave();
+    forEachLoadedResultView(context_.forms(), [](auto& view) { view.enableLeaveAndSave(); });
+}
+
+void ResultsArea::leaveResultViewsForMainMenu()
+{
+    bool left = false;
+    forEachLoadedResultView(context_.forms(), [&left](auto& view) {
+        if (view.isVisible()) {
+            view.goToMainMenu();
+            left = true;
+        }
+    });
+    // The user may have closed or left the view while the dialog was open: the main menu still.
+    if (!left)
+        showMainMenu();
 }
 
 // ---- What the shell does -----------------------------------------------------------------------

@@ -22,13 +22,18 @@ struct ProjectModel;
 
 namespace haldrix::results {
 
-// How the save dialog is opened by the run command, the exit dialog, the project save dialog and
-// the retrieve command.
+// What follows a save, for the one opening of the save dialog that asked for it (its Cancel and
+// close drop it): nothing more, the end of the program (the exit dialog's; "Run Anyway" off), or
+// the way from the result views to the main menu (their "Main Menu" answered Yes).
+enum class AfterSave { Nothing, EndProgram, MainMenu };
+
+// How the save dialog is opened by the run command, the exit dialog, the project save dialog, the
+// retrieve command and the result views.
 struct SaveDialogSetup {
     bool runAnywayEnabled = false;   // the "Run Anyway" button
     std::string message;             // the dialog's message area
     std::string pattern = "*.ot*";   // the file list's pattern ("*.fl*" after a passive run)
-    bool endsProgram = false;        // the exit dialog's: a save ends the program ("Run Anyway" off)
+    AfterSave then = AfterSave::Nothing;
 };
 
 class ResultsArea : public QObject {
@@ -78,8 +83,9 @@ public:
     // ---- Output sets -------------------------------------------------------------------------
     // ShowSaveOutputDialog with the opener's settings.
     void ShowSaveOutputDialog(const SaveDialogSetup& setup);
-    // The save dialog as the result forms open it ("Run Anyway" disabled).
-    void showSaveDialogFromResults();
+    // The save dialog as the result forms open it ("Run Anyway" disabled), for their "Save
+    // Output" or for their "Main Menu" answered Yes (`then` MainMenu).
+    void showSaveDialogFromResults(AfterSave then = AfterSave::Nothing);
     // The retrieve dialog ("View Output"), for state().outputViewKind and the choices in state().
     void showRetrieveDialog();
 
@@ -88,6 +94,9 @@ public:
     // The save dialog has saved or was cancelled: the save and main-menu buttons of the result
     // forms work again.
     void enableResultButtons();
+    // A save asked for by a result view's "Main Menu": every result view on the screen goes to
+    // the main menu as if the question had been answered No.
+    void leaveResultViewsForMainMenu();
 
     // ---- New projects ------------------------------------------------------------------------
     // New project, or a project read from a file: no output set is current.

@@ -253,11 +253,16 @@ void TabularForm::leaveForMainMenu()
             return;
         }
         if (answer == MessageAnswer::Yes) {
-            area_.showSaveDialogFromResults();
+            area_.showSaveDialogFromResults(AfterSave::MainMenu);
             area_.enableStepsAfterResults();
             return;
         }
     }
+    goToMainMenu();
+}
+
+void TabularForm::goToMainMenu()
+{
     viewer_.clearText();
     hide();
     area_.showMainMenu();

@@ -37,8 +37,10 @@ public:
     void showOutputName();
     bool hasText() const;
     // "Main Menu" and the title bar's close: the question about unsaved results, then the main
-    // menu.
+    // menu (after Yes, once the save dialog has saved).
     void leaveForMainMenu();
+    // The viewer goes, empty, and the main menu comes back, without a question.
+    void goToMainMenu();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -64,7 +64,7 @@ void AreaResultsLink::showSaveOutputDialog(const SaveOutputRequest& request)
     results::SaveDialogSetup setup;
     setup.runAnywayEnabled = request.runAnywayEnabled;
     setup.message = request.message;
-    setup.endsProgram = request.endsProgram;
+    setup.then = request.endsProgram ? results::AfterSave::EndProgram : results::AfterSave::Nothing;
     if (!request.listPattern.empty())
         setup.pattern = request.listPattern;
     area_.ShowSaveOutputDialog(setup);

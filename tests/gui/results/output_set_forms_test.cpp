@@ -15,6 +15,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each result view with its "Save Output" and "Main Menu" buttons.
+struct ResultView {
+    const char* form;
+    const char* saveButton;
+    const char* mainMenuButton;
+    void (*show)(results::ResultsArea&);
+};
+const ResultView resultViews[] = {
+    {"source", "save", "Command1", [](results::ResultsArea& a) { a.ShowEnergyBreakdownGraph(); }},
+    {"peak", "save", "Command1", [](results::ResultsArea& a) { a.ShowPeakHeatingGraph(); }},
+    {"peak", "save", "Command1", [](results::ResultsArea& a) { a.ShowAnnualCoolingGraph(); }},
+    {"monthly", "save", "Command1", [](results::ResultsArea& a) { a.ShowMonthlyEnergyGraph(); }},
+    {"monthly", "save", "Command1", [](results::ResultsArea& a) { a.ShowUtilityCostGraph(); }},
+    {"tabular", "save_9", "Summary_8", [](results::ResultsArea& a) { a.showTable(results::TableView::CostAnalysis); }},
+};
+
 TEST(SaveOutputDialog, SavesTheRunAndAsksBeforeReplacingASet)
 {
     RunOutputs d;
@@ -84,7 +100,7 @@ TEST(SaveOutputDialog, SavingOnTheWayOutEndsTheProgramAndACancelledOneLeavesNoEx
     RunOutputs d;
     results::SaveDialogSetup leaving;
     leaving.runAnywayEnabled = true;
-    leaving.endsProgram = true;
+    leaving.then = results::AfterSave::EndProgram;
     d.area.ShowSaveOutputDialog(leaving);
     EXPECT_FALSE(d.button("saveoutform", "nosave")->isEnabled());
     d.typeName("saveoutform", "outputname", d.sets + "/last.ot1");
@@ -115,22 +131,12 @@ TEST(SaveOutputDialog, SavingOnTheWayOutEndsTheProgramAndACancelledOneLeavesNoEx
 TEST(SaveOutputDialog, EveryResultFormsRoadAsksBeforeReplacingASet)
 {
     // The Save Output button of each chart form and of the tabular viewer.
-    const struct {
-        const char* form;
-        const char* button;
-        void (*show)(results::ResultsArea&);
-    } roads[] = {
-        {"source", "save", [](results::ResultsArea& a) { a.ShowEnergyBreakdownGraph(); }},
-        {"peak", "save", [](results::ResultsArea& a) { a.ShowPeakHeatingGraph(); }},
-        {"monthly", "save", [](results::ResultsArea& a) { a.ShowUtilityCostGraph(); }},
-        {"tabular", "save_9", [](results::ResultsArea& a) { a.showTable(results::TableView::CostAnalysis); }},
-    };
     RunOutputs d;
     d.app.write("sets/taken.ot1", "an earlier set\r\n");
-    for (const auto& road : roads) {
+    for (const ResultView& road : resultViews) {
         road.show(d.area);
         ASSERT_TRUE(d.visible(road.form)) << road.form << ": " << d.services.lastShown();
-        d.button(road.form, road.button)->click();
+        d.button(road.form, road.saveButton)->click();
         ASSERT_TRUE(d.visible("saveoutform")) << road.form;
         d.save().browser().setFolder(QString::fromStdString(d.sets));
         d.typeName("saveoutform", "outputname", "taken.ot1");
@@ -142,7 +148,7 @@ TEST(SaveOutputDialog, EveryResultFormsRoadAsksBeforeReplacingASet)
         EXPECT_EQ(d.app.read("sets/taken.ot1"), "an earlier set\r\n") << road.form;
         d.button("saveoutform", "cancelbuttton")->click();
         // The form's buttons work again once the dialog has gone.
-        EXPECT_TRUE(d.button(road.form, road.button)->isEnabled()) << road.form;
+        EXPECT_TRUE(d.button(road.form, road.saveButton)->isEnabled()) << road.form;
         d.form(road.form)->hide();
     }
 }
@@ -256,6 +262,67 @@ TEST(SelectViewDialog, ARetrievedSetCountsAsSavedAndNamesItsOwnProject)
     EXPECT_TRUE(d.services.messages.shown.empty()) << d.services.lastShown();
     EXPECT_FALSE(d.visible("source"));
     EXPECT_EQ(d.app.read("sets/B.ot1"), "the open project's own results\r\n");
+}
+
+// "Main Menu" with unsaved results, answered Yes: a save goes on to the main menu as No does; the
+// dialog's Cancel or close keeps the view, and the next Main Menu asks again.
+TEST(SaveOutputDialog, ASaveAskedForByMainMenuGoesOnToTheMainMenu)
+{
+    const std::string question = "The simulation results have not been saved.  Do you want to save them?";
+    for (const ResultView& view : resultViews) {
+        SCOPED_TRACE(view.form);
+        RunOutputs d;
+        view.show(d.area);
+        ASSERT_TRUE(d.visible(view.form)) << d.services.lastShown();
+        const auto askAndAnswer = [&](MessageAnswer answer) {
+            d.services.messages.shown.clear();
+            d.services.messages.answers = {answer};
+            d.button(view.form, view.mainMenuButton)->click();
+            ASSERT_EQ(d.services.messages.shown.size(), 1u);
+            EXPECT_EQ(d.services.messages.shown[0].text, question);
+        };
+
+        // Yes, then the dialog's Cancel or its title bar's close: nothing saved, the view stays.
+        for (bool titleBar : {false, true}) {
+            askAndAnswer(MessageAnswer::Yes);
+            ASSERT_TRUE(d.visible("saveoutform"));
+            if (titleBar)
+                d.form("saveoutform")->close();
+            else
+                d.button("saveoutform", "cancelbuttton")->click();
+            EXPECT_FALSE(d.visible("saveoutform"));
+            EXPECT_TRUE(d.visible(view.form));
+            EXPECT_TRUE(fs::is_empty(d.sets));
+            EXPECT_TRUE(d.button(view.form, view.mainMenuButton)->isEnabled());
+        }
+
+        // No: the main menu, nothing saved.
+        d.host.closeMainMenu();
+        askAndAnswer(MessageAnswer::No);
+        EXPECT_FALSE(d.visible(view.form));
+        EXPECT_TRUE(d.host.mainMenuVisible);
+        EXPECT_TRUE(fs::is_empty(d.sets));
+
+        // Yes, then Save: the set is saved, the view goes and the main menu shows.
+        view.show(d.area);
+        d.host.closeMainMenu();
+        askAndAnswer(MessageAnswer::Yes);
+        d.typeName("saveoutform", "outputname", d.sets + "/asked.ot1");
+        d.button("saveoutform", "okbutton")->click();
+        EXPECT_TRUE(fs::exists(d.sets + "/asked.ot1"));
+        EXPECT_FALSE(d.visible("saveoutform"));
+        EXPECT_FALSE(d.visible(view.form));
+        EXPECT_TRUE(d.host.mainMenuVisible);
+
+        // That purpose was the one opening's: a save from "Save Output" keeps the view.
+        view.show(d.area);
+        d.host.closeMainMenu();
+        d.button(view.form, view.saveButton)->click();
+        d.typeName("saveoutform", "outputname", d.sets + "/again.ot1");
+        d.button("saveoutform", "okbutton")->click();
+        EXPECT_TRUE(fs::exists(d.sets + "/again.ot1"));
+        EXPECT_TRUE(d.visible(view.form));
+    }
 }
 
 // Output of a run is saved as the last run's.
