@@ -1,5 +1,6 @@
 #include "shell/main_menu_state.h"
 
+#include "model/files/project_save.h"
 #include "model/project/project_model.h"
 #include "shell/main_menu_rules.h"
 
@@ -253,6 +254,9 @@ void applyInputSavedToMenu(MainMenuState& state, const ProjectModel& model)
 {
     for (const char* name : {"runmenu", "Image7_1", "Image6", "executerun"})
         state.enable(name);
+    // Saved under a name of its own, the project has its own file to save to, as one opened has.
+    if (hasOwnProjectFile(model))
+        state.enable("saveinput");
     if (model.session.runType != RunType::None)
         state.enable("viewmenu");
     state.caption = loadedCaption(model);

@@ -54,7 +54,8 @@ void applyMainMenuTimer(MainMenuState& state, const ProjectModel& model);
 
 // The main menu after New Project (the hint says again that no code is chosen).
 void applyNewProjectToMenu(MainMenuState& state, const ProjectModel& model);
-// After a project was opened from a file, after a sample was loaded, after the input was saved.
+// After a project was opened from a file, after a sample was loaded, after the input was saved
+// (a project saved under a name of its own can be saved again with Save Project File).
 void applyProjectOpenedToMenu(MainMenuState& state, const ProjectModel& model);
 void applySampleLoadedToMenu(MainMenuState& state, const ProjectModel& model);
 void applyInputSavedToMenu(MainMenuState& state, const ProjectModel& model);

@@ -165,12 +165,10 @@ LevelMove BuildingSketch::addLevel()
     leaveLevel(move);
     const SketchLevel& top = levels_.back();
     const int number = levelCount() + 1;
+    // The rectangles below guide the drawing; the names given there stay with their level, so
+    // the new level's zones have its own default names until the user names them.
     SketchLevel added = blankLevel(number, top.ceilingHeight);
-    for (int z = 1; z <= levelZoneCount; ++z) {
-        const std::size_t i = static_cast<std::size_t>(z);
-        added.zoneNames[i] = zoneNameOnLevel(top.zoneNames[i], number, z);
-        added.zoneRecords[i] = top.zoneRecords[i];
-    }
+    added.zoneRecords = top.zoneRecords;
     levels_.push_back(std::move(added));
     current_ = number;
     if (auto notice = writeLevelFile(current_))

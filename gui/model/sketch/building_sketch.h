@@ -51,8 +51,9 @@ public:
     LevelMove levelUp();
     // The level below (level 1 stays on level 1) after writing the one on screen.
     LevelMove levelDown();
-    // A new top level, on screen: the top level's zone names and rectangles as a guide, no cell
-    // drawn, one floor, the top level's ceiling height. The 51st is refused with a notice.
+    // A new top level, on screen: the top level's zone rectangles as a guide, no cell drawn, every
+    // zone with this level's default name, one floor, the top level's ceiling height. The 51st is
+    // refused with a notice.
     LevelMove addLevel();
     // Erase All: every cell and zone rectangle of the level on screen is cleared. With
     // `removeLevel` on the top level the level goes and the new top level comes on screen; the

@@ -62,8 +62,8 @@ float zoneAreaOf(int cells, float gridSize);
 
 // The name a zone has until it is given one: a blank, "Zone ", the level, "-" and the zone.
 std::string defaultZoneName(int level, int zone);
-// A name read from a file or copied to another level: a name that starts " Zone" (the default
-// of some level) or is blank becomes this level's default name.
+// A name read from a level file: a name that starts " Zone" (the default of some level) or is
+// blank becomes this level's default name.
 std::string zoneNameOnLevel(const std::string& name, int level, int zone);
 
 // A blank level numbered `level`: one floor, every zone with its default name and no cell drawn.

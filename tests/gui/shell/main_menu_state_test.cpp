@@ -242,9 +242,11 @@ TEST(MainMenuState, NewProjectOpenedSampleAndSaved)
 
     MainMenuState saved = designedMainMenuState();
     model->session.runType = RunType::None;
+    model->session.projectFromFile = true;  // saved under a name of its own
     applyInputSavedToMenu(saved, *model);
     EXPECT_TRUE(saved.enabled("executerun"));
     EXPECT_TRUE(saved.enabled("Image7_1"));
+    EXPECT_TRUE(saved.enabled("saveinput"));
 }
 
 }  // namespace

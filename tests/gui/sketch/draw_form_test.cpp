@@ -199,6 +199,46 @@ TEST_F(DrawFormTest, ZoneNamesReadOverTheTracingOfALevelJustAdded)
     EXPECT_GT(light, 10);
 }
 
+// Zone 1 named on level 1, a level added with "Up^" and its first zone drawn: the project's zones
+// carry each level's own names, the default name where the user gave none.
+TEST_F(DrawFormTest, EachLevelsZonesReachTheProjectWithThatLevelsNames)
+{
+    writeSketch({blankLevel(1, 10)});
+    DrawForm& form = openForm();
+    const auto nameBox = [&](int zone) -> QLineEdit& {
+        return control<QLineEdit>(form, QString("znname_%1").arg(zone - 1).toLatin1().constData());
+    };
+    const auto typeName = [&](int zone, const char* name) {
+        nameBox(zone).selectAll();
+        QTest::keyClicks(&nameBox(zone), name);
+    };
+    typeName(1, "Lobby");
+    form.editor().pickZone(1);
+    test::drawCells(form.canvas(), 11, 11, 30, 30);
+    services.messages.answers = {MessageAnswer::Yes};
+    control<QPushButton>(form, "LevUp").click();
+    ASSERT_EQ(form.editor().sketch().currentLevel(), 2);
+    EXPECT_EQ(nameBox(1).text(), " Zone 2-1");
+    form.editor().pickZone(1);
+    test::drawCells(form.canvas(), 11, 11, 20, 30);
+    typeName(2, "Reading Room");
+    form.editor().pickZone(2);
+    test::drawCells(form.canvas(), 21, 11, 30, 30);
+    EXPECT_EQ(nameBox(1).text(), " Zone 2-1");
+    EXPECT_EQ(nameBox(2).text(), "Reading Room");
+    form.finishSketch();
+    ASSERT_FALSE(form.isVisible()) << services.lastShown();
+
+    const ProjectModel& m = model();
+    ASSERT_EQ(m.zoning.zoneCount, 3);
+    const std::pair<const char*, const char*> zones[] = {
+        {"1-1", "Lobby"}, {"2-1", " Zone 2-1"}, {"2-2", "Reading Room"}};
+    for (std::size_t z = 1; z <= 3; ++z) {
+        EXPECT_EQ(m.zoning.zones[z].number, zones[z - 1].first);
+        EXPECT_EQ(m.zoning.zones[z].name, padRight(zones[z - 1].second, 16)) << zones[z - 1].first;
+    }
+}
+
 TEST_F(DrawFormTest, CloseThreeDViewIsOfferedOnlyWhileTheViewIsOpen)
 {
     writeSketch({test::drawnLevel(1, test::block(10, 5))});

@@ -210,6 +210,39 @@ TEST_F(SketchEditorTest, UpFromTheFiftiethLevelSaysThatNoMoreLevelsFitWithoutAsk
     EXPECT_EQ(editor.sketch().levelCount(), 50);
 }
 
+// A level added above names its zones by its own number: the zone drawn first on it does not take
+// the name the user gave the same zone on the level below, and a name typed for a zone before it
+// is drawn stays with the level it was typed on.
+TEST_F(SketchEditorTest, ZonesDrawnOnAnAddedLevelHaveThatLevelsNames)
+{
+    SketchLevel first = test::drawnLevel(1, {"1122"});
+    first.zoneNames[1] = "Lobby";
+    first.zoneNames[2] = "Shop";
+    first.zoneRecords[1] = {210, 390, 200, 400, 220, 390};
+    SketchEditor& editor = editorOf({first});
+    messages_.answers = {MessageAnswer::Yes};
+    editor.levelUp();
+    ASSERT_EQ(editor.sketch().currentLevel(), 2);
+    EXPECT_EQ(editor.sketch().zoneName(1), " Zone 2-1");
+    EXPECT_EQ(editor.sketch().zoneName(2), " Zone 2-2");
+    EXPECT_EQ(editor.tracings().size(), 1u);  // the rectangle below still guides the drawing
+
+    editor.pickZone(1);
+    drag(200, 400, 300, 300);
+    EXPECT_EQ(editor.sketch().zoneName(1), " Zone 2-1");
+    editor.sketch().setZoneName(2, "Upper Hall");
+    editor.pickZone(2);
+    drag(300, 400, 400, 300);
+    EXPECT_EQ(editor.sketch().zoneName(2), "Upper Hall");
+
+    editor.levelDown();
+    EXPECT_EQ(editor.sketch().zoneName(1), "Lobby");
+    EXPECT_EQ(editor.sketch().zoneName(2), "Shop");
+    editor.levelUp();
+    EXPECT_EQ(editor.sketch().zoneName(1), " Zone 2-1");
+    EXPECT_EQ(editor.sketch().zoneName(2), "Upper Hall");
+}
+
 TEST_F(SketchEditorTest, AZonesNameIsForgottenOnlyAfterAPressOnTheSheet)
 {
     SketchLevel level = blankLevel(1, 10);

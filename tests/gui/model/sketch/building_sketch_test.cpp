@@ -149,7 +149,7 @@ TEST_F(BuildingSketchTest, MovingBetweenLevelsWritesTheLevelLeft)
     EXPECT_EQ(sketch.levelCount(), 2);
 }
 
-TEST_F(BuildingSketchTest, AnAddedLevelTakesTheTopLevelsZonesAsAGuide)
+TEST_F(BuildingSketchTest, AnAddedLevelTakesTheTopLevelsRectanglesAsAGuideAndNamesItsZonesItself)
 {
     SketchLevel top = test::drawnLevel(1, {"123"}, 11, 4);
     top.zoneNames[2] = "Shop";
@@ -160,8 +160,9 @@ TEST_F(BuildingSketchTest, AnAddedLevelTakesTheTopLevelsZonesAsAGuide)
     EXPECT_EQ(sketch.levelCount(), 2);
     EXPECT_EQ(sketch.currentLevel(), 2);
     EXPECT_EQ(sketch.zoneName(1), " Zone 2-1");
-    EXPECT_EQ(sketch.zoneName(2), "Shop");
+    EXPECT_EQ(sketch.zoneName(2), " Zone 2-2");  // "Shop" is the name of level 1's zone
     EXPECT_EQ(sketch.zoneRecord(2), top.zoneRecords[2]);
+    EXPECT_EQ(sketch.level(1).zoneNames[2], "Shop");
     EXPECT_FLOAT_EQ(sketch.levelFloorArea(), 0);  // nothing drawn yet
     EXPECT_FLOAT_EQ(sketch.floorCount(), 1);
     EXPECT_FLOAT_EQ(sketch.ceilingHeight(), 11);
