@@ -49,6 +49,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace haldrix {
 
@@ -221,20 +222,17 @@ void Shell::projectStored()
 
 bool Shell::inputUnsaved()
 {
-    if (!model().session.projectFromFile)
-        return true;
-    const std::optional<std::string> now = inputText();
-    return !now || !storedInput_ || *now != *storedInput_;
+    return inputUnsavedAsOf(inputText());
 }
 
-bool Shell::runAsksToSaveInput()
+bool Shell::inputUnsavedAsOf(const std::optional<std::string>& now)
 {
-    return inputUnsaved() && (!inputRunUnsaved_ || inputText() != inputRunUnsaved_);
+    return !model().session.projectFromFile || !now || !storedInput_ || *now != *storedInput_;
 }
 
-void Shell::runInputAsItStands()
+bool Shell::runAsksToSaveInput(const std::optional<std::string>& now)
 {
-    inputRunUnsaved_ = inputText();
+    return inputUnsavedAsOf(now) && (!inputRunUnsaved_ || now != inputRunUnsaved_);
 }
 
 void Shell::showOpenedProject(ProjectSource source)
@@ -434,7 +432,8 @@ void Shell::executeRun()
     }
     // Each question is asked once for what is really unsaved; a save made here goes on to the run.
     if (session.workflowSteps[WorkflowStep::ProjectInformation] && session.projectFromFile) {
-        if (runAsksToSaveInput()) {
+        std::optional<std::string> input = inputText();
+        if (runAsksToSaveInput(input)) {
             const MessageAnswer answer =
                 messages().box("Do you want to save your project input file before execution?",
                                "Input file may need saving", MessageButtons::YesNo, MessageIcon::None);
@@ -442,7 +441,7 @@ void Shell::executeRun()
                 saveProjectThen(SaveProjectForm::Then::ChooseRun);
                 return;
             }
-            runInputAsItStands();
+            inputRunUnsaved_ = std::move(input);
         }
         runWithoutChecks();
         return;
@@ -489,8 +488,9 @@ void Shell::runEnergy(int runType)
             return;
     }
     const bool unsavedResults = session.resultsUnsaved && !session.outputSaved;
-    const bool unsavedInput = inputUnsaved();
-    if (unsavedInput && runAsksToSaveInput()) {
+    std::optional<std::string> input = inputText();
+    const bool unsavedInput = inputUnsavedAsOf(input);
+    if (unsavedInput && runAsksToSaveInput(input)) {
         const MessageAnswer answer = messages().box(
             "If you changed your input, you should save it under the same name or under a new file name.  Do you want "
             "to run the simulation without saving the input?",
@@ -500,7 +500,7 @@ void Shell::runEnergy(int runType)
             forms().form<SaveProjectForm>().showDialog();
             return;
         }
-        runInputAsItStands();
+        inputRunUnsaved_ = std::move(input);
     }
     // Unsaved results of the run before are offered for saving first, with "Run Anyway".
     if (unsavedResults) {

@@ -139,10 +139,11 @@ private:
     void saveProjectThen(SaveProjectForm::Then then);
     // The input as a save would write it now; no value when it cannot be formed.
     std::optional<std::string> inputText();
-    // Whether the run asks to save the input: it is unsaved and the user has not yet chosen to
-    // run it as it stands.
-    bool runAsksToSaveInput();
-    void runInputAsItStands();
+    // inputUnsaved for the input as a save would write it now (`now`, from inputText).
+    bool inputUnsavedAsOf(const std::optional<std::string>& now);
+    // Whether the run asks to save the input `now`: it is unsaved and the user has not yet chosen
+    // to run it as it stands (inputRunUnsaved_).
+    bool runAsksToSaveInput(const std::optional<std::string>& now);
     void startBlankSketch(StartupProblems& problems);
     void offerUnsavedResults();
     void connectResultsArea();

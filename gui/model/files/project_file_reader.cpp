@@ -532,7 +532,7 @@ std::vector<ZoneFile> readZones(ProjectModel& m, LineCursor& in)
         files.push_back(std::move(file));
     }
     const std::string& last = m.zoning.zones[static_cast<std::size_t>(m.zoning.zoneCount)].number;
-    m.sketch.levelCount = integerOf(numberOf(last.substr(0, last.find('-')))).value_or(0);
+    m.sketch.levelCount = levelOfZoneNumber(last);
     return files;
 }
 

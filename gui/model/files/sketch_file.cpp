@@ -129,13 +129,8 @@ int highestZoneLevel(const ProjectModel& model)
 {
     int highest = 0;
     const int zoneCount = std::clamp(model.zoning.zoneCount, 0, maxZones);
-    for (int z = 1; z <= zoneCount; ++z) {
-        const std::string& number = model.zoning.zones[static_cast<std::size_t>(z)].number;
-        const std::size_t hyphen = number.find('-');
-        if (hyphen == std::string::npos || hyphen == 0)
-            continue;
-        highest = std::max(highest, integerOf(numberOf(number.substr(0, hyphen))).value_or(0));
-    }
+    for (int z = 1; z <= zoneCount; ++z)
+        highest = std::max(highest, levelOfZoneNumber(model.zoning.zones[static_cast<std::size_t>(z)].number));
     return highest;
 }
 

@@ -155,6 +155,8 @@ std::optional<int> facadeOf(int exposure, float orientation);
 // True when `number` has the form the program gives zone numbers: digits with at most one
 // hyphen (level, hyphen, zone), nothing else. Only such texts may name a zone surface file.
 bool isValidZoneNumber(const std::string& number);
+// The level of a zone number (the whole number before its hyphen: "2-05" -> 2); 0 without one.
+int levelOfZoneNumber(const std::string& number);
 
 // The kind of a wall type as the surface rows name it: 1 to 4 "Roof", 5 to 8 "Wall", 9 "Floor",
 // 10 "Slab", 11 "Door", 12 to 30 "Other"; empty for any other number.

@@ -1,4 +1,5 @@
 #include "model/project/project_model.h"
+#include "model/text/text_layer.h"
 
 namespace haldrix {
 
@@ -110,6 +111,14 @@ bool isValidZoneNumber(const std::string& number)
             return false;
     }
     return digit && hyphens <= 1;
+}
+
+int levelOfZoneNumber(const std::string& number)
+{
+    const std::size_t hyphen = number.find('-');
+    if (hyphen == std::string::npos)
+        return 0;
+    return integerOf(numberOf(number.substr(0, hyphen))).value_or(0);
 }
 
 std::string surfaceKindLabel(int wallType)
