@@ -336,7 +336,7 @@ TEST(ClockRecorded, SunshineAtNightEndsTheRun)
     } catch (const EngineStop& stop) {
         EXPECT_EQ(stop.status, kExitBadWeatherRecord);
         EXPECT_NE(stop.message.find("(Kcalc$.tmy line 2, error #3: the global horizontal radiation 1500 Wh/m2 exceeds "
-                                    "the 0 Wh/m2 the sun gives above the atmosphere in that hour)."),
+                                    "the 0 Wh/m2 the sun and sky give at the file's site in that hour)."),
                   std::string::npos)
             << stop.message;
     }
