@@ -66,7 +66,10 @@ SunSite makeSunSite(float LAT, float LONG, float TMER)
     site.sinLat = std::sin(site.latRad);
     site.cosLat = std::cos(site.latRad);
     site.tanLat = std::tan(site.latRad);
+    // Solar time minus standard time, brought within half a day: a site and its time zone's
+    // meridian may lie on either side of the date line (time zones reach UTC+14).
     site.LONCOR = -(LONG - TMER) / 15.0f;
+    site.LONCOR -= 24.0f * std::round(site.LONCOR / 24.0f);
     return site;
 }
 

@@ -343,6 +343,43 @@ TEST(ClockRecorded, SunshineAtNightEndsTheRun)
     EXPECT_EQ(t.run->clock.hoursSimulated, 0);
 }
 
+// A site whose time zone lies across the date line from it (Samoa at 171.8 W keeps UTC+13, the
+// meridian 195 E) runs the year of its neighbour that keeps UTC-11 on the same meridian: the same
+// sun at the same clock hours, the same synthetic year (to the rounding of the longitude correction). Its year once had no sun at all and kept
+// 1 January's outdoor temperature to its end.
+TEST(ClockSynthetic, SitesAcrossTheDateLineRunTheirYear)
+{
+    struct Site {
+        const char* name;
+        float lat, lon, tmer, sameSunMeridian;
+    };
+    const Site sites[] = {
+        {"Samoa, UTC+13", -13.8f, 171.8f, -195.0f, 165.0f},
+        {"Kiritimati, UTC+14", 1.87f, 157.4f, -210.0f, 150.0f},
+        {"on the date line, UTC+12", -16.0f, 180.0f, -180.0f, 180.0f},
+    };
+    for (const Site& s : sites) {
+        SCOPED_TRACE(s.name);
+        float totalSolar[2], highest[2], lowest[2];
+        const float meridians[2] = {s.tmer, s.sameSunMeridian};
+        for (int k = 0; k < 2; ++k) {
+            WeatherOnlyRun t(std::string("date-line-") + std::to_string(k));
+            t.run->wxstat.LAT = s.lat;
+            t.run->wxstat.LONG = s.lon;
+            t.run->wxstat.TMER = meridians[k];
+            t.simulate();
+            totalSolar[k] = t.run->clock.year.totalSolar;
+            highest[k] = t.run->clock.year.highestDB;
+            lowest[k] = t.run->clock.year.lowestDB;
+        }
+        EXPECT_GT(totalSolar[0], 1000.0f * 365.0f);
+        EXPECT_GT(highest[0] - lowest[0], 20.0f);
+        EXPECT_NEAR(totalSolar[0], totalSolar[1], 1e-5f * totalSolar[1]);
+        EXPECT_NEAR(highest[0], highest[1], 0.01f);
+        EXPECT_NEAR(lowest[0], lowest[1], 0.01f);
+    }
+}
+
 TEST(ClockRecorded, HourExtremesRestartEachMonth)
 {
     const std::vector<std::string> all = tmy2Records();
