@@ -380,6 +380,61 @@ TEST(ClockSynthetic, SitesAcrossTheDateLineRunTheirYear)
     }
 }
 
+// Statistics whose deviations are wide (each within its range) once made mornings far above the
+// day's maximum: here 139.7 F from a July mean deviation of 15 under a summer design of 91 F,
+// 287.4 F from one of 50, 186.3 F from a January mean of 130 with a maximum of 140 and 211.6 F from
+// Baku's statistics with an October deviation of 39; a maximum deviation of 50 made -30.4 F under
+// a winter design of 47 F. Every synthetic hour now stays within the design temperatures.
+TEST(ClockSynthetic, WideDeviationsKeepEveryHourWithinTheDesignTemperatures)
+{
+    struct Case {
+        const char* name;
+        void (*change)(WXSTAT& w);
+    };
+    const Case cases[] = {
+        {"July mean deviation 15", [](WXSTAT& w) { w.TSTD[7] = 15.0f; }},
+        {"July mean deviation 50", [](WXSTAT& w) { w.TSTD[7] = 50.0f; }},
+        {"January mean 130, maximum 140",
+         [](WXSTAT& w) {
+             w.TAVG[1] = 130.0f;
+             w.TMAX[1] = 140.0f;
+             w.DESTMP[1] = 92.7f;
+         }},
+        {"January maximum deviation 50", [](WXSTAT& w) { w.TMXSD[1] = 50.0f; }},
+        {"Baku, October mean deviation 39",
+         [](WXSTAT& w) {
+             const float tavg[12] = {39.8f, 39.5f, 44.6f, 55.2f, 65.3f, 74.3f, 79.5f, 79.3f, 72.5f, 61.9f, 52.1f, 45.1f};
+             const float tstd[12] = {5.1f, 5.1f, 5.1f, 4.8f, 4.0f, 3.5f, 3.4f, 2.8f, 3.1f, 39.0f, 4.2f, 4.8f};
+             const float tmax[12] = {43.9f, 43.3f, 49.6f, 61.5f, 71.8f, 81.1f, 87.1f, 85.5f, 78.1f, 67.3f, 56.3f, 49.5f};
+             const float tmxsd[12] = {5.9f, 5.8f, 5.9f, 5.5f, 4.7f, 4.0f, 3.9f, 3.2f, 3.6f, 4.5f, 4.8f, 5.5f};
+             const float dpavg[12] = {36.7f, 36.6f, 39.6f, 47.3f, 56.2f, 63.8f, 67.4f, 69.3f, 63.9f, 54.6f, 47.4f, 40.9f};
+             for (int m = 1; m <= 12; ++m) {
+                 w.TAVG[m] = tavg[m - 1];
+                 w.TSTD[m] = tstd[m - 1];
+                 w.TMAX[m] = tmax[m - 1];
+                 w.TMXSD[m] = tmxsd[m - 1];
+                 w.DPAVG[m] = dpavg[m - 1];
+                 w.DPSTD[m] = tstd[m - 1] > 10.0f ? 3.9f : tstd[m - 1];
+             }
+             w.LAT = 40.38f;
+             w.LONG = -49.85f;
+             w.TMER = -60.0f;
+             w.DESTMP[1] = 92.0f;
+             w.DESTMP[2] = 71.0f;
+             w.DESTMP[3] = 26.0f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WeatherOnlyRun t("wide-deviations");
+        c.change(t.run->wxstat);
+        t.simulate();
+        const float* design = t.run->wxstat.DESTMP;
+        EXPECT_LE(t.run->clock.year.highestDB, design[1] + 1e-3f);
+        EXPECT_GE(t.run->clock.year.lowestDB, design[3] - 1e-3f);
+    }
+}
+
 TEST(ClockRecorded, HourExtremesRestartEachMonth)
 {
     const std::vector<std::string> all = tmy2Records();
