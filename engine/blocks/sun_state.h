@@ -9,7 +9,8 @@ struct SunSite {
     float cosLat = 1.0f;
     float tanLat = 0.0f;
     float latRad = 0.0f;  // LAT / 57.29578
-    float LONCOR = 0.0f;  // -(LONG - TMER) / 15, hours: solar time runs behind west of the meridian
+    float LONCOR = 0.0f;  // -(LONG - TMER) / 15 within -12 .. 12, hours: solar time runs behind
+                          // west of the meridian
 };
 
 // The sun values of the current day, set by sunDailyStep (and syntheticDaySky) and read by the

@@ -14,6 +14,14 @@ constexpr float kSunDegrees = 57.3f;
 constexpr float kHoursPerRadian = 3.8197f;
 constexpr float kFullCircle = 6.283185f;
 
+// Light near the horizon. Refraction and the sun's half disc show the sun's upper edge at the
+// horizon while its centre is 0.83 degrees below it. Until the centre is 6 degrees below (the end
+// of civil twilight) the sky still lights a horizontal surface: a clear sky gives about 10 W/m2
+// with the sun at the horizon; 20 Wh/m2 in the hour holds that with room to spare.
+constexpr float kHorizonLift = 0.83f;             // degrees
+constexpr float kCivilTwilightAltitude = -6.0f;   // degrees
+constexpr float kTwilightSky = 20.0f / 3.152585f;  // Btu/h ft2
+
 struct DayGeometry {
     float declination, sinDecl, cosDecl, equationOfTime, extraterrestrial, apparentSolarConstant;
     float sunsetComplement, H0;
@@ -58,7 +66,10 @@ SunSite makeSunSite(float LAT, float LONG, float TMER)
     site.sinLat = std::sin(site.latRad);
     site.cosLat = std::cos(site.latRad);
     site.tanLat = std::tan(site.latRad);
+    // Solar time minus standard time, brought within half a day: a site and its time zone's
+    // meridian may lie on either side of the date line (time zones reach UTC+14).
     site.LONCOR = -(LONG - TMER) / 15.0f;
+    site.LONCOR -= 24.0f * std::round(site.LONCOR / 24.0f);
     return site;
 }
 
@@ -96,10 +107,19 @@ SunCeiling hourSunCeiling(const SunSite& site, float dayOfYear, float hourEnding
     const float lowestCosine = first <= noon && noon <= last
                                    ? -1.0f
                                    : std::min(std::cos(kPi * first / 12.0f), std::cos(kPi * last / 12.0f));
-    const float sinAltitude = sinDecl * site.sinLat - cosDecl * site.cosLat * lowestCosine;
-    if (sinAltitude <= 0.0f)
+    const float sinAltitude = std::clamp(sinDecl * site.sinLat - cosDecl * site.cosLat * lowestCosine, -1.0f, 1.0f);
+    const float altitude = std::asin(sinAltitude) * kLatitudeDegrees;
+    if (altitude <= kCivilTwilightAltitude)
         return {};
-    return {extraterrestrial * sinAltitude, extraterrestrial};
+    const float seenAltitude = (altitude + kHorizonLift) / kLatitudeDegrees;
+    return {extraterrestrial * std::max(0.0f, std::sin(seenAltitude)) + kTwilightSky, extraterrestrial};
+}
+
+SunCeiling anywhereOnEarthCeiling(float dayOfYear)
+{
+    float declination = 0.0f, sinDecl = 0.0f, equationOfTime = 0.0f, extraterrestrial = 0.0f, beam = 0.0f;
+    SOLAR(dayOfYear, declination, sinDecl, equationOfTime, extraterrestrial, beam);
+    return {extraterrestrial, extraterrestrial};
 }
 
 float monthMeanClearness(const SunSite& site, int daysBefore, int dayCount, float SOLAVG)

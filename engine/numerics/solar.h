@@ -20,16 +20,22 @@ void SOLAR(float dayOfYear, float& declination, float& sinDecl, float& equationO
 // Daily extraterrestrial horizontal radiation (Btu/ft2 day, at least 1.0) of a day of year.
 float dailyExtraterrestrialHorizontal(const SunSite& site, float dayOfYear);
 
-// The most sunshine the sun can give at the site in one hour of a recorded file, Btu/h ft2: the
-// extraterrestrial irradiance on a horizontal surface at its highest within the hour that ends at
-// `hourEnding` (local standard time, hours) of day `dayOfYear`, the hour widened by `margin` hours
-// on each side; and the extraterrestrial irradiance normal to the beam, 0 when the sun stays below
-// the horizon all that time.
+// The most light the sun and sky can give at the site in one hour of a recorded file, Btu/h ft2,
+// for the hour that ends at `hourEnding` (local standard time, hours) of day `dayOfYear`, widened
+// by `margin` hours on each side: on a horizontal surface, the extraterrestrial irradiance of the
+// highest sun of that time, lifted by the refraction and half disc that show the sun at the
+// horizon while its centre is 0.83 degrees below it, plus the twilight sky's light while that sun
+// is less than 6 degrees below the horizon; normal to the beam, the extraterrestrial irradiance
+// while the sun is that close to the horizon. Both are 0 when it stays lower all that time.
 struct SunCeiling {
     float horizontal = 0.0f;
     float normal = 0.0f;
 };
 SunCeiling hourSunCeiling(const SunSite& site, float dayOfYear, float hourEnding, float margin);
+
+// The most light any place on earth gets on day `dayOfYear`, Btu/h ft2: the extraterrestrial
+// irradiance, on a surface facing the sun wherever it stands at the zenith.
+SunCeiling anywhereOnEarthCeiling(float dayOfYear);
 
 // Month step, every month the clock enters from January on: the month's mean clearness from its
 // mean daily horizontal radiation SOLAVG (Btu/ft2 day). daysBefore = days of the earlier months.

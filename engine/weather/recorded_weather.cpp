@@ -122,14 +122,13 @@ constexpr HeaderColumns kIwecHeader{{7, 11},  {14, 38}, {46, 49}, {54, 54}, {55,
 // Irradiance file units (Wh/m2 in the hour) to Btu/h ft2.
 constexpr float kWhPerM2ToBtu = 3.152585f;
 
-// Sunshine in a record is at most what reaches the top of the atmosphere above the site in the
-// record's hour. Real files put their sunrise and sunset hours up to an hour away from the sun
-// their site's clock gives (an hour that begins at its time instead of ending there, a station
-// clock an hour off): the hour is widened by an hour on each side. A WYEC2 or custom file names
-// no site and is read at the project's, which may lie hours of sun time from the file's station:
-// its hours are widened by three.
+// Sunshine in a record is at most what the sun and sky give above the file's site in the record's
+// hour. Real files put their sunrise and sunset hours up to an hour away from the sun their site's
+// clock gives (an hour that begins at its time instead of ending there, a station clock an hour
+// off): the hour is widened by an hour on each side. A WYEC2 or custom file names no site: it is
+// read as the weather of the project's site, which may lie far from the file's station, so its
+// records are held only to what no place on earth gets on their day.
 constexpr float kOwnSiteMargin = 1.0f;
-constexpr float kProjectSiteMargin = 3.0f;
 
 // Day of the year of a record's month and day, in a year of 365 days.
 float dayOfYear(const RecordDate& date)
@@ -139,12 +138,11 @@ float dayOfYear(const RecordDate& date)
 }
 
 // Whether the record's irradiances (Btu/h ft2; `direct` and `diffuse` negative when the layout
-// has none) lie within what the sun gives in the hour that ends at `hourEnding`, widened by
-// `margin` hours; else says which does not in `problem`, in the file's Wh/m2.
-bool withinSunshine(const SunSite& site, const RecordDate& date, float hourEnding, float margin, float global,
-                    float direct, float diffuse, std::string& problem)
+// has none) lie within `sun`: what the sun gives at the file's site in the record's hour (`ownSite`)
+// or anywhere on earth on its day; else says which does not in `problem`, in the file's Wh/m2.
+bool withinSunshine(const SunCeiling& sun, bool ownSite, float global, float direct, float diffuse,
+                    std::string& problem)
 {
-    const SunCeiling sun = hourSunCeiling(site, dayOfYear(date), hourEnding, margin);
     const struct {
         const char* name;
         float value;
@@ -157,7 +155,8 @@ bool withinSunshine(const SunSite& site, const RecordDate& date, float hourEndin
             continue;
         auto shown = [](float v) { return shownValue(std::round(v * kWhPerM2ToBtu)); };
         problem = std::string("the ") + c.name + " " + shown(c.value) + " Wh/m2 exceeds the " + shown(c.ceiling) +
-                  " Wh/m2 the sun gives above the atmosphere in that hour";
+                  (ownSite ? " Wh/m2 the sun and sky give at the file's site in that hour"
+                           : " Wh/m2 the sun gives above the atmosphere on that day anywhere on earth");
         return false;
     }
     return true;
@@ -524,11 +523,7 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
         }
         record.date = {static_cast<int>(values[0]), static_cast<int>(values[1]),
                        static_cast<int>(values[2]), static_cast<int>(values[3])};
-        // An hour of 100 or more is hours and minutes.
-        const float hourEnding = values[3] >= 100.0 ? static_cast<float>(std::floor(values[3] / 100.0) +
-                                                                         std::fmod(values[3], 100.0) / 60.0)
-                                                    : static_cast<float>(values[3]);
-        if (!withinSunshine(run.clock.sun.site, record.date, hourEnding, kProjectSiteMargin,
+        if (!withinSunshine(anywhereOnEarthCeiling(dayOfYear(record.date)), false,
                             static_cast<float>(values[6]) / kWhPerM2ToBtu, -1.0f, -1.0f, problem))
             stopOnBadRecord(report, record.date, state, kValueOutOfRange, in.where(), problem);
         record.DB = static_cast<float>(values[4]);
@@ -549,9 +544,12 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
         const RecordFault fault = parseFixedRecord(line, layout, record, problem);
         if (fault != kNoFault)
             stopOnBadRecord(report, record.date, state, fault, in.where(), problem);
-        const float margin = layout == kWyec2 ? kProjectSiteMargin : kOwnSiteMargin;
-        if (!withinSunshine(run.clock.sun.site, record.date, static_cast<float>(record.date.hour), margin,
-                            record.DH, record.DN, record.DFH, problem))
+        const bool ownSite = layout != kWyec2;
+        const float day = dayOfYear(record.date);
+        const SunCeiling sun = ownSite ? hourSunCeiling(run.clock.sun.site, day, static_cast<float>(record.date.hour),
+                                                        kOwnSiteMargin)
+                                       : anywhereOnEarthCeiling(day);
+        if (!withinSunshine(sun, ownSite, record.DH, record.DN, record.DFH, problem))
             stopOnBadRecord(report, record.date, state, kValueOutOfRange, in.where(), problem);
     }
 

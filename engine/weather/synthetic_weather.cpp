@@ -285,6 +285,11 @@ SyntheticDay STCURV(SyntheticWeatherState& s, const MonthStatistics& stats, floa
     d.TX = std::min(stats.TMAX + stats.TMXSD * deviate(s, s2), des1);
     if (s2 == 31 && month == s.hottestMonth)
         d.TX = des1;
+    // The design temperatures bound every day, as they bound its maximum from above and its minimum
+    // from below: its maximum is no lower than the winter design and its minimum no higher than the
+    // summer design, so that no hour of the day's curve leaves the design range however wide the
+    // month's deviations are.
+    d.TX = std::max(d.TX, des3);
 
     d.DAYRNK = (s1 == 1 || s1 == 2) ? 1 : s1;
 
@@ -292,6 +297,7 @@ SyntheticDay STCURV(SyntheticWeatherState& s, const MonthStatistics& stats, floa
     d.TN = std::max(2.0f * t - d.TX, des3);
     if (s1 < 3 && month == s.coldestMonth)
         d.TN = des3;
+    d.TN = std::min(d.TN, des1);
 
     d.TDAY = (d.TX + d.TN) / 2.0f;
 

@@ -96,6 +96,57 @@ TEST(Solar, SolarTimeRunsBehindWestOfTheMeridian)
     EXPECT_NEAR(day.sunriseClock, 523, 4);
 }
 
+// Time zones reach UTC+14: a site west of the date line keeps a meridian east of it (Samoa at
+// 171.8 W keeps UTC+13, Kiritimati at 157.4 W UTC+14), and a site may lie across the date line
+// from its meridian. Solar time stays within half a day of the clock: the sun rises, the clock's
+// noon falls where the published sun puts it, and the sun stands where it does at that hour.
+TEST(Solar, SitesAcrossTheDateLine)
+{
+    struct Site {
+        const char* name;
+        float lat, lon, tmer;  // degrees; west positive
+        float loncor;          // hours: solar time minus standard time, without the equation of time
+    };
+    const Site sites[] = {
+        {"Apia, Samoa (UTC+13)", -13.83f, 171.77f, -195.0f, -0.451f},
+        {"Nuku'alofa, Tonga (UTC+13)", -21.14f, 175.2f, -195.0f, -0.680f},
+        {"Kiritimati (UTC+14)", 1.87f, 157.4f, -210.0f, -0.493f},
+        {"on the date line (UTC+12)", -16.0f, 180.0f, -180.0f, 0.0f},
+        {"Suva, Fiji (UTC+12)", -18.14f, -178.44f, -180.0f, -0.104f},
+        {"Petropavlovsk (UTC+12)", 53.02f, -158.65f, -180.0f, -1.423f},
+        {"Adak, Alaska (UTC-10)", 51.88f, 176.65f, 150.0f, -1.777f},
+        {"Pago Pago (UTC-11)", -14.28f, 170.7f, 165.0f, -0.380f},
+        {"Honolulu (UTC-10)", 21.31f, 157.86f, 150.0f, -0.524f},
+    };
+    for (const Site& s : sites) {
+        SCOPED_TRACE(s.name);
+        const SunSite site = makeSunSite(s.lat, s.lon, s.tmer);
+        EXPECT_NEAR(site.LONCOR, s.loncor, 0.001f);
+        for (int dayOfYear : {172, 355}) {
+            SunDay day;
+            sunDailyStep(site, dayOfYear, day);
+            EXPECT_GT(day.sunriseLocal, 3.0f) << dayOfYear;
+            EXPECT_LT(day.sunsetLocal, 23.0f) << dayOfYear;
+            EXPECT_GE(day.sunriseHour, 4) << dayOfYear;
+            EXPECT_LE(day.sunriseHour, 10) << dayOfYear;
+            // The published sun is highest at the engine's noon (within the model's minutes).
+            const float noon = (day.sunriseLocal + day.sunsetLocal) / 2.0f;
+            const double before = noaa::sunAt(dayOfYear, noon - 0.1, s.lat, s.lon, s.tmer).altitude;
+            const double at = noaa::sunAt(dayOfYear, noon, s.lat, s.lon, s.tmer).altitude;
+            const double after = noaa::sunAt(dayOfYear, noon + 0.1, s.lat, s.lon, s.tmer).altitude;
+            EXPECT_GT(at, before) << dayOfYear;
+            EXPECT_GT(at, after) << dayOfYear;
+            for (int ih : {11, 13, 15}) {
+                WXHOUR hour;
+                sunHourlyStep(site, day, ih, hour);
+                const noaa::SunPosition sun = noaa::sunAt(dayOfYear, ih, s.lat, s.lon, s.tmer);
+                EXPECT_EQ(hour.NIGHT, 0) << dayOfYear << " " << ih;
+                EXPECT_NEAR(hour.SUNALT, sun.altitude, 1.5) << dayOfYear << " " << ih;
+            }
+        }
+    }
+}
+
 TEST(Solar, SunriseRules)
 {
     const SunSite site = makeSunSite(40.0f, 90.0f, 90.0f);

@@ -336,11 +336,103 @@ TEST(ClockRecorded, SunshineAtNightEndsTheRun)
     } catch (const EngineStop& stop) {
         EXPECT_EQ(stop.status, kExitBadWeatherRecord);
         EXPECT_NE(stop.message.find("(Kcalc$.tmy line 2, error #3: the global horizontal radiation 1500 Wh/m2 exceeds "
-                                    "the 0 Wh/m2 the sun gives above the atmosphere in that hour)."),
+                                    "the 0 Wh/m2 the sun and sky give at the file's site in that hour)."),
                   std::string::npos)
             << stop.message;
     }
     EXPECT_EQ(t.run->clock.hoursSimulated, 0);
+}
+
+// A site whose time zone lies across the date line from it (Samoa at 171.8 W keeps UTC+13, the
+// meridian 195 E) runs the year of its neighbour that keeps UTC-11 on the same meridian: the same
+// sun at the same clock hours, the same synthetic year (to the rounding of the longitude correction). Its year once had no sun at all and kept
+// 1 January's outdoor temperature to its end.
+TEST(ClockSynthetic, SitesAcrossTheDateLineRunTheirYear)
+{
+    struct Site {
+        const char* name;
+        float lat, lon, tmer, sameSunMeridian;
+    };
+    const Site sites[] = {
+        {"Samoa, UTC+13", -13.8f, 171.8f, -195.0f, 165.0f},
+        {"Kiritimati, UTC+14", 1.87f, 157.4f, -210.0f, 150.0f},
+        {"on the date line, UTC+12", -16.0f, 180.0f, -180.0f, 180.0f},
+    };
+    for (const Site& s : sites) {
+        SCOPED_TRACE(s.name);
+        float totalSolar[2], highest[2], lowest[2];
+        const float meridians[2] = {s.tmer, s.sameSunMeridian};
+        for (int k = 0; k < 2; ++k) {
+            WeatherOnlyRun t(std::string("date-line-") + std::to_string(k));
+            t.run->wxstat.LAT = s.lat;
+            t.run->wxstat.LONG = s.lon;
+            t.run->wxstat.TMER = meridians[k];
+            t.simulate();
+            totalSolar[k] = t.run->clock.year.totalSolar;
+            highest[k] = t.run->clock.year.highestDB;
+            lowest[k] = t.run->clock.year.lowestDB;
+        }
+        EXPECT_GT(totalSolar[0], 1000.0f * 365.0f);
+        EXPECT_GT(highest[0] - lowest[0], 20.0f);
+        EXPECT_NEAR(totalSolar[0], totalSolar[1], 1e-5f * totalSolar[1]);
+        EXPECT_NEAR(highest[0], highest[1], 0.01f);
+        EXPECT_NEAR(lowest[0], lowest[1], 0.01f);
+    }
+}
+
+// Statistics whose deviations are wide (each within its range) once made mornings far above the
+// day's maximum: here 139.7 F from a July mean deviation of 15 under a summer design of 91 F,
+// 287.4 F from one of 50, 186.3 F from a January mean of 130 with a maximum of 140 and 211.6 F from
+// Baku's statistics with an October deviation of 39; a maximum deviation of 50 made -30.4 F under
+// a winter design of 47 F. Every synthetic hour now stays within the design temperatures.
+TEST(ClockSynthetic, WideDeviationsKeepEveryHourWithinTheDesignTemperatures)
+{
+    struct Case {
+        const char* name;
+        void (*change)(WXSTAT& w);
+    };
+    const Case cases[] = {
+        {"July mean deviation 15", [](WXSTAT& w) { w.TSTD[7] = 15.0f; }},
+        {"July mean deviation 50", [](WXSTAT& w) { w.TSTD[7] = 50.0f; }},
+        {"January mean 130, maximum 140",
+         [](WXSTAT& w) {
+             w.TAVG[1] = 130.0f;
+             w.TMAX[1] = 140.0f;
+             w.DESTMP[1] = 92.7f;
+         }},
+        {"January maximum deviation 50", [](WXSTAT& w) { w.TMXSD[1] = 50.0f; }},
+        {"Baku, October mean deviation 39",
+         [](WXSTAT& w) {
+             const float tavg[12] = {39.8f, 39.5f, 44.6f, 55.2f, 65.3f, 74.3f, 79.5f, 79.3f, 72.5f, 61.9f, 52.1f, 45.1f};
+             const float tstd[12] = {5.1f, 5.1f, 5.1f, 4.8f, 4.0f, 3.5f, 3.4f, 2.8f, 3.1f, 39.0f, 4.2f, 4.8f};
+             const float tmax[12] = {43.9f, 43.3f, 49.6f, 61.5f, 71.8f, 81.1f, 87.1f, 85.5f, 78.1f, 67.3f, 56.3f, 49.5f};
+             const float tmxsd[12] = {5.9f, 5.8f, 5.9f, 5.5f, 4.7f, 4.0f, 3.9f, 3.2f, 3.6f, 4.5f, 4.8f, 5.5f};
+             const float dpavg[12] = {36.7f, 36.6f, 39.6f, 47.3f, 56.2f, 63.8f, 67.4f, 69.3f, 63.9f, 54.6f, 47.4f, 40.9f};
+             for (int m = 1; m <= 12; ++m) {
+                 w.TAVG[m] = tavg[m - 1];
+                 w.TSTD[m] = tstd[m - 1];
+                 w.TMAX[m] = tmax[m - 1];
+                 w.TMXSD[m] = tmxsd[m - 1];
+                 w.DPAVG[m] = dpavg[m - 1];
+                 w.DPSTD[m] = tstd[m - 1] > 10.0f ? 3.9f : tstd[m - 1];
+             }
+             w.LAT = 40.38f;
+             w.LONG = -49.85f;
+             w.TMER = -60.0f;
+             w.DESTMP[1] = 92.0f;
+             w.DESTMP[2] = 71.0f;
+             w.DESTMP[3] = 26.0f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WeatherOnlyRun t("wide-deviations");
+        c.change(t.run->wxstat);
+        t.simulate();
+        const float* design = t.run->wxstat.DESTMP;
+        EXPECT_LE(t.run->clock.year.highestDB, design[1] + 1e-3f);
+        EXPECT_GE(t.run->clock.year.lowestDB, design[3] - 1e-3f);
+    }
 }
 
 TEST(ClockRecorded, HourExtremesRestartEachMonth)

@@ -300,7 +300,8 @@ TEST(WeatherReports, YearMinimumAndDesignWinds)
 
 // On synthetic weather the year's maximum is the highest hour the run used, as on recorded
 // weather: a day's maximum is not its highest hour when the next morning's minimum lies above it
-// (a July whose daily means spread far more than its maxima).
+// (a June whose daily means spread far more than its maxima, run alone under a summer design high
+// enough to leave those mornings above every day's maximum).
 TEST(WeatherReports, YearMaximumIsTheHighestHourOfSyntheticWeather)
 {
     struct Highest {
@@ -308,7 +309,10 @@ TEST(WeatherReports, YearMaximumIsTheHighestHourOfSyntheticWeather)
         float dayMaximum = -999.0f;
     } highest;
     WeatherOnlyRun t("year-maximum");
-    t.run->wxstat.TSTD[7] = 12.0f;
+    t.run->wxstat.TSTD[6] = 12.0f;
+    t.run->wxstat.DESTMP[1] = 110.0f;
+    t.run->runctl.IBEGIN = 152;
+    t.run->runctl.IEND = 181;
     t.run->afterHour = {[](const RunState& run, void* context) {
                             auto& h = *static_cast<Highest*>(context);
                             h.hour = std::max(h.hour, run.wxhour.DB);

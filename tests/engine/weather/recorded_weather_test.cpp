@@ -480,9 +480,27 @@ std::string readWholeFile(const std::string& file, int layout, float LAT, float 
     return {};
 }
 
-// A record gives no more sunshine than reaches the top of the atmosphere above the site in its
-// hour, widened by an hour on each side for the sunrise and sunset hours real files carry: a
-// year with 1,500 Wh/m2 in every record once put 476 Btu/ft2 into the hourly file at 2 a.m.
+// The Miami year in the custom layout (year, month, day, hour, dry bulb F, dew point F, global
+// W/m2, wind mph): a real year for a file that names no site.
+std::string miamiInTheCustomLayout()
+{
+    std::ifstream in(miami(), std::ios::binary);
+    std::string line, text = "Miami\n";
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        auto field = [&line](int column, int width) { return std::stoi(line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width))); };
+        text += std::to_string(field(2, 2)) + " " + std::to_string(field(4, 2)) + " " + std::to_string(field(6, 2)) + " " +
+                std::to_string(field(8, 2)) + " " + std::to_string(field(68, 4) * 0.18 + 32.0) + " " +
+                std::to_string(field(74, 4) * 0.18 + 32.0) + " " + std::to_string(field(18, 4)) + " " +
+                std::to_string(field(96, 3) / 4.47) + "\n";
+    }
+    return text;
+}
+
+// A record gives no more sunshine than the sun and sky give above the file's site in its hour,
+// widened by an hour on each side for the sunrise and sunset hours real files carry: a year with
+// 1,500 Wh/m2 in every record once put 476 Btu/ft2 into the hourly file at 2 a.m. A file that
+// names no site gives no more than the sun gives above the atmosphere on its day.
 TEST(RecordedWeatherRead, SunshineBeyondTheSunIsABadRecord)
 {
     const testsupport::ScratchFolder scratch("engine-weather-sunshine");
@@ -494,13 +512,13 @@ TEST(RecordedWeatherRead, SunshineBeyondTheSunIsABadRecord)
         const char* problem;
     };
     const Case cases[] = {
-        {"global at 2 a.m.", 2, 18, "1500",
-         "line 3, error #3: the global horizontal radiation 1500 Wh/m2 exceeds the 0 Wh/m2 the sun gives above the "
-         "atmosphere in that hour"},
+        {"global at 2 a.m.", 2, 18, "1400",
+         "line 3, error #3: the global horizontal radiation 1400 Wh/m2 exceeds the 0 Wh/m2 the sun and sky give at "
+         "the file's site in that hour"},
         {"diffuse at 2 a.m.", 2, 30, "  40", "line 3, error #3: the diffuse horizontal radiation 40 Wh/m2 exceeds the 0"},
         {"direct at 2 a.m.", 2, 24, "   1", "the direct normal radiation 1 Wh/m2 exceeds the 0 Wh/m2"},
         {"global above the noon sun", 12, 18, "1300", "line 13, error #3: the global horizontal radiation 1300 Wh/m2 "
-                                                       "exceeds the 933 Wh/m2"},
+                                                       "exceeds the 969 Wh/m2"},
         {"direct above the sun's beam", 12, 24, "1450", "the direct normal radiation 1450 Wh/m2 exceeds the 1417 Wh/m2"},
     };
     for (const Case& c : cases) {
@@ -517,11 +535,34 @@ TEST(RecordedWeatherRead, SunshineBeyondTheSunIsABadRecord)
         EXPECT_EQ(records, c.record - 1);
         EXPECT_NE(message.find(c.problem), std::string::npos) << message;
     }
+
+    // A file without a site, read anywhere: what no place on earth gets on the record's day.
+    struct NoSiteCase {
+        const char* name;
+        const char* record;
+        const char* problem;
+    };
+    const NoSiteCase noSite[] = {
+        {"custom global above the July sun", "62 7 1 13 85 70 1340 5",
+         "line 3, error #3: the global horizontal radiation 1340 Wh/m2 exceeds the 1324 Wh/m2 the sun gives above "
+         "the atmosphere on that day anywhere on earth"},
+        {"custom global above the January sun", "62 1 1 13 75 60 1420 5", "1420 Wh/m2 exceeds the 1417 Wh/m2"},
+    };
+    for (const NoSiteCase& c : noSite) {
+        SCOPED_TRACE(c.name);
+        int records = 0;
+        const std::string file = writeScratch(scratch, "sun.txt", std::string("Title\n62 7 1 12 85 70 900 5\n") + c.record + "\n");
+        const std::string message = readWholeFile(file, kCustom, 44.88f, 93.23f, 90.0f, records);
+        EXPECT_EQ(records, 1);
+        EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+    }
 }
 
-// Every real year is read whole: the Miami TMY2 year and its IWEC form at their own site, the
-// Sand Point year in the custom layout at its own site and at the samples' sites, where the
-// tests run it (the custom layout names no site).
+// Every real year is read whole: the Miami TMY2 year and its IWEC form at their own site, days of
+// Fairbanks' year (64.8 N) whose twilight hours hold light while the sun is below the horizon, and
+// the Sand Point and Miami years in the custom layout at their own sites and at the samples' sites
+// (the custom layout names no site: a year from a station 19 degrees south of Minneapolis gives
+// more at a January noon than the sun gives above Minneapolis).
 TEST(RecordedWeatherRead, EveryRealYearGivesNoMoreThanTheSun)
 {
     const testsupport::ScratchFolder scratch("engine-weather-real-sunshine");
@@ -533,24 +574,30 @@ TEST(RecordedWeatherRead, EveryRealYearGivesNoMoreThanTheSun)
         iwec += "  " + line + "\n";
     const std::string sandPoint =
         projecttest::realYearFromTmy3(testsupport::realDataFile("703165TY.csv").string()).weather;
+    const std::string miamiCustom = writeScratch(scratch, "miami.txt", miamiInTheCustomLayout());
     struct Case {
         const char* name;
         std::string file;
         int layout;
         float LAT, LONG, TMER;
+        int records;
     };
     const Case cases[] = {
-        {"Miami TMY2", miami(), kTmy2, 0, 0, 0},
-        {"Miami IWEC", writeScratch(scratch, "miami.iwc", iwec), kIwec, 0, 0, 0},
-        {"Sand Point", writeScratch(scratch, "sandpoint.txt", sandPoint), kCustom, 55.3f, 160.5f, 135.0f},
-        {"Sand Point at Miami", writeScratch(scratch, "sandpoint.txt", sandPoint), kCustom, 25.8f, 80.27f, 75.0f},
+        {"Miami TMY2", miami(), kTmy2, 0, 0, 0, 8760},
+        {"Miami IWEC", writeScratch(scratch, "miami.iwc", iwec), kIwec, 0, 0, 0, 8760},
+        {"Fairbanks twilight", testsupport::realDataFile("fairbanks-twilight.tm2").string(), kTmy2, 0, 0, 0, 144},
+        {"Sand Point", writeScratch(scratch, "sandpoint.txt", sandPoint), kCustom, 55.3f, 160.5f, 135.0f, 8760},
+        {"Sand Point at Miami", writeScratch(scratch, "sandpoint.txt", sandPoint), kCustom, 25.8f, 80.27f, 75.0f, 8760},
         {"Sand Point at Minneapolis", writeScratch(scratch, "sandpoint.txt", sandPoint), kCustom, 44.88f, 93.23f,
-         90.0f},
+         90.0f, 8760},
+        {"Miami custom at Miami", miamiCustom, kCustom, 25.8f, 80.27f, 75.0f, 8760},
+        {"Miami custom at Minneapolis", miamiCustom, kCustom, 44.88f, 93.23f, 90.0f, 8760},
+        {"Miami custom at Fairbanks", miamiCustom, kCustom, 64.82f, 147.85f, 135.0f, 8760},
     };
     for (const Case& c : cases) {
         int records = 0;
         EXPECT_EQ(readWholeFile(c.file, c.layout, c.LAT, c.LONG, c.TMER, records), "") << c.name;
-        EXPECT_EQ(records, 8760) << c.name;
+        EXPECT_EQ(records, c.records) << c.name;
     }
 }
 

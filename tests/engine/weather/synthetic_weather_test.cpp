@@ -367,9 +367,12 @@ TEST(SyntheticWeather, EveryMonthTakesEachOrderNumberOnce)
         SCOPED_TRACE(leap ? "leap year" : "normal year");
         WXHOUR hour;
         SyntheticWeatherState s;
-        // Design bounds that cut no tail: the winter bound only sets the coldest month's first
-        // two order numbers (December's, the later of equal months).
-        syntheticWeatherSetup(s, stats, {1.6f + 2.11f * 26.5f, 60.0f, -500.0f}, 0.0f, leap, hour);
+        // Design bounds that cut no tail: the summer bound lies above the highest minimum these
+        // deviations make, 2 (-5.7 + 2.11 x 26.5) - (1.6 - 2.11 x 26.5) = 154.7 F, and only sets the
+        // maximum of the hottest month's order number 31; the winter bound only sets the coldest
+        // month's first two order numbers (both months are December, the later of equal months).
+        constexpr float kSummerDesign = 155.0f;
+        syntheticWeatherSetup(s, stats, {kSummerDesign, 60.0f, -500.0f}, 0.0f, leap, hour);
         Random random;
         RAND1(random, -0.83766422);
         const int lengths[12] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -382,7 +385,8 @@ TEST(SyntheticWeather, EveryMonthTakesEachOrderNumberOnce)
                 ++s.dayCount;
                 syntheticDayStep(s, random, stats, m, d == n, 0.5f, sequenceFixtures(),
                                  [](const std::string&) {}, hour);
-                orders.push_back(orderNumberOf((s.today.TX - 1.6f) / 26.5f, n));
+                const bool designDay = m == s.hottestMonth && s.today.TX == kSummerDesign;
+                orders.push_back(designDay ? 31 : orderNumberOf((s.today.TX - 1.6f) / 26.5f, n));
                 meanSum += s.today.TDAY;
             }
             std::sort(orders.begin(), orders.end());
