@@ -107,7 +107,7 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"window U-factor 0.01", "U-Factor  ", 5, "U-Factor  .01",
          "WINDOW ASSEMBLY I.D. 1: U-FACTOR 0.01 BTU/H SQ.FT. F IS OUTSIDE 0.05 TO 2"},
         {"cooling SEER 0.0011", "Cool SEER ", 1, "Cool SEER 0.0011",
-         zone + "COOLING SEER 0.0011 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 5 TO 100 (Kcalc$.inp line 160)."},
+         zone + "COOLING SEER 0.0011 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 3.4 TO 100 (Kcalc$.inp line 160)."},
         {"heating COP 0.05", "Heat COP  ", 1, "Heat COP  .05",
          zone + "HEATING COP 0.05 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 0.4 TO 10"},
         {"heating COP 80", "Heat COP  ", 1, "Heat COP  80", "HEATING COP 80 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 0.4 TO 10"},
@@ -219,7 +219,7 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"natural ventilation", "CFM/sqft. ", 1, "CFM/sqft. -4", "NATURAL VENTILATION -4 CFM/SQ.FT."},
         {"daylit depth", "DL Depth  ", 1, "DL Depth  -12", "DAYLIT DEPTH -12 FT IS OUTSIDE 0 TO 500"},
         {"target illuminance", "Target FC ", 1, "Target FC 4000", "TARGET ILLUMINANCE 4000 FOOTCANDLES"},
-        {"cooling efficiency", "Cool SEER ", 1, "Cool SEER -2", zone + "COOLING SEER -2 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 5 TO 100"},
+        {"cooling efficiency", "Cool SEER ", 1, "Cool SEER -2", zone + "COOLING SEER -2 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 3.4 TO 100"},
         {"heating efficiency", "Heat COP  ", 1, "Heat COP  -.8", "HEATING COP -0.8 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 0.4 TO 10"},
         {"first cost", "1st Cost  ", 1, "1st Cost  -1900", "HVAC FIRST COST -1900 $/TON"},
         {"maintenance cost", "Maint Cost", 1, "Maint Cost-76", "MAINTENANCE COST -76 $/TON"},
@@ -252,6 +252,19 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         EXPECT_NE(run.report.find(total), std::string::npos) << run.report;
         EXPECT_EQ(run.report.find("III.  M O N T H L Y"), std::string::npos);
     }
+}
+
+// An ideal cooler (COP 1, a SEER of 3.412 or 3.413) and an ideal electric heater (COP 1) are how
+// comparisons model equipment whose energy equals its load: they are taken.
+TEST(InputRanges, AnIdealCoolerAndHeaterOfCopOneAreTaken)
+{
+    std::string input = office();
+    input = withLine(input, "Cool SEER ", 1, "Cool SEER 3.413");
+    input = withLine(input, "Cool SEER ", 2, "Cool SEER 3.412");
+    input = withLine(input, "Heat COP  ", 1, "Heat COP  1");
+    const EngineRun run = runOn(input, runParameters(1, 0));
+    EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
+    EXPECT_NE(run.report.find("END OF INPUT DATA INTEGRITY PREPROCESSING"), std::string::npos) << run.report;
 }
 
 // A zone dropped for its floor area of 0 is not checked: nothing of it is simulated.
