@@ -276,10 +276,11 @@ TEST(InputRanges, ValuesOfADroppedZoneAreNotChecked)
     EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
 }
 
-// The office's core zone 1-5 without its floor, infiltration and outdoor air: in a run without
-// HVAC nothing takes its gains away (the run held it at the 212 F cap for thousands of hours and
-// ended as a success), so the set-up refuses it by name; its system takes them in an energy run.
-TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
+// The office's core zone 1-5 without its floor, infiltration and outdoor air; `changes` then
+// replace lines of the zone (by the beginning of their key), and `surface` (14 lines) becomes its
+// one surface.
+std::string officeWithBareCore(const std::vector<std::pair<std::string, std::string>>& changes = {},
+                               const std::vector<std::string>& surface = {})
 {
     std::vector<std::string> lines = testsupport::linesOf(office());
     std::size_t core = 0;
@@ -292,15 +293,25 @@ TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
     while (lines[end] != "9999")
         ++end;
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(firstWall), lines.begin() + static_cast<std::ptrdiff_t>(end));
-    for (std::size_t k = core; k < firstWall; ++k) {
-        if (lines[k].compare(0, 10, "Inf. Rate ") == 0)
-            lines[k] = "Inf. Rate 0";
-        if (lines[k].compare(0, 10, "OA CFM    ") == 0)
-            lines[k] = "OA CFM    CS 0";
-    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(firstWall), surface.begin(), surface.end());
+    std::vector<std::pair<std::string, std::string>> all = {{"Inf. Rate ", "Inf. Rate 0"}, {"OA CFM    ", "OA CFM    CS 0"}};
+    all.insert(all.end(), changes.begin(), changes.end());
+    for (std::size_t k = core; k < firstWall; ++k)
+        for (const auto& [key, line] : all)
+            if (lines[k].compare(0, key.size(), key) == 0)
+                lines[k] = line;
     std::string input;
     for (const std::string& l : lines)
         input += l + "\r\n";
+    return input;
+}
+
+// The office's core zone 1-5 without its floor, infiltration and outdoor air: in a run without
+// HVAC nothing takes its gains away (the run held it at the 212 F cap for thousands of hours and
+// ended as a success), so the set-up refuses it by name; its system takes them in an energy run.
+TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
+{
+    const std::string input = officeWithBareCore();
 
     const EngineRun passive = runOn(input, runParameters(4, 0));
     EXPECT_EQ(passive.status, 0);
@@ -315,6 +326,57 @@ TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
     EXPECT_EQ(energy.status, 0);
     EXPECT_EQ(energy.monitor.find("HAS NO PATH FOR ITS HEAT"), std::string::npos);
     EXPECT_NE(energy.monitor.find(kSuccess), std::string::npos) << energy.monitor;
+}
+
+// A path too small to carry heat is no path: the core zone (50,688 cu.ft.) whose only path is an
+// infiltration of 1e-30 air changes or a wall of 1e-30 sq.ft. sat at the 212 F cap for 8,695 hours
+// of a "successful" passive run. Its paths together must carry at least what one change of its air
+// a year carries; the smallest real paths carry far more and are taken.
+TEST(InputRanges, AZoneWhosePathsCarryNoHeatIsRefusedInAPassiveRun)
+{
+    auto wall = [](const std::string& area, const std::string& assembly) {
+        return std::vector<std::string>{"Wall ID.   " + assembly, "Wall Area  " + area, "WallOrien  0", "Surf Exp.  2",
+                                        "Ext. Shd. N0. N0. N0.",  "Window ID  0",        "Win. Area  0", "Rf/Wl Slp  90",
+                                        "S/W/B     B",            "Ven. Blnd  0",        "DiffTrans  0", "Sill High  0",
+                                        "Window Ht  0",           "Grnd Refl  .2"};
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> changes;
+        std::vector<std::string> surface;
+        bool refused;
+    } cases[] = {
+        {"infiltration 1e-30 air changes", {{"Inf. Rate ", "Inf. Rate 1e-30"}}, {}, true},
+        {"a wall of 1e-30 sq.ft.", {}, wall("1e-30", "6"), true},
+        {"a wall of 0.1 sq.ft. of R-200", {}, wall(".1", "6"), true},
+        {"natural ventilation of 1e-10 cfm/sq.ft.",
+         {{"Nat. Vent ", "Nat. Vent Yes"}, {"CFM/sqft. ", "CFM/sqft. 1e-10"}}, {}, true},
+        {"outdoor air of 1e-10 cfm/sq.ft.", {{"OA CFM    ", "OA CFM    CS .0000000001"}}, {}, true},
+        // Real small paths.
+        {"infiltration of 0.01 air changes", {{"Inf. Rate ", "Inf. Rate .01"}}, {}, false},
+        {"a door of 1 sq.ft.", {}, wall("1", "11"), false},
+        {"outdoor air of 0.001 cfm/sq.ft.", {{"OA CFM    ", "OA CFM    CS .001"}}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string input = officeWithBareCore(c.changes, c.surface);
+        if (std::string(c.name).find("R-200") != std::string::npos)
+            input = withLine(input, "U-Factor  ", 2, "U-Factor  .005");
+        const EngineRun run = runOn(input, runParameters(4, 0, 1, 2));
+        EXPECT_EQ(run.status, 0);
+        const std::size_t refusal =
+            run.monitor.find("    ** ERROR **  ZONE1-5   HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: ITS SURFACES, "
+                             "INFILTRATION, OUTDOOR AIR AND NATURAL VENTILATION TOGETHER CARRY LESS HEAT THAN ONE CHANGE "
+                             "OF ITS AIR A YEAR.");
+        if (c.refused) {
+            EXPECT_NE(refusal, std::string::npos) << run.monitor;
+            EXPECT_NE(run.report.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.report;
+            EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
+        } else {
+            EXPECT_EQ(run.monitor.find("HAS NO PATH"), std::string::npos) << run.monitor;
+            EXPECT_NE(run.monitor.find(kSuccess), std::string::npos) << run.monitor;
+        }
+    }
 }
 
 // Statistics that each lie within their ranges but together describe no weather are input
