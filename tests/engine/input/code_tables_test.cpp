@@ -200,6 +200,22 @@ TEST_F(InTempFolder, HeatingFuelTable)
     EXPECT_NE(monitor().rfind("codes\\HTfuel.txt read successfully."), std::string::npos);
 }
 
+// A heating type's line is its name and its numbers: a word mixing digits with other characters
+// would lend its digits to the numbers and shift them ("Gas #2 0.80" read an efficiency of 2).
+TEST_F(InTempFolder, AHeatingTypeLineMixingDigitsAndTextEndsTheRun)
+{
+    write("Codes/HTfuel.txt", "Heading\r\nName Eff\r\nGas #2  0.80 1000.0 110\r\n");
+    try {
+        readHeatingFuels(*run_);
+        FAIL() << "no stop";
+    } catch (const EngineStop& stop) {
+        EXPECT_EQ(stop.status, kExitUnreadableInput);
+        EXPECT_EQ(stop.message, "..\\codes\\HTfuel.txt line 3, columns 5-6: \"#2\" is not a number, and a heating "
+                                "type's name holds no digit.");
+    }
+    EXPECT_EQ(monitor().find("read successfully"), std::string::npos);
+}
+
 TEST_F(InTempFolder, DaylightTable)
 {
     std::string text;

@@ -77,7 +77,7 @@ std::string profileLine(const char* day, int value)
     std::string line = day;
     line.resize(9, ' ');
     for (int h = 0; h < 24; ++h)
-        line += "  " + std::to_string(value);
+        line += " " + std::to_string(value);  // within the 132 columns a free-format line holds
     return line;
 }
 
@@ -214,6 +214,8 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"outdoor air per area", "OA CFM    ", 1, "OA CFM    CS 25", "OUTDOOR AIR 25 CFM/SQ.FT. IS OUTSIDE 0 TO 20"},
         {"unknown outdoor air basis", "OA CFM    ", 1, "OA CFM    cs .085",
          zone + "OUTDOOR AIR BASIS \"cs\" IS NONE OF CP, CS AND PA"},
+        {"unknown outdoor air basis without a rate", "OA CFM    ", 1, "OA CFM    XY 0",
+         zone + "OUTDOOR AIR BASIS \"XY\" IS NONE OF CP, CS AND PA"},
         {"lighting cost", "Cost/sqft ", 1, "Cost/sqft -2.5", "LIGHTING COST -2.5 $/SQ.FT."},
         {"lighting power", "Watt/sqft ", 1, "Watt/sqft 790", "LIGHTING POWER 790 W/SQ.FT. IS OUTSIDE 0 TO 100"},
         {"natural ventilation", "CFM/sqft. ", 1, "CFM/sqft. -4", "NATURAL VENTILATION -4 CFM/SQ.FT."},
@@ -440,6 +442,93 @@ TEST(InputRanges, WeatherStatisticsThatContradictEachOtherAreInputErrors)
         EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
         EXPECT_EQ(run.report.find("III.  M O N T H L Y"), std::string::npos);
     }
+}
+
+// Malformed input is never read silently: a number field holding text, a number written with an
+// exponent where numbers are plain (once quoted back as "130" for "1e30"), a value missing from a
+// free-format line, or a line whose key is cut short or out of place (a zone whose floor-area line
+// was cut to "Flr. Ar" was dropped, its area still counted in the building's total) ends the run
+// with the line, the columns and the field named; nothing is shifted, zeroed or dropped.
+TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
+{
+    const std::string base = office();
+    auto columnsOf = [](const std::string& line, const std::string& word) {
+        const std::size_t at = line.find(word);
+        return "columns " + std::to_string(at + 1) + "-" + std::to_string(at + word.size());
+    };
+    std::string dayWithText = "\"M-F\"    ";
+    for (int h = 1; h <= 24; ++h)
+        dayWithText += h == 3 ? " abc" : "   0";
+    std::string shortDay = "\"M-F\"    ";
+    for (int h = 1; h <= 23; ++h)
+        shortDay += "   0";
+    const std::string station = "Miami, Florida                                    722020  25.8 80.27    75    7m";
+    const std::string stationShort = "Miami, Florida                                    722020  25.8 80.27    75";
+    const struct {
+        const char* name;
+        const char* prefix;
+        int occurrence;
+        std::string line;
+        std::string message;  // after "*** ENGINE STOPPED: "
+    } cases[] = {
+        {"design temperature as text", "DesTemps: ", 1, "DesTemps:  abc  70.8  42.4",
+         "Kcalc$.inp line 27, columns 12-14: \"abc\" is not a number (the summer design dry bulb)."},
+        {"design temperature missing", "DesTemps: ", 1, "DesTemps:  92.7  70.8",
+         "Kcalc$.inp line 27 holds 2 numbers where 3 belong (the summer design dry bulb, its coincident wet bulb "
+         "and the winter design dry bulb)."},
+        {"design temperature with an exponent", "DesTemps: ", 1, "DesTemps:  92.7  70.8  1e30",
+         "Kcalc$.inp line 27, columns 24-27: \"1e30\" is not a number (the winter design dry bulb)."},
+        {"outdoor air as text", "OA CFM    ", 1, "OA CFM    CS abc",
+         "Kcalc$.inp line 140, columns 14-16: \"abc\" is not a number (the outdoor air rate)."},
+        {"outdoor air with an exponent", "OA CFM    ", 1, "OA CFM    CS 1e30",
+         "Kcalc$.inp line 140, columns 14-17: \"1e30\" is not a number (the outdoor air rate)."},
+        {"outdoor air of two rates", "OA CFM    ", 1, "OA CFM    CS .085 .1",
+         "Kcalc$.inp line 140 holds 2 numbers where 1 belongs (the outdoor air rate)."},
+        {"zone line cut short", "Flr. Area ", 1, "Flr. Ar",
+         "Kcalc$.inp line 134 reads \"Flr. Ar\" where the line \"Flr. Area\" belongs."},
+        {"zone line dropped", "Int. Mass ", 1, "No.People 9.6",
+         "Kcalc$.inp line 135 reads \"No.People 9.6\" where the line \"Int. Mass\" belongs."},
+        {"surface line cut short", "Wall Area ", 1, "Wall Ar",
+         "Kcalc$.inp line 165 reads \"Wall Ar\" where the line \"Wall Area\" belongs."},
+        {"assembly line cut short", "U-Factor  ", 1, "U-Factr   .048",
+         "Kcalc$.inp line 45 reads \"U-Factr   .048\" where the line \"U-Factor\" belongs."},
+        {"project line cut short", "Con. Cost ", 1, "Con.Cost 220",
+         "Kcalc$.inp line 11 reads \"Con.Cost 220\" where the line \"Con. Cost\" belongs."},
+        {"economics line cut short", "Disc.Rate ", 1, "Disc.Rat .03",
+         "Kcalc$.inp line 32 reads \"Disc.Rat .03\" where the line \"Disc.Rate\" belongs."},
+        {"profile hour as text", "\"M-F\"", 1, dayWithText,
+         "Kcalc$.inp line 91, " + columnsOf(dayWithText, "abc") + ": \"abc\" is not a number (hour 3 of the day)."},
+        {"profile day of 23 hours", "\"M-F\"", 1, shortDay,
+         "Kcalc$.inp line 91 holds 23 numbers where 24 belong (the hours of the day)."},
+        {"demand charge as text", "DemChgRate", 1, "DemChgRate 100 abc 400 10.25",
+         "Kcalc$.inp line 41, columns 16-18: \"abc\" is not a number (the charge of demand step 1)."},
+        {"demand step without its charge", "DemChgRate", 1, "DemChgRate 100 8.5 400",
+         "Kcalc$.inp line 41 holds 3 numbers where pairs belong (each demand step's kW and its charge)."},
+        {"elevation with its unit", "Miami, Florida", 1, station,
+         "Kcalc$.inp line 17, " + columnsOf(station, "7m") + ": \"7m\" is not a number (the elevation)."},
+        {"elevation missing", "Miami, Florida", 1, stationShort,
+         "Kcalc$.inp line 17 holds 3 numbers where 4 belong (the latitude, the longitude, the standard time "
+         "meridian and the elevation)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EngineRun run = runOn(withLine(base, c.prefix, c.occurrence, c.line), runParameters(3, 0));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: " + c.message), std::string::npos) << run.monitor;
+        EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
+        EXPECT_EQ(run.report.find("III.  M O N T H L Y"), std::string::npos);
+    }
+}
+
+// A zone left out of the run for its floor area of 0 is named in the progress log.
+TEST(InputRanges, AZoneLeftOutForItsFloorAreaOfZeroIsNamed)
+{
+    const EngineRun run = runOn(withLine(office(), "Flr. Area ", 1, "Flr. Area 0"), runParameters(1, 0));
+    EXPECT_NE(run.monitor.find("*** WARNING ** ZONE 1-1 \"South Perim 1\" (Kcalc$.inp line 132) HAS A FLOOR AREA OF 0: "
+                               "IT IS LEFT OUT OF THE RUN."),
+              std::string::npos)
+        << run.monitor;
+    EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
 }
 
 struct StoppingInput {
