@@ -185,11 +185,8 @@ void readHeatingFuels(RunState& run)
         refuseOverflow(numbers, line, 1, file.where());
         // A name beside the numbers holds no digit: FREAD would take it as a number.
         if (const std::optional<FreeWord> word = firstUnexpectedWord(line, OtherWords::Names))
-            throw EngineStop{kExitUnreadableInput,
-                             file.where() + ", columns " + std::to_string(word->first) + "-" + std::to_string(word->last) +
-                                 ": \"" + line.substr(static_cast<std::size_t>(word->first - 1),
-                                                       static_cast<std::size_t>(word->last - word->first + 1)) +
-                                 "\" is not a number, and a heating type's name holds no digit."};
+            throw EngineStop{kExitUnreadableInput, file.where() + ", " + shownWord(line, *word, 1) +
+                                                       " is not a number, and a heating type's name holds no digit."};
         if (type <= kMaxHeatingTypes)
             run.fuels.FUEFF[type] = static_cast<float>(numbers.number(1));
         run.fuels.FUEL2[type] = static_cast<float>(numbers.number(2));

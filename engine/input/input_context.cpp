@@ -86,11 +86,7 @@ void InputContext::refuseWordsNotNumbers(std::string_view text, int firstColumn,
     const std::optional<FreeWord> word = firstUnexpectedWord(text);
     if (!word)
         return;
-    const int offset = firstColumn - 1;
-    const std::string shown(text.substr(static_cast<std::size_t>(word->first - 1),
-                                        static_cast<std::size_t>(word->last - word->first + 1)));
-    refuseLine(", columns " + std::to_string(word->first + offset) + "-" + std::to_string(word->last + offset) +
-               ": \"" + shown + "\" is not a number (" + valueName(word->index) + ").");
+    refuseLine(", " + shownWord(text, *word, firstColumn) + " is not a number (" + valueName(word->index) + ").");
 }
 
 const FreadResult& InputContext::splitNumbers(const std::string& text, int firstColumn,

@@ -260,6 +260,16 @@ std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords ot
     return std::nullopt;
 }
 
+std::string shownWord(std::string_view text, const FreeWord& word, int firstColumn)
+{
+    const int offset = firstColumn - 1;
+    const auto first = static_cast<std::size_t>(word.first - 1);
+    const std::string_view shown = first < text.size() ? text.substr(first, static_cast<std::size_t>(word.last - word.first + 1))
+                                                       : std::string_view();
+    return "columns " + std::to_string(word.first + offset) + "-" + std::to_string(word.last + offset) + ": \"" +
+           std::string(shown) + "\"";
+}
+
 char UPCASE(char in)
 {
     if (in >= 'a' && in <= 'z')

@@ -68,6 +68,10 @@ enum class OtherWords {
 // expects numbers refuses it by its columns.
 std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others = OtherWords::None);
 
+// "columns 12-14: "abc"": where a word of `text` stands in its line (the text began in column
+// `firstColumn`) and what it reads, for messages.
+std::string shownWord(std::string_view text, const FreeWord& word, int firstColumn);
+
 // The upper-case form of one character: only "a" to "z" change.
 char UPCASE(char in);
 

@@ -602,10 +602,12 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
         {"custom weather record of 6 values", base, runParameters(3, 3), 2500,
          "Recorded weather file Kcalc$.tmy has a bad record (Kcalc$.tmy line 5, error #2: the line holds 6 of the "
          "record's 8 values)."},
+        {"a month to switch off as text", base, parameters("Skip month: 7 Jul"), 2,
+         "Kcalc$.tmp line 8, columns 15-17: \"Jul\" is not a number (a month to switch off)."},
     };
     const std::string weathers[] = {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                                     weatherWith(3, 68, " 900"), weatherWith(3, 68, "9999"), cutShort,
-                                    shortCustomRecord};
+                                    shortCustomRecord, {}};
     int k = 0;
     for (const StoppingInput& c : cases) {
         SCOPED_TRACE(c.name);
