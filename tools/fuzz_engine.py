@@ -22,6 +22,9 @@ Build the engine with the sanitizers in a folder of its own first:
           -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer"
     cmake --build build-asan --target tarv-10d app_data
 
+The runs keep the caller's ASAN_OPTIONS and UBSAN_OPTIONS (halt_on_error=0 to see every report,
+for instance); detect_leaks=1 and print_stacktrace=1 are added where the caller did not set them.
+
 Usage: fuzz_engine.py --app build-asan/app [--cases 3000] [--seed 1] [--jobs 3] [--keep DIR]
 
 The summary goes to the console (and --summary FILE); with --keep, the inputs of every crash,
@@ -332,6 +335,23 @@ def impossible_results(temp):
     return problems
 
 
+# Sanitizer options the runs need unless the caller chose otherwise: leaks are reported, and a
+# runtime error comes with its stack.
+SANITIZER_DEFAULTS = {"ASAN_OPTIONS": {"detect_leaks": "1"}, "UBSAN_OPTIONS": {"print_stacktrace": "1"}}
+
+
+def engine_environment(caller):
+    """The caller's environment, with the defaults above added only for the options it left unset."""
+    env = dict(caller)
+    for variable, defaults in SANITIZER_DEFAULTS.items():
+        given = env.get(variable, "")
+        # A sanitizer takes its options separated by colons, commas or blanks.
+        named = {item.split("=", 1)[0] for item in re.split(r"[:,\s]+", given) if item}
+        added = ["%s=%s" % (key, value) for key, value in defaults.items() if key not in named]
+        env[variable] = ":".join(([given] if given else []) + added)
+    return env
+
+
 def run_case(case, engine, temp, timeout):
     for name in ("Kcalc$.inp", "Kcalc$.tmp", "Kcalc$.tmy"):
         (temp / name).unlink(missing_ok=True)
@@ -339,9 +359,9 @@ def run_case(case, engine, temp, timeout):
     (temp / "Kcalc$.tmp").write_bytes(case["params"].encode("latin-1"))
     if case["weather"]:
         (temp / "Kcalc$.tmy").write_bytes(case["weather"].encode("latin-1"))
-    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1")
     try:
-        done = subprocess.run([str(engine)], cwd=temp, capture_output=True, timeout=timeout, env=env)
+        done = subprocess.run([str(engine)], cwd=temp, capture_output=True, timeout=timeout,
+                              env=engine_environment(os.environ))
     except subprocess.TimeoutExpired:
         return "hang", ""
     console = (done.stdout + done.stderr).decode("latin-1")

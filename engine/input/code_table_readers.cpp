@@ -8,7 +8,10 @@
 #include "io/list_directed.h"
 #include "paths/file_path.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace tarv {
@@ -22,15 +25,67 @@ constexpr int kDaylightHeadingLines = 3;
 
 using Status = ListDirectedReader::Status;
 
-[[noreturn]] void hvacRecordFailure(const Channel& file, int record, const char* problem)
+// Where a table's line stands, for messages: a table the desktop program's HVAC catalog edited
+// is kept in the working folder and named as such.
+std::string tableLine(const Channel& file, bool edited)
+{
+    return file.where() + (edited ? " (the table the HVAC catalog edited, in the temp folder)" : "");
+}
+
+[[noreturn]] void hvacRecordFailure(const Channel& file, bool edited, int record, const std::string& problem)
 {
     throw EngineStop{kExitUnreadableInput,
-                     file.where() + ": record " + std::to_string(record) +
-                         " of the HVAC system table " + problem + "."};
+                     tableLine(file, edited) + ": record " + std::to_string(record) + " of the HVAC system table " +
+                         problem + "."};
+}
+
+// The names of a record's values, as the HVAC catalog names them.
+constexpr const char* kHvacValueNames[kHvacItems + 1] = {
+    "",
+    "System number",      "Description",        "System type features", "Bldg types",   "St. press. (in. w.g.)",
+    "St. press. (Pa)",    "Cooling SEER",       "Cooling COP",          "Supply temp (F)", "Supply temp (C)",
+    "First cost ($/ton)", "Maint. cost ($/ton)", "Default heating type", "Heating type", "Heating COP"};
+
+bool isTextItem(int item)
+{
+    return item == 2 || item == 3 || item == 4 || item == 13;
+}
+
+// Why the HVAC catalog would not save value `item` of a record as read (`token` its text), empty
+// when it would: numbers written plainly, efficiencies above 0 (a gas heater's at most 1), no
+// negative pressure or cost, a supply air between 32 and 75 F (the engine sizes the air flow by
+// its difference from a 75 F room), texts without a double quote.
+std::string hvacValueFault(int item, const std::string& token, int heatingType)
+{
+    if (isTextItem(item))
+        return token.find('"') == std::string::npos ? "" : "holds a double quote, which would end the text early";
+    if (token.find_first_of("eEdD") != std::string::npos)
+        return "must be written as a plain decimal number, without an exponent";
+    const double value = std::strtod(token.c_str(), nullptr);
+    switch (item) {
+    case 7: case 8:
+        return value > 0 ? "" : "must be above 0";
+    case 15:
+        if (!(value > 0))
+            return "must be above 0";
+        return heatingType == 1 && value > 1 ? "of a gas heater must be at most 1" : "";
+    case 5: case 6: case 11: case 12:
+        return value >= 0 ? "" : "must not be negative";
+    case 9: case 10: {
+        const double f = item == 9 ? value : value * 1.8 + 32;
+        if (f >= 75)
+            return item == 9 ? "must be below 75 F" : "must be below 23.9 C";
+        if (f <= 32)
+            return item == 9 ? "must be above 32 F" : "must be above 0 C";
+        return "";
+    }
+    default:
+        return "";
+    }
 }
 
 // Reads one 15-value record into its slot. Returns false when the file ends before the record.
-bool readHvacRecord(ListDirectedReader& reader, const Channel& file, HVACEF& table, int record)
+bool readHvacRecord(ListDirectedReader& reader, const Channel& file, bool edited, HVACEF& table, int record)
 {
     reader.startRecord();
     int32_t system = 0;
@@ -38,9 +93,9 @@ bool readHvacRecord(ListDirectedReader& reader, const Channel& file, HVACEF& tab
     if (status == Status::EndOfFile)
         return false;
     if (status != Status::Value)
-        hvacRecordFailure(file, record, "does not begin with a system number");
+        hvacRecordFailure(file, edited, record, "does not begin with a system number");
     if (system < 1 || system > kMaxHvacSystems)
-        hvacRecordFailure(file, record, "has a system number outside 1 to 20");
+        hvacRecordFailure(file, edited, record, "has a system number outside 1 to 20");
 
     std::string text;
     float unused = 0.0f;
@@ -68,12 +123,18 @@ bool readHvacRecord(ListDirectedReader& reader, const Channel& file, HVACEF& tab
         if (status == Status::EndOfRecord)
             return true;  // a slash leaves the remaining values unread
         if (status == Status::EndOfFile)
-            hvacRecordFailure(file, record, "ends early");
+            hvacRecordFailure(file, edited, record, "ends early");
         if (status == Status::Unreadable)
-            hvacRecordFailure(file, record,
-                              ("has \"" + reader.lastToken() + "\" where value " +
-                               std::to_string(item) + " should be")
-                                  .c_str());
+            hvacRecordFailure(file, edited, record,
+                              "has \"" + reader.lastToken() + "\" where value " + std::to_string(item) + " should be");
+        if (status != Status::Value)
+            continue;
+        const std::string& token = isTextItem(item) ? text : reader.lastToken();
+        const std::string fault = hvacValueFault(item, token, heatingType);
+        if (!fault.empty())
+            throw EngineStop{kExitUnreadableInput, tableLine(file, edited) + ": System " + std::to_string(system) +
+                                                       ": " + kHvacValueNames[item] + " \"" + token + "\" " + fault +
+                                                       "."};
     }
     return true;
 }
@@ -100,7 +161,7 @@ void readHvacTable(RunState& run)
             throw EngineStop{kExitUnreadableInput, name + " ends within its heading lines."};
     ListDirectedReader reader(file);
     for (int record = 1; record <= kMaxHvacSystems; ++record)
-        if (!readHvacRecord(reader, file, run.hvacef, record))
+        if (!readHvacRecord(reader, file, edited, run.hvacef, record))
             break;
     file.close();
     FortranLine line;
@@ -122,6 +183,10 @@ void readHeatingFuels(RunState& run)
             break;
         FREAD(line, numbers);
         refuseOverflow(numbers, line, 1, file.where());
+        // A name beside the numbers holds no digit: FREAD would take it as a number.
+        if (const std::optional<FreeWord> word = firstUnexpectedWord(line, OtherWords::Names))
+            throw EngineStop{kExitUnreadableInput, file.where() + ", " + shownWord(line, *word, 1) +
+                                                       " is not a number, and a heating type's name holds no digit."};
         if (type <= kMaxHeatingTypes)
             run.fuels.FUEFF[type] = static_cast<float>(numbers.number(1));
         run.fuels.FUEL2[type] = static_cast<float>(numbers.number(2));

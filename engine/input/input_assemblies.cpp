@@ -17,11 +17,10 @@ namespace {
 bool readEntryKey(InputContext& input, int16_t& id)
 {
     input.nextLine();
-    FixedRecord record(input.line, input.where());
-    const std::string key = record.text(4);
-    if (key == "9999")
+    if (input.key() == "9999")
         return false;
-    id = record.column(11).integer16(10);
+    input.unread();
+    id = input.integerValue("ID. #     ");
     return true;
 }
 
@@ -61,9 +60,9 @@ void afterFullTable(InputContext& input, std::string_view section, std::string_v
 }
 
 // Reads the next value line of an entry and checks the value against its range.
-float assemblyValue(InputContext& input, const std::string& owner, const ValueRange& range)
+float assemblyValue(InputContext& input, std::string_view key, const std::string& owner, const ValueRange& range)
 {
-    const float value = input.realValue();
+    const float value = input.realValue(key);
     checkValue(input, owner, range, value);
     return value;
 }
@@ -89,15 +88,15 @@ void readWallAssemblies(InputContext& input)
             ended = true;
             break;
         }
-        input.nextLine();  // description, not kept
+        input.keyedLine("Descript. ");  // not kept
         const std::string owner = "WALL ASSEMBLY I.D. " + std::to_string(b.AID[k]);
-        b.AU[k] = assemblyValue(input, owner, ranges::kWallUFactor);
-        b.AABS[k] = assemblyValue(input, owner, ranges::kAbsorptance);
-        b.ALAG[k] = std::trunc(assemblyValue(input, owner, ranges::kTimeLag) + 0.5f);
-        b.ADECR[k] = assemblyValue(input, owner, ranges::kDecrement);
+        b.AU[k] = assemblyValue(input, "U-Factor  ", owner, ranges::kWallUFactor);
+        b.AABS[k] = assemblyValue(input, "Solar Abs ", owner, ranges::kAbsorptance);
+        b.ALAG[k] = std::trunc(assemblyValue(input, "Time Lag  ", owner, ranges::kTimeLag) + 0.5f);
+        b.ADECR[k] = assemblyValue(input, "Dec. Fact ", owner, ranges::kDecrement);
         if (b.ADECR[k] == 0.0f)
             DECFAC(b.AU[k], b.ADECR[k], b.ALAG[k]);
-        b.ACOST[k] = assemblyValue(input, owner, ranges::kAssemblyCost);
+        b.ACOST[k] = assemblyValue(input, "Ins. Cost ", owner, ranges::kAssemblyCost);
         checkDuplicate(input, b.AID, k, TEXTS::WALL);
         ++b.NWALL;
     }
@@ -120,17 +119,17 @@ void readWindowAssemblies(InputContext& input)
             ended = true;
             break;
         }
-        input.nextLine();  // description, not kept
+        input.keyedLine("Descript. ");  // not kept
         const std::string owner = "WINDOW ASSEMBLY I.D. " + std::to_string(b.GID[k]);
-        b.GU[k] = assemblyValue(input, owner, ranges::kWindowUFactor);
-        b.GSHGC[k] = assemblyValue(input, owner, ranges::kSolarHeatGain);
-        b.GEMIS[k] = assemblyValue(input, owner, ranges::kEmissivity);
+        b.GU[k] = assemblyValue(input, "U-Factor  ", owner, ranges::kWindowUFactor);
+        b.GSHGC[k] = assemblyValue(input, "S.H.G.C.  ", owner, ranges::kSolarHeatGain);
+        b.GEMIS[k] = assemblyValue(input, "Emissiv.  ", owner, ranges::kEmissivity);
         if (b.GEMIS[k] == 0.0f || b.GEMIS[k] > 0.84f)
             b.GEMIS[k] = 0.84f;
-        b.GVT[k] = assemblyValue(input, owner, ranges::kVisibleTransmittance);
+        b.GVT[k] = assemblyValue(input, "DL. Trans ", owner, ranges::kVisibleTransmittance);
         if (b.GVT[k] == 0.0f)
             b.GVT[k] = b.GSHGC[k];
-        b.GCOST[k] = assemblyValue(input, owner, ranges::kAssemblyCost);
+        b.GCOST[k] = assemblyValue(input, "Ins. Cost ", owner, ranges::kAssemblyCost);
         checkDuplicate(input, b.GID, k, TEXTS::WIND);
         ++b.NGLAS;
     }

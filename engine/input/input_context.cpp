@@ -1,6 +1,7 @@
 #include "input/input_context.h"
 
 #include "blocks/run_state.h"
+#include "io/engine_stop.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 
@@ -42,22 +43,72 @@ const FreadResult& InputContext::splitText(const std::string& text, int firstCol
     return fields;
 }
 
-float InputContext::realValue()
+const std::string& InputContext::keyedLine(std::string_view key)
 {
     nextLine();
+    // Blanks that end a key may be missing at the end of a line without a value.
+    if (fixedText(line, 1, static_cast<int>(key.size())) != key) {
+        std::string shown = line.substr(0, 40);
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        std::string name(key);
+        name.erase(name.find_last_not_of(' ') + 1);
+        refuseLine(" reads \"" + shown + "\" where the line \"" + name + "\" belongs.");
+    }
+    return line;
+}
+
+float InputContext::realValue(std::string_view key)
+{
+    keyedLine(key);
     return FixedRecord(line, where()).column(11).real(10);
 }
 
-int16_t InputContext::integerValue()
+int16_t InputContext::integerValue(std::string_view key)
 {
-    nextLine();
+    keyedLine(key);
     return FixedRecord(line, where()).column(11).integer16(10);
 }
 
-const FreadResult& InputContext::freeValue()
+std::string InputContext::textValue(std::string_view key, int width)
 {
-    nextLine();
+    return fixedText(keyedLine(key), 11, width);
+}
+
+const FreadResult& InputContext::freeValue(std::string_view key)
+{
+    keyedLine(key);
     return splitFrom(11);
+}
+
+void InputContext::refuseWordsNotNumbers(std::string_view text, int firstColumn,
+                                         const std::function<std::string(int)>& valueName)
+{
+    const std::optional<FreeWord> word = firstUnexpectedWord(text);
+    if (!word)
+        return;
+    refuseLine(", " + shownWord(text, *word, firstColumn) + " is not a number (" + valueName(word->index) + ").");
+}
+
+const FreadResult& InputContext::splitNumbers(const std::string& text, int firstColumn,
+                                              const std::function<std::string(int)>& valueName)
+{
+    splitText(text, firstColumn);
+    refuseWordsNotNumbers(text, firstColumn, valueName);
+    return fields;
+}
+
+void InputContext::requireNumberCount(int count, std::string_view which) const
+{
+    const int held = fields.NUMS;
+    if (held == count)
+        return;
+    refuseLine(" holds " + std::to_string(held) + (held == 1 ? " number" : " numbers") + " where " +
+               std::to_string(count) + (count == 1 ? " belongs (" : " belong (") + std::string(which) + ").");
+}
+
+void InputContext::refuseLine(std::string_view what) const
+{
+    throw EngineStop{kExitUnreadableInput, where() + std::string(what)};
 }
 
 void InputContext::wrongKeyword(std::string_view expected)

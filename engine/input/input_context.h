@@ -3,6 +3,7 @@
 #include "io/free_format.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,12 +40,33 @@ struct InputContext {
     const FreadResult& splitFrom(int first);
     // Splits `text`, which stands in the current line from column `firstColumn`, likewise.
     const FreadResult& splitText(const std::string& text, int firstColumn);
-    // Reads the next line and returns the real in its columns 11-20.
-    float realValue();
-    // Reads the next line and returns the whole number in its columns 11-20.
-    int16_t integerValue();
-    // Reads the next line and splits its columns 11-142 with FREAD.
-    const FreadResult& freeValue();
+    // Reads the next line, whose columns 1-10 must hold `key` (such as "Flr. Area "): the lines
+    // are read by their place, so a line whose key is cut short or that stands out of place ends
+    // the run (EngineStop) naming it: "Kcalc$.inp line 134 reads "Flr. Ar" where the line
+    // "Flr. Area" belongs."
+    const std::string& keyedLine(std::string_view key);
+    // Reads the next line (keyedLine) and returns the real in its columns 11-20.
+    float realValue(std::string_view key);
+    // Reads the next line (keyedLine) and returns the whole number in its columns 11-20.
+    int16_t integerValue(std::string_view key);
+    // Reads the next line (keyedLine) and returns `width` columns of text from column 11.
+    std::string textValue(std::string_view key, int width);
+    // Reads the next line (keyedLine) and splits its columns 11-142 with FREAD.
+    const FreadResult& freeValue(std::string_view key);
+    // Ends the run (EngineStop) when a word of `text`, which stands in the current line from column
+    // `firstColumn`, is no number (FREAD would take its digits and drop or keep its other
+    // characters as a text): "Kcalc$.inp line 27, columns 12-14: "abc" is not a number (the
+    // summer design dry bulb)." `valueName(k)` names the value of the k-th word.
+    void refuseWordsNotNumbers(std::string_view text, int firstColumn,
+                               const std::function<std::string(int)>& valueName);
+    // splitText, then refuseWordsNotNumbers.
+    const FreadResult& splitNumbers(const std::string& text, int firstColumn,
+                                    const std::function<std::string(int)>& valueName);
+    // Ends the run when the line last split holds other than `count` numbers: "Kcalc$.inp line 27
+    // holds 2 numbers where 3 belong (" + `which` + ")."
+    void requireNumberCount(int count, std::string_view which) const;
+    // Ends the run (input that cannot be read) with "Kcalc$.inp line n" and `what`.
+    [[noreturn]] void refuseLine(std::string_view what) const;
     // Reports the current line's key as wrong where the section keyword `expected` belongs.
     void wrongKeyword(std::string_view expected);
     // An input error in the progress log, counted in NERR.

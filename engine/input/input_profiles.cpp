@@ -58,8 +58,12 @@ void readSet(InputContext& input, int kind, int n)
     float largestTotal = 0.0f;
     bool reported = false;  // the first value outside its range is reported, once a set
     for (int d = 1; d <= kDayTypes; ++d) {
+        // The day's label in columns 1-10 ("M-F" in quotes), its 24 hours from column 11.
         input.nextLine();
         input.splitFrom(1);
+        input.refuseWordsNotNumbers(fixedText(input.line, 11, kFreadLineLength - 10), 11,
+                                    [](int k) { return "hour " + std::to_string(k) + " of the day"; });
+        input.requireNumberCount(kHoursPerDay, "the hours of the day");
         if (n == 0)
             continue;
         float total = 0.0f;

@@ -38,11 +38,6 @@ void checkRunPeriod(const RUNCTL& runctl)
                          first + "the last day of the year, day " + std::to_string(yearDays) + "."};
 }
 
-std::string textLine(InputContext& input, int width)
-{
-    return fixedText(input.nextLine(), 11, width);
-}
-
 // Reads one statistics line; returns its line number. A month whose value lies outside its range
 // is marked in `valid` when given.
 long readStatisticsLine(InputContext& input, int row, float* values, const ValueRange& range,
@@ -89,9 +84,9 @@ float checkedEvaluationYear(InputContext& input, float year)
     return year > range.high ? range.high : range.low;
 }
 
-float projectValue(InputContext& input, const ValueRange& range)
+float projectValue(InputContext& input, std::string_view key, const ValueRange& range)
 {
-    const float value = input.realValue();
+    const float value = input.realValue(key);
     checkValue(input, "PROJECT", range, value);
     return value;
 }
@@ -182,20 +177,20 @@ void readProjectAndWeather(InputContext& input)
     fitRunPeriod(runctl);
 
     // Project block.
-    proj.BTYPE = textLine(input, 20);
-    proj.PNAME = textLine(input, 54);
-    proj.PDESC = textLine(input, 54);
-    proj.LOCATN = textLine(input, 50);
-    proj.PHASE = textLine(input, 54);
-    proj.SCHEME = textLine(input, 8);
-    proj.CONYR = input.realValue();
+    proj.BTYPE = input.textValue("Bld. Type ", 20);
+    proj.PNAME = input.textValue("Proj.Name ", 54);
+    proj.PDESC = input.textValue("Proj.Desc ", 54);
+    proj.LOCATN = input.textValue("Location  ", 50);
+    proj.PHASE = input.textValue("Dsgn. Stg ", 54);
+    proj.SCHEME = input.textValue("Schm. Num ", 8);
+    proj.CONYR = input.realValue("Con. Year ");
     applyEvaluationYear(runctl, checkedEvaluationYear(input, proj.CONYR));
-    input.realValue();  // orientation: not used by the engine
-    proj.FLAREA = projectValue(input, ranges::kBuildingArea);
-    proj.CCOST = projectValue(input, ranges::kConstructionCost);
-    proj.OCCDAY = projectValue(input, ranges::kOccupiedDays);
-    proj.HOLDAY = projectValue(input, ranges::kHolidays);  // the set-up checks them against the occupied days
-    runctl.ICODE = input.integerValue();
+    input.realValue("Orient.   ");  // not used by the engine
+    proj.FLAREA = projectValue(input, "FloorArea ", ranges::kBuildingArea);
+    proj.CCOST = projectValue(input, "Con. Cost ", ranges::kConstructionCost);
+    proj.OCCDAY = projectValue(input, "Occ. Days ", ranges::kOccupiedDays);
+    proj.HOLDAY = projectValue(input, "An Hldays ", ranges::kHolidays);  // the set-up checks them against the occupied days
+    runctl.ICODE = input.integerValue("Code Num  ");
     checkValue(input, "PROJECT", ranges::kEnergyCode, runctl.ICODE);
 
     // Weather: title and captions echoed into the weather summary.
@@ -204,7 +199,11 @@ void readProjectAndWeather(InputContext& input)
     input.nextLine();
     proj.LOCATN = fixedText(input.line, 1, 50);
     wx.STNID = fixedText(input.line, 51, 6) + "  ";
-    input.splitText(fixedText(input.line, 57, 40), 57);
+    static constexpr const char* kSiteValues[] = {"the latitude", "the longitude", "the standard time meridian",
+                                                  "the elevation"};
+    input.splitNumbers(fixedText(input.line, 57, 40), 57,
+                       [](int k) { return std::string(k <= 4 ? kSiteValues[k - 1] : "a value after the elevation"); });
+    input.requireNumberCount(4, "the latitude, the longitude, the standard time meridian and the elevation");
     wx.LAT = static_cast<float>(input.fields.number(1));
     wx.LONG = static_cast<float>(input.fields.number(2));
     wx.TMER = static_cast<float>(input.fields.number(3));
@@ -228,7 +227,13 @@ void readProjectAndWeather(InputContext& input)
     for (int month = 1; month <= 12; ++month)
         if (temperaturesValid[month])
             checkMonthStatistics(input, wx, month, meanLine, maximumLine, dewPointLine);
-    const FreadResult& design = input.freeValue();
+    static constexpr const char* kDesignValues[] = {"the summer design dry bulb", "its coincident wet bulb",
+                                                    "the winter design dry bulb"};
+    input.keyedLine("DesTemps: ");
+    const FreadResult& design = input.splitNumbers(fixedText(input.line, 11, kFreadLineLength), 11, [](int k) {
+        return std::string(k <= 3 ? kDesignValues[k - 1] : "a value after the winter design dry bulb");
+    });
+    input.requireNumberCount(3, "the summer design dry bulb, its coincident wet bulb and the winter design dry bulb");
     const ValueRange* designRanges[4] = {nullptr, &ranges::kSummerDesign, &ranges::kDesignWetBulb,
                                          &ranges::kWinterDesign};
     bool designValid[4] = {};
@@ -249,33 +254,41 @@ bool readEconomics(InputContext& input)
     ++input.run.runctl.IPAGE;
     input.nextLine();  // "ECONOMICS"
     struct EconomicsValue {
+        const char* key;
         float* value;
         const char* owner;
         const ValueRange& range;
     };
     const EconomicsValue economics[] = {
-        {&econ.ELIFE, "ECONOMICS, ECONOMIC", ranges::kLife},
-        {&econ.MLIFE, "ECONOMICS, MECHANICAL EQUIPMENT", ranges::kLife},
-        {&econ.SLIFE, "ECONOMICS, SOLAR EQUIPMENT", ranges::kLife},
-        {&econ.DISCR, "ECONOMICS", ranges::kDiscountRate},
-        {&econ.COSTE, "ECONOMICS, GENERAL COST", ranges::kEscalation},
-        {&econ.ELCOST, "ECONOMICS, ELECTRICITY", ranges::kUnitCost},
-        {&econ.ELESC, "ECONOMICS, ELECTRICITY", ranges::kEscalation},
-        {&econ.GSCOST, "ECONOMICS, GAS", ranges::kUnitCost},
-        {&econ.GSESC, "ECONOMICS, GAS", ranges::kEscalation},
-        {&econ.WTCOST, "ECONOMICS, WATER", ranges::kUnitCost},
-        {&econ.WTESC, "ECONOMICS, WATER", ranges::kEscalation}};
+        {"Econ.Life ", &econ.ELIFE, "ECONOMICS, ECONOMIC", ranges::kLife},
+        {"Mech.Life ", &econ.MLIFE, "ECONOMICS, MECHANICAL EQUIPMENT", ranges::kLife},
+        {"SolarLife ", &econ.SLIFE, "ECONOMICS, SOLAR EQUIPMENT", ranges::kLife},
+        {"Disc.Rate ", &econ.DISCR, "ECONOMICS", ranges::kDiscountRate},
+        {"Cost Esc. ", &econ.COSTE, "ECONOMICS, GENERAL COST", ranges::kEscalation},
+        {"Elec.Cost ", &econ.ELCOST, "ECONOMICS, ELECTRICITY", ranges::kUnitCost},
+        {"Elec.Esc. ", &econ.ELESC, "ECONOMICS, ELECTRICITY", ranges::kEscalation},
+        {"Gas  Cost ", &econ.GSCOST, "ECONOMICS, GAS", ranges::kUnitCost},
+        {"Gas  Esc. ", &econ.GSESC, "ECONOMICS, GAS", ranges::kEscalation},
+        {"WaterCost ", &econ.WTCOST, "ECONOMICS, WATER", ranges::kUnitCost},
+        {"WaterEsc. ", &econ.WTESC, "ECONOMICS, WATER", ranges::kEscalation}};
     for (const EconomicsValue& e : economics) {
-        *e.value = input.realValue();
+        *e.value = input.realValue(e.key);
         checkValue(input, e.owner, e.range, *e.value);
     }
-    return UPCASE(input.freeValue().firstChar(1)) == 'Y';
+    return UPCASE(input.freeValue("DemCharge ").firstChar(1)) == 'Y';
 }
 
 void readDemandSteps(InputContext& input)
 {
     ECON& econ = input.run.econ;
-    const FreadResult& rates = input.freeValue();
+    input.keyedLine("DemChgRate");
+    const FreadResult& rates = input.splitNumbers(fixedText(input.line, 11, kFreadLineLength), 11, [](int k) {
+        return std::string(k % 2 == 1 ? "the kW" : "the charge") + " of demand step " + std::to_string((k + 1) / 2);
+    });
+    // Each step is a pair: an odd number left over is a charge or a step lost.
+    if (rates.NUMS % 2 != 0)
+        input.refuseLine(" holds " + std::to_string(rates.NUMS) +
+                         " numbers where pairs belong (each demand step's kW and its charge).");
     econ.NDSTEP = rates.NUMS / 2;
     for (int k = 1; k <= econ.NDSTEP; ++k) {
         econ.DSTEP[k] = static_cast<float>(rates.number(2 * k - 1));

@@ -6,6 +6,7 @@
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -26,9 +27,9 @@ int16_t wholeMagnitude(double value)
     return static_cast<int16_t>(magnitude);
 }
 
-char answerLine(InputContext& input)
+char answerLine(InputContext& input, std::string_view key)
 {
-    return UPCASE(input.freeValue().firstChar(1));
+    return UPCASE(input.freeValue(key).firstChar(1));
 }
 
 constexpr int kLightShelfBlind = 5;
@@ -52,31 +53,31 @@ struct SurfaceInput {
 
 void readSurfaceLines(InputContext& input, SurfaceInput& s)
 {
-    auto real = [&input, &s](SurfaceInput::Line line) {
-        const float value = input.realValue();
+    auto real = [&input, &s](std::string_view key, SurfaceInput::Line line) {
+        const float value = input.realValue(key);
         s.at[line] = input.where();
         return value;
     };
-    s.area = real(SurfaceInput::kArea);
-    s.orientation = real(SurfaceInput::kOrientation);
-    s.exposure = real(SurfaceInput::kExposure);
-    const FreadResult& shading = input.freeValue();
+    s.area = real("Wall Area ", SurfaceInput::kArea);
+    s.orientation = real("WallOrien ", SurfaceInput::kOrientation);
+    s.exposure = real("Surf Exp. ", SurfaceInput::kExposure);
+    const FreadResult& shading = input.freeValue("Ext. Shd. ");
     s.at[SurfaceInput::kShading] = input.where();
     for (int i = 1; i <= 3; ++i) {
         s.shade[i] = UPCASE(shading.firstChar(i));
         s.shadeValue[i] = static_cast<float>(shading.number(i));
     }
-    s.window = input.integerValue();
-    s.glassArea = real(SurfaceInput::kGlass);
-    s.slope = real(SurfaceInput::kSlope);
-    s.season = UPCASE(input.freeValue().firstChar(1));
-    s.blind = input.integerValue();
+    s.window = input.integerValue("Window ID ");
+    s.glassArea = real("Win. Area ", SurfaceInput::kGlass);
+    s.slope = real("Rf/Wl Slp ", SurfaceInput::kSlope);
+    s.season = UPCASE(input.freeValue("S/W/B     ").firstChar(1));
+    s.blind = input.integerValue("Ven. Blnd ");
     s.at[SurfaceInput::kBlind] = input.where();
-    s.diffuseRead = real(SurfaceInput::kDiffuse);
+    s.diffuseRead = real("DiffTrans ", SurfaceInput::kDiffuse);
     s.diffuse = s.diffuseRead == 0.0f ? 1.0f : s.diffuseRead;
-    s.sill = real(SurfaceInput::kSill);
-    s.windowTop = real(SurfaceInput::kTop);
-    s.groundReflectance = real(SurfaceInput::kGround);
+    s.sill = real("Sill High ", SurfaceInput::kSill);
+    s.windowTop = real("Window Ht ", SurfaceInput::kTop);
+    s.groundReflectance = real("Grnd Refl ", SurfaceInput::kGround);
 }
 
 // The checks of a surface that is kept. A shading device counts when it has a value and a
@@ -235,8 +236,27 @@ void checkOutdoorAir(InputContext& input, const std::string& owner, const std::s
         checkValue(input, owner, ranges::kAirPerArea, rate);
     else if (basis == "PA ")
         checkValue(input, owner, ranges::kAirPercent, rate);
-    else if (rate != 0.0f)
+    else
         reportValueError(input, owner, "OUTDOOR AIR BASIS \"" + trimmedText(basis) + "\" IS NONE OF CP, CS AND PA");
+}
+
+// The outdoor-air line holds a basis code (letters, or none) and one rate, which may follow the
+// code without a blank ("PA20"); any other word, or a second rate, would be read as no rate or the
+// wrong one.
+const FreadResult& readOutdoorAir(InputContext& input)
+{
+    input.keyedLine("OA CFM    ");
+    const std::string value = fixedText(input.line, 11, kFreadLineLength);
+    std::size_t rate = value.find_first_not_of(' ');  // after the code, the words that must be numbers
+    while (rate < value.size() && std::isalpha(static_cast<unsigned char>(value[rate])))
+        ++rate;
+    input.splitText(value, 11);
+    if (rate != std::string::npos)
+        input.refuseWordsNotNumbers(std::string_view(value).substr(rate), 11 + static_cast<int>(rate),
+                                    [](int) { return std::string("the outdoor air rate"); });
+    if (input.fields.NUMS > 1)
+        input.requireNumberCount(1, "the outdoor air rate");
+    return input.fields;
 }
 
 // Reads the zone's lines after its number. The values of a zone that is kept (a floor area
@@ -244,57 +264,57 @@ void checkOutdoorAir(InputContext& input, const std::string& owner, const std::s
 void readZoneLines(InputContext& input, int z)
 {
     BLDG& b = input.run.bldg;
-    b.ZNAME[z] = fixedText(input.nextLine(), 11, 20);
+    b.ZNAME[z] = input.textValue("Zone Name ", 20);
     FortranLine nameLine;
     input.monitor(nameLine.x(10).a(b.ZNAME[z]));
     const std::string owner = zoneOwner(b, z);
-    b.ZAREA[z] = input.realValue();
+    b.ZAREA[z] = input.realValue("Flr. Area ");
     const bool kept = b.ZAREA[z] != 0.0f;
     if (kept)
         checkValue(input, owner, ranges::kZoneArea, b.ZAREA[z]);
-    auto value = [&input, &owner, kept](const ValueRange& range) {
-        const float v = input.realValue();
+    auto value = [&input, &owner, kept](std::string_view key, const ValueRange& range) {
+        const float v = input.realValue(key);
         if (kept)
             checkValue(input, owner, range, v);
         return v;
     };
-    b.ZMASS[z] = value(ranges::kInternalMass);
-    b.ZRATE[kPeopleUse][z] = value(ranges::kPeople);
-    b.ZPROF[kOccupancyProfile][z] = input.integerValue();
-    b.ZRATE[kHotWaterUse][z] = value(ranges::kHotWater);
-    b.ZPROF[kHotWaterProfile][z] = input.integerValue();
-    const FreadResult& outdoorAir = input.freeValue();
+    b.ZMASS[z] = value("Int. Mass ", ranges::kInternalMass);
+    b.ZRATE[kPeopleUse][z] = value("No.People ", ranges::kPeople);
+    b.ZPROF[kOccupancyProfile][z] = input.integerValue("Occ. Prof ");
+    b.ZRATE[kHotWaterUse][z] = value("HW/person ", ranges::kHotWater);
+    b.ZPROF[kHotWaterProfile][z] = input.integerValue("HW.  Prof ");
+    const FreadResult& outdoorAir = readOutdoorAir(input);
     b.ZRATE[kOutdoorAirUse][z] = static_cast<float>(outdoorAir.number(1));
     b.ZOAB[z] = std::string(outdoorAir.text(1).substr(0, 3));
     if (kept)
         checkOutdoorAir(input, owner, b.ZOAB[z], b.ZRATE[kOutdoorAirUse][z]);
-    b.ZLAMP[z] = input.integerValue();
-    b.ZLCOST[z] = value(ranges::kLightingCost);
-    b.ZRATE[kLightingUse][z] = value(ranges::kLighting);
-    b.ZPROF[kLightsProfile][z] = input.integerValue();
-    b.ZRECP[z] = value(ranges::kReceptacles);
-    b.ZPROF[kReceptacleProfile][z] = input.integerValue();
-    b.ZPROF[kFanProfile][z] = input.integerValue();
-    b.ZPROF[kCoolingThermostatProfile][z] = input.integerValue();
-    b.ZPROF[kHeatingThermostatProfile][z] = input.integerValue();
+    b.ZLAMP[z] = input.integerValue("Lite Type ");
+    b.ZLCOST[z] = value("Cost/sqft ", ranges::kLightingCost);
+    b.ZRATE[kLightingUse][z] = value("Watt/sqft ", ranges::kLighting);
+    b.ZPROF[kLightsProfile][z] = input.integerValue("Lite Prof ");
+    b.ZRECP[z] = value("Receptacle", ranges::kReceptacles);
+    b.ZPROF[kReceptacleProfile][z] = input.integerValue("Recep.Prof");
+    b.ZPROF[kFanProfile][z] = input.integerValue("Fan Prof  ");
+    b.ZPROF[kCoolingThermostatProfile][z] = input.integerValue("Clg. Stat ");
+    b.ZPROF[kHeatingThermostatProfile][z] = input.integerValue("Htg. Stat ");
     if (kept)
         checkSetPoints(input, z, owner);
-    b.ZHVAC[z] = input.integerValue();
-    b.ZHTG[z] = input.integerValue();
-    b.ZNVENT[z] = answerLine(input);
-    b.ZNVCFM[z] = value(ranges::kNaturalVentilation);
-    b.ZINF[z] = value(ranges::kInfiltration);
-    b.ZDAYL[z] = answerLine(input);
+    b.ZHVAC[z] = input.integerValue("HVAC Type ");
+    b.ZHTG[z] = input.integerValue("Htg. Type ");
+    b.ZNVENT[z] = answerLine(input, "Nat. Vent ");
+    b.ZNVCFM[z] = value("CFM/sqft. ", ranges::kNaturalVentilation);
+    b.ZINF[z] = value("Inf. Rate ", ranges::kInfiltration);
+    b.ZDAYL[z] = answerLine(input, "Daylight  ");
     if (b.ZDAYL[z] == 'Y')
         input.DAYLIT = 1;
-    b.ZDLDEP[z] = value(ranges::kDaylitDepth);
-    b.ZTFC[z] = value(ranges::kIlluminance);
-    b.ZECON[z] = answerLine(input);
-    b.ZSTATP[z] = value(ranges::kStaticPressure);
-    b.ZSEER[z] = value(ranges::kCoolingEfficiency);
-    b.ZCOP[z] = value(ranges::kHeatingEfficiency);
-    b.ZCOST1[z] = value(ranges::kFirstCost);
-    b.ZMAINT[z] = value(ranges::kMaintenanceCost);
+    b.ZDLDEP[z] = value("DL Depth  ", ranges::kDaylitDepth);
+    b.ZTFC[z] = value("Target FC ", ranges::kIlluminance);
+    b.ZECON[z] = answerLine(input, "Econ.Cycle");
+    b.ZSTATP[z] = value("Stat.Pres ", ranges::kStaticPressure);
+    b.ZSEER[z] = value("Cool SEER ", ranges::kCoolingEfficiency);
+    b.ZCOP[z] = value("Heat COP  ", ranges::kHeatingEfficiency);
+    b.ZCOST1[z] = value("1st Cost  ", ranges::kFirstCost);
+    b.ZMAINT[z] = value("Maint Cost", ranges::kMaintenanceCost);
 }
 
 void deriveZoneLoads(BLDG& b, int z)
@@ -325,11 +345,11 @@ void readSurfaces(InputContext& input, int z, int& s, bool& overflowReported)
     BLDG& b = input.run.bldg;
     for (;;) {
         input.nextLine();
-        FixedRecord key(input.line, input.where());
-        if (key.text(4) == "9999")
+        if (input.key() == "9999")
             return;
+        input.unread();
         SurfaceInput surface;
-        surface.assembly = key.column(11).integer16(10);
+        surface.assembly = input.integerValue("Wall ID.  ");
         readSurfaceLines(input, surface);
         const bool fits = s < kMaxSurfaces;
         FortranLine line;
@@ -450,6 +470,9 @@ void readZones(InputContext& input)
                 matrixFound = true;
                 break;
             }
+            input.unread();
+            input.keyedLine("Zone No.  ");
+            const std::string numberLine = input.where();
             b.ZID[z] = fixedText(input.line, 11, kFreadLineLength);
             input.splitText(b.ZID[z], 11);
             b.ZLEV[z] = wholeMagnitude(input.fields.number(1));
@@ -460,6 +483,9 @@ void readZones(InputContext& input)
             input.monitor(line.a("zone ").i(3, z).a(" read successfully.      "));
             readSurfaces(input, z, s, overflowReported);
             if (b.ZAREA[z] == 0.0f) {
+                FortranLine warning;
+                input.monitor(warning.a("   *** WARNING ** ").a(zoneOwner(b, z)).a(" (").a(numberLine)
+                                  .a(") HAS A FLOOR AREA OF 0: IT IS LEFT OUT OF THE RUN."));
                 s = b.ZLAST[z - 1];
                 continue;
             }

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace tarv {
@@ -90,6 +91,13 @@ void readSkippedMonthsAndComfortBand(RunState& run)
     FreadResult months;
     FREAD(line, months);
     refuseOverflow(months, line, 1, file.where());
+    // The months follow the line's 12-character key; a word among them that is no number would
+    // lose its letters and keep its digits.
+    constexpr int kMonthsColumn = 13;
+    const std::string listed = line.size() >= kMonthsColumn ? line.substr(kMonthsColumn - 1) : std::string();
+    if (const std::optional<FreeWord> word = firstUnexpectedWord(listed))
+        throw EngineStop{kExitUnreadableInput, file.where() + ", " + shownWord(listed, *word, kMonthsColumn) +
+                                                   " is not a number (a month to switch off)."};
     for (int k = 1; k <= months.NUMS; ++k) {
         const double month = std::trunc(months.number(k));
         if (month < 1 || month > 12) {

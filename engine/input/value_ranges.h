@@ -123,10 +123,15 @@ inline constexpr ValueRange kIlluminance{"TARGET ILLUMINANCE", "FOOTCANDLES", 0.
 inline constexpr ValueRange kStaticPressure{"FAN STATIC PRESSURE", "IN. W.G.", 0.0f, 20.0f};
 // Efficiencies, 0 for the default of the zone's system. Cooling in Btu/Wh (SEER, EER or IPLV):
 // the shipped HVAC tables span 9.8 (a window unit) to 24 (a chiller's IPLV); the oldest room
-// units run near 5 and an evaporative cooler's fan and pump deliver far more than a chiller.
+// units run near 5 and an evaporative cooler's fan and pump deliver far more than a chiller. The
+// lowest is the ideal cooler that comparisons model so that its energy equals its load: a COP of
+// 1, a SEER of 3.412, taken down to its rounding 3.4. The compressors the engine's part-load
+// curves describe never deliver less cooling than the energy they use, and a value far below it
+// is the digits of two fields run together (0.0011).
 // Heating as a COP: the shipped tables span 0.8 (a furnace) to 4.6 (a water-source heat pump);
-// old furnaces run near 0.5 and ground-source heat pumps stay below 6.
-inline constexpr ValueRange kCoolingEfficiency{"COOLING SEER", "", 5.0f, 100.0f, true};
+// old furnaces run near 0.5, an ideal electric heater is 1 and ground-source heat pumps stay
+// below 6.
+inline constexpr ValueRange kCoolingEfficiency{"COOLING SEER", "", 3.4f, 100.0f, true};
 inline constexpr ValueRange kHeatingEfficiency{"HEATING COP", "", 0.4f, 10.0f, true};
 inline constexpr ValueRange kFirstCost{"HVAC FIRST COST", "$/TON", 0.0f, 1.0e6f};
 inline constexpr ValueRange kMaintenanceCost{"MAINTENANCE COST", "$/TON", 0.0f, 1.0e6f};

@@ -228,6 +228,48 @@ void refuseOverflow(const FreadResult& result, std::string_view line, int firstC
                                                "\" is out of range."};
 }
 
+std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others)
+{
+    int index = 0;
+    int start = -1;       // 0-based column of the word being scanned
+    bool digit = false;
+    bool other = false;   // a character that is no digit, point or sign
+    const int length = static_cast<int>(text.size());
+    for (int i = 0; i <= length; ++i) {
+        const bool separator =
+            i == length || classify(static_cast<unsigned char>(text[static_cast<std::size_t>(i)])) == CharClass::Separator;
+        if (!separator) {
+            if (start < 0) {
+                start = i;
+                digit = other = false;
+                ++index;
+            }
+            const CharClass cls = classify(static_cast<unsigned char>(text[static_cast<std::size_t>(i)]));
+            digit = digit || cls == CharClass::Digit;
+            other = other || cls == CharClass::Text || cls == CharClass::Quote;
+            continue;
+        }
+        if (start < 0)
+            continue;
+        const bool number = digit && !other;
+        const bool name = !digit && others == OtherWords::Names;
+        if (!number && !name)
+            return FreeWord{start + 1, i, index};
+        start = -1;
+    }
+    return std::nullopt;
+}
+
+std::string shownWord(std::string_view text, const FreeWord& word, int firstColumn)
+{
+    const int offset = firstColumn - 1;
+    const auto first = static_cast<std::size_t>(word.first - 1);
+    const std::string_view shown = first < text.size() ? text.substr(first, static_cast<std::size_t>(word.last - word.first + 1))
+                                                       : std::string_view();
+    return "columns " + std::to_string(word.first + offset) + "-" + std::to_string(word.last + offset) + ": \"" +
+           std::string(shown) + "\"";
+}
+
 char UPCASE(char in)
 {
     if (in >= 'a' && in <= 'z')

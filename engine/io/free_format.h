@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,31 @@ void FREAD(std::string_view line, FreadResult& result);
 // as "Kcalc$.inp line 17"), the number's columns in the file (the split text began in column
 // `firstColumn`) and its digits.
 void refuseOverflow(const FreadResult& result, std::string_view line, int firstColumn, const std::string& where);
+
+// A word of a free-format line: a run of characters between FREAD's separators (blanks, control
+// characters and characters above 126), with its columns in the text split (from 1).
+struct FreeWord {
+    int first = 0;
+    int last = 0;
+    int index = 0;  // the word's place on the line, from 1
+};
+
+// What a word may be besides a number, which FREAD reads as numbers alone (digits, points and
+// signs, with a digit among them).
+enum class OtherWords {
+    None,   // every word is a number
+    Names,  // a word without a digit is a name (a heating type's); a word mixing digits with other
+            // characters is not
+};
+
+// The first word of `text` that is none of what `others` allows, or none. FREAD would split such a
+// word into a text and a number ("1e30" into the text "e" and the number 130), so a caller that
+// expects numbers refuses it by its columns.
+std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others = OtherWords::None);
+
+// "columns 12-14: "abc"": where a word of `text` stands in its line (the text began in column
+// `firstColumn`) and what it reads, for messages.
+std::string shownWord(std::string_view text, const FreeWord& word, int firstColumn);
 
 // The upper-case form of one character: only "a" to "z" change.
 char UPCASE(char in);

@@ -36,7 +36,7 @@ public:
     // used up counts); a slash or a remark in words is none.
     bool lineHoldsMoreValues() const;
 
-    // The last token that could not be read, for messages.
+    // The text of the last value read, or of the last token that could not be read, for messages.
     const std::string& lastToken() const { return token_; }
 
 private:

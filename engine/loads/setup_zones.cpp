@@ -22,6 +22,12 @@ constexpr float kLowestHeatingSupplyAir = 72.0f;  // the heating supply air must
 constexpr const char* kKindNames[] = {"", "OCCUPANCY", "HOT WATER", "LIGHTS", "RECEPTACLE", "FAN",
                                       "COOLING THERMOSTAT", "HEATING THERMOSTAT"};
 
+// "    ** ERROR **  ZONE1-5  ", the start of an error about a whole zone.
+FortranLine& zoneErrorStart(FortranLine& line, const RunState& run, int z)
+{
+    return line.tab(5).a("** ERROR **  ZONE").a(zoneLabel(run, z), 5);
+}
+
 FortranLine& zoneError(FortranLine& line, const RunState& run, int z, const char* what)
 {
     return line.tab(5).a("** ERROR **  ").a(what).a(" OF ZONE").a(zoneLabel(run, z), 5);
@@ -160,24 +166,38 @@ void checkProfiles(RunState& run, int z)
 }
 
 // Without an HVAC system a zone's gains leave only through its surfaces, its infiltration, its
-// outdoor air and its natural ventilation: a zone with none of them would warm without end.
+// outdoor air and its natural ventilation: a zone with none of them would warm without end. A
+// path too small to carry heat is no path either: the paths together must carry at least what one
+// change of the zone's air a year carries for each degree between the zone and the outdoors (an
+// infiltration of 1e-30 air changes or a wall of 1e-30 sq.ft. held a zone at the 212 F cap for a
+// year). Real paths carry thousands of times more: the tightest zones leak a twentieth of their
+// air an hour, and one square foot of the best wall built carries a year's air change of a
+// 2,400 cu.ft. room.
 void checkLossPath(RunState& run, int z)
 {
+    constexpr float kAirHeatPerCubicFoot = 0.018f;  // Btu per cu.ft. and degF
+    constexpr float kAirSensiblePerCfm = 1.08f;     // Btu/h per cfm and degF
+    constexpr float kHoursOfAYear = 8760.0f;
     const BLDG& b = run.bldg;
+    const LOADSV& s = run.loads;
     if (run.runctl.IRUN != kPassiveRun)
         return;  // the zone's system takes its gains
-    bool surface = false;
-    for (int n = b.firstSurface(z); n <= b.ZLAST[z] && !surface; ++n)
-        surface = b.SAREA[n] + b.SGAREA[n] > 0.0f;
-    const bool infiltration = b.ZINF[z] > 0.0f;
-    const bool outdoorAir = b.ZLOAD[kOutdoorAirUse][z] > 0.0f;
-    const bool ventilation = b.ZNVENT[z] == 'Y' && b.ZNVCFM[z] > 0.0f;
-    if (surface || infiltration || outdoorAir || ventilation)
-        return;
+    float surfaces = 0.0f;  // Btu/h F
+    for (int n = b.firstSurface(z); n <= b.ZLAST[z]; ++n)
+        if (s.SCLASS[n] != 0)  // a surface with an area, its assemblies found
+            surfaces += std::max(b.SAREA[n], 0.0f) * b.AU[b.SASSM[n]] + b.SGAREA[n] * b.GU[b.SGLAS[n]];
+    const float outdoorAir = b.ZOAFLG[z] == 1 ? b.ZLOAD[kOutdoorAirUse][z] : b.ZLOAD[kOutdoorAirUse][z] * s.CFMMAX[z];
+    const float ventilation = b.ZNVENT[z] == 'Y' ? b.ZNVCFM[z] : 0.0f;
+    const float conductance =
+        surfaces + kAirSensiblePerCfm * (s.ZINFC[z] + std::max(outdoorAir, 0.0f) + std::max(ventilation, 0.0f));
     FortranLine line;
-    setUpError(run, line.tab(5).a("** ERROR **  ZONE").a(zoneLabel(run, z), 5)
-                        .a(" HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: NO SURFACE, NO INFILTRATION,")
-                        .a(" NO OUTDOOR AIR AND NO NATURAL VENTILATION."));
+    zoneErrorStart(line, run, z);
+    if (!(conductance > 0.0f))
+        setUpError(run, line.a(" HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: NO SURFACE, NO INFILTRATION,")
+                            .a(" NO OUTDOOR AIR AND NO NATURAL VENTILATION."));
+    else if (conductance < kAirHeatPerCubicFoot * s.ZVOL[z] / kHoursOfAYear)
+        setUpError(run, line.a(" HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: ITS SURFACES, INFILTRATION, OUTDOOR")
+                            .a(" AIR AND NATURAL VENTILATION TOGETHER CARRY LESS HEAT THAN ONE CHANGE OF ITS AIR A YEAR."));
 }
 
 // Lamp type 1 gives its heat 0.33 convective and 0.67 radiant, types 2 to 8 give 0.2 and 0.8;
@@ -238,7 +258,6 @@ void setUpZoneState(RunState& run, int z, const SetUpScratch& scratch)
     s.ZMFAC[z] = massExchangeFactor(HMASS * s.ZAMASS[z], s.ZMCAP[z]);
     checkProfiles(run, z);
     s.ZINFC[z] = s.ZVOL[z] * b.ZINF[z] / 60.0f;
-    checkLossPath(run, z);
 
     const float multiplier = static_cast<float>(b.ZMULT[z]);
     b.ZLOAD[kPeopleUse][z] = b.ZLOAD[kPeopleUse][z] * multiplier;
@@ -251,6 +270,7 @@ void setUpZoneState(RunState& run, int z, const SetUpScratch& scratch)
 
     s.SCLMAX[z] = designCoolingEstimate(run, z, scratch.glassArea[z]);
     s.CFMMAX[z] = std::max(s.SCLMAX[z] / kDesignSupplyDifference, b.ZLOAD[kOutdoorAirUse][z]);
+    checkLossPath(run, z);
     FortranLine line;
     monitor.writeLine(line.a(" Zone").i(3, z).a(" Supply temp = ").f(6, 1, s.ZTSUP[z]).a(" CFM-max = ")
                           .f(9, 0, s.CFMMAX[z]));

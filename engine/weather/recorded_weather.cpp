@@ -1,6 +1,7 @@
 #include "weather/recorded_weather.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -233,12 +234,27 @@ bool parseWeatherFileHeader(const std::string& line, int layout, WeatherFileHead
     }
     header.station = columnText(line, c.station);
     header.location = columnText(line, c.location);
+    // The hemispheres: N or S, W or E (in either case); any other letter names none.
+    auto hemisphere = [&line, &reason](Columns cols, const char* name, char positive, char negative, bool& isNegative) {
+        const std::string text = columnText(line, cols);
+        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        if (letter != positive && letter != negative) {
+            reason = std::string("the ") + name + " letter \"" + text + "\" in column " + std::to_string(cols.first) +
+                     " is neither " + positive + " nor " + negative;
+            return false;
+        }
+        isNegative = letter == negative;
+        return true;
+    };
+    bool south = false, east = false;
+    if (!hemisphere(c.latLetter, "latitude", 'N', 'S', south) || !hemisphere(c.lonLetter, "longitude", 'W', 'E', east))
+        return false;
     header.TMER = -15.0f * static_cast<float>(tz);
     header.LAT = static_cast<float>(latDeg) + static_cast<float>(latMin) / 60.0f;
-    if (columnText(line, c.latLetter) == "S")
+    if (south)
         header.LAT = -header.LAT;
     header.LONG = static_cast<float>(lonDeg) + static_cast<float>(lonMin) / 60.0f;
-    if (columnText(line, c.lonLetter) == "E")
+    if (east)
         header.LONG = -header.LONG;
     header.ELEVAT = static_cast<float>(elev) * 3.281f;
     const struct {
@@ -267,21 +283,32 @@ RecordFault parseFixedRecord(const std::string& line, int layout, WeatherRecord&
                   std::to_string(lastColumn(c));
         return kRecordCutShort;
     }
-    int* dateFields[] = {&record.date.year, &record.date.month, &record.date.day,
-                         &record.date.hour};
-    const Columns dateColumns[] = {c.year, c.month, c.day, c.hour};
-    for (int i = 0; i < 4; ++i) {
-        int v = 0;
-        if (!integerField(line, dateColumns[i], v))
-            return kNotANumber;
-        *dateFields[i] = v;
-    }
     int global = 0, direct = 0, diffuse = 0, sky = 0, dry = 0, dew = 0, pressure = 0, wind = 0;
-    if (!integerField(line, c.global, global) || !integerField(line, c.direct, direct) ||
-        !integerField(line, c.diffuse, diffuse) || !integerField(line, c.sky, sky) ||
-        !integerField(line, c.dryBulb, dry) || !integerField(line, c.dewPoint, dew) ||
-        !integerField(line, c.pressure, pressure) || !integerField(line, c.wind, wind))
-        return kNotANumber;
+    const struct {
+        Columns cols;
+        int* value;
+        const char* name;
+    } fields[] = {{c.year, &record.date.year, "year"},
+                  {c.month, &record.date.month, "month"},
+                  {c.day, &record.date.day, "day"},
+                  {c.hour, &record.date.hour, "hour"},
+                  {c.global, &global, "global horizontal radiation"},
+                  {c.direct, &direct, "direct normal radiation"},
+                  {c.diffuse, &diffuse, "diffuse horizontal radiation"},
+                  {c.sky, &sky, "sky cover"},
+                  {c.dryBulb, &dry, "dry bulb"},
+                  {c.dewPoint, &dew, "dew point"},
+                  {c.pressure, &pressure, "station pressure"},
+                  {c.wind, &wind, "wind speed"}};
+    for (const auto& f : fields) {
+        int v = 0;
+        if (!integerField(line, f.cols, v)) {
+            problem = std::string("the ") + f.name + " \"" + columnText(line, f.cols) + "\" in columns " +
+                      std::to_string(f.cols.first) + "-" + std::to_string(f.cols.last) + " is not a number";
+            return kNotANumber;
+        }
+        *f.value = v;
+    }
     const bool wyec2 = layout == kWyec2;
     // WYEC2 gives irradiance in kJ/m2 and pressure in hundredths of kPa.
     const double energyUnit = wyec2 ? 3.6 : 1.0;
@@ -396,6 +423,7 @@ struct CustomRecordRead {
     int fieldsRead = 0;   // values read before a fault
     long firstLine = 0;   // the line of the record's first value
     int onFirstLine = 0;  // values the record took from that line
+    std::string problem;  // what is wrong with a value that could not be read
 };
 
 // Custom layout after the first record: the next eight values in free form, possibly over
@@ -428,7 +456,11 @@ CustomRecordRead readNextCustomRecord(Channel& in, RecordedWeatherState& state, 
             return read;
         }
         if (status == ListDirectedReader::Status::Unreadable) {
+            static constexpr const char* kNames[8] = {"year", "month", "day", "hour", "dry bulb", "dew point",
+                                                      "global horizontal radiation", "wind speed"};
             read.fault = kNotANumber;
+            read.problem = "value " + std::to_string(i + 1) + " of the record, the " + kNames[i] + " \"" +
+                           reader.lastToken() + "\", is not a number";
             return read;
         }
         if (status == ListDirectedReader::Status::EndOfRecord)
@@ -508,7 +540,7 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
                 if (read.fault == kRecordCutShort)
                     stopOnBadRecord(report, bad, state, read.fault, in.name() + " line " + std::to_string(read.firstLine),
                                     "the line holds " + std::to_string(read.onFirstLine) + " of the record's 8 values");
-                stopOnBadRecord(report, bad, state, read.fault, in.where());
+                stopOnBadRecord(report, bad, state, read.fault, in.where(), read.problem);
             }
         }
         std::string problem;

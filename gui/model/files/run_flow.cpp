@@ -1,5 +1,6 @@
 #include "model/files/run_flow.h"
 
+#include "model/data/hvac_table.h"
 #include "model/files/engine_input.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/run_verdict.h"
@@ -103,6 +104,24 @@ std::string lines(const std::vector<std::string>& texts)
     return joined;
 }
 
+// The engine runs on the HVAC system table of the project's energy code, the one the HVAC catalog
+// edited when there is one: a table the catalog refuses is refused before the run, in its words.
+std::optional<RunMessage> hvacTableFault(const ProjectModel& m)
+{
+    try {
+        readHvacTable(hvacTablePath(m));
+        return std::nullopt;
+    } catch (const FileError& e) {
+        std::string what = e.what();
+        if (!what.empty() && what.back() != '.')
+            what += '.';
+        std::string text = "The run cannot use this HVAC system table:\n\n" + what + "\n\nCorrect the line named";
+        if (hvacTableIsEdited(m))
+            text += ", or delete it so that runs read the shipped table " + shippedHvacTablePath(m);
+        return RunMessage{"HVAC system table", text + ".", false};
+    }
+}
+
 }  // namespace
 
 std::string timeOfDayText()
@@ -141,6 +160,10 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
         }
     }
     if (const std::optional<RunMessage> fault = numberBoxFault(entries, m.identity.unitSystem)) {
+        prepared.refusal = *fault;
+        return prepared;
+    }
+    if (const std::optional<RunMessage> fault = hvacTableFault(m)) {
         prepared.refusal = *fault;
         return prepared;
     }

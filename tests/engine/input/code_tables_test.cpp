@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tarv {
 namespace {
@@ -101,6 +102,73 @@ TEST_F(InTempFolder, HvacTableFailuresEndTheRun)
     EXPECT_THROW(readHvacTable(*run_), EngineStop);
 }
 
+// A system the desktop program's HVAC catalog would not save is no system to run on: the run
+// ends naming the table, its line, the system and the value as the catalog names them. The shipped
+// table of the project's code is named as it stands; a table the catalog edited is named as such.
+TEST_F(InTempFolder, HvacValuesTheCatalogRefusesEndTheRun)
+{
+    // System 4's record with one value replaced (values counted from 1, as in the file).
+    auto system4 = [](int item, const std::string& value) {
+        std::vector<std::string> values = {" 4", "\"Packaged VAV w/ reheat (DX)\"", "\"VAV DX FF\"", "\"NR medium bldg\"",
+                                           "3.0", "746", "9.9", "2.90", "55", "12.8", "1900", "76.0", "\"Gas\"", "1",
+                                           "0.80"};
+        values[static_cast<std::size_t>(item - 1)] = value;
+        std::string line;
+        for (const std::string& v : values)
+            line += (line.empty() ? "" : ", ") + v;
+        return line + "\r\n";
+    };
+    const std::string first = kHvacHeadings + hvacRecord(1) + hvacRecord(2) + hvacRecord(3);
+    const struct {
+        const char* name;
+        int item;
+        const char* value;
+        std::string message;
+    } cases[] = {
+        {"SEER 0", 7, "0", "System 4: Cooling SEER \"0\" must be above 0."},
+        {"SEER -9.9", 7, "-9.9", "System 4: Cooling SEER \"-9.9\" must be above 0."},
+        {"COP 0", 8, "0", "System 4: Cooling COP \"0\" must be above 0."},
+        {"static pressure -1", 5, "-1", "System 4: St. press. (in. w.g.) \"-1\" must not be negative."},
+        {"static pressure -1 Pa", 6, "-1", "System 4: St. press. (Pa) \"-1\" must not be negative."},
+        {"supply air 75 F", 9, "75", "System 4: Supply temp (F) \"75\" must be below 75 F."},
+        {"supply air 32 F", 9, "32", "System 4: Supply temp (F) \"32\" must be above 32 F."},
+        {"supply air 25 C", 10, "25", "System 4: Supply temp (C) \"25\" must be below 23.9 C."},
+        {"supply air -1 C", 10, "-1", "System 4: Supply temp (C) \"-1\" must be above 0 C."},
+        {"first cost -1", 11, "-1", "System 4: First cost ($/ton) \"-1\" must not be negative."},
+        {"maintenance -1", 12, "-1", "System 4: Maint. cost ($/ton) \"-1\" must not be negative."},
+        {"heating COP 0", 15, "0", "System 4: Heating COP \"0\" must be above 0."},
+        {"gas heater COP 1.2", 15, "1.2", "System 4: Heating COP \"1.2\" of a gas heater must be at most 1."},
+        {"SEER with an exponent", 7, "9.9e0",
+         "System 4: Cooling SEER \"9.9e0\" must be written as a plain decimal number, without an exponent."},
+        {"description with a quote", 2, "'Packaged \"VAV\"'",
+         "System 4: Description \"Packaged \"VAV\"\" holds a double quote, which would end the text early."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string table = first + system4(c.item, c.value) + hvacRecord(5);
+        for (const bool edited : {false, true}) {
+            write(edited ? "temp/HVAC-Eff-90.txt" : "Codes/HVAC-Eff-90.txt", table);
+            try {
+                readHvacTable(*run_);
+                FAIL() << "no stop";
+            } catch (const EngineStop& stop) {
+                EXPECT_EQ(stop.status, kExitUnreadableInput);
+                const std::string where = edited ? "HVAC-Eff-90.txt line 7 (the table the HVAC catalog edited, in the "
+                                                   "temp folder): "
+                                                 : "..\\Codes\\HVAC-Eff-90.txt line 7: ";
+                EXPECT_EQ(stop.message, where + c.message);
+            }
+            EXPECT_EQ(monitor().find("read successfully"), std::string::npos);
+            run_->files.input().close();
+            fs::remove(app_ / "temp/HVAC-Eff-90.txt");
+        }
+    }
+    // What the catalog saves is read: an electric heater's COP above 1, costs and pressures of 0.
+    write("Codes/HVAC-Eff-90.txt", first + " 4, \"x\", \"y\", \"z\", 0, 0, 3.412, 1, 74.9, 23.8, 0, 0, \"Heat pump\", 3, 3.2\r\n");
+    EXPECT_NO_THROW(readHvacTable(*run_));
+    EXPECT_FLOAT_EQ(run_->hvacef.HSEER[4], 3.412f);
+}
+
 TEST_F(InTempFolder, HeatingFuelTable)
 {
     write("Codes/HTfuel.txt", "Heading\r\nName Eff\r\nGas 0.80 1000.0 110\r\nElectric 1.00 3413 105\r\nHeat pump 2.4\r\n");
@@ -130,6 +198,22 @@ TEST_F(InTempFolder, HeatingFuelTable)
     EXPECT_NO_THROW(readHeatingFuels(*run_));
     EXPECT_EQ(empty.FUEFF[1], 0.0f);
     EXPECT_NE(monitor().rfind("codes\\HTfuel.txt read successfully."), std::string::npos);
+}
+
+// A heating type's line is its name and its numbers: a word mixing digits with other characters
+// would lend its digits to the numbers and shift them ("Gas #2 0.80" read an efficiency of 2).
+TEST_F(InTempFolder, AHeatingTypeLineMixingDigitsAndTextEndsTheRun)
+{
+    write("Codes/HTfuel.txt", "Heading\r\nName Eff\r\nGas #2  0.80 1000.0 110\r\n");
+    try {
+        readHeatingFuels(*run_);
+        FAIL() << "no stop";
+    } catch (const EngineStop& stop) {
+        EXPECT_EQ(stop.status, kExitUnreadableInput);
+        EXPECT_EQ(stop.message, "..\\codes\\HTfuel.txt line 3, columns 5-6: \"#2\" is not a number, and a heating "
+                                "type's name holds no digit.");
+    }
+    EXPECT_EQ(monitor().find("read successfully"), std::string::npos);
 }
 
 TEST_F(InTempFolder, DaylightTable)

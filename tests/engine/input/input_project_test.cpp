@@ -132,7 +132,7 @@ TEST(InputProject, DemandRateSteps)
         int steps;
     };
     const Case cases[] = {{"DemCharge Y", "DemChgRate 100 5.5 200 6", 2},
-                          {"DemCharge yes", "DemChgRate 100 5.5 200 6 300", 2},
+                          {"DemCharge yes", "DemChgRate 100 5.5  200   6", 2},
                           {"DemCharge  N", nullptr, 0},
                           {"DemCharge ", nullptr, 0}};
     for (const Case& c : cases) {
@@ -150,6 +150,23 @@ TEST(InputProject, DemandRateSteps)
             EXPECT_FLOAT_EQ(h.run().econ.DSTEP[2], 200.0f);
             EXPECT_FLOAT_EQ(h.run().econ.DRATE[2], 6.0f);
         }
+    }
+}
+
+// A fifth number is a step without its charge, or a charge without its step: it ends the run.
+TEST(InputProject, DemandRateStepsComeInPairs)
+{
+    std::vector<std::string> lines = projectHead();
+    lines.back() = "DemCharge Y";
+    lines.push_back("DemChgRate 100 5.5 200 6 300");
+    InputHarness h(testing::crlf(lines));
+    try {
+        readProjectHead(h.input());
+        FAIL() << "five numbers were taken";
+    } catch (const EngineStop& stop) {
+        EXPECT_NE(stop.message.find(" holds 5 numbers where pairs belong (each demand step's kW and its charge)."),
+                  std::string::npos)
+            << stop.message;
     }
 }
 

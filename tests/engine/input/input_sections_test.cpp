@@ -204,9 +204,15 @@ TEST(InputProfiles, HotWaterNormalising)
 {
     std::vector<std::string> water;
     water.push_back(" 1  \"Name\"");
-    water.push_back("\"M-F\"      " + std::string("100 100 100 100"));  // 400 percent
-    water.push_back("\"Sat\"      " + std::string("50 50 50 50"));
-    water.push_back("\"Sun\"      " + std::string("200"));
+    auto day = [](const char* label, const std::string& hours, int rest) {  // the first hours, then 0 to hour 24
+        std::string line = std::string(label) + "      " + hours;
+        for (int h = 0; h < rest; ++h)
+            line += " 0";
+        return line;
+    };
+    water.push_back(day("\"M-F\"", "100 100 100 100", 20));  // 400 percent
+    water.push_back(day("\"Sat\"", "50 50 50 50", 20));
+    water.push_back(day("\"Sun\"", "200", 23));
     entry(water, " 2", 0, 0, 0);  // all days zero: stays zero
     InputHarness h(crlf(profilesWith(2, water)));
     readProfiles(h.input());
@@ -280,14 +286,19 @@ TEST(InputProfiles, EverySlotOfTheProfileEditorHasASet)
     EXPECT_EQ(h.input().nextLine(), "ZONES");  // the kind's "99" after its twelve entries is taken
 }
 
+// A day line holds the day's 24 hours: a short one lost hours, which are not taken as 0.
 TEST(InputProfiles, ShortDayLinesAndUnreadableEntries)
 {
     std::vector<std::string> lines{" 1  \"Name\"", dayLine("\"M-F\"", 40, 10), dayLine("\"Sat\"", 40),
                                    dayLine("\"Sun\"", 40)};
     InputHarness h(crlf(profilesWith(1, lines)));
-    readProfiles(h.input());
-    EXPECT_FLOAT_EQ(h.bldg().PROF[1][1][10][1], 0.4f);
-    EXPECT_EQ(h.bldg().PROF[1][1][11][1], 0.0f);
+    try {
+        readProfiles(h.input());
+        FAIL() << "a day of 10 hours was taken";
+    } catch (const EngineStop& stop) {
+        EXPECT_NE(stop.message.find(" holds 10 numbers where 24 belong (the hours of the day)."), std::string::npos)
+            << stop.message;
+    }
 
     std::vector<std::string> bad{"x1  \"Name\""};
     InputHarness u(crlf(profilesWith(1, bad)));

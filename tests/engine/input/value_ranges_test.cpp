@@ -155,6 +155,35 @@ TEST(ValueRanges, EveryCodeDefaultAssemblyLiesWithin)
     EXPECT_EQ(files, 9);
 }
 
+// Modelling conventions lie within the efficiency ranges: an ideal cooler whose energy equals its
+// load (COP 1, a SEER of 3.412, written to any of its usual roundings) and an ideal electric heater
+// (COP 1). What no equipment can be is refused: a cooler that delivers less than its own energy in
+// cooling, and the digits of two fields run together.
+TEST(ValueRanges, ModellingConventionsLieWithin)
+{
+    const struct {
+        const char* name;
+        const ValueRange& range;
+        float value;
+        bool taken;
+    } cases[] = {
+        {"ideal cooler, SEER 3.412", ranges::kCoolingEfficiency, 3.412f, true},
+        {"ideal cooler, SEER 3.413", ranges::kCoolingEfficiency, 3.413f, true},
+        {"ideal cooler, SEER 3.41", ranges::kCoolingEfficiency, 3.41f, true},
+        {"ideal cooler, SEER 3.4", ranges::kCoolingEfficiency, 3.4f, true},
+        {"oldest room unit, SEER 5", ranges::kCoolingEfficiency, 5.0f, true},
+        {"the system's default, 0", ranges::kCoolingEfficiency, 0.0f, true},
+        {"COP 0.5, SEER 1.7", ranges::kCoolingEfficiency, 1.7f, false},
+        {"two fields run together, 0.0011", ranges::kCoolingEfficiency, 0.0011f, false},
+        {"negative SEER", ranges::kCoolingEfficiency, -3.412f, false},
+        {"ideal electric heater, COP 1", ranges::kHeatingEfficiency, 1.0f, true},
+        {"furnace, COP 0.8", ranges::kHeatingEfficiency, 0.8f, true},
+        {"heating COP 0.05", ranges::kHeatingEfficiency, 0.05f, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.range.holds(c.value), c.taken) << c.name;
+}
+
 TEST(ValueRanges, RulesAndShownValues)
 {
     EXPECT_EQ(ranges::kInfiltration.rule(), "IS OUTSIDE 0 TO 50");
@@ -162,8 +191,8 @@ TEST(ValueRanges, RulesAndShownValues)
     EXPECT_FALSE(ranges::kWallUFactor.holds(0.0f));
     EXPECT_TRUE(ranges::kWallUFactor.holds(0.048f));
     // An efficiency of 0 asks for the system's default; no other value below the range is taken.
-    EXPECT_EQ(ranges::kCoolingEfficiency.rule(), "IS NEITHER 0 (THE DEFAULT) NOR WITHIN 5 TO 100");
-    EXPECT_EQ(ranges::kCoolingEfficiency.withinRule(), "IS OUTSIDE 5 TO 100");
+    EXPECT_EQ(ranges::kCoolingEfficiency.rule(), "IS NEITHER 0 (THE DEFAULT) NOR WITHIN 3.4 TO 100");
+    EXPECT_EQ(ranges::kCoolingEfficiency.withinRule(), "IS OUTSIDE 3.4 TO 100");
     EXPECT_TRUE(ranges::kCoolingEfficiency.holds(0.0f));
     EXPECT_FALSE(ranges::kCoolingEfficiency.within(0.0f));
     EXPECT_FALSE(ranges::kCoolingEfficiency.holds(0.0011f));

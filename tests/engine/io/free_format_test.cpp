@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,45 @@ TEST(Fread, NumberBeyondSinglePrecisionIsOutOfRange)
     EXPECT_NO_THROW(refuseOverflow(r, "", 1, "here"));
     FREAD("1" + std::string(39, '0'), r);
     EXPECT_EQ(r.overflowFirst, 1) << "1e39 is beyond single precision";
+}
+
+// The words FREAD would not read as numbers alone, which a caller expecting numbers refuses by
+// their columns: a text, a number with an exponent (FREAD reads "1e30" as the text "e" and the
+// number 130), a quote, a sign or point without a digit. Names (without digits) may stand among
+// the numbers of a heating type's line; a word mixing digits with text may not.
+TEST(FreeFormWords, WordsThatAreNoNumbers)
+{
+    const struct {
+        std::string text;
+        OtherWords others;
+        int index, first, last;  // 0: every word is taken
+    } cases[] = {
+        {"  92.7  70.8  42.4 ", OtherWords::None, 0, 0, 0},
+        {"5-3 .5 -.5 +7 1.2.3", OtherWords::None, 0, 0, 0},
+        {"", OtherWords::None, 0, 0, 0},
+        {" abc  70.8  42.4", OtherWords::None, 1, 2, 4},
+        {"92.7 70.8 1e30", OtherWords::None, 3, 11, 14},
+        {"12\t'AB'", OtherWords::None, 2, 4, 7},
+        {"R20", OtherWords::None, 1, 1, 3},
+        {"4 - 5", OtherWords::None, 2, 3, 3},
+        {"3,5", OtherWords::None, 1, 1, 3},
+        {"Natural gas    0.80    1000.0     110.0", OtherWords::Names, 0, 0, 0},
+        {"Elec. resist.  1.00", OtherWords::Names, 0, 0, 0},
+        {"Gas #2  0.80 1000", OtherWords::Names, 2, 5, 6},
+        {"R22 0.80", OtherWords::Names, 1, 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<FreeWord> word = firstUnexpectedWord(c.text, c.others);
+        if (c.index == 0) {
+            EXPECT_FALSE(word);
+            continue;
+        }
+        ASSERT_TRUE(word);
+        EXPECT_EQ(word->index, c.index);
+        EXPECT_EQ(word->first, c.first);
+        EXPECT_EQ(word->last, c.last);
+    }
 }
 
 TEST(Upcase, OnlyLettersAToZChange)

@@ -235,7 +235,7 @@ TEST(LoadSetUpTables, EfficienciesTakenFromTheTablesAreChecked)
     const std::string log = t.read("Monitor.txt");
     EXPECT_EQ(t.run().bldg.NERR, 3) << log;
     EXPECT_NE(log.find("    ** ERROR **  COOLING SEER OF ZONE1-1   IS 0.0011, THAT OF HVAC SYSTEM TYPE  4 IN "
-                       "HVAC-Eff-90.txt; IT IS OUTSIDE 5 TO 100."),
+                       "HVAC-Eff-90.txt; IT IS OUTSIDE 3.4 TO 100."),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("    ** ERROR **  HEATING EFFICIENCY OF ZONE1-1   IS 0.05, THAT OF HEATING TYPE 1 OF HVAC SYSTEM "

@@ -77,7 +77,7 @@ std::string profileLine(const char* day, int value)
     std::string line = day;
     line.resize(9, ' ');
     for (int h = 0; h < 24; ++h)
-        line += "  " + std::to_string(value);
+        line += " " + std::to_string(value);  // within the 132 columns a free-format line holds
     return line;
 }
 
@@ -107,7 +107,7 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"window U-factor 0.01", "U-Factor  ", 5, "U-Factor  .01",
          "WINDOW ASSEMBLY I.D. 1: U-FACTOR 0.01 BTU/H SQ.FT. F IS OUTSIDE 0.05 TO 2"},
         {"cooling SEER 0.0011", "Cool SEER ", 1, "Cool SEER 0.0011",
-         zone + "COOLING SEER 0.0011 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 5 TO 100 (Kcalc$.inp line 160)."},
+         zone + "COOLING SEER 0.0011 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 3.4 TO 100 (Kcalc$.inp line 160)."},
         {"heating COP 0.05", "Heat COP  ", 1, "Heat COP  .05",
          zone + "HEATING COP 0.05 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 0.4 TO 10"},
         {"heating COP 80", "Heat COP  ", 1, "Heat COP  80", "HEATING COP 80 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 0.4 TO 10"},
@@ -214,12 +214,14 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"outdoor air per area", "OA CFM    ", 1, "OA CFM    CS 25", "OUTDOOR AIR 25 CFM/SQ.FT. IS OUTSIDE 0 TO 20"},
         {"unknown outdoor air basis", "OA CFM    ", 1, "OA CFM    cs .085",
          zone + "OUTDOOR AIR BASIS \"cs\" IS NONE OF CP, CS AND PA"},
+        {"unknown outdoor air basis without a rate", "OA CFM    ", 1, "OA CFM    XY 0",
+         zone + "OUTDOOR AIR BASIS \"XY\" IS NONE OF CP, CS AND PA"},
         {"lighting cost", "Cost/sqft ", 1, "Cost/sqft -2.5", "LIGHTING COST -2.5 $/SQ.FT."},
         {"lighting power", "Watt/sqft ", 1, "Watt/sqft 790", "LIGHTING POWER 790 W/SQ.FT. IS OUTSIDE 0 TO 100"},
         {"natural ventilation", "CFM/sqft. ", 1, "CFM/sqft. -4", "NATURAL VENTILATION -4 CFM/SQ.FT."},
         {"daylit depth", "DL Depth  ", 1, "DL Depth  -12", "DAYLIT DEPTH -12 FT IS OUTSIDE 0 TO 500"},
         {"target illuminance", "Target FC ", 1, "Target FC 4000", "TARGET ILLUMINANCE 4000 FOOTCANDLES"},
-        {"cooling efficiency", "Cool SEER ", 1, "Cool SEER -2", zone + "COOLING SEER -2 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 5 TO 100"},
+        {"cooling efficiency", "Cool SEER ", 1, "Cool SEER -2", zone + "COOLING SEER -2 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 3.4 TO 100"},
         {"heating efficiency", "Heat COP  ", 1, "Heat COP  -.8", "HEATING COP -0.8 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 0.4 TO 10"},
         {"first cost", "1st Cost  ", 1, "1st Cost  -1900", "HVAC FIRST COST -1900 $/TON"},
         {"maintenance cost", "Maint Cost", 1, "Maint Cost-76", "MAINTENANCE COST -76 $/TON"},
@@ -254,6 +256,19 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
     }
 }
 
+// An ideal cooler (COP 1, a SEER of 3.412 or 3.413) and an ideal electric heater (COP 1) are how
+// comparisons model equipment whose energy equals its load: they are taken.
+TEST(InputRanges, AnIdealCoolerAndHeaterOfCopOneAreTaken)
+{
+    std::string input = office();
+    input = withLine(input, "Cool SEER ", 1, "Cool SEER 3.413");
+    input = withLine(input, "Cool SEER ", 2, "Cool SEER 3.412");
+    input = withLine(input, "Heat COP  ", 1, "Heat COP  1");
+    const EngineRun run = runOn(input, runParameters(1, 0));
+    EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
+    EXPECT_NE(run.report.find("END OF INPUT DATA INTEGRITY PREPROCESSING"), std::string::npos) << run.report;
+}
+
 // A zone dropped for its floor area of 0 is not checked: nothing of it is simulated.
 TEST(InputRanges, ValuesOfADroppedZoneAreNotChecked)
 {
@@ -263,10 +278,11 @@ TEST(InputRanges, ValuesOfADroppedZoneAreNotChecked)
     EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
 }
 
-// The office's core zone 1-5 without its floor, infiltration and outdoor air: in a run without
-// HVAC nothing takes its gains away (the run held it at the 212 F cap for thousands of hours and
-// ended as a success), so the set-up refuses it by name; its system takes them in an energy run.
-TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
+// The office's core zone 1-5 without its floor, infiltration and outdoor air; `changes` then
+// replace lines of the zone (by the beginning of their key), and `surface` (14 lines) becomes its
+// one surface.
+std::string officeWithBareCore(const std::vector<std::pair<std::string, std::string>>& changes = {},
+                               const std::vector<std::string>& surface = {})
 {
     std::vector<std::string> lines = testsupport::linesOf(office());
     std::size_t core = 0;
@@ -279,15 +295,25 @@ TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
     while (lines[end] != "9999")
         ++end;
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(firstWall), lines.begin() + static_cast<std::ptrdiff_t>(end));
-    for (std::size_t k = core; k < firstWall; ++k) {
-        if (lines[k].compare(0, 10, "Inf. Rate ") == 0)
-            lines[k] = "Inf. Rate 0";
-        if (lines[k].compare(0, 10, "OA CFM    ") == 0)
-            lines[k] = "OA CFM    CS 0";
-    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(firstWall), surface.begin(), surface.end());
+    std::vector<std::pair<std::string, std::string>> all = {{"Inf. Rate ", "Inf. Rate 0"}, {"OA CFM    ", "OA CFM    CS 0"}};
+    all.insert(all.end(), changes.begin(), changes.end());
+    for (std::size_t k = core; k < firstWall; ++k)
+        for (const auto& [key, line] : all)
+            if (lines[k].compare(0, key.size(), key) == 0)
+                lines[k] = line;
     std::string input;
     for (const std::string& l : lines)
         input += l + "\r\n";
+    return input;
+}
+
+// The office's core zone 1-5 without its floor, infiltration and outdoor air: in a run without
+// HVAC nothing takes its gains away (the run held it at the 212 F cap for thousands of hours and
+// ended as a success), so the set-up refuses it by name; its system takes them in an energy run.
+TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
+{
+    const std::string input = officeWithBareCore();
 
     const EngineRun passive = runOn(input, runParameters(4, 0));
     EXPECT_EQ(passive.status, 0);
@@ -302,6 +328,57 @@ TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
     EXPECT_EQ(energy.status, 0);
     EXPECT_EQ(energy.monitor.find("HAS NO PATH FOR ITS HEAT"), std::string::npos);
     EXPECT_NE(energy.monitor.find(kSuccess), std::string::npos) << energy.monitor;
+}
+
+// A path too small to carry heat is no path: the core zone (50,688 cu.ft.) whose only path is an
+// infiltration of 1e-30 air changes or a wall of 1e-30 sq.ft. sat at the 212 F cap for 8,695 hours
+// of a "successful" passive run. Its paths together must carry at least what one change of its air
+// a year carries; the smallest real paths carry far more and are taken.
+TEST(InputRanges, AZoneWhosePathsCarryNoHeatIsRefusedInAPassiveRun)
+{
+    auto wall = [](const std::string& area, const std::string& assembly) {
+        return std::vector<std::string>{"Wall ID.   " + assembly, "Wall Area  " + area, "WallOrien  0", "Surf Exp.  2",
+                                        "Ext. Shd. N0. N0. N0.",  "Window ID  0",        "Win. Area  0", "Rf/Wl Slp  90",
+                                        "S/W/B     B",            "Ven. Blnd  0",        "DiffTrans  0", "Sill High  0",
+                                        "Window Ht  0",           "Grnd Refl  .2"};
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> changes;
+        std::vector<std::string> surface;
+        bool refused;
+    } cases[] = {
+        {"infiltration 1e-30 air changes", {{"Inf. Rate ", "Inf. Rate 1e-30"}}, {}, true},
+        {"a wall of 1e-30 sq.ft.", {}, wall("1e-30", "6"), true},
+        {"a wall of 0.1 sq.ft. of R-200", {}, wall(".1", "6"), true},
+        {"natural ventilation of 1e-10 cfm/sq.ft.",
+         {{"Nat. Vent ", "Nat. Vent Yes"}, {"CFM/sqft. ", "CFM/sqft. 1e-10"}}, {}, true},
+        {"outdoor air of 1e-10 cfm/sq.ft.", {{"OA CFM    ", "OA CFM    CS .0000000001"}}, {}, true},
+        // Real small paths.
+        {"infiltration of 0.01 air changes", {{"Inf. Rate ", "Inf. Rate .01"}}, {}, false},
+        {"a door of 1 sq.ft.", {}, wall("1", "11"), false},
+        {"outdoor air of 0.001 cfm/sq.ft.", {{"OA CFM    ", "OA CFM    CS .001"}}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string input = officeWithBareCore(c.changes, c.surface);
+        if (std::string(c.name).find("R-200") != std::string::npos)
+            input = withLine(input, "U-Factor  ", 2, "U-Factor  .005");
+        const EngineRun run = runOn(input, runParameters(4, 0, 1, 2));
+        EXPECT_EQ(run.status, 0);
+        const std::size_t refusal =
+            run.monitor.find("    ** ERROR **  ZONE1-5   HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: ITS SURFACES, "
+                             "INFILTRATION, OUTDOOR AIR AND NATURAL VENTILATION TOGETHER CARRY LESS HEAT THAN ONE CHANGE "
+                             "OF ITS AIR A YEAR.");
+        if (c.refused) {
+            EXPECT_NE(refusal, std::string::npos) << run.monitor;
+            EXPECT_NE(run.report.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.report;
+            EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
+        } else {
+            EXPECT_EQ(run.monitor.find("HAS NO PATH"), std::string::npos) << run.monitor;
+            EXPECT_NE(run.monitor.find(kSuccess), std::string::npos) << run.monitor;
+        }
+    }
 }
 
 // Statistics that each lie within their ranges but together describe no weather are input
@@ -365,6 +442,93 @@ TEST(InputRanges, WeatherStatisticsThatContradictEachOtherAreInputErrors)
         EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
         EXPECT_EQ(run.report.find("III.  M O N T H L Y"), std::string::npos);
     }
+}
+
+// Malformed input is never read silently: a number field holding text, a number written with an
+// exponent where numbers are plain (once quoted back as "130" for "1e30"), a value missing from a
+// free-format line, or a line whose key is cut short or out of place (a zone whose floor-area line
+// was cut to "Flr. Ar" was dropped, its area still counted in the building's total) ends the run
+// with the line, the columns and the field named; nothing is shifted, zeroed or dropped.
+TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
+{
+    const std::string base = office();
+    auto columnsOf = [](const std::string& line, const std::string& word) {
+        const std::size_t at = line.find(word);
+        return "columns " + std::to_string(at + 1) + "-" + std::to_string(at + word.size());
+    };
+    std::string dayWithText = "\"M-F\"    ";
+    for (int h = 1; h <= 24; ++h)
+        dayWithText += h == 3 ? " abc" : "   0";
+    std::string shortDay = "\"M-F\"    ";
+    for (int h = 1; h <= 23; ++h)
+        shortDay += "   0";
+    const std::string station = "Miami, Florida                                    722020  25.8 80.27    75    7m";
+    const std::string stationShort = "Miami, Florida                                    722020  25.8 80.27    75";
+    const struct {
+        const char* name;
+        const char* prefix;
+        int occurrence;
+        std::string line;
+        std::string message;  // after "*** ENGINE STOPPED: "
+    } cases[] = {
+        {"design temperature as text", "DesTemps: ", 1, "DesTemps:  abc  70.8  42.4",
+         "Kcalc$.inp line 27, columns 12-14: \"abc\" is not a number (the summer design dry bulb)."},
+        {"design temperature missing", "DesTemps: ", 1, "DesTemps:  92.7  70.8",
+         "Kcalc$.inp line 27 holds 2 numbers where 3 belong (the summer design dry bulb, its coincident wet bulb "
+         "and the winter design dry bulb)."},
+        {"design temperature with an exponent", "DesTemps: ", 1, "DesTemps:  92.7  70.8  1e30",
+         "Kcalc$.inp line 27, columns 24-27: \"1e30\" is not a number (the winter design dry bulb)."},
+        {"outdoor air as text", "OA CFM    ", 1, "OA CFM    CS abc",
+         "Kcalc$.inp line 140, columns 14-16: \"abc\" is not a number (the outdoor air rate)."},
+        {"outdoor air with an exponent", "OA CFM    ", 1, "OA CFM    CS 1e30",
+         "Kcalc$.inp line 140, columns 14-17: \"1e30\" is not a number (the outdoor air rate)."},
+        {"outdoor air of two rates", "OA CFM    ", 1, "OA CFM    CS .085 .1",
+         "Kcalc$.inp line 140 holds 2 numbers where 1 belongs (the outdoor air rate)."},
+        {"zone line cut short", "Flr. Area ", 1, "Flr. Ar",
+         "Kcalc$.inp line 134 reads \"Flr. Ar\" where the line \"Flr. Area\" belongs."},
+        {"zone line dropped", "Int. Mass ", 1, "No.People 9.6",
+         "Kcalc$.inp line 135 reads \"No.People 9.6\" where the line \"Int. Mass\" belongs."},
+        {"surface line cut short", "Wall Area ", 1, "Wall Ar",
+         "Kcalc$.inp line 165 reads \"Wall Ar\" where the line \"Wall Area\" belongs."},
+        {"assembly line cut short", "U-Factor  ", 1, "U-Factr   .048",
+         "Kcalc$.inp line 45 reads \"U-Factr   .048\" where the line \"U-Factor\" belongs."},
+        {"project line cut short", "Con. Cost ", 1, "Con.Cost 220",
+         "Kcalc$.inp line 11 reads \"Con.Cost 220\" where the line \"Con. Cost\" belongs."},
+        {"economics line cut short", "Disc.Rate ", 1, "Disc.Rat .03",
+         "Kcalc$.inp line 32 reads \"Disc.Rat .03\" where the line \"Disc.Rate\" belongs."},
+        {"profile hour as text", "\"M-F\"", 1, dayWithText,
+         "Kcalc$.inp line 91, " + columnsOf(dayWithText, "abc") + ": \"abc\" is not a number (hour 3 of the day)."},
+        {"profile day of 23 hours", "\"M-F\"", 1, shortDay,
+         "Kcalc$.inp line 91 holds 23 numbers where 24 belong (the hours of the day)."},
+        {"demand charge as text", "DemChgRate", 1, "DemChgRate 100 abc 400 10.25",
+         "Kcalc$.inp line 41, columns 16-18: \"abc\" is not a number (the charge of demand step 1)."},
+        {"demand step without its charge", "DemChgRate", 1, "DemChgRate 100 8.5 400",
+         "Kcalc$.inp line 41 holds 3 numbers where pairs belong (each demand step's kW and its charge)."},
+        {"elevation with its unit", "Miami, Florida", 1, station,
+         "Kcalc$.inp line 17, " + columnsOf(station, "7m") + ": \"7m\" is not a number (the elevation)."},
+        {"elevation missing", "Miami, Florida", 1, stationShort,
+         "Kcalc$.inp line 17 holds 3 numbers where 4 belong (the latitude, the longitude, the standard time "
+         "meridian and the elevation)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EngineRun run = runOn(withLine(base, c.prefix, c.occurrence, c.line), runParameters(3, 0));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: " + c.message), std::string::npos) << run.monitor;
+        EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
+        EXPECT_EQ(run.report.find("III.  M O N T H L Y"), std::string::npos);
+    }
+}
+
+// A zone left out of the run for its floor area of 0 is named in the progress log.
+TEST(InputRanges, AZoneLeftOutForItsFloorAreaOfZeroIsNamed)
+{
+    const EngineRun run = runOn(withLine(office(), "Flr. Area ", 1, "Flr. Area 0"), runParameters(1, 0));
+    EXPECT_NE(run.monitor.find("*** WARNING ** ZONE 1-1 \"South Perim 1\" (Kcalc$.inp line 132) HAS A FLOOR AREA OF 0: "
+                               "IT IS LEFT OUT OF THE RUN."),
+              std::string::npos)
+        << run.monitor;
+    EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
 }
 
 struct StoppingInput {
@@ -438,10 +602,12 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
         {"custom weather record of 6 values", base, runParameters(3, 3), 2500,
          "Recorded weather file Kcalc$.tmy has a bad record (Kcalc$.tmy line 5, error #2: the line holds 6 of the "
          "record's 8 values)."},
+        {"a month to switch off as text", base, parameters("Skip month: 7 Jul"), 2,
+         "Kcalc$.tmp line 8, columns 15-17: \"Jul\" is not a number (a month to switch off)."},
     };
     const std::string weathers[] = {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                                     weatherWith(3, 68, " 900"), weatherWith(3, 68, "9999"), cutShort,
-                                    shortCustomRecord};
+                                    shortCustomRecord, {}};
     int k = 0;
     for (const StoppingInput& c : cases) {
         SCOPED_TRACE(c.name);

@@ -128,7 +128,22 @@ TEST(RecordedWeatherHeader, HemisphereLettersAndUnreadableFields)
     ASSERT_TRUE(parseWeatherFileHeader(east, kTmy2, h, reason));
     EXPECT_NEAR(h.LONG, -112.0167f, 1e-4);
     ASSERT_TRUE(parseWeatherFileHeader(lower, kTmy2, h, reason));
-    EXPECT_NEAR(h.LAT, 33.4333f, 1e-4);  // only a capital S counts
+    EXPECT_NEAR(h.LAT, -33.4333f, 1e-4);  // a small s is south too
+
+    // A hemisphere letter that names none is not read as north or west.
+    const struct {
+        std::size_t column;
+        char letter;
+        const char* reason;
+    } letterCases[] = {{38, 'X', "the latitude letter \"X\" in column 38 is neither N nor S"},
+                       {38, ' ', "the latitude letter \" \" in column 38 is neither N nor S"},
+                       {46, 'Q', "the longitude letter \"Q\" in column 46 is neither W nor E"}};
+    for (const auto& c : letterCases) {
+        std::string line = phoenix;
+        line[c.column - 1] = c.letter;
+        EXPECT_FALSE(parseWeatherFileHeader(line, kTmy2, h, reason)) << c.letter;
+        EXPECT_EQ(reason, c.reason);
+    }
 
     std::string letters = phoenix;
     letters.replace(53, 6, "  12ab");
@@ -196,6 +211,11 @@ TEST(RecordedWeatherRecord, RealTmy2RecordAndUnreadableField)
     WeatherRecord partial;
     EXPECT_EQ(parseFixedRecord(bad, kTmy2, partial, problem), kNotANumber);
     EXPECT_EQ(partial.date.hour, 1);  // the date was read before the fault
+    EXPECT_EQ(problem, "the dry bulb \" 2x0\" in columns 68-71 is not a number");
+    bad = raw;
+    bad.replace(5, 2, "3o");
+    EXPECT_EQ(parseFixedRecord(bad, kTmy2, partial, problem), kNotANumber);
+    EXPECT_EQ(problem, "the day \"3o\" in columns 6-7 is not a number");
 }
 
 // A record whose value lies outside what weather on earth holds (a missing-value code such as
@@ -700,7 +720,14 @@ TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
     RecordedRun t(file, kCustom);
     RecordDate d;
     ASSERT_EQ(t.read(d), ReadOutcome::Record);
-    EXPECT_THROW(t.read(d), EngineStop);
+    try {
+        t.read(d);
+        FAIL() << "no stop";
+    } catch (const EngineStop& stop) {
+        EXPECT_NE(stop.message.find("c.txt line 2, error #1: value 3 of the record, the day \"x\", is not a number)."),
+                  std::string::npos)
+            << stop.message;
+    }
     // Year and month were read before the fault; day and hour are still the previous record's.
     EXPECT_NE(t.report().find(" Weather file has bad record at   97   2   1   1 Error #    1\r\n"
                               " Previous good data were from   97   1   1   1 on line    2\r\n"),

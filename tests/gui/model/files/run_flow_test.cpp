@@ -6,6 +6,7 @@
 #include "model/files/project_open.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
+#include "support/engine_process.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,44 @@ TEST_F(RunFlow, ACompleteRunKeepsItsOutputs)
     EXPECT_TRUE(model->session.resultsUnsaved);
     EXPECT_EQ(model->run.firstDay, "1-Jan");
     EXPECT_EQ(model->run.lastDay, "31-Dec");
+}
+
+// A run reads the HVAC system table of the project's energy code, the one the HVAC catalog edited
+// when there is one. A table the catalog refuses is refused before the run with the catalog's own
+// words; one spoiled while the run is prepared stops the engine, whose message names the table and
+// its line in the failed run's message.
+TEST_F(RunFlow, AnHvacTableTheCatalogRefusesIsNotRunOn)
+{
+    std::string table = app.read("Codes/HVAC-Eff-90.txt");
+    const std::size_t seer = table.find(", 9.9, 2.90,");
+    ASSERT_NE(seer, std::string::npos);
+    table.replace(seer, 12, ", 0, 2.90,");  // system 4, line 7
+    app.write("temp/HVAC-Eff-90.txt", table);
+
+    const PreparedRun refused = prepareRun(*model, wholeYear());
+    EXPECT_FALSE(refused.plan);
+    EXPECT_FALSE(refused.failed);
+    EXPECT_EQ(refused.refusal.title, "HVAC system table");
+    for (const std::string& part :
+         {app.file("temp/HVAC-Eff-90.txt") + ", line 7: System 4: Cooling SEER \"0\" must be above 0.",
+          std::string("delete it"), app.file("Codes/HVAC-Eff-90.txt")})
+        EXPECT_NE(refused.refusal.text.find(part), std::string::npos) << part << " in\n" << refused.refusal.text;
+    EXPECT_FALSE(exists("temp/Kcalc$.tmp"));
+
+    std::filesystem::remove(app.file("temp/HVAC-Eff-90.txt"));
+    std::optional<RunPlan> plan = prepareRun(*model, wholeYear()).plan;
+    ASSERT_TRUE(plan);
+    app.write("temp/HVAC-Eff-90.txt", table);
+    const testsupport::EngineProcessResult engine = testsupport::runEngineProcess(plan->enginePath, plan->workingFolder);
+    ProcessEnd ended;
+    ended.started = engine.exited;
+    ended.exitStatus = engine.status;
+    const RunFinish finish = finishRun(*model, *plan, ended);
+    EXPECT_FALSE(finish.complete);
+    EXPECT_NE(finish.failure.text.find("The engine reports: HVAC-Eff-90.txt line 7 (the table the HVAC catalog edited, "
+                                       "in the temp folder): System 4: Cooling SEER \"0\" must be above 0."),
+              std::string::npos)
+        << finish.failure.text;
 }
 
 TEST(RunFlowResults, ReviewedResults)
