@@ -514,7 +514,7 @@ void WeatherForm::boxEdited(QLineEdit* edit)
 
 void WeatherForm::ok()
 {
-    const auto checked = state_.choice();
+    const auto checked = state_.choice(context_.document().model().identity.unitSystem);
     if (const auto* refusal = std::get_if<WeatherRefusal>(&checked)) {
         context_.messages().box(refusal->text, refusal->title, MessageButtons::Ok, MessageIcon::Exclamation);
         return;

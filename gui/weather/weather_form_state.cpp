@@ -211,11 +211,11 @@ void WeatherFormState::showFileAfterUpdate(const ProjectModel& m)
         showCity(m, boxes_.site.city);
 }
 
-std::variant<WeatherChoice, WeatherRefusal> WeatherFormState::choice() const
+std::variant<WeatherChoice, WeatherRefusal> WeatherFormState::choice(int unitSystem) const
 {
     WeatherChoiceBoxes site = boxes_.site;
     site.region = region_;
-    return checkWeatherChoice(site);
+    return checkWeatherChoice(site, unitSystem);
 }
 
 std::optional<std::string> WeatherFormState::takeProblem()

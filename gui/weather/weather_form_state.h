@@ -97,8 +97,8 @@ public:
     void clearEdited() { edited_ = false; }
     bool edited() const { return edited_; }
 
-    // What OK commits: every box checked, or the first fault.
-    std::variant<WeatherChoice, WeatherRefusal> choice() const;
+    // What OK commits: every box checked (values in `unitSystem`), or the first fault.
+    std::variant<WeatherChoice, WeatherRefusal> choice(int unitSystem) const;
 
     // A region file that could not be read, or was read only up to damage, is told once a load:
     // the text to show, taken once.

@@ -250,7 +250,7 @@ TEST_F(WeatherForms, TheFormKeepsWhatItShowedAfterOkAndANewProjectShowsEmptyBoxe
     clickLabel(shell->mainMenu(), "weatherdata");
     EXPECT_EQ(text(form, "citytext"), "Denver Intl AP");
     EXPECT_EQ(model().session.weatherJustChosen, 0);
-    type(form, "dbave_1", "50");
+    type(form, "dbave_1", "40");  // below its mean maximum of 47.4
     messages.answers.push_back(MessageAnswer::No);  // not saved in the database
     control<QPushButton>(form, "OK").click();
     ASSERT_FALSE(form.isVisible());
@@ -310,6 +310,38 @@ TEST_F(WeatherForms, AReopenedProjectShowsItsOwnTypedValuesAndOkKeepsThem)
     ASSERT_FALSE(form.isVisible()) << lastText();
     EXPECT_EQ(model().weather.weatherBlock, committed);
     EXPECT_EQ(model().weather.climateZone, "4A");
+}
+
+// Statistics the simulation would refuse never reach the project or the city database: OK, Save As
+// Update and Save As New refuse them, naming the month and the values; nothing is written.
+TEST_F(WeatherForms, StatisticsThatContradictEachOtherAreRefusedBeforeAnythingIsWritten)
+{
+    WeatherForm& form = openWeather(UnitSystem::SI);
+    pick(form, "Combo1", "Colorado");
+    pick(form, "Combo3", "Denver Intl AP");
+    const std::string regionFile = app.read("Weather/" + regionFileName(1));
+    type(form, "dbave_2", "35");
+    const char* said = "February: the mean daily maximum dry bulb 8.1 Deg. C is below the mean dry bulb 35 Deg. C.";
+    for (const char* button : {"saveupdate", "savenew", "OK"}) {
+        messages.shown.clear();
+        messages.answers.push_back(MessageAnswer::No);  // OK's question whether to save the edits first
+        control<QPushButton>(form, button).click();
+        EXPECT_TRUE(form.isVisible()) << button;
+        EXPECT_NE(lastText().find(said), std::string::npos) << button << ": " << lastText();
+        EXPECT_TRUE(app.read("Weather/" + regionFileName(1)) == regionFile) << button << ": the city file changed";
+        messages.answers.clear();
+    }
+    EXPECT_EQ(lastTitle(), "Weather Data");
+    EXPECT_EQ(model().session.weatherDataSet, 0);
+    EXPECT_TRUE(model().weather.weatherBlock[4].empty());
+    EXPECT_EQ(model().session.workflowSteps[WorkflowStep::Weather], 0);
+
+    // Put right, the values are taken.
+    type(form, "dbave_2", "-0.5");
+    messages.answers.push_back(MessageAnswer::No);
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+    EXPECT_EQ(model().weather.weatherBlock[4].substr(6, 6), "   -.5");
 }
 
 TEST_F(WeatherForms, ReturningFromTheHelpTextKeepsWhatWasTyped)
