@@ -35,7 +35,7 @@ namespace {
 
 const char* const rowNames[weatherStatisticCount] = {"dbave", "avestd", "dbmax", "mxstd",
                                                      "dpave", "dpstd",  "solar", "wind"};
-const char* const rowLabels[weatherStatisticCount] = {"Bry Bulb Ave:", "Ave. Std. Dev:", "Bry Bulb Max:",
+const char* const rowLabels[weatherStatisticCount] = {"Dry Bulb Ave:", "Ave. Std. Dev:", "Dry Bulb Max:",
                                                       "Max. Std. Dev:", "Dewpoint Ave:", "DP Std. Dev:",
                                                       "Solar Radiation:", "Wind Speed:"};
 const char* const rowAccessibleNames[weatherStatisticCount] = {

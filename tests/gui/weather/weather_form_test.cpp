@@ -616,6 +616,17 @@ TEST_F(WeatherForms, EveryControlHasAnAccessibleNameAndItsActionDoesWhatAClickDo
         for (const std::string& fault : test::accessibilityFaults(*each))
             ADD_FAILURE() << each->objectName().toStdString() << ": " << fault;
 
+    // The row captions of the monthly table, as the screen and a screen reader give them.
+    const char* const captions[] = {"Dry Bulb Ave:", "Ave. Std. Dev:", "Dry Bulb Max:", "Max. Std. Dev:",
+                                    "Dewpoint Ave:", "DP Std. Dev:",  "Solar Radiation:", "Wind Speed:"};
+    for (int row = 0; row < weatherStatisticCount; ++row) {
+        QLabel& caption = control<QLabel>(form, ("Param_" + std::to_string(row)).c_str());
+        EXPECT_EQ(caption.text().toStdString(), captions[row]);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&caption);
+        ASSERT_TRUE(accessible);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), captions[row]);
+    }
+
     accessibleAction(control<QRadioButton>(form, "Option1_2"));
     EXPECT_EQ(form.state().region(), 3);
     EXPECT_TRUE(control<QRadioButton>(form, "Option1_2").isChecked());
