@@ -120,10 +120,14 @@ WeatherForm::WeatherForm(AppContext& context) : context_(context)
     frameLayout->addWidget(picture1_);
 
     auto* browse = new QGridLayout;
-    browse->addWidget(label("Current View:", "Label2"), 0, 0);
+    browse->addWidget(label("Current View:", "Label2"), 0, 0, Qt::AlignTop);
     viewCaption_ = label("Country, Province or State", "Label1");
     viewCaption_->setWordWrap(true);
-    browse->addWidget(viewCaption_, 0, 1);
+    viewCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The view takes two lines over the lists and the small map, whatever it shows (a place, or a
+    // region's caption), so that the lists and boxes below never move.
+    viewCaption_->setFixedHeight(2 * viewCaption_->fontMetrics().lineSpacing() + 2);
+    browse->addWidget(viewCaption_, 0, 1, 1, 2);
     // A list and the box below it that shows (and takes) its choice, under one caption.
     auto listAndBox = [&](int row, QLabel* caption, const char* listName, const char* listAccessible,
                           const char* boxName, const char* boxAccessible, WeatherBoxKind kind, QComboBox*& list,
