@@ -46,9 +46,10 @@ std::string converted(double value, double factor, int decimals, std::size_t wid
     return atPicture(signedText(RoundTo(value * factor, decimals)), width);
 }
 
-// Litres a second per square metre in a cubic foot a minute per square foot (the factor the project
-// writers use): the outdoor air per floor area and the natural ventilation rate.
+// Litres a second per square metre in a cubic foot a minute per square foot: the natural
+// ventilation rate takes the factor the project writers use, the outdoor air its own.
 constexpr double cfmPerSquareFootInSi = 5.0799972;
+constexpr double outdoorAirPerSquareFootInSi = 5.079656;
 
 void convertZoneFieldsToSi(ZoneFieldTexts& f)
 {
@@ -74,7 +75,7 @@ void convertZoneFieldsToSi(ZoneFieldTexts& f)
         f[at(c.field)] = converted(numberOf(f[at(c.field)]), c.factor, c.decimals, c.width);
     // The outdoor air keeps its basis code in front, as every reader of the field takes it.
     std::string& air = f[ZoneField::OutdoorAir];
-    air = leftText(air, 2) + signedText(RoundTo(numberOf(fromColumn(air, 3)) * cfmPerSquareFootInSi, 3));
+    air = leftText(air, 2) + signedText(RoundTo(numberOf(fromColumn(air, 3)) * outdoorAirPerSquareFootInSi, 3));
 }
 
 }  // namespace
