@@ -46,6 +46,11 @@ std::string converted(double value, double factor, int decimals, std::size_t wid
     return atPicture(signedText(RoundTo(value * factor, decimals)), width);
 }
 
+// Litres a second per square metre in a cubic foot a minute per square foot: the natural
+// ventilation rate takes the factor the project writers use, the outdoor air its own.
+constexpr double cfmPerSquareFootInSi = 5.0799972;
+constexpr double outdoorAirPerSquareFootInSi = 5.079656;
+
 void convertZoneFieldsToSi(ZoneFieldTexts& f)
 {
     struct Conversion {
@@ -60,7 +65,7 @@ void convertZoneFieldsToSi(ZoneFieldTexts& f)
         {ZoneField::LightingCost, 1 / 0.09290304, 1, 5},
         {ZoneField::LightingPower, 1 / 0.09290304, 1, 5},
         {ZoneField::ReceptaclePower, 1 / 0.09290304, 1, 5},
-        {ZoneField::NaturalVentilationRate, 18.28799833, 1, 5},
+        {ZoneField::NaturalVentilationRate, cfmPerSquareFootInSi, 1, 5},
         {ZoneField::DaylitDepth, 0.3048, 1, 5},
         {ZoneField::TargetIlluminance, 10.7639104, 0, 4},
         {ZoneField::StaticPressure, 248.8, 1, 6},
@@ -68,10 +73,9 @@ void convertZoneFieldsToSi(ZoneFieldTexts& f)
     };
     for (const Conversion& c : conversions)
         f[at(c.field)] = converted(numberOf(f[at(c.field)]), c.factor, c.decimals, c.width);
-    // The outdoor air keeps its basis code; its rate loses the sign blank.
+    // The outdoor air keeps its basis code in front, as every reader of the field takes it.
     std::string& air = f[ZoneField::OutdoorAir];
-    const std::string rate = signedText(RoundTo(numberOf(fromColumn(air, 3)) * 5.079656, 3)).substr(1);
-    air = atPicture(leftText(air, 2) + rate, 7);
+    air = leftText(air, 2) + signedText(RoundTo(numberOf(fromColumn(air, 3)) * outdoorAirPerSquareFootInSi, 3));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ SpreadsheetProgram LocateExcel()
                        "desktop's file opener (xdg-open) in the folders of its search path.  You can still show "
                        "all normal summaries in both graphic and tabular forms, and open the hourly files of "
                        "the temp folder with another program.",
-                       "EXCEL Alert!", MessageButtons::Ok, MessageIcon::None);
+                       "Spreadsheet Alert!", MessageButtons::Ok, MessageIcon::None);
     return program;
 }
 

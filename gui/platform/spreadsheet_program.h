@@ -19,7 +19,7 @@ SpreadsheetProgram findSpreadsheetProgram(const std::string& searchPath);
 
 // The program for this process's PATH, looked for when the user asks for the hourly data. When
 // there is none, tells the user what was looked for and that the hourly data cannot be shown
-// (the "EXCEL Alert!" message).
+// (the "Spreadsheet Alert!" message).
 SpreadsheetProgram LocateExcel();
 
 class ProgramStarter {

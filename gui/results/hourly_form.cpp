@@ -37,7 +37,7 @@ HourlyForm::HourlyForm(AppContext& context) : context_(context), area_(ResultsAr
 {
     setWindowTitle("Hourly Data Output");
     auto* layout = new QVBoxLayout(this);
-    auto* frame = new QGroupBox("EXCEL Display of Hourly Data ", this);
+    auto* frame = new QGroupBox("Spreadsheet Display of Hourly Data", this);
     frame->setObjectName("Frame1");
     auto* inner = new QVBoxLayout(frame);
     auto* note = new QLabel(
@@ -152,13 +152,15 @@ void HourlyForm::displayNow()
     const std::string appPath = context_.document().model().appPath;
     std::vector<std::string> arguments = program.leadingArguments;
     arguments.push_back(tempFilePath(appPath, name));
-    const bool started = area_.programs().startDetached(program.program, arguments, tempFolderPath(appPath));
+    const std::string tempFolder = tempFolderPath(appPath);
+    const bool started = area_.programs().startDetached(program.program, arguments, tempFolder);
     if (!started)
         context_.messages().box(
-            "This function cannot be performed.  Either Excel is not on the execute path or the previous run had a "
-            "file creatiOn Error.  You may still access these three files under the 'yourdirectoryname\\temp' "
-            "sub-directory if you can start your EXCEL application by another method",
-            "EXCEL Access Error", MessageButtons::Ok, MessageIcon::Critical);
+            "This function cannot be performed: the spreadsheet program " + program.program +
+                " could not be started.  You may still open the three hourly files (" + hourlyEnergyName + ", " +
+                hourlyTemperatureName + ", " + hourlyWeatherName + ") in the folder " + tempFolder +
+                " with a spreadsheet program started another way.",
+            "Spreadsheet Access Error", MessageButtons::Ok, MessageIcon::Critical);
 }
 
 }  // namespace haldrix::results

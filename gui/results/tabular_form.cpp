@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/form_registry.h"
 #include "common/project_document.h"
+#include "model/files/project_file_paths.h"
 #include "platform/messages.h"
 #include "platform/text_printer.h"
 #include "results/hourly_form.h"
@@ -223,7 +224,11 @@ void TabularForm::changeEvent(QEvent* event)
 
 void TabularForm::print()
 {
-    const PrintOutcome outcome = area_.printer().printText(viewer_.text(), viewer_.caption(), 7);
+    // The view's name without the project and code the caption adds ("Monthly Summaries -- ...").
+    const std::string& caption = viewer_.caption();
+    const PdfFileOffer pdf = pdfFileOffer(context_.document().model(), caption.substr(0, caption.find(" -- ")));
+    const PrintDocument document{caption, pdf.folder, pdf.name};
+    const PrintOutcome outcome = area_.printer().printText(viewer_.text(), document, 7);
     switch (outcome.status) {
     case PrintOutcome::Status::Printed:
         if (!outcome.detail.empty())

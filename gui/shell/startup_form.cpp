@@ -157,6 +157,7 @@ void StartupForm::unitsChosen(int index)
 {
     Shell& shell = shell_;
     units_[index]->setChecked(true);
+    unitsClicked_ = true;
     const int units = index == 1 ? UnitSystem::IP : UnitSystem::SI;
     shell.change(ProjectGroup::Identity, [&](ProjectModel& m) { m.identity.unitSystem = units; });
     shell.menuState().unitsCaption = unitsCaption(shell.model());
@@ -187,7 +188,9 @@ void StartupForm::loadLibraryFor(int units)
 void StartupForm::begin()
 {
     Shell& shell = shell_;
-    const std::optional<int> stored = readUnitsDefault(shell.model());
+    // The units clicked in this session are its units, kept as the default or not; the stored
+    // default stands only when no button was clicked.
+    const std::optional<int> stored = unitsClicked_ ? std::nullopt : readUnitsDefault(shell.model());
     if (stored)
         shell.change(ProjectGroup::Identity, [&](ProjectModel& m) { m.identity.unitSystem = *stored; });
     const int units = shell.model().identity.unitSystem;

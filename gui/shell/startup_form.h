@@ -45,6 +45,7 @@ private:
     QPushButton* begin_ = nullptr;
     QLabel* cityCount_ = nullptr;
     StripAnimation* globe_ = nullptr;
+    bool unitsClicked_ = false;  // a units button was clicked in this session
 };
 
 }  // namespace haldrix

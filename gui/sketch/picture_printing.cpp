@@ -2,6 +2,7 @@
 
 #include "common/app_context.h"
 #include "common/project_document.h"
+#include "model/files/project_file_paths.h"
 #include "model/project/project_model.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_text_printer.h"
@@ -12,14 +13,14 @@
 
 namespace haldrix {
 
-PrintOutcome printPicture(const QImage& picture, const std::string& documentName, FileChooser& files,
+PrintOutcome printPicture(const QImage& picture, const PrintDocument& document, FileChooser& files,
                           const PrinterCheck& printerInstalled, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromLatin1(documentName.c_str()));
+    printer.setDocName(QString::fromLatin1(document.name.c_str()));
     printer.setPageOrientation(QPageLayout::Landscape);
     const std::optional<PrintOutcome> outcome =
-        choosePrintTarget(printer, files, printerInstalled(), documentName, "drawing", parent);
+        choosePrintTarget(printer, files, printerInstalled(), document, "drawing", parent);
     if (!outcome)
         return {PrintOutcome::Status::Cancelled, {}};
     QPainter painter;
@@ -60,10 +61,12 @@ void tellPrintOutcome(Messages& messages, const PrintOutcome& outcome)
 
 }  // namespace
 
-void printPictureAndTell(AppContext& context, const QImage& picture, const std::string& documentName,
+void printPictureAndTell(AppContext& context, const QImage& picture, const std::string& what,
                          const PrinterCheck& printerInstalled, QWidget* parent)
 {
-    const PrintOutcome outcome = printPicture(picture, documentName, context.files(), printerInstalled, parent);
+    const PdfFileOffer pdf = pdfFileOffer(context.document().model(), what);
+    const PrintDocument document{what, pdf.folder, pdf.name};
+    const PrintOutcome outcome = printPicture(picture, document, context.files(), printerInstalled, parent);
     if (outcome.status == PrintOutcome::Status::Printed && !outcome.detail.empty())
         context.document().edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.printerMissing = 1; });
     tellPrintOutcome(context.messages(), outcome);

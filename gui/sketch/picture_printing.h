@@ -19,13 +19,14 @@ class FileChooser;
 using PrinterCheck = std::function<bool()>;
 
 // The picture scaled to fill a landscape page, centred; the outcome says where it went.
-PrintOutcome printPicture(const QImage& picture, const std::string& documentName, FileChooser& files,
+PrintOutcome printPicture(const QImage& picture, const PrintDocument& document, FileChooser& files,
                           const PrinterCheck& printerInstalled, QWidget* parent);
 
-// The print of the sketch editor and the 3-D view: printPicture, then the session remembers a
-// PDF file written for want of a printer, and the user is told what became of the print (the PDF
-// file written, a cancelled or a failed print).
-void printPictureAndTell(AppContext& context, const QImage& picture, const std::string& documentName,
+// The print of the sketch editor and the 3-D view (`what`: "Building Sketch", "3D View"):
+// printPicture, its PDF file offered beside the project, then the session remembers a PDF file
+// written for want of a printer, and the user is told what became of the print (the PDF file
+// written, a cancelled or a failed print).
+void printPictureAndTell(AppContext& context, const QImage& picture, const std::string& what,
                          const PrinterCheck& printerInstalled, QWidget* parent);
 
 }  // namespace haldrix

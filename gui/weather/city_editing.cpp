@@ -1,6 +1,7 @@
 #include "weather/city_editing.h"
 
 #include "model/project/weather_block.h"
+#include "model/project/weather_statistics_check.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "weather/weather_display.h"
@@ -41,6 +42,18 @@ std::optional<std::pair<std::size_t, std::size_t>> placeRun(const std::vector<Ci
         return std::make_pair(i, last);
     }
     return std::nullopt;
+}
+
+// The record's site and statistics as the simulation takes them.
+EngineWeather cityWeather(const CityRecord& record)
+{
+    std::array<std::array<float, 12>, weatherStatisticCount> monthly{};
+    for (int row = 0; row < cityStatisticCount; ++row)
+        for (int month = 0; month < 12; ++month)
+            monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month)] =
+                static_cast<float>(record.value(static_cast<CityStatistic>(row), month));
+    return engineWeatherOf(static_cast<float>(record.latitude), static_cast<float>(record.longitude),
+                                    static_cast<float>(record.timeZone), static_cast<float>(record.elevation), monthly);
 }
 
 }  // namespace
@@ -142,6 +155,8 @@ CityChangeResult changeCityDatabase(const std::string& path, CityChange change, 
         made = cityRecordFromBoxes(boxes, unitSystem, shownInPlace ? &records[*shown.record] : nullptr);
         if (const auto* fault = std::get_if<WeatherRefusal>(&made))
             return {*fault, 0};
+        if (const auto fault = weatherStatisticsFault(cityWeather(std::get<CityRecord>(made)), unitSystem))
+            return refused(*fault + weatherRefusedByTheSimulation + "  Nothing was saved.");
     }
 
     switch (change) {

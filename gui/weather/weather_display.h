@@ -66,6 +66,8 @@ void showCityRecord(const CityRecord& record, int unitSystem, WeatherBoxes& boxe
 // zone, the monthly values of lines 4 to 11. A project without weather lines (line 2 blank)
 // shows every one of those boxes empty; a field past the end of its line shows empty.
 void showProjectWeather(const ProjectWeather& weather, WeatherBoxes& boxes, WeatherCaptions& captions);
+// Whether the project holds weather summary lines (its station line is not blank).
+bool holdsWeatherLines(const ProjectWeather& weather);
 
 // The monthly boxes, the station boxes and the extreme boxes to their designed texts.
 void clearWeatherBoxes(WeatherBoxes& boxes);

@@ -35,7 +35,7 @@ namespace {
 
 const char* const rowNames[weatherStatisticCount] = {"dbave", "avestd", "dbmax", "mxstd",
                                                      "dpave", "dpstd",  "solar", "wind"};
-const char* const rowLabels[weatherStatisticCount] = {"Bry Bulb Ave:", "Ave. Std. Dev:", "Bry Bulb Max:",
+const char* const rowLabels[weatherStatisticCount] = {"Dry Bulb Ave:", "Ave. Std. Dev:", "Dry Bulb Max:",
                                                       "Max. Std. Dev:", "Dewpoint Ave:", "DP Std. Dev:",
                                                       "Solar Radiation:", "Wind Speed:"};
 const char* const rowAccessibleNames[weatherStatisticCount] = {
@@ -120,10 +120,14 @@ WeatherForm::WeatherForm(AppContext& context) : context_(context)
     frameLayout->addWidget(picture1_);
 
     auto* browse = new QGridLayout;
-    browse->addWidget(label("Current View:", "Label2"), 0, 0);
+    browse->addWidget(label("Current View:", "Label2"), 0, 0, Qt::AlignTop);
     viewCaption_ = label("Country, Province or State", "Label1");
     viewCaption_->setWordWrap(true);
-    browse->addWidget(viewCaption_, 0, 1);
+    viewCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The view takes two lines over the lists and the small map, whatever it shows (a place, or a
+    // region's caption), so that the lists and boxes below never move.
+    viewCaption_->setFixedHeight(2 * viewCaption_->fontMetrics().lineSpacing() + 2);
+    browse->addWidget(viewCaption_, 0, 1, 1, 2);
     // A list and the box below it that shows (and takes) its choice, under one caption.
     auto listAndBox = [&](int row, QLabel* caption, const char* listName, const char* listAccessible,
                           const char* boxName, const char* boxAccessible, WeatherBoxKind kind, QComboBox*& list,
@@ -514,7 +518,7 @@ void WeatherForm::boxEdited(QLineEdit* edit)
 
 void WeatherForm::ok()
 {
-    const auto checked = state_.choice();
+    const auto checked = state_.choice(context_.document().model().identity.unitSystem);
     if (const auto* refusal = std::get_if<WeatherRefusal>(&checked)) {
         context_.messages().box(refusal->text, refusal->title, MessageButtons::Ok, MessageIcon::Exclamation);
         return;

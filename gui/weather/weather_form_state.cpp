@@ -158,7 +158,11 @@ void WeatherFormState::showProject(const ProjectModel& m)
     readRegion(m);
     listCities(place);
     showProjectWeather(m.weather, boxes_, captions_);
+    // The database's record of the project's city gives the lists their entry and the record its
+    // number; the values are the project's own where it holds them (typed values stay typed).
     showCity(m, boxes_.site.city);
+    if (holdsWeatherLines(m.weather))
+        showProjectWeather(m.weather, boxes_, captions_);
     edited_ = false;
 }
 
@@ -207,11 +211,11 @@ void WeatherFormState::showFileAfterUpdate(const ProjectModel& m)
         showCity(m, boxes_.site.city);
 }
 
-std::variant<WeatherChoice, WeatherRefusal> WeatherFormState::choice() const
+std::variant<WeatherChoice, WeatherRefusal> WeatherFormState::choice(int unitSystem) const
 {
     WeatherChoiceBoxes site = boxes_.site;
     site.region = region_;
-    return checkWeatherChoice(site);
+    return checkWeatherChoice(site, unitSystem);
 }
 
 std::optional<std::string> WeatherFormState::takeProblem()

@@ -64,8 +64,8 @@ public:
     bool loaded() const { return loaded_; }
 
     // The form's opening: the project's location (its region found by the map lists), the lists
-    // of its region and place, the project's weather lines, then the database record of the city
-    // when the region holds it (the project's own lines stay when it does not).
+    // of its region and place, and the project's weather lines; the database's record of the city
+    // (when the region holds it) fills only what the project does not hold.
     void showProject(const ProjectModel& m);
     // A region option: the region's first place and that place's first city.
     void chooseRegion(const ProjectModel& m, int region);
@@ -97,8 +97,8 @@ public:
     void clearEdited() { edited_ = false; }
     bool edited() const { return edited_; }
 
-    // What OK commits: every box checked, or the first fault.
-    std::variant<WeatherChoice, WeatherRefusal> choice() const;
+    // What OK commits: every box checked (values in `unitSystem`), or the first fault.
+    std::variant<WeatherChoice, WeatherRefusal> choice(int unitSystem) const;
 
     // A region file that could not be read, or was read only up to damage, is told once a load:
     // the text to show, taken once.

@@ -10,6 +10,8 @@
 #include "weather/weather_form.h"
 #include "weather/weather_viewer_form.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <string>
@@ -51,6 +53,38 @@ TEST_F(WeatherFormsLayout, TheWeatherFormShowsACityLegiblyInBothUnits)
     shell->weatherData();
     form.chooseRegion(3);
     check(form, "weather-si");
+    form.cancel();
+}
+
+// The lists and boxes of the place and the city stay where they are whether "Current View" shows a
+// region's caption or a place, so that aiming at one never hits another; every caption is shown
+// whole.
+TEST_F(WeatherFormsLayout, ThePlaceAndCityControlsStayPutAsTheCurrentViewChanges)
+{
+    startIn(UnitSystem::IP);
+    shell->weatherData();
+    WeatherForm& form = shell->forms().form<WeatherForm>();
+    const char* const controls[] = {"Combo1", "sttext", "Combo3", "citytext", "Text2", "Text3"};
+    auto places = [&] {
+        QApplication::processEvents();
+        std::vector<std::string> at;
+        for (const char* name : controls) {
+            QWidget& widget = control<QWidget>(form, name);
+            const QPoint corner = widget.mapTo(&form, QPoint(0, 0));
+            at.push_back(std::string(name) + " at " + std::to_string(corner.x()) + "," + std::to_string(corner.y()) +
+                         " " + std::to_string(widget.width()) + "x" + std::to_string(widget.height()));
+        }
+        return at;
+    };
+    form.choosePlace("Colorado");
+    const std::vector<std::string> placeShown = places();
+    for (int region = 1; region <= weatherRegionCount; ++region) {
+        form.chooseRegion(region);  // the region's caption, then one of its places
+        EXPECT_EQ(places(), placeShown) << "region " << region << ": " << control<QLabel>(form, "Label1").text().toStdString();
+        check(form, "weather-region" + std::to_string(region));
+    }
+    form.choosePlace("Australia");
+    EXPECT_EQ(places(), placeShown);
     form.cancel();
 }
 

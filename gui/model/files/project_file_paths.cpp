@@ -1,10 +1,12 @@
 #include "model/files/project_file_paths.h"
 
+#include "model/files/project_save.h"
 #include "model/project/project_model.h"
 #include "paths/file_path.h"
 #include "platform/file_chooser.h"
 
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 namespace haldrix {
@@ -43,6 +45,32 @@ std::string projectsFolder(const ProjectModel& model)
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
+}
+
+std::string projectSideFolder(const ProjectModel& model)
+{
+    const std::string& project = model.identity.projectFilePath;
+    if (hasOwnProjectFile(model) && isAbsolute(project)) {
+        const std::filesystem::path folder = std::filesystem::path(paths::resolvePath(project)).parent_path();
+        std::error_code ec;
+        if (std::filesystem::is_directory(folder, ec))
+            return folder.string();
+    }
+    return projectsFolder(model);
+}
+
+PdfFileOffer pdfFileOffer(const ProjectModel& model, const std::string& what)
+{
+    std::string name = what;
+    for (char& c : name)
+        if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+            c = '-';
+    if (model.session.projectFromFile) {
+        const std::string project = std::filesystem::path(model.identity.projectFilePath).stem().string();
+        if (!project.empty())
+            name = project + " - " + name;
+    }
+    return {projectSideFolder(model), name + ".pdf"};
 }
 
 std::string openDialogPath(const std::string& folder, const std::string& typed)

@@ -18,6 +18,19 @@ bool isInSampleFolder(const ProjectModel& model, const std::string& path);
 // (an error making it is left to the dialog that then cannot list it).
 std::string projectsFolder(const ProjectModel& model);
 
+// The folder beside the project: the folder of its own file, else (a new project, a sample, a file
+// whose folder is gone) the projects folder.
+std::string projectSideFolder(const ProjectModel& model);
+
+// What a printout written to a PDF file is offered as: beside the project, under
+// "<project> - <what>.pdf" ("<what>.pdf" for a new project), `what` naming what is printed
+// ("Monthly Summaries", "Building Sketch").
+struct PdfFileOffer {
+    std::string folder;
+    std::string name;
+};
+PdfFileOffer pdfFileOffer(const ProjectModel& model, const std::string& what);
+
 // The open dialog: a typed absolute path is taken exactly as typed; a name is joined to the
 // dialog's folder and given ".inp" unless it already ends in ".inp" or ".INP".
 std::string openDialogPath(const std::string& folder, const std::string& typed);

@@ -3,6 +3,7 @@
 #include "model/project/project_model.h"
 #include "model/project/weather_block.h"
 #include "model/project/weather_statistics.h"
+#include "model/project/weather_statistics_check.h"
 #include "model/text/day_of_year.h"
 #include "model/text/text_layer.h"
 
@@ -125,7 +126,10 @@ std::optional<WeatherRefusal> checkDegreeDayBoxes(const WeatherChoiceBoxes& boxe
     return std::nullopt;
 }
 
-std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes)
+const char* const weatherRefusedByTheSimulation =
+    "  The simulation cannot run on such weather: please correct the values.";
+
+std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes, int unitSystem)
 {
     if (auto refused = checkSiteBoxes(boxes))
         return *refused;
@@ -168,6 +172,10 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
                                                 stationFields[1], stationFields[2], stationFields[3]);
     choice.weatherBlock[3] = weatherMonthHeading;
     choice.region = boxes.region;
+    ProjectWeather weather;
+    weather.weatherBlock = choice.weatherBlock;
+    if (const auto fault = weatherStatisticsFault(engineWeatherOf(weather, unitSystem), unitSystem))
+        return refusal(*fault + weatherRefusedByTheSimulation);
     return choice;
 }
 

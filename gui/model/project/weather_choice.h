@@ -86,8 +86,12 @@ std::optional<WeatherRefusal> checkSiteBoxes(const WeatherChoiceBoxes& boxes);
 std::optional<WeatherRefusal> checkDegreeDayBoxes(const WeatherChoiceBoxes& boxes);
 
 // Checks every box (both checks above, then that every station and monthly value fits its field
-// of the weather summary) and builds the choice.
-std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes);
+// of the weather summary, then that the simulation takes the weather: weather_statistics_check.h)
+// and builds the choice. The boxes hold values in `unitSystem`.
+std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes, int unitSystem);
+
+// The words that follow a refusal of weather the simulation would not take.
+extern const char* const weatherRefusedByTheSimulation;
 
 // Writes a checked choice into the project: location, climate zone, degree-days, latitude,
 // weather lines, the weather and workflow flags, then the inch-pound statistics and the design

@@ -80,15 +80,19 @@ const std::string& monthlyStatistic(const MonthWeatherRecord& month, int line)
 
 void ParseWeatherBlockIP(ProjectModel& model)
 {
-    const bool si = model.identity.unitSystem == UnitSystem::SI;
-    model.weather.stationElevation = static_cast<float>(numberOf(rightText(model.weather.weatherBlock[2], 6)));
+    ParseWeatherBlockIP(model.weather, model.identity.unitSystem);
+}
+
+void ParseWeatherBlockIP(ProjectWeather& weather, int unitSystem)
+{
+    const bool si = unitSystem == UnitSystem::SI;
+    weather.stationElevation = static_cast<float>(numberOf(rightText(weather.weatherBlock[2], 6)));
     if (si)
-        model.weather.stationElevation =
-            static_cast<float>(std::floor(static_cast<double>(model.weather.stationElevation) * 3.28084));
+        weather.stationElevation = static_cast<float>(std::floor(static_cast<double>(weather.stationElevation) * 3.28084));
 
     for (int line = firstStatisticLine; line <= lastStatisticLine; ++line) {
-        forEachMonthToken(model.weather.weatherBlock[line], [&](int month, const std::string& token) {
-            std::string& field = monthlyStatistic(model.weather.monthlyWeather[month], line);
+        forEachMonthToken(weather.weatherBlock[line], [&](int month, const std::string& token) {
+            std::string& field = monthlyStatistic(weather.monthlyWeather[month], line);
             if (!si) {
                 field = token;
                 return;
@@ -191,13 +195,17 @@ double coincidentWetBulb(float h, float p, float dewMax, double tCoinc)
 
 void ComputeDesignTemperatures(ProjectModel& model)
 {
-    const float pressure =
-        static_cast<float>(29.92 - static_cast<double>(model.weather.stationElevation) * 5.031 / 5000);
+    ComputeDesignTemperatures(model.weather, model.identity.unitSystem);
+}
+
+void ComputeDesignTemperatures(ProjectWeather& weather, int unitSystem)
+{
+    const float pressure = static_cast<float>(29.92 - static_cast<double>(weather.stationElevation) * 5.031 / 5000);
 
     double summer = -999, winter = 999, tCoinc = 0;
     float dewMax = -999;
     for (int m = 1; m <= monthsPerYear; ++m) {
-        const MonthWeatherRecord& month = model.weather.monthlyWeather[m];
+        const MonthWeatherRecord& month = weather.monthlyWeather[m];
         const double s = valueOf(month, 6) + 2.11 * valueOf(month, 7);
         if (s > summer)
             summer = tenths(s);
@@ -219,14 +227,14 @@ void ComputeDesignTemperatures(ProjectModel& model)
     if (wb > tCoinc)
         wb = tCoinc;
 
-    if (model.identity.unitSystem == UnitSystem::SI) {
-        model.weather.designTemps[1] = signedText(RoundTo((summer - 32) / 1.8, 1));
-        model.weather.designTemps[2] = signedText(RoundTo((wb - 32) / 1.8, 1));
-        model.weather.designTemps[3] = signedText(RoundTo((winter - 32) / 1.8, 1));
+    if (unitSystem == UnitSystem::SI) {
+        weather.designTemps[1] = signedText(RoundTo((summer - 32) / 1.8, 1));
+        weather.designTemps[2] = signedText(RoundTo((wb - 32) / 1.8, 1));
+        weather.designTemps[3] = signedText(RoundTo((winter - 32) / 1.8, 1));
     } else {
-        model.weather.designTemps[1] = signedText(summer, Precision::Double);
-        model.weather.designTemps[2] = signedText(wb, Precision::Double);
-        model.weather.designTemps[3] = signedText(winter, Precision::Double);
+        weather.designTemps[1] = signedText(summer, Precision::Double);
+        weather.designTemps[2] = signedText(wb, Precision::Double);
+        weather.designTemps[3] = signedText(winter, Precision::Double);
     }
 }
 

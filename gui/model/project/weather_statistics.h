@@ -6,6 +6,7 @@
 namespace haldrix {
 
 struct ProjectModel;
+struct ProjectWeather;
 struct MonthWeatherRecord;
 
 // The statistic of a weather summary line (4 mean dry bulb .. 11 mean wind speed) in a month's
@@ -17,6 +18,8 @@ const std::string& monthlyStatistic(const MonthWeatherRecord& month, int line);
 // lines into stationElevation (feet) and monthlyWeather (inch-pound), converting an SI
 // project's values.
 void ParseWeatherBlockIP(ProjectModel& model);
+// The same for the weather of a project in `unitSystem`.
+void ParseWeatherBlockIP(ProjectWeather& weather, int unitSystem);
 // Turns the inch-pound summary lines and elevation into SI values (for writing an I-P project
 // with SI units).
 void ParseWeatherBlockSI(ProjectModel& model);
@@ -26,5 +29,7 @@ float ComputeSaturation(float t);
 // designTemps 1 to 3, in the project's units. Needs monthlyWeather and stationElevation in
 // inch-pound units (ParseWeatherBlockIP first).
 void ComputeDesignTemperatures(ProjectModel& model);
+// The same for the weather of a project in `unitSystem`.
+void ComputeDesignTemperatures(ProjectWeather& weather, int unitSystem);
 
 }  // namespace haldrix

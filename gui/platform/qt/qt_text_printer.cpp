@@ -33,12 +33,12 @@ QtTextPrinter::QtTextPrinter(FileChooser& files, PrinterCheck printerInstalled)
         printerInstalled_ = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
 }
 
-PrintOutcome QtTextPrinter::printText(const std::string& text, const std::string& documentName, double pointSize)
+PrintOutcome QtTextPrinter::printText(const std::string& text, const PrintDocument& document, double pointSize)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromLatin1(documentName.c_str()));
+    printer.setDocName(QString::fromLatin1(document.name.c_str()));
     const std::optional<PrintOutcome> outcome =
-        choosePrintTarget(printer, files_, printerInstalled_(), documentName, "page", QApplication::activeWindow());
+        choosePrintTarget(printer, files_, printerInstalled_(), document, "page", QApplication::activeWindow());
     if (!outcome)
         return {PrintOutcome::Status::Cancelled, {}};
     const std::string failure = renderText(printer, text, pointSize);
@@ -48,7 +48,7 @@ PrintOutcome QtTextPrinter::printText(const std::string& text, const std::string
 }
 
 std::optional<PrintOutcome> choosePrintTarget(QPrinter& printer, FileChooser& files, bool printerInstalled,
-                                              const std::string& documentName, const std::string& what,
+                                              const PrintDocument& document, const std::string& what,
                                               QWidget* parent)
 {
     PrintOutcome outcome;
@@ -59,7 +59,8 @@ std::optional<PrintOutcome> choosePrintTarget(QPrinter& printer, FileChooser& fi
     } else {
         FileRequest request;
         request.title = "No printer installed: save the " + what + " as a PDF file";
-        request.suggestedName = documentName + ".pdf";
+        request.folder = document.pdfFolder;
+        request.suggestedName = document.pdfName;
         request.pattern = "*.pdf";
         const std::optional<std::string> path = files.chooseFile(request);
         if (!path)

@@ -22,7 +22,7 @@ public:
     // default); otherwise the PDF file is asked of `files`.
     explicit QtTextPrinter(FileChooser& files, PrinterCheck printerInstalled = {});
 
-    PrintOutcome printText(const std::string& text, const std::string& documentName, double pointSize) override;
+    PrintOutcome printText(const std::string& text, const PrintDocument& document, double pointSize) override;
 
 private:
     FileChooser& files_;
@@ -30,10 +30,11 @@ private:
 };
 
 // Sets `printer` up for one print: the print dialog when `printerInstalled`, else a PDF file
-// asked of `files` (its chooser titled for the `what` printed: "page", "drawing"). No value when
-// the user cancelled; else the outcome so far, its detail the PDF file when there is one.
+// asked of `files` (its chooser titled for the `what` printed: "page", "drawing"; starting in the
+// document's folder with its file name). No value when the user cancelled; else the outcome so
+// far, its detail the PDF file when there is one.
 std::optional<PrintOutcome> choosePrintTarget(QPrinter& printer, FileChooser& files, bool printerInstalled,
-                                              const std::string& documentName, const std::string& what,
+                                              const PrintDocument& document, const std::string& what,
                                               QWidget* parent);
 
 // Prints `text` on `printer` (set up by the caller) in a fixed-pitch font: a form-feed line

@@ -1,12 +1,15 @@
 #include "definition/building_type_rules.h"
 
 #include "gui/support/temp_app_folder.h"
+#include "model/files/engine_input.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -128,11 +131,11 @@ TEST(BuildingTypeRules, ZoneFieldsOfAnOfficeInSi)
     } expected[] = {
         {ZoneField::InternalMass, " 58.6"},           // 12 lb/ft2 x 4.882428
         {ZoneField::HotWaterPerPerson, "  3.8"},      // 1 gal x 3.7854125
-        {ZoneField::OutdoorAir, " CS.432"},           // 0.085 cfm/ft2 x 5.079656, without its sign blank
+        {ZoneField::OutdoorAir, "CS .432"},           // 0.085 cfm/ft2 in L/s m2, after its basis code
         {ZoneField::LightingCost, " 26.9"},           // per ft2 / 0.09290304
         {ZoneField::LightingPower, "  8.5"},
         {ZoneField::ReceptaclePower, "  8.1"},
-        {ZoneField::NaturalVentilationRate, " 73.2"}, // 4 x 18.28799833
+        {ZoneField::NaturalVentilationRate, " 20.3"}, // 4 cfm/ft2 in L/s m2
         {ZoneField::DaylitDepth, "  3.7"},            // 12 ft x 0.3048
         {ZoneField::TargetIlluminance, " 431"},       // 40 fc x 10.7639104, whole lux
         {ZoneField::StaticPressure, " 746.4"},        // 3 in. x 248.8
@@ -275,6 +278,54 @@ TEST_F(BuildingTypeChoiceTest, SiProjectsTakeConvertedEconomics)
     EXPECT_FLOAT_EQ(model->catalog.defaultAreaPerPerson, 19);
 }
 
+// A zone of a new SI project keeps its type's defaults as the engine reads them: the natural
+// ventilation of 4 cfm/sq.ft. (20.3 L/s sq.m. on the form) and the outdoor air per floor area
+// with its basis code, also where its SI rate is a fraction.
+TEST_F(BuildingTypeChoiceTest, AnSiZoneReachesTheEngineWithItsTypesRates)
+{
+    // A level of three rows holding the zone.
+    model->sketch.sketchRows = 3;
+    std::string rows;
+    for (int r = 0; r < 3; ++r)
+        rows += std::string(30, '1') + "\r\n";
+    app.write("sketch/bld_mtx.all", "Grid Size   : 1.5 \r\nRotation    : 0 \r\nNo. of Flrs : 1 \r\n"
+                                    "Room Height : 3.5 \r\nFloor Area  : 100 \r\nSection Area: 100 \r\n" +
+                                        padRight("ZoneName[1]", 48) + " 3.5    0\r\n" + rows);
+    app.write("temp/.keep", "");
+    const struct {
+        int type;
+        const char* outdoorAir;  // as the engine reads it
+        const char* internalMass;
+    } cases[] = {
+        {35, "CS.47", " 15"},   // a school: 10 cfm a person at 35 a 1000 sq.ft., and .12 cfm/sq.ft.
+        {26, "CS.085", " 12"},  // an office: .432 L/s sq.m. in SI
+    };
+    for (const auto& c : cases) {
+        model->identity.unitSystem = UnitSystem::SI;
+        model->identity.unitDecimals = 1;
+        model->identity.buildingType = 0;
+        model->session.typeDefaultsApplied = 0;
+        choose(c.type);
+        model->zoning.zoneCount = 1;
+        ZoneRecord& zone = model->zoning.zones[1];
+        zone.number = zone.fields[ZoneField::Number] = "1-1";
+        zone.name = zone.fields[ZoneField::Name] = "Room";
+        zone.fields[ZoneField::FloorArea] = " 100";
+        EXPECT_EQ(zone.fields[ZoneField::NaturalVentilationRate], " 20.3") << c.type;
+        const std::vector<std::string> input =
+            testsupport::linesOf(testsupport::readFile(WriteEngineInput(*model, fixedWeatherSeed)));
+        auto keyed = [&](const std::string& key) {
+            for (const std::string& line : input)
+                if (line.rfind(key, 0) == 0)
+                    return line.substr(key.size());
+            return std::string("(no line ") + key + ")";
+        };
+        EXPECT_EQ(keyed("CFM/sqft. "), " 4") << c.type;
+        EXPECT_EQ(keyed("OA CFM    "), c.outdoorAir) << c.type;
+        EXPECT_EQ(keyed("Int. Mass "), c.internalMass) << c.type;
+    }
+}
+
 TEST_F(BuildingTypeChoiceTest, AnHvacTableEditedInTempGivesTheZonesItsValues)
 {
     HvacTable table = readHvacTable(shippedHvacTablePath(*model));
@@ -322,6 +373,99 @@ TEST_F(BuildingTypeChoiceTest, AnyMissingOrDamagedFileChangesNothing)
         EXPECT_EQ(model->identity.buildingType, 0);
         EXPECT_EQ(model->catalog.buildingTypeNames[26], "");
         app.write(c.file, saved);
+    }
+}
+
+// Every default a building type gives an SI project is its inch-pound default in SI units: the
+// zone fields of every shipped type under every code, its area per person and its economics,
+// each within the precision its SI text shows. The factors are the physical ones.
+TEST(BuildingTypeRules, EveryTypesSiDefaultsAreItsInchPoundDefaultsConverted)
+{
+    test::TempAppFolder app;
+    for (const char* file : {"Codes/BType10.8-Defaults.txt", "Codes/HVAC-Eff-90.txt", "Codes/HVAC-Eff-gb.txt",
+                             "Codes/Economics.txt"})
+        app.write(file, testsupport::readFile(std::string(SOURCE_DIR) + "/data/" + file));
+    const double cfmPerSqftInLitresPerSecondPerSqm = 0.47194745 / 0.09290304;
+    const struct {
+        int field;
+        double siPerInchPound;  // 0: not converted
+    } zoneFields[] = {
+        {ZoneField::InternalMass, 4.8824276},         // lb/sq.ft. in kg/sq.m.
+        {ZoneField::OccupancyProfile, 0},
+        {ZoneField::HotWaterPerPerson, 3.7854118},    // US gallons in litres
+        {ZoneField::HotWaterProfile, 0},
+        {ZoneField::OutdoorAir, cfmPerSqftInLitresPerSecondPerSqm},
+        {ZoneField::LampType, 0},
+        {ZoneField::LightingCost, 10.763910},         // per sq.ft. in per sq.m.
+        {ZoneField::LightingPower, 10.763910},
+        {ZoneField::LightingProfile, 0},
+        {ZoneField::ReceptaclePower, 10.763910},
+        {ZoneField::ReceptacleProfile, 0},
+        {ZoneField::FanProfile, 0},
+        {ZoneField::CoolingStatProfile, 0},
+        {ZoneField::HeatingStatProfile, 0},
+        {ZoneField::HvacType, 0},
+        {ZoneField::HeatingType, 0},
+        {ZoneField::NaturalVentilationRate, cfmPerSqftInLitresPerSecondPerSqm},
+        {ZoneField::Infiltration, 0},                 // air changes an hour
+        {ZoneField::DaylitDepth, 0.3048},             // feet in metres
+        {ZoneField::TargetIlluminance, 10.763910},    // footcandles in lux
+        {ZoneField::StaticPressure, 248.84},          // inches of water (60 F) in pascals
+        {ZoneField::CoolingEfficiency, 1 / 3.4121416},  // SEER (Btu/Wh) in W/W
+        {ZoneField::HeatingEfficiency, 0},
+        {ZoneField::FirstCost, 0},
+        {ZoneField::MaintenanceCost, 0},
+    };
+    // The number a field holds (after its outdoor-air code) and the precision its text shows.
+    auto number = [](const std::string& text) { return numberOf(hasOutdoorAirBasis(text) ? fromColumn(text, 3) : text); };
+    auto halfLastDigit = [](const std::string& text) {
+        const std::string shown = trimmed(text);
+        const std::size_t point = shown.find('.');
+        const std::size_t decimals = point == std::string::npos ? 0 : shown.size() - point - 1;
+        return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+    };
+    auto applied = [&](int units, int code, int type) {
+        auto m = std::make_unique<ProjectModel>();
+        m->appPath = app.path();
+        m->identity.unitSystem = units;
+        m->identity.energyCode = code;
+        InfoBoxes boxes;
+        applyBuildingTypeChoice(*m, readBuildingTypeChoice(*m, type), boxes);
+        return m;
+    };
+    for (int code : {EnergyCode::Ashrae901_2010, EnergyCode::Ashrae901_2016, EnergyCode::Ashrae189_2017})
+        for (int type = 1; type <= buildingTypeCount; ++type) {
+            const auto ip = applied(UnitSystem::IP, code, type);
+            const auto si = applied(UnitSystem::SI, code, type);
+            const ZoneRecord& ipZone = ip->zoning.zones[1];
+            const ZoneRecord& siZone = si->zoning.zones[1];
+            for (const auto& f : zoneFields) {
+                const std::string& ipText = ipZone.fields[static_cast<std::size_t>(f.field)];
+                const std::string& siText = siZone.fields[static_cast<std::size_t>(f.field)];
+                const double expected = f.siPerInchPound == 0 ? number(ipText) : number(ipText) * f.siPerInchPound;
+                EXPECT_NEAR(number(siText), expected, halfLastDigit(siText) + 5e-4 * std::fabs(expected))
+                    << buildingTypeMenuNames[static_cast<std::size_t>(type)] << ", code " << code << ", field "
+                    << f.field << ": I-P \"" << ipText << "\", SI \"" << siText << "\"";
+                EXPECT_EQ(hasOutdoorAirBasis(siText), hasOutdoorAirBasis(ipText)) << siText;
+            }
+            // Whole square metres of the whole square feet per person (at least the fallback's).
+            EXPECT_NEAR(siZone.areaPerPerson, std::max(0.929, ipZone.areaPerPerson * 0.09290304), 0.5 + 0.05)
+                << buildingTypeMenuNames[static_cast<std::size_t>(type)];
+        }
+    const auto ip = applied(UnitSystem::IP, EnergyCode::Ashrae901_2016, 26);
+    const auto si = applied(UnitSystem::SI, EnergyCode::Ashrae901_2016, 26);
+    const struct {
+        int field;
+        double siPerInchPound;
+    } economics[] = {
+        {EconomicsField::GasCost, 1 / 0.105505585},  // $/therm in $/GJ
+        {EconomicsField::WaterCost, 1 / 3.7854118},  // $/1000 US gallons in $/1000 litres
+        {EconomicsField::ElectricityCost, 1},
+    };
+    for (const auto& e : economics) {
+        const std::string& siText = si->economy.economics[static_cast<std::size_t>(e.field)];
+        const double expected = numberOf(ip->economy.economics[static_cast<std::size_t>(e.field)]) * e.siPerInchPound;
+        EXPECT_NEAR(numberOf(siText), expected, halfLastDigit(siText) + 1e-4 * expected) << e.field;
     }
 }
 

@@ -62,7 +62,8 @@ TEST(SpreadsheetProgram, NoneFoundIsToldOnce)
     ::setenv("PATH", path.c_str(), 1);
     EXPECT_FALSE(found.found());
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].title, "EXCEL Alert!");
+    EXPECT_EQ(services.messages.shown[0].title, "Spreadsheet Alert!");
+    EXPECT_EQ(services.messages.shown[0].text.find("Excel"), std::string::npos) << services.messages.shown[0].text;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "gui/results/results_forms_fixture.h"
 #include "results/hourly_form.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -34,8 +36,27 @@ TEST(HourlyForm, StartsTheSpreadsheetWithTheFileAsOneArgument)
     d.programs.succeeds = false;
     d.form("Hourly")->findChild<QRadioButton*>("HryDisplay_0")->click();
     start->click();
-    EXPECT_EQ(d.titles().back(), "EXCEL Access Error");
+    EXPECT_EQ(d.titles().back(), "Spreadsheet Access Error");
     EXPECT_EQ(d.services.messages.shown.back().icon, MessageIcon::Critical);
+    // It names the program that would not start and where the hourly files are.
+    EXPECT_NE(d.services.lastShown().find("/opt/office/bin/spread sheet"), std::string::npos) << d.services.lastShown();
+    EXPECT_NE(d.services.lastShown().find(d.app.file("temp")), std::string::npos) << d.services.lastShown();
+}
+
+// The launcher says what it does: it opens whichever spreadsheet program the computer has.
+TEST(HourlyForm, ItsTextsNameASpreadsheetProgramNotAProduct)
+{
+    RunOutputs d;
+    auto& hourly = d.context.forms().form<results::HourlyForm>();
+    hourly.showLauncher();
+    EXPECT_EQ(hourly.findChild<QGroupBox*>("Frame1")->title().toStdString(), "Spreadsheet Display of Hourly Data");
+    std::vector<QString> texts = {hourly.windowTitle()};
+    for (const QLabel* label : hourly.findChildren<QLabel*>())
+        texts.push_back(label->text());
+    for (const QGroupBox* box : hourly.findChildren<QGroupBox*>())
+        texts.push_back(box->title());
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains("excel", Qt::CaseInsensitive)) << text.toStdString();
 }
 
 TEST(HourlyForm, WithoutASpreadsheetProgramItSaysWhatWasLookedFor)
@@ -48,7 +69,7 @@ TEST(HourlyForm, WithoutASpreadsheetProgramItSaysWhatWasLookedFor)
     d.form("Hourly")->findChild<QRadioButton*>("HryDisplay_0")->click();
     d.button("Hourly", "Action_0")->click();
     ::setenv("PATH", path.c_str(), 1);
-    EXPECT_EQ(d.titles(), std::vector<std::string>{"EXCEL Alert!"});
+    EXPECT_EQ(d.titles(), std::vector<std::string>{"Spreadsheet Alert!"});
     EXPECT_NE(d.services.lastShown().find("LibreOffice Calc"), std::string::npos) << d.services.lastShown();
     EXPECT_TRUE(d.programs.starts.empty());
 }

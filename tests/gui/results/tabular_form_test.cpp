@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace haldrix::test {
 namespace {
 
@@ -24,6 +26,40 @@ TEST(TabularForm, PrintingTellsWhatBecameOfWhatBecameOfThePage)
     d.printer.outcome = {PrintOutcome::Status::Failed, "the printer is out of paper"};
     print->click();
     EXPECT_EQ(d.titles().back(), "Print Error");
+}
+
+// Without a printer the page's PDF file is offered beside the project, under a short name: the
+// project's folder, or the projects folder while the project has no file of its own.
+TEST(TabularForm, APageIsOfferedAsAPdfFileBesideTheProjectUnderAShortName)
+{
+    RunOutputs d;
+    const struct {
+        const char* project;  // the project file, "" for a new project
+        bool sample;
+        std::string folder;
+        const char* name;
+    } cases[] = {
+        {"work/BerlinSchool.inp", false, d.app.file("work"), "BerlinSchool - Monthly Summaries.pdf"},
+        {"", false, d.app.file("projects"), "Monthly Summaries.pdf"},
+        {"sample/Office-Miami.inp", true, d.app.file("projects"), "Office-Miami - Monthly Summaries.pdf"},
+    };
+    std::filesystem::create_directories(d.app.file("work"));
+    d.app.write("work/BerlinSchool.inp", "x\r\n");
+    for (const auto& c : cases) {
+        d.document.edit(wholeProject, [&](ProjectModel& m) {
+            m.identity.projectFilePath = *c.project ? d.app.file(c.project) : "New_Project.inp";
+            m.identity.projectFileTitle = *c.project ? d.app.file(c.project) : "";
+            m.session.projectFromFile = *c.project != 0;
+            m.session.projectFromSample = c.sample;
+        });
+        d.area.showTable(results::TableView::MonthlySummary);
+        d.printer.documents.clear();
+        d.button("tabular", "Summary_7")->click();
+        ASSERT_EQ(d.printer.documents.size(), 1u) << c.project;
+        EXPECT_EQ(d.printer.documents[0].pdfFolder, c.folder) << c.project;
+        EXPECT_EQ(d.printer.documents[0].pdfName, c.name) << c.project;
+        EXPECT_EQ(d.printer.documents[0].name.rfind("Monthly Summaries -- ", 0), 0u) << d.printer.documents[0].name;
+    }
 }
 
 TEST(TabularForm, ItsButtonsFollowTheResultsOnShow)

@@ -94,6 +94,61 @@ TEST_F(ShellForms, SiChoiceStoredAsDefaultAndSiRounding)
     EXPECT_EQ(control<QLabel>(shell->mainMenu(), "Label13").text(), "Project Units = SI");
 }
 
+// The units clicked at start-up are this session's, whatever default is stored; the stored default
+// changes only when the user answers Yes, and it is taken only when no button was clicked.
+class StartupUnits : public test::ShellFixture {
+protected:
+    // Starts the program with `stored` as the default units file (none when empty), clicks
+    // `clicked` ("" for no click) answering `keep` to the default question, then Begin.
+    void startAndBegin(const std::string& stored, const char* clicked, MessageAnswer keep)
+    {
+        if (!stored.empty())
+            app.write("temp/kcalc$.unt", stored);
+        shell->start(2026, 3, 7);
+        StartupForm& startup = shell->forms().form<StartupForm>();
+        if (*clicked) {
+            messages.answers.push_back(keep);
+            control<QRadioButton>(startup, clicked).click();
+        }
+        control<QPushButton>(startup, "continue").click();
+    }
+    std::string unitsCaption() { return control<QLabel>(shell->mainMenu(), "Label13").text().toStdString(); }
+};
+
+TEST_F(StartupUnits, TheButtonClickedWinsOverTheStoredDefaultWhichChangesOnlyOnYes)
+{
+    const struct {
+        const char* stored;
+        const char* clicked;
+        MessageAnswer keep;
+        int units;
+        const char* caption;
+        const char* storedAfter;
+    } cases[] = {
+        {"1\r\n", "unitnum_2", MessageAnswer::No, UnitSystem::SI, "Project Units = SI", "1\r\n"},
+        {"2\r\n", "unitnum_1", MessageAnswer::No, UnitSystem::IP, "Project Units = IP", "2\r\n"},
+        {"1\r\n", "unitnum_2", MessageAnswer::Yes, UnitSystem::SI, "Project Units = SI", "2\r\n"},
+        {"2\r\n", "", MessageAnswer::No, UnitSystem::SI, "Project Units = SI", "2\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " stored, clicked " + c.clicked);
+        shell.reset();
+        auto model = std::make_unique<ProjectModel>();
+        model->appPath = app.path();
+        document = std::make_unique<ProjectDocument>(std::move(model));
+        shell = std::make_unique<Shell>(*document, messages, desktop, files);
+        startAndBegin(c.stored, c.clicked, c.keep);
+        ASSERT_TRUE(shell->mainMenu().isVisible());
+        EXPECT_EQ(shell->model().identity.unitSystem, c.units);
+        EXPECT_EQ(unitsCaption(), c.caption);
+        EXPECT_EQ(shell->model().identity.unitDecimals, c.units == UnitSystem::SI ? 1 : 0);
+        EXPECT_EQ(app.read("temp/kcalc$.unt"), c.storedAfter);
+        // The schedule library's thermostat rows are in the session's units (75 F is 24 C).
+        const std::string& cooling = shell->model().profiles.libraryProfiles[1].textRow[6][1];
+        EXPECT_EQ(cooling.find(c.units == UnitSystem::SI ? "  24" : "  75") != std::string::npos, true) << cooling;
+    }
+}
+
 TEST_F(ShellForms, ExitNoWithUnsavedResultsThenCancelStaysAndLeavesNoExitBehind)
 {
     edit([](ProjectModel& m) {

@@ -46,7 +46,7 @@ TEST_F(ShellRoad, SampleProjectSimulatedAndReviewedThenAFailedRun)
     // Nothing is announced at start: a missing spreadsheet program is told when hourly data are
     // asked for; the release note is a note, not an entry.
     for (const auto& shown : messages.shown)
-        EXPECT_NE(shown.title, "EXCEL Alert!");
+        EXPECT_NE(shown.title, "Spreadsheet Alert!");
     EXPECT_NE(startup.findChild<QLabel*>("Text2"), nullptr);
 
     // Units: I-P, not kept as the default; then Begin.

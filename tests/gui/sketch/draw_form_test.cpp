@@ -322,6 +322,9 @@ TEST_F(DrawFormTest, PrintingWithoutAPrinterWritesAPdfFile)
     form.print();
     ASSERT_EQ(services.files.requests.size(), 1u);
     EXPECT_EQ(services.files.requests[0].pattern, "*.pdf");
+    // Offered beside the project (a new one: the projects folder) under a short name.
+    EXPECT_EQ(services.files.requests[0].folder, app.file("projects"));
+    EXPECT_EQ(services.files.requests[0].suggestedName, "Building Sketch.pdf");
     EXPECT_EQ(app.read("sketch.pdf").substr(0, 4), "%PDF");
     EXPECT_NE(services.lastShown().find("the drawing was written to the file " + sketchPdf), std::string::npos);
     EXPECT_EQ(model().session.printerMissing, 1);

@@ -56,6 +56,8 @@ WeatherChoiceBoxes boxesOf(const std::string& name, const std::string& place)
     b.climateZone = " 5B";
     for (auto& row : b.monthly)
         row.fill(" 50.5");
+    for (int deviation : {1, 3, 5})
+        b.monthly[static_cast<std::size_t>(deviation)].fill("  5.5");
     return b;
 }
 
@@ -101,6 +103,8 @@ TEST_F(CityEditing, AnSiFormIsWrittenBackInInchPound)
     WeatherChoiceBoxes b = boxesOf("Denver", "Colorado");
     b.elevation = "189";
     b.monthly[0].fill(" 22.5");
+    b.monthly[2].fill(" 30.5");
+    b.monthly[4].fill(" 12.5");
     b.monthly[6].fill("17035");
     b.monthly[7].fill("  4.5");
     ASSERT_FALSE(changeCityDatabase(path(), CityChange::Update, {0, "Denver"}, b, UnitSystem::SI).refusal);
@@ -128,6 +132,9 @@ TEST_F(CityEditing, ANewCityHasItsOwnLineOneAndJoinsTheRunOfItsPlace)
     // A place the file does not hold yet comes at the end; an SI form's degree-days go back to F.
     WeatherChoiceBoxes reno = boxesOf("Reno", "Nevada");
     reno.heatingDegreeDays = "1500";
+    const char* siRows[weatherStatisticCount] = {" 10.5", "  5.5", " 18.5", "  5.5", " -2.5", "  5.5", "17035", "  3.5"};
+    for (int row = 0; row < weatherStatisticCount; ++row)
+        reno.monthly[static_cast<std::size_t>(row)].fill(siRows[row]);
     ASSERT_FALSE(changeCityDatabase(path(), CityChange::AddNew, {}, reno, UnitSystem::SI).refusal);
     now = records();
     ASSERT_EQ(now.size(), 5u);
@@ -236,6 +243,10 @@ TEST(CityEditingOfTheShippedFiles, EveryCityPassesThroughTheFormOfEitherUnitsUnc
             for (const CityRecord& record : cities.records) {
                 const auto made = cityRecordFromBoxes(shownBoxes(record, units), units, &record);
                 ASSERT_TRUE(std::holds_alternative<CityRecord>(made)) << record.location;
+                // The simulation takes every city: OK commits it as shown.
+                const auto chosen = checkWeatherChoice(shownBoxes(record, units), units);
+                ASSERT_TRUE(std::holds_alternative<WeatherChoice>(chosen))
+                    << record.location << ": " << std::get<WeatherRefusal>(chosen).text;
                 if (cityRecordLines(std::get<CityRecord>(made)) != record.sourceLines && ++moved == 1)
                     ADD_FAILURE() << regionFileName(region) << ", " << record.location << " in units " << units
                                   << ": " << cityRecordLines(std::get<CityRecord>(made))[1];
@@ -303,6 +314,64 @@ TEST(CityEditingOfTheShippedFiles, OneValueUpdatedIsWrittenAsTypedAndNothingElse
         for (std::size_t line = 0; line < lines.size(); ++line)
             EXPECT_EQ(lines[line], expected[line]) << c.change << ", line " << line + 1;
         EXPECT_TRUE(written == crLfJoined(expected)) << c.change << ": the line ends differ";
+    }
+}
+
+// Statistics the engine would refuse are refused before anything is written, with the month and
+// the values in the form's units: a month's statistics together, each within its range, and the
+// design temperatures they give.
+TEST(CityEditingOfTheShippedFiles, StatisticsTheSimulationRefusesAreNeverWritten)
+{
+    const struct {
+        const char* fault;
+        int units;
+        std::function<void(WeatherChoiceBoxes&)> edit;
+        const char* said;
+    } cases[] = {
+        {"a February mean above its maximum", si, [](WeatherChoiceBoxes& b) { b.monthly[0][1] = "35"; },
+         "February: the mean daily maximum dry bulb 8.1 Deg. C is below the mean dry bulb 35 Deg. C."},
+        {"the same in I-P", ip, [](WeatherChoiceBoxes& b) { b.monthly[0][1] = "95"; },
+         "February: the mean daily maximum dry bulb 46.6 Deg. F is below the mean dry bulb 95 Deg. F."},
+        {"a dew point above the mean", ip, [](WeatherChoiceBoxes& b) { b.monthly[4][6] = "80"; },
+         "July: the mean dew point 80 Deg. F is above the mean dry bulb 72.6 Deg. F."},
+        {"a mean minimum out of range", ip,
+         [](WeatherChoiceBoxes& b) {
+             b.monthly[0][0] = "-60";
+             b.monthly[2][0] = "50";
+             b.monthly[4][0] = "-70";
+         },
+         "January: the mean dry bulb -60 Deg. F and the mean daily maximum dry bulb 50 Deg. F give a mean daily "
+         "minimum dry bulb of -170 Deg. F, outside -100 to 130 Deg. F."},
+        {"a wind out of range", si, [](WeatherChoiceBoxes& b) { b.monthly[7][11] = "50"; },
+         "December: the mean wind speed 50 m/sec. is outside 0 to 44.7 m/sec."},
+        {"a deviation out of range", ip, [](WeatherChoiceBoxes& b) { b.monthly[1][3] = "60"; },
+         "April: the standard deviation of the mean dry bulb 60 Deg. F is outside 0 to 50 Deg. F."},
+        {"a summer design out of range", ip,
+         [](WeatherChoiceBoxes& b) {
+             b.monthly[2][6] = "135";
+             b.monthly[3][6] = "7.8";
+         },
+         "The statistics give a summer design dry bulb of 151.5 Deg. F"},
+        {"a latitude out of range", ip, [](WeatherChoiceBoxes& b) { b.latitude = "95"; },
+         "The latitude 95 degrees is outside -90 to 90 degrees."},
+    };
+    for (const auto& c : cases) {
+        for (const CityChange change : {CityChange::Update, CityChange::AddNew}) {
+            testsupport::ScratchFolder folder("city-update");
+            const std::string original = shippedRegionFile(1);
+            const std::string path = folder.write(regionFileName(1), original).string();
+            const RegionCities cities = readRegionCities(path);
+            const std::optional<std::size_t> denver = findCity(cities, "Denver Intl AP");
+            ASSERT_TRUE(denver);
+            WeatherChoiceBoxes boxes = shownBoxes(cities.records[*denver], c.units);
+            c.edit(boxes);
+            if (change == CityChange::AddNew)
+                boxes.city = "Denver West";
+            const CityChangeResult result = changeCityDatabase(path, change, {denver, "Denver Intl AP"}, boxes, c.units);
+            ASSERT_TRUE(result.refusal) << c.fault;
+            EXPECT_NE(result.refusal->text.find(c.said), std::string::npos) << c.fault << ": " << result.refusal->text;
+            EXPECT_TRUE(testsupport::readFile(path) == original) << c.fault << ": the city file changed";
+        }
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(WeatherBrowse, BrowsingShowsTheChosenRecordAndChangesNothingOfTheProject)
     EXPECT_EQ(model.weather.climateZone, before.weather.climateZone);
     EXPECT_EQ(model.weather.heatingDegreeDays, before.weather.heatingDegreeDays);
     EXPECT_FALSE(state.edited());
-    EXPECT_TRUE(std::holds_alternative<WeatherChoice>(state.choice()));
+    EXPECT_TRUE(std::holds_alternative<WeatherChoice>(state.choice(UnitSystem::IP)));
 }
 
 TEST_F(WeatherBrowse, AProjectFromAFileShowsItsOwnLinesWhenTheCityIsNotInTheDatabase)
@@ -166,7 +166,7 @@ TEST_F(WeatherBrowse, EveryChoiceReadsTheFileAfreshAndAnUpdateShowsWhatTheFileHo
     state.chooseCity(model, "Boulder-Broomfield AP");
     state.chooseCity(model, "Denver Intl AP");
     EXPECT_EQ(state.boxes().site.monthly[0][0], "   40");
-    const auto committed = state.choice();
+    const auto committed = state.choice(UnitSystem::IP);
     ASSERT_TRUE(std::holds_alternative<WeatherChoice>(committed));
     EXPECT_EQ(std::get<WeatherChoice>(committed).weatherBlock[4].substr(0, 6), "    40");
 

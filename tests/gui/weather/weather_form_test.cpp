@@ -6,6 +6,8 @@
 #include "common/form_geometry.h"
 #include "definition/project_info_form.h"
 #include "model/data/code_assemblies.h"
+#include "model/files/project_save.h"
+#include "model/project/weather_block.h"
 #include "model/project/weather_statistics.h"
 #include "model/text/text_layer.h"
 #include "weather/format_sample_form.h"
@@ -248,7 +250,7 @@ TEST_F(WeatherForms, TheFormKeepsWhatItShowedAfterOkAndANewProjectShowsEmptyBoxe
     clickLabel(shell->mainMenu(), "weatherdata");
     EXPECT_EQ(text(form, "citytext"), "Denver Intl AP");
     EXPECT_EQ(model().session.weatherJustChosen, 0);
-    type(form, "dbave_1", "50");
+    type(form, "dbave_1", "40");  // below its mean maximum of 47.4
     messages.answers.push_back(MessageAnswer::No);  // not saved in the database
     control<QPushButton>(form, "OK").click();
     ASSERT_FALSE(form.isVisible());
@@ -260,6 +262,86 @@ TEST_F(WeatherForms, TheFormKeepsWhatItShowedAfterOkAndANewProjectShowsEmptyBoxe
     for (const char* box : {"WMO", "latitude", "elev", "HDDV", "CLzoneV", "dbave_1", "wind_12"})
         EXPECT_EQ(text(form, box), "") << box;
     EXPECT_EQ(control<QLabel>(form, "CityNum").text(), "City #");
+}
+
+// What the project holds is what its weather form shows when the project is opened again, not the
+// database's record of the city; OK without an edit keeps it, and the engine input with it.
+TEST_F(WeatherForms, AReopenedProjectShowsItsOwnTypedValuesAndOkKeepsThem)
+{
+    WeatherForm& form = openWeather(UnitSystem::SI);
+    control<QRadioButton>(form, "Option1_4").click();  // Europe
+    pick(form, "Combo1", "Germany");
+    pick(form, "Combo3", "Berlin");
+    ASSERT_EQ(text(form, "longitude"), " 13.4");
+    const struct {
+        const char* box;
+        const char* typed;
+        bool numeric;
+    } typed[] = {{"longitude", "13.5", true}, {"latitude", "52.6", true}, {"timezone", "-14", true},
+                 {"elev", "40", true},        {"WMO", "10385", false},    {"HDDV", "3000", true},
+                 {"CDDV", "150", true},       {"CLzoneV", "4A", false},   {"dbave_2", "1.5", true},
+                 {"dbmax_2", "4.5", true},    {"dpave_7", "12", true},    {"solar_6", "21000", true},
+                 {"wind_12", "4.1", true}};
+    for (const auto& t : typed)
+        type(form, t.box, t.typed);
+    messages.answers.push_back(MessageAnswer::No);  // not saved in the database
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+    const auto committed = model().weather.weatherBlock;
+    ASSERT_EQ(committed[2].substr(56, 12), "  52.6 -13.5");
+
+    const std::string path = app.file("temp/berlin.inp");
+    document->edit(wholeProject, [&](ProjectModel& m) { SaveProjectAs(m, path, UnitSystem::SI); });
+    ASSERT_TRUE(shell->openProject(ProjectSource::File, path)) << lastText();
+    ASSERT_EQ(model().weather.weatherBlock, committed);
+    messages.answers.push_back(MessageAnswer::Ok);  // the climate-zone notice
+    clickLabel(shell->mainMenu(), "weatherdata");
+    ASSERT_TRUE(form.isVisible());
+    for (const auto& t : typed) {
+        if (t.numeric)
+            EXPECT_EQ(weatherNumber(text(form, t.box)), numberOf(t.typed)) << t.box << " \"" << text(form, t.box) << "\"";
+        else
+            EXPECT_EQ(text(form, t.box), t.typed) << t.box;
+    }
+    EXPECT_EQ(control<QLabel>(form, "Text10").text(), "E. Long.");
+    EXPECT_EQ(text(form, "citytext"), "Berlin");
+    EXPECT_NE(control<QLabel>(form, "CityNum").text(), "City #");  // the city of the database is found
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+    EXPECT_EQ(model().weather.weatherBlock, committed);
+    EXPECT_EQ(model().weather.climateZone, "4A");
+}
+
+// Statistics the simulation would refuse never reach the project or the city database: OK, Save As
+// Update and Save As New refuse them, naming the month and the values; nothing is written.
+TEST_F(WeatherForms, StatisticsThatContradictEachOtherAreRefusedBeforeAnythingIsWritten)
+{
+    WeatherForm& form = openWeather(UnitSystem::SI);
+    pick(form, "Combo1", "Colorado");
+    pick(form, "Combo3", "Denver Intl AP");
+    const std::string regionFile = app.read("Weather/" + regionFileName(1));
+    type(form, "dbave_2", "35");
+    const char* said = "February: the mean daily maximum dry bulb 8.1 Deg. C is below the mean dry bulb 35 Deg. C.";
+    for (const char* button : {"saveupdate", "savenew", "OK"}) {
+        messages.shown.clear();
+        messages.answers.push_back(MessageAnswer::No);  // OK's question whether to save the edits first
+        control<QPushButton>(form, button).click();
+        EXPECT_TRUE(form.isVisible()) << button;
+        EXPECT_NE(lastText().find(said), std::string::npos) << button << ": " << lastText();
+        EXPECT_TRUE(app.read("Weather/" + regionFileName(1)) == regionFile) << button << ": the city file changed";
+        messages.answers.clear();
+    }
+    EXPECT_EQ(lastTitle(), "Weather Data");
+    EXPECT_EQ(model().session.weatherDataSet, 0);
+    EXPECT_TRUE(model().weather.weatherBlock[4].empty());
+    EXPECT_EQ(model().session.workflowSteps[WorkflowStep::Weather], 0);
+
+    // Put right, the values are taken.
+    type(form, "dbave_2", "-0.5");
+    messages.answers.push_back(MessageAnswer::No);
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+    EXPECT_EQ(model().weather.weatherBlock[4].substr(6, 6), "   -.5");
 }
 
 TEST_F(WeatherForms, ReturningFromTheHelpTextKeepsWhatWasTyped)
@@ -533,6 +615,17 @@ TEST_F(WeatherForms, EveryControlHasAnAccessibleNameAndItsActionDoesWhatAClickDo
     for (QWidget* each : all)
         for (const std::string& fault : test::accessibilityFaults(*each))
             ADD_FAILURE() << each->objectName().toStdString() << ": " << fault;
+
+    // The row captions of the monthly table, as the screen and a screen reader give them.
+    const char* const captions[] = {"Dry Bulb Ave:", "Ave. Std. Dev:", "Dry Bulb Max:", "Max. Std. Dev:",
+                                    "Dewpoint Ave:", "DP Std. Dev:",  "Solar Radiation:", "Wind Speed:"};
+    for (int row = 0; row < weatherStatisticCount; ++row) {
+        QLabel& caption = control<QLabel>(form, ("Param_" + std::to_string(row)).c_str());
+        EXPECT_EQ(caption.text().toStdString(), captions[row]);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&caption);
+        ASSERT_TRUE(accessible);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), captions[row]);
+    }
 
     accessibleAction(control<QRadioButton>(form, "Option1_2"));
     EXPECT_EQ(form.state().region(), 3);

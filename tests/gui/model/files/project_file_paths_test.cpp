@@ -1,6 +1,11 @@
 #include "model/files/project_file_paths.h"
 
+#include "gui/support/temp_app_folder.h"
+#include "model/project/project_model.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace haldrix {
 namespace {
@@ -51,6 +56,24 @@ TEST(ProjectDialogRules, SavePath)
     };
     for (const auto& c : cases)
         EXPECT_EQ(saveDialogPath(c.folder, c.typed), c.path) << c.typed;
+}
+
+// A printout's PDF file: a name of the project and what is printed, with no character a file
+// name cannot hold; beside the project's own file, else in the projects folder.
+TEST(ProjectDialogRules, PdfFileOfAPrintout)
+{
+    test::TempAppFolder app;
+    ProjectModel m;
+    m.appPath = app.path();
+    EXPECT_EQ(pdfFileOffer(m, "Heating/Cooling: Peaks").name, "Heating-Cooling- Peaks.pdf");
+    EXPECT_EQ(pdfFileOffer(m, "3D View").folder, app.file("projects"));
+    std::filesystem::create_directories(app.file("jobs"));
+    m.identity.projectFilePath = app.file("jobs/Tower.inp");
+    m.session.projectFromFile = true;
+    EXPECT_EQ(pdfFileOffer(m, "3D View").name, "Tower - 3D View.pdf");
+    EXPECT_EQ(pdfFileOffer(m, "3D View").folder, app.file("jobs"));
+    m.identity.projectFilePath = app.file("gone/Tower.inp");  // its folder was removed since
+    EXPECT_EQ(pdfFileOffer(m, "3D View").folder, app.file("projects"));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(WeatherChoice, EveryBoxIsCheckedBeforeAnythingIsCommitted)
     for (const auto& c : cases) {
         WeatherChoiceBoxes boxes = houston();
         c.make(boxes);
-        const auto result = checkWeatherChoice(boxes);
+        const auto result = checkWeatherChoice(boxes, UnitSystem::IP);
         const WeatherRefusal* refused = refusalOf(result);
         ASSERT_NE(refused, nullptr) << c.fault;
         EXPECT_NE(refused->text.find(c.said), std::string::npos) << c.fault << ": " << refused->text;
@@ -85,7 +85,7 @@ TEST(WeatherChoice, ClimateZonesAreANumberWithTheLetterOfItsMoisture)
 
 TEST(WeatherChoice, TheCommitWritesTheLocationTheLinesAndTheDerivedValues)
 {
-    const auto result = checkWeatherChoice(houston());
+    const auto result = checkWeatherChoice(houston(), UnitSystem::IP);
     ASSERT_EQ(refusalOf(result), nullptr) << refusalOf(result)->text;
     ProjectModel m;
     m.session.weatherToProjectInfo = 1;
@@ -142,7 +142,7 @@ TEST(WeatherChoice, ACoordinateTypedUnderItsHemisphereIsCommittedNorthAndWestPos
         WeatherChoiceBoxes b = houston();
         (c.latitude ? b.latitude : b.longitude) = c.typed;
         (c.latitude ? b.southLatitude : b.eastLongitude) = c.negativeHemisphere;
-        const auto result = checkWeatherChoice(b);
+        const auto result = checkWeatherChoice(b, UnitSystem::IP);
         ASSERT_EQ(refusalOf(result), nullptr) << c.typed << ": " << refusalOf(result)->text;
         const WeatherChoice& choice = std::get<WeatherChoice>(result);
         EXPECT_EQ(choice.weatherBlock[2].substr(c.latitude ? 56 : 62, 6), c.field) << c.typed;
@@ -157,9 +157,11 @@ TEST(WeatherChoice, AnSiProjectCommitsItsOwnUnitsAndDerivesInchPoundStatistics)
     b.marker.clear();
     b.elevation = "1649.9";  // metres: no room for the decimal beside the time zone
     b.monthly[0].fill(" 22.5");
+    b.monthly[2].fill(" 26.2");
+    b.monthly[4].fill(" 15.7");
     b.monthly[6].fill("17035");
     b.monthly[7].fill("  4.5");
-    const auto result = checkWeatherChoice(b);
+    const auto result = checkWeatherChoice(b, UnitSystem::SI);
     ASSERT_EQ(refusalOf(result), nullptr);
     ProjectModel m;
     m.identity.unitSystem = UnitSystem::SI;

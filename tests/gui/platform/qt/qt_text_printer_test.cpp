@@ -22,12 +22,14 @@ TEST(QtTextPrinter, WithoutAPrinterThePageGoesToAPdfFile)
     files.answers = {pdf, std::nullopt, std::string("/nonexistent/x.pdf")};
     QtTextPrinter printer(files, [] { return false; });
     std::string text = "III.  M O N T H L Y\r\n" + std::string(132, '=') + "\r\n\f\r\nsecond page\r\n";
-    const PrintOutcome outcome = printer.printText(text, "Monthly Summaries", 7);
+    const PrintOutcome outcome =
+        printer.printText(text, {"Monthly Summaries -- school.inp", "/home/user/projects", "school - Monthly Summaries.pdf"}, 7);
     EXPECT_EQ(outcome.status, PrintOutcome::Status::Printed) << outcome.detail;
     EXPECT_EQ(outcome.detail, pdf);
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].purpose, FileRequest::Purpose::Save);
-    EXPECT_EQ(files.requests[0].suggestedName, "Monthly Summaries.pdf");
+    EXPECT_EQ(files.requests[0].folder, "/home/user/projects");
+    EXPECT_EQ(files.requests[0].suggestedName, "school - Monthly Summaries.pdf");
     EXPECT_EQ(files.requests[0].pattern, "*.pdf");
     std::ifstream in(pdf, std::ios::binary);
     std::string head(4, '\0');
@@ -35,8 +37,8 @@ TEST(QtTextPrinter, WithoutAPrinterThePageGoesToAPdfFile)
     EXPECT_EQ(head, "%PDF");
     fs::remove(pdf);
 
-    EXPECT_EQ(printer.printText(text, "x", 7).status, PrintOutcome::Status::Cancelled);
-    EXPECT_EQ(printer.printText(text, "x", 7).status, PrintOutcome::Status::Failed);
+    EXPECT_EQ(printer.printText(text, {"x", "", "x.pdf"}, 7).status, PrintOutcome::Status::Cancelled);
+    EXPECT_EQ(printer.printText(text, {"x", "", "x.pdf"}, 7).status, PrintOutcome::Status::Failed);
     EXPECT_EQ(files.requests.size(), 3u);
 }
 

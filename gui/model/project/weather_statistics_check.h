@@ -1,0 +1,43 @@
+#pragma once
+// The checks the simulation makes of a site's weather before it runs, made by the forms that write
+// weather (the weather form's OK and the city database's buttons) before anything is written, so
+// that weather the simulation would refuse is never stored: the site within its ranges, each
+// monthly statistic within its range, a month's statistics together (the mean daily maximum not
+// below the mean dry bulb, the daily minimum they give within its range, the dew point not above
+// the mean dry bulb), and the design temperatures the statistics give, within their ranges and in
+// their order. The bounds are those of the engine's input; each rule is one line of a table.
+#include "model/project/weather_choice.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace haldrix {
+
+struct ProjectWeather;
+
+// A site's weather as the engine input holds it, in inch-pound values: latitude (north positive),
+// longitude and time meridian (west positive) in degrees, elevation in feet, the monthly
+// statistics by row (mean dry bulb, its deviation, mean daily maximum, its deviation, mean dew
+// point, its deviation, daily solar radiation, wind speed) and month (January to December), and
+// the design temperatures in degrees F.
+struct EngineWeather {
+    float latitude = 0, longitude = 0, timeMeridian = 0, elevation = 0;
+    std::array<std::array<float, 12>, weatherStatisticCount> monthly{};
+    float summerDesign = 0, designWetBulb = 0, winterDesign = 0;
+};
+
+// The weather of a project's summary lines (held in `unitSystem`) as a run writes it for the
+// engine: its station line, its statistics in inch-pound values and the design temperatures they
+// give.
+EngineWeather engineWeatherOf(const ProjectWeather& weather, int unitSystem);
+// A station and its inch-pound statistics (a city of the database), with the design temperatures
+// they give.
+EngineWeather engineWeatherOf(float latitude, float longitude, float timeMeridian, float elevation,
+                              const std::array<std::array<float, 12>, weatherStatisticCount>& monthly);
+
+// The first check the weather fails, in words that name the month and the values in the units of
+// `unitSystem` (as the weather form shows them); none when it passes every check.
+std::optional<std::string> weatherStatisticsFault(const EngineWeather& weather, int unitSystem);
+
+}  // namespace haldrix
