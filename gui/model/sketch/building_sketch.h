@@ -9,7 +9,6 @@
 #include "model/sketch/sketch_level.h"
 #include "model/sketch/sketch_notice.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +29,8 @@ struct LevelMove {
 class BuildingSketch {
 public:
     // Opens the project's sketch file. A file that is missing, unreadable or holds no level gives
-    // one blank level; whatever could not be read is in the notices, and so is a file that holds
-    // fewer levels than the project's zones stand on (a file cut short). A new sketch of an SI
+    // one blank level; whatever could not be read is in the notices, with the file and the line,
+    // and so is a file that holds fewer levels than the project's zones stand on (a file cut short). A new sketch of an SI
     // project (newSketch with SI units) gets grid size 1 and room height 3.5 on level 1. Level 1
     // is on screen and every level's file is written.
     static OpenedSketch open(const ProjectModel& model);
@@ -109,9 +108,8 @@ public:
     std::vector<std::string> sketchFileLines() const;
 
 private:
-    static OpenedSketch openLines(const ProjectModel& model, const std::function<std::vector<std::string>()>& read,
-                                  bool siTemplate, const std::string& unreadable, bool levelRequired,
-                                  int levelsNeeded);
+    static OpenedSketch openLines(const ProjectModel& model, const std::string& path, bool siTemplate,
+                                  const std::string& unreadable, bool levelRequired, int levelsNeeded);
     SketchLevel& onScreen() { return levels_[static_cast<std::size_t>(current_ - 1)]; }
     const SketchLevel& onScreen() const { return levels_[static_cast<std::size_t>(current_ - 1)]; }
     std::optional<SketchNotice> writeLevelFile(int level) const;

@@ -232,10 +232,10 @@ TEST_F(DrawFormTest, EachLevelsZonesReachTheProjectWithThatLevelsNames)
     const ProjectModel& m = model();
     ASSERT_EQ(m.zoning.zoneCount, 3);
     const std::pair<const char*, const char*> zones[] = {
-        {"1-1", "Lobby"}, {"2-1", " Zone 2-1"}, {"2-2", "Reading Room"}};
+        {"1-1", "Lobby"}, {"2-1", "Zone 2-1"}, {"2-2", "Reading Room"}};
     for (std::size_t z = 1; z <= 3; ++z) {
         EXPECT_EQ(m.zoning.zones[z].number, zones[z - 1].first);
-        EXPECT_EQ(m.zoning.zones[z].name, padRight(zones[z - 1].second, 16)) << zones[z - 1].first;
+        EXPECT_EQ(m.zoning.zones[z].name, zones[z - 1].second) << zones[z - 1].first;
     }
 }
 
