@@ -186,6 +186,8 @@ void BuildingSketch::eraseLevel(bool removeLevel)
     SketchLevel& level = onScreen();
     level.cells = {};
     level.zoneRecords = {};
+    for (int z = 1; z <= levelZoneCount; ++z)
+        level.zoneNames[static_cast<std::size_t>(z)] = defaultZoneName(current_, z);
 }
 
 int BuildingSketch::cell(int row, int column) const

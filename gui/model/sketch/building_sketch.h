@@ -54,9 +54,10 @@ public:
     // zone with this level's default name, one floor, the top level's ceiling height. The 51st is
     // refused with a notice.
     LevelMove addLevel();
-    // Erase All: every cell and zone rectangle of the level on screen is cleared. With
-    // `removeLevel` on the top level the level goes and the new top level comes on screen; the
-    // only level is never removed, so the sketch keeps one empty level.
+    // Erase All: every cell and zone rectangle of the level on screen is cleared and every zone
+    // takes its default name again, as a zone whose cells are all erased does. With `removeLevel`
+    // on the top level the level goes instead and the new top level comes on screen; the only
+    // level is never removed, so the sketch keeps one empty level.
     void eraseLevel(bool removeLevel);
     // Writes the level on screen to its file.
     std::optional<SketchNotice> saveLevelFile() const;
