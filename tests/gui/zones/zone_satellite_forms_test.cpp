@@ -510,6 +510,12 @@ TEST_F(ZoneSatelliteForms, AccessibilityActionsDoWhatClicksDo)
     press(control<QCheckBox>(copyDialog(), "zname_5"));
     press(control<QPushButton>(copyDialog(), "okey"));
     EXPECT_EQ(shell->model().zoning.zones[5].fields[ZoneField::Infiltration], ".45");
+
+    // Each control is named as the screen shows it, the tables' names with their ampersands.
+    QWidget* forms[] = {&zoneList(), &editor(), &profiles(), &picker(), &ventilation(), &copyDialog()};
+    for (QWidget* form : forms)
+        for (const std::string& fault : test::accessibilityFaults(*form))
+            ADD_FAILURE() << form->objectName().toStdString() << ": " << fault;
 }
 
 }  // namespace
