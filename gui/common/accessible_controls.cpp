@@ -1,6 +1,7 @@
 #include "common/accessible_controls.h"
 
 #include "common/clickable_label.h"
+#include "common/latin1.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -14,15 +15,13 @@ namespace haldrix {
 
 namespace {
 
-// A control's name: its accessible name, else its caption (without its "&" marks), else its
+// A control's name: its accessible name, else its caption as the screen shows it, else its
 // tooltip (the name of an icon).
-QString controlName(const QWidget& widget, const QString& caption)
+QString controlName(const QWidget& widget, const QString& shownCaption)
 {
     if (!widget.accessibleName().isEmpty())
         return widget.accessibleName();
-    QString text = caption;
-    text.remove(QLatin1Char('&'));
-    return text.trimmed().isEmpty() ? widget.toolTip() : text;
+    return shownCaption.trimmed().isEmpty() ? widget.toolTip() : shownCaption;
 }
 
 class AccessibleClickableLabel : public QAccessibleWidget {
@@ -36,7 +35,7 @@ public:
         const auto* label = static_cast<const ClickableLabel*>(widget());
         const QString caption = Qt::mightBeRichText(label->text()) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
                                                                    : label->text();
-        return controlName(*label, caption);
+        return controlName(*label, caption);  // a label without a buddy shows "&" as written
     }
     QStringList actionNames() const override
     {
@@ -62,7 +61,8 @@ public:
     }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? controlName(*button(), button()->text()) : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name ? controlName(*button(), shownCaption(button()->text()))
+                                         : QAccessibleWidget::text(kind);
     }
     QStringList actionNames() const override
     {

@@ -17,4 +17,16 @@ QString literalCaption(std::string_view latin1)
     return fromLatin1(latin1).replace('&', "&&");
 }
 
+QString shownCaption(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;  // a mark with nothing after it
+        shown += caption[i];
+    }
+    return shown;
+}
+
 }  // namespace haldrix

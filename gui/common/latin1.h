@@ -15,5 +15,8 @@ std::string toLatin1(const QString& text);
 // menu item, button, check box or label with a buddy, which take "&" for a shortcut: every "&"
 // doubled, so that the caption shows the text as written ("Chilled Water & C.T.").
 QString literalCaption(std::string_view latin1);
+// What a button, check box or menu item shows for `caption`: "&&" as "&", a single "&" (the mark
+// of its shortcut) not at all.
+QString shownCaption(const QString& caption);
 
 }  // namespace haldrix

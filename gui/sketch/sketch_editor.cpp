@@ -184,11 +184,10 @@ void SketchEditor::levelDown()
 
 bool SketchEditor::eraseAll()
 {
-    if (messages_.box("Are you sure?", "Warning - Drawing at this floor level will be permanently removed.",
-                      MessageButtons::OkCancel, MessageIcon::Exclamation) != MessageAnswer::Ok)
-        return false;
+    // One question: on the top level of several, whether the level goes or is drawn anew; on any
+    // other level (the only one too, which is never removed), whether it is erased.
     bool removeLevel = false;
-    if (sketch_.onTopLevel()) {
+    if (sketch_.onTopLevel() && sketch_.levelCount() > 1) {
         const MessageAnswer answer = messages_.box(
             "Click YES to remove this floor; Click NO to erase and revise this floor; Click CANCEL to keep drawing as "
             "is.",
@@ -196,10 +195,11 @@ bool SketchEditor::eraseAll()
         if (answer != MessageAnswer::Yes && answer != MessageAnswer::No)
             return false;
         removeLevel = answer == MessageAnswer::Yes;
+    } else if (messages_.box("Are you sure?", "Warning - Drawing at this floor level will be permanently removed.",
+                             MessageButtons::OkCancel, MessageIcon::Exclamation) != MessageAnswer::Ok) {
+        return false;
     }
-    sketch_.eraseLevel(false);
-    if (removeLevel)
-        sketch_.eraseLevel(true);
+    sketch_.eraseLevel(removeLevel);
     redraw();
     return true;
 }

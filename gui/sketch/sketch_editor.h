@@ -76,7 +76,8 @@ public:
     // "Up^": the level above; from the top the offer to add one. "Dn v": the level below.
     void levelUp();
     void levelDown();
-    // Erase All, after its questions; true when the sketch changed.
+    // Erase All, after its one question (on the top level of several: remove the level, or erase
+    // it to be drawn anew); true when the sketch changed.
     bool eraseAll();
 
 private:

@@ -180,18 +180,31 @@ bool ProfileEditorState::rowEdited(int slot) const
 
 // ---- OK ------------------------------------------------------------------------------------------
 
+int ProfileEditorState::zoneSlotAtOk() const
+{
+    return slotForZone().value_or(fieldSlot_);
+}
+
+std::string ProfileEditorState::unchosenEditQuestion(int slot) const
+{
+    const std::string edited = "slot " + std::to_string(slot) + " (" + trimmed(names_[at(slot)]) + ")";
+    const int kept = zoneSlotAtOk();
+    return "The profile you have just edited, " + edited + ", is not selected" +
+           (validSlot(kept) ? ": the zone keeps slot " + std::to_string(kept) : std::string()) +
+           ".  Save the new data of slot " + std::to_string(slot) + " before leaving?";
+}
+
 bool ProfileEditorState::checkForStore()
 {
     failedRow_ = 0;
     for (int slot = 1; slot <= profileSlotCount; ++slot) {
         if (!rowEdited(slot) || highlighted_[at(slot)])
             continue;
-        const MessageAnswer answer =
-            messages().box("The profile you have just edited is not selected.  Save the new data before leaving?",
-                           "Select Profile", MessageButtons::YesNo, MessageIcon::Exclamation);
+        const MessageAnswer answer = messages().box(unchosenEditQuestion(slot), "Select Profile", MessageButtons::YesNo,
+                                                    MessageIcon::Exclamation);
+        // Yes keeps the edit in its own slot; the zone keeps the slot the user chose.
         if (answer == MessageAnswer::Yes) {
             highlighted_[at(slot)] = true;
-            chosenSlot_ = slot;
         } else {
             for (int day = 1; day <= dayTypeCount; ++day)
                 edited_[at(rowOf(slot, day))] = false;

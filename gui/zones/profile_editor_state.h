@@ -69,8 +69,10 @@ public:
     void copySelection(const std::string& selected) { clipboard_ = selected; }
     const std::string& clipboard() const { return clipboard_; }
 
-    // OK's checks: each edited slot that is not highlighted is offered for storing (a "Yes"
-    // highlights and chooses it); then every row of every highlighted slot must hold 24 values.
+    // OK's checks: each edited slot that is not highlighted is offered for storing, the question
+    // naming it and the slot the zone keeps (a "Yes" highlights it, so that its new rows are
+    // stored; the zone's slot stays the one chosen); then every row of every highlighted slot must
+    // hold 24 values.
     // False when a row fails (the user has been told; nothing may be stored).
     bool checkForStore();
     // The row that failed the last check (0 none).
@@ -83,6 +85,9 @@ public:
 
 private:
     bool rowEdited(int slot) const;
+    // The slot the zone has after OK: the one chosen, else the one its field names.
+    int zoneSlotAtOk() const;
+    std::string unchosenEditQuestion(int slot) const;
 
     int kind_ = 0;
     int chosenSlot_ = 0;

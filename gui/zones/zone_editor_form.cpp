@@ -87,6 +87,15 @@ const UnitCaption unitCaptions[] = {
     {"Label33", "Surface\nArea\n(sq.ft)", "  Wall\nArea\n(sq.m.)"},
     {"Label38", " Glass\nArea\n(sq.ft.)", " Glass\nArea\n(sq.m.)"},
     {"Label42", "Sill\nHt.\n(ft)", "Sill\nHt.\n(m.)"},
+    // The engine puts a below-grade surface 3.27 ft (about 1 m) deeper for each step of its
+    // code, from BG1 (71) to BG6+ (76). No line breaks inside an entry (no-break spaces).
+    {"Label24",
+     "**   Exposure legends: Edge = under slab edge; below grade: BG1\u00A0=\u00A03.3\u00A0ft, "
+     "BG2\u00A0=\u00A06.5\u00A0ft, BG3\u00A0=\u00A09.8\u00A0ft, BG4\u00A0=\u00A013.1\u00A0ft, "
+     "BG5\u00A0=\u00A016.4\u00A0ft, BG6+\u00A0=\u00A019.6\u00A0ft or deeper, or under mid-slab.",
+     "**   Exposure legends: Edge = under slab edge; below grade: BG1\u00A0=\u00A01\u00A0m, "
+     "BG2\u00A0=\u00A02\u00A0m, BG3\u00A0=\u00A03\u00A0m, BG4\u00A0=\u00A04\u00A0m, "
+     "BG5\u00A0=\u00A05\u00A0m, BG6+\u00A0=\u00A06\u00A0m or deeper, or under mid-slab."},
 };
 
 void tellNoEditsToCopy(Messages& messages)
@@ -129,7 +138,7 @@ ZoneEditorForm::ZoneEditorForm(AppContext& context) : context_(context)
     const char* notes[][2] = {
         {"Label16", "*    If glass areas are shown on lines with Roof 1 and Sky, they designate Skylight areas "
                     "(limited by code to 3% of roof area.)"},
-        {"Label24", "**   Exposure legends: Edge = under slab edge, BG1=1 m below grade, BG2=2 m below grade, etc.  "},
+        {"Label24", ""},  // by the project's units (showUnitCaptions)
         {"Label67", "***  To add a door, double-click on the next available empty cell in the Surface ID column.  "
                     "Door properties should be edited manually."}};
     for (const auto& note : notes) {
@@ -204,8 +213,10 @@ QWidget* ZoneEditorForm::buildZoneBoxes()
 
     // Line 1: number, name, floor area, internal mass.
     auto* first = new QHBoxLayout;
-    first->addWidget(named(new QLabel("Zone No:"), "caption_1"));
+    QLabel* numberCaption = named(new QLabel("Zone No:"), "caption_1");
+    first->addWidget(numberCaption);
     FilteredBox* number = zoneBox(ZoneField::Number, "Zone No:");
+    boxCaptions_[ZoneField::Number] = {numberCaption};
     number->setReadOnly(true);
     number->setMaximumWidth(fontMetrics().horizontalAdvance("000-000") + 12);
     first->addWidget(number);
@@ -213,16 +224,21 @@ QWidget* ZoneEditorForm::buildZoneBoxes()
     zoneName->setMinimumWidth(fontMetrics().horizontalAdvance(QString(26, 'n')));
     first->addWidget(zoneName, 1);
     first->addSpacing(12);
-    first->addWidget(named(new QLabel("Floor Area:"), "caption_3"));
+    QLabel* areaCaption = named(new QLabel("Floor Area:"), "caption_3");
+    first->addWidget(areaCaption);
     FilteredBox* area = zoneBox(ZoneField::FloorArea, "Floor Area:");
+    boxCaptions_[ZoneField::FloorArea] = {areaCaption};
     area->setMaximumWidth(fontMetrics().horizontalAdvance("000000.0") + 12);
     first->addWidget(area);
     first->addSpacing(12);
-    first->addWidget(named(new QLabel("Internal Floor Mass:"), "caption_4"));
+    QLabel* massCaption = named(new QLabel("Internal Floor Mass:"), "caption_4");
+    first->addWidget(massCaption);
     FilteredBox* mass = zoneBox(ZoneField::InternalMass, "Internal Floor Mass:");
     mass->setMaximumWidth(fontMetrics().horizontalAdvance("00000.0") + 12);
     first->addWidget(mass);
-    first->addWidget(named(new QLabel("lbs/sq.ft."), "Label3"));
+    QLabel* massUnit = named(new QLabel("lbs/sq.ft."), "Label3");
+    first->addWidget(massUnit);
+    boxCaptions_[ZoneField::InternalMass] = {massCaption, massUnit};
     // The spare field has a box of its own that nothing shows.
     FilteredBox* spare = zoneBox(ZoneField::Spare, "Spare value");
     spare->hide();
@@ -254,8 +270,10 @@ QWidget* ZoneEditorForm::buildZoneBoxes()
     const int digit = fontMetrics().horizontalAdvance('0');
     auto place = [&](QGridLayout& layout, const Column& c, int column) {
         const QString name = c.label ? QString(c.label) : QString("caption_%1").arg(c.field);
-        layout.addWidget(caption(c.caption, name), 1, column);
+        QLabel* label = caption(c.caption, name);
+        layout.addWidget(label, 1, column);
         FilteredBox* box = zoneBox(c.field, c.caption);
+        boxCaptions_[static_cast<std::size_t>(c.field)] = {label};
         box->setFixedWidth(digit * c.width + 12);
         layout.addWidget(box, 2, column, Qt::AlignHCenter);
     };
@@ -327,7 +345,8 @@ QWidget* ZoneEditorForm::buildGrid()
         const ColumnTitle& title = columnTitles[static_cast<std::size_t>(c)];
         columnNames_[static_cast<std::size_t>(c)] = spoken(title.caption);
         const QString name = title.label ? QString(title.label) : QString("caption_%1").arg(title.name);
-        grid->addWidget(caption(title.caption, name), 0, c);
+        columnCaptions_[static_cast<std::size_t>(c)] = caption(title.caption, name);
+        grid->addWidget(columnCaptions_[static_cast<std::size_t>(c)], 0, c);
         for (int i = 1; i <= visibleGridRows; ++i) {
             auto* cell = new FilteredBox;
             cell->setObjectName(QString("%1_%2").arg(title.name).arg(i));
@@ -501,6 +520,17 @@ void ZoneEditorForm::showUnitCaptions()
     for (const UnitCaption& unit : unitCaptions)
         if (auto* label = findChild<QLabel*>(unit.label))
             label->setText(si ? unit.si : unit.ip);
+    // Assistive tools name each box and column by the captions the screen shows, in the
+    // project's units.
+    for (int field = 1; field <= zoneFieldCount; ++field) {
+        QStringList words;
+        for (const QLabel* label : boxCaptions_[static_cast<std::size_t>(field)])
+            words << label->text();
+        if (!words.isEmpty())
+            boxes_[static_cast<std::size_t>(field)]->setAccessibleName(spoken(words.join(' ')));
+    }
+    for (int c = 0; c < gridColumnCount; ++c)
+        columnNames_[static_cast<std::size_t>(c)] = spoken(columnCaptions_[static_cast<std::size_t>(c)]->text());
 }
 
 // ---- Commands ------------------------------------------------------------------------------------

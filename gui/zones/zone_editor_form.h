@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -77,6 +78,9 @@ private:
     std::array<FilteredBox*, zoneFieldCount + 1> boxes_{};
     std::array<std::array<FilteredBox*, gridColumnCount>, visibleGridRows + 1> cells_{};
     std::array<QString, gridColumnCount> columnNames_;
+    // The captions a box or column stands under: its accessible name, in the project's units.
+    std::array<std::vector<QLabel*>, zoneFieldCount + 1> boxCaptions_{};
+    std::array<QLabel*, gridColumnCount> columnCaptions_{};
     std::array<QToolButton*, 3> answers_{};
     std::array<QString, 3> answerNames_;
     std::array<FilteredBox*, facadeCount> fractions_{};

@@ -46,6 +46,16 @@ bool isSketchZoneLine(const std::string& line)
     return line.compare(0, 4, "Zone") == 0;
 }
 
+std::size_t matrixRowCells(const std::string& row)
+{
+    return std::min<std::size_t>(row.size(), sketchRowCells);
+}
+
+bool isRowCutShort(const std::string& row, std::size_t cellsAbove)
+{
+    return matrixRowCells(row) < cellsAbove;
+}
+
 namespace {
 
 constexpr std::size_t labelColon = 13;       // ":" after the header line's label
@@ -102,6 +112,7 @@ std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& line
         }
         const int levelRows = sketchLevelRows(zoneLines, sketchRows);
         int rows = 0;
+        std::size_t rowCells = 0;  // the cells of the level's longest row so far
         for (; i < total && !isSketchLevelStart(lines[i]); ++i) {
             if (isSketchZoneLine(lines[i]))
                 return SketchFault{i + 1, where + ": a zone line stands among its matrix rows"};
@@ -109,6 +120,13 @@ std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& line
                 return SketchFault{i + 1, where + ": a matrix row is empty"};
             if (++rows > levelRows)
                 return SketchFault{i + 1, where + " has more than " + std::to_string(levelRows) + " matrix rows"};
+            // A file cut inside its last row ends in a row shorter than the rows above it.
+            if (i + 1 == total && isRowCutShort(lines[i], rowCells))
+                return SketchFault{i + 1, where + ": its last matrix row holds " +
+                                              std::to_string(matrixRowCells(lines[i])) + " of the " +
+                                              std::to_string(rowCells) + " cells of the rows above it: the file "
+                                              "is cut short"};
+            rowCells = std::max(rowCells, matrixRowCells(lines[i]));
         }
         if (rows < levelRows) {
             const std::string held = std::to_string(rows) + " of its " + std::to_string(levelRows) + " matrix rows";

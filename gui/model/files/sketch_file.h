@@ -33,6 +33,13 @@ bool isSketchLevelStart(const std::string& line);
 // True for a zone line of a level block (columns 1 to 4 read "Zone").
 bool isSketchZoneLine(const std::string& line);
 
+// The cells of a matrix row: its characters up to the 90th (the blank after them holds none).
+constexpr std::size_t sketchRowCells = 90;
+std::size_t matrixRowCells(const std::string& row);
+// Whether `row`, the last line of a file, was cut inside: it holds fewer cells than `cellsAbove`,
+// the most a row above it in its level holds (rows of every layout are of one length).
+bool isRowCutShort(const std::string& row, std::size_t cellsAbove);
+
 // What is wrong with the shape of a sketch: the line (from 1; 0 for an empty sketch) and what.
 struct SketchFault {
     std::size_t line;
@@ -43,8 +50,9 @@ struct SketchFault {
 // value a number), at most 25 zone lines, then up to the next level exactly its matrix rows, none
 // of them empty and no zone line among them: 31 after 10 zone lines (the older layout), else
 // `sketchRows`. Numbers must be numbers the program holds. A level short of rows, the last one
-// above all, is a file cut short. The sketch must also hold `levelsNeeded` levels, the levels the
-// project's zones stand on. An empty sketch without zones is sound.
+// above all, is a file cut short, and so is a last row shorter than the rows above it. The sketch
+// must also hold `levelsNeeded` levels, the levels the project's zones stand on. An empty sketch
+// without zones is sound.
 std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& lines, int sketchRows,
                                             int levelsNeeded);
 

@@ -27,38 +27,38 @@ std::size_t zoneIndex(int zone)
 OpenedSketch BuildingSketch::open(const ProjectModel& model)
 {
     const bool siTemplate = model.identity.unitSystem == UnitSystem::SI && model.sketch.newSketch == 1;
-    return openLines(model, [&] { return readSketchFile(model); }, siTemplate,
+    return openLines(model, sketchFilePath(model), siTemplate,
                      "The sketch could not be read; it starts with one empty level.", false, highestZoneLevel(model));
 }
 
 OpenedSketch BuildingSketch::openDrawing(const ProjectModel& model, const std::string& path)
 {
-    return openLines(model, [&] { return readTextLines(path); }, false, "The drawing could not be read.", true, 0);
+    return openLines(model, path, false, "The drawing could not be read.", true, 0);
 }
 
-OpenedSketch BuildingSketch::openLines(const ProjectModel& model,
-                                       const std::function<std::vector<std::string>()>& read, bool siTemplate,
+OpenedSketch BuildingSketch::openLines(const ProjectModel& model, const std::string& path, bool siTemplate,
                                        const std::string& unreadable, bool levelRequired, int levelsNeeded)
 {
     std::vector<SketchNotice> notices;
     SketchReading reading;
     bool failed = false;
     try {
-        reading = readSketchLevels(read(), siTemplate);
+        reading = readSketchLevels(readTextLines(path), siTemplate);
     } catch (const FileError& e) {
         notices.push_back(fileNotice(e, unreadable));
         failed = true;
     }
     // A file cut at the end of a level holds fewer levels than the project's zones stand on.
     if (!failed && static_cast<int>(reading.levels.size()) < levelsNeeded)
-        reading.problems.push_back("The project's zones stand on level " + std::to_string(levelsNeeded) +
+        reading.problems.push_back((reading.lineCount > 0 ? "line " + std::to_string(reading.lineCount) + ": " : std::string()) +
+                                   "The project's zones stand on level " + std::to_string(levelsNeeded) +
                                    ", but the sketch holds " +
                                    (reading.levels.size() == 1 ? std::string("1 level")
                                                                : std::to_string(reading.levels.size()) + " levels") +
                                    ": the file is cut short. Finished Sketch turns only the levels shown into zones; "
                                    "Cancel Changes leaves the project as it is.");
     if (!reading.problems.empty()) {
-        std::string text = "The sketch was read as far as it goes:";
+        std::string text = path + " was read as far as it goes:";
         for (const std::string& problem : reading.problems)
             text += "\n" + problem;
         notices.push_back({"Sketch", text});
@@ -186,6 +186,8 @@ void BuildingSketch::eraseLevel(bool removeLevel)
     SketchLevel& level = onScreen();
     level.cells = {};
     level.zoneRecords = {};
+    for (int z = 1; z <= levelZoneCount; ++z)
+        level.zoneNames[static_cast<std::size_t>(z)] = defaultZoneName(current_, z);
 }
 
 int BuildingSketch::cell(int row, int column) const

@@ -9,7 +9,6 @@
 #include "model/sketch/sketch_level.h"
 #include "model/sketch/sketch_notice.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +29,8 @@ struct LevelMove {
 class BuildingSketch {
 public:
     // Opens the project's sketch file. A file that is missing, unreadable or holds no level gives
-    // one blank level; whatever could not be read is in the notices, and so is a file that holds
-    // fewer levels than the project's zones stand on (a file cut short). A new sketch of an SI
+    // one blank level; whatever could not be read is in the notices, with the file and the line,
+    // and so is a file that holds fewer levels than the project's zones stand on (a file cut short). A new sketch of an SI
     // project (newSketch with SI units) gets grid size 1 and room height 3.5 on level 1. Level 1
     // is on screen and every level's file is written.
     static OpenedSketch open(const ProjectModel& model);
@@ -55,9 +54,10 @@ public:
     // zone with this level's default name, one floor, the top level's ceiling height. The 51st is
     // refused with a notice.
     LevelMove addLevel();
-    // Erase All: every cell and zone rectangle of the level on screen is cleared. With
-    // `removeLevel` on the top level the level goes and the new top level comes on screen; the
-    // only level is never removed, so the sketch keeps one empty level.
+    // Erase All: every cell and zone rectangle of the level on screen is cleared and every zone
+    // takes its default name again, as a zone whose cells are all erased does. With `removeLevel`
+    // on the top level the level goes instead and the new top level comes on screen; the only
+    // level is never removed, so the sketch keeps one empty level.
     void eraseLevel(bool removeLevel);
     // Writes the level on screen to its file.
     std::optional<SketchNotice> saveLevelFile() const;
@@ -109,9 +109,8 @@ public:
     std::vector<std::string> sketchFileLines() const;
 
 private:
-    static OpenedSketch openLines(const ProjectModel& model, const std::function<std::vector<std::string>()>& read,
-                                  bool siTemplate, const std::string& unreadable, bool levelRequired,
-                                  int levelsNeeded);
+    static OpenedSketch openLines(const ProjectModel& model, const std::string& path, bool siTemplate,
+                                  const std::string& unreadable, bool levelRequired, int levelsNeeded);
     SketchLevel& onScreen() { return levels_[static_cast<std::size_t>(current_ - 1)]; }
     const SketchLevel& onScreen() const { return levels_[static_cast<std::size_t>(current_ - 1)]; }
     std::optional<SketchNotice> writeLevelFile(int level) const;

@@ -56,6 +56,13 @@ int roofWallType(int buildingType)
     return buildingCategoryOf(buildingType) == BuildingCategory::Second ? 2 : 1;
 }
 
+// A zone's name as its name box holds it, up to the level file's field, without the blanks that
+// pad it there (a default name's leading blank among them).
+std::string sketchedZoneName(const std::string& boxText)
+{
+    return trimmed(std::string_view(boxText).substr(0, sketchZoneNameWidth));
+}
+
 SketchConversion refused(const std::string& text)
 {
     SketchConversion c;
@@ -102,7 +109,7 @@ public:
                 continue;
             ConvertedZone zone;
             zone.number = std::to_string(number) + "-" + std::to_string(z);
-            zone.name = padRight(level.zoneNames[i], 16);
+            zone.name = sketchedZoneName(level.zoneNames[i]);
             zone.floorArea = zoneAreaOf(traced.cellCounts[i], grid);
             zone.floorMultiplier = static_cast<int>(RoundTo(level.floorCount, 0));
             c_.totalFloorArea += level.floorCount * zone.floorArea;

@@ -29,7 +29,7 @@ struct ProjectModel;
 // One zone as the conversion makes it.
 struct ConvertedZone {
     std::string number;          // level-zone
-    std::string name;            // the name of its level, 16 characters
+    std::string name;            // its name on its level, as typed (up to 19 characters)
     float floorArea = 0;         // one floor
     int floorMultiplier = 0;     // its level's floors
     std::vector<SurfaceValues> surfaceValues;  // as its zone file holds them

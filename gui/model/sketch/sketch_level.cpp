@@ -17,7 +17,6 @@ const std::array<const char*, levelHeaderLineCount + 1> headerLabels = {
 // rectangle's x1, y1, x2, y2. Readers take five characters from each.
 constexpr std::array<std::size_t, 7> zoneNumberColumns = {35, 42, 49, 56, 63, 70, 77};
 constexpr std::size_t zoneNameColumn = 14;
-constexpr std::size_t zoneNameWidth = 19;
 constexpr std::size_t headerValueColumn = 14;
 
 bool startsWithWord(const std::string& line, const char* upper, const char* lower)
@@ -37,7 +36,7 @@ std::string rightTrimmed(std::string text)
 
 std::string zoneLine(int zone, const std::string& name, const SketchZoneRecord& r, float ceilingHeight)
 {
-    std::string line = "ZoneName[" + padRight(std::to_string(zone), 2) + "]:" + padRight(name, zoneNameWidth);
+    std::string line = "ZoneName[" + padRight(std::to_string(zone), 2) + "]:" + padRight(name, sketchZoneNameWidth);
     const std::array<double, 7> values = {double(r.nameBoxX), double(r.nameBoxY), ceilingHeight,
                                           r.rectX1, r.rectY1, r.rectX2, r.rectY2};
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -60,10 +59,13 @@ int wholeField(const std::string& line, std::size_t column)
 }
 
 // Reads one level block (its lines from the "Grid" line up to the next level) into `level`.
+// Every problem names the line of the file it was found on.
 class LevelBlockReader {
 public:
-    LevelBlockReader(int levelNumber, std::vector<std::string>& problems)
-        : number_(levelNumber), problems_(problems)
+    // `firstLine`: the file's line number of the block's "Grid" line; `endsFile`: no line follows
+    // the block.
+    LevelBlockReader(int levelNumber, std::size_t firstLine, bool endsFile, std::vector<std::string>& problems)
+        : number_(levelNumber), firstLine_(firstLine), endsFile_(endsFile), problems_(problems)
     {
     }
 
@@ -75,36 +77,54 @@ public:
         for (int h = 1; h <= levelHeaderLineCount && i < block.size(); ++h, ++i)
             readHeader(block[i], h, level, gridSize, rotation);
         int zones = 0;
+        std::size_t firstExtraZone = 0;
         for (; i < block.size() && isZoneLine(block[i]); ++i) {
-            if (++zones > levelZoneCount)
+            if (++zones > levelZoneCount) {
+                if (firstExtraZone == 0)
+                    firstExtraZone = i;
                 continue;
+            }
             readZoneLine(block[i], zones, level);
         }
         if (zones > levelZoneCount)
-            report(std::to_string(zones) + " zone lines, of which only the first 25 are read");
+            report(firstExtraZone, std::to_string(zones) + " zone lines, of which only the first 25 are read");
         const bool olderLayout = zones == olderLayoutZoneLines;
+        const int levelRows = olderLayout ? olderLayoutRows : sketchGridRows;
         int row = sketchGridRows;
         int rowsRead = 0;
         std::size_t extra = 0;
+        std::size_t firstExtra = 0;
+        std::size_t rowCells = 0;  // the cells of the longest row so far
+        bool cutRow = false;
         for (; i < block.size(); ++i, --row) {
             if (row < 1 || isZoneLine(block[i])) {
-                ++extra;
+                if (extra++ == 0)
+                    firstExtra = i;
                 continue;
             }
-            readRow(block[i], row, olderLayout, level);
+            // A file cut inside its last row: the row is read as far as it goes.
+            cutRow = endsFile_ && i + 1 == block.size() && isRowCutShort(block[i], rowCells);
+            readRow(block[i], i, row, olderLayout && !cutRow, cutRow, level);
+            rowCells = std::max(rowCells, matrixRowCells(block[i]));
             ++rowsRead;
         }
         if (extra > 0)
-            report(std::to_string(extra) + " more line(s) than a level holds; they are not read");
+            report(firstExtra, std::to_string(extra) + " more line(s) than a level holds; they are not read");
         if (badCells_ > 0)
-            report(std::to_string(badCells_) + " cell(s) with an unexpected character (the first in row " +
-                   std::to_string(firstBadRow_) + ", column " + std::to_string(firstBadColumn_) + ": \"" +
-                   firstBadCharacter_ + "\"), read as empty");
+            report(firstBadLine_, std::to_string(badCells_) + " cell(s) with an unexpected character (the first in row " +
+                                      std::to_string(firstBadRow_) + ", column " + std::to_string(firstBadColumn_) +
+                                      ": \"" + firstBadCharacter_ + "\"), read as empty");
         // A level short of rows (the last one of a file cut short) loses the zones of its lower rows.
-        if (const int levelRows = olderLayout ? olderLayoutRows : sketchGridRows; rowsRead < levelRows)
-            rowsMissing_ = "Level " + std::to_string(number_) + " of the sketch has only " + std::to_string(rowsRead) +
-                           " of its " + std::to_string(levelRows) +
-                           " matrix rows; the missing rows are read as empty cells.";
+        const std::size_t lastLine = firstLine_ + block.size() - 1;
+        if (rowsRead < levelRows)
+            rowsMissing_ = "line " + std::to_string(lastLine) + ": Level " + std::to_string(number_) +
+                           " of the sketch has only " + std::to_string(rowsRead) + " of its " +
+                           std::to_string(levelRows) + " matrix rows; the missing rows are read as empty cells.";
+        else if (cutRow)
+            rowsMissing_ = "line " + std::to_string(lastLine) + ": Level " + std::to_string(number_) +
+                           " of the sketch ends inside its last matrix row, which holds " +
+                           std::to_string(matrixRowCells(block.back())) + " of the " + std::to_string(rowCells) +
+                           " cells of the rows above it: the file is cut short; the missing cells are read as empty.";
         for (int z = 1; z <= levelZoneCount; ++z)
             level.zoneNames[static_cast<std::size_t>(z)] =
                 zoneNameOnLevel(level.zoneNames[static_cast<std::size_t>(z)], number_, z);
@@ -140,17 +160,20 @@ private:
         r.rectY2 = static_cast<float>(fieldNumber(line, zoneNumberColumns[6], 5));
     }
 
-    void readRow(const std::string& line, int row, bool olderLayout, SketchLevel& level)
+    // `index`: the line's place in the block. A row cut short is read whole; another short row
+    // as the editor always widened it.
+    void readRow(const std::string& line, std::size_t index, int row, bool olderLayout, bool cut, SketchLevel& level)
     {
         std::size_t usable = std::min<std::size_t>(line.size(), sketchGridColumns);
         // A short row was always widened with empty cells after its first 47 characters (44 in
         // an older level, whose rows end in four more empty cells).
-        if (line.size() < static_cast<std::size_t>(sketchGridColumns))
+        if (line.size() < static_cast<std::size_t>(sketchGridColumns) && !cut)
             usable = std::min<std::size_t>(line.size(), olderLayout ? 44 : 47);
         for (std::size_t c = 0; c < usable; ++c) {
             const std::optional<int> zone = cellZone(line[c]);
             if (!zone) {
                 if (badCells_++ == 0) {
+                    firstBadLine_ = index;
                     firstBadRow_ = row;
                     firstBadColumn_ = static_cast<int>(c + 1);
                     firstBadCharacter_ = std::string(1, line[c]);
@@ -161,15 +184,20 @@ private:
         }
     }
 
-    void report(const std::string& what)
+    // `index`: the place in the block of the line the problem was found on.
+    void report(std::size_t index, const std::string& what)
     {
-        problems_.push_back("Level " + std::to_string(number_) + " of the sketch has " + what + ".");
+        problems_.push_back("line " + std::to_string(firstLine_ + index) + ": Level " + std::to_string(number_) +
+                            " of the sketch has " + what + ".");
     }
 
     int number_;
+    std::size_t firstLine_;
+    bool endsFile_;
     std::vector<std::string>& problems_;
     std::optional<std::string> rowsMissing_;
     int badCells_ = 0;
+    std::size_t firstBadLine_ = 0;
     int firstBadRow_ = 0;
     int firstBadColumn_ = 0;
     std::string firstBadCharacter_;
@@ -288,22 +316,28 @@ std::vector<std::string> sketchFileLines(const std::vector<SketchLevel>& levels,
 SketchReading readSketchLevels(const std::vector<std::string>& lines, bool siTemplate)
 {
     SketchReading reading;
+    reading.lineCount = lines.size();
     std::size_t i = 0;
     while (i < lines.size() && !isLevelStart(lines[i]))
         ++i;
     if (i > 0)
-        reading.problems.push_back("The sketch has " + std::to_string(i) +
+        reading.problems.push_back("line 1: The sketch has " + std::to_string(i) +
                                    " line(s) before its first level; they are not read.");
     int levelsFound = 0;
     int shortLevels = 0;
     std::size_t firstShort = 0;
+    std::size_t firstUnread = 0;
     while (i < lines.size()) {
+        const std::size_t firstLine = i + 1;
         std::vector<std::string> block{lines[i++]};
         while (i < lines.size() && !isLevelStart(lines[i]))
             block.push_back(lines[i++]);
-        if (++levelsFound > maxSketchLevels)
+        if (++levelsFound > maxSketchLevels) {
+            if (firstUnread == 0)
+                firstUnread = firstLine;
             continue;
-        LevelBlockReader reader(levelsFound, reading.problems);
+        }
+        LevelBlockReader reader(levelsFound, firstLine, i == lines.size(), reading.problems);
         reading.levels.push_back(reader.read(block, reading.gridSize, reading.rotation));
         // The first level short of rows is told; the others are counted with it.
         if (const auto& missing = reader.rowsMissing(); missing && shortLevels++ == 0) {
@@ -315,8 +349,8 @@ SketchReading readSketchLevels(const std::vector<std::string>& lines, bool siTem
         reading.problems[firstShort] += " So are the rows missing from " + std::to_string(shortLevels - 1) +
                                         " more level(s).";
     if (levelsFound > maxSketchLevels)
-        reading.problems.push_back("The sketch has " + std::to_string(levelsFound) +
-                                   " levels; only the first 50 are read.");
+        reading.problems.push_back("line " + std::to_string(firstUnread) + ": The sketch has " +
+                                   std::to_string(levelsFound) + " levels; only the first 50 are read.");
     if (siTemplate && !reading.levels.empty()) {
         reading.gridSize = 1;
         reading.levels.front().ceilingHeight = 3.5f;

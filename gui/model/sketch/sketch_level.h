@@ -26,6 +26,7 @@ constexpr int levelZoneCount = 25;                     // zones 1 to 25 on a lev
 constexpr int maxSketchLevels = 50;                    // levels a sketch holds
 constexpr int levelHeaderLineCount = 6;
 constexpr int levelFileLineCount = levelHeaderLineCount + levelZoneCount + sketchGridRows;  // 91
+constexpr std::size_t sketchZoneNameWidth = 19;        // a zone line's name, columns 14 to 32
 
 // Where a zone's name label stands and its last drawn rectangle, in drawing units (a cell is 10
 // units square; x from 0 at the left edge, y from 0 at the bottom edge). All 0 for a zone not
@@ -88,7 +89,8 @@ struct SketchReading {
     std::vector<SketchLevel> levels;
     float gridSize = 2;      // level 1's
     float rotation = 0;      // level 1's
-    std::vector<std::string> problems;
+    std::vector<std::string> problems;  // each "line N: " and what was found there
+    std::size_t lineCount = 0;          // the lines read
 };
 
 // Reads level after level, each starting at a line whose first four characters are "Grid" (or
@@ -96,9 +98,10 @@ struct SketchReading {
 // rows from the top row down. An older level with 10 zone lines gets zones 11 to 25 with their
 // default names, and its rows shorter than 90 characters are widened as they always were: their
 // first 44 characters followed by 46 empty cells (a short row of a current level keeps its first
-// 47). A level's missing zone lines and rows are blank. A cell character outside "0" to "9" and
-// "A" to "P" is read as an empty cell and reported; so are missing rows (a file cut short), lines
-// before the first level, lines a level cannot hold and the levels beyond the 50th. `siTemplate`
+// 47), but a last row of the file shorter than the rows above it was cut inside and is read as
+// far as it goes. A level's missing zone lines and rows are blank. A cell character outside "0"
+// to "9" and "A" to "P" is read as an empty cell and reported with its line; so are missing rows
+// and a row cut short (a file cut short), lines before the first level, lines a level cannot hold and the levels beyond the 50th. `siTemplate`
 // (a new sketch of an SI project from the blank template) makes level 1's grid size 1 and its
 // room height 3.5.
 SketchReading readSketchLevels(const std::vector<std::string>& lines, bool siTemplate);

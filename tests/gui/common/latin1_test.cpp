@@ -31,8 +31,26 @@ TEST(Latin1, DataTextsAsCaptionsShowTheirAmpersands)
         {"", ""},
         {"Caf\xE9 & Bar", "Caf\u00E9 && Bar"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(literalCaption(c.data), QString::fromUtf8(c.caption)) << c.data;
+        // What the screen then shows is the data.
+        EXPECT_EQ(shownCaption(literalCaption(c.data)), fromLatin1(c.data)) << c.data;
+    }
+}
+
+TEST(Latin1, ACaptionShowsItsDoubledAmpersandsOnceAndNotItsShortcutMarks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Version 2010 && older", "Version 2010 & older"},
+        {"&Help", "Help"},
+        {"Monthly Heating && Cooling", "Monthly Heating & Cooling"},
+        {"&&&x", "&x"},
+        {"Save &As && Close", "Save As & Close"},
+        {"trailing&", "trailing"},
+        {"plain", "plain"},
+    };
+    for (const auto& [caption, shown] : cases)
+        EXPECT_EQ(shownCaption(caption), shown) << caption;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "definition/economics_form.h"
 #include "definition/project_info_form.h"
 #include "definition/window_sizer_form.h"
+#include "gui/support/accessibility_check.h"
 #include "gui/support/shell_fixture.h"
 #include "model/project/project_model.h"
 #include "shell/main_menu_form.h"
@@ -13,6 +14,7 @@
 #include "weather/weather_form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -97,6 +99,23 @@ TEST_F(DefinitionForms, NoToTheConfirmationKeepsTheCodeTheScreenShows)
     form.close();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(shell->mainMenu().isVisible());
+}
+
+// Assistive tools hear each control of the definition forms as the screen shows it: the version
+// "Version 2010 & older" with its ampersand.
+TEST_F(DefinitionForms, EveryControlIsNamedAsTheScreenShowsIt)
+{
+    control<QToolButton>(shell->mainMenu(), "Image7_5").click();
+    Ashrae901Form& versions = shell->forms().form<Ashrae901Form>();
+    ASSERT_TRUE(versions.isVisible());
+    QAccessibleInterface* older = QAccessible::queryAccessibleInterface(&control<QRadioButton>(versions, "Option1_0"));
+    ASSERT_NE(older, nullptr);
+    EXPECT_EQ(older->text(QAccessible::Name).toStdString(), "Version 2010 & older");
+    QWidget* forms[] = {&versions, &shell->forms().form<CodeOptionForm>(), &shell->forms().form<EconomicsForm>(),
+                        &shell->forms().form<ProjectInfoForm>(), &shell->forms().form<WindowSizerForm>()};
+    for (QWidget* form : forms)
+        for (const std::string& fault : test::accessibilityFaults(*form))
+            ADD_FAILURE() << form->objectName().toStdString() << ": " << fault;
 }
 
 TEST_F(DefinitionForms, TheVersionIconMarksTheStepOnlyOnceAVersionIsChosen)

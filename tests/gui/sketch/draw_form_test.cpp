@@ -232,10 +232,61 @@ TEST_F(DrawFormTest, EachLevelsZonesReachTheProjectWithThatLevelsNames)
     const ProjectModel& m = model();
     ASSERT_EQ(m.zoning.zoneCount, 3);
     const std::pair<const char*, const char*> zones[] = {
-        {"1-1", "Lobby"}, {"2-1", " Zone 2-1"}, {"2-2", "Reading Room"}};
+        {"1-1", "Lobby"}, {"2-1", "Zone 2-1"}, {"2-2", "Reading Room"}};
     for (std::size_t z = 1; z <= 3; ++z) {
         EXPECT_EQ(m.zoning.zones[z].number, zones[z - 1].first);
-        EXPECT_EQ(m.zoning.zones[z].name, padRight(zones[z - 1].second, 16)) << zones[z - 1].first;
+        EXPECT_EQ(m.zoning.zones[z].name, zones[z - 1].second) << zones[z - 1].first;
+    }
+}
+
+// Erase All asks one question, and every zone of the level erased takes its default name again,
+// whether it is drawn again first or not.
+TEST_F(DrawFormTest, EraseAllAsksOnceAndTreatsEveryZonesNameAlike)
+{
+    struct Case {
+        const char* what;
+        int levels;
+        MessageAnswer answer;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"the only level", 1, MessageAnswer::Ok, "Warning - Drawing at this floor level will be permanently removed."},
+        {"the top level of two, erased and kept", 2, MessageAnswer::No,
+         "Remove Top Floor?  Building Height to be Reduced!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<SketchLevel> levels;
+        for (int number = 1; number <= c.levels; ++number) {
+            SketchLevel level = test::drawnLevel(number, {"1112223333"});
+            level.zoneNames[1] = "Lobby";
+            level.zoneNames[2] = "Office";
+            level.zoneNames[3] = "Storage";
+            levels.push_back(level);
+        }
+        writeSketch(levels);
+        DrawForm& form = openForm();
+        if (c.levels > 1)
+            control<QPushButton>(form, "LevUp").click();
+        ASSERT_EQ(form.editor().sketch().currentLevel(), c.levels);
+        const auto name = [&](int zone) {
+            return control<QLineEdit>(form, QString("znname_%1").arg(zone - 1).toLatin1().constData()).text().toStdString();
+        };
+        ASSERT_EQ(name(1), "Lobby");
+        const std::size_t asked = services.messages.shown.size();
+        services.messages.answers = {c.answer};
+        form.eraseAll();
+        ASSERT_EQ(services.messages.shown.size(), asked + 1);
+        EXPECT_EQ(services.messages.shown.back().title, c.title);
+        EXPECT_EQ(form.editor().sketch().levelCount(), c.levels);
+        const std::string level = std::to_string(c.levels);
+        for (int zone = 1; zone <= 3; ++zone)
+            EXPECT_EQ(name(zone), " Zone " + level + "-" + std::to_string(zone)) << "zone " << zone;
+        // Zone 1 drawn again: the names stay alike.
+        form.editor().pickZone(1);
+        test::drawCells(form.canvas(), 11, 11, 20, 20);
+        for (int zone = 1; zone <= 3; ++zone)
+            EXPECT_EQ(name(zone), " Zone " + level + "-" + std::to_string(zone)) << "zone " << zone;
     }
 }
 

@@ -2,12 +2,15 @@
 
 #include "gui/model/sketch/drawn_levels.h"
 #include "gui/support/temp_app_folder.h"
+#include "model/text/text_layer.h"
 #include "platform/scripted_messages.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 namespace haldrix {
@@ -169,16 +172,23 @@ TEST_F(SketchEditorTest, LevelsAddedTracedAndErased)
     editor.redraw();
     EXPECT_EQ(editor.tracings().size(), 1u);  // the level below's rectangle, under the level's own cells
 
-    // Erase All, answered Cancel, then No (erase and keep the level), then Yes (remove it).
+    // Erase All on the top level asks one question: Cancel, then No (erase and keep the level),
+    // then Yes (remove it).
+    std::size_t asked = messages_.shown.size();
     messages_.answers = {MessageAnswer::Cancel};
     EXPECT_FALSE(editor.eraseAll());
     EXPECT_EQ(cellsOf(1), 100);
-    messages_.answers = {MessageAnswer::Ok, MessageAnswer::No};
+    EXPECT_EQ(messages_.shown.size(), asked + 1);
+    EXPECT_EQ(messages_.shown.back().title, "Remove Top Floor?  Building Height to be Reduced!");
+    EXPECT_EQ(messages_.shown.back().buttons, MessageButtons::YesNoCancel);
+    messages_.answers = {MessageAnswer::No};
     EXPECT_TRUE(editor.eraseAll());
+    EXPECT_EQ(messages_.shown.size(), asked + 2);
     EXPECT_EQ(cellsOf(1), 0);
     EXPECT_EQ(editor.sketch().levelCount(), 2);
-    messages_.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
+    messages_.answers = {MessageAnswer::Yes};
     EXPECT_TRUE(editor.eraseAll());
+    EXPECT_EQ(messages_.shown.size(), asked + 3);
     EXPECT_EQ(editor.sketch().levelCount(), 1);
     EXPECT_EQ(editor.sketch().currentLevel(), 1);
     EXPECT_EQ(cellsOf(1), 8);
@@ -186,10 +196,12 @@ TEST_F(SketchEditorTest, LevelsAddedTracedAndErased)
     messages_.answers = {MessageAnswer::Yes};
     editor.levelUp();
     editor.levelDown();
-    const std::size_t asked = messages_.shown.size();
+    asked = messages_.shown.size();
     messages_.answers = {MessageAnswer::Ok};
     EXPECT_TRUE(editor.eraseAll());
     EXPECT_EQ(messages_.shown.size(), asked + 1);
+    EXPECT_EQ(messages_.shown.back().text, "Are you sure?");
+    EXPECT_EQ(messages_.shown.back().buttons, MessageButtons::OkCancel);
     EXPECT_EQ(editor.sketch().levelCount(), 2);
     EXPECT_EQ(cellsOf(1), 0);
 }
@@ -208,6 +220,23 @@ TEST_F(SketchEditorTest, UpFromTheFiftiethLevelSaysThatNoMoreLevelsFitWithoutAsk
     EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::Ok);
     EXPECT_NE(messages_.shown[0].text.find("at most 50 levels"), std::string::npos);
     EXPECT_EQ(editor.sketch().levelCount(), 50);
+}
+
+// The sketch tutorial says what "Up^" from the top level and Erase All do (above and below), in
+// lines the help viewer shows whole.
+TEST(SketchTutorial, SaysWhatAddingALevelAndEraseAllDo)
+{
+    const std::string text = testsupport::readFile(std::filesystem::path(APP_DIR) / "Helpinfo" / "Help10-10.txt");
+    std::string words;  // the text as one line
+    for (const std::string& line : splitLines(text)) {
+        EXPECT_LE(line.size(), 85u) << line;
+        words += " " + trimmed(line);
+    }
+    for (const char* said : {"The new level starts empty: the zones of the level below are traced in grey as a guide",
+                             "Its zones are named after it (Zone 2-1, Zone 2-2, ...) until you name them.",
+                             "Erase All clears the whole level and gives its zones their default names again"})
+        EXPECT_NE(words.find(said), std::string::npos) << said;
+    EXPECT_EQ(words.find("copy"), std::string::npos);
 }
 
 // A level added above names its zones by its own number: the zone drawn first on it does not take

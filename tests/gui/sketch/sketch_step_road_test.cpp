@@ -2,12 +2,14 @@
 // back to the main menu; a sketch that cannot start says so and stays on the main menu.
 #include "definition/window_sizer_form.h"
 #include "gui/support/shell_fixture.h"
+#include "gui/zones/zone_form_fixture.h"
 #include "model/sketch/sketch_level.h"
 #include "model/text/text_layer.h"
 #include "shell/help_viewer_form.h"
 #include "sketch/draw_form.h"
 
 #include <QPushButton>
+#include <QTableView>
 
 #include <filesystem>
 
@@ -88,6 +90,58 @@ TEST_F(SketchStepRoad, ASketchThatCannotStartStaysOnTheMainMenu)
     EXPECT_EQ(lastTitle(), "Building Sketch");
     EXPECT_EQ(shell->model().session.sketchVisits, 0);
     EXPECT_FALSE(shell->model().session.workflowSteps[WorkflowStep::Sketch]);
+}
+
+// The lines of `text` that start with `key`.
+std::vector<std::string> linesStarting(const std::string& text, const std::string& key)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : splitLines(text))
+        if (line.rfind(key, 0) == 0)
+            found.push_back(line);
+    return found;
+}
+
+// The samples' sketches finished without a change: every zone keeps its whole name, in the zone list,
+// in the project and in the file saved, beside the building matrix that holds it.
+class SampleSketchRoad : public test::ZoneForms {};
+
+TEST_F(SampleSketchRoad, ASamplesSketchFinishedUnchangedKeepsTheZonesWholeNames)
+{
+    struct Case {
+        const char* sample;
+        bool si;
+    };
+    for (const Case& c : {Case{"School-Minneapolis.inp", true}, Case{"Office-Miami.inp", false}}) {
+        SCOPED_TRACE(c.sample);
+        openSample(c.sample, c.si);
+        std::vector<std::string> names;
+        for (int z = 1; z <= shell->model().zoning.zoneCount; ++z)
+            names.push_back(shell->model().zoning.zones[static_cast<std::size_t>(z)].name);
+        ASSERT_GE(names.size(), 5u);
+
+        shell->buildingSketch();
+        DrawForm& sketch = shell->forms().form<DrawForm>();
+        ASSERT_TRUE(sketch.isVisible()) << lastText();
+        sketch.finishSketch();
+        ASSERT_FALSE(sketch.isVisible()) << lastText();
+        zoneStep();
+        const QAbstractItemModel& list = *control<QTableView>(zoneList(), "MSFlexGrid1").model();
+        for (std::size_t z = 0; z < names.size(); ++z) {
+            EXPECT_EQ(shell->model().zoning.zones[z + 1].name, names[z]) << "zone " << z + 1;
+            EXPECT_EQ(shell->model().zoning.zones[z + 1].fields[ZoneField::Name], names[z]) << "zone " << z + 1;
+            EXPECT_EQ(list.index(static_cast<int>(z), 1).data().toString().toStdString(), names[z]) << "zone " << z + 1;
+        }
+        control<QPushButton>(zoneList(), "back").click();
+        ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
+        saveAs("again.inp");
+        // Finishing rebuilds the zones' surfaces from the sketch; the names and the building matrix
+        // are saved as the sample holds them.
+        const std::string saved = app.read("again.inp");
+        const std::string shipped = app.read(std::string("sample/") + c.sample);
+        EXPECT_EQ(linesStarting(saved, "Zone Name "), linesStarting(shipped, "Zone Name "));
+        EXPECT_EQ(saved.substr(saved.find("BUILDING MATRIX")), shipped.substr(shipped.find("BUILDING MATRIX")));
+    }
 }
 
 }  // namespace

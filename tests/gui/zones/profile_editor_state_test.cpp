@@ -5,6 +5,7 @@
 
 #include "gui/zones/zone_fixture.h"
 #include "model/files/project_file_layout.h"
+#include "model/files/project_file_writer.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
@@ -193,23 +194,60 @@ TEST_F(ProfileEditor, ATypedRowIsStoredInTheColumnsOfTheHourLabels)
     EXPECT_EQ(stored(ProfileKind::Lights, 2).dayRows[2], rowOfValues(24, "90", " "));
 }
 
-TEST_F(ProfileEditor, AnEditedSlotThatIsNotChosenIsOfferedOnceAndStoredOnYes)
+// An edited slot that is not chosen is offered for storing once, the question naming it and the
+// slot the zone keeps: Yes stores its new rows in it, and the zone keeps the slot chosen last.
+TEST_F(ProfileEditor, AnEditedSlotThatIsNotChosenIsOfferedOnceAndStoredOnYesWhileTheZoneKeepsItsSlot)
 {
+    struct Case {
+        const char* what;
+        int edited;
+        int clicked;        // 0: none
+        MessageAnswer answer;
+        int zoneSlot;       // what OK gives the zone's field
+        const char* question;
+    };
+    const Case cases[] = {
+        {"slot 4 retyped, then slot 10 chosen", 4, 10, MessageAnswer::Yes, 10,
+         "The profile you have just edited, slot 4 (Library 4), is not selected: the zone keeps slot 10.  Save the new "
+         "data of slot 4 before leaving?"},
+        {"slot 7 edited, the zone's slot 3 kept", 7, 0, MessageAnswer::Yes, 3,
+         "The profile you have just edited, slot 7 (Library 7), is not selected: the zone keeps slot 3.  Save the new "
+         "data of slot 7 before leaving?"},
+        {"slot 8 edited and given up", 8, 0, MessageAnswer::No, 3,
+         "The profile you have just edited, slot 8 (Library 8), is not selected: the zone keeps slot 3.  Save the new "
+         "data of slot 8 before leaving?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        services.messages.shown.clear();
+        editor.open(*model, ProfileKind::Lights, 3, 3);
+        editor.editRow(rowOf(c.edited, 1), rowOfValues(24, "20"));
+        if (c.clicked != 0)
+            editor.clickSlot(c.clicked);
+        services.messages.answers = {c.answer};
+        ASSERT_TRUE(ok());
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].title, "Select Profile");
+        EXPECT_EQ(services.messages.shown[0].text, c.question);
+        EXPECT_EQ(editor.slotForZone(), c.zoneSlot);
+        if (c.answer == MessageAnswer::Yes) {
+            EXPECT_EQ(stored(ProfileKind::Lights, c.edited).slotNumber, profileSlotText(c.edited));
+            EXPECT_EQ(stored(ProfileKind::Lights, c.edited).dayRows[1], rowOfValues(24, "20"));
+        } else {
+            EXPECT_TRUE(stored(ProfileKind::Lights, c.edited).slotNumber.empty());
+        }
+    }
+
+    // After an Undo the zone keeps the slot its field names, and the question says so.
+    services.messages.shown.clear();
     editor.open(*model, ProfileKind::Lights, 3, 3);
-    editor.editRow(rowOf(7, 1), rowOfValues(24, "20"));
+    editor.clickSlot(5);
+    editor.undo();
+    editor.editRow(rowOf(6, 2), rowOfValues(24, "20"));
     services.messages.answers = {MessageAnswer::Yes};
     ASSERT_TRUE(ok());
-    EXPECT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].title, "Select Profile");
-    EXPECT_EQ(stored(ProfileKind::Lights, 7).dayRows[1], rowOfValues(24, "20"));
-    EXPECT_EQ(editor.slotForZone(), 7);
-
-    editor.open(*model, ProfileKind::Lights, 3, 3);
-    editor.editRow(rowOf(8, 1), rowOfValues(24, "20"));
-    services.messages.answers = {MessageAnswer::No};
-    ASSERT_TRUE(ok());
-    EXPECT_TRUE(stored(ProfileKind::Lights, 8).slotNumber.empty());
-    EXPECT_EQ(editor.slotForZone(), 3);
+    EXPECT_NE(lastText().find("the zone keeps slot 3."), std::string::npos) << lastText();
+    EXPECT_EQ(editor.slotForZone(), std::nullopt);
 
     // A rejected row of a slot answered Yes is checked like any other.
     editor.open(*model, ProfileKind::Lights, 3, 3);

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -174,6 +176,56 @@ TEST_F(ZoneForms, MenusShowTheTablesNamesAsWritten)
     EXPECT_EQ(shownCaption(system).toStdString(), "1. VAV w/ parallel FCU (Cent. Chilled Water & C.T.)");
     EXPECT_EQ(shownCaption(*editor().findChild<QAction*>("wprof_1")).toStdString(), "Wall & Roof");
     control<QPushButton>(editor(), "Cancel").click();
+}
+
+// What the zone editor says in the session's units: assistive tools hear each box and column by
+// the captions the screen shows, and the legend of the slab exposures explains every code the
+// grid can show, in feet or metres.
+TEST_F(ZoneForms, TheEditorsNamesAndLegendSpeakTheSessionsUnits)
+{
+    struct Case {
+        const char* sample;
+        bool si;
+        std::vector<const char*> otherUnits;  // words of the other units, heard nowhere
+        std::vector<std::pair<const char*, const char*>> names;  // control, accessible name
+        const char* depth;  // of BG2 in the legend
+    };
+    const Case cases[] = {
+        {"Office-Miami.inp", false, {"sq.m", "(m)", "(m.)", "L/s", "kg/", "Lux", "Ltr/day"},
+         {{"zone_4", "Internal Floor Mass: lbs/sq.ft."}, {"zone_12", "Cost $/sq.ft."}, {"zone_22", "Nat. Vent. cfm/sq.ft."},
+          {"wallarea_1", "Surface Area (sq.ft), surface 1"}, {"sill_2", "Sill Ht. (ft), surface 2"}},
+         "BG2 = 6.5 ft"},
+        {"School-Minneapolis.inp", true, {"sq.ft", "(ft)", "cfm", "lbs", "Ft Candles", "SEER", "Gal/day"},
+         {{"zone_4", "Internal Floor Mass: kg/sq.m."}, {"zone_12", "Cost $/sq.m."}, {"zone_22", "Nat. Vent. L/s/sq.m."},
+          {"wallarea_1", "Wall Area (sq.m.), surface 1"}, {"sill_2", "Sill Ht. (m.), surface 2"}},
+         "BG2 = 2 m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        openSample(c.sample, c.si);
+        zoneStep();
+        doubleClickZone(1);
+        for (const auto& [control, name] : c.names)
+            EXPECT_EQ(box(control).accessibleName().toStdString(), name);
+        for (QWidget* w : editor().findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            const std::string heard = iface ? iface->text(QAccessible::Name).toStdString() : std::string();
+            for (const char* word : c.otherUnits)
+                EXPECT_EQ(heard.find(word), std::string::npos) << w->objectName().toStdString() << ": " << heard;
+        }
+        for (const std::string& fault : test::accessibilityFaults(editor()))
+            ADD_FAILURE() << fault;
+
+        // (Its entries are held together by no-break spaces.)
+        const std::string legend = control<QLabel>(editor(), "Label24").text().replace(QChar(0xA0), ' ').toStdString();
+        for (int code : {7, 71, 72, 73, 74, 75, 76})
+            EXPECT_NE(legend.find(exposureLabel(code) + " = "), std::string::npos) << code << ": " << legend;
+        EXPECT_NE(legend.find(c.depth), std::string::npos) << legend;
+        EXPECT_EQ(legend.find(c.si ? " ft" : " m,"), std::string::npos) << legend;
+        control<QPushButton>(editor(), "Cancel").click();
+        control<QPushButton>(zoneList(), "back").click();
+        ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
+    }
 }
 
 TEST_F(ZoneForms, LeavingTheListNamesTheZonesOpenedButNotConfirmed)

@@ -315,6 +315,37 @@ TEST_F(ZoneSatelliteForms, SiVentilationAndUFactorsAreConvertedOnceAndSavedAsTyp
     EXPECT_EQ(reread->zoning.zones[1].fields[ZoneField::OutdoorAir], "CP 10");
 }
 
+// Slot 4 retyped, then slot 10 chosen, OK: the question says which slot was edited and which the
+// zone keeps; Yes saves the new rows in slot 4 and the zone takes slot 10, the slot chosen last.
+TEST_F(ZoneSatelliteForms, AnEditedSlotSavedAtOkStaysItsOwnAndTheZoneKeepsTheSlotChosenLast)
+{
+    openSample("Office-Miami.inp", false);
+    zoneStep();
+    doubleClickZone(1);
+    QTest::mouseClick(&box("zone_6"), Qt::LeftButton);
+    ASSERT_TRUE(profiles().isVisible());
+    const std::string weekday = dayRow({0, 0, 0, 0, 0, 0, 10, 40, 95, 95, 95, 95, 50, 95, 95, 95, 95, 40, 10, 5,
+                                        5, 0, 0, 0});
+    typeOver(profiles(), "ProfVal_10", weekday.c_str());   // slot 4, weekdays
+    control<QToolButton>(profiles(), "Pnum_10").click();
+    messages.shown.clear();
+    messages.answers = {MessageAnswer::Yes};
+    control<QPushButton>(profiles(), "okey").click();
+    ASSERT_FALSE(profiles().isVisible()) << lastText();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(lastTitle(), "Select Profile");
+    EXPECT_EQ(lastText(), "The profile you have just edited, slot 4 (" +
+                              trimmed(shell->model().profiles.libraryProfiles[4].name) +
+                              "), is not selected: the zone keeps slot 10.  Save the new data of slot 4 before leaving?");
+    EXPECT_EQ(boxText("zone_6"), " 10");
+    const UseProfile& edited = shell->model().profiles.projectProfiles[ProfileKind::Occupancy][4];
+    EXPECT_EQ(edited.slotNumber, " 4");
+    EXPECT_EQ(trimmed(edited.dayRows[1]), trimmed(weekday));
+    control<QPushButton>(editor(), "okey").click();
+    ASSERT_FALSE(editor().isVisible()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(shell->model().zoning.zones[1].fields[ZoneField::OccupancyProfile], " 10");
+}
+
 TEST_F(ZoneSatelliteForms, EveryWayOutOfASatelliteLeavesWhatItShould)
 {
     openSample("Office-Miami.inp", false);
@@ -479,6 +510,12 @@ TEST_F(ZoneSatelliteForms, AccessibilityActionsDoWhatClicksDo)
     press(control<QCheckBox>(copyDialog(), "zname_5"));
     press(control<QPushButton>(copyDialog(), "okey"));
     EXPECT_EQ(shell->model().zoning.zones[5].fields[ZoneField::Infiltration], ".45");
+
+    // Each control is named as the screen shows it, the tables' names with their ampersands.
+    QWidget* forms[] = {&zoneList(), &editor(), &profiles(), &picker(), &ventilation(), &copyDialog()};
+    for (QWidget* form : forms)
+        for (const std::string& fault : test::accessibilityFaults(*form))
+            ADD_FAILURE() << form->objectName().toStdString() << ": " << fault;
 }
 
 }  // namespace

@@ -90,12 +90,18 @@ TEST_F(CutFiles, EveryCutOfTheSchoolsSketchFileIsToldWhenTheSketchOpens)
         EXPECT_EQ(whole.sketch.levelCount(), 2);
         EXPECT_FLOAT_EQ(whole.sketch.buildingFloorArea(), 2340);
     }
+    const std::string sketchPath = app.file("sketch/bld_mtx.all");
     for (std::size_t keep = 0; keep < sketch.size(); ++keep) {
         writeCut("sketch/bld_mtx.all", sketch, keep);
         const OpenedSketch opened = BuildingSketch::open(*model);
         EXPECT_FALSE(opened.failed) << "cut after line " << keep;
         ASSERT_EQ(opened.notices.size(), 1u) << "cut after line " << keep;
         const std::string& text = opened.notices[0].text;
+        // The notice names the file and the line where it ends.
+        EXPECT_EQ(text.rfind(sketchPath + " was read as far as it goes:\n", 0), 0u) << text;
+        if (keep > 0) {
+            EXPECT_NE(text.find("\nline " + std::to_string(keep) + ": "), std::string::npos) << text;
+        }
         // (A cut after ten zone lines reads as a level of the older layout, of 31 rows.)
         const bool rowsMissing = text.find(" matrix rows; the missing rows are read as empty") != std::string::npos;
         const bool levelMissing = text.find("zones stand on level 2, but the sketch holds") != std::string::npos;
@@ -107,6 +113,56 @@ TEST_F(CutFiles, EveryCutOfTheSchoolsSketchFileIsToldWhenTheSketchOpens)
     const OpenedSketch cut = BuildingSketch::open(*model);
     EXPECT_NE(cut.notices[0].text.find("Level 1 of the sketch has only 29 of its 60 matrix rows"), std::string::npos)
         << cut.notices[0].text;
+}
+
+// A file cut inside its last row: a project is refused with the file and the line, as when it is
+// cut at a line's end; a sketch file is read as far as it goes and told. A cut that takes only
+// the line end and the blank after the row's 90 cells loses nothing.
+TEST_F(CutFiles, AFileCutInsideItsLastRowIsToldWithItsLine)
+{
+    struct Case {
+        std::size_t bytesCut;
+        int cellsLeft;  // of the last row's 90; 90 when nothing is lost
+    };
+    const Case cases[] = {{1, 90}, {3, 90}, {4, 89}, {40, 53}, {92, 1}};
+    for (const char* name : {"Office-Miami.inp", "School-Minneapolis.inp"}) {
+        open(name);
+        const std::string projectName = model->identity.projectName;
+        const std::string sketchFile = app.read("sketch/bld_mtx.all");
+        const std::string whole = app.read(std::string("sample/") + name);
+        const std::size_t lastLine = readTextLines(app.file(std::string("sample/") + name)).size();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + " less its last " + std::to_string(c.bytesCut) + " bytes");
+            app.write("cut.inp", whole.substr(0, whole.size() - c.bytesCut));
+            services.messages.shown.clear();
+            if (c.cellsLeft == 90) {
+                EXPECT_TRUE(ReadProjectFile(*model, app.file("cut.inp"))) << services.lastShown();
+                open(name);
+                continue;
+            }
+            EXPECT_FALSE(ReadProjectFile(*model, app.file("cut.inp")));
+            ASSERT_EQ(services.messages.shown.size(), 1u);
+            EXPECT_NE(services.lastShown().find("cut.inp, line " + std::to_string(lastLine) + ": "), std::string::npos)
+                << services.lastShown();
+            EXPECT_NE(services.lastShown().find("its last matrix row holds " + std::to_string(c.cellsLeft) +
+                                                " of the 90 cells of the rows above it: the file is cut short"),
+                      std::string::npos)
+                << services.lastShown();
+            // Nothing of it was taken.
+            EXPECT_EQ(model->identity.projectName, projectName);
+            EXPECT_EQ(app.read("sketch/bld_mtx.all"), sketchFile);
+        }
+    }
+
+    // The school's sketch file less its last 40 bytes, opened in the sketch editor: the lost
+    // cells are told, with the file and the line; the cells the row holds are read.
+    const std::string sketchFile = app.read("sketch/bld_mtx.all");
+    app.write("sketch/bld_mtx.all", sketchFile.substr(0, sketchFile.size() - 40));
+    const OpenedSketch opened = BuildingSketch::open(*model);
+    ASSERT_EQ(opened.notices.size(), 1u);
+    EXPECT_EQ(opened.notices[0].text, app.file("sketch/bld_mtx.all") + " was read as far as it goes:\nline 182: Level 2 "
+                                      "of the sketch ends inside its last matrix row, which holds 53 of the 90 cells of "
+                                      "the rows above it: the file is cut short; the missing cells are read as empty.");
 }
 
 TEST_F(CutFiles, NoProjectIsSavedFromPartOfASketchFile)

@@ -91,7 +91,7 @@ TEST_F(SketchConversionTest, TenByFiveZone)
     ASSERT_EQ(model_->zoning.zoneCount, 1);
     const ZoneRecord& z = model_->zoning.zones[1];
     EXPECT_EQ(z.number, "1-1");
-    EXPECT_EQ(z.name, " Zone 1-1       ");
+    EXPECT_EQ(z.name, "Zone 1-1");
     EXPECT_FLOAT_EQ(z.floorArea, 200);
     EXPECT_EQ(z.floorMultiplier, 1);
     EXPECT_FLOAT_EQ(model_->identity.sketchFloorArea, 200);
@@ -111,7 +111,7 @@ TEST_F(SketchConversionTest, TenByFiveZone)
         surfaceLines(" 10 ", " 180 ", " 0 ", "7   ", " N0. N0. N0.", " 0.0") +
         surfaceLines(" 10 ", " 20 ", " 0 ", "71  ", " N0. N0. N0.", " 0.0") + "end\r\n";
     EXPECT_EQ(app_.read("temp/temp1-1.zon"), expected);
-    EXPECT_EQ(app_.read("temp/zname.tmp"), "1-1   Zone 1-1       \r\n99\r\n");
+    EXPECT_EQ(app_.read("temp/zname.tmp"), "1-1  Zone 1-1\r\n99\r\n");
     EXPECT_EQ(app_.read("temp/zarea.tmp"), "Zone..Area \r\n1-1   200\r\n 0\r\n99\r\n");
     EXPECT_EQ(model_->sketch.buildingRotationText, " 0");
     EXPECT_EQ(model_->zoning.zones[1].fields[ZoneField::FloorArea], " 200");
@@ -199,7 +199,7 @@ TEST_F(SketchConversionTest, TwoLevelsWithASmallerUpperLevel)
     EXPECT_EQ(surfacesOf(2), (Surfaces{{100, 0, 2, 30}, {100, 270, 2, 30}, {100, 180, 2, 30}, {100, 90, 2, 30},
                                        {100, 0, 6, 0}}));
     const ZoneRecord& top = zone("2-1");
-    EXPECT_EQ(top.name, "Upper office    ");
+    EXPECT_EQ(top.name, "Upper office");
     EXPECT_EQ(top.floorMultiplier, 2);
     EXPECT_FLOAT_EQ(model_->identity.totalFloorArea, 200 + 2 * 100);
     EXPECT_EQ(model_->zoning.surfaces[2][2].shading, " N0. N0. T.25");

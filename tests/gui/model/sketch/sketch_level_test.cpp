@@ -109,8 +109,8 @@ TEST(SketchReading, OlderLevelsGetTheirFurtherZonesAndWidenedRows)
         lines.push_back(r == 1 ? "1" + repeated('0', 42) + "2" + "3333" : repeated('0', 48));
     lines.push_back("Grid Size   : 3");  // a current level follows, cut short after its first line
     const SketchReading reading = readSketchLevels(lines, false);
-    EXPECT_EQ(reading.problems, std::vector<std::string>{"Level 2 of the sketch has only 0 of its 60 matrix rows; the "
-                                                         "missing rows are read as empty cells."});
+    EXPECT_EQ(reading.problems, std::vector<std::string>{"line 48: Level 2 of the sketch has only 0 of its 60 matrix "
+                                                         "rows; the missing rows are read as empty cells."});
     ASSERT_EQ(reading.levels.size(), 2u);
     const SketchLevel& old = reading.levels[0];
     EXPECT_FLOAT_EQ(reading.gridSize, 3);
@@ -148,12 +148,15 @@ TEST(SketchReading, ReadsTolerantlyAndReportsWhatItCannotTake)
     EXPECT_EQ(level.cell(57, 89), 2);
     EXPECT_EQ(level.cell(57, 90), 0);
     ASSERT_EQ(reading.problems.size(), 3u);
+    // Each problem names the line it was found on.
+    EXPECT_EQ(reading.problems[0].rfind("line 1: ", 0), 0u) << reading.problems[0];
+    EXPECT_EQ(reading.problems[1].rfind("line 33: ", 0), 0u) << reading.problems[1];
     EXPECT_NE(reading.problems[0].find("1 line(s) before its first level"), std::string::npos);
     EXPECT_NE(reading.problems[1].find("3 cell(s) with an unexpected character (the first in row 60, column 2: \"a\")"),
               std::string::npos)
         << reading.problems[1];
-    EXPECT_EQ(reading.problems[2], "Level 1 of the sketch has only 4 of its 60 matrix rows; the missing rows are read "
-                                   "as empty cells.");
+    EXPECT_EQ(reading.problems[2], "line 36: Level 1 of the sketch has only 4 of its 60 matrix rows; the missing rows "
+                                   "are read as empty cells.");
 
     // More lines than a level holds, more zone lines than 25, more levels than 50.
     std::vector<std::string> many;
@@ -171,10 +174,13 @@ TEST(SketchReading, ReadsTolerantlyAndReportsWhatItCannotTake)
     const SketchReading big = readSketchLevels(many, false);
     EXPECT_EQ(big.levels.size(), 50u);
     ASSERT_EQ(big.problems.size(), 4u);
+    EXPECT_EQ(big.problems[0].rfind("line 32: ", 0), 0u) << big.problems[0];  // the 26th zone line
+    EXPECT_EQ(big.problems[1].rfind("line 94: ", 0), 0u) << big.problems[1];  // the 61st row
+    EXPECT_EQ(big.problems[3].rfind("line 145: ", 0), 0u) << big.problems[3]; // the 51st level
     EXPECT_NE(big.problems[0].find("27 zone lines"), std::string::npos);
     EXPECT_NE(big.problems[1].find("2 more line(s) than a level holds"), std::string::npos);
-    EXPECT_EQ(big.problems[2], "Level 2 of the sketch has only 0 of its 60 matrix rows; the missing rows are read as "
-                               "empty cells. So are the rows missing from 48 more level(s).");
+    EXPECT_EQ(big.problems[2], "line 96: Level 2 of the sketch has only 0 of its 60 matrix rows; the missing rows are "
+                               "read as empty cells. So are the rows missing from 48 more level(s).");
     EXPECT_NE(big.problems[3].find("52 levels; only the first 50"), std::string::npos);
 }
 
