@@ -107,9 +107,9 @@ void SaveOutputForm::open(const SaveDialogSetup& setup)
 
 void SaveOutputForm::setRunAnywayEnabled(bool enabled)
 {
-    const bool runWaits = enabled && then_ != AfterSave::EndProgram && then_ != AfterSave::Command;
-    runAnyway_->setEnabled(runWaits);
-    runAnyway_->setVisible(runWaits);
+    runWaits_ = enabled && then_ != AfterSave::EndProgram && then_ != AfterSave::Command;
+    runAnyway_->setEnabled(runWaits_);
+    runAnyway_->setVisible(runWaits_);
 }
 
 bool SaveOutputForm::save()
@@ -152,7 +152,9 @@ bool SaveOutputForm::save()
         area_.endProgramAfterSave();
         return true;
     }
-    if (then != AfterSave::Command && m.session.runType != RunType::None)
+    // The run goes on only when this opening was on the way to it: a run given up earlier (its
+    // save dialog or run dialog cancelled) is not started by a later save.
+    if (std::exchange(runWaits_, false) && m.session.runType != RunType::None)
         area_.continueRun();
     context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.resultsUnsaved = false; });
     area_.state().zonePagesReady = false;

@@ -52,6 +52,7 @@ private:
     QPushButton* runAnyway_ = nullptr;
     AfterSave then_ = AfterSave::Nothing;  // what follows a save of this opening
     std::function<void()> command_;        // ... the command that goes on
+    bool runWaits_ = false;                // this opening is on the way to a run ("Run Anyway")
 };
 
 class SelectViewForm : public QWidget {

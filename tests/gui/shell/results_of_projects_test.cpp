@@ -245,5 +245,26 @@ TEST_F(ResultsOfProjects, ARunDeclinedOnceIsNotAskedAboutAgain)
     EXPECT_EQ(desktop.programEnds, 1);
 }
 
+// A run given up at its Save Output dialog (Cancel) leaves no run waiting: a later save of the
+// same results, asked for by the retrieve command, saves them and starts no run.
+TEST_F(ResultsOfProjects, ARunGivenUpAtItsSaveDialogIsNotStartedByALaterSave)
+{
+    openSample("Office-Miami.inp");
+    runAndReview();
+    mainMenuFromBreakdown(MessageAnswer::Yes);
+    control<QPushButton>(saveOutput(), "cancelbuttton").click();
+    stepSeven();
+    ASSERT_TRUE(saveOutput().isVisible());
+    control<QPushButton>(saveOutput(), "cancelbuttton").click();
+    ASSERT_FALSE(runForm().isVisible());
+
+    messages.answers = {MessageAnswer::Yes};  // "The last run has not been saved ...": Yes
+    control<QAction>(shell->mainMenu(), "view_12").trigger();
+    ASSERT_TRUE(saveOutput().isVisible());
+    control<QPushButton>(saveOutput(), "okbutton").click();
+    EXPECT_TRUE(app.exists("projects/Office-Miami.ot1")) << lastText();
+    EXPECT_FALSE(runForm().isVisible());
+}
+
 }  // namespace
 }  // namespace haldrix
