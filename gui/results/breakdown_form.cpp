@@ -152,8 +152,7 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
     unitSystem_ = chart.unitSystem;
     ChartCanvas& c = canvas();
     c.clearDrawing();
-    setWindowTitle(widgetText("Breakdown of Annual Energy:... " + reportProjectName(m, area().state()) +
-                              reportCodeCaption(m, area().state())));
+    setWindowTitle(widgetText("Breakdown of Annual Energy:... " + reportProjectName(m) + reportCodeCaption(m)));
     for (std::size_t i = 1; i <= 6; ++i)
         label(QString("Label3_%1").arg(i - 1))->setText(widgetText(chart.endUseTexts[i]).trimmed());
     for (std::size_t i = 3; i <= 6; ++i)
@@ -161,7 +160,7 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
     label("kwh_4")->setText(widgetText(chart.electricUnit));
     for (int j = 1; j <= 4; ++j)
         label(QString("Label4_%1").arg(j))->setText(widgetText(chart.axisLabels[static_cast<std::size_t>(j)]));
-    label("proname")->setText(widgetText(reportProjectName(m, area().state())));
+    label("proname")->setText(widgetText(reportProjectName(m)));
     label("proloc")->setText(widgetText(chart.location));
     label("Label2_11")->setText(widgetText(chart.energyUnit));
     label("Label2_6")->setText(widgetText(chart.energyUnit));
@@ -183,8 +182,8 @@ void BreakdownForm::showComparison()
 {
     const ResultsState& s = area().state();
     const ProjectModel& m = context().document().model();
-    const int type = s.reportIdentityKnown ? s.reportBuildingType : m.identity.buildingType;
-    const EuiComparison comparison = compareEui(m, type, unitSystem_, s.siteEuiText, s.sourceEuiText);
+    const EuiComparison comparison =
+        compareEui(m, resultsIdentity(m).buildingType, unitSystem_, s.siteEuiText, s.sourceEuiText);
     context().forms().form<EuiForm>().showComparison(comparison, *this);
 }
 

@@ -129,7 +129,7 @@ void HourlyForm::clearChoice()
 
 void HourlyForm::showLauncher()
 {
-    setWindowTitle(widgetText("HALDRIX Hourly Data Output -- " + context_.document().model().identity.projectFileTitle));
+    setWindowTitle(widgetText("HALDRIX Hourly Data Output -- " + reportFileTitle(context_.document().model())));
     clearChoice();
     centreOnScreen(*this);
     present(*this);

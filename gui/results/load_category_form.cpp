@@ -106,8 +106,8 @@ void LoadCategoryForm::showChart(const LoadCategoryChart& chart)
     const ProjectModel& m = context().document().model();
     ChartCanvas& c = canvas();
     c.clearDrawing();
-    setWindowTitle(widgetText(chart.title + " -- " + m.identity.projectFileTitle + reportCodeCaption(m, area().state())));
-    label("proname")->setText(widgetText(reportProjectName(m, area().state())));
+    setWindowTitle(widgetText(chart.title + " -- " + reportFileTitle(m) + reportCodeCaption(m)));
+    label("proname")->setText(widgetText(reportProjectName(m)));
     label("proloc")->setText(widgetText(area().state().resultsLocation));
     const char* own = chart.view == GraphView::PeakHeating   ? "peakheat"
                       : chart.view == GraphView::PeakCooling ? "peakcool"

@@ -103,10 +103,10 @@ void MonthlyForm::showChart(const MonthlyChart& chart)
         label(QString("Label7_%1").arg(k))->setText(widgetText(chart.totalNames[static_cast<std::size_t>(k)]));
     }
     label("Label8")->setText(widgetText(chart.costTotal));
-    setWindowTitle(widgetText(chart.title + " -- " + reportProjectName(m, area().state()) + reportCodeCaption(m, area().state())));
+    setWindowTitle(widgetText(chart.title + " -- " + reportProjectName(m) + reportCodeCaption(m)));
     button("utility")->setEnabled(energy);
     button("monenergy")->setEnabled(!energy);
-    label("proname")->setText(widgetText(reportProjectName(m, area().state())));
+    label("proname")->setText(widgetText(reportProjectName(m)));
     label("proloc")->setText(widgetText(area().state().resultsLocation));
     label("Totheat")->setText(widgetText(chart.firstTotal));
     label("totcool")->setText(widgetText(chart.secondTotal));

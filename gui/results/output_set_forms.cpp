@@ -90,11 +90,15 @@ void SaveOutputForm::open(const SaveDialogSetup& setup)
 {
     const ProjectModel& m = context_.document().model();
     then_ = setup.then;
+    command_ = setup.command;
     showFolder(*browser_, outputFolder(m));
     browser_->setPattern(QString::fromStdString(setup.pattern));
+    // Only what applies to this opening shows: the message area when the opener has something to
+    // say, "Run Anyway" when a run waits.
     message_->setPlainText(fromLatin1(setup.message));
+    message_->setVisible(!setup.message.empty());
     setRunAnywayEnabled(setup.runAnywayEnabled);
-    const bool retrievedSet = area_.state().reportIdentityKnown;
+    const bool retrievedSet = m.tempResults.owner == ResultsInTemp::Owner::OutputSet;
     nameCaption_->setText(QString::fromStdString(saveNameCaption(retrievedSet)));
     name_->setText(fromLatin1(defaultSaveName(m, area_.state().savedOutputName, retrievedSet)));
     placeBelowMiddle(*this);
@@ -103,7 +107,9 @@ void SaveOutputForm::open(const SaveDialogSetup& setup)
 
 void SaveOutputForm::setRunAnywayEnabled(bool enabled)
 {
-    runAnyway_->setEnabled(enabled && then_ != AfterSave::EndProgram);
+    runWaits_ = enabled && then_ != AfterSave::EndProgram && then_ != AfterSave::Command;
+    runAnyway_->setEnabled(runWaits_);
+    runAnyway_->setVisible(runWaits_);
 }
 
 bool SaveOutputForm::save()
@@ -140,12 +146,15 @@ bool SaveOutputForm::save()
     area_.refreshOutputNames();
     area_.enableResultButtons();
     const AfterSave then = std::exchange(then_, AfterSave::Nothing);
+    const std::function<void()> command = std::exchange(command_, nullptr);
     if (then == AfterSave::EndProgram) {
         hide();
         area_.endProgramAfterSave();
         return true;
     }
-    if (m.session.runType != RunType::None)
+    // The run goes on only when this opening was on the way to it: a run given up earlier (its
+    // save dialog or run dialog cancelled) is not started by a later save.
+    if (std::exchange(runWaits_, false) && m.session.runType != RunType::None)
         area_.continueRun();
     context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.resultsUnsaved = false; });
     area_.state().zonePagesReady = false;
@@ -153,6 +162,8 @@ bool SaveOutputForm::save()
     clear();
     if (then == AfterSave::MainMenu)
         area_.leaveResultViewsForMainMenu();
+    if (then == AfterSave::Command && command)
+        command();
     return true;
 }
 
@@ -169,6 +180,7 @@ void SaveOutputForm::cancel()
     // A cancelled save on the way out keeps the program running (or the view on the screen), and
     // no later save ends it or leaves the view.
     then_ = AfterSave::Nothing;
+    command_ = nullptr;
     context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.outputSaved = false; });
     area_.enableResultButtons();
     hide();
@@ -272,20 +284,18 @@ bool SelectViewForm::retrieve()
         return false;
     }
     ResultsState& s = area_.state();
-    s.reportEnergyCodeCaption = retrieved.identity.energyCodeCaption;
-    s.reportProjectName = retrieved.identity.projectName;
-    s.reportBuildingType = retrieved.identity.buildingType;
-    s.reportIdentityKnown = true;
     s.savedOutputName = path;
     s.hourlyOutput = retrieved.hourlyFiles;
-    // The results in temp are now a saved set: complete, and nothing of a run is left to save (the
-    // run they replaced is gone from temp, so no question may offer to save them under its name).
-    context_.document().edit(ProjectGroup::Session | ProjectGroup::Identity, [&](ProjectModel& m) {
+    // The results in temp are now a saved set's, named as its report names its project and by the
+    // set's file: complete, and nothing of a run is left to save (the run they replaced is gone from
+    // temp, so no question may offer to save them under its name).
+    const ReportIdentity& report = retrieved.identity;
+    const ResultsIdentity set{report.projectName, fileTitleOf(path), report.energyCodeCaption, report.buildingType};
+    context_.document().edit(ProjectGroup::Session, [&](ProjectModel& m) {
         m.session.resultsLoaded = true;
         m.session.outputSaved = true;
         m.session.resultsUnsaved = false;
-        if (retrieved.hourlyFiles)
-            m.identity.projectFileTitle = path.size() > 20 ? path.substr(path.rfind('/') + 1) : path;
+        ownResultsBySet(m, set);
     });
     s.zonePagesReady = false;
     if (s.outputViewKind == OutputViewKind::Retrieve) {

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -50,6 +51,8 @@ private:
     QPlainTextEdit* message_ = nullptr;
     QPushButton* runAnyway_ = nullptr;
     AfterSave then_ = AfterSave::Nothing;  // what follows a save of this opening
+    std::function<void()> command_;        // ... the command that goes on
+    bool runWaits_ = false;                // this opening is on the way to a run ("Run Anyway")
 };
 
 class SelectViewForm : public QWidget {

@@ -154,14 +154,20 @@ ReportIdentity readReportIdentity(const std::vector<std::string>& report, const 
         identity.energyCode = EnergyCode::Ashrae189_2017;
     identity.energyCodeCaption = ".. Energy Code= " + model.vocabulary.energyCodeNames[static_cast<std::size_t>(identity.energyCode)];
     // The page header's project name stands from column 18 up to the location label at column
-    // 75; a longer name pushed the label onto a line of its own.
+    // 75; a longer name pushed the label onto a line of its own. The results are named as the
+    // program names a project: its name with its location.
     const std::string* header = &cursor.nextWhere(
         [](const std::string& line) { return startsWith(line, "*** PROJECT:") || startsWith(line, "    TYPE:"); });
     if (startsWith(*header, "*** PROJECT:")) {
         const std::string& project = *header;
-        identity.projectName = trimmed(columns(project, 75, 83) == "LOCATION:" ? columns(project, 18, 74)
-                                                                             : columns(project, 18, project.size()));
-        header = &cursor.nextStartingWith("    TYPE:");
+        const auto labelled = [](const std::string& line) { return columns(line, 75, 83) == "LOCATION:"; };
+        const bool oneLine = labelled(project);
+        const std::string name = trimmed(oneLine ? columns(project, 18, 74) : columns(project, 18, project.size()));
+        const std::string* locationLine = oneLine ? &project : &cursor.next();
+        const std::string location =
+            labelled(*locationLine) ? trimmed(columns(*locationLine, 84, locationLine->size())) : std::string();
+        identity.projectName = projectTitleName(name, location);
+        header = startsWith(*locationLine, "    TYPE:") ? locationLine : &cursor.nextStartingWith("    TYPE:");
     }
     // The building type text of the page header stands from column 18 up to the scheme label at
     // column 75 and ends with the type's number, as in the project file.

@@ -55,7 +55,7 @@ void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, 
 struct ReportIdentity {
     int energyCode = 0;
     std::string energyCodeCaption;  // ".. Energy Code= " and the code's name
-    std::string projectName;        // the name the report's page header gives
+    std::string projectName;        // the page header's project name with its location
     int buildingType = 0;           // 0 when the report names none of the 40 types
 };
 ReportIdentity readReportIdentity(const std::vector<std::string>& report, const ProjectModel& model);

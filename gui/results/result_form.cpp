@@ -154,8 +154,7 @@ void ResultForm::closeEvent(QCloseEvent* event)
 
 ResultForm::LeaveAnswer ResultForm::askBeforeLeaving()
 {
-    const ProjectModel& m = context_.document().model();
-    if (!m.session.resultsUnsaved || m.session.outputSaved)
+    if (!resultsAwaitSaving(context_.document().model()))
         return LeaveAnswer::Leave;
     const MessageAnswer answer =
         context_.messages().box("The simulation results have not been saved.  Do you want to save them?",
@@ -164,7 +163,11 @@ ResultForm::LeaveAnswer ResultForm::askBeforeLeaving()
         area_.showSaveDialogFromResults(AfterSave::MainMenu);
         return LeaveAnswer::Save;
     }
-    return answer == MessageAnswer::No ? LeaveAnswer::Leave : LeaveAnswer::Stay;
+    if (answer == MessageAnswer::No) {
+        context_.document().edit(ProjectGroup::Session, [](ProjectModel& m) { declineSavingResults(m); });
+        return LeaveAnswer::Leave;
+    }
+    return LeaveAnswer::Stay;
 }
 
 void ResultForm::changeEvent(QEvent* event)

@@ -52,14 +52,8 @@ FrontMatterOutcome ResultsArea::WriteResultsFrontMatter(const FrontMatterRun& ru
     FrontMatterOutcome outcome = context_.document().edit(
         ProjectGroup::Zoning | ProjectGroup::Sketch,
         [&stamped](ProjectModel& m) { return results::WriteResultsFrontMatter(m, stamped); });
-    if (outcome.status == FrontMatterOutcome::Status::Written) {
-        // The report in temp is now the project's own.
-        const ProjectModel& m = model();
-        state_.reportEnergyCodeCaption = m.identity.energyCodeCaption;
-        state_.reportBuildingType = m.identity.buildingType;
-        state_.reportIdentityKnown = false;
+    if (outcome.status == FrontMatterOutcome::Status::Written)
         state_.zonePagesReady = false;
-    }
     return outcome;
 }
 
@@ -275,7 +269,6 @@ void ResultsArea::endProgramAfterSave()
 void ResultsArea::resetForNewProject()
 {
     state_.savedOutputName = outputNotSavedText;
-    state_.reportIdentityKnown = false;
     state_.zonePagesReady = false;
 }
 

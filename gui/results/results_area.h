@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <string>
 
 namespace haldrix {
@@ -23,9 +24,10 @@ struct ProjectModel;
 namespace haldrix::results {
 
 // What follows a save, for the one opening of the save dialog that asked for it (its Cancel and
-// close drop it): nothing more, the end of the program (the exit dialog's; "Run Anyway" off), or
-// the way from the result views to the main menu (their "Main Menu" answered Yes).
-enum class AfterSave { Nothing, EndProgram, MainMenu };
+// close drop it): nothing more, the end of the program (the exit dialog's; "Run Anyway" off), the
+// way from the result views to the main menu (their "Main Menu" answered Yes), or the command
+// that had the run's results saved first (another project opened or started).
+enum class AfterSave { Nothing, EndProgram, MainMenu, Command };
 
 // How the save dialog is opened by the run command, the exit dialog, the project save dialog, the
 // retrieve command and the result views.
@@ -34,6 +36,7 @@ struct SaveDialogSetup {
     std::string message;             // the dialog's message area
     std::string pattern = "*.ot*";   // the file list's pattern ("*.fl*" after a passive run)
     AfterSave then = AfterSave::Nothing;
+    std::function<void()> command;   // the command that goes on (AfterSave::Command)
 };
 
 class ResultsArea : public QObject {

@@ -19,15 +19,6 @@ struct ResultsState {
     // The results in temp have their hourly files.
     bool hourlyOutput = false;
 
-    // The report in temp: its energy code caption (".. Energy Code= ..."), project name and
-    // building type. Set when the front matter is written and when an output set is retrieved; a
-    // retrieval never changes the project's own code, name and type. Known only for a retrieved
-    // set: the results in temp are then that set's, not a run of the open project.
-    std::string reportEnergyCodeCaption;
-    std::string reportProjectName;
-    int reportBuildingType = 0;
-    bool reportIdentityKnown = false;
-
     // Set by the energy breakdown view for the other views.
     std::string resultsLocation;
     // The report's intensities as it prints them.

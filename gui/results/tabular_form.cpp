@@ -48,8 +48,7 @@ TabularForm::TabularForm(AppContext& context)
       })
 {
     const ProjectModel& m = context.document().model();
-    setWindowTitle(widgetText("Energy Results Tabulations:... " + reportProjectName(m, area_.state()) +
-                              reportCodeCaption(m, area_.state())));
+    setWindowTitle(widgetText("Energy Results Tabulations:... " + reportProjectName(m) + reportCodeCaption(m)));
     auto* layout = new QVBoxLayout(this);
     auto* sections = new QGridLayout;
     // The section buttons on the first row; printing, the hourly files, saving, the charts and
@@ -248,8 +247,7 @@ void TabularForm::print()
 
 void TabularForm::leaveForMainMenu()
 {
-    const ProjectModel& m = context_.document().model();
-    if (m.session.resultsUnsaved && !m.session.outputSaved) {
+    if (resultsAwaitSaving(context_.document().model())) {
         const MessageAnswer answer =
             context_.messages().box("The simulation results have not been saved.  Do you want to save them?",
                                     "Save Output", MessageButtons::YesNoCancel, MessageIcon::None);
@@ -262,6 +260,7 @@ void TabularForm::leaveForMainMenu()
             area_.enableStepsAfterResults();
             return;
         }
+        context_.document().edit(ProjectGroup::Session, [](ProjectModel& m) { declineSavingResults(m); });
     }
     goToMainMenu();
 }

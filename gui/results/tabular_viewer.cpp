@@ -11,17 +11,21 @@
 
 namespace haldrix::results {
 
-std::string reportCodeCaption(const ProjectModel& model, const ResultsState& state)
+std::string reportCodeCaption(const ProjectModel& model)
 {
-    const std::string& caption =
-        state.reportIdentityKnown ? state.reportEnergyCodeCaption : model.identity.energyCodeCaption;
+    const std::string caption = resultsIdentity(model).energyCodeCaption;
     // The project holds its code's name; a retrieved report's caption has its ".. Energy Code= ".
     return caption.rfind("..", 0) == 0 ? "  " + caption : "  .. Energy Code= " + caption;
 }
 
-const std::string& reportProjectName(const ProjectModel& model, const ResultsState& state)
+std::string reportProjectName(const ProjectModel& model)
 {
-    return state.reportIdentityKnown ? state.reportProjectName : model.identity.projectName;
+    return resultsIdentity(model).projectName;
+}
+
+std::string reportFileTitle(const ProjectModel& model)
+{
+    return resultsIdentity(model).fileTitle;
 }
 
 void ShowNoSimulationMessage()
@@ -134,7 +138,7 @@ bool TabularViewer::extract(TableView view)
             continue;
         writeScratch(s.scratch, cut(s.start, s.end));
         showFile(s.scratch);
-        setCaption(s.caption, s.namedByProject ? reportProjectName(model_, state_) : model_.identity.projectFileTitle);
+        setCaption(s.caption, s.namedByProject ? reportProjectName(model_) : reportFileTitle(model_));
         more_ = previous_ = false;
         return true;
     }
@@ -162,7 +166,7 @@ bool TabularViewer::extract(TableView view)
         showFile("1wth.txt");
         more_ = halves.hasSecond;
         previous_ = false;
-        setCaption("Weather Summary", model_.identity.projectFileTitle);
+        setCaption("Weather Summary", reportFileTitle(model_));
         return true;
     }
     case TableView::SpaceComfort: {
@@ -172,7 +176,7 @@ bool TabularViewer::extract(TableView view)
         state_.comfortZoneCount = static_cast<int>(pages.size());
         state_.comfortPage = 0;
         showFile("1.flt");
-        setCaption("Space Comfort Conditions", model_.identity.projectFileTitle);
+        setCaption("Space Comfort Conditions", reportFileTitle(model_));
         more_ = state_.comfortZoneCount > 1;
         previous_ = false;
         return true;
@@ -185,7 +189,7 @@ bool TabularViewer::extract(TableView view)
 void TabularViewer::showZonePage()
 {
     showFile(std::to_string(state_.zonePage) + ".txt");
-    setCaption("Zone Data", reportProjectName(model_, state_));
+    setCaption("Zone Data", reportProjectName(model_));
     previous_ = state_.zonePage != 1;
     more_ = state_.zonePage != state_.zonePageCount;
 }
@@ -248,7 +252,7 @@ void TabularViewer::showFile(const std::string& name)
 
 void TabularViewer::setCaption(const char* view, const std::string& name)
 {
-    caption_ = std::string(view) + " -- " + name + reportCodeCaption(model_, state_);
+    caption_ = std::string(view) + " -- " + name + reportCodeCaption(model_);
 }
 
 Lines TabularViewer::report() const

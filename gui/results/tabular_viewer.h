@@ -16,11 +16,15 @@ namespace haldrix::results {
 
 struct ResultsState;
 
-// The captions of the result forms end with the energy code of the report shown, set off by two
-// blanks: "  .. Energy Code= 90.1-2016 (Latest Version)".
-std::string reportCodeCaption(const ProjectModel& model, const ResultsState& state);
-// The project the report shown belongs to: a retrieved set's own, else the open project.
-const std::string& reportProjectName(const ProjectModel& model, const ResultsState& state);
+// The result forms name the results shown as their owner does (a run of the open project or a
+// retrieved set, model/project/results_in_temp.h), never as the project now open names itself.
+// Their captions end with the energy code of those results, set off by two blanks:
+// "  .. Energy Code= 90.1-2016 (Latest Version)".
+std::string reportCodeCaption(const ProjectModel& model);
+// The project the results belong to, with its location.
+std::string reportProjectName(const ProjectModel& model);
+// The file the results are named by: the run's project file, or the retrieved set's.
+std::string reportFileTitle(const ProjectModel& model);
 
 // The message shown when the results hold no simulation (the engine stopped after its input).
 void ShowNoSimulationMessage();

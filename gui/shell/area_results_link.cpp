@@ -65,6 +65,10 @@ void AreaResultsLink::showSaveOutputDialog(const SaveOutputRequest& request)
     setup.runAnywayEnabled = request.runAnywayEnabled;
     setup.message = request.message;
     setup.then = request.endsProgram ? results::AfterSave::EndProgram : results::AfterSave::Nothing;
+    if (request.thenCommand) {
+        setup.then = results::AfterSave::Command;
+        setup.command = request.thenCommand;
+    }
     if (!request.listPattern.empty())
         setup.pattern = request.listPattern;
     area_.ShowSaveOutputDialog(setup);

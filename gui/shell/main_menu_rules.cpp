@@ -36,9 +36,9 @@ std::string unitsCaption(const ProjectModel& model)
     return "Project Units = " + (known ? model.vocabulary.unitNames[static_cast<std::size_t>(units)] : std::string());
 }
 
-ExitPrompt exitPrompt(const ProjectModel& model)
+ExitPrompt exitPrompt(const ProjectModel& model, bool inputChanged)
 {
-    if (hasOwnProjectFile(model))
+    if (inputChanged && hasOwnProjectFile(model))
         return {"Save input changes to:", model.identity.projectFilePath + " ?"};
     return {"Do you want to save your input ?", {}};
 }

@@ -27,13 +27,14 @@ std::string weatherStepCaption(const ProjectModel& model);
 std::string weatherStepTip(const ProjectModel& model);
 
 // What the exit dialog asks: "Save input changes to:" and the project's own file (OK rewrites it
-// in place); or, for a project without a file of its own (new, or a sample, which OK saves
-// under a name the user gives), "Do you want to save your input ?" without a file.
+// in place) when the input has changes since it was read or saved; otherwise, and for a project
+// without a file of its own (new, or a sample, which OK saves under a name the user gives), "Do
+// you want to save your input ?" without a file.
 struct ExitPrompt {
     std::string question;
     std::string file;  // empty: no file is named
 };
-ExitPrompt exitPrompt(const ProjectModel& model);
+ExitPrompt exitPrompt(const ProjectModel& model, bool inputChanged);
 
 // The product's web page, opened by "Check for software updates".
 extern const char* const updatePageAddress;

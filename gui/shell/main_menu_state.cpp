@@ -119,10 +119,7 @@ std::string loadedCaption(const ProjectModel& model)
 
 std::string projectFileTitleOf(const std::string& path)
 {
-    if (path.size() <= 20)
-        return path;
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return fileTitleOf(path);
 }
 
 void applyMainMenuLoad(MainMenuState& state, ProjectModel& model)

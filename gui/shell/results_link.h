@@ -6,6 +6,7 @@
 #include "results/front_matter.h"
 #include "results/result_views.h"
 
+#include <functional>
 #include <string>
 
 namespace haldrix {
@@ -17,6 +18,9 @@ struct SaveOutputRequest {
     std::string message;           // its message box; empty keeps the dialog's own text
     std::string listPattern;       // "*.ot*", "*.fl*", or empty for the dialog's own
     bool endsProgram = false;      // the exit dialog's: a save ends the program, Cancel stays
+    // A command that had the results offered first (another project opened or started) goes on
+    // after the save; Cancel stays.
+    std::function<void()> thenCommand;
 };
 
 enum class FrontMatterWritten { Yes, Failed, ZoneError };

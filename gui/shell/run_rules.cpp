@@ -9,7 +9,9 @@ namespace haldrix {
 RunFormDefaults runFormDefaults(const ProjectModel& model)
 {
     RunFormDefaults d;
-    const bool lastRunUnsaved = model.session.resultsUnsaved;
+    // The last run's own settings, in its project's units, only while that run is the open
+    // project's and unsaved.
+    const bool lastRunUnsaved = lastRunIsOpenProjects(model);
     d.firstDay = lastRunUnsaved ? model.run.firstDay : "1-Jan";
     d.lastDay = lastRunUnsaved ? model.run.lastDay : "31-Dec";
     d.year = model.identity.projectInfo[ProjectInfoField::EvaluationYear];

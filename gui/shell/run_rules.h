@@ -18,7 +18,8 @@ struct RunFormDefaults {
 };
 
 // The boxes when the dialog loads: the last run's period and comfort limits while its results
-// are unsaved, otherwise the whole year and the default limits of the project's units.
+// are the open project's and unsaved, otherwise the whole year and the default limits of the
+// project's units.
 RunFormDefaults runFormDefaults(const ProjectModel& model);
 
 // The design temperatures the dialog shows (computed from the weather data when the project has

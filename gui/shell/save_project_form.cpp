@@ -166,7 +166,7 @@ void SaveProjectForm::save()
     const SessionFlags& session = shell.model().session;
     if (session.runType != RunType::None) {
         // On the way to a run: the run goes on, through the offer of unsaved results.
-        if (session.resultsUnsaved) {
+        if (resultsAwaitSaving(shell.model())) {
             SaveOutputRequest request;
             request.runAnywayEnabled = true;
             request.message = "Before running, you may wish to save the previous results -- otherwise, click the Run "
@@ -179,15 +179,18 @@ void SaveProjectForm::save()
         }
         return;
     }
-    if (shell.model().session.resultsUnsaved &&
-        shell.messages().box("The last simulation results have not been saved.  Do you want to save them?",
-                             "Save output", MessageButtons::YesNo, MessageIcon::Information) == MessageAnswer::Yes) {
-        // The results count as saved only once the output save dialog has saved them.
-        SaveOutputRequest request;
-        request.runAnywayEnabled = false;
-        request.listPattern = "*.ot*";
-        shell.results().showSaveOutputDialog(request);
+    if (!resultsAwaitSaving(shell.model()))
+        return;
+    if (shell.messages().box("The last simulation results have not been saved.  Do you want to save them?",
+                             "Save output", MessageButtons::YesNo, MessageIcon::Information) != MessageAnswer::Yes) {
+        shell.change(ProjectGroup::Session, [](ProjectModel& m) { declineSavingResults(m); });
+        return;
     }
+    // The results count as saved only once the output save dialog has saved them.
+    SaveOutputRequest request;
+    request.runAnywayEnabled = false;
+    request.listPattern = "*.ot*";
+    shell.results().showSaveOutputDialog(request);
 }
 
 }  // namespace haldrix

@@ -298,22 +298,48 @@ void Shell::stepNotAvailable(const std::string& what)
 
 // ---- File commands ---------------------------------------------------------------------------
 
-bool Shell::confirmDataLoss(int lastStep)
+MessageAnswer Shell::offerUnsavedResultsBeforeLeaving(const SaveOutputRequest& request)
 {
+    const MessageAnswer answer =
+        messages().box("The last simulation results have not been saved.  Do you wish to save them?", "Save output",
+                       MessageButtons::YesNoCancel, MessageIcon::None);
+    if (answer == MessageAnswer::Yes)
+        results().showSaveOutputDialog(request);
+    else if (answer == MessageAnswer::No)
+        change(ProjectGroup::Session, [](ProjectModel& m) { declineSavingResults(m); });
+    return answer;
+}
+
+bool Shell::mayLeaveProject(int lastStep, const std::string& action, const std::function<void()>& command)
+{
+    if (resultsAwaitSaving(model())) {
+        SaveOutputRequest request;
+        request.runAnywayEnabled = false;
+        request.listPattern = "*.ot*";
+        request.thenCommand = command;
+        if (offerUnsavedResultsBeforeLeaving(request) != MessageAnswer::No)
+            return false;
+    }
+    return confirmDataLoss(lastStep, action);
+}
+
+bool Shell::confirmDataLoss(int lastStep, const std::string& action)
+{
+    // Asked only when something entered would be lost: the steps are the project's first ones.
     bool anyDone = false;
     for (int step = 1; step <= lastStep; ++step)
         anyDone = anyDone || model().session.workflowSteps[static_cast<std::size_t>(step)];
-    if (!anyDone)
+    if (!anyDone || !inputUnsaved())
         return true;
     shell().beep();
-    return messages().box("Your current data will be lost if you have not saved it.  Do you still want to start a "
-                          "new project?",
+    return messages().box("The changes to your current project have not been saved and will be lost.  Do you still "
+                          "want to " + action + "?",
                           "Warning...", MessageButtons::YesNo, MessageIcon::Exclamation) == MessageAnswer::Yes;
 }
 
 void Shell::newProject()
 {
-    if (!confirmDataLoss(6))
+    if (!mayLeaveProject(6, "start a new project", [this] { newProject(); }))
         return;
     change(wholeProject, [](ProjectModel& m) {
         m.identity.projectName.clear();
@@ -338,14 +364,14 @@ void Shell::newProject()
 
 void Shell::openExistingProject()
 {
-    if (!confirmDataLoss(5))
+    if (!mayLeaveProject(5, "open another project", [this] { openExistingProject(); }))
         return;
     forms().form<OpenProjectForm>().showDialog();
 }
 
 void Shell::sampleProject()
 {
-    if (!confirmDataLoss(5))
+    if (!mayLeaveProject(5, "open a sample project", [this] { sampleProject(); }))
         return;
     forms().form<SampleProjectForm>().showDialog();
 }
@@ -382,29 +408,22 @@ void Shell::saveProjectThen(SaveProjectForm::Then then)
 void Shell::exitProgram()
 {
     ExitForm& dialog = forms().form<ExitForm>();
-    dialog.prepare(exitPrompt(model()));
+    dialog.prepare(exitPrompt(model(), inputUnsaved()));
     present(dialog);
 }
 
 void Shell::leaveProgram()
 {
-    const SessionFlags& session = model().session;
-    if (session.resultsUnsaved && !session.outputSaved) {
-        const MessageAnswer answer =
-            messages().box("The last simulation results have not been saved.  Do you wish to save them?",
-                           "Save output", MessageButtons::YesNoCancel, MessageIcon::None);
-        if (answer == MessageAnswer::Cancel) {
+    if (resultsAwaitSaving(model())) {
+        // The output save that follows ends the program; its Cancel keeps it running.
+        SaveOutputRequest request;
+        request.runAnywayEnabled = false;
+        request.endsProgram = true;
+        const MessageAnswer answer = offerUnsavedResultsBeforeLeaving(request);
+        if (answer == MessageAnswer::Cancel)
             showMainMenu();
+        if (answer != MessageAnswer::No)
             return;
-        }
-        if (answer == MessageAnswer::Yes) {
-            // The output save that follows ends the program; its Cancel keeps it running.
-            SaveOutputRequest request;
-            request.runAnywayEnabled = false;
-            request.endsProgram = true;
-            results().showSaveOutputDialog(request);
-            return;
-        }
     }
     change(ProjectGroup::Session, [](ProjectModel& m) { DiscardZoneFiles(m); });
     endProgram();
@@ -487,7 +506,7 @@ void Shell::runEnergy(int runType)
         if (answer != MessageAnswer::Yes)
             return;
     }
-    const bool unsavedResults = session.resultsUnsaved && !session.outputSaved;
+    const bool unsavedResults = resultsAwaitSaving(model());
     std::optional<std::string> input = inputText();
     const bool unsavedInput = inputUnsavedAsOf(input);
     if (unsavedInput && runAsksToSaveInput(input)) {
@@ -592,8 +611,7 @@ void Shell::view(results::OutputViewKind kind)
     results().setViewKind(kind);
     if (kind != results::OutputViewKind::Retrieve)
         return;
-    const SessionFlags& session = model().session;
-    if (session.resultsUnsaved && !session.outputSaved) {
+    if (resultsAwaitSaving(model())) {
         const MessageAnswer answer =
             messages().box("The last run has not been saved.  Do you wish to save it?", "Save output",
                            MessageButtons::YesNo, MessageIcon::Exclamation);
@@ -604,6 +622,7 @@ void Shell::view(results::OutputViewKind kind)
             results().showSaveOutputDialog(request);
             return;
         }
+        change(ProjectGroup::Session, [](ProjectModel& m) { declineSavingResults(m); });
     }
     // The results count as retrieved only once the retrieve dialog has loaded an output set.
     results().showRetrieveDialog(results::TableView::None, results::GraphView::None);

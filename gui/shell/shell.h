@@ -13,6 +13,7 @@
 #include "shell/main_menu_state.h"
 #include "shell/save_project_form.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +29,9 @@ class ResultsLink;
 class ShippedPictures;
 class TextPrinter;
 struct HelpTopic;
+struct SaveOutputRequest;
 struct StartupProblems;
+enum class MessageAnswer;
 
 class Shell : public AppContext {
 public:
@@ -134,7 +137,16 @@ public:
     bool ended() const { return ended_; }
 
 private:
-    bool confirmDataLoss(int lastStep);
+    // Before another project takes the open one's place (`action` says what the command does: "open
+    // another project"): unsaved results of the open project's run are offered for saving first
+    // (Yes saves them and the command goes on after the save; No leaves them unsaved for good;
+    // Cancel stays), then, when input changes would be lost, the user confirms. True when the
+    // command may go on now.
+    bool mayLeaveProject(int lastStep, const std::string& action, const std::function<void()>& command);
+    // "The last simulation results have not been saved ..." (Yes, No, Cancel): Yes opens the output
+    // save dialog for `request`, No is kept with the run.
+    MessageAnswer offerUnsavedResultsBeforeLeaving(const SaveOutputRequest& request);
+    bool confirmDataLoss(int lastStep, const std::string& action);
     // Save Project File with what follows a save made on the way to a run.
     void saveProjectThen(SaveProjectForm::Then then);
     // The input as a save would write it now; no value when it cannot be formed.

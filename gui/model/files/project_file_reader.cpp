@@ -206,7 +206,7 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
             id.locationPlace = location.substr(place);
     }
     // Titles name the project with its whole name and location, as the file holds them.
-    id.projectName = id.projectInfo[ProjectInfoField::ProjectName] + ", " + id.locationCity + ", " + id.locationPlace;
+    id.projectName = projectTitleName(id.projectInfo[ProjectInfoField::ProjectName], location);
 
     const std::string code = in.keyed(codeNumberKey);
     const auto codeNumber = strictNumberOf(code);

@@ -70,7 +70,7 @@ std::optional<RunMessage> numberBoxFault(const RunEntries& entries, int unitSyst
 RunPlan::Before recordOf(const ProjectModel& m)
 {
     return {m.session.lastRunType, m.session.resultsUnsaved, m.session.designTempsValid, m.weather.designTemps,
-            m.identity.weatherSeedText, m.identity.inputFormatNumber, m.run};
+            m.identity.weatherSeedText, m.identity.inputFormatNumber, m.run, m.tempResults};
 }
 
 // The run before comes back; the year stays as the run dialog now shows it.
@@ -78,6 +78,7 @@ void putBack(ProjectModel& m, const RunPlan::Before& b)
 {
     m.session.lastRunType = b.lastRunType;
     m.session.resultsUnsaved = b.resultsUnsaved;
+    m.tempResults = b.tempResults;
     m.session.designTempsValid = b.designTempsValid;
     m.weather.designTemps = b.designTemps;
     m.identity.weatherSeedText = b.weatherSeedText;
@@ -248,6 +249,7 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     m.run.firstDay = entries.firstDay;
     m.run.lastDay = entries.lastDay;
     m.session.resultsUnsaved = true;
+    ownResultsByRun(m);
 
     plan.hourlyOutput = entries.hourlyOutput;
     plan.weatherSource = parameters.recordedWeatherFormat;

@@ -6,6 +6,7 @@
 // here touches a window or shows a message: each step returns what to tell the user.
 #include "model/files/prior_run_outputs.h"
 #include "model/files/run_parameter_file.h"
+#include "model/project/results_in_temp.h"
 #include "model/project/run_settings.h"
 #include "platform/engine_process.h"
 
@@ -62,6 +63,7 @@ struct RunPlan {
         std::string weatherSeedText;
         int inputFormatNumber = 4;
         RunSettings run;
+        ResultsInTemp tempResults;
     } before;
     PriorRunOutputs prior{""};
     std::chrono::steady_clock::time_point started;

@@ -31,6 +31,7 @@ void ProjectModel::startNewProject()
 {
     identity.projectFilePath = "NewProject.inp";
     session.reset(ProjectStart::NewProject);
+    releaseResults(*this);
     for (int i = 1; i <= 3; ++i)
         weather.designTemps[static_cast<std::size_t>(i)].clear();
     for (int z = 1; z <= maxZones; ++z) {
@@ -52,6 +53,7 @@ void ProjectModel::startNewProject()
 void ProjectModel::startReadProject()
 {
     session.reset(ProjectStart::ReadFromFile);
+    releaseResults(*this);
     for (std::size_t kind = 1; kind <= profileKindCount; ++kind)
         for (std::size_t slot = 1; slot <= profileSlotCount; ++slot)
             profiles.projectProfiles[kind][slot].slotNumber.clear();

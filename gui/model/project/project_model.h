@@ -12,6 +12,7 @@
 // tells the other forms which group changed.
 #include "model/project/project_codes.h"
 #include "model/project/project_records.h"
+#include "model/project/results_in_temp.h"
 #include "model/project/run_settings.h"
 #include "model/project/session_flags.h"
 #include "model/project/window_sizer_boxes.h"
@@ -155,16 +156,18 @@ struct ProjectModel {
     SketchState sketch;
     SessionFlags session;
     RunSettings run;
+    ResultsInTemp tempResults;
 
     // New project: the project file becomes "NewProject.inp" (the one before is kept for the
     // exit prompt), the project's texts, weather lines, economics and design temperatures are
     // emptied, the zones count as not opened, and the session flags start a new project. Zone
     // records, surfaces, type tables, profiles, demand steps, code, units and sketch keep their
-    // values. (ResetForNewProject adds the clean-up of the sketch's scratch files.)
+    // values. (ResetForNewProject adds the clean-up of the sketch's scratch files.) The results in
+    // temp are no longer the open project's.
     void startNewProject();
     // Before a project file is read into the model: the session flags of a project read from a
     // file, no profile slot in use, no demand steps and no design temperatures until the file
-    // gives them.
+    // gives them; the results in temp are no longer the open project's.
     void startReadProject();
 };
 

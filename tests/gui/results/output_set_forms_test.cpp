@@ -199,8 +199,8 @@ TEST(SelectViewDialog, RetrievesASetAndKeepsTheProjectsOwnCodeAndType)
     EXPECT_EQ(d.model().identity.unitSystem, UnitSystem::IP);
     EXPECT_EQ(d.model().identity.projectInfo[ProjectInfoField::BuildingType], "Small Office  2");
     // The results know theirs.
-    EXPECT_EQ(d.area.state().reportBuildingType, 16);
-    EXPECT_EQ(d.area.state().reportEnergyCodeCaption, ".. Energy Code= 189.1-2017 (Green Buildings)");
+    EXPECT_EQ(resultsIdentity(d.model()).buildingType, 16);
+    EXPECT_EQ(resultsIdentity(d.model()).energyCodeCaption, ".. Energy Code= 189.1-2017 (Green Buildings)");
     EXPECT_EQ(d.area.state().savedOutputName, d.sets + "/clinic.ot3");
     EXPECT_EQ(d.area.state().hourlyOutput, 0);  // the set has no hourly files
     // The retrieve command always opens the breakdown chart, in the set's units.
@@ -220,7 +220,7 @@ TEST(SelectViewDialog, ARetrievedSetCountsAsSavedAndNamesItsOwnProject)
     {
         ResultsApp other;
         ProjectModel m = reportableProject(other);
-        m.identity.projectInfo[ProjectInfoField::ProjectName] = "Clinic, Chicago";
+        m.identity.projectInfo[ProjectInfoField::ProjectName] = "Clinic";
         std::vector<std::string> lines = results::frontMatterLines(m, ResultsApp::run());
         for (std::string& line : engineReportLines(sampleYear()))
             lines.push_back(line);
@@ -241,13 +241,16 @@ TEST(SelectViewDialog, ARetrievedSetCountsAsSavedAndNamesItsOwnProject)
     EXPECT_TRUE(d.model().session.outputSaved);
     EXPECT_FALSE(d.model().session.resultsUnsaved);
     ASSERT_TRUE(d.visible("source"));
-    EXPECT_EQ(d.text("source", "proname"), "Clinic, Chicago");
-    EXPECT_TRUE(d.form("source")->windowTitle().startsWith("Breakdown of Annual Energy:... Clinic, Chicago  .. Energy Code="))
+    // Named as the program names a project: its name with its location.
+    EXPECT_EQ(d.text("source", "proname"), "Clinic, Miami, Florida");
+    EXPECT_TRUE(d.form("source")->windowTitle().startsWith("Breakdown of Annual Energy:... Clinic, Miami, Florida  .. Energy Code="))
         << d.form("source")->windowTitle().toStdString();
     d.area.ShowMonthlyEnergyGraph();
-    EXPECT_EQ(d.text("monthly", "proname"), "Clinic, Chicago");
+    EXPECT_EQ(d.text("monthly", "proname"), "Clinic, Miami, Florida");
     d.area.ShowPeakHeatingGraph();
-    EXPECT_EQ(d.text("peak", "proname"), "Clinic, Chicago");
+    EXPECT_EQ(d.text("peak", "proname"), "Clinic, Miami, Florida");
+    EXPECT_TRUE(d.form("peak")->windowTitle().startsWith("Peak Heating Loads -- A.ot1  .. Energy Code="))
+        << d.form("peak")->windowTitle().toStdString();
 
     // Save Output says what it saves and offers the set's own name.
     d.button("source", "save")->click();
@@ -296,12 +299,20 @@ TEST(SaveOutputDialog, ASaveAskedForByMainMenuGoesOnToTheMainMenu)
             EXPECT_TRUE(d.button(view.form, view.mainMenuButton)->isEnabled());
         }
 
-        // No: the main menu, nothing saved.
+        // No: the main menu, nothing saved; that run is not asked about again.
         d.host.closeMainMenu();
         askAndAnswer(MessageAnswer::No);
         EXPECT_FALSE(d.visible(view.form));
         EXPECT_TRUE(d.host.mainMenuVisible);
         EXPECT_TRUE(fs::is_empty(d.sets));
+        view.show(d.area);
+        d.services.messages.shown.clear();
+        d.button(view.form, view.mainMenuButton)->click();
+        EXPECT_TRUE(d.services.messages.shown.empty()) << d.services.lastShown();
+        EXPECT_FALSE(d.visible(view.form));
+
+        // The results of a new run are asked about again.
+        d.document.edit(ProjectGroup::Session, [](ProjectModel& m) { ownResultsByRun(m); });
 
         // Yes, then Save: the set is saved, the view goes and the main menu shows.
         view.show(d.area);
@@ -333,6 +344,30 @@ TEST(SaveOutputDialog, SaysItSavesTheLastRunsOutput)
     EXPECT_EQ(d.text("saveoutform", "Label1"), "Save the Last Run's Output As :");
 }
 
+// The dialog shows only what applies to its opener: "Run Anyway" and the message area before a
+// run; neither from a result view, where there is no run to go on with and nothing to say.
+TEST(SaveOutputDialog, ShowsOnlyWhatAppliesToItsOpener)
+{
+    RunOutputs d;
+    results::SaveDialogSetup beforeARun;
+    beforeARun.runAnywayEnabled = true;
+    beforeARun.message = "Before running, you should save the previous results -- otherwise, click the RUN ANYWAY button.";
+    d.area.ShowSaveOutputDialog(beforeARun);
+    QWidget* message = d.form("saveoutform")->findChild<QWidget*>("Text1");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(d.button("saveoutform", "nosave")->isVisible());
+    EXPECT_TRUE(d.button("saveoutform", "nosave")->isEnabled());
+    EXPECT_TRUE(message->isVisible());
+    d.button("saveoutform", "cancelbuttton")->click();
+
+    ResultView view = resultViews[0];
+    view.show(d.area);
+    d.button(view.form, view.saveButton)->click();
+    ASSERT_TRUE(d.visible("saveoutform"));
+    EXPECT_FALSE(d.button("saveoutform", "nosave")->isVisible());
+    EXPECT_FALSE(message->isVisible());
+}
+
 TEST(SelectViewDialog, ATableChoiceOpensItsTable)
 {
     RunOutputs d;
@@ -349,8 +384,10 @@ TEST(SelectViewDialog, ATableChoiceOpensItsTable)
     ASSERT_TRUE(d.visible("tabular"));
     EXPECT_TRUE(d.form("tabular")->windowTitle().startsWith("Cost Analysis -- "));
     EXPECT_EQ(d.area.state().hourlyOutput, 1);
-    EXPECT_EQ(d.model().identity.projectFileTitle, "trial.ot1");
     EXPECT_FALSE(d.visible("source"));
+    // The views name the set's file; the open project keeps its own.
+    EXPECT_EQ(resultsIdentity(d.model()).fileTitle, "trial.ot1");
+    EXPECT_NE(d.model().identity.projectFileTitle, "trial.ot1");
 }
 
 }  // namespace

@@ -223,11 +223,11 @@ TEST(OutputSets, ReportProjectName)
         std::vector<std::string> header;
         std::string name;
     } cases[] = {
-        {{FixedLine().text(1, "*** PROJECT:     ").text(18, "SI School, Berlin").text(75, "LOCATION:     ").text(89, "Berlin").str()},
-         "SI School, Berlin"},
+        {{FixedLine().text(1, "*** PROJECT:     ").text(18, "SI School").text(75, "LOCATION:     ").text(89, "Berlin, Germany").str()},
+         "SI School, Berlin, Germany"},
         {{FixedLine().text(1, "*** PROJECT:     ").text(18, longName).str(),
-          FixedLine().text(75, "LOCATION:     ").text(89, "Berlin").str()},
-         longName},
+          FixedLine().text(75, "LOCATION:     ").text(89, "Berlin, Germany").str()},
+         longName + ", Berlin, Germany"},
         {{"*** PROJECT:     "}, ""},
     };
     ProjectModel m;

@@ -235,7 +235,7 @@ TEST_F(LeavingTheProgram, ARetrievedSetNeverReplacesTheOpenProjectsOwnSet)
     openSample("Office-Miami.inp");
     runAndReview();
     results::BreakdownForm& breakdown = shell->forms().form<results::BreakdownForm>();
-    const QString projectA = QString::fromStdString(shell->model().identity.projectInfo[ProjectInfoField::ProjectName]);
+    const QString projectA = control<QLabel>(breakdown, "proname").text();
     const QString locationA = control<QLabel>(breakdown, "proloc").text();
     control<QPushButton>(breakdown, "save").click();
     results::SaveOutputForm& save = shell->forms().form<results::SaveOutputForm>();

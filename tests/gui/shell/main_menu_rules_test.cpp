@@ -24,7 +24,7 @@ TEST(MainMenuRules, EnergyCodeDisplayAndUnitsCaption)
     EXPECT_EQ(unitsCaption(m), "Project Units = SI");
 }
 
-TEST(MainMenuRules, TheExitDialogNamesOnlyAFileOfTheProjectsOwn)
+TEST(MainMenuRules, TheExitDialogNamesOnlyAFileOfTheProjectsOwnAndClaimsOnlyRealChanges)
 {
     auto model = std::make_unique<ProjectModel>();
     ProjectModel& m = *model;
@@ -33,16 +33,18 @@ TEST(MainMenuRules, TheExitDialogNamesOnlyAFileOfTheProjectsOwn)
         const char* name;
         bool fromFile;
         bool fromSample;
+        bool changed;
         ExitPrompt prompt;
     } cases[] = {
-        {"own file", true, false, {"Save input changes to:", "/home/user/office.inp ?"}},
-        {"sample", true, true, {"Do you want to save your input ?", ""}},
-        {"new project", false, false, {"Do you want to save your input ?", ""}},
+        {"own file, changed", true, false, true, {"Save input changes to:", "/home/user/office.inp ?"}},
+        {"own file, unchanged", true, false, false, {"Do you want to save your input ?", ""}},
+        {"sample", true, true, true, {"Do you want to save your input ?", ""}},
+        {"new project", false, false, true, {"Do you want to save your input ?", ""}},
     };
     for (const auto& c : cases) {
         m.session.projectFromFile = c.fromFile;
         m.session.projectFromSample = c.fromSample;
-        const ExitPrompt prompt = exitPrompt(m);
+        const ExitPrompt prompt = exitPrompt(m, c.changed);
         EXPECT_EQ(prompt.question, c.prompt.question) << c.name;
         EXPECT_EQ(prompt.file, c.prompt.file) << c.name;
     }

@@ -33,24 +33,6 @@ protected:
         shell->forms().form<StartupForm>().begin();
     }
 
-    // A project of the user's own, opened through the open dialog.
-    void openOwnProject()
-    {
-        std::filesystem::copy_file(app.file("sample/Office-Miami.inp"), app.file("mine.inp"));
-        shell->openExistingProject();
-        OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
-        open.chooser().setFolder(QString::fromStdString(app.path()));
-        open.nameBox().setText("mine");
-        open.open();
-        ASSERT_EQ(lastTitle(), "Project Retrieved") << lastText();
-        messages.shown.clear();
-    }
-    void changeProjectName()
-    {
-        shell->change(ProjectGroup::Identity, [](ProjectModel& m) {
-            m.identity.projectInfo[ProjectInfoField::ProjectName] = "Changed Office";
-        });
-    }
     void saveAs(const char* name)
     {
         SaveProjectForm& save = shell->forms().form<SaveProjectForm>();

@@ -32,6 +32,7 @@ TEST(RunRules, DefaultsOfTheRunForm)
 
     // While the last run's results are unsaved the form shows that run's period and limits.
     m.session.resultsUnsaved = 1;
+    ownResultsByRun(m);
     m.run.firstDay = "1-Mar";
     m.run.lastDay = "30-Sep";
     m.run.comfortLowerLimit = 19.5f;
@@ -41,6 +42,17 @@ TEST(RunRules, DefaultsOfTheRunForm)
     EXPECT_EQ(d.lastDay, "30-Sep");
     EXPECT_EQ(d.lowerLimit, " 19.5");
     EXPECT_EQ(d.upperLimit, " 26");
+
+    // ... only while that run is the open project's and in its units.
+    m.identity.unitSystem = UnitSystem::IP;
+    d = runFormDefaults(m);
+    EXPECT_EQ(d.firstDay, "1-Jan");
+    EXPECT_EQ(d.lowerLimit, "68");
+    m.identity.unitSystem = UnitSystem::SI;
+    m.startReadProject();
+    d = runFormDefaults(m);
+    EXPECT_EQ(d.lastDay, "31-Dec");
+    EXPECT_EQ(d.upperLimit, "27");
 }
 
 TEST(RunRules, StatusTexts)

@@ -211,6 +211,7 @@ TEST_F(ShellForms, ExitOkRewritesAProjectFromAFile)
     open.open();
     ASSERT_EQ(messages.shown.back().title, "Project Retrieved") << lastText();
     std::filesystem::remove(path);
+    edit([](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::Description] = "Changed"; });
     shell->exitProgram();
     EXPECT_EQ(control<QLabel>(shell->forms().form<ExitForm>(), "Label2").text().toStdString(), path + " ?");
     shell->forms().form<ExitForm>().ok();
@@ -387,16 +388,24 @@ TEST_F(ShellForms, RetrievingDoesNotMarkUnsavedResultsAsSaved)
         m.session.outputSaved = 0;
         m.session.resultsLoaded = 0;
     });
+    messages.answers.push_back(MessageAnswer::Yes);
+    shell->view(results::OutputViewKind::Retrieve);
+    ASSERT_EQ(results->saveRequests.size(), 1u);
+    EXPECT_FALSE(results->saveRequests[0].runAnywayEnabled);
+    EXPECT_TRUE(results->retrieves.empty());
+
     messages.answers.push_back(MessageAnswer::No);
     shell->view(results::OutputViewKind::Retrieve);
     EXPECT_EQ(messages.shown.back().text, "The last run has not been saved.  Do you wish to save it?");
     EXPECT_EQ(results->retrieves.size(), 1u);
     EXPECT_EQ(session().outputSaved, 0);
     EXPECT_EQ(session().resultsLoaded, 0);
-    messages.answers.push_back(MessageAnswer::Yes);
+
+    // The run the user chose not to save is not asked about again.
+    const std::size_t asked = messages.shown.size();
     shell->view(results::OutputViewKind::Retrieve);
-    ASSERT_EQ(results->saveRequests.size(), 1u);
-    EXPECT_FALSE(results->saveRequests[0].runAnywayEnabled);
+    EXPECT_EQ(messages.shown.size(), asked) << lastText();
+    EXPECT_EQ(results->retrieves.size(), 2u);
 }
 
 TEST_F(ShellForms, HelpViewerAndTheOrientationBox)
@@ -524,6 +533,7 @@ TEST_F(ShellForms, NewProjectAsksOnceAStepIsDone)
     shell->newProject();
     EXPECT_TRUE(messages.shown.empty());  // nothing done yet: no question
     loadSample();
+    edit([](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::Description] = "Changed"; });
     messages.answers.push_back(MessageAnswer::No);
     shell->newProject();
     EXPECT_EQ(messages.shown.back().title, "Warning...");

@@ -7,9 +7,11 @@
 #include "gui/support/recording_results.h"
 #include "model/project/project_model.h"
 #include "platform/file_chooser.h"
+#include "platform/qt/folder_file_chooser.h"
 #include "platform/scripted_messages.h"
 #include "platform/scripted_shell_services.h"
 #include "shell/main_menu_form.h"
+#include "shell/open_project_form.h"
 #include "shell/run_form.h"
 #include "shell/run_options_form.h"
 #include "shell/sample_project_form.h"
@@ -17,6 +19,7 @@
 #include "shell/startup_form.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -89,6 +93,26 @@ protected:
         clickLabel(menu, "executerun");  // a sample as shipped: nothing to save first
         control<QPushButton>(forms.form<RunOptionsForm>(), "Command1").click();
         return forms.form<RunForm>();
+    }
+
+    // A project of the user's own (the office sample copied to mine.inp), opened through the open
+    // dialog; the messages so far are cleared.
+    void openOwnProject()
+    {
+        std::filesystem::copy_file(app.file("sample/Office-Miami.inp"), app.file("mine.inp"));
+        shell->openExistingProject();
+        OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+        open.chooser().setFolder(QString::fromStdString(app.path()));
+        open.nameBox().setText("mine");
+        open.open();
+        ASSERT_EQ(lastTitle(), "Project Retrieved") << lastText();
+        messages.shown.clear();
+    }
+    void changeProjectName()
+    {
+        shell->change(ProjectGroup::Identity, [](ProjectModel& m) {
+            m.identity.projectInfo[ProjectInfoField::ProjectName] = "Changed Office";
+        });
     }
 
     std::string lastTitle() const { return messages.shown.empty() ? "" : messages.shown.back().title; }

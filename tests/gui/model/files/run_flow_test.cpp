@@ -95,9 +95,11 @@ TEST_F(RunFlow, AFailedRunIsKeptWithItsErrorLinesAndTheRunBeforeComesBack)
     app.write("temp/Monitor.txt", "$$ Program ended successfully $$\r\n");
     model->session.resultsUnsaved = false;
     model->session.lastRunType = RunType::PassiveComfort;
+    ownResultsBySet(*model, {"Office, Miami, Florida", "A.ot1", "", 26});  // a retrieved set in temp
     std::optional<RunPlan> plan = prepareRun(*model, wholeYear()).plan;
     ASSERT_TRUE(plan);
     EXPECT_TRUE(model->session.resultsUnsaved);
+    EXPECT_EQ(model->tempResults.owner, ResultsInTemp::Owner::OpenProjectRun);
     EXPECT_FALSE(exists("temp/Sim$.out"));  // the engine starts without old outputs
     EXPECT_EQ(plan->enginePath, app.file("tarv-10d"));
     EXPECT_EQ(plan->workingFolder, app.file("temp"));
@@ -131,6 +133,8 @@ TEST_F(RunFlow, AFailedRunIsKeptWithItsErrorLinesAndTheRunBeforeComesBack)
     EXPECT_FALSE(exists("temp/prior-run"));
     EXPECT_FALSE(model->session.resultsUnsaved);
     EXPECT_EQ(model->session.lastRunType, RunType::PassiveComfort);
+    EXPECT_EQ(model->tempResults.owner, ResultsInTemp::Owner::OutputSet);
+    EXPECT_EQ(resultsIdentity(*model).fileTitle, "A.ot1");
 }
 
 TEST_F(RunFlow, ACompleteRunKeepsItsOutputs)

@@ -1,0 +1,82 @@
+#include "model/project/results_in_temp.h"
+
+#include "model/project/project_model.h"
+
+namespace haldrix {
+
+void ownResultsByRun(ProjectModel& model)
+{
+    const ProjectIdentity& project = model.identity;
+    ResultsInTemp& results = model.tempResults;
+    results.owner = ResultsInTemp::Owner::OpenProjectRun;
+    results.identity = {projectTitleName(project.projectInfo[ProjectInfoField::ProjectName],
+                                         project.projectInfo[ProjectInfoField::Location]),
+                        fileTitleOf(project.projectFilePath), project.energyCodeCaption, project.buildingType};
+    results.unitSystem = project.unitSystem;
+    results.saveDeclined = false;
+}
+
+void ownResultsBySet(ProjectModel& model, const ResultsIdentity& set)
+{
+    ResultsInTemp& results = model.tempResults;
+    results.owner = ResultsInTemp::Owner::OutputSet;
+    results.identity = set;
+    results.saveDeclined = false;
+}
+
+void releaseResults(ProjectModel& model)
+{
+    model.tempResults = ResultsInTemp{};
+    model.session.resultsUnsaved = false;
+}
+
+bool resultsAwaitSaving(const ProjectModel& model)
+{
+    return model.session.resultsUnsaved && !model.session.outputSaved && !model.tempResults.saveDeclined;
+}
+
+void declineSavingResults(ProjectModel& model)
+{
+    model.tempResults.saveDeclined = true;
+}
+
+bool lastRunIsOpenProjects(const ProjectModel& model)
+{
+    const ResultsInTemp& results = model.tempResults;
+    return model.session.resultsUnsaved && results.owner == ResultsInTemp::Owner::OpenProjectRun &&
+           results.unitSystem == model.identity.unitSystem;
+}
+
+ResultsIdentity resultsIdentity(const ProjectModel& model)
+{
+    if (model.tempResults.owner != ResultsInTemp::Owner::None)
+        return model.tempResults.identity;
+    const ProjectIdentity& project = model.identity;
+    return {project.projectName, project.projectFileTitle, project.energyCodeCaption, project.buildingType};
+}
+
+std::string projectTitleName(const std::string& name, const std::string& location)
+{
+    if (location.find_first_not_of(' ') == std::string::npos)
+        return name;
+    // The city stands before the location's first comma, the place after it.
+    const std::size_t comma = location.find(',');
+    const std::string city = location.substr(0, comma);
+    std::string place;
+    if (comma != std::string::npos) {
+        const std::size_t start = location.find_first_not_of(' ', comma + 1);
+        if (start != std::string::npos)
+            place = location.substr(start);
+    }
+    return name + ", " + city + ", " + place;
+}
+
+std::string fileTitleOf(const std::string& path)
+{
+    if (path.size() <= 20)
+        return path;
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace haldrix

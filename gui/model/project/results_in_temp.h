@@ -1,0 +1,64 @@
+#pragma once
+// The results in the temp folder and whose they are. A run makes them the open project's run, as
+// the project stood when the run was made; a retrieval makes them the retrieved output set's;
+// starting another project (new, or read from a file) leaves them to no project, once its run has
+// been offered for saving. Everything that offers to save results, names them in a result view or
+// shows the last run's settings asks here, so that no project's results are saved, named or used
+// as another's.
+//
+// The session flags resultsLoaded (the views may read the results file), resultsUnsaved (a run's
+// output is not saved yet) and outputSaved (the current output set is saved or was retrieved)
+// keep their meanings; what this record adds is whose the results are and the user's answer.
+#include "model/project/project_codes.h"
+
+#include <string>
+
+namespace haldrix {
+
+struct ProjectModel;
+
+// How the result views name the results: the project's name with its location, the file after
+// the views' "--" (the project file's title for a run, the set's file for a retrieved set), the
+// energy code's caption and the building type.
+struct ResultsIdentity {
+    std::string projectName;
+    std::string fileTitle;
+    std::string energyCodeCaption;
+    int buildingType = BuildingType::None;
+};
+
+struct ResultsInTemp {
+    enum class Owner { None, OpenProjectRun, OutputSet };
+    Owner owner = Owner::None;
+    ResultsIdentity identity;
+    int unitSystem = UnitSystem::IP;  // the units of the run's settings (its comfort limits)
+    bool saveDeclined = false;        // the user answered No to saving this run's results
+};
+
+// A run of the open project is made: its results are the project's, not saved and not declined.
+void ownResultsByRun(ProjectModel& model);
+// An output set was copied into temp, named as its report names its project.
+void ownResultsBySet(ProjectModel& model, const ResultsIdentity& set);
+// Another project starts: the results in temp are no open project's, and no run of it is unsaved.
+void releaseResults(ProjectModel& model);
+
+// The one condition under which the program offers to save results: a run's results, neither
+// saved nor declined.
+bool resultsAwaitSaving(const ProjectModel& model);
+// The user answered No to saving them: that run is not offered again.
+void declineSavingResults(ProjectModel& model);
+// The run dialog shows the last run's period and comfort limits: the results are an unsaved run of
+// the open project, made in the units the project now has.
+bool lastRunIsOpenProjects(const ProjectModel& model);
+// The result views' name of the results: their owner's; the open project's when no owner is known.
+ResultsIdentity resultsIdentity(const ProjectModel& model);
+
+// A project's name as titles give it: its name, then the city and the place of its location
+// ("Miami, Florida" gives "Two-storey office sample, Miami, Florida"); the name alone when the
+// location is empty.
+std::string projectTitleName(const std::string& name, const std::string& location);
+// The title of a file: its path when that has at most 20 characters, else the part after the last
+// folder separator.
+std::string fileTitleOf(const std::string& path);
+
+}  // namespace haldrix
