@@ -276,6 +276,22 @@ TEST_F(YearEnd, AnOverWideValueKeepsTheBlankBeforeItsField)
     }
 }
 
+// A category that holds every loss has -100 % of it: the percent stands apart from its load
+// (it gives up its decimal rather than the blank) and the load stays where the views read it.
+TEST_F(YearEnd, APercentOfEveryLossStandsApartFromItsLoad)
+{
+    for (const char* units : {"IP", "SI"}) {
+        const std::vector<std::string> lines = report(units, [](RunState& run) {
+            run.loads.PKHCMP[kVentilationSensible] = 0.0f;
+            run.loads.PKHCMP[kRoof] = -1234.5f;
+            run.loads.PKHTLD = -1234500.0f;  // the roof is the whole heating peak
+        });
+        const std::string& roof = lineStarting(lines, "ROOF");
+        const bool si = std::string(units) == "SI";
+        EXPECT_EQ(columns(roof, 26, 42), si ? "    -361.80 -100." : "   -1234.50 -100.") << units;
+    }
+}
+
 TEST_F(YearEnd, PeakDayPlotScalesEachKindToItsHighestValue)
 {
     const std::vector<std::string> lines = report("IP", [](RunState& run) {
