@@ -182,12 +182,13 @@ void readProjectAndWeather(InputContext& input)
     fitRunPeriod(runctl);
 
     // Project block.
-    proj.BTYPE = textLine(input, 20);
+    // The type's name and number and the scheme whole, as the desktop program's pages show them.
+    proj.BTYPE = textLine(input, 54);
     proj.PNAME = textLine(input, 54);
     proj.PDESC = textLine(input, 54);
     proj.LOCATN = textLine(input, 50);
     proj.PHASE = textLine(input, 54);
-    proj.SCHEME = textLine(input, 8);
+    proj.SCHEME = textLine(input, 50);
     proj.CONYR = input.realValue();
     applyEvaluationYear(runctl, checkedEvaluationYear(input, proj.CONYR));
     input.realValue();  // orientation: not used by the engine

@@ -397,6 +397,42 @@ TEST_F(EngineProgram, NormalRunWritesTheSectionThreeHeading)
     EXPECT_NE(run.monitor.find(" ** BEGINNING HOURLY SIMULATIONS, Please stand by **"), std::string::npos);
 }
 
+// The page headers show the building type with its number and the scheme whole, as the desktop
+// program's own pages do ("School/University.." lost its 35, "Scheme 1A" its A).
+TEST_F(EngineProgram, PageHeadersShowTheTypeAndTheSchemeWhole)
+{
+    struct Case {
+        const char* type;
+        const char* scheme;
+    };
+    const Case cases[] = {
+        {"School/University.. 35", "Scheme 1A"},
+        {"Transportation/ Bus/ Train/ Airport.. 40", "Alternative with triple glazing and heat recovery"},
+        {"Office Building.. 26", "A"},
+    };
+    for (const Case& c : cases) {
+        std::string input = fixture_;
+        input.replace(input.find("Office Building.. 26"), 20, c.type);
+        input.replace(input.find("Schm. Num Scheme A") + 10, 8, c.scheme);
+        std::string parameters = parameters_;
+        parameters.replace(parameters.find("Run type  : 1"), 13, "Run type  : 3");
+        const EngineRun run = runWith(input, parameters);
+        ASSERT_EQ(run.status, 0) << run.console;
+        const std::string expected = "    TYPE:        " + std::string(c.type) +
+                                     std::string(54 - std::string(c.type).size() + 3, ' ') + "SCHEME:       " + c.scheme;
+        const std::size_t header = run.report.find("\r\n" + expected);
+        EXPECT_NE(header, std::string::npos) << c.type << " " << c.scheme;
+        // Every page header of the report and of the comfort report shows them so.
+        const std::string comfort = read("Kcalc$.flt");
+        EXPECT_NE(comfort.find("\r\n" + expected), std::string::npos) << c.scheme;
+        for (const std::string& line : splitLines(run.report + comfort)) {
+            if (line.compare(0, 9, "    TYPE:") == 0) {
+                EXPECT_EQ(line.substr(0, expected.size()), expected);
+            }
+        }
+    }
+}
+
 TEST_F(EngineProgram, UnreadableInputEndsWithAMessageAndStatusTwo)
 {
     const std::vector<std::string> lines = splitLines(fixture_);
