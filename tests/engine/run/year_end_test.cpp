@@ -233,6 +233,40 @@ TEST_F(YearEnd, ZoneDesignPerFloorAndTotals)
     }
 }
 
+// The zone lines of section IV are set apart by level, never in the middle of one: a school of
+// three zones below and four above had an empty line between 2-2 and 2-3, its fifth and sixth.
+TEST_F(YearEnd, ZoneDesignLinesAreGroupedByLevel)
+{
+    struct Case {
+        std::vector<const char*> zones;
+        const char* lines;  // "Z" a zone line, "-" an empty line, up to the totals' rule
+    };
+    const Case cases[] = {
+        {{"1-1", "1-2", "1-3", "2-1", "2-2", "2-3", "2-4"}, "ZZZ-ZZZZ"},
+        {{"1-1", "1-2", "1-3", "1-4", "1-5", "2-1", "2-2", "2-3", "2-4", "2-5"}, "ZZZZZ-ZZZZZ"},
+        {{"1-1", "1-2", "1-3", "1-4", "1-5", "1-6", "1-7"}, "ZZZZZZZ"},
+        {{"1-1", "2-1", "10-1", "10-2"}, "Z-Z-ZZ"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = report("IP", [&](RunState& run) {
+            run.bldg.NZONE = static_cast<int>(c.zones.size());
+            for (int z = 1; z <= run.bldg.NZONE; ++z) {
+                run.bldg.ZID[z] = c.zones[static_cast<std::size_t>(z - 1)];
+                run.bldg.ZNAME[z] = "Room";
+                run.bldg.ZMULT[z] = 1;
+                run.bldg.ZAREA[z] = 1000.0f;
+                run.loads.ZVOL[z] = 10000.0f;
+            }
+        });
+        const auto rule = std::find(lines.begin(), lines.end(), std::string(131, '*'));
+        ASSERT_NE(rule, lines.end());
+        std::string shape;
+        for (auto l = rule + 1; l != lines.end() && l->compare(0, 10, "==========") != 0; ++l)
+            shape += l->empty() ? "-" : "Z";
+        EXPECT_EQ(shape, c.lines) << c.zones.size() << " zones";
+    }
+}
+
 // A value too wide for its field prints as the field's overflow mark after the blank that
 // separates it from the field before, in every section of the year end.
 TEST_F(YearEnd, AnOverWideValueKeepsTheBlankBeforeItsField)
