@@ -326,6 +326,29 @@ TEST_F(YearEnd, APercentOfEveryLossStandsApartFromItsLoad)
     }
 }
 
+// A construction cost typed per square metre comes back as typed in an SI report: 2200 $/sq.m.
+// of 1600 sq.m. reach the engine as $/sq.ft. of sq.ft., and the cost analysis divides by the
+// true area again.
+TEST_F(YearEnd, AConstructionCostPerSquareMetreComesBackAsTyped)
+{
+    struct Case {
+        double perSquareMetre, squareMetres;
+        const char* row;  // the construction row's total and cost per area, columns 31 to 52
+    };
+    const Case cases[] = {
+        {2200, 1600, "  3520000.     2200.00"},
+        {2700, 2340, "  6318000.     2700.00"},
+        {1234.5, 87.5, "   108019.     1234.50"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = report("SI", [&](RunState& run) {
+            run.proj.CCOST = static_cast<float>(c.perSquareMetre / 10.76391);  // as the desktop writes them
+            run.proj.FLAREA = static_cast<float>(c.squareMetres * 10.76391);
+        });
+        EXPECT_EQ(columns(lineStarting(lines, "CONSTRUCTION", 10), 31, 52), c.row) << c.perSquareMetre;
+    }
+}
+
 TEST_F(YearEnd, PeakDayPlotScalesEachKindToItsHighestValue)
 {
     const std::vector<std::string> lines = report("IP", [](RunState& run) {
