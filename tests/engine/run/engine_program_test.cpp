@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -416,8 +418,14 @@ TEST_F(EngineProgram, PageHeadersShowTheTypeAndTheSchemeWhole)
         input.replace(input.find("Schm. Num Scheme A") + 10, 8, c.scheme);
         std::string parameters = parameters_;
         parameters.replace(parameters.find("Run type  : 1"), 13, "Run type  : 3");
+        parameters.replace(parameters.find("Hourly out: 0"), 13, "Hourly out: 1");
+        write("detail.hry", "1\r\n");  // the keyed heading of the hourly energy file
         const EngineRun run = runWith(input, parameters);
         ASSERT_EQ(run.status, 0) << run.console;
+        // The hourly energy file's heading too, in at least the 8 and 20 columns it had.
+        const std::string scheme = std::string(c.scheme) + std::string(8 - std::min<std::size_t>(8, std::strlen(c.scheme)), ' ');
+        EXPECT_NE(read("Kcalc$.hry").find("\r\n#    PLAN: " + scheme + "   TYPE: " + c.type), std::string::npos)
+            << c.scheme;
         const std::string expected = "    TYPE:        " + std::string(c.type) +
                                      std::string(54 - std::string(c.type).size() + 3, ' ') + "SCHEME:       " + c.scheme;
         const std::size_t header = run.report.find("\r\n" + expected);
