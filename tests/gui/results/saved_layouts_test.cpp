@@ -1,6 +1,7 @@
 // Result sets saved before the reports were laid out anew (numbers apart, whole page headers,
 // hemispheres, level groups) and the reports of today's engine read alike: retrieved, every
 // result view's reader finds the same project, sections, pages and figures in both.
+#include "gui/results/results_fixture.h"
 #include "gui/support/app_copy.h"
 #include "model/files/engine_input.h"
 #include "model/files/project_file_reader.h"
@@ -116,13 +117,9 @@ protected:
         app.write("temp/Kcalc$.tmp", GetParam().parameters);
         const testsupport::EngineProcessResult run = testsupport::runEngineProcess(app.file("tarv-10d"), app.file("temp"));
         EXPECT_TRUE(run.exited && run.status == 0) << run.console;
-        results::FrontMatterRun frontRun;
-        frontRun.firstDay = "1-Jan";
-        frontRun.lastDay = "31-Dec";
+        results::FrontMatterRun frontRun = ResultsApp::run();  // the whole year, which begins on a Wednesday
         frontRun.firstWeekday = 4;
         frontRun.evaluationYear = "2025";
-        frontRun.todayText = "14 Dec 2026";
-        frontRun.timeOfDay = "04:36";
         std::string joined = crLfJoined(results::frontMatterLines(model, frontRun));
         for (const char* name : {"Sim$.out", "Kcalc$.wth", "Kcalc$.flt"})
             joined += crLfJoined(readTextLines(app.file(std::string("temp/") + name)));
