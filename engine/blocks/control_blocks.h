@@ -60,12 +60,12 @@ struct TEXTS {
 
 // PROJ: the project header texts and values of every report page.
 struct PROJ {
-    std::string BTYPE = std::string(20, ' ');   // building type (20)
+    std::string BTYPE = std::string(54, ' ');   // building type with its number (54)
     std::string PNAME = std::string(54, ' ');   // project name (54)
     std::string PDESC = std::string(54, ' ');   // description (54)
     std::string LOCATN = std::string(50, ' ');  // location (50)
     std::string PHASE = std::string(54, ' ');   // design phase (54; reports show 20)
-    std::string SCHEME = std::string(8, ' ');   // scheme (8)
+    std::string SCHEME = std::string(50, ' ');  // scheme (50)
     float CONYR = 0.0f;   // evaluation year as written
     float FLAREA = 0.0f;  // building floor area, ft2
     float CCOST = 0.0f;   // construction cost

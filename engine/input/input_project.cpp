@@ -177,12 +177,13 @@ void readProjectAndWeather(InputContext& input)
     fitRunPeriod(runctl);
 
     // Project block.
-    proj.BTYPE = input.textValue("Bld. Type ", 20);
+    // The type's name and number and the scheme whole, as the desktop program's pages show them.
+    proj.BTYPE = input.textValue("Bld. Type ", 54);
     proj.PNAME = input.textValue("Proj.Name ", 54);
     proj.PDESC = input.textValue("Proj.Desc ", 54);
     proj.LOCATN = input.textValue("Location  ", 50);
     proj.PHASE = input.textValue("Dsgn. Stg ", 54);
-    proj.SCHEME = input.textValue("Schm. Num ", 8);
+    proj.SCHEME = input.textValue("Schm. Num ", 50);
     proj.CONYR = input.realValue("Con. Year ");
     applyEvaluationYear(runctl, checkedEvaluationYear(input, proj.CONYR));
     input.realValue("Orient.   ");  // not used by the engine

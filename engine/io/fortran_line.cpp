@@ -232,6 +232,19 @@ std::string formatI(int width, long long value)
     return std::string(field, static_cast<std::size_t>(width));
 }
 
+std::string formatWholeF(int width, double value)
+{
+    width = clampWidth(width);
+    if (width == 0)
+        return {};
+    std::string text = formatF(width, 0, value);
+    if (text.back() == '.')
+        text.back() = ' ';
+    else
+        text = formatF(width - 1, 0, value) + ' ';  // stars, or the word of a value that is no number
+    return text;
+}
+
 FortranLine& FortranLine::clear()
 {
     length_ = 0;
@@ -293,6 +306,23 @@ FortranLine& FortranLine::f(int width, int decimals, double value)
     char field[kMaxField];
     formatFInto(field, width, decimals, value);
     return putField(std::string_view(field, static_cast<std::size_t>(width)), width);
+}
+
+FortranLine& FortranLine::separatedFitF(int width, int decimals, double value)
+{
+    x(1);
+    const int w = clampWidth(width - 1);
+    for (int d = std::max(decimals, 0); d > 0; --d) {
+        const std::string text = formatF(w, d, value);
+        if (text.front() != '*')
+            return a(text);
+    }
+    return f(w, 0, value);
+}
+
+FortranLine& FortranLine::wholeF(int width, double value)
+{
+    return a(formatWholeF(width, value));
 }
 
 FortranLine& FortranLine::putEach(std::string_view text)

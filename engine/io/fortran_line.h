@@ -16,6 +16,13 @@ namespace tarv {
 //               a field of w columns whose first column is the blank that separates it from the
 //               field before: 1X,F(w-1).d and 1X,I(w-1). A value that would need that column
 //               prints as w - 1 "*" after the blank, so that it never runs into the field before.
+//   separatedFitF(w, d, v)
+//               as separatedF, but a value that needs more room than F(w-1).d gives up decimals
+//               first (-100.0 in six columns prints " -100."); "*" only when F(w-1).0 cannot hold it.
+//   wholeF(w, v) Fw.0 with a blank in place of its point: the whole number (rounded as Fw.0 rounds)
+//               in the first w - 1 columns, where Fw.0 puts its digits, and a blank in the last,
+//               so that a field of a row of them never runs into the next; a value too wide gives
+//               w - 1 "*" and the blank.
 //   a(s)        a text at its own width
 //   a(s, w)     Aw: a longer text gives its first w characters, a shorter one is right-aligned
 //   fill(c, k)  the character c written k times
@@ -32,6 +39,8 @@ public:
     FortranLine& f(int width, int decimals, double value);
     FortranLine& separatedF(int width, int decimals, double value) { return x(1).f(width - 1, decimals, value); }
     FortranLine& separatedI(int width, long long value) { return x(1).i(width - 1, value); }
+    FortranLine& separatedFitF(int width, int decimals, double value);
+    FortranLine& wholeF(int width, double value);
     FortranLine& a(std::string_view text)
     {
         if (char* field = reserve(text.size())) {
@@ -80,5 +89,7 @@ private:
 std::string formatF(int width, int decimals, double value);
 // The text of one Iw field.
 std::string formatI(int width, long long value);
+// The text of one wholeF field (exactly w characters, the last a blank).
+std::string formatWholeF(int width, double value);
 
 }  // namespace tarv

@@ -278,7 +278,7 @@ void setUpZoneState(RunState& run, int z, const SetUpScratch& scratch)
     s.SYSCAP = s.SYSCAP + s.SCLMAX[z] + peopleLoad;
     s.HTGDES[z] = -1.0f;
     monitor.writeLine(line.clear().a("  Zone = ").i(3, z).a(" sclmax(nz),TempSys,PeopleLoad = ")
-                          .f(11, 1, s.SCLMAX[z]).f(11, 1, s.SYSCAP).f(11, 1, peopleLoad));
+                          .f(11, 1, s.SCLMAX[z]).separatedFitF(11, 1, s.SYSCAP).separatedFitF(11, 1, peopleLoad));
     s.ECONLT[z] = b.ZECON[z] == 'Y' ? 55.0f : 0.0f;
 }
 

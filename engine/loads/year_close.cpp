@@ -333,7 +333,9 @@ void closeLifeCycleCosts(RunState& run)
     c.totalFirstCost = c.construction + c.lighting + c.hvac + s.WALCST + s.WINCST;
     c.operation = c.presentGas + c.presentElectricity + c.presentMaintenance;
     c.totalPresentWorth = c.totalFirstCost + c.operation;
-    const float area = u.tableArea(run.proj.FLAREA);
+    // The costs per square metre divide by the building's true area, so that a construction cost
+    // typed per square metre comes back as typed (the short factor 0.0929 made 2200 read 2200.07).
+    const float area = u.area(run.proj.FLAREA);
     if (area > 0.0f)
         c.area = area;
 }

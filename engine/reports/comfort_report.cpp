@@ -41,11 +41,13 @@ void writeHoursLine(Channel& out, FortranLine& line, float cold, float comfortab
     out.writeLine(line);
 }
 
+// The hours' values stand where F4.0 puts its digits, with a blank in place of its point: a
+// temperature of 100 or more, or below -9, never runs into the next hour's.
 void writeHourRow(Channel& out, FortranLine& line, const char* label, const HourRow& row, bool celsius)
 {
     line.clear().a(label);
     for (int h = 1; h <= kHoursPerDay; ++h)
-        line.f(4, 0, celsius ? celsiusOf(row[h]) : row[h]);
+        line.wholeF(4, celsius ? celsiusOf(row[h]) : row[h]);
     out.writeLine(line);
 }
 

@@ -3,6 +3,7 @@
 
 #include "blocks/run_state.h"
 #include "io/fortran_line.h"
+#include "reports/page_header.h"
 #include "reports/report_openings.h"
 #include "reports/whole_numbers.h"
 
@@ -108,7 +109,11 @@ void writeKeyedHeading(const RunState& run, Channel& out)
     FortranLine line;
     out.writeLine(line.a("#*** PROJECT: ").a(p.PNAME, 54));
     out.writeLine(line.clear().a("#").tab(6).a("LOCATION: ").a(p.LOCATN));
-    out.writeLine(line.clear().a("#").tab(6).a("PLAN: ").a(p.SCHEME, 8).a("   TYPE: ").a(p.BTYPE, 20));
+    // The scheme and the type whole, in at least the 8 and 20 columns of the layout.
+    const std::string_view scheme = withoutTrailingBlanks(p.SCHEME);
+    const std::string_view type = withoutTrailingBlanks(p.BTYPE);
+    out.writeLine(line.clear().a("#").tab(6).a("PLAN: ").a(scheme).fill(' ', 8 - static_cast<int>(scheme.size()))
+                      .a("   TYPE: ").a(type).fill(' ', 20 - static_cast<int>(type.size())));
     line.clear().a("#").tab(6);
     out.writeLine(runDateAndTime(run, line, s.RUNHR, s.RUNMIN));
     out.writeLine(line.clear().a("#").tab(6).a("Weather Year:"));

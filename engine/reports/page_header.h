@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace tarv {
 
 class Channel;
@@ -12,5 +14,8 @@ void PageHeader(const RunState& run, Channel& out, int hour, int minute);
 
 // The local time of day, hour 0-23 and minute.
 void timeOfDay(int& hour, int& minute);
+
+// A text field of the project without the blanks that pad it.
+std::string_view withoutTrailingBlanks(std::string_view text);
 
 }  // namespace tarv

@@ -24,6 +24,17 @@ constexpr std::string_view kWeekdays[8] = {"   ", "Sun", "Mon", "Tue", "Wed", "T
 std::string_view monthName(int m) { return kMonthNames[m >= 1 && m <= 12 ? m : 0]; }
 std::string_view month3(int m) { return monthName(m).substr(0, 3); }
 
+// A latitude, longitude or meridian of the site as the forms show it: its magnitude and its
+// hemisphere (the engine holds north and west positive); one that prints as 0.0 has none.
+FortranLine& siteCoordinateLine(FortranLine& line, float value, std::string_view negative,
+                                std::string_view positive, std::string_view what)
+{
+    line.clear().tab(15).f(9, 1, std::fabs(value)).a(" DEG. ");
+    if (formatF(9, 1, std::fabs(value)) != formatF(9, 1, 0.0))
+        line.a(value < 0.0f ? negative : positive).a(" ");
+    return line.a(what);
+}
+
 }  // namespace
 
 void writeWeatherStart(const RunState& run)
@@ -45,9 +56,9 @@ void writeWeatherStart(const RunState& run)
     out.writeLine("");
     out.writeLine(line.clear().tab(15).a("LOCATION: ").a(run.proj.LOCATN, 50)
                       .a("    WBAN Station: ").a(w.STNID, 6));
-    out.writeLine(line.clear().tab(15).f(9, 1, w.LAT).a(" DEG. NORTH LATITUDE"));
-    out.writeLine(line.clear().tab(15).f(9, 1, w.LONG).a(" DEG. LONGITUDE"));
-    out.writeLine(line.clear().tab(15).f(9, 1, w.TMER).a(" DEG. LOCAL STANDARD TIME MERIDIAN"));
+    out.writeLine(siteCoordinateLine(line, w.LAT, "SOUTH", "NORTH", "LATITUDE"));
+    out.writeLine(siteCoordinateLine(line, w.LONG, "EAST", "WEST", "LONGITUDE"));
+    out.writeLine(siteCoordinateLine(line, w.TMER, "EAST", "WEST", "LOCAL STANDARD TIME MERIDIAN"));
     if (u.si)
         out.writeLine(line.clear().tab(15).f(9, 1, u.elevation(w.ELEVAT)).a(" METERS ABOVE SEA LEVEL."));
     else
@@ -215,7 +226,7 @@ void writeMonthReport(const RunState& run, int month)
     out.writeLine(line.clear().tab(2).fill('-', 125));
     out.writeLine(line.clear().tab(78).a("Ave Solr=").tab(87).f(9, 0, u.dailySolar(meanDirect))
                       .f(7, 0, u.dailySolar(meanDiffuse)).a(" (or")
-                      .f(5, 1, meanTotal > 0.0f ? meanDiffuse * 100.0f / meanTotal : 0.0f)
+                      .separatedFitF(5, 1, meanTotal > 0.0f ? meanDiffuse * 100.0f / meanTotal : 0.0f)
                       .a(" % Diffuse)"));
     out.writeLine(line.clear().a(" VALIDATION CHECK OF WEATHER STATISTICS FOR ")
                       .a(monthName(month), 9).i(5, run.runctl.IYEAR));
@@ -365,13 +376,15 @@ void writeYearReports(const RunState& run)
         line.i(6, u.si ? 5 + k : 41 + 2 * k);
     sim.writeLine(line);
     sim.writeLine(line.clear().tab(4).fill('-', 126));
+    // Degree days of five digits fill F6.0: each stands where F6.0 puts its digits, under its
+    // base, with a blank in place of the point.
     line.clear().tab(4).a("HTG = ");
     for (float v : y.heatingDD)
-        line.f(6, 0, v);
+        line.wholeF(6, v);
     sim.writeLine(line);
     line.clear().tab(4).a("CLG = ");
     for (float v : y.coolingDD)
-        line.f(6, 0, v);
+        line.wholeF(6, v);
     sim.writeLine(line);
     sim.writeLine(line.clear().tab(4).fill('=', 126));
 
@@ -385,9 +398,11 @@ void writeYearReports(const RunState& run)
 
     // The weather summary table.
     Channel& sum = run.files.weatherSummary();
+    // An east longitude or meridian (-139.8) and an elevation of 10,000 feet or more fill six
+    // columns: each value after the first keeps a blank before it.
     sum.writeLine(line.clear().a(run.proj.LOCATN, 49).tab(51).a(w.STNID, 5).f(6, 1, w.LAT)
-                      .f(6, 1, w.LONG).f(6, 1, w.TMER)
-                      .f(6, 0, u.elevation(w.ELEVAT)));
+                      .x(1).f(6, 1, w.LONG).x(1).f(6, 1, w.TMER)
+                      .x(1).f(6, 0, u.elevation(w.ELEVAT)));
     line.clear().x(10);
     for (int m = 1; m <= 12; ++m)
         line.x(3).a(month3(m));

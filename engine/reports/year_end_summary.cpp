@@ -129,14 +129,15 @@ void categoryTable(const RunState& run, Channel& out)
     const std::string_view columns = "HEATING  %TOT    COOLING  %TOT";
     out.writeLine(line.clear().tab(30).a(columns).tab(101).a(columns));
     out.writeLine("");
-    // A load after a percent keeps its first column blank. A percent lies within -100 and 100 and
-    // has its field's whole width: -100.0 follows the load before it directly.
+    // A load after a percent keeps its first column blank, and so does a percent after its load:
+    // a percent lies within -100 and 100, and -100.0 (one category holds every loss) prints
+    // without its decimal.
     for (int k = 1; k <= kLoadCategories; ++k)
         out.writeLine(line.clear().a(kCategoryNames[k]).tab(26).f(11, 2, f.peakHeating[k])
-                          .f(6, 1, f.peakHeatingPercent[k]).separatedF(11, 2, f.peakCooling[k])
-                          .f(6, 1, f.peakCoolingPercent[k]).tab(72).a(kCategoryNames[k]).tab(97)
-                          .f(11, 2, f.annualHeating[k]).f(6, 1, f.annualHeatingPercent[k])
-                          .separatedF(11, 2, f.annualCooling[k]).f(6, 1, f.annualCoolingPercent[k]));
+                          .separatedFitF(6, 1, f.peakHeatingPercent[k]).separatedF(11, 2, f.peakCooling[k])
+                          .separatedFitF(6, 1, f.peakCoolingPercent[k]).tab(72).a(kCategoryNames[k]).tab(97)
+                          .f(11, 2, f.annualHeating[k]).separatedFitF(6, 1, f.annualHeatingPercent[k])
+                          .separatedF(11, 2, f.annualCooling[k]).separatedFitF(6, 1, f.annualCoolingPercent[k]));
     out.writeLine(line.clear().fill('-', 24).tab(30).fill('-', 13).tab(45).fill('-', 15).tab(72)
                       .fill('-', 24).tab(101).fill('-', 13).tab(116).fill('-', 15));
     const std::string_view peakUnit = si ? " kW   " : " kBtuh";

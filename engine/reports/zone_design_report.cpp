@@ -34,6 +34,16 @@ void columnHeading(const RunState& run, Channel& out)
     out.writeLine(line.clear().fill('*', 131));
 }
 
+// The level of a zone number "level-zone": the text before its hyphen.
+std::string_view levelOf(std::string_view zoneNumber)
+{
+    const std::size_t first = zoneNumber.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    zoneNumber.remove_prefix(first);
+    return zoneNumber.substr(0, zoneNumber.find('-'));
+}
+
 // Columns 1-26: the zone number, and the name with its floor multiplier when above 1.
 FortranLine& zoneName(const RunState& run, FortranLine& line, int zone)
 {
@@ -93,9 +103,12 @@ void writeZoneDesignReport(const RunState& run)
     Channel& out = run.files.simReport();
     writeSectionStart(run, out, "IV.  D E S I G N   D A T A   F O R   H V A C   Z O N E S:", 6, 52);
     columnHeading(run, out);
-    for (int n = 1; n <= run.bldg.NZONE; ++n) {
+    // An empty line sets each level's zones apart (a zone's number begins with its level), not
+    // every fifth zone, which split a level wherever the count fell.
+    const BLDG& b = run.bldg;
+    for (int n = 1; n <= b.NZONE; ++n) {
         zoneLine(run, out, n);
-        if (n % 5 == 0)
+        if (n < b.NZONE && levelOf(b.ZID[n]) != levelOf(b.ZID[n + 1]))
             out.writeLine("");
     }
     totals(run, out);

@@ -192,7 +192,7 @@ void TARV10D(RunState& run)
     }
 
     if (inputErrors) {
-        writeInputResult(files.simReport(), run.proj.SCHEME, input.TOTERR);
+        writeInputResult(files.simReport(), withoutTrailingBlanks(run.proj.SCHEME), input.TOTERR);
         if (input.tableOverflows > 0)
             throw EngineStop{kExitUnreadableInput,
                              "the project has more zones, surfaces, assemblies or profiles than "

@@ -17,12 +17,6 @@ const std::array<unsigned, 6> endUseColours = {0x000080, 0x008000, 0x008080, 0x8
 
 namespace {
 
-// An end use's field of the "Site" line (10 columns with one decimal from column 16).
-std::string endUseField(const std::string& site, std::size_t use)
-{
-    return trimmed(columns(site, 16 + 10 * (use - 1), 25 + 10 * (use - 1)));
-}
-
 // A whole number of kWh as the report prints it, without its point: "( 17221 )".
 std::string kwhText(double kwh)
 {
@@ -51,7 +45,7 @@ BreakdownChart readBreakdownChart(const std::string& resultsPath)
 
     const std::string& site = report.nextStartingWith("Site");
     for (std::size_t i = 1; i <= 6; ++i) {
-        chart.endUseTexts[i] = endUseField(site, i);
+        chart.endUseTexts[i] = siteEnergyText(site, i);
         chart.endUseValues[i] = numberOf(chart.endUseTexts[i]);
     }
     const std::string& whole = report.next();

@@ -5,7 +5,6 @@
 #include "results/chart_scale.h"
 #include "results/report_reader.h"
 
-#include <cmath>
 
 namespace haldrix::results {
 
@@ -23,11 +22,11 @@ int monthIndex(const std::string& row)
     return 0;
 }
 
-// Where a row's value sits: the heating field without its decimal digit, the others whole.
+// Where a row's value sits: each field whole, the heating energy with its decimal digit.
 struct Field {
     std::size_t first, last;
 };
-constexpr Field heatingField{4, 11};
+constexpr Field heatingField{4, 12};
 constexpr Field coolingField{31, 39};
 constexpr Field gasCostField{80, 87};
 constexpr Field electricCostField{104, 112};
@@ -71,10 +70,13 @@ MonthlyChart readMonthlyChart(const std::string& resultsPath, GraphView view)
     }
     chart.lastMonth = last;
     const std::string& totals = report.next();
+    // The year's heating and cooling energy as the report prints them (218.3, not "218."): the
+    // heating of the annual row, and the cooling energy of the end-use line, which the breakdown
+    // shows too, rather than the cooling electricity converted here.
     std::string heatingTotal, coolingTotal;
     if (energy) {
-        heatingTotal = take(totals, heatingField);
-        coolingTotal = take(totals, coolingField);
+        heatingTotal = trimmed(take(totals, heatingField));
+        coolingTotal = siteEnergyText(report.nextStartingWith("Site"), 3);
     } else {
         const std::string& costs = report.next();
         for (int c = 0; c < curveCount; ++c)
@@ -114,8 +116,7 @@ MonthlyChart readMonthlyChart(const std::string& resultsPath, GraphView view)
         chart.legends = {"Heating Energy", "Cooling Energy"};
         chart.totalNames = {"Total Heating Energy", "Total Cooling Energy"};
         chart.firstTotal = heatingTotal + "  " + unit;
-        const double cooling = std::floor(numberOf(coolingTotal) * 10 * coolingFactor + 0.5) / 10;
-        chart.secondTotal = signedText(cooling, Precision::Double) + "  " + unit;
+        chart.secondTotal = coolingTotal + "  " + unit;
     } else {
         const auto& annual = [&](int c) -> const std::string& {
             return chart.texts[static_cast<std::size_t>(c)][static_cast<std::size_t>(last + 1)];

@@ -36,6 +36,14 @@ std::string entryText(const std::array<const char*, N>& table, double value)
     return {};
 }
 
+// A surface's orientation as the engine takes it: the sketch has already turned it by the
+// building's rotation. Its fraction is kept to one decimal, so that every orientation from -360
+// to 360 fits columns 44 to 49 with the blank of column 50 before the ground.
+std::string orientationText(float orientation)
+{
+    return signedText(RoundTo(orientation, 1));
+}
+
 std::string groundText(int exposure)
 {
     if (exposure > SurfaceExposure::Roof)
@@ -283,7 +291,8 @@ private:
         w_.sectionRule(2);
         const LevelRecord& level = tableEntry(m_.sketch.levels, levelOf(zone), "the level");
         out_.col(5).text("ZONE").col(11).text(field(zone, ZoneField::Number)).col(15).text(field(zone, ZoneField::Name))
-            .col(39).text("NATURAL VENT.= ").text(zone.naturalVentilation).text(field(zone, ZoneField::NaturalVentilationRate))
+            .col(39).text("NATURAL VENT.= ").text(zone.naturalVentilation).text(" ")
+            .text(field(zone, ZoneField::NaturalVentilationRate))
             .text(w_.units(" CFM", " L/S"))
             .col(70).text("CEIL.HT.= ").right(signedText(RoundTo(level.ceilingHeight, 1)), 4).text(w_.units(" FT", " M."))
             .col(90).text("INF.RATE= ").text(field(zone, ZoneField::Infiltration)).text(" AC/HR")
@@ -417,7 +426,6 @@ private:
         w_.sectionRule(2);
         if (zone.surfaceCount == 0)
             out_.col(9).text("INTERNAL ZONE - NO EXTERNAL WALL DATA.").end();
-        const double rotation = numberOf(m_.sketch.buildingRotationText);
         for (int s = 1; s <= zone.surfaceCount; ++s) {
             const SurfaceRecord& surface = m_.zoning.surfaces[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)];
             const WallType& wall = tableEntry(m_.envelope.wallTypes, surface.wallId, "the wall type");
@@ -425,7 +433,7 @@ private:
             out_.col(5).text(surface.swb).col(7).text(signedText(surface.wallId)).col(10)
                 .text(leftText(wall.description, 25))
                 .col(35).right(signedText(RoundTo(surface.area - surface.glassArea, 2)), 7)
-                .col(45).text(signedText(static_cast<double>(wholeNumber(surface.orientation + rotation))))
+                .col(44).right(orientationText(surface.orientation), 6)
                 .col(51).text(groundText(surface.exposure)).col(60).text(surface.shading)
                 .col(74).text(signedText(surface.windowId)).col(79).text(window.description)
                 .col(112).text(signedText(surface.glassArea)).col(122).text(signedText(surface.slope)).end();

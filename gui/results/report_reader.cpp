@@ -72,6 +72,11 @@ int readReportUnits(ReportCursor& report)
     return columns(units, 11, 15) == "SQ.M." ? UnitSystem::SI : UnitSystem::IP;
 }
 
+std::string siteEnergyText(const std::string& siteLine, std::size_t use)
+{
+    return trimmed(columns(siteLine, 16 + 10 * (use - 1), 25 + 10 * (use - 1)));
+}
+
 void requireSimulation(const ReportCursor& report)
 {
     if (!report.hasAhead("III."))

@@ -41,6 +41,11 @@ bool startsWith(std::string_view line, std::string_view start);
 // tell the report's units. Returns the report's UnitSystem (2 when they read "SQ.M.", else 1).
 int readReportUnits(ReportCursor& report);
 
+// The site energy of end use `use` (1 space heating, 2 water heating, 3 cooling, 4 fans, 5
+// lighting, 6 equipment) as the "Site" line of section III prints it: its field of 10 columns
+// with one decimal from column 16, without blanks.
+std::string siteEnergyText(const std::string& siteLine, std::size_t use);
+
 // The engine stopped after its input (input errors, or a run that only checked the input): the
 // report has no section III, and no section after it. Thrown by the readers of the views that
 // show the simulation.

@@ -144,8 +144,8 @@ void WriteProjectFileAt(ProjectModel& model, const std::string& path, const std:
         WriteProjectFile(model, out);
     else if (bodyUnits == UnitSystem::SI)
         WriteProjectFileAsSi(model, out);
-    else
-        WriteProjectFileAsIp(model, out);
+    else  // the engine input names the project's units; a saved file names its values' units
+        WriteProjectFileAsIp(model, out, headerUnits != bodyUnits ? IpBodyFor::EngineInput : IpBodyFor::SavedFile);
 }
 
 }  // namespace haldrix

@@ -12,6 +12,7 @@
 #include "model/text/text_layer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -34,10 +35,36 @@ float converted(double value, double x, int decimals)
     return rounded;
 }
 
+constexpr std::size_t engineFieldWidth = 10;  // a real value of the engine input, columns 11-20
+
+// A number with as many decimals as fit the engine's field, without trailing zeros ("204.388466",
+// "25187.5494"); a number whose whole part alone fills the field is written whole.
+std::string engineFieldText(double x)
+{
+    char buffer[400];
+    std::string text;
+    for (int decimals = 9; decimals >= 0; --decimals) {
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals).ptr;
+        text.assign(buffer, end);
+        if (text.find('.') != std::string::npos) {
+            text.erase(text.find_last_not_of('0') + 1);
+            if (text.back() == '.')
+                text.pop_back();
+        }
+        if (text.size() <= engineFieldWidth)
+            break;
+    }
+    return text == "-0" ? "0" : text;
+}
+
 struct Factor {
     Op op;
     double k;
     int decimals;
+    // The engine input's factors keep as many of the converted value's digits as the engine's
+    // ten-column field takes, where the engine turns the value back into the project's units:
+    // rounded to `decimals`, a construction cost of 2200 $/sq.m. came back as 2200.22.
+    bool keepDigits = false;
 
     // The converted value before rounding.
     double exact(double v) const
@@ -54,11 +81,24 @@ struct Factor {
     float of(double v) const { return converted(v, exact(v), decimals); }
     float of(const std::string& text) const { return of(numberOf(text)); }
     // The converted number text: its signed text (no blank behind).
-    std::string text(const std::string& held) const { return signedText(of(held)); }
+    std::string text(const std::string& held) const
+    {
+        if (!keepDigits)
+            return signedText(of(held));
+        const double v = numberOf(held);
+        const double x = exact(v);
+        converted(v, x, 0);  // refuses a value beyond the engine's single precision
+        return engineFieldText(x);
+    }
 };
 
 constexpr Factor times(double k, int d) { return {Op::Multiply, k, d}; }
 constexpr Factor per(double k, int d) { return {Op::Divide, k, d}; }
+constexpr Factor withItsDigits(Factor f)
+{
+    f.keepDigits = true;
+    return f;
+}
 
 // The factors of one direction and the few layout details in which the two writers differ.
 struct Conversion {
@@ -109,6 +149,15 @@ constexpr Conversion siToIp{
     .typeValueExtraBlank = true,
     .designTemperatureWidth = 6,
     .naturalVentilationKey = naturalVentilationKey};
+
+// The engine input of an SI project: as above, but the building's floor area and construction
+// cost, which the cost analysis divides back into a cost per square metre, keep their digits.
+constexpr Conversion siToIpForEngine = [] {
+    Conversion c = siToIp;
+    c.floorArea = withItsDigits(c.floorArea);
+    c.constructionCost = withItsDigits(c.constructionCost);
+    return c;
+}();
 
 // I-P project to SI values. Areas are whole square metres (the I-P project's unitDecimals).
 constexpr Conversion ipToSi{
@@ -164,10 +213,12 @@ std::size_t index(int i)
 }
 
 // Project and economics values: "0.0" for an empty one, else the converted value after an extra
-// blank.
+// blank; a value that keeps its digits fills the engine's field from its first column.
 std::string blockValue(const std::string& held, const Factor& factor)
 {
-    return held.empty() ? "0.0" : " " + factor.text(held);
+    if (held.empty())
+        return "0.0";
+    return factor.keepDigits ? factor.text(held) : " " + factor.text(held);
 }
 
 // ---- Sections ----------------------------------------------------------------------------------
@@ -451,11 +502,11 @@ std::string convertedThermostatRow(const std::string& row, bool toSi)
     return result;
 }
 
-void WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out)
+void WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out, IpBodyFor use)
 {
     if (model.identity.unitSystem != UnitSystem::SI)
         return WriteProjectFile(model, out);
-    return writeConverted(model, siToIp, out);
+    return writeConverted(model, use == IpBodyFor::EngineInput ? siToIpForEngine : siToIp, out);
 }
 
 void WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out)

@@ -17,7 +17,10 @@ class TextFileWriter;
 // replaced only by a complete project; a failure throws FileError and leaves the old file as it
 // was. Layout and order are those of WriteProjectFile; unit-bearing values are converted. A
 // project already in the target units is written by WriteProjectFile unchanged.
-void WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out);
+// The engine input keeps the digits of the converted floor area and construction cost, which the
+// engine's cost analysis turns back into the typed cost per square metre; a saved file rounds them.
+enum class IpBodyFor { SavedFile, EngineInput };
+void WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out, IpBodyFor use = IpBodyFor::SavedFile);
 void WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out);
 
 // The thermostat day row of a profile in the other units: every blank-separated number is

@@ -94,7 +94,7 @@ TEST(InputProject, ReadsProjectWeatherAndEconomics)
     EXPECT_NEAR(RAND1(fresh, h.input().seed), 0.26627630, 5e-9);
     EXPECT_EQ(RAND1(h.run().random, 1.0), RAND1(fresh, 1.0));
     EXPECT_EQ(run.proj.PNAME, std::string("Small test office") + std::string(54 - 17, ' '));
-    EXPECT_EQ(run.proj.SCHEME, "Scheme A");
+    EXPECT_EQ(run.proj.SCHEME, std::string("Scheme A") + std::string(50 - 8, ' '));
     EXPECT_EQ(run.proj.LOCATN.substr(0, 14), "Miami, Florida");
     EXPECT_EQ(run.proj.LOCATN.size(), 50u);
     EXPECT_FLOAT_EQ(run.proj.FLAREA, 2000.0f);

@@ -139,6 +139,53 @@ TEST(FortranLine, SeparatedFieldsKeepTheBlankBeforeThem)
     EXPECT_EQ(line.a("ABC").tab(4).separatedF(6, 1, 12.5).view(), "ABC  12.5");
 }
 
+// Rows of whole numbers packed edge to edge (degree days, the comfort report's hours) keep each
+// digit where Fw.0 puts it and a blank where its point was: "12685.11955." was two degree days.
+TEST(FortranLine, WholeFieldsEndInABlank)
+{
+    struct Case {
+        int width;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {6, 12685, "12685 "}, {6, 724, "  724 "},   {6, 0, "    0 "},     {4, 101.4, "101 "},
+        {4, -22.5, "-23 "},   {4, 99.5, "100 "},    {4, -0.4, "  0 "},    {4, -100, "*** "},
+        {4, 1000, "*** "},    {6, 99999.4, "99999 "}, {6, 99999.5, "***** "}, {4, NAN, "NaN "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " of " + std::to_string(c.value));
+        EXPECT_EQ(formatWholeF(c.width, c.value), c.text);
+    }
+    FortranLine line;
+    for (double v : {98.0, 101.0, 105.0, -43.0, -100.0})
+        line.wholeF(4, v);
+    EXPECT_EQ(line.view(), " 98 101 105 -43 *** ");
+}
+
+// A field after another whose value needs its first column gives up decimals before it gives up
+// the value: a percent of -100.0 after a load.
+TEST(FortranLine, FittedSeparatedFieldsGiveUpDecimalsFirst)
+{
+    struct Case {
+        int width;
+        int decimals;
+        double value;
+        const char* text;  // after a field ending in "1."
+    };
+    const Case cases[] = {
+        {6, 1, -100.0, "1. -100."},  {6, 1, -62.2, "1. -62.2"}, {6, 1, 100.0, "1. 100.0"},
+        {5, 1, 100.0, "1. 100."},    {5, 1, 53.3, "1. 53.3"},   {8, 3, -1234.5678, "1. -1234.6"},
+        {6, 1, -12345.0, "1. *****"}, {6, 0, 7, "1.    7."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "." + std::to_string(c.decimals) + " of " + std::to_string(c.value));
+        FortranLine line;
+        line.f(2, 0, 1.0).separatedFitF(c.width, c.decimals, c.value);
+        EXPECT_EQ(line.view(), c.text);
+    }
+}
+
 TEST(FortranLine, TabsBlanksTextsAndFills)
 {
     FortranLine line;

@@ -89,6 +89,27 @@ TEST_F(LoadSetUp, DesignCoolingEstimateOfAZoneWithoutGlass)
     EXPECT_NE(t_->read("Monitor.txt").find(" Zone  1 Supply temp =   55.0 CFM-max = "), std::string::npos);
 }
 
+// The progress log's design figures of a zone stand apart also when the building's sum needs
+// its field's every column: two zones of a million square feet with 20 W of receptacles each come to 142
+// million Btu/h.
+TEST_F(LoadSetUp, TheDesignFiguresOfTheLogStandApart)
+{
+    Project p;
+    Zone z = box(1.0e6f, 4000.0f, 0.3f);
+    z.receptaclesPerArea = 20.0f;
+    p.zones = {z, z};
+    setUp(p);
+    ASSERT_GT(s().SYSCAP, 1.0e8f);
+    const std::string monitor = t_->read("Monitor.txt");
+    const std::string label = "  Zone =   2 sclmax(nz),TempSys,PeopleLoad = ";
+    const std::size_t at = monitor.find(label);
+    ASSERT_NE(at, std::string::npos) << monitor;
+    const std::string figures = monitor.substr(at + label.size(), 33);
+    EXPECT_EQ(figures[11], ' ') << figures;  // the sum gives up its decimal, not its blank
+    EXPECT_NEAR(std::stod(figures.substr(11, 11)), s().SYSCAP, 1.0) << figures;
+    EXPECT_EQ(figures[22], ' ') << figures;
+}
+
 TEST_F(LoadSetUp, BuildingAreaBelowTheZones)
 {
     Project p;

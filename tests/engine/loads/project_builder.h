@@ -378,6 +378,57 @@ inline std::vector<std::string> csvFields(const std::string& line)
     return fields;
 }
 
+// The site and monthly statistics of the real typical year whose file name begins with `file` in
+// a statistics table of tests/fixtures/realdata (one line a year, named columns): false when the
+// table has no such year or lacks a column.
+inline bool takeRealStatistics(Project& p, const std::string& tablePath, const std::string& file)
+{
+    std::ifstream in(tablePath);
+    std::string line;
+    auto nextLine = [&] {
+        const bool read = static_cast<bool>(std::getline(in, line));
+        if (read && !line.empty() && line.back() == '\r')
+            line.pop_back();
+        return read;
+    };
+    if (!nextLine())
+        return false;
+    const std::vector<std::string> names = csvFields(line);
+    std::vector<std::string> values;
+    while (nextLine())
+        if (line.compare(0, file.size(), file) == 0)
+            values = csvFields(line);
+    if (values.size() != names.size())
+        return false;
+    bool complete = true;
+    auto number = [&](const std::string& name) {
+        for (std::size_t k = 0; k < names.size(); ++k)
+            if (names[k] == name)
+                return std::stof(values[k]);
+        complete = false;
+        return 0.0f;
+    };
+    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    p.latitude = number("lat");
+    p.longitude = -number("lon_east");
+    p.meridian = -15.0f * number("tz");
+    p.elevation = number("elev_m") * 3.28084f;
+    p.design = {number("design_db_summer_F"), number("design_wb_coincident_F"), number("design_db_winter_F")};
+    for (std::size_t m = 0; m < 12; ++m) {
+        const std::string suffix = std::string("_") + kMonths[m];
+        p.tavg[m] = number("dbave" + suffix);
+        p.tstd[m] = number("avestd" + suffix);
+        p.tmax[m] = number("dbmax" + suffix);
+        p.tmxsd[m] = number("mxstd" + suffix);
+        p.dpavg[m] = number("dpave" + suffix);
+        p.dpstd[m] = number("dpstd" + suffix);
+        p.solar[m] = number("solar" + suffix);
+        p.wind[m] = number("wind" + suffix);
+    }
+    return complete;
+}
+
 inline RealYear realYearFromTmy3(const std::string& path)
 {
     RealYear year;

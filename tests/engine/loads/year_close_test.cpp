@@ -361,7 +361,7 @@ TEST(YearClose, LifeCycleCostsEscalateToTheConstructionYear)
         EXPECT_EQ(f.windows, 5000.0f);
         EXPECT_NEAR(f.presentGas, 12.4622f * 1000.0f, 0.5f);  // gas does not escalate
         EXPECT_NEAR(f.totalPresentWorth, f.totalFirstCost + f.operation, 0.01f);
-        EXPECT_NEAR(*f.area, run->runctl.isSI() ? 92.9f : 1000.0f, 1e-3f);
+        EXPECT_NEAR(*f.area, run->runctl.isSI() ? 92.90304f : 1000.0f, 1e-3f);  // the true square metres
     }
 }
 

@@ -168,6 +168,7 @@ TEST_F(MonthReports, ZoneBlockLayout)
         s().HOTRH[1][h] = 55.4f;
         s().COLDDB[h] = 32.0f;
     }
+    s().HOTDB[2] = 101.4f;  // three digits: they stand where F4.0 puts them, apart from the 95
     s().ZCOLDH[1] = 10.0f;
     s().ZCOMFH[1] = 20.0f;
     s().ZHOTH[1] = 10.0f;
@@ -189,10 +190,10 @@ TEST_F(MonthReports, ZoneBlockLayout)
     EXPECT_EQ(lines[block + 1],
               " ZONE1-2   - Temperatures and Relative Humidities:  [ Offices             ]");
     EXPECT_EQ(lines[block + 2], " HOTTEST Day This Month:");
-    EXPECT_EQ(lines[block + 3].substr(0, 18), "  Outdoor= 95. 95.");
+    EXPECT_EQ(lines[block + 3].substr(0, 18), "  Outdoor= 95 101 ");
     EXPECT_EQ(lines[block + 3].size(), 106u);
-    EXPECT_EQ(lines[block + 4].substr(0, 14), "  Indoor = 80.");
-    EXPECT_EQ(lines[block + 7].substr(0, 14), "  Room RH= 55.");
+    EXPECT_EQ(lines[block + 4].substr(0, 14), "  Indoor = 80 ");
+    EXPECT_EQ(lines[block + 7].substr(0, 14), "  Room RH= 55 ");
     EXPECT_EQ(lines[block + 8], " COLDEST Day This Month:");
     EXPECT_EQ(lines[block + 14],
               " COMFORT Criteria:              Cold(<68) ---- Comfortable(68-79) ---- Hot(>79)<---(Operative Temperature)");
@@ -200,10 +201,10 @@ TEST_F(MonthReports, ZoneBlockLayout)
                                  "   (   40. Occupied Hours)");
     // The SI block: degC rows, degC limits, and no percents without occupied hours.
     const int si = block + 16 + 1 + 6 + 5;
-    EXPECT_EQ(lines[si + 3].substr(0, 18), "  Outdoor= 35. 35.");
-    EXPECT_EQ(lines[si + 4].substr(0, 14), "  Indoor = 27.");
-    EXPECT_EQ(lines[si + 7].substr(0, 14), "  Room RH= 55.");
-    EXPECT_EQ(lines[si + 9].substr(0, 14), "  Outdoor=  0.");
+    EXPECT_EQ(lines[si + 3].substr(0, 18), "  Outdoor= 35  39 ");
+    EXPECT_EQ(lines[si + 4].substr(0, 14), "  Indoor = 27 ");
+    EXPECT_EQ(lines[si + 7].substr(0, 14), "  Room RH= 55 ");
+    EXPECT_EQ(lines[si + 9].substr(0, 14), "  Outdoor=  0 ");
     EXPECT_EQ(columns(lines[si + 14], 33, 78), "Cold(<20) ---- Comfortable(20-26) ---- Hot(>26");
     EXPECT_EQ(lines[si + 15], "         Hrs This Month           0.(n/a%)           0.(n/a%)           0.(n/a%)"
                               "   (    0. Occupied Hours)");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -395,6 +397,48 @@ TEST_F(EngineProgram, NormalRunWritesTheSectionThreeHeading)
     EXPECT_NE(run.report.find("    WEATHER YR.: 2019"), std::string::npos);
     EXPECT_NE(run.report.find("(MBtu)    (SHF)    (MBtu)"), std::string::npos);
     EXPECT_NE(run.monitor.find(" ** BEGINNING HOURLY SIMULATIONS, Please stand by **"), std::string::npos);
+}
+
+// The page headers show the building type with its number and the scheme whole, as the desktop
+// program's own pages do ("School/University.." lost its 35, "Scheme 1A" its A).
+TEST_F(EngineProgram, PageHeadersShowTheTypeAndTheSchemeWhole)
+{
+    struct Case {
+        const char* type;
+        const char* scheme;
+    };
+    const Case cases[] = {
+        {"School/University.. 35", "Scheme 1A"},
+        {"Transportation/ Bus/ Train/ Airport.. 40", "Alternative with triple glazing and heat recovery"},
+        {"Office Building.. 26", "A"},
+    };
+    for (const Case& c : cases) {
+        std::string input = fixture_;
+        input.replace(input.find("Office Building.. 26"), 20, c.type);
+        input.replace(input.find("Schm. Num Scheme A") + 10, 8, c.scheme);
+        std::string parameters = parameters_;
+        parameters.replace(parameters.find("Run type  : 1"), 13, "Run type  : 3");
+        parameters.replace(parameters.find("Hourly out: 0"), 13, "Hourly out: 1");
+        write("detail.hry", "1\r\n");  // the keyed heading of the hourly energy file
+        const EngineRun run = runWith(input, parameters);
+        ASSERT_EQ(run.status, 0) << run.console;
+        // The hourly energy file's heading too, in at least the 8 and 20 columns it had.
+        const std::string scheme = std::string(c.scheme) + std::string(8 - std::min<std::size_t>(8, std::strlen(c.scheme)), ' ');
+        EXPECT_NE(read("Kcalc$.hry").find("\r\n#    PLAN: " + scheme + "   TYPE: " + c.type), std::string::npos)
+            << c.scheme;
+        const std::string expected = "    TYPE:        " + std::string(c.type) +
+                                     std::string(54 - std::string(c.type).size() + 3, ' ') + "SCHEME:       " + c.scheme;
+        const std::size_t header = run.report.find("\r\n" + expected);
+        EXPECT_NE(header, std::string::npos) << c.type << " " << c.scheme;
+        // Every page header of the report and of the comfort report shows them so.
+        const std::string comfort = read("Kcalc$.flt");
+        EXPECT_NE(comfort.find("\r\n" + expected), std::string::npos) << c.scheme;
+        for (const std::string& line : splitLines(run.report + comfort)) {
+            if (line.compare(0, 9, "    TYPE:") == 0) {
+                EXPECT_EQ(line.substr(0, expected.size()), expected);
+            }
+        }
+    }
 }
 
 TEST_F(EngineProgram, UnreadableInputEndsWithAMessageAndStatusTwo)

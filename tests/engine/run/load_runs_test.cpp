@@ -105,40 +105,9 @@ class ExtremeClimate
 
 projecttest::Project officeIn(const std::string& table, const std::string& file)
 {
-    const std::string path = REALDATA_DIR "/" + table;
-    const std::vector<std::string> lines = testsupport::linesOf(readFile(testsupport::requireFile(path)));
-    const std::vector<std::string> names = projecttest::csvFields(lines.at(0));
-    std::vector<std::string> values;
-    for (const std::string& line : lines)
-        if (line.compare(0, file.size(), file) == 0)
-            values = projecttest::csvFields(line);
-    EXPECT_EQ(values.size(), names.size()) << file;
-    auto number = [&](const std::string& name) {
-        for (std::size_t k = 0; k < names.size() && k < values.size(); ++k)
-            if (names[k] == name)
-                return std::stof(values[k]);
-        ADD_FAILURE() << "no column " << name;
-        return 0.0f;
-    };
-    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     projecttest::Project p = projecttest::oneZoneProject();
-    p.latitude = number("lat");
-    p.longitude = -number("lon_east");
-    p.meridian = -15.0f * number("tz");
-    p.elevation = number("elev_m") * 3.28084f;
-    p.design = {number("design_db_summer_F"), number("design_wb_coincident_F"), number("design_db_winter_F")};
-    for (std::size_t m = 0; m < 12; ++m) {
-        const std::string suffix = std::string("_") + kMonths[m];
-        p.tavg[m] = number("dbave" + suffix);
-        p.tstd[m] = number("avestd" + suffix);
-        p.tmax[m] = number("dbmax" + suffix);
-        p.tmxsd[m] = number("mxstd" + suffix);
-        p.dpavg[m] = number("dpave" + suffix);
-        p.dpstd[m] = number("dpstd" + suffix);
-        p.solar[m] = number("solar" + suffix);
-        p.wind[m] = number("wind" + suffix);
-    }
+    EXPECT_TRUE(projecttest::takeRealStatistics(p, testsupport::requireFile(REALDATA_DIR "/" + table).string(), file))
+        << file;
     return p;
 }
 

@@ -298,6 +298,41 @@ TEST(WeatherReports, YearMinimumAndDesignWinds)
     }
 }
 
+// The site in the detailed weather summary as the forms show it: each coordinate's magnitude
+// with its hemisphere ("-13.5 DEG. LONGITUDE" was Berlin, 13.5 degrees east).
+TEST(WeatherReports, SiteCoordinatesCarryTheirHemisphere)
+{
+    struct Case {
+        const char* site;
+        float latitude, longitude, meridian;  // north and west positive
+        const char* lines;                    // the three lines, from column 15
+    };
+    const Case cases[] = {
+        {"Berlin", 52.47f, -13.4f, -15.0f,
+         "     52.5 DEG. NORTH LATITUDE|     13.4 DEG. EAST LONGITUDE|     15.0 DEG. EAST LOCAL STANDARD TIME MERIDIAN"},
+        {"Miami", 25.8f, 80.27f, 75.0f,
+         "     25.8 DEG. NORTH LATITUDE|     80.3 DEG. WEST LONGITUDE|     75.0 DEG. WEST LOCAL STANDARD TIME MERIDIAN"},
+        {"Sydney", -33.95f, -151.17f, -150.0f,
+         "     34.0 DEG. SOUTH LATITUDE|    151.2 DEG. EAST LONGITUDE|    150.0 DEG. EAST LOCAL STANDARD TIME MERIDIAN"},
+        {"Apia", -13.8f, 171.8f, -195.0f,
+         "     13.8 DEG. SOUTH LATITUDE|    171.8 DEG. WEST LONGITUDE|    195.0 DEG. EAST LOCAL STANDARD TIME MERIDIAN"},
+        {"Greenwich on the equator", -0.04f, 0.0f, 0.0f,
+         "      0.0 DEG. LATITUDE|      0.0 DEG. LONGITUDE|      0.0 DEG. LOCAL STANDARD TIME MERIDIAN"},
+    };
+    for (const Case& c : cases) {
+        WeatherOnlyRun t("site-coordinates");
+        t.run->wxstat.LAT = c.latitude;
+        t.run->wxstat.LONG = c.longitude;
+        t.run->wxstat.TMER = c.meridian;
+        t.open();
+        writeWeatherStart(*t.run);
+        t.run->files.closeAll();
+        const std::vector<std::string> report = linesOf(t.output("Kcalc$.wth"));
+        ASSERT_GT(report.size(), 8u);
+        EXPECT_EQ(report[6].substr(14) + "|" + report[7].substr(14) + "|" + report[8].substr(14), c.lines) << c.site;
+    }
+}
+
 // On synthetic weather the year's maximum is the highest hour the run used, as on recorded
 // weather: a day's maximum is not its highest hour when the next morning's minimum lies above it
 // (a June whose daily means spread far more than its maxima, run alone under a summer design high

@@ -233,6 +233,40 @@ TEST_F(YearEnd, ZoneDesignPerFloorAndTotals)
     }
 }
 
+// The zone lines of section IV are set apart by level, never in the middle of one: a school of
+// three zones below and four above had an empty line between 2-2 and 2-3, its fifth and sixth.
+TEST_F(YearEnd, ZoneDesignLinesAreGroupedByLevel)
+{
+    struct Case {
+        std::vector<const char*> zones;
+        const char* lines;  // "Z" a zone line, "-" an empty line, up to the totals' rule
+    };
+    const Case cases[] = {
+        {{"1-1", "1-2", "1-3", "2-1", "2-2", "2-3", "2-4"}, "ZZZ-ZZZZ"},
+        {{"1-1", "1-2", "1-3", "1-4", "1-5", "2-1", "2-2", "2-3", "2-4", "2-5"}, "ZZZZZ-ZZZZZ"},
+        {{"1-1", "1-2", "1-3", "1-4", "1-5", "1-6", "1-7"}, "ZZZZZZZ"},
+        {{"1-1", "2-1", "10-1", "10-2"}, "Z-Z-ZZ"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = report("IP", [&](RunState& run) {
+            run.bldg.NZONE = static_cast<int>(c.zones.size());
+            for (int z = 1; z <= run.bldg.NZONE; ++z) {
+                run.bldg.ZID[z] = c.zones[static_cast<std::size_t>(z - 1)];
+                run.bldg.ZNAME[z] = "Room";
+                run.bldg.ZMULT[z] = 1;
+                run.bldg.ZAREA[z] = 1000.0f;
+                run.loads.ZVOL[z] = 10000.0f;
+            }
+        });
+        const auto rule = std::find(lines.begin(), lines.end(), std::string(131, '*'));
+        ASSERT_NE(rule, lines.end());
+        std::string shape;
+        for (auto l = rule + 1; l != lines.end() && l->compare(0, 10, "==========") != 0; ++l)
+            shape += l->empty() ? "-" : "Z";
+        EXPECT_EQ(shape, c.lines) << c.zones.size() << " zones";
+    }
+}
+
 // A value too wide for its field prints as the field's overflow mark after the blank that
 // separates it from the field before, in every section of the year end.
 TEST_F(YearEnd, AnOverWideValueKeepsTheBlankBeforeItsField)
@@ -273,6 +307,45 @@ TEST_F(YearEnd, AnOverWideValueKeepsTheBlankBeforeItsField)
             line = *(at + 1);
         }
         EXPECT_EQ(columns(line, f.first, f.last), f.text) << f.start << f.title << " " << f.first << "-" << f.last;
+    }
+}
+
+// A category that holds every loss has -100 % of it: the percent stands apart from its load
+// (it gives up its decimal rather than the blank) and the load stays where the views read it.
+TEST_F(YearEnd, APercentOfEveryLossStandsApartFromItsLoad)
+{
+    for (const char* units : {"IP", "SI"}) {
+        const std::vector<std::string> lines = report(units, [](RunState& run) {
+            run.loads.PKHCMP[kVentilationSensible] = 0.0f;
+            run.loads.PKHCMP[kRoof] = -1234.5f;
+            run.loads.PKHTLD = -1234500.0f;  // the roof is the whole heating peak
+        });
+        const std::string& roof = lineStarting(lines, "ROOF");
+        const bool si = std::string(units) == "SI";
+        EXPECT_EQ(columns(roof, 26, 42), si ? "    -361.80 -100." : "   -1234.50 -100.") << units;
+    }
+}
+
+// A construction cost typed per square metre comes back as typed in an SI report: 2200 $/sq.m.
+// of 1600 sq.m. reach the engine as $/sq.ft. of sq.ft., and the cost analysis divides by the
+// true area again.
+TEST_F(YearEnd, AConstructionCostPerSquareMetreComesBackAsTyped)
+{
+    struct Case {
+        double perSquareMetre, squareMetres;
+        const char* row;  // the construction row's total and cost per area, columns 31 to 52
+    };
+    const Case cases[] = {
+        {2200, 1600, "  3520000.     2200.00"},
+        {2700, 2340, "  6318000.     2700.00"},
+        {1234.5, 87.5, "   108019.     1234.50"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = report("SI", [&](RunState& run) {
+            run.proj.CCOST = static_cast<float>(c.perSquareMetre / 10.76391);  // as the desktop writes them
+            run.proj.FLAREA = static_cast<float>(c.squareMetres * 10.76391);
+        });
+        EXPECT_EQ(columns(lineStarting(lines, "CONSTRUCTION", 10), 31, 52), c.row) << c.perSquareMetre;
     }
 }
 

@@ -251,16 +251,17 @@ TEST(FrontMatter, ZonePages)
     m.zoning.zones[2].fields[ZoneField::OutdoorAir] = "XX15";  // no such basis
     const std::vector<std::string> lines = frontMatter(m);
     const std::string zoneLine = lineStarting(lines, "    ZONE  1-1");
-    EXPECT_EQ(zoneLine.substr(38, 24), "NATURAL VENT.= Yes2.5 CF");
+    EXPECT_EQ(zoneLine.substr(38, 25), "NATURAL VENT.= Yes 2.5 CF");
     const std::size_t first = indexOf(lines, "    ZONE  1-1");
     const std::string system = lines[first + 5];
     EXPECT_EQ(system.substr(30, 27), "Packaged VAV w/ reheat   No");
     EXPECT_NE(system.find("GAS"), std::string::npos);
     EXPECT_NE(system.find("Fluorescent Tubular"), std::string::npos);
-    // The surface row: orientation plus the building's rotation, not folded.
+    // The surface row: the orientation the engine takes (the sketch has turned it by the
+    // building's rotation already).
     const std::string surface = lineStarting(lines, "    B  1 Wall type 1");
     ASSERT_FALSE(surface.empty());
-    EXPECT_EQ(surface.substr(44, 5), " 450 ");
+    EXPECT_EQ(surface.substr(41, 9), "     270 ");
     EXPECT_EQ(surface.substr(50, 7), "ASPHALT");
     // Zone 2 has no known system and no known outdoor-air basis: no text of zone 1 carries over,
     // and it adds no design outdoor air.
@@ -270,6 +271,31 @@ TEST(FrontMatter, ZonePages)
     EXPECT_EQ(lineStarting(lines, "         Total Design Cap.="), "         Total Design Cap.= 90 CFM");
     EXPECT_EQ(lineStarting(lines, "    VENTILATION RATE: ", second), "    VENTILATION RATE:  = XX15" + std::string(15, ' ') +
                                                                          "Profiles are same as FAN Schedule");
+}
+
+// A rotation of 12.5 degrees reaches the engine in every surface the sketch turned (192.5, 102.5,
+// 282.5; the slab and the roof at 0): the zone page shows those, with their fractions, and
+// never adds the rotation again (205, 115, 295 and 12 were printed).
+TEST(FrontMatter, ZonePageOrientationsAreTheEnginesWithTheirFractions)
+{
+    struct Case {
+        float orientation;
+        const char* shown;  // columns 43 to 50, after the opaque area's last digit
+    };
+    const Case cases[] = {{192.5f, "  192.5 "}, {102.5f, "  102.5 "}, {282.5f, "  282.5 "}, {0.0f, "      0 "},
+                          {90.25f, "   90.3 "}, {-337.5f, " -337.5 "}, {359.94f, "  359.9 "}};
+    ResultsApp app;
+    ProjectModel m = reportableProject(app);
+    m.sketch.buildingRotationText = "12.5";
+    m.zoning.surfaces[1][1].area = 1534.55f;  // an opaque area of eight characters before it
+    for (const Case& c : cases) {
+        m.zoning.surfaces[1][1].orientation = c.orientation;
+        const std::string surface = lineStarting(frontMatter(m), "    B  1 Wall type 1");
+        ASSERT_FALSE(surface.empty());
+        EXPECT_EQ(surface.substr(34, 8), " 1234.55") << c.orientation;
+        EXPECT_EQ(surface.substr(42, 8), c.shown) << c.orientation;
+        EXPECT_EQ(surface.substr(50, 7), "ASPHALT") << c.orientation;
+    }
 }
 
 TEST(FrontMatter, ZonesInEveryPositionOfTheTableAreReported)

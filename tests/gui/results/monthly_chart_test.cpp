@@ -18,18 +18,47 @@ TEST(MonthlyChart, EnergyOfEveryMonth)
     const auto chart = results::readMonthlyChart(w.path, GraphView::MonthlyEnergy);
     EXPECT_EQ(chart.firstMonth, 0);
     EXPECT_EQ(chart.lastMonth, 12);
-    EXPECT_EQ(chart.texts[0][1], "    101.");  // heating without its decimal digit
-    EXPECT_DOUBLE_EQ(chart.curves[0].values[12], 112);
+    EXPECT_EQ(chart.texts[0][1], "    101.5");  // heating with its decimal digit
+    EXPECT_DOUBLE_EQ(chart.curves[0].values[12], 112.5);
     EXPECT_DOUBLE_EQ(chart.curves[1].values[12], 12000 * 3413 / 1e6);
-    EXPECT_EQ(chart.firstTotal, "   1284.  MBtu");
-    EXPECT_EQ(chart.secondTotal, " 266.2  MBtu");  // 78000 kWh
+    EXPECT_EQ(chart.firstTotal, "1284.0  MBtu");
+    EXPECT_EQ(chart.secondTotal, "56.7  MBtu");  // the end-use line's cooling energy
     EXPECT_FLOAT_EQ(chart.chartScale, 200);
     EXPECT_EQ(chart.axisLabels[1], " 50");
     EXPECT_EQ(chart.unitLabel, "MBtu");
     ASSERT_EQ(chart.curves[0].segments.size(), 11u);
     EXPECT_DOUBLE_EQ(chart.curves[0].segments[0].x1, 1450);
     EXPECT_DOUBLE_EQ(chart.curves[0].segments[10].x2, 8050);
-    EXPECT_DOUBLE_EQ(chart.curves[0].segments[0].y1, 5000 - 101 * 3500 / 200.0);
+    EXPECT_DOUBLE_EQ(chart.curves[0].segments[0].y1, 5000 - 101.5 * 3500 / 200.0);
+}
+
+// The year's totals are the report's figures at the report's precision, as the breakdown shows
+// them: "218." MBtu was a heating of 218.3, and the cooling converted from kWh here could differ
+// from the report's in its last digit.
+TEST(MonthlyChart, TotalsAreTheReportsFigures)
+{
+    struct Case {
+        bool si;
+        double heating, coolingKwh, siteCooling;
+        const char* heatingTotal;
+        const char* coolingTotal;
+    };
+    const Case cases[] = {
+        {true, 218.3, 73333, 264.0, "218.3  GJoules", "264.0  GJoules"},
+        {true, 487.1, 34506, 124.3, "487.1  GJoules", "124.3  GJoules"},  // 34506 x 0.0036 is 124.2
+        {false, 5.4, 79663, 271.9, "5.4  MBtu", "271.9  MBtu"},
+        {false, 0.0, 0, 0.0, "0.0  MBtu", "0.0  MBtu"},
+    };
+    for (const Case& c : cases) {
+        EngineReport report = sampleYear(c.si);
+        report.totals.heating = c.heating;
+        report.totals.coolingKwh = c.coolingKwh;
+        report.siteEndUses[3] = c.siteCooling;
+        WrittenResults w(report);
+        const auto chart = results::readMonthlyChart(w.path, GraphView::MonthlyEnergy);
+        EXPECT_EQ(chart.firstTotal, c.heatingTotal);
+        EXPECT_EQ(chart.secondTotal, c.coolingTotal);
+    }
 }
 
 TEST(MonthlyChart, PartOfAYear)

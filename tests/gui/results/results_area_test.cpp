@@ -106,8 +106,8 @@ TEST(ResultViews, LoadCategoryAndMonthlyViewsInBothUnits)
         EXPECT_FALSE(f.visible("peak"));
         ASSERT_TRUE(f.visible("monthly"));
         EXPECT_EQ(f.text("monthly", "Label4_0"), si ? "GJoules" : "MBtu");
-        EXPECT_EQ(f.text("monthly", "Totheat"), si ? "   1284.  GJoules" : "   1284.  MBtu");
-        EXPECT_EQ(f.text("monthly", "totcool"), si ? " 280.8  GJoules" : " 266.2  MBtu");
+        EXPECT_EQ(f.text("monthly", "Totheat"), si ? "1284.0  GJoules" : "1284.0  MBtu");
+        EXPECT_EQ(f.text("monthly", "totcool"), si ? "56.7  GJoules" : "56.7  MBtu");
         EXPECT_EQ(f.text("monthly", "Label6_0"), "Heating Energy");
         f.button("monthly", "utility")->click();
         EXPECT_EQ(f.text("monthly", "Label8"), "Total Costs = $     8580.");

@@ -256,9 +256,10 @@ void RealRun::checkMonthly(const EngineFigures& f, bool si)
     messages.shown.clear();
     area().ShowMonthlyEnergyGraph();
     ASSERT_TRUE(visible("monthly")) << lastTitle() << ": " << lastText();
-    EXPECT_EQ(labelNumber("monthly", "Totheat"), std::trunc(f.heatingTotal));
-    // One decimal, rounded (single or double precision may round a half differently).
-    EXPECT_NEAR(labelNumber("monthly", "totcool"), std::floor(f.coolingTotal * 10 * kwhToEnergy + 0.5) / 10, 0.1001);
+    // The year's heating and cooling energy as the report prints them: the annual row's heating
+    // and the end-use line's cooling.
+    EXPECT_EQ(labelNumber("monthly", "Totheat"), f.heatingTotal);
+    EXPECT_EQ(labelNumber("monthly", "totcool"), f.site[3]);
     EXPECT_EQ(labelText("monthly", "Label4_0"), si ? "GJoules" : "MBtu");
     const results::MonthlyChart energy = results::readMonthlyChart(resultsPath, GraphView::MonthlyEnergy);
     ASSERT_EQ(energy.curves.size(), 2u);
@@ -266,7 +267,7 @@ void RealRun::checkMonthly(const EngineFigures& f, bool si)
     ASSERT_EQ(energy.lastMonth - first + 1, static_cast<int>(f.months.size()));
     for (std::size_t i = 0; i < f.months.size(); ++i) {
         const std::size_t m = static_cast<std::size_t>(first) + i;
-        EXPECT_EQ(energy.curves[0].values[m], std::trunc(f.months[i].heating)) << f.months[i].name;
+        EXPECT_EQ(energy.curves[0].values[m], f.months[i].heating) << f.months[i].name;
         EXPECT_NEAR(energy.curves[1].values[m], f.months[i].cooling * kwhToEnergy, 1e-6) << f.months[i].name;
     }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -191,6 +192,44 @@ TEST_P(SampleEngineInput, TypesInSlots21To26RunInTheEngine)
     WriteEngineInput(*reopened, fixedWeatherSeed);
     EXPECT_NE(readAll(app_ / "temp" / "Kcalc$.inp").find("\r\nID. #      21\r\n"), std::string::npos);
     expectCheckedAndRun();
+}
+
+// A construction cost typed per square metre comes back as typed in the engine's cost analysis:
+// the engine input keeps the digits of the converted cost and floor area (204.4 $/sq.ft. of
+// 25187.5 sq.ft. came back as 2200.22 $/sq.m. for 2200 typed), while a project saved with I-P
+// units keeps its rounded values and the project itself holds what was typed.
+TEST(EngineInput, ACostPerSquareMetreComesBackAsTyped)
+{
+    test::ScopedServices services;
+    testsupport::ScratchFolder scratch("haldrix-typed-cost");
+    const fs::path app = scratch / "app";
+    fs::copy(APP_DIR, app, fs::copy_options::recursive);
+    auto model = std::make_unique<ProjectModel>();
+    model->appPath = app.string();
+    ASSERT_TRUE(ReadProjectFile(*model, (app / "sample" / "School-Minneapolis.inp").string())) << services.lastShown();
+    ASSERT_EQ(model->identity.unitSystem, UnitSystem::SI);
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    auto& info = model->identity.projectInfo;
+    info[ProjectInfoField::EvaluationYear] = std::to_string(today.tm_year + 1900);  // no escalation
+    info[ProjectInfoField::FloorArea] = "2340";
+    info[ProjectInfoField::ConstructionCost] = "2200";
+
+    const std::string input = readAll(WriteEngineInput(*model, fixedWeatherSeed));
+    EXPECT_NE(input.find("\r\nCon. Cost 204.386696\r\n"), std::string::npos);
+    EXPECT_NE(input.find("\r\nFloorArea 25187.5494\r\n"), std::string::npos);
+    scratch.write("app/temp/Kcalc$.tmp", runParameters(3, true));
+    const testsupport::EngineProcessResult run = testsupport::runEngineProcess(app / "tarv-10d", app / "temp");
+    ASSERT_TRUE(run.exited && run.status == 0) << run.console;
+    const std::string report = readAll(app / "temp" / "Sim$.out");
+    EXPECT_NE(report.find("\r\n         CONSTRUCTION        $  5148000.     2200.00\r\n"), std::string::npos)
+        << report.substr(report.find("CONSTRUCTION") - 9, 60);
+    EXPECT_EQ(info[ProjectInfoField::ConstructionCost], "2200");
+
+    const std::string saved = (scratch / "school-ip.inp").string();
+    WriteProjectFileAt(*model, saved, projectFileTag, model->identity.weatherSeedText, UnitSystem::IP, UnitSystem::IP);
+    EXPECT_NE(readAll(saved).find("\r\nCon. Cost   204.4\r\n"), std::string::npos);
 }
 
 TEST(EngineInput, RunSeedIsWrittenAndBecomesTheProjectsSeed)
