@@ -93,11 +93,10 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object)
 
 void installAccessibleControls()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(controlInterface);
-        return true;
-    }();
-    (void)installed;
+    // The factory installed last is asked first, and the application installs the widgets' own
+    // factory when it starts: ours goes to the end again, so that it wins however the two were made.
+    QAccessible::removeFactory(controlInterface);
+    QAccessible::installFactory(controlInterface);
 }
 
 }  // namespace haldrix

@@ -5,7 +5,8 @@
 // by a click, so that a choice made through the accessibility bus runs what a mouse click runs.
 namespace haldrix {
 
-// Installs these accessibility interfaces for the process; once is enough, later calls do nothing.
+// Installs these accessibility interfaces for the process, ahead of the widgets' own; a later call
+// puts them ahead again.
 // The application context installs them, so that every form built with one has them.
 void installAccessibleControls();
 
