@@ -57,16 +57,40 @@ const std::string& InputContext::keyedLine(std::string_view key)
     return line;
 }
 
+namespace {
+
+// A comma ends a numeric field early, and the line's next field begins after it. A keyed line holds
+// one value: what follows a comma in its columns would be dropped without a word ("Elec.Cost 0,12"
+// read as 0), so such a value is no number. A comma that ends the value is kept.
+void refuseTextAfterComma(const InputContext& input, const char* what)
+{
+    constexpr int kFirst = 11;
+    constexpr int kWidth = 10;
+    const std::string field = fixedText(input.line, kFirst, kWidth);
+    const std::size_t comma = field.find(',');
+    if (comma == std::string::npos || field.find_first_not_of(' ', comma + 1) == std::string::npos)
+        return;
+    const std::string written = input.line.substr(kFirst - 1, kWidth);
+    input.refuseLine(", columns " + std::to_string(kFirst) + "-" + std::to_string(kFirst + kWidth - 1) + ": \"" +
+                     written + "\" " + what);
+}
+
+}  // namespace
+
 float InputContext::realValue(std::string_view key)
 {
     keyedLine(key);
-    return FixedRecord(line, where()).column(11).real(10);
+    const float value = FixedRecord(line, where()).column(11).real(10);
+    refuseTextAfterComma(*this, "is not a number.");
+    return value;
 }
 
 int16_t InputContext::integerValue(std::string_view key)
 {
     keyedLine(key);
-    return FixedRecord(line, where()).column(11).integer16(10);
+    const int16_t value = FixedRecord(line, where()).column(11).integer16(10);
+    refuseTextAfterComma(*this, "is not a whole number.");
+    return value;
 }
 
 std::string InputContext::textValue(std::string_view key, int width)

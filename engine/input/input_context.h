@@ -45,9 +45,11 @@ struct InputContext {
     // the run (EngineStop) naming it: "Kcalc$.inp line 134 reads "Flr. Ar" where the line
     // "Flr. Area" belongs."
     const std::string& keyedLine(std::string_view key);
-    // Reads the next line (keyedLine) and returns the real in its columns 11-20.
+    // Reads the next line (keyedLine) and returns the real in its columns 11-20. Characters after
+    // a comma in those columns make the value unreadable (EngineStop): the line holds no field
+    // after it ("0,12" is no number, where the comma alone would end it at 0).
     float realValue(std::string_view key);
-    // Reads the next line (keyedLine) and returns the whole number in its columns 11-20.
+    // Reads the next line (keyedLine) and returns the whole number in its columns 11-20, likewise.
     int16_t integerValue(std::string_view key);
     // Reads the next line (keyedLine) and returns `width` columns of text from column 11.
     std::string textValue(std::string_view key, int width);

@@ -16,8 +16,18 @@ FortranLine& runDateAndTime(const RunState& run, FortranLine& line, int hour, in
 
 void hourlyPlanLine(const RunState& run, FortranLine& line, int hour, int minute)
 {
-    line.clear().tab(5).a("PLAN: ").a(std::string_view(run.proj.SCHEME).substr(0, 7), 7).a("  TYPE: ")
-        .a(std::string_view(run.proj.BTYPE).substr(0, 12), 12).tab(41).a("Year:").i(5, run.runctl.IYEAR).tab(55);
+    // The scheme and the type whole, as the page headers show them, in at least the 7 and 12
+    // columns of the layout; a longer one moves what follows on, a blank apart.
+    const std::string_view scheme = withoutTrailingBlanks(run.proj.SCHEME);
+    const std::string_view type = withoutTrailingBlanks(run.proj.BTYPE);
+    auto toColumn = [&line](int column) -> FortranLine& {
+        const int next = static_cast<int>(line.view().size()) + 1;
+        return next <= column ? line.tab(column) : line.x(1);
+    };
+    line.clear().tab(5).a("PLAN: ").a(scheme).fill(' ', 7 - static_cast<int>(scheme.size())).a("  TYPE: ").a(type)
+        .fill(' ', 12 - static_cast<int>(type.size()));
+    toColumn(41).a("Year:").i(5, run.runctl.IYEAR);
+    toColumn(55);
     runDateAndTime(run, line, hour, minute);
 }
 

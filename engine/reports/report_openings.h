@@ -18,8 +18,9 @@ void writeComfortReportTitle(const RunState& run);
 // output on), with the time of day at which the input was read.
 void writeHourlyOpenings(const RunState& run, int hour, int minute);
 
-// The hourly files' second heading line: from column 5 the scheme and the building type, from
-// column 41 the year, from column 55 the run's date and time (the line is cleared first).
+// The hourly files' second heading line: from column 5 the scheme and the building type whole,
+// from column 41 the year, from column 55 the run's date and time, each a blank after the text
+// before it when that text is longer (the line is cleared first).
 void hourlyPlanLine(const RunState& run, FortranLine& line, int hour, int minute);
 // "Date of Run:" with the run's day, month name, year, hour and minute, added to `line`.
 FortranLine& runDateAndTime(const RunState& run, FortranLine& line, int hour, int minute);

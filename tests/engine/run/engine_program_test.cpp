@@ -276,7 +276,7 @@ TEST_F(EngineProgram, HourlyFileOpeningsAndUnits)
     const std::vector<std::string> weather = splitLines(read("Kweth$.hry"));
     ASSERT_EQ(weather.size(), 3u);
     EXPECT_EQ(weather[0].substr(0, 31), "*** PROJECT:  Small test office");
-    EXPECT_EQ(weather[1].substr(0, 45), "    PLAN: Scheme   TYPE: Office Build   Year:");
+    EXPECT_EQ(weather[1].substr(0, 52), "    PLAN: Scheme A  TYPE: Office Building.. 26 Year:");
     EXPECT_EQ(weather[2], "    HOURLY WEATHER AND SOLAR DATA:");
     // The load set-up adds the column headings of detail level 0 (an input check has no hours).
     const std::vector<std::string> temperature = splitLines(read("Ktemp$.hry"));
@@ -426,6 +426,19 @@ TEST_F(EngineProgram, PageHeadersShowTheTypeAndTheSchemeWhole)
         const std::string scheme = std::string(c.scheme) + std::string(8 - std::min<std::size_t>(8, std::strlen(c.scheme)), ' ');
         EXPECT_NE(read("Kcalc$.hry").find("\r\n#    PLAN: " + scheme + "   TYPE: " + c.type), std::string::npos)
             << c.scheme;
+        // The plan line of the hourly weather and temperature files, in at least the 7 and 12
+        // columns it had, "Year:" in column 41 or a blank after a longer type.
+        const std::string plan = "    PLAN: " + std::string(c.scheme) +
+                                 std::string(7 - std::min<std::size_t>(7, std::strlen(c.scheme)), ' ') + "  TYPE: " +
+                                 c.type + std::string(12 - std::min<std::size_t>(12, std::strlen(c.type)), ' ');
+        for (const char* hourly : {"Kweth$.hry", "Ktemp$.hry"}) {
+            const std::vector<std::string> lines = splitLines(read(hourly));
+            ASSERT_GE(lines.size(), 2u) << hourly;
+            EXPECT_EQ(lines[1].substr(0, plan.size() + 1), plan + " ") << hourly;
+            const std::size_t year = lines[1].find("Year: 2019");
+            EXPECT_EQ(year, std::max<std::size_t>(40, plan.size() + 1)) << hourly << ": " << lines[1];
+            EXPECT_NE(lines[1].find(" Date of Run:", year), std::string::npos) << hourly << ": " << lines[1];
+        }
         const std::string expected = "    TYPE:        " + std::string(c.type) +
                                      std::string(54 - std::string(c.type).size() + 3, ' ') + "SCHEME:       " + c.scheme;
         const std::size_t header = run.report.find("\r\n" + expected);

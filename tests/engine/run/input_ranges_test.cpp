@@ -509,6 +509,14 @@ TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
         {"elevation missing", "Miami, Florida", 1, stationShort,
          "Kcalc$.inp line 17 holds 3 numbers where 4 belong (the latitude, the longitude, the standard time "
          "meridian and the elevation)."},
+        // A comma ends a number early: the digits after a decimal comma were dropped (a price of
+        // electricity of 0, a SEER of 9, the first profile of "1,2").
+        {"economics value with a decimal comma", "Elec.Cost ", 1, "Elec.Cost 0,12",
+         "Kcalc$.inp line 34, columns 11-20: \"0,12\" is not a number."},
+        {"zone value with a decimal comma", "Cool SEER ", 1, "Cool SEER 9,9",
+         "Kcalc$.inp line 160, columns 11-20: \"9,9\" is not a number."},
+        {"profile number with a comma", "Occ. Prof ", 1, "Occ. Prof 1,2",
+         "Kcalc$.inp line 137, columns 11-20: \"1,2\" is not a whole number."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
