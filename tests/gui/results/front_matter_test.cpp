@@ -273,6 +273,30 @@ TEST(FrontMatter, ZonePages)
                                                                          "Profiles are same as FAN Schedule");
 }
 
+// A surface row's type number stands apart from the type's name whatever its digits ("10Slab-on-
+// grade" was printed), and the fan's static pressure carries the unit it is held in.
+TEST(FrontMatter, ZonePageSurfaceTypesAndStaticPressureReadApart)
+{
+    ResultsApp app;
+    ProjectModel m = reportableProject(app);
+    m.envelope.wallTypes[10] = ProjectApp::wallType(10, "Slab-on-grade floor, unheated");
+    m.zoning.surfaces[1][1].wallId = 10;
+    m.zoning.zones[1].fields[ZoneField::StaticPressure] = " 3";
+    std::vector<std::string> lines = frontMatter(m);
+    EXPECT_NE(lineStarting(lines, "    B 10 Slab-on-grade floor, unhe"), "");
+    EXPECT_NE(lineStarting(lines, "    B  3 Wall type 3"), "") << "a one-digit type keeps its columns";
+    const std::size_t first = indexOf(lines, "    ZONE  1-1");
+    ASSERT_LT(first + 6, lines.size());
+    EXPECT_NE(lines[first + 6].find("S.P.= 3 w.g.)"), std::string::npos) << lines[first + 6];
+
+    m.identity.unitSystem = UnitSystem::SI;
+    m.zoning.zones[1].fields[ZoneField::StaticPressure] = " 746";
+    lines = frontMatter(m);
+    const std::size_t si = indexOf(lines, "    ZONE  1-1");
+    ASSERT_LT(si + 6, lines.size());
+    EXPECT_NE(lines[si + 6].find("S.P.= 746 Pa)"), std::string::npos) << lines[si + 6];
+}
+
 // A rotation of 12.5 degrees reaches the engine in every surface the sketch turned (192.5, 102.5,
 // 282.5; the slab and the roof at 0): the zone page shows those, with their fractions, and
 // never adds the rotation again (205, 115, 295 and 12 were printed).
