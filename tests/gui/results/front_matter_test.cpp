@@ -153,7 +153,7 @@ TEST(FrontMatter, ProjectAndWeatherPage)
     EXPECT_EQ(lineStarting(lines, " ENERGY CODE:"), " ENERGY CODE:  90.1-2016 (Latest Version)");
     const std::string location = lineStarting(lines, "   LOCATION: ");
     EXPECT_EQ(location.substr(0, 46), "   LOCATION: A city with a very long name, So ");
-    EXPECT_EQ(location.substr(46, 14), " 25.8 DEG.LAT.");
+    EXPECT_EQ(location.substr(46, 15), " 25.8N DEG.LAT.");
     EXPECT_EQ(location.substr(101), "     7 FT. ABOVE SEA LEVEL");
     // The weather line and, thirteen lines after it, the units.
     const std::size_t weather = indexOf(lines, "   WEATHER INPUT DATA:");
@@ -176,6 +176,32 @@ TEST(FrontMatter, ProjectAndWeatherPage)
     EXPECT_EQ(lineStarting(lines, "   LOCATION: ").substr(107), " M.  ABOVE SEA LEVEL");
     EXPECT_EQ(lines[indexOf(lines, "   WEATHER INPUT DATA:") + 13].substr(10, 31), "SQ.M. OF HORIZONTAL SURFACE....");
     EXPECT_TRUE(contains(lines, "AVERAGE WIND VELOCITY (M/S)......"));
+}
+
+// The station line holds north and west positive; the page gives each value as the forms show it,
+// its magnitude with its hemisphere ("-13.5 DEG.LONG." was printed for Berlin), in the columns
+// the line always had.
+TEST(FrontMatter, TheLocationLineGivesMagnitudesWithTheirHemispheres)
+{
+    struct Case {
+        const char* station;  // columns 58 to 82 of the station line
+        const char* shown;    // columns 47 to 100 of the location line
+    };
+    const Case cases[] = {
+        {" 25.8 80.27    75     7", " 25.8N DEG.LAT.   80.27W DEG.LONG.   75W DEG.TIME ZONE"},
+        {" 52.5 -13.5   -15  49.1", " 52.5N DEG.LAT.    13.5E DEG.LONG.   15E DEG.TIME ZONE"},
+        {"-33.9-151.2  -150    39", " 33.9S DEG.LAT.   151.2E DEG.LONG.  150E DEG.TIME ZONE"},
+        {" 51.5     0     0    11", " 51.5N DEG.LAT.       0  DEG.LONG.    0  DEG.TIME ZONE"},
+    };
+    ResultsApp app;
+    ProjectModel m = reportableProject(app);
+    for (const Case& c : cases) {
+        m.weather.weatherBlock[2] = std::string(57, ' ') + c.station;
+        const std::string location = lineStarting(frontMatter(m), "   LOCATION: ");
+        ASSERT_GE(location.size(), 107u) << c.station;
+        EXPECT_EQ(location.substr(46, 54), c.shown) << c.station;
+        EXPECT_EQ(location[100], ' ') << c.station << ": a blank before the elevation";
+    }
 }
 
 TEST(FrontMatter, EconomicsAndCatalogPages)
