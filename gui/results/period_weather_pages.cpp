@@ -108,7 +108,8 @@ void WriteProjectWeatherPage(PageWriter& w)
     out.col(9).text("AVERAGE DEWPOINT TEMPERATURES....").col(47).text(block[8]).end();
     out.col(19).text("STANDARD DEVIATIONS....").col(46).text(block[9]).end();
     out.end();
-    out.col(9).text(w.units("AVERAGE DAILY SOLAR BTUS PER", "AVERAGE DAILY SOLAR WATT PER")).end();
+    // An SI weather block holds the daily radiation in kilojoules per square metre.
+    out.col(9).text(w.units("AVERAGE DAILY SOLAR BTUS PER", "AVERAGE DAILY SOLAR KJ PER")).end();
     out.col(11).text(w.units("SQ.FT. OF HORIZONTAL SURFACE...", "SQ.M. OF HORIZONTAL SURFACE...."))
         .col(46).text(block[10]).end();
     out.end();

@@ -174,6 +174,9 @@ TEST(FrontMatter, ProjectAndWeatherPage)
     m.identity.unitSystem = UnitSystem::SI;
     lines = frontMatter(m);
     EXPECT_EQ(lineStarting(lines, "   LOCATION: ").substr(107), " M.  ABOVE SEA LEVEL");
+    // An SI weather block holds the daily solar radiation in kilojoules per square metre, as the
+    // weather form says ("WATT PER" was printed).
+    EXPECT_EQ(lines[indexOf(lines, "   WEATHER INPUT DATA:") + 12], "        AVERAGE DAILY SOLAR KJ PER");
     EXPECT_EQ(lines[indexOf(lines, "   WEATHER INPUT DATA:") + 13].substr(10, 31), "SQ.M. OF HORIZONTAL SURFACE....");
     EXPECT_TRUE(contains(lines, "AVERAGE WIND VELOCITY (M/S)......"));
 }
