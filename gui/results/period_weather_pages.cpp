@@ -1,6 +1,7 @@
 // The simulation period summary under the banner, and the project and weather page.
 #include "model/text/rounding.h"
 #include "model/text/error_messages.h"
+#include "model/text/text_layer.h"
 #include "model/project/project_model.h"
 #include "results/front_matter_pages.h"
 
@@ -12,6 +13,19 @@ namespace {
 
 constexpr std::array<const char*, 8> weekdayNames = {
     "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+// A latitude, longitude or meridian of the station line, which holds north and west positive, as
+// the forms show it: its magnitude right-aligned in `width`, then its hemisphere's letter (a blank
+// for 0).
+void writeWithHemisphere(ReportText& out, std::string_view field, std::size_t width, char negative, char positive)
+{
+    std::string magnitude = trimmed(field);
+    const bool negativeSide = !magnitude.empty() && magnitude.front() == '-';
+    if (negativeSide)
+        magnitude.erase(0, 1);
+    const char letter = numberOf(magnitude) == 0.0 ? ' ' : negativeSide ? negative : positive;
+    out.right(magnitude, width).text(std::string(1, letter));
+}
 
 }  // namespace
 
@@ -69,9 +83,13 @@ void WriteProjectWeatherPage(PageWriter& w)
     const std::string& station = m.weather.weatherBlock[2];
     const float elevation = RoundTo(numberOf(columns(station, 76, 82)), 1);
     out.col(4).text("LOCATION: ").text(leftText(info[ProjectInfoField::Location], 32));
-    out.col(47).text(columns(station, 58, 62)).text(" DEG.LAT.");
-    out.col(64).text(columns(station, 63, 68)).text(" DEG.LONG.");
-    out.col(81).text(columns(station, 69, 74)).text(" DEG.TIME ZONE");
+    out.col(47);
+    writeWithHemisphere(out, columns(station, 58, 62), 5, 'S', 'N');
+    out.text(" DEG.LAT.").col(64);
+    writeWithHemisphere(out, columns(station, 63, 68), 6, 'E', 'W');
+    out.text(" DEG.LONG.").col(81);
+    writeWithHemisphere(out, columns(station, 69, 74), 5, 'E', 'W');
+    out.text(" DEG.TIME ZONE");
     out.col(102).right(signedText(elevation), 6)
         .text(w.units(" FT. ABOVE SEA LEVEL", " M.  ABOVE SEA LEVEL")).end();
     out.end();
@@ -90,7 +108,8 @@ void WriteProjectWeatherPage(PageWriter& w)
     out.col(9).text("AVERAGE DEWPOINT TEMPERATURES....").col(47).text(block[8]).end();
     out.col(19).text("STANDARD DEVIATIONS....").col(46).text(block[9]).end();
     out.end();
-    out.col(9).text(w.units("AVERAGE DAILY SOLAR BTUS PER", "AVERAGE DAILY SOLAR WATT PER")).end();
+    // An SI weather block holds the daily radiation in kilojoules per square metre.
+    out.col(9).text(w.units("AVERAGE DAILY SOLAR BTUS PER", "AVERAGE DAILY SOLAR KJ PER")).end();
     out.col(11).text(w.units("SQ.FT. OF HORIZONTAL SURFACE...", "SQ.M. OF HORIZONTAL SURFACE...."))
         .col(46).text(block[10]).end();
     out.end();

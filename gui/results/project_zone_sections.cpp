@@ -325,7 +325,8 @@ private:
         const std::string spaceEfficiency =
             spaceHeat == "HEAT PUMP" && heating != "HEAT PUMP" ? " 2.4" : heatingEfficiency;
         out_.col(30).text(w_.units("(SEER= ", "(COP = ")).number(fieldNumber(zone, ZoneField::CoolingEfficiency))
-            .text(", ").text("S.P.=").number(fieldNumber(zone, ZoneField::StaticPressure)).text("w.g.)")
+            .text(", ").text("S.P.=").number(fieldNumber(zone, ZoneField::StaticPressure))
+            .text(w_.units("w.g.)", "Pa)"))  // an SI project holds the static pressure in pascals
             .col(64).text("Ann.Maint= ").text(field(zone, ZoneField::MaintenanceCost))
             .col(84).text("(").text(heatingEfficiency).text(")")
             .col(97).text("(").text(spaceEfficiency).text(")").end();
@@ -430,7 +431,8 @@ private:
             const SurfaceRecord& surface = m_.zoning.surfaces[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)];
             const WallType& wall = tableEntry(m_.envelope.wallTypes, surface.wallId, "the wall type");
             const WindowType& window = tableEntry(m_.envelope.windowTypes, surface.windowId, "the window type");
-            out_.col(5).text(surface.swb).col(7).text(signedText(surface.wallId)).col(10)
+            // The type number ends in column 8, so that a two-digit one keeps a blank before the name.
+            out_.col(5).text(surface.swb).col(6).right(signedText(surface.wallId), 3).col(10)
                 .text(leftText(wall.description, 25))
                 .col(35).right(signedText(RoundTo(surface.area - surface.glassArea, 2)), 7)
                 .col(44).right(orientationText(surface.orientation), 6)

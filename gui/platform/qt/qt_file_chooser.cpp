@@ -32,7 +32,9 @@ std::optional<std::string> QtFileChooser::chooseFile(const FileRequest& request)
     auto* layout = new QVBoxLayout(&dialog);
     auto* name = new QLineEdit(QString::fromStdString(request.suggestedName));
     name->setObjectName("FileName");
-    layout->addWidget(new QLabel("File name:"));
+    auto* nameLabel = new QLabel("File name:");
+    nameLabel->setBuddy(name);  // the box is named by its label, for assistive tools too
+    layout->addWidget(nameLabel);
     layout->addWidget(name);
     auto* lists = new FolderFileChooser;
     lists->setPattern(QString::fromStdString(request.pattern));

@@ -153,7 +153,7 @@ TEST(FrontMatter, ProjectAndWeatherPage)
     EXPECT_EQ(lineStarting(lines, " ENERGY CODE:"), " ENERGY CODE:  90.1-2016 (Latest Version)");
     const std::string location = lineStarting(lines, "   LOCATION: ");
     EXPECT_EQ(location.substr(0, 46), "   LOCATION: A city with a very long name, So ");
-    EXPECT_EQ(location.substr(46, 14), " 25.8 DEG.LAT.");
+    EXPECT_EQ(location.substr(46, 15), " 25.8N DEG.LAT.");
     EXPECT_EQ(location.substr(101), "     7 FT. ABOVE SEA LEVEL");
     // The weather line and, thirteen lines after it, the units.
     const std::size_t weather = indexOf(lines, "   WEATHER INPUT DATA:");
@@ -174,8 +174,37 @@ TEST(FrontMatter, ProjectAndWeatherPage)
     m.identity.unitSystem = UnitSystem::SI;
     lines = frontMatter(m);
     EXPECT_EQ(lineStarting(lines, "   LOCATION: ").substr(107), " M.  ABOVE SEA LEVEL");
+    // An SI weather block holds the daily solar radiation in kilojoules per square metre, as the
+    // weather form says ("WATT PER" was printed).
+    EXPECT_EQ(lines[indexOf(lines, "   WEATHER INPUT DATA:") + 12], "        AVERAGE DAILY SOLAR KJ PER");
     EXPECT_EQ(lines[indexOf(lines, "   WEATHER INPUT DATA:") + 13].substr(10, 31), "SQ.M. OF HORIZONTAL SURFACE....");
     EXPECT_TRUE(contains(lines, "AVERAGE WIND VELOCITY (M/S)......"));
+}
+
+// The station line holds north and west positive; the page gives each value as the forms show it,
+// its magnitude with its hemisphere ("-13.5 DEG.LONG." was printed for Berlin), in the columns
+// the line always had.
+TEST(FrontMatter, TheLocationLineGivesMagnitudesWithTheirHemispheres)
+{
+    struct Case {
+        const char* station;  // columns 58 to 82 of the station line
+        const char* shown;    // columns 47 to 100 of the location line
+    };
+    const Case cases[] = {
+        {" 25.8 80.27    75     7", " 25.8N DEG.LAT.   80.27W DEG.LONG.   75W DEG.TIME ZONE"},
+        {" 52.5 -13.5   -15  49.1", " 52.5N DEG.LAT.    13.5E DEG.LONG.   15E DEG.TIME ZONE"},
+        {"-33.9-151.2  -150    39", " 33.9S DEG.LAT.   151.2E DEG.LONG.  150E DEG.TIME ZONE"},
+        {" 51.5     0     0    11", " 51.5N DEG.LAT.       0  DEG.LONG.    0  DEG.TIME ZONE"},
+    };
+    ResultsApp app;
+    ProjectModel m = reportableProject(app);
+    for (const Case& c : cases) {
+        m.weather.weatherBlock[2] = std::string(57, ' ') + c.station;
+        const std::string location = lineStarting(frontMatter(m), "   LOCATION: ");
+        ASSERT_GE(location.size(), 107u) << c.station;
+        EXPECT_EQ(location.substr(46, 54), c.shown) << c.station;
+        EXPECT_EQ(location[100], ' ') << c.station << ": a blank before the elevation";
+    }
 }
 
 TEST(FrontMatter, EconomicsAndCatalogPages)
@@ -271,6 +300,30 @@ TEST(FrontMatter, ZonePages)
     EXPECT_EQ(lineStarting(lines, "         Total Design Cap.="), "         Total Design Cap.= 90 CFM");
     EXPECT_EQ(lineStarting(lines, "    VENTILATION RATE: ", second), "    VENTILATION RATE:  = XX15" + std::string(15, ' ') +
                                                                          "Profiles are same as FAN Schedule");
+}
+
+// A surface row's type number stands apart from the type's name whatever its digits ("10Slab-on-
+// grade" was printed), and the fan's static pressure carries the unit it is held in.
+TEST(FrontMatter, ZonePageSurfaceTypesAndStaticPressureReadApart)
+{
+    ResultsApp app;
+    ProjectModel m = reportableProject(app);
+    m.envelope.wallTypes[10] = ProjectApp::wallType(10, "Slab-on-grade floor, unheated");
+    m.zoning.surfaces[1][1].wallId = 10;
+    m.zoning.zones[1].fields[ZoneField::StaticPressure] = " 3";
+    std::vector<std::string> lines = frontMatter(m);
+    EXPECT_NE(lineStarting(lines, "    B 10 Slab-on-grade floor, unhe"), "");
+    EXPECT_NE(lineStarting(lines, "    B  3 Wall type 3"), "") << "a one-digit type keeps its columns";
+    const std::size_t first = indexOf(lines, "    ZONE  1-1");
+    ASSERT_LT(first + 6, lines.size());
+    EXPECT_NE(lines[first + 6].find("S.P.= 3 w.g.)"), std::string::npos) << lines[first + 6];
+
+    m.identity.unitSystem = UnitSystem::SI;
+    m.zoning.zones[1].fields[ZoneField::StaticPressure] = " 746";
+    lines = frontMatter(m);
+    const std::size_t si = indexOf(lines, "    ZONE  1-1");
+    ASSERT_LT(si + 6, lines.size());
+    EXPECT_NE(lines[si + 6].find("S.P.= 746 Pa)"), std::string::npos) << lines[si + 6];
 }
 
 // A rotation of 12.5 degrees reaches the engine in every surface the sketch turned (192.5, 102.5,
