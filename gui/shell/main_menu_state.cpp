@@ -117,11 +117,6 @@ std::string loadedCaption(const ProjectModel& model)
            energyCodeName(model, model.identity.energyCode);
 }
 
-std::string projectFileTitleOf(const std::string& path)
-{
-    return fileTitleOf(path);
-}
-
 void applyMainMenuLoad(MainMenuState& state, ProjectModel& model)
 {
     if (model.identity.projectName.empty())

@@ -72,8 +72,4 @@ std::string openedCaption(const ProjectModel& model);      // after the open dia
 std::string loadedCaption(const ProjectModel& model);      // after the sample dialog and a save
 constexpr const char* newProjectCaption = "HALDRIX 10 New Project:... ";
 
-// The project file's title: the path when it has at most 20 characters, else the part after
-// its last folder separator.
-std::string projectFileTitleOf(const std::string& projectFilePath);
-
 }  // namespace haldrix

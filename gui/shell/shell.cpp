@@ -268,7 +268,7 @@ void Shell::showMenuState()
 void Shell::refreshMainMenu()
 {
     change(ProjectGroup::Identity, [&](ProjectModel& m) {
-        m.identity.projectFileTitle = projectFileTitleOf(m.identity.projectFilePath);
+        m.identity.projectFileTitle = fileTitleOf(m.identity.projectFilePath);
         applyMainMenuActivation(menuState_, m);
         // The project information form shows the climate zone and the energy code.
         m.identity.projectInfo[ProjectInfoField::ClimateZone] = m.weather.climateZone;

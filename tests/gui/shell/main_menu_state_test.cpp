@@ -139,11 +139,11 @@ TEST(MainMenuState, Captions)
 
 TEST(MainMenuState, ProjectFileTitle)
 {
-    EXPECT_EQ(projectFileTitleOf("/home/jo/projects/office/Tower.inp"), "Tower.inp");
-    EXPECT_EQ(projectFileTitleOf("C:\\Projects\\Office\\Tower.inp"), "Tower.inp");
-    EXPECT_EQ(projectFileTitleOf("/short/Tower.inp"), "/short/Tower.inp");  // 20 characters at most: whole
-    EXPECT_EQ(projectFileTitleOf("New_Project.inp"), "New_Project.inp");
-    EXPECT_EQ(projectFileTitleOf("a-very-long-name-without-folders.inp"), "a-very-long-name-without-folders.inp");
+    EXPECT_EQ(fileTitleOf("/home/jo/projects/office/Tower.inp"), "Tower.inp");
+    EXPECT_EQ(fileTitleOf("C:\\Projects\\Office\\Tower.inp"), "Tower.inp");
+    EXPECT_EQ(fileTitleOf("/short/Tower.inp"), "/short/Tower.inp");  // 20 characters at most: whole
+    EXPECT_EQ(fileTitleOf("New_Project.inp"), "New_Project.inp");
+    EXPECT_EQ(fileTitleOf("a-very-long-name-without-folders.inp"), "a-very-long-name-without-folders.inp");
 }
 
 TEST(MainMenuState, TimerBlinksTheHintWhileNoCodeIsChosen)
