@@ -269,12 +269,16 @@ bool isNumbers(std::string_view word)
 bool isExpectedWord(std::string_view word, OtherWords others)
 {
     std::size_t textLength = 0;  // the text characters the word begins with
+    bool numeric = true;         // only digits, points and signs
     bool digit = false;
     for (std::size_t at = 0; at < word.size(); ++at) {
         const CharClass cls = classify(static_cast<unsigned char>(word[at]));
         digit = digit || cls == CharClass::Digit;
-        if (at == textLength && cls == CharClass::Text)
-            ++textLength;
+        if (cls == CharClass::Text || cls == CharClass::Quote) {
+            numeric = false;
+            if (at == textLength && cls == CharClass::Text)
+                ++textLength;
+        }
     }
     switch (others) {
     case OtherWords::None:
@@ -289,6 +293,8 @@ bool isExpectedWord(std::string_view word, OtherWords others)
         const bool signBeforePoint = number.size() > 1 && (number[0] == '+' || number[0] == '-') && number[1] == '.';
         return number.empty() || (!signBeforePoint && numberLength(number, true) == number.size());
     }
+    case OtherWords::Texts:
+        return !numeric || !digit || numberLength(word, true) == word.size();
     }
     return false;
 }

@@ -173,6 +173,18 @@ TEST_F(ListDirected, ReportsValuesOfTheWrongKind)
     EXPECT_EQ(reader.readReal(x), S::Unreadable);  // a quoted text is not a number
     EXPECT_EQ(reader.readReal(x), S::Unreadable);
     EXPECT_EQ(reader.lastToken(), "SEER");
+
+    // An exponent comes with its letter: a sign inside a number is no exponent.
+    open("7.2E-1 72-1 4.2.4 2.5d1\r\n");
+    ListDirectedReader numbers(channel_);
+    numbers.startRecord();
+    ASSERT_EQ(numbers.readReal(x), S::Value);
+    EXPECT_FLOAT_EQ(x, 0.72f);
+    EXPECT_EQ(numbers.readReal(x), S::Unreadable);
+    EXPECT_EQ(numbers.lastToken(), "72-1");
+    EXPECT_EQ(numbers.readReal(x), S::Unreadable);
+    ASSERT_EQ(numbers.readReal(x), S::Value);
+    EXPECT_FLOAT_EQ(x, 25.0f);
 }
 
 TEST_F(ListDirected, ChannelAcceptsLfAndCrLfAndReportsEarlyEnd)

@@ -644,12 +644,15 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
          "record's 8 values)."},
         {"a month to switch off as text", base, parameters("Skip month: 7 Jul"), 2,
          "Kcalc$.tmp line 8, columns 15-17: \"Jul\" is not a number (a month to switch off)."},
+        {"weather dry bulb with a blank inside", base, tmy2, 2500,
+         "Recorded weather file Kcalc$.tmy has a bad record (Kcalc$.tmy line 4, error #1: the dry bulb \"2 55\" in "
+         "columns 68-71 is not a number)."},
         {"comfort limit with a sign inside", base, parameters("Comfort   : 68-1      79"), 2,
          "Kcalc$.tmp line 9, columns 12-21: \" 68-1     \" is not a number (the lower comfort limit)."},
     };
     const std::string weathers[] = {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                                     weatherWith(3, 68, " 900"), weatherWith(3, 68, "9999"), cutShort,
-                                    shortCustomRecord, {}, {}};
+                                    shortCustomRecord, {}, weatherWith(3, 68, "2 55"), {}};
     int k = 0;
     for (const StoppingInput& c : cases) {
         SCOPED_TRACE(c.name);
