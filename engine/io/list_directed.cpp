@@ -141,6 +141,7 @@ ListDirectedReader::TokenKind ListDirectedReader::nextToken(bool& quoted)
             return TokenKind::Slash;
         }
         afterValue_ = true;
+        tokenFirst_ = static_cast<int>(position_) + 1;
         if (c == '"' || c == '\'') {
             const char quote = c;
             ++position_;
@@ -157,6 +158,7 @@ ListDirectedReader::TokenKind ListDirectedReader::nextToken(bool& quoted)
                 token_.push_back(d);
             }
             quoted = true;
+            tokenLast_ = static_cast<int>(position_);
             return TokenKind::Value;
         }
         while (position_ < line_.size()) {
@@ -166,6 +168,7 @@ ListDirectedReader::TokenKind ListDirectedReader::nextToken(bool& quoted)
             token_.push_back(d);
             ++position_;
         }
+        tokenLast_ = static_cast<int>(position_);
         // r*v or r*: a repeated value or r null values.
         const std::size_t star = token_.find('*');
         if (star != std::string::npos && star > 0) {

@@ -467,7 +467,8 @@ CustomRecordRead readNextCustomRecord(Channel& in, RecordedWeatherState& state, 
         if (status == ListDirectedReader::Status::Unreadable) {
             read.fault = kNotANumber;
             read.problem = "value " + std::to_string(i + 1) + " of the record, the " + kCustomValueNames[i] + " \"" +
-                           reader.lastToken() + "\", is not a number";
+                           reader.lastToken() + "\" in columns " + std::to_string(reader.lastTokenFirstColumn()) + "-" +
+                           std::to_string(reader.lastTokenLastColumn()) + ", is not a number";
             return read;
         }
         if (status == ListDirectedReader::Status::EndOfRecord)

@@ -825,7 +825,7 @@ TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
         t.read(d);
         FAIL() << "no stop";
     } catch (const EngineStop& stop) {
-        EXPECT_NE(stop.message.find("c.txt line 2, error #1: value 3 of the record, the day \"x\", is not a number)."),
+        EXPECT_NE(stop.message.find("c.txt line 2, error #1: value 3 of the record, the day \"x\" in columns 6-6, is not a number)."),
                   std::string::npos)
             << stop.message;
     }
@@ -859,7 +859,7 @@ TEST(RecordedWeatherRead, CustomNumbersOfTwoPointsOrAnInnerSignStop)
         {"first record", "Title\n97 1 1 1 4.2.4 30 0 5\n",
          "c.txt line 2, error #1: value 5 of the record, the dry bulb \"4.2.4\" in columns 10-14, is not a number)."},
         {"later record", "97 1 1 1 40 30 0 5\n97 1 1 2 72-1 30 0 5\n",
-         "c.txt line 2, error #1: value 5 of the record, the dry bulb \"72-1\", is not a number)."},
+         "c.txt line 2, error #1: value 5 of the record, the dry bulb \"72-1\" in columns 10-13, is not a number)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
