@@ -7,6 +7,21 @@
 
 namespace tarv {
 
+namespace {
+
+constexpr int kValueColumn = 11;
+constexpr int kValueWidth = 10;
+
+// A keyed line's name in refusals: its key without the blanks that end it ("Flr. Area").
+std::string keyName(std::string_view key)
+{
+    std::string name(key);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+}  // namespace
+
 const std::string& InputContext::nextLine()
 {
     if (pushedBack_) {
@@ -50,9 +65,7 @@ const std::string& InputContext::keyedLine(std::string_view key)
     if (fixedText(line, 1, static_cast<int>(key.size())) != key) {
         std::string shown = line.substr(0, 40);
         shown.erase(shown.find_last_not_of(' ') + 1);
-        std::string name(key);
-        name.erase(name.find_last_not_of(' ') + 1);
-        refuseLine(" reads \"" + shown + "\" where the line \"" + name + "\" belongs.");
+        refuseLine(" reads \"" + shown + "\" where the line \"" + keyName(key) + "\" belongs.");
     }
     return line;
 }
@@ -62,17 +75,15 @@ namespace {
 // A comma ends a numeric field early, and the line's next field begins after it. A keyed line holds
 // one value: what follows a comma in its columns would be dropped without a word ("Elec.Cost 0,12"
 // read as 0), so such a value is no number. A comma that ends the value is kept.
-void refuseTextAfterComma(const InputContext& input, const char* what)
+void refuseTextAfterComma(const InputContext& input, std::string_view key, const char* what)
 {
-    constexpr int kFirst = 11;
-    constexpr int kWidth = 10;
-    const std::string field = fixedText(input.line, kFirst, kWidth);
+    const std::string field = fixedText(input.line, kValueColumn, kValueWidth);
     const std::size_t comma = field.find(',');
     if (comma == std::string::npos || field.find_first_not_of(' ', comma + 1) == std::string::npos)
         return;
-    const std::string written = input.line.substr(kFirst - 1, kWidth);
-    input.refuseLine(", columns " + std::to_string(kFirst) + "-" + std::to_string(kFirst + kWidth - 1) + ": \"" +
-                     written + "\" " + what);
+    const std::string written = input.line.substr(kValueColumn - 1, kValueWidth);
+    input.refuseLine(", columns " + std::to_string(kValueColumn) + "-" + std::to_string(kValueColumn + kValueWidth - 1) +
+                     ": \"" + written + "\" " + what + " (" + keyName(key) + ").");
 }
 
 }  // namespace
@@ -80,16 +91,16 @@ void refuseTextAfterComma(const InputContext& input, const char* what)
 float InputContext::realValue(std::string_view key)
 {
     keyedLine(key);
-    const float value = FixedRecord(line, where()).column(11).real(10);
-    refuseTextAfterComma(*this, "is not a number.");
+    const float value = FixedRecord(line, where()).column(kValueColumn).field(keyName(key)).real(kValueWidth);
+    refuseTextAfterComma(*this, key, "is not a number");
     return value;
 }
 
 int16_t InputContext::integerValue(std::string_view key)
 {
     keyedLine(key);
-    const int16_t value = FixedRecord(line, where()).column(11).integer16(10);
-    refuseTextAfterComma(*this, "is not a whole number.");
+    const int16_t value = FixedRecord(line, where()).column(kValueColumn).field(keyName(key)).integer16(kValueWidth);
+    refuseTextAfterComma(*this, key, "is not a whole number");
     return value;
 }
 

@@ -45,9 +45,10 @@ struct InputContext {
     // the run (EngineStop) naming it: "Kcalc$.inp line 134 reads "Flr. Ar" where the line
     // "Flr. Area" belongs."
     const std::string& keyedLine(std::string_view key);
-    // Reads the next line (keyedLine) and returns the real in its columns 11-20. Characters after
-    // a comma in those columns make the value unreadable (EngineStop): the line holds no field
-    // after it ("0,12" is no number, where the comma alone would end it at 0).
+    // Reads the next line (keyedLine) and returns the real in its columns 11-20. A field that holds
+    // no number, or characters after a comma (the line holds no field after it: "0,12" is no
+    // number, where the comma alone would end it at 0), ends the run (EngineStop) naming the line
+    // by its key: "Kcalc$.inp line 134, columns 11-20: "1920-1" is not a number (Flr. Area)."
     float realValue(std::string_view key);
     // Reads the next line (keyedLine) and returns the whole number in its columns 11-20, likewise.
     int16_t integerValue(std::string_view key);

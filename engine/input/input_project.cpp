@@ -44,11 +44,13 @@ long readStatisticsLine(InputContext& input, int row, float* values, const Value
                         bool* valid = nullptr)
 {
     input.nextLine();
-    input.run.wxstat.WXLABL[row] = fixedText(input.line, 1, 10) + std::string(6, ' ');
+    std::string label = fixedText(input.line, 1, 10);
+    input.run.wxstat.WXLABL[row] = label + std::string(6, ' ');
+    label.erase(label.find_last_not_of(' ') + 1);
     FixedRecord record(input.line, input.where());
     record.column(11);
     for (int month = 1; month <= 12; ++month) {
-        values[month] = record.real(6);
+        values[month] = record.field(label + " " + std::string(TEXTS::MONTHS[month])).real(6);
         if (!checkValue(input, "WEATHER, " + std::string(TEXTS::MONTHS[month]), range, values[month]) && valid)
             valid[month] = false;
     }

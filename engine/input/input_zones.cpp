@@ -62,6 +62,11 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
     s.orientation = real("WallOrien ", SurfaceInput::kOrientation);
     s.exposure = real("Surf Exp. ", SurfaceInput::kExposure);
     const FreadResult& shading = input.freeValue("Ext. Shd. ");
+    // Each device is a letter and a number ("T.5"): FREAD would read "T.5.5" as .55 and "T-.5" as .5.
+    const std::string devices = fixedText(input.line, 11, kFreadLineLength);
+    if (const std::optional<FreeWord> word = firstUnexpectedWord(devices, OtherWords::Lettered))
+        input.refuseLine(", " + shownWord(devices, *word, 11) + " is not a letter and a number (shading device " +
+                         std::to_string(word->index) + ").");
     s.at[SurfaceInput::kShading] = input.where();
     for (int i = 1; i <= 3; ++i) {
         s.shade[i] = UPCASE(shading.firstChar(i));
@@ -405,10 +410,10 @@ void readSketch(InputContext& input)
             return;
         const std::string owner = "LEVEL " + std::to_string(level) + " OF THE BUILDING MATRIX";
         input.nextLine();
-        const float floors = FixedRecord(input.line, input.where()).column(14).real(10);
+        const float floors = FixedRecord(input.line, input.where()).column(14).field("the number of floors").real(10);
         checkValue(input, owner, ranges::kFloors, floors);
         input.nextLine();
-        const float height = FixedRecord(input.line, input.where()).column(14).real(10);
+        const float height = FixedRecord(input.line, input.where()).column(14).field("the room height").real(10);
         checkValue(input, owner, ranges::kRoomHeight, height);
         if (!input.nextLineIfAny() || !input.nextLineIfAny())  // floor area, section area
             return;

@@ -22,7 +22,7 @@ namespace {
 int32_t integerLine(Channel& file, std::string& line, const char* meaning, std::initializer_list<int> valid)
 {
     file.readRequiredLine(line);
-    const int32_t value = FixedRecord(line, file.where()).column(12).integer(10);
+    const int32_t value = FixedRecord(line, file.where()).column(12).field(meaning).integer(10);
     for (int v : valid)
         if (value == v)
             return value;
@@ -33,10 +33,10 @@ int32_t integerLine(Channel& file, std::string& line, const char* meaning, std::
                                                " is none of " + allowed + "."};
 }
 
-int32_t integerLine(Channel& file, std::string& line)
+int32_t integerLine(Channel& file, std::string& line, const char* meaning)
 {
     file.readRequiredLine(line);
-    return FixedRecord(line, file.where()).column(12).integer(10);
+    return FixedRecord(line, file.where()).column(12).field(meaning).integer(10);
 }
 
 // Comfort limits in the project's units: degF, or degC in an SI run.
@@ -52,9 +52,9 @@ void readRunParameters(RunState& run)
     std::string line;
     r.IRUN = integerLine(file, line, "the run type", {1, 3, 4});
     r.IWTYPE = integerLine(file, line, "the weather source", {0, 1, 2, 3, 4});
-    r.IDAY1 = integerLine(file, line);  // replaced by the evaluation year's weekday
-    r.IBEGIN = integerLine(file, line);
-    r.IEND = integerLine(file, line);
+    r.IDAY1 = integerLine(file, line, "the weekday of 1 January");  // replaced by the evaluation year's weekday
+    r.IBEGIN = integerLine(file, line, "the first day of the run");
+    r.IEND = integerLine(file, line, "the last day of the run");
     r.IHRLY = integerLine(file, line, "the hourly output answer", {0, 1});
     r.ICODE = static_cast<int16_t>(integerLine(file, line, "the energy code number", {0, 1, 2, 3}));
 }
@@ -112,8 +112,8 @@ void readSkippedMonthsAndComfortBand(RunState& run)
     file.readRequiredLine(line);
     FixedRecord comfortLimits(line, file.where());
     comfortLimits.column(12);
-    r.TLOW = comfortLimits.real(10);
-    r.THIGH = comfortLimits.real(10);
+    r.TLOW = comfortLimits.field("the lower comfort limit").real(10);
+    r.THIGH = comfortLimits.field("the upper comfort limit").real(10);
     file.close();
     run.files.monitor().writeLine("kcalc$.tmp read successfully.           ");
 }

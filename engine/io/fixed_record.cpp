@@ -2,6 +2,7 @@
 
 #include "io/engine_stop.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -35,6 +36,12 @@ FixedRecord& FixedRecord::skip(int n)
     return *this;
 }
 
+FixedRecord& FixedRecord::field(std::string name)
+{
+    field_ = std::move(name);
+    return *this;
+}
+
 std::string_view FixedRecord::take(int width, bool numeric, int& firstColumn, int& lastColumn)
 {
     if (width < 0)
@@ -61,8 +68,8 @@ std::string_view FixedRecord::take(int width, bool numeric, int& firstColumn, in
 void FixedRecord::fail(int firstColumn, int lastColumn, std::string_view field, const char* what) const
 {
     throw EngineStop{kExitUnreadableInput,
-                     where_ + ", columns " + std::to_string(firstColumn) + "-" +
-                         std::to_string(lastColumn) + ": \"" + std::string(field) + "\" " + what};
+                     where_ + ", columns " + std::to_string(firstColumn) + "-" + std::to_string(lastColumn) + ": \"" +
+                         std::string(field) + "\" " + what + (field_.empty() ? "" : " (" + field_ + ")") + "."};
 }
 
 std::string FixedRecord::text(int width)
@@ -74,31 +81,62 @@ std::string FixedRecord::text(int width)
     return result;
 }
 
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// A numeric field without the blanks before and after its number. The fields are right-aligned
+// with leading blanks; a blank between the number's characters is no part of a number.
+std::string_view numberText(std::string_view field)
+{
+    std::size_t first = 0;
+    while (first < field.size() && isBlank(field[first]))
+        ++first;
+    std::size_t end = field.size();
+    while (end > first && isBlank(field[end - 1]))
+        --end;
+    return field.substr(first, end - first);
+}
+
+// The digits at `at` in `text`; `at` moves past them.
+std::string_view digitsAt(std::string_view text, std::size_t& at)
+{
+    const std::size_t first = at;
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    return text.substr(first, at - first);
+}
+
+bool signAt(std::string_view text, std::size_t at)
+{
+    return at < text.size() && (text[at] == '+' || text[at] == '-');
+}
+
+}  // namespace
+
 int32_t FixedRecord::integer(int width)
 {
     int first = 0;
     int last = 0;
     const std::string_view field = take(width, true, first, last);
-    bool negative = false;
-    bool signSeen = false;
-    bool digitSeen = false;
+    const std::string_view number = numberText(field);
+    if (number.empty())
+        return 0;
+    // [sign] digits
+    std::size_t at = signAt(number, 0) ? 1 : 0;
+    const std::string_view digits = digitsAt(number, at);
+    if (digits.empty() || at != number.size())
+        fail(first, last, field, "is not a whole number");
     long long value = 0;
-    for (char c : field) {
-        if (c == ' ' || c == '\t')
-            continue;
-        if ((c == '+' || c == '-') && !signSeen && !digitSeen) {
-            signSeen = true;
-            negative = c == '-';
-        } else if (isDigit(c)) {
-            digitSeen = true;
-            value = value * 10 + (c - '0');
-            if (value > std::numeric_limits<int32_t>::max())
-                fail(first, last, field, "is too large a whole number.");
-        } else {
-            fail(first, last, field, "is not a whole number.");
-        }
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<int32_t>::max())
+            fail(first, last, field, "is too large a whole number");
     }
-    return static_cast<int32_t>(negative ? -value : value);
+    return static_cast<int32_t>(number[0] == '-' ? -value : value);
 }
 
 int16_t FixedRecord::integer16(int width)
@@ -107,7 +145,7 @@ int16_t FixedRecord::integer16(int width)
     const int32_t value = integer(width);
     if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
         const int first = static_cast<int>(start) + 1;
-        fail(first, first + width - 1, std::to_string(value), "is out of range.");
+        fail(first, first + width - 1, std::to_string(value), "is out of range");
     }
     return static_cast<int16_t>(value);
 }
@@ -117,53 +155,32 @@ float FixedRecord::real(int width, int impliedDecimals)
     int first = 0;
     int last = 0;
     const std::string_view field = take(width, true, first, last);
+    const std::string_view number = numberText(field);
+    if (number.empty())
+        return 0.0f;
 
-    // Gather mantissa and exponent without blanks, checking the form:
-    // [sign] digits [. digits] [(E|D|e|d) [sign] digits | sign digits]
-    std::string mantissa;
-    std::string exponent;
-    bool pointSeen = false;
-    bool mantissaDigits = false;
-    bool inExponent = false;
-    bool exponentDigits = false;
-    for (char c : field) {
-        if (c == ' ' || c == '\t')
-            continue;
-        if (!inExponent) {
-            if ((c == '+' || c == '-') && mantissa.empty()) {
-                mantissa.push_back(c);
-            } else if (isDigit(c)) {
-                mantissa.push_back(c);
-                mantissaDigits = true;
-            } else if (c == '.' && !pointSeen) {
-                mantissa.push_back(c);
-                pointSeen = true;
-            } else if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && mantissaDigits) {
-                inExponent = true;
-            } else if ((c == '+' || c == '-') && mantissaDigits) {
-                inExponent = true;
-                exponent.push_back(c);
-            } else {
-                fail(first, last, field, "is not a number.");
-            }
-        } else {
-            if ((c == '+' || c == '-') && exponent.empty()) {
-                exponent.push_back(c);
-            } else if (isDigit(c)) {
-                exponent.push_back(c);
-                exponentDigits = true;
-            } else {
-                fail(first, last, field, "is not a number.");
-            }
-        }
+    // [sign] digits [. digits] or [sign] . digits, then an exponent only with its letter:
+    // (E|e|D|d) [sign] digits.
+    std::size_t at = signAt(number, 0) ? 1 : 0;
+    std::string mantissa(number.substr(0, at));
+    mantissa += digitsAt(number, at);
+    const bool pointSeen = at < number.size() && number[at] == '.';
+    if (pointSeen) {
+        ++at;
+        mantissa += '.';
+        mantissa += digitsAt(number, at);
     }
-    if (inExponent && !exponentDigits)
-        fail(first, last, field, "is not a number.");
-    if (!mantissaDigits) {
-        if (mantissa.empty() || mantissa == "+" || mantissa == "-")
-            return 0.0f;
-        fail(first, last, field, "is not a number.");
+    bool wellFormed = std::any_of(mantissa.begin(), mantissa.end(), isDigit);
+    std::string_view exponent;
+    if (wellFormed && at < number.size() && std::string_view("EeDd").find(number[at]) != std::string_view::npos) {
+        const std::size_t exponentStart = ++at;
+        if (signAt(number, at))
+            ++at;
+        wellFormed = !digitsAt(number, at).empty();
+        exponent = number.substr(exponentStart, at - exponentStart);
     }
+    if (!wellFormed || at != number.size())
+        fail(first, last, field, "is not a number");
 
     // Without a point the last impliedDecimals digits are the fraction.
     long long scale = 0;
@@ -171,14 +188,10 @@ float FixedRecord::real(int width, int impliedDecimals)
         scale = -impliedDecimals;
     if (!exponent.empty()) {
         long long e = 0;
-        bool negativeExponent = false;
-        for (char c : exponent) {
-            if (c == '-')
-                negativeExponent = true;
-            else if (isDigit(c) && e < 100000)
+        for (char c : exponent)
+            if (isDigit(c) && e < 100000)
                 e = e * 10 + (c - '0');
-        }
-        scale += negativeExponent ? -e : e;
+        scale += exponent[0] == '-' ? -e : e;
     }
     std::string text = mantissa;
     if (scale != 0)
@@ -188,9 +201,9 @@ float FixedRecord::real(int width, int impliedDecimals)
     float value = 0.0f;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range || !std::isfinite(value))
-        fail(first, last, field, "is out of range.");
+        fail(first, last, field, "is out of range");
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())
-        fail(first, last, field, "is not a number.");
+        fail(first, last, field, "is not a number");
     return value;
 }
 

@@ -6,11 +6,15 @@
 namespace tarv {
 
 // Reads the fields of one line in fixed columns (column 1 is the first character; a shorter line
-// counts as filled with blanks). In a numeric field blanks are ignored and an all-blank field
-// reads as 0; a comma ends the field early and the next field then begins after the comma. A
-// real without a decimal point is the whole number written, unless the layout gives implied
-// decimals. Any other character makes the line unreadable: the run ends (EngineStop) with a
-// message naming `where` (such as "Kcalc$.inp line 37") and the columns.
+// counts as filled with blanks). A numeric field holds its number between blanks (the fields are
+// right-aligned), and an all-blank field reads as 0; a comma ends the field early and the next
+// field then begins after the comma. The number is an optional sign and digits; a real's digits
+// may hold one decimal point and be followed by an exponent with its letter (E or D, either case,
+// then an optional sign and digits). A real without a decimal point is the whole number written,
+// unless the layout gives implied decimals. Anything else (a letter, a second point, a sign after
+// a digit as in "1920-1", a blank between the number's characters as in "1920 5") makes the line
+// unreadable: the run ends (EngineStop) with a message naming `where` (such as "Kcalc$.inp line
+// 37"), the columns, the field as written and, when given, the field's name.
 class FixedRecord {
 public:
     FixedRecord(std::string_view line, std::string where);
@@ -19,6 +23,8 @@ public:
     FixedRecord& column(int n);
     // nX: skip n columns.
     FixedRecord& skip(int n);
+    // Names the field read next in a refusal: "... is not a number (Flr. Area)."
+    FixedRecord& field(std::string name);
 
     std::string text(int width);
     int32_t integer(int width);
@@ -32,6 +38,7 @@ private:
 
     std::string_view line_;
     std::string where_;
+    std::string field_;
     std::size_t position_ = 0;
 };
 
@@ -41,8 +48,8 @@ std::string fixedText(std::string_view line, int firstColumn, int width);
 // The characters of columns firstColumn to lastColumn of a line (blank-padded).
 std::string columns(std::string_view line, int firstColumn, int lastColumn);
 
-// The whole number of a fixed field when it holds one (blanks ignored, all-blank is 0); false
-// when it holds anything else. Never ends the run.
+// The whole number of a fixed field when it holds one (blanks before and after it, all-blank is
+// 0); false when it holds anything else. Never ends the run.
 bool tryFixedInteger(std::string_view line, int firstColumn, int width, int32_t& value);
 
 }  // namespace tarv

@@ -228,12 +228,83 @@ void refuseOverflow(const FreadResult& result, std::string_view line, int firstC
                                                "\" is out of range."};
 }
 
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The length of the number `word` begins with, 0 when it begins with none: an optional sign (where
+// `withSign`), then digits with at most one point among or after them ("12", "1.5", "5.", ".5").
+std::size_t numberLength(std::string_view word, bool withSign)
+{
+    std::size_t at = 0;
+    if (withSign && at < word.size() && (word[at] == '+' || word[at] == '-'))
+        ++at;
+    bool digits = false;
+    for (; at < word.size() && isDigit(word[at]); ++at)
+        digits = true;
+    if (at < word.size() && word[at] == '.')
+        for (++at; at < word.size() && isDigit(word[at]); ++at)
+            digits = true;
+    return digits ? at : 0;
+}
+
+// Numbers written one after the other, each after the first beginning with its sign: FREAD reads
+// "5-3" as 5 and -3, as written, but "4.2.4" as 4.24 and "5-" as 5.
+bool isNumbers(std::string_view word)
+{
+    std::size_t at = 0;
+    do {
+        const std::size_t length = numberLength(word.substr(at), true);
+        if (length == 0)
+            return false;
+        at += length;
+    } while (at < word.size() && (word[at] == '+' || word[at] == '-'));
+    return at == word.size();
+}
+
+// Whether a word of a free-format line is what `others` allows where numbers are expected.
+bool isExpectedWord(std::string_view word, OtherWords others)
+{
+    std::size_t textLength = 0;  // the text characters the word begins with
+    bool numeric = true;         // only digits, points and signs
+    bool digit = false;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        const CharClass cls = classify(static_cast<unsigned char>(word[at]));
+        digit = digit || cls == CharClass::Digit;
+        if (cls == CharClass::Text || cls == CharClass::Quote) {
+            numeric = false;
+            if (at == textLength && cls == CharClass::Text)
+                ++textLength;
+        }
+    }
+    switch (others) {
+    case OtherWords::None:
+        return isNumbers(word);
+    case OtherWords::Names:
+        return !digit || isNumbers(word);
+    case OtherWords::Lettered: {
+        if (textLength == 0)
+            return isNumbers(word);
+        // FREAD keeps a sign between the letters and a digit, and drops it before a point.
+        const std::string_view number = word.substr(textLength);
+        const bool signBeforePoint = number.size() > 1 && (number[0] == '+' || number[0] == '-') && number[1] == '.';
+        return number.empty() || (!signBeforePoint && numberLength(number, true) == number.size());
+    }
+    case OtherWords::Texts:
+        return !numeric || !digit || numberLength(word, true) == word.size();
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others)
 {
     int index = 0;
-    int start = -1;       // 0-based column of the word being scanned
-    bool digit = false;
-    bool other = false;   // a character that is no digit, point or sign
+    int start = -1;  // 0-based column of the word being scanned
     const int length = static_cast<int>(text.size());
     for (int i = 0; i <= length; ++i) {
         const bool separator =
@@ -241,19 +312,13 @@ std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords ot
         if (!separator) {
             if (start < 0) {
                 start = i;
-                digit = other = false;
                 ++index;
             }
-            const CharClass cls = classify(static_cast<unsigned char>(text[static_cast<std::size_t>(i)]));
-            digit = digit || cls == CharClass::Digit;
-            other = other || cls == CharClass::Text || cls == CharClass::Quote;
             continue;
         }
         if (start < 0)
             continue;
-        const bool number = digit && !other;
-        const bool name = !digit && others == OtherWords::Names;
-        if (!number && !name)
+        if (!isExpectedWord(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)), others))
             return FreeWord{start + 1, i, index};
         start = -1;
     }

@@ -55,16 +55,21 @@ struct FreeWord {
     int index = 0;  // the word's place on the line, from 1
 };
 
-// What a word may be besides a number, which FREAD reads as numbers alone (digits, points and
-// signs, with a digit among them).
+// What a word may be besides a number.
 enum class OtherWords {
     None,   // every word is a number
     Names,  // a word without a digit is a name (a heating type's); a word mixing digits with other
             // characters is not
+    Lettered,  // a word may begin with text characters followed by a number: a shading device's
+               // letter and value ("T.5"), whose sign stands before a digit ("T-5", not "T-.5")
+    Texts,     // a word holding a character other than digits, points and signs is a text; the
+               // others are one number each (a custom weather record's values)
 };
 
-// The first word of `text` that is none of what `others` allows, or none. FREAD would split such a
-// word into a text and a number ("1e30" into the text "e" and the number 130), so a caller that
+// The first word of `text` that is none of what `others` allows, or none. A number word is numbers
+// written one after the other, each after the first beginning with its sign ("5-3"), each an
+// optional sign and digits with at most one point. FREAD would read another word otherwise than
+// written ("1e30" as the text "e" and the number 130, "4.2.4" as 4.24, "5-" as 5), so a caller that
 // expects numbers refuses it by its columns.
 std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others = OtherWords::None);
 

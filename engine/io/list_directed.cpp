@@ -35,8 +35,8 @@ bool parseInteger(const std::string& text, int32_t& value)
     return true;
 }
 
-// A real as free-form input writes it: [sign] digits [. digits] [exponent], the exponent letter
-// E or D (either case), or a signed exponent directly after the digits.
+// A real as free-form input writes it: [sign] digits [. digits] [exponent], the exponent with its
+// letter E or D (either case). A sign after the digits is no exponent: "72-1" is not 7.2.
 bool parseReal(const std::string& text, float& value)
 {
     std::string normal;
@@ -59,10 +59,6 @@ bool parseReal(const std::string& text, float& value)
             } else if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && digits) {
                 exponent = true;
                 normal.push_back('e');
-            } else if ((c == '+' || c == '-') && digits) {
-                exponent = true;
-                normal.push_back('e');
-                normal.push_back(c);
             } else {
                 return false;
             }
@@ -145,6 +141,7 @@ ListDirectedReader::TokenKind ListDirectedReader::nextToken(bool& quoted)
             return TokenKind::Slash;
         }
         afterValue_ = true;
+        tokenFirst_ = static_cast<int>(position_) + 1;
         if (c == '"' || c == '\'') {
             const char quote = c;
             ++position_;
@@ -161,6 +158,7 @@ ListDirectedReader::TokenKind ListDirectedReader::nextToken(bool& quoted)
                 token_.push_back(d);
             }
             quoted = true;
+            tokenLast_ = static_cast<int>(position_);
             return TokenKind::Value;
         }
         while (position_ < line_.size()) {
@@ -170,6 +168,7 @@ ListDirectedReader::TokenKind ListDirectedReader::nextToken(bool& quoted)
             token_.push_back(d);
             ++position_;
         }
+        tokenLast_ = static_cast<int>(position_);
         // r*v or r*: a repeated value or r null values.
         const std::size_t star = token_.find('*');
         if (star != std::string::npos && star > 0) {

@@ -38,6 +38,9 @@ public:
 
     // The text of the last value read, or of the last token that could not be read, for messages.
     const std::string& lastToken() const { return token_; }
+    // The columns of that token in its line (from 1), for messages.
+    int lastTokenFirstColumn() const { return tokenFirst_; }
+    int lastTokenLastColumn() const { return tokenLast_; }
 
 private:
     enum class TokenKind { Value, Null, Slash, EndOfFile };
@@ -57,6 +60,8 @@ private:
     bool repeatQuoted_ = false;
     std::string repeatToken_;
     std::string token_;
+    int tokenFirst_ = 0;
+    int tokenLast_ = 0;
 };
 
 }  // namespace tarv

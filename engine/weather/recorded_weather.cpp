@@ -8,6 +8,7 @@
 #include "blocks/run_state.h"
 #include "input/value_ranges.h"
 #include "io/engine_stop.h"
+#include "io/fixed_record.h"
 #include "io/fortran_line.h"
 #include "io/free_format.h"
 #include "io/list_directed.h"
@@ -35,33 +36,15 @@ std::string columnText(const std::string& line, Columns c)
     return text;
 }
 
-// An integer field of fixed columns: blanks count as nothing, an all-blank field is 0, a comma
-// ends the field early. Returns false for any other character or a sign after a digit.
+// An integer field of fixed columns: blanks before and after its number, an all-blank field is 0,
+// a comma ends the field early. Returns false for anything else (a blank between digits, a sign
+// after a digit or alone).
 bool integerField(const std::string& line, Columns c, int& value)
 {
-    long result = 0;
-    int sign = 1;
-    bool digits = false;
-    bool signSeen = false;
-    for (int col = c.first; col <= c.last; ++col) {
-        const auto at = static_cast<std::size_t>(col - 1);
-        const char ch = at < line.size() ? line[at] : ' ';
-        if (ch == ' ')
-            continue;
-        if (ch == ',')
-            break;
-        if ((ch == '-' || ch == '+') && !digits && !signSeen) {
-            signSeen = true;
-            sign = ch == '-' ? -1 : 1;
-            continue;
-        }
-        if (ch < '0' || ch > '9')
-            return false;
-        digits = true;
-        if (result < 100000000)
-            result = result * 10 + (ch - '0');
-    }
-    value = static_cast<int>(sign * result);
+    int32_t number = 0;
+    if (!tryFixedInteger(line, c.first, c.last - c.first + 1, number))
+        return false;
+    value = number;
     return true;
 }
 
@@ -398,23 +381,49 @@ void completeCustomRecord(WeatherRecord& record, float globalWm2, float PB0,
 
 namespace {
 
+constexpr const char* kCustomValueNames[8] = {"year", "month", "day", "hour", "dry bulb", "dew point",
+                                               "global horizontal radiation", "wind speed"};
+
+// The first custom record is split like a heading, where FREAD reads "4.2.4" as 4.24 and "72-1" as
+// 72 and -1: a word of digits, points and signs among its eight values must be one number, as in
+// the records after it. Returns false and says which word is not in `problem`.
+bool firstRecordNumbersAsWritten(const std::string& line, std::string& problem)
+{
+    const std::optional<FreeWord> word = firstUnexpectedWord(line, OtherWords::Texts);
+    if (!word)
+        return true;
+    FreadResult before;
+    FREAD(std::string_view(line).substr(0, static_cast<std::size_t>(word->first - 1)), before);
+    if (before.NUMS >= 8)
+        return true;  // after the record's last value
+    const auto first = static_cast<std::size_t>(word->first - 1);
+    const auto length = static_cast<std::size_t>(word->last - word->first + 1);
+    problem = "value " + std::to_string(before.NUMS + 1) + " of the record, the " + kCustomValueNames[before.NUMS] +
+              " \"" + line.substr(first, length) + "\" in columns " + std::to_string(word->first) + "-" +
+              std::to_string(word->last) + ", is not a number";
+    return false;
+}
+
 // Custom layout: the first record is the first line whose free-format split gives eight or more
-// numbers; the lines before it are titles and headings.
-bool readFirstCustomRecord(Channel& in, RecordedWeatherState& state, double* values)
+// numbers; the lines before it are titles and headings. Returns kNoFault, kRecordCutShort when no
+// line gives eight numbers, or kNotANumber with the word named in `problem`.
+RecordFault readFirstCustomRecord(Channel& in, RecordedWeatherState& state, double* values, std::string& problem)
 {
     std::string& line = state.line;
     FreadResult split;
     while (readLine(in, line)) {
         FREAD(line, split);
         if (split.NUMS >= 8) {
+            if (!firstRecordNumbersAsWritten(line, problem))
+                return kNotANumber;
             for (int i = 0; i < 8; ++i)
                 values[i] = split.number(i + 1);
             for (int i = 0; i < 4; ++i)
                 values[i] = std::trunc(values[i]);
-            return true;
+            return kNoFault;
         }
     }
-    return false;
+    return kRecordCutShort;
 }
 
 // One record of the custom layout after the first.
@@ -456,11 +465,10 @@ CustomRecordRead readNextCustomRecord(Channel& in, RecordedWeatherState& state, 
             return read;
         }
         if (status == ListDirectedReader::Status::Unreadable) {
-            static constexpr const char* kNames[8] = {"year", "month", "day", "hour", "dry bulb", "dew point",
-                                                      "global horizontal radiation", "wind speed"};
             read.fault = kNotANumber;
-            read.problem = "value " + std::to_string(i + 1) + " of the record, the " + kNames[i] + " \"" +
-                           reader.lastToken() + "\", is not a number";
+            read.problem = "value " + std::to_string(i + 1) + " of the record, the " + kCustomValueNames[i] + " \"" +
+                           reader.lastToken() + "\" in columns " + std::to_string(reader.lastTokenFirstColumn()) + "-" +
+                           std::to_string(reader.lastTokenLastColumn()) + ", is not a number";
             return read;
         }
         if (status == ListDirectedReader::Status::EndOfRecord)
@@ -518,13 +526,17 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
     if (layout == kCustom) {
         double* values = state.customValues;
         if (!state.customFirstFound) {
-            if (!readFirstCustomRecord(in, state, values)) {
+            std::string problem;
+            const RecordFault fault = readFirstCustomRecord(in, state, values, problem);
+            if (fault == kRecordCutShort) {
                 report.writeLine(" Weather file has no line of eight numbers: no first record found.");
                 report.flush();
                 throw EngineStop{kBadRecordStatus,
                                  "Recorded weather file Kcalc$.tmy (custom layout) holds no line "
                                  "of eight numbers."};
             }
+            if (fault != kNoFault)
+                stopOnBadRecord(report, state.current, state, fault, in.where(), problem);
             state.customFirstFound = true;
         } else {
             const CustomRecordRead read = readNextCustomRecord(in, state, values);

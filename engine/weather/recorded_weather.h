@@ -32,7 +32,8 @@ struct WeatherRecord {
 // Why a record could not be converted; the number is printed after " Error #".
 enum RecordFault : int {
     kNoFault = 0,
-    kNotANumber = 1,       // a numeric field holds a character that is not part of a number
+    kNotANumber = 1,       // a numeric field holds other than its number between blanks (a letter, a
+                           // blank between digits, a sign after a digit or alone)
     kRecordCutShort = 2,   // the line ends before the last column the layout reads (custom layout:
                            // before the record's eighth value)
     kValueOutOfRange = 3,  // a value lies outside what weather on earth holds (a missing-value code)

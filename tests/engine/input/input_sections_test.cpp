@@ -2,12 +2,15 @@
 #include "input/input_assemblies.h"
 #include "input/input_context.h"
 #include "input/input_profiles.h"
+#include "input/input_project.h"
 #include "input/input_zones.h"
 #include "io/engine_stop.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 
 namespace tarv {
 namespace {
@@ -539,6 +542,80 @@ TEST(InputZones, UnreadableOrEarlyEnd)
     for (const auto& lines : {letters.lines, early.lines}) {
         InputHarness h(crlf(lines));
         EXPECT_THROW(readZoneSection(h.input()), EngineStop);
+    }
+}
+
+// The shipped sample and the engine inputs of both samples read as their text says: every number
+// the tightened fields take (a zone's floor area, infiltration and SEER, a surface's area and
+// shading values, each month's statistics, the design temperatures and demand steps) is the number
+// written, so nothing of them is refused or read otherwise than before.
+TEST(InputSamples, EveryNumberReadsAsWritten)
+{
+    // The numbers of the lines whose first columns hold `key`, taken from column `column` on.
+    auto written = [](const std::string& text, const std::string& key, std::size_t column = 11) {
+        std::vector<std::vector<float>> values;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.compare(0, key.size(), key) != 0)
+                continue;
+            std::istringstream words(line.substr(column - 1));
+            values.emplace_back();
+            for (std::string word; words >> word;)
+                values.back().push_back(std::stof(word.substr(word.find_first_of("+-.0123456789"))));
+        }
+        return values;
+    };
+    const std::filesystem::path samples[] = {std::filesystem::path(SOURCE_DIR) / "data/sample/Office-Miami.inp",
+                                             testsupport::fixtureFile("engine-loads/Office-Miami.inp"),
+                                             testsupport::fixtureFile("engine-loads/School-Minneapolis.inp")};
+    for (const std::filesystem::path& sample : samples) {
+        SCOPED_TRACE(sample.string());
+        const std::string text = testsupport::readFile(sample);
+        InputHarness h(text);
+        InputContext& input = h.input();
+        readProjectAndWeather(input);
+        if (readEconomics(input))
+            readDemandSteps(input);
+        readWallAssemblies(input);
+        readWindowAssemblies(input);
+        readProfiles(input);
+        readZoneKeyword(input);
+        readZones(input);
+        EXPECT_EQ(h.monitor().find("ERROR"), std::string::npos) << h.monitor();
+
+        const BLDG& b = h.bldg();
+        const auto areas = written(text, "Flr. Area ");
+        const auto infiltration = written(text, "Inf. Rate ");
+        const auto seer = written(text, "Cool SEER ");
+        ASSERT_EQ(static_cast<std::size_t>(b.NZONE), areas.size());
+        for (int z = 1; z <= b.NZONE; ++z) {
+            const auto k = static_cast<std::size_t>(z - 1);
+            EXPECT_EQ(b.ZAREA[z], areas[k].at(0));
+            EXPECT_EQ(b.ZINF[z], infiltration[k].at(0));
+            EXPECT_EQ(b.ZSEER[z], seer[k].at(0));
+        }
+        const auto surfaceAreas = written(text, "Wall Area ");
+        const auto shading = written(text, "Ext. Shd. ");
+        ASSERT_EQ(static_cast<std::size_t>(b.ZLAST[b.NZONE]), surfaceAreas.size());
+        for (int s = 1; s <= b.ZLAST[b.NZONE]; ++s) {
+            const auto k = static_cast<std::size_t>(s - 1);
+            EXPECT_EQ(b.SAREA[s], surfaceAreas[k].at(0));
+            for (int i = 1; i <= 3; ++i)
+                EXPECT_EQ(b.SSHDIM[i][s], shading[k].at(static_cast<std::size_t>(i - 1)));
+        }
+
+        const RunState& run = h.run();
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(run.wxstat.TAVG[m], std::stof(text.substr(text.find("DB Ave:") + 10 + 6 * (m - 1), 6)));
+        const auto design = written(text, "DesTemps: ").at(0);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(run.wxstat.DESTMP[i], design.at(static_cast<std::size_t>(i - 1)));
+        const auto steps = written(text, "DemChgRate");
+        ASSERT_EQ(static_cast<std::size_t>(run.econ.NDSTEP), steps.empty() ? 0u : steps[0].size() / 2);
+        for (int k = 1; k <= run.econ.NDSTEP; ++k) {
+            EXPECT_EQ(run.econ.DSTEP[k], steps[0].at(static_cast<std::size_t>(2 * k - 2)));
+            EXPECT_EQ(run.econ.DRATE[k], steps[0].at(static_cast<std::size_t>(2 * k - 1)));
+        }
     }
 }
 

@@ -23,8 +23,9 @@ struct RealFieldCase {
 TEST(FixedRecord, RealFields)
 {
     const std::vector<RealFieldCase> cases = {
-        {"      12.5", 0, 12.5f}, {"          ", 0, 0.0f}, {"   1 2    ", 0, 12.0f}, {"  -3", 0, -3.0f},
-        {"1.5E2", 0, 150.0f},     {"1.5e-1", 0, 0.15f},    {"2.5D1", 0, 25.0f},      {"1.5+2", 0, 150.0f},
+        {"      12.5", 0, 12.5f}, {"          ", 0, 0.0f}, {" 12  ", 0, 12.0f},     {"  -3", 0, -3.0f},
+        {"1.5E2", 0, 150.0f},     {"1.5e-1", 0, 0.15f},    {"2.5D1", 0, 25.0f},      {"1.5d+2", 0, 150.0f},
+        {"5.", 0, 5.0f},          {"\t-2.5\t", 0, -2.5f},
         {".5", 0, 0.5f},          {"+.25", 0, 0.25f},      {"55", 1, 5.5f},          {"5.5", 1, 5.5f},
         {"123", 1, 12.3f},        {"  ", 1, 0.0f},         {"-7", 1, -0.7f},         {"12", 0, 12.0f},
     };
@@ -35,9 +36,14 @@ TEST(FixedRecord, RealFields)
     }
 }
 
+// A number field holds blanks before and after its number and between them an optional sign,
+// digits with at most one point and an exponent only with its letter; anything else ends the run
+// quoting the field as written. A sign inside a number was once read as an exponent ("1920-1" as
+// 192, "75+7" as 750000000) and blanks between digits were dropped ("1920 5" as 19205).
 TEST(FixedRecord, LettersInNumericFieldsEndTheRun)
 {
-    for (const char* field : {"12a", "1.2.3", "E5", "--1", "1e", "x"}) {
+    for (const char* field : {"12a", "1.2.3", "E5", "--1", "1e", "x", ".3+1", "1920-1", "19+2", ".48-1", "19-20",
+                              "75+7", "1920 5", "9 .9", "- 5", "-", "+", "1.5E 3", "1.5E-", "1 2"}) {
         SCOPED_TRACE(field);
         FixedRecord record(field, "Kcalc$.inp line 9");
         try {
@@ -45,13 +51,26 @@ TEST(FixedRecord, LettersInNumericFieldsEndTheRun)
             FAIL() << "no stop";
         } catch (const EngineStop& stop) {
             EXPECT_EQ(stop.status, kExitUnreadableInput);
-            EXPECT_NE(stop.message.find("Kcalc$.inp line 9, columns 1-"), std::string::npos) << stop.message;
+            EXPECT_EQ(stop.message, "Kcalc$.inp line 9, columns 1-10: \"" + std::string(field) + "\" is not a number.");
         }
     }
-    FixedRecord integer("Run type  :  1.5", "x");
-    EXPECT_THROW(integer.column(12).integer(10), EngineStop);
+    for (const char* field : {"1.5", "1 2", "12-", "-", "+ 7", "7+1"}) {
+        SCOPED_TRACE(field);
+        FixedRecord record(field, "Kcalc$.tmp line 1");
+        EXPECT_THROW(record.integer(10), EngineStop);
+    }
+    EXPECT_EQ(FixedRecord("  -12   ", "x").integer(8), -12);
+    EXPECT_EQ(FixedRecord("    +7", "x").integer(6), 7);
     FixedRecord big("Code Num  99999", "x");
     EXPECT_THROW(big.column(11).integer16(10), EngineStop);
+
+    // A reader that knows the field names it.
+    try {
+        FixedRecord("Flr. Area 1920-1", "Kcalc$.inp line 134").column(11).field("Flr. Area").real(10);
+        FAIL() << "no stop";
+    } catch (const EngineStop& stop) {
+        EXPECT_EQ(stop.message, "Kcalc$.inp line 134, columns 11-20: \"1920-1\" is not a number (Flr. Area).");
+    }
 }
 
 TEST(FixedRecord, ColumnsCommasAndShortLines)
@@ -154,6 +173,18 @@ TEST_F(ListDirected, ReportsValuesOfTheWrongKind)
     EXPECT_EQ(reader.readReal(x), S::Unreadable);  // a quoted text is not a number
     EXPECT_EQ(reader.readReal(x), S::Unreadable);
     EXPECT_EQ(reader.lastToken(), "SEER");
+
+    // An exponent comes with its letter: a sign inside a number is no exponent.
+    open("7.2E-1 72-1 4.2.4 2.5d1\r\n");
+    ListDirectedReader numbers(channel_);
+    numbers.startRecord();
+    ASSERT_EQ(numbers.readReal(x), S::Value);
+    EXPECT_FLOAT_EQ(x, 0.72f);
+    EXPECT_EQ(numbers.readReal(x), S::Unreadable);
+    EXPECT_EQ(numbers.lastToken(), "72-1");
+    EXPECT_EQ(numbers.readReal(x), S::Unreadable);
+    ASSERT_EQ(numbers.readReal(x), S::Value);
+    EXPECT_FLOAT_EQ(x, 25.0f);
 }
 
 TEST_F(ListDirected, ChannelAcceptsLfAndCrLfAndReportsEarlyEnd)

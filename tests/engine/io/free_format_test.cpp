@@ -144,8 +144,12 @@ TEST(Fread, NumberBeyondSinglePrecisionIsOutOfRange)
 
 // The words FREAD would not read as numbers alone, which a caller expecting numbers refuses by
 // their columns: a text, a number with an exponent (FREAD reads "1e30" as the text "e" and the
-// number 130), a quote, a sign or point without a digit. Names (without digits) may stand among
-// the numbers of a heating type's line; a word mixing digits with text may not.
+// number 130), a quote, a sign or point without a digit, a number with a second point (FREAD reads
+// "4.2.4" as 4.24) or a sign that begins no number. Numbers written one after the other, each
+// beginning with its sign, are taken ("5-3" is 5 and -3). Names (without digits) may stand among
+// the numbers of a heating type's line; a word mixing digits with text may not. A shading word is a
+// letter followed by a number ("T.5"), whose sign FREAD keeps only before a digit, or a number. On
+// a custom weather record's first line a word of digits, points and signs is one number.
 TEST(FreeFormWords, WordsThatAreNoNumbers)
 {
     const struct {
@@ -154,7 +158,13 @@ TEST(FreeFormWords, WordsThatAreNoNumbers)
         int index, first, last;  // 0: every word is taken
     } cases[] = {
         {"  92.7  70.8  42.4 ", OtherWords::None, 0, 0, 0},
-        {"5-3 .5 -.5 +7 1.2.3", OtherWords::None, 0, 0, 0},
+        {"5-3 .5 -.5 +7 5. 007", OtherWords::None, 0, 0, 0},
+        {"92.7  70.8  4.2.4", OtherWords::None, 3, 13, 17},
+        {"1.2.3", OtherWords::None, 1, 1, 5},
+        {"100 8.5.1 400", OtherWords::None, 2, 5, 9},
+        {"7 5-", OtherWords::None, 2, 3, 4},
+        {"--1", OtherWords::None, 1, 1, 3},
+        {"5-3.1.2", OtherWords::None, 1, 1, 7},
         {"", OtherWords::None, 0, 0, 0},
         {" abc  70.8  42.4", OtherWords::None, 1, 2, 4},
         {"92.7 70.8 1e30", OtherWords::None, 3, 11, 14},
@@ -166,6 +176,16 @@ TEST(FreeFormWords, WordsThatAreNoNumbers)
         {"Elec. resist.  1.00", OtherWords::Names, 0, 0, 0},
         {"Gas #2  0.80 1000", OtherWords::Names, 2, 5, 6},
         {"R22 0.80", OtherWords::Names, 1, 1, 3},
+        {"Gas 0.8.0", OtherWords::Names, 2, 5, 9},
+        {"N0. N0. T.5 R2 .6 N T-1", OtherWords::Lettered, 0, 0, 0},
+        {"R.3 L.3 T.5.5", OtherWords::Lettered, 3, 9, 13},
+        {"R.3,L.3,T.25", OtherWords::Lettered, 1, 1, 12},  // one word: FREAD reads R .3325
+        {"T-.5", OtherWords::Lettered, 1, 1, 4},           // FREAD drops the sign
+        {"T.5x", OtherWords::Lettered, 1, 1, 4},
+        {"1.2.3", OtherWords::Lettered, 1, 1, 5},
+        {"Year DB(F) m2 - 97 -1.5 remark7", OtherWords::Texts, 0, 0, 0},
+        {"97 1 4.2.4", OtherWords::Texts, 3, 6, 10},
+        {"97 72-1", OtherWords::Texts, 2, 4, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

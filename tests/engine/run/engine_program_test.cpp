@@ -568,8 +568,8 @@ TEST_F(EngineProgram, ControlBytesInMessagesAreShownEscaped)
         std::string expected;
     };
     const Case cases[] = {
-        {"bell in a number", "Flr. Area 1000", "Flr. Area 1\a00", 2, "\"1\\x0700\" is not a number."},
-        {"NUL in a number", "Flr. Area 1000", std::string("Flr. Area 1\0 0", 14), 2, "\"1\\x00 0\" is not a number."},
+        {"bell in a number", "Flr. Area 1000", "Flr. Area 1\a00", 2, "\"1\\x0700\" is not a number (Flr. Area)."},
+        {"NUL in a number", "Flr. Area 1000", std::string("Flr. Area 1\0 0", 14), 2, "\"1\\x00 0\" is not a number (Flr. Area)."},
         {"escape in a keyword", "\nZONES", "\nZO\x1b" "ES", 0, "** ERROR ** ZO\\x1bE IS WRONG KEYWORD;  SHOULD BE ZONE"},
     };
     for (const Case& c : cases) {

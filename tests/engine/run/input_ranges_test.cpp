@@ -448,7 +448,11 @@ TEST(InputRanges, WeatherStatisticsThatContradictEachOtherAreInputErrors)
 // exponent where numbers are plain (once quoted back as "130" for "1e30"), a value missing from a
 // free-format line, or a line whose key is cut short or out of place (a zone whose floor-area line
 // was cut to "Flr. Ar" was dropped, its area still counted in the building's total) ends the run
-// with the line, the columns and the field named; nothing is shifted, zeroed or dropped.
+// with the line, the columns and the field named; nothing is shifted, zeroed or dropped. So does a
+// number that would be read as another: a second decimal point in a free-format word ("4.2.4" was
+// a winter design of 4.2 F), a sign inside a fixed field ("1920-1" was a floor area of 192 while the
+// building's total kept 19200; "19-20" was refused as "1.9e-19") or a blank between its digits
+// ("1920 5" was 19205).
 TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
 {
     const std::string base = office();
@@ -462,6 +466,9 @@ TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
     std::string shortDay = "\"M-F\"    ";
     for (int h = 1; h <= 23; ++h)
         shortDay += "   0";
+    std::string dayWithTwoPoints = "\"M-F\"    ";
+    for (int h = 1; h <= 24; ++h)
+        dayWithTwoPoints += h == 9 ? " 9.5.5" : "   0";
     const std::string station = "Miami, Florida                                    722020  25.8 80.27    75    7m";
     const std::string stationShort = "Miami, Florida                                    722020  25.8 80.27    75";
     const struct {
@@ -512,11 +519,36 @@ TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
         // A comma ends a number early: the digits after a decimal comma were dropped (a price of
         // electricity of 0, a SEER of 9, the first profile of "1,2").
         {"economics value with a decimal comma", "Elec.Cost ", 1, "Elec.Cost 0,12",
-         "Kcalc$.inp line 34, columns 11-20: \"0,12\" is not a number."},
+         "Kcalc$.inp line 34, columns 11-20: \"0,12\" is not a number (Elec.Cost)."},
         {"zone value with a decimal comma", "Cool SEER ", 1, "Cool SEER 9,9",
-         "Kcalc$.inp line 160, columns 11-20: \"9,9\" is not a number."},
+         "Kcalc$.inp line 160, columns 11-20: \"9,9\" is not a number (Cool SEER)."},
         {"profile number with a comma", "Occ. Prof ", 1, "Occ. Prof 1,2",
-         "Kcalc$.inp line 137, columns 11-20: \"1,2\" is not a whole number."},
+         "Kcalc$.inp line 137, columns 11-20: \"1,2\" is not a whole number (Occ. Prof)."},
+        // Two decimal points in a free-format word.
+        {"design temperature of two points", "DesTemps: ", 1, "DesTemps:  92.7  70.8  4.2.4",
+         "Kcalc$.inp line 27, columns 24-28: \"4.2.4\" is not a number (the winter design dry bulb)."},
+        {"outdoor air rate of two points", "OA CFM    ", 1, "OA CFM    CS .08.5",
+         "Kcalc$.inp line 140, columns 14-18: \".08.5\" is not a number (the outdoor air rate)."},
+        {"shading value of two points", "Ext. Shd. ", 1, "Ext. Shd. N0. N0. T.5.5",
+         "Kcalc$.inp line 168, columns 19-23: \"T.5.5\" is not a letter and a number (shading device 3)."},
+        {"demand charge of two points", "DemChgRate", 1, "DemChgRate 100 8.5.1 400 10.25",
+         "Kcalc$.inp line 41, columns 16-20: \"8.5.1\" is not a number (the charge of demand step 1)."},
+        {"profile hour of two points", "\"M-F\"", 1, dayWithTwoPoints,
+         "Kcalc$.inp line 91, " + columnsOf(dayWithTwoPoints, "9.5.5") + ": \"9.5.5\" is not a number (hour 9 of the day)."},
+        // A sign inside a fixed field, or a blank between its digits.
+        {"infiltration with a sign inside", "Inf. Rate ", 1, "Inf. Rate .3+1",
+         "Kcalc$.inp line 154, columns 11-20: \".3+1\" is not a number (Inf. Rate)."},
+        {"floor area with a sign inside", "Flr. Area ", 1, "Flr. Area 1920-1",
+         "Kcalc$.inp line 134, columns 11-20: \"1920-1\" is not a number (Flr. Area)."},
+        {"floor area with a sign inside, out of range", "Flr. Area ", 1, "Flr. Area 19-20",
+         "Kcalc$.inp line 134, columns 11-20: \"19-20\" is not a number (Flr. Area)."},
+        {"floor area with a blank inside", "Flr. Area ", 1, "Flr. Area 1920 5",
+         "Kcalc$.inp line 134, columns 11-20: \"1920 5\" is not a number (Flr. Area)."},
+        {"SEER with a blank inside", "Cool SEER ", 1, "Cool SEER 9 .9",
+         "Kcalc$.inp line 160, columns 11-20: \"9 .9\" is not a number (Cool SEER)."},
+        {"monthly statistic with a blank inside", "DB Ave:", 1,
+         "DB Ave:       68  69 4  70.8  76.1  78.4  81.1  82.3  82.2  80.4  77.1  73.8  69.1",
+         "Kcalc$.inp line 19, columns 17-22: \"  69 4\" is not a number (DB Ave: FEB)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -612,10 +644,15 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
          "record's 8 values)."},
         {"a month to switch off as text", base, parameters("Skip month: 7 Jul"), 2,
          "Kcalc$.tmp line 8, columns 15-17: \"Jul\" is not a number (a month to switch off)."},
+        {"weather dry bulb with a blank inside", base, tmy2, 2500,
+         "Recorded weather file Kcalc$.tmy has a bad record (Kcalc$.tmy line 4, error #1: the dry bulb \"2 55\" in "
+         "columns 68-71 is not a number)."},
+        {"comfort limit with a sign inside", base, parameters("Comfort   : 68-1      79"), 2,
+         "Kcalc$.tmp line 9, columns 12-21: \" 68-1     \" is not a number (the lower comfort limit)."},
     };
     const std::string weathers[] = {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                                     weatherWith(3, 68, " 900"), weatherWith(3, 68, "9999"), cutShort,
-                                    shortCustomRecord, {}};
+                                    shortCustomRecord, {}, weatherWith(3, 68, "2 55"), {}};
     int k = 0;
     for (const StoppingInput& c : cases) {
         SCOPED_TRACE(c.name);

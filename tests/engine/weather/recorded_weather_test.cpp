@@ -218,6 +218,107 @@ TEST(RecordedWeatherRecord, RealTmy2RecordAndUnreadableField)
     EXPECT_EQ(problem, "the day \"3o\" in columns 6-7 is not a number");
 }
 
+// A field holds its number as the files' writers write it: blanks before and after it, a sign only
+// directly before its digits. A blank between digits was dropped ("2 55" read as 25.5 C) and a lone
+// sign read as 0; such a field is no number, in every fixed layout and in the header.
+TEST(RecordedWeatherRecord, FieldsWithBlanksOrSignsInsideAreNoNumbers)
+{
+    const std::string tmy2 = lineOf(miami(), 2);
+    const std::string wyec2 = lineOf(fixture("wyec2-three-hours.wy2"), 1);
+    struct Case {
+        const char* name;
+        int layout;
+        int first, width;  // columns (1-based) of the field in the layout
+        const char* value;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"TMY2 dry bulb with a blank inside", kTmy2, 68, 4, "2 55", "the dry bulb \"2 55\" in columns 68-71 is not a number"},
+        {"TMY2 dew point with a blank after its sign", kTmy2, 74, 4, "- 50", "the dew point \"- 50\" in columns 74-77"},
+        {"TMY2 wind speed of a lone sign", kTmy2, 96, 3, "  -", "the wind speed \"  -\" in columns 96-98"},
+        {"TMY2 global radiation with a sign inside", kTmy2, 18, 4, "12-1", "the global horizontal radiation \"12-1\""},
+        {"IWEC sky cover with a blank inside", kIwec, 62, 2, "1 ", "", },  // a trailing blank is fine
+        {"IWEC station pressure with a blank inside", kIwec, 87, 4, "10 3", "the station pressure \"10 3\" in columns 87-90"},
+        {"WYEC2 pressure with a blank inside", kWyec2, 84, 5, "101 2", "the station pressure \"101 2\" in columns 84-88"},
+        {"WYEC2 dry bulb with a sign after its digits", kWyec2, 90, 4, " 50-", "the dry bulb \" 50-\" in columns 90-93"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string line = c.layout == kWyec2 ? wyec2 : c.layout == kIwec ? "  " + tmy2 : tmy2;
+        line.replace(static_cast<std::size_t>(c.first - 1), static_cast<std::size_t>(c.width), c.value);
+        WeatherRecord r;
+        std::string problem;
+        const RecordFault fault = parseFixedRecord(line, c.layout, r, problem);
+        if (*c.problem == '\0') {
+            EXPECT_EQ(fault, kNoFault) << problem;
+            continue;
+        }
+        EXPECT_EQ(fault, kNotANumber);
+        EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << problem;
+    }
+
+    // The header's numbers likewise.
+    WeatherFileHeader header;
+    std::string reason;
+    std::string site = lineOf(miami(), 1);
+    EXPECT_TRUE(parseWeatherFileHeader(site, kTmy2, header, reason)) << reason;
+    site.replace(53, 6, "   2 0");
+    EXPECT_FALSE(parseWeatherFileHeader(site, kTmy2, header, reason));
+    EXPECT_EQ(reason, "the elevation in columns 54-59 is not a number");
+}
+
+// Every field of every real year holds its number as written: the tightened reading gives each
+// record's values as its columns' digits say, as before.
+TEST(RecordedWeatherRecord, RealYearsReadAsWritten)
+{
+    std::ifstream miamiFile(miami(), std::ios::binary);
+    std::string line;
+    std::getline(miamiFile, line);
+    std::string iwec;
+    while (std::getline(miamiFile, line))
+        iwec += "  " + line + "\n";
+    const testsupport::ScratchFolder scratch("engine-weather-as-written");
+    const struct {
+        std::string file;
+        int layout;
+        int records;
+    } years[] = {{miami(), kTmy2, 8760},
+                 {writeScratch(scratch, "miami.iwc", "header\n" + iwec), kIwec, 8760},
+                 {testsupport::realDataFile("fairbanks-twilight.tm2").string(), kTmy2, 144}};
+    for (const auto& year : years) {
+        SCOPED_TRACE(year.file);
+        std::ifstream in(year.file, std::ios::binary);
+        std::getline(in, line);
+        const int shift = year.layout == kIwec ? 2 : 0;
+        int records = 0;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            auto written = [&line, shift](int first, int last) {
+                const std::string text = line.substr(static_cast<std::size_t>(first - 1 + shift),
+                                                     static_cast<std::size_t>(last - first + 1));
+                return text.find_first_not_of(' ') == std::string::npos ? 0 : std::stoi(text);
+            };
+            WeatherRecord r;
+            std::string problem;
+            ASSERT_EQ(parseFixedRecord(line, year.layout, r, problem), kNoFault) << problem << "\n" << line;
+            EXPECT_EQ(r.date.year, written(2, 3));
+            EXPECT_EQ(r.date.month, written(4, 5));
+            EXPECT_EQ(r.date.day, written(6, 7));
+            EXPECT_EQ(r.date.hour, written(8, 9));
+            EXPECT_EQ(r.DH, static_cast<float>(written(18, 21)) / 3.152585f);
+            EXPECT_EQ(r.DN, static_cast<float>(written(24, 27)) / 3.152585f);
+            EXPECT_EQ(r.DFH, static_cast<float>(written(30, 33)) / 3.152585f);
+            EXPECT_EQ(r.CC, static_cast<float>(written(60, 61)) / 10.0f);
+            EXPECT_EQ(r.DB, static_cast<float>(written(68, 71)) * 1.8f / 10.0f + 32.0f);
+            EXPECT_EQ(r.PB, static_cast<float>(written(85, 88)) / 33.864f);
+            EXPECT_EQ(r.WV, static_cast<float>(written(96, 98)) / 4.47f);
+            ++records;
+        }
+        EXPECT_EQ(records, year.records);
+    }
+}
+
 // A record whose value lies outside what weather on earth holds (a missing-value code such as
 // 999.9 C, a spike) or that lost its last columns is refused with the value named; the real
 // Miami year passes whole. One row per field and range, in the layouts' own units.
@@ -724,7 +825,7 @@ TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
         t.read(d);
         FAIL() << "no stop";
     } catch (const EngineStop& stop) {
-        EXPECT_NE(stop.message.find("c.txt line 2, error #1: value 3 of the record, the day \"x\", is not a number)."),
+        EXPECT_NE(stop.message.find("c.txt line 2, error #1: value 3 of the record, the day \"x\" in columns 6-6, is not a number)."),
                   std::string::npos)
             << stop.message;
     }
@@ -743,6 +844,36 @@ TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
     ASSERT_EQ(u.read(d), ReadOutcome::Record);
     EXPECT_EQ(d.hour, 2);
     EXPECT_EQ(u.read(d), ReadOutcome::EndOfFile);
+}
+
+// A custom record's number holds at most one point and an exponent only with its letter: the first
+// record, split like a heading, once read "4.2.4" as 4.24, and later records "72-1" as 7.2.
+TEST(RecordedWeatherRead, CustomNumbersOfTwoPointsOrAnInnerSignStop)
+{
+    const testsupport::ScratchFolder scratch("engine-weather-custom-numbers");
+    const struct {
+        const char* name;
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {"first record", "Title\n97 1 1 1 4.2.4 30 0 5\n",
+         "c.txt line 2, error #1: value 5 of the record, the dry bulb \"4.2.4\" in columns 10-14, is not a number)."},
+        {"later record", "97 1 1 1 40 30 0 5\n97 1 1 2 72-1 30 0 5\n",
+         "c.txt line 2, error #1: value 5 of the record, the dry bulb \"72-1\" in columns 10-13, is not a number)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedRun t(writeScratch(scratch, "c.txt", c.text), kCustom);
+        RecordDate d;
+        try {
+            while (t.read(d) == ReadOutcome::Record) {
+            }
+            FAIL() << "no stop";
+        } catch (const EngineStop& stop) {
+            EXPECT_EQ(stop.status, 2500);
+            EXPECT_NE(stop.message.find(c.problem), std::string::npos) << stop.message;
+        }
+    }
 }
 
 }  // namespace
