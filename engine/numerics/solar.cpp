@@ -239,6 +239,30 @@ void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour,
     hour.SINAZM = std::sin(azimuth);
 }
 
+float diffuseFraction(float KT)
+{
+    if (KT <= 0.22f)
+        return 1.0f - 0.09f * KT;
+    if (KT <= 0.80f) {
+        const float k2 = KT * KT;
+        return 0.9511f - 0.1604f * KT + 4.388f * k2 - 16.638f * k2 * KT + 12.336f * k2 * k2;
+    }
+    return 0.165f;
+}
+
+GlobalSplit splitGlobalIrradiance(float global, float extraterrestrial, float SINALT)
+{
+    GlobalSplit split;
+    split.clearness = std::clamp(global / (extraterrestrial * SINALT), 0.0f, 0.85f);
+    split.DFH = diffuseFraction(split.clearness) * global;
+    split.DN = (global - split.DFH) / SINALT;
+    if (split.DN > extraterrestrial) {
+        split.DN = extraterrestrial;
+        split.DFH = global - split.DN * SINALT;
+    }
+    return split;
+}
+
 void syntheticHourRadiation(const SunDay& day, Random& random, WXHOUR& hour,
                             float& dayDirectSum, float& dayDiffuseSum)
 {

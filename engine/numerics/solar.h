@@ -66,6 +66,22 @@ enum class HourSun { kAtClockHour, kMiddleOfSunlitPart };
 void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour,
                    HourSun when = HourSun::kAtClockHour);
 
+// Erbs, Klein and Duffie diffuse fraction of an hour's clearness KT.
+float diffuseFraction(float KT);
+
+// An hour's global horizontal irradiance split into beam and sky, for a file that gives only the
+// global (Btu/h ft2; the sun's SINALT above 0). The hour's clearness, the global over the
+// extraterrestrial irradiance on the horizontal, limited to 0 .. 0.85, gives the diffuse fraction
+// and the rest is beam. The beam normal to the sun is never more than the extraterrestrial
+// irradiance: a global beyond what the sun's height lets the beam carry (a file from a station
+// whose sun stood higher) is sky, so DN * SINALT + DFH is always the global.
+struct GlobalSplit {
+    float clearness = 0.0f;
+    float DN = 0.0f;
+    float DFH = 0.0f;
+};
+GlobalSplit splitGlobalIrradiance(float global, float extraterrestrial, float SINALT);
+
 // Synthetic weather only, right after sunHourlyStep: the hour's DN, DFH and DH from the day's
 // sky. In daytime hours with SINALT >= 0.01 it draws one RAND1 number, in other hours none. Adds
 // the direct horizontal and diffuse irradiance to the day's sums (the clock zeroes them daily).

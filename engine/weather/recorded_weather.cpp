@@ -184,17 +184,6 @@ bool isEndMark(const std::string& line)
 
 }  // namespace
 
-float diffuseFraction(float KT)
-{
-    if (KT <= 0.22f)
-        return 1.0f - 0.09f * KT;
-    if (KT <= 0.80f) {
-        const float k2 = KT * KT;
-        return 0.9511f - 0.1604f * KT + 4.388f * k2 - 16.638f * k2 * KT + 12.336f * k2 * k2;
-    }
-    return 0.165f;
-}
-
 bool parseWeatherFileHeader(const std::string& line, int layout, WeatherFileHeader& header,
                             std::string& reason)
 {
@@ -364,13 +353,12 @@ void completeCustomRecord(WeatherRecord& record, float globalWm2, float PB0,
     record.PB = PB0;
     record.DH = globalWm2 * 0.317f;
     if (record.DH > 1.0f && SINALT > 0.05f) {
-        float KT = record.DH / (extraterrestrial * SINALT);
-        KT = std::clamp(KT, 0.0f, 0.85f);
-        const float cover = std::clamp(1.83f - 2.8f * KT, 0.0f, 1.0f);
+        const GlobalSplit split = splitGlobalIrradiance(record.DH, extraterrestrial, SINALT);
+        const float cover = std::clamp(1.83f - 2.8f * split.clearness, 0.0f, 1.0f);
         record.CC = (cover + previousCC) / 2.0f;
         previousCC = record.CC;
-        record.DFH = diffuseFraction(KT) * record.DH;
-        record.DN = (record.DH - record.DFH) / SINALT;
+        record.DFH = split.DFH;
+        record.DN = split.DN;
     } else {
         record.DH = 0.0f;
         record.DN = 0.0f;

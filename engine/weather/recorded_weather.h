@@ -59,13 +59,11 @@ RecordFault parseFixedRecord(const std::string& line, int layout, WeatherRecord&
 RecordFault checkCustomRecord(const double (&values)[8], std::string& problem);
 
 // The custom layout's derived values: dew point limit, hhmm hours, station pressure, and the
-// split of the global horizontal radiation (W/m2) by the sun's height. `previousCC` is the
-// reader's kept cloud cover, updated in daytime hours.
+// split of the global horizontal radiation (W/m2) by the sun's height (splitGlobalIrradiance:
+// the beam within the extraterrestrial irradiance, the global kept). `previousCC` is the reader's
+// kept cloud cover, updated in daytime hours.
 void completeCustomRecord(WeatherRecord& record, float globalWm2, float PB0,
                           float extraterrestrial, float SINALT, float& previousCC);
-
-// Erbs, Klein and Duffie diffuse fraction of the clearness KT.
-float diffuseFraction(float KT);
 
 enum class ReadOutcome { Record, EndOfFile };
 

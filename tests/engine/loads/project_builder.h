@@ -485,6 +485,25 @@ inline RealYear realYearFromTmy3(const std::string& path)
     return year;
 }
 
+// A TMY2 file's records in the custom layout (year, month, day, hour, dry bulb F, dew point F,
+// global W/m2, wind mph) after the title `title`: a real year for a file that names no site.
+inline std::string customYearFromTmy2(const std::string& path, const std::string& title)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line, text = title + "\n";
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        auto field = [&line](int column, int width) {
+            return std::stoi(line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width)));
+        };
+        text += std::to_string(field(2, 2)) + " " + std::to_string(field(4, 2)) + " " + std::to_string(field(6, 2)) + " " +
+                std::to_string(field(8, 2)) + " " + std::to_string(field(68, 4) * 0.18 + 32.0) + " " +
+                std::to_string(field(74, 4) * 0.18 + 32.0) + " " + std::to_string(field(18, 4)) + " " +
+                std::to_string(field(96, 3) / 4.47) + "\n";
+    }
+    return text;
+}
+
 // The project's site and monthly weather statistics from a real year.
 inline void takeClimate(Project& p, const RealYear& year, float latitude, float longitude, float meridian)
 {

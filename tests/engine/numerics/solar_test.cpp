@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "noaa_sun.h"
 #include "numerics/solar.h"
@@ -392,6 +393,53 @@ TEST(Sky, HourlyRadiationDrawsAndLimits)
     EXPECT_NEAR(cloudyHour.DN, 1.05f * 360.0f * std::exp(-0.8f / 0.5f), 0.01f);
     EXPECT_NEAR(clearHour.DN, 1.05f * 360.0f * std::exp(-0.15f / 0.5f), 0.01f);
     EXPECT_GT(clearHour.DN, cloudyHour.DN);
+}
+
+// The split of an hour's global: the beam never exceeds the extraterrestrial irradiance, the
+// hour's clearness is at most 1, nothing is negative, and beam and sky add up to the global, for
+// globals from a dim hour to the brightest on earth, suns from 2.9 degrees to the zenith and the
+// extraterrestrial irradiance of July and of January.
+TEST(Sky, GlobalSplitKeepsTheGlobalAndTheBeamWithinTheSun)
+{
+    int limited = 0;
+    for (float extraterrestrial : {419.9f, 449.3f})
+        for (float sinAlt : {0.0501f, 0.0576f, 0.1f, 0.2f, 0.4f, 0.7f, 1.0f})
+            for (float globalWm2 : {5.0f, 50.0f, 113.0f, 300.0f, 700.0f, 1000.0f, 1400.0f}) {
+                const float global = globalWm2 * 0.317f;
+                const GlobalSplit split = splitGlobalIrradiance(global, extraterrestrial, sinAlt);
+                SCOPED_TRACE(std::to_string(globalWm2) + " W/m2, sine " + std::to_string(sinAlt));
+                EXPECT_GE(split.clearness, 0.0f);
+                EXPECT_LE(split.clearness, 1.0f);
+                EXPECT_GE(split.DN, 0.0f);
+                EXPECT_LE(split.DN, extraterrestrial);
+                EXPECT_GE(split.DFH, diffuseFraction(split.clearness) * global * (1.0f - 1e-6f));
+                EXPECT_NEAR(split.DN * sinAlt + split.DFH, global, 1e-5f * global);
+                limited += split.DN == extraterrestrial;
+            }
+    EXPECT_GT(limited, 0) << "the cases need globals beyond what the beam can carry";
+}
+
+// The synthetic sky's beam, 1.05 times the apparent solar constant at most and less through any
+// depth of air, stays below the extraterrestrial irradiance on every day of the year.
+TEST(Sky, SyntheticBeamStaysBelowTheSun)
+{
+    for (int day = 1; day <= 366; ++day) {
+        float decl, sinDecl, eot, extraterrestrial, a;
+        SOLAR(static_cast<float>(day), decl, sinDecl, eot, extraterrestrial, a);
+        SunDay sunDay;
+        sunDay.apparentSolarConstant = a;
+        sunDay.extraterrestrial = extraterrestrial;
+        sunDay.clearDepth = sunDay.cloudyDepth = 0.1f;  // the least depth SKY gives
+        WXHOUR hour;
+        hour.SINALT = 1.0f;
+        Random random;
+        RAND1(random, -0.83766422);
+        float sum = 0.0f;
+        syntheticHourRadiation(sunDay, random, hour, sum, sum);
+        EXPECT_GT(hour.DN, 0.0f) << day;
+        EXPECT_LT(1.05f * a, extraterrestrial) << day;
+        EXPECT_LT(hour.DN, extraterrestrial) << day;
+    }
 }
 
 }  // namespace

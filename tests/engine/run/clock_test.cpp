@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "blocks/clock_state.h"
+#include "engine/loads/project_builder.h"
 #include "engine/run/weather_only_run.h"
 #include "io/engine_stop.h"
 #include "support/files.h"
@@ -449,6 +452,72 @@ TEST(ClockRecorded, HourExtremesRestartEachMonth)
         const float db = std::stoi(r.substr(67, 4)) * 1.8f / 10.0f + 32.0f;
         EXPECT_NEAR(t.run->extremes.DBMAX[h], db, 1e-4) << h;
         EXPECT_NEAR(t.run->extremes.DBMIN[h], db, 1e-4) << h;
+    }
+}
+
+// Real years run at sites far from their stations, in both hemispheres: a custom file names no
+// site, so its year is the project's weather wherever the project lies, and the Minneapolis
+// school's site once got direct normals of 2,820 Wh/m2 from Miami's year at a low sun. No hour's
+// direct normal exceeds the extraterrestrial irradiance of its day, whatever the layout, and the
+// beam and the sky that a custom year's global is split into add up to it.
+TEST(ClockRecorded, RealYearsElsewhereKeepTheBeamWithinTheSun)
+{
+    struct Beam {
+        int hours = 0;
+        int limited = 0;          // hours whose beam is the extraterrestrial irradiance
+        float beyond = -1.0e9f;   // the largest direct normal less the extraterrestrial irradiance
+        float unbalanced = 0.0f;  // the largest |DN SINALT + DFH - DH| / DH
+    };
+    const std::string miami = testsupport::realDataFile("12839.tm2").string();
+    const std::string miamiCustom = projecttest::customYearFromTmy2(miami, "Miami");
+    const std::string sandPoint =
+        projecttest::realYearFromTmy3(testsupport::realDataFile("703165TY.csv").string()).weather;
+    struct Case {
+        const char* name;
+        const std::string* custom;  // the custom-layout year, or null for Miami's TMY2 file
+        float LAT, LONG, TMER;
+        bool limited;  // some hours' beam is limited
+    };
+    const Case cases[] = {
+        {"miami-tmy2", nullptr, 0, 0, 0, false},
+        {"miami-at-minneapolis", &miamiCustom, 44.88f, 93.23f, 90.0f, true},
+        {"miami-at-fairbanks", &miamiCustom, 64.82f, 147.85f, 135.0f, true},
+        {"miami-at-sydney", &miamiCustom, -33.95f, -151.18f, -150.0f, true},
+        {"sandpoint-at-minneapolis", &sandPoint, 44.88f, 93.23f, 90.0f, true},
+        {"sandpoint-at-miami", &sandPoint, 25.8f, 80.27f, 75.0f, true},
+        {"sandpoint-at-punta-arenas", &sandPoint, -53.0f, 70.85f, 60.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WeatherOnlyRun t(std::string("beam-") + c.name);
+        if (c.custom) {
+            const fs::path source = t.folder() / "source.txt";
+            std::ofstream(source, std::ios::binary) << *c.custom;
+            t.useRecordedFile(source.string(), kCustom);
+            t.run->wxstat.LAT = c.LAT;
+            t.run->wxstat.LONG = c.LONG;
+            t.run->wxstat.TMER = c.TMER;
+        } else {
+            t.useRecordedFile(miami, kTmy2);
+        }
+        Beam beam;
+        t.run->afterHour = {[](const RunState& run, void* context) {
+                                auto& b = *static_cast<Beam*>(context);
+                                const WXHOUR& wx = run.wxhour;
+                                const float extraterrestrial = run.clock.sun.day.extraterrestrial;
+                                ++b.hours;
+                                b.beyond = std::max(b.beyond, wx.DN - extraterrestrial);
+                                if (wx.DH > 0.0f && run.runctl.IWTYPE == kCustom)
+                                    b.unbalanced = std::max(b.unbalanced, std::fabs(wx.DN * wx.SINALT + wx.DFH - wx.DH) / wx.DH);
+                                if (wx.DN == extraterrestrial)
+                                    ++b.limited;
+                            },
+                            &beam};
+        t.simulate();
+        EXPECT_EQ(beam.hours, 8760);
+        EXPECT_LE(beam.beyond, 0.0f);
+        EXPECT_LT(beam.unbalanced, 1e-5f);
+        EXPECT_EQ(beam.limited > 0, c.limited) << beam.limited;
     }
 }
 

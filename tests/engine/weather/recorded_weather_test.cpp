@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -486,6 +488,78 @@ TEST(RecordedWeatherCustom, DerivedValues)
     EXPECT_FLOAT_EQ(diffuseFraction(0.81f), 0.165f);
 }
 
+// The sun of clock hour `hour` of day `day` at a site as the clock gives it to a recorded file's
+// hour (the middle of its sunlit part), with the day's extraterrestrial irradiance. The hour
+// keeps the sun's direction of an earlier call through the night, as the clock's does.
+float sunOfHour(float LAT, float LONG, float TMER, int day, int hour, WXHOUR& wx)
+{
+    const SunSite site = makeSunSite(LAT, LONG, TMER);
+    SunDay sunDay;
+    sunDailyStep(site, day, sunDay);
+    sunHourlyStep(site, sunDay, hour, wx, HourSun::kMiddleOfSunlitPart);
+    return sunDay.extraterrestrial;
+}
+
+// A custom file names no site: its year is run at the project's site, whose sun may stand lower
+// than the file's station's did in the same clock hour. A Minneapolis run of a year from 9
+// degrees further south once split 113 W/m2 at a sun 3.3 degrees high into a beam of 1,623 Wh/m2,
+// above the 1,412 the sun gives above the atmosphere. The beam is at most the extraterrestrial
+// irradiance, the rest of the global is sky, and the global is kept; an hour whose beam fits is
+// split as before.
+TEST(RecordedWeatherCustom, GlobalOfAnotherStationKeepsTheBeamWithinTheSun)
+{
+    struct Case {
+        const char* name;
+        float LAT, LONG, TMER;
+        int day, hour;
+        float altitude;  // the sun's, degrees
+        float global;    // W/m2, from the file's station
+        bool beyondTheSun;
+    };
+    const Case cases[] = {
+        {"Minneapolis 10 January 17h, a year 9 degrees south", 44.88f, 93.23f, 90.0f, 10, 17, 3.3f, 113.0f, true},
+        {"Minneapolis 10 January 9h, a southern summer morning", 44.88f, 93.23f, 90.0f, 10, 9, 5.1f, 600.0f, true},
+        {"Minneapolis 10 January 16h, a Miami afternoon", 44.88f, 93.23f, 90.0f, 10, 16, 10.4f, 400.0f, true},
+        {"Minneapolis 10 January 13h, a Miami noon", 44.88f, 93.23f, 90.0f, 10, 13, 23.1f, 750.0f, true},
+        {"Minneapolis 10 January 13h, its own noon", 44.88f, 93.23f, 90.0f, 10, 13, 23.1f, 450.0f, false},
+        {"Sand Point 21 December 17h, a station further south", 55.32f, 160.52f, 135.0f, 355, 17, 3.3f, 150.0f, true},
+        {"Fairbanks 10 January 13h, a Minneapolis noon", 64.82f, 147.85f, 135.0f, 10, 13, 3.0f, 400.0f, true},
+        {"Quito 10 January 18h, a station an hour east", -0.13f, 78.5f, 75.0f, 10, 18, 11.9f, 500.0f, true},
+        {"Sydney 21 June 17h, a northern summer afternoon", -33.95f, -151.18f, -150.0f, 172, 17, 4.4f, 300.0f, true},
+        {"Punta Arenas 21 June 13h, a northern summer noon", -53.0f, 70.85f, 60.0f, 172, 13, 13.4f, 850.0f, true},
+        {"Punta Arenas 21 December 13h, its own noon", -53.0f, 70.85f, 60.0f, 355, 13, 60.4f, 900.0f, false},
+        {"Miami 21 June 13h, its own noon", 25.8f, 80.27f, 75.0f, 172, 13, 87.1f, 1000.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WXHOUR wx;
+        const float extraterrestrial = sunOfHour(c.LAT, c.LONG, c.TMER, c.day, c.hour, wx);
+        ASSERT_EQ(wx.NIGHT, 0);
+        EXPECT_NEAR(wx.SUNALT, c.altitude, 0.15f);
+        WeatherRecord r;
+        r.date = {19, 1, 1, c.hour};
+        r.DB = 40.0f;
+        r.DP = 30.0f;
+        float previousCC = 0.4f;
+        completeCustomRecord(r, c.global, 29.5f, extraterrestrial, wx.SINALT, previousCC);
+
+        const float global = c.global * 0.317f;
+        EXPECT_FLOAT_EQ(r.DH, global);
+        EXPECT_LE(r.DN, extraterrestrial);
+        EXPECT_NEAR(r.DN * wx.SINALT + r.DFH, global, 1e-5f * global);
+        const float KT = std::min(global / (extraterrestrial * wx.SINALT), 0.85f);
+        EXPECT_FLOAT_EQ(r.CC, (std::clamp(1.83f - 2.8f * KT, 0.0f, 1.0f) + 0.4f) / 2.0f);
+        const float erbsDiffuse = diffuseFraction(KT) * global;
+        if (c.beyondTheSun) {
+            EXPECT_EQ(r.DN, extraterrestrial);
+            EXPECT_GT(r.DFH, erbsDiffuse);
+        } else {
+            EXPECT_EQ(r.DFH, erbsDiffuse);
+            EXPECT_EQ(r.DN, (global - erbsDiffuse) / wx.SINALT);
+        }
+    }
+}
+
 TEST(RecordedWeatherRead, CustomFileFromRealRows)
 {
     RecordedRun t(fixture("custom-sandpoint.txt"), kCustom);
@@ -601,22 +675,6 @@ std::string readWholeFile(const std::string& file, int layout, float LAT, float 
     return {};
 }
 
-// The Miami year in the custom layout (year, month, day, hour, dry bulb F, dew point F, global
-// W/m2, wind mph): a real year for a file that names no site.
-std::string miamiInTheCustomLayout()
-{
-    std::ifstream in(miami(), std::ios::binary);
-    std::string line, text = "Miami\n";
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        auto field = [&line](int column, int width) { return std::stoi(line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width))); };
-        text += std::to_string(field(2, 2)) + " " + std::to_string(field(4, 2)) + " " + std::to_string(field(6, 2)) + " " +
-                std::to_string(field(8, 2)) + " " + std::to_string(field(68, 4) * 0.18 + 32.0) + " " +
-                std::to_string(field(74, 4) * 0.18 + 32.0) + " " + std::to_string(field(18, 4)) + " " +
-                std::to_string(field(96, 3) / 4.47) + "\n";
-    }
-    return text;
-}
 
 // A record gives no more sunshine than the sun and sky give above the file's site in its hour,
 // widened by an hour on each side for the sunrise and sunset hours real files carry: a year with
@@ -695,7 +753,7 @@ TEST(RecordedWeatherRead, EveryRealYearGivesNoMoreThanTheSun)
         iwec += "  " + line + "\n";
     const std::string sandPoint =
         projecttest::realYearFromTmy3(testsupport::realDataFile("703165TY.csv").string()).weather;
-    const std::string miamiCustom = writeScratch(scratch, "miami.txt", miamiInTheCustomLayout());
+    const std::string miamiCustom = writeScratch(scratch, "miami.txt", projecttest::customYearFromTmy2(miami(), "Miami"));
     struct Case {
         const char* name;
         std::string file;
@@ -719,6 +777,57 @@ TEST(RecordedWeatherRead, EveryRealYearGivesNoMoreThanTheSun)
         int records = 0;
         EXPECT_EQ(readWholeFile(c.file, c.layout, c.LAT, c.LONG, c.TMER, records), "") << c.name;
         EXPECT_EQ(records, c.records) << c.name;
+    }
+}
+
+// The Fairbanks days (64.8 N: February twilight, midsummer and midwinter) in the custom layout,
+// read at sites further south and across the equator with the sun of each record's hour there,
+// as the clock gives it: no hour's beam exceeds the extraterrestrial irradiance, and an hour that
+// is split keeps its global.
+TEST(RecordedWeatherRead, FairbanksDaysElsewhereKeepTheBeamWithinTheSun)
+{
+    const testsupport::ScratchFolder scratch("engine-weather-fairbanks-custom");
+    const std::string text =
+        projecttest::customYearFromTmy2(testsupport::realDataFile("fairbanks-twilight.tm2").string(), "Fairbanks");
+    const std::string file = writeScratch(scratch, "fairbanks.txt", text);
+    struct Site {
+        const char* name;
+        float LAT, LONG, TMER;
+        bool limited;  // some hours' beam is limited to the extraterrestrial irradiance
+    };
+    const Site sites[] = {{"Fairbanks", 64.82f, 147.85f, 135.0f, false},
+                          {"Minneapolis", 44.88f, 93.23f, 90.0f, true},
+                          {"Miami", 25.8f, 80.27f, 75.0f, true},
+                          {"Sydney", -33.95f, -151.18f, -150.0f, true}};
+    constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    for (const Site& site : sites) {
+        SCOPED_TRACE(site.name);
+        RecordedRun t(file, kCustom);
+        std::istringstream lines(text);
+        std::string line;
+        std::getline(lines, line);
+        int records = 0, limited = 0;
+        while (std::getline(lines, line)) {
+            std::istringstream values(line);
+            int year = 0, month = 0, day = 0, hour = 0;
+            float dryBulb = 0, dewPoint = 0, globalWm2 = 0;
+            values >> year >> month >> day >> hour >> dryBulb >> dewPoint >> globalWm2;
+            WXHOUR& wx = t.run->wxhour;
+            const float extraterrestrial = sunOfHour(site.LAT, site.LONG, site.TMER, kDaysBefore[month] + day, hour, wx);
+            RecordDate d;
+            ASSERT_EQ(t.read(d, 29.0f, extraterrestrial), ReadOutcome::Record);
+            ASSERT_EQ(d.hour, hour);
+            ++records;
+            EXPECT_LE(wx.DN, extraterrestrial) << line;
+            if (wx.DH == 0.0f)
+                continue;
+            EXPECT_FLOAT_EQ(wx.DH, globalWm2 * 0.317f) << line;
+            EXPECT_NEAR(wx.DN * wx.SINALT + wx.DFH, wx.DH, 1e-5f * wx.DH) << line;
+            if (wx.DN == extraterrestrial)
+                ++limited;
+        }
+        EXPECT_EQ(records, 144);
+        EXPECT_EQ(limited > 0, site.limited) << limited;
     }
 }
 
