@@ -220,7 +220,7 @@ HvacFormState::EditedTable HvacFormState::editedTable() const
     HvacTable table = table_;
     for (std::size_t row = 0; row < cells_.size(); ++row) {
         HvacSystemRecord& record = table.systems[row];
-        const int heatingType = static_cast<int>(record.number(HvacValue::HeatingType));
+        const int heatingType = hvacHeatingType(record);
         for (int column = 0; column < hvacColumnCount; ++column) {
             const std::string& text = cells_[row][at(column)];
             if (text == shown_[row][at(column)])

@@ -4,12 +4,15 @@
 #include "model/files/project_save.h"
 #include "paths/file_path.h"
 #include "model/project/project_model.h"
+#include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "results/report_reader.h"
 #include "results/results_files.h"
 #include "results/results_state.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 namespace haldrix::results {
 
@@ -179,11 +182,99 @@ ReportIdentity readReportIdentity(const std::vector<std::string>& report, const 
     return identity;
 }
 
+namespace {
+
+constexpr std::string_view comfortAverages = " AVERAGE Indoor Comfort Conditions For All Zones Through";
+
+bool isMonthName(std::string_view text)
+{
+    static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    return std::any_of(std::begin(months), std::end(months), [text](const char* m) { return text == m; });
+}
+
+// The month of the last month row of section III ("DEC      0.8 ..."), empty when the report has
+// no simulation (no section III, or no month row in it).
+std::string lastSimulatedMonth(const std::vector<std::string>& report, std::size_t end)
+{
+    std::string month;
+    bool inSection = false;
+    for (std::size_t i = 0; i < end; ++i) {
+        const std::string& line = report[i];
+        if (!inSection) {
+            inSection = startsWith(line, "III.");
+            continue;
+        }
+        if (startsWith(line, "TOT") || startsWith(line, "IV. "))
+            break;
+        if (line.size() > 3 && line[3] == ' ' && isMonthName(std::string_view(line).substr(0, 3)))
+            month = line.substr(0, 3);
+    }
+    return month;
+}
+
+// "     93.            1926.            2019.": the degree-hours line closing the averages, each
+// figure whole with its point (a cut inside a figure leaves it without).
+bool isDegreeHoursFigures(const std::string& line)
+{
+    std::size_t figures = 0;
+    std::size_t start = line.find_first_not_of(' ');
+    while (start != std::string::npos) {
+        const std::size_t end = line.find(' ', start);
+        const std::string figure = line.substr(start, end - start);
+        if (figure.back() != '.' || !plainDecimalOf(figure))
+            return false;
+        ++figures;
+        start = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+    }
+    return figures == 3;
+}
+
+// The lines from `first` on are the comfort averages through `month` with their five lines.
+bool isAveragesBlock(const std::vector<std::string>& lines, std::size_t first, const std::string& month)
+{
+    return lines[first] == std::string(comfortAverages) + month + ":" &&
+           startsWith(lines[first + 1], "  Cumulative Hours This Year:") &&
+           lines[first + 2].find("Occupied Hours)") != std::string::npos && trimmed(lines[first + 3]).empty() &&
+           startsWith(lines[first + 4], "  Cumulative Degree-Hours:") && isDegreeHoursFigures(lines[first + 5]);
+}
+
+}  // namespace
+
+std::optional<ReportCut> reportCutShort(const std::vector<std::string>& report)
+{
+    const std::string sectionIx = "the space temperature report (section IX)";
+    std::size_t end = report.size();
+    while (end > 0 && trimmed(report[end - 1]).empty())
+        --end;
+    const auto ix = std::find_if(report.begin(), report.begin() + static_cast<std::ptrdiff_t>(end),
+                                 [](const std::string& line) { return startsWith(line, "IX."); });
+    if (ix == report.begin() + static_cast<std::ptrdiff_t>(end))
+        return ReportCut{report.size(), sectionIx};
+    const auto title = static_cast<std::size_t>(ix - report.begin());
+    const std::string month = lastSimulatedMonth(report, title);
+    if (month.empty()) {
+        // An input check: the engine wrote the section's title and its rule, and no more.
+        if (end == title + 2 && report[title + 1] == std::string(6, ' ') + std::string(48, '-'))
+            return std::nullopt;
+        return ReportCut{report.size(), "the rule under the title of " + sectionIx};
+    }
+    constexpr std::size_t averagesLines = 6;
+    if (end >= title + 1 + averagesLines && isAveragesBlock(report, end - averagesLines, month))
+        return std::nullopt;
+    return ReportCut{report.size(),
+                     "the closing block of " + sectionIx + ", its comfort averages through " + month + ","};
+}
+
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model)
 {
     const OutputSetMembers members = retrieveMembers(path);
     const std::string bytes = readFileBytes(paths::resolvePath(members.results));
     const std::vector<std::string> report = splitLines(bytes);
+    // A set cut short would show its first sections as though they were the whole run.
+    if (const auto cut = reportCutShort(report))
+        throw FileError(damagedOutputSetError, path + ", line " + std::to_string(cut->line) + ": the file ends where " +
+                                                   cut->expected + " was expected: the output set is cut short.");
     RetrievedSet retrieved;
     retrieved.identity = readReportIdentity(report, model);
     replaceFileAtomically(resultsFilePath(appPath), bytes);

@@ -3,6 +3,7 @@
 // into the temp folder to be viewed again. A set holds the results report ("trial.ot1"), the
 // comfort report ("trial-ot1.flt") and, when the run wrote them, the three hourly files
 // ("trial-ot1-Energy.hry", "trial-ot1-Temp.hry", "trial-ot1-Weth.hry").
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,13 +61,25 @@ struct ReportIdentity {
 };
 ReportIdentity readReportIdentity(const std::vector<std::string>& report, const ProjectModel& model);
 
+// Where a set's results report ends before its end, and what was expected there.
+struct ReportCut {
+    std::size_t line = 0;  // 1-based: the last line the file holds
+    std::string expected;
+};
+// A whole report ends with its last section, the space temperature report (section IX): after a
+// simulation with the comfort averages of the run's last month (the last month row of section III),
+// after an input check with the rule under the section's title. Blank lines after the end are
+// allowed, and the line end of the last line may be missing (nothing is lost without it).
+std::optional<ReportCut> reportCutShort(const std::vector<std::string>& report);
+
 struct RetrievedSet {
     ReportIdentity identity;
     bool hourlyFiles = false;  // all three hourly files were copied
 };
 // Copies a saved set back into temp: its results report (throws FileError and changes nothing
-// when the report cannot be read or is not one), its hourly files as far as the set has them,
-// and the comfort report rebuilt from the report's section IX (empty when it has none).
+// when the report cannot be read, is not one or is cut short: damagedOutputSetError naming the
+// file and the line it ends on), its hourly files as far as the set has them, and the comfort
+// report rebuilt from the report's section IX.
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model);
 
 }  // namespace haldrix::results

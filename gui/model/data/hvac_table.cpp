@@ -1,5 +1,6 @@
 #include "model/data/hvac_table.h"
 
+#include "model/data/heating_fuel_table.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
@@ -239,14 +240,24 @@ std::string hvacValueFault(HvacValue value, const std::string& text, int heating
             return value == HvacValue::SupplyTempF ? "must be above 32 F" : "must be above 0 C";
         return "";
     }
+    case HvacValue::HeatingType:
+        return *number == std::floor(*number) && *number >= 1 && *number <= heatingChoiceTypes
+                   ? ""
+                   : "is not a heating type the catalog knows: 1 (gas), 2 (electric resistance) or 3 (heat pump)";
     default:
         return *number == std::floor(*number) ? "" : "is not a whole number";
     }
 }
 
+int hvacHeatingType(const HvacSystemRecord& record)
+{
+    const double type = record.number(HvacValue::HeatingType);
+    return type == std::floor(type) && type >= 1 && type <= heatingChoiceTypes ? static_cast<int>(type) : 0;
+}
+
 std::string hvacRecordFault(const HvacSystemRecord& record)
 {
-    const int heatingType = static_cast<int>(record.number(HvacValue::HeatingType));
+    const int heatingType = hvacHeatingType(record);
     for (int v = 0; v < hvacValueCount; ++v) {
         const auto value = static_cast<HvacValue>(v);
         const std::string fault = hvacValueFault(value, record.value(value), heatingType);

@@ -76,9 +76,13 @@ HvacSystemRecord readHvacSystem(const std::string& path, int system);
 // plain decimal numbers within the single-precision range (a number written with an exponent, or
 // beyond that range, is told as such); efficiencies above 0; static pressures and costs not
 // negative; the supply air below 75 F (the engine sizes the air flow by its difference from a
-// 75 F room) and above 32 F; a gas heater's efficiency at most 1. Texts must not hold a double quote. `heatingType`
-// is the record's heating type (value 14), which the heating COP's limit depends on.
+// 75 F room) and above 32 F; a gas heater's efficiency at most 1; the heating type one of the three the
+// catalog and the zone editor know (1 gas, 2 electric resistance, 3 heat pump). Texts must not hold a
+// double quote. `heatingType` is the record's heating type (value 14), which the heating COP's limit
+// depends on.
 std::string hvacValueFault(HvacValue value, const std::string& text, int heatingType = 0);
+// The record's heating type (value 14) when it is one of the three known, else 0.
+int hvacHeatingType(const HvacSystemRecord& record);
 // The first fault of a record, with the value's name ("System 4: Cooling SEER \"0\" must be above 0").
 std::string hvacRecordFault(const HvacSystemRecord& record);
 

@@ -166,6 +166,49 @@ std::vector<std::string> splitWrittenTexts(const std::string& text, std::size_t 
     return tokens;
 }
 
+bool isWhole(double value)
+{
+    return value == std::floor(value);
+}
+
+// The texts of a value the writer joins (see splitWrittenTexts), at most `limit` of them: a further
+// text would be lost on saving, so the line is refused naming what it holds.
+std::vector<std::string> writtenTexts(LineCursor& in, const std::string& text, std::size_t limit,
+                                      const std::string& holds)
+{
+    std::vector<std::string> tokens = splitWrittenTexts(text, limit + 1);
+    if (tokens.size() > limit) {
+        if (!trimmed(tokens[limit]).empty())
+            in.fail("the line holds more than " + holds);
+        tokens.resize(limit);
+    }
+    return tokens;
+}
+
+// The slots a list's entries give, each on the line taken last. An entry that gives a slot a second
+// time would replace the first, which saving would then lose: the first such is told, with its
+// line, when the list has ended (so that a list too long is told as such).
+class SlotsOfAList {
+public:
+    void add(const LineCursor& in, long long slot)
+    {
+        if (!slots_.insert(slot).second && secondLine_ == 0) {
+            secondLine_ = in.lineNumber();
+            secondSlot_ = slot;
+        }
+    }
+    void refuseSecondEntry(const LineCursor& in, const std::string& what) const
+    {
+        if (secondLine_ != 0)
+            in.failAt(secondLine_, what + std::to_string(secondSlot_) + " is given twice");
+    }
+
+private:
+    std::set<long long> slots_;
+    std::size_t secondLine_ = 0;
+    long long secondSlot_ = 0;
+};
+
 // "203" -> "2-03", "12" -> "1-2", "5" -> "-5": an older zone number without its hyphen.
 std::string repairedZoneNumber(const std::string& number)
 {
@@ -210,7 +253,7 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
 
     const std::string code = in.keyed(codeNumberKey);
     const auto codeNumber = strictNumberOf(code);
-    const auto energyCode = codeNumber ? integerOf(*codeNumber) : std::nullopt;
+    const auto energyCode = codeNumber && isWhole(*codeNumber) ? integerOf(*codeNumber) : std::nullopt;
     if (!energyCode || *energyCode < EnergyCode::None || *energyCode > EnergyCode::Ashrae189_2017)
         in.fail("the energy code \"" + code + "\" is not one of 0 to 3");
     id.energyCode = *energyCode;
@@ -277,7 +320,7 @@ void readWeather(ProjectModel& m, LineCursor& in)
     std::string economics = next;
     if (next.compare(0, 8, "DesTemps") == 0) {
         in.checkNumbers(fromColumn(next, 11), "\"DesTemps:\"");
-        const std::vector<std::string> temps = splitWrittenTexts(fromColumn(next, 11), 3);
+        const std::vector<std::string> temps = writtenTexts(in, fromColumn(next, 11), 3, "three design temperatures");
         for (std::size_t i = 0; i < temps.size(); ++i)
             weather.designTemps[i + 1] = temps[i];
         economics = in.take("the title \"ECONOMICS\"");
@@ -299,7 +342,8 @@ void readEconomics(ProjectModel& m, LineCursor& in)
     economy.demandStepCount = 0;
     if (next.compare(0, keyWidth, demandRateKey) == 0) {
         in.checkNumbers(fromColumn(next, 12), "\"DemChgRate\"");
-        const std::vector<std::string> tokens = splitWrittenTexts(fromColumn(next, 12), 2 * maxDemandSteps);
+        const std::vector<std::string> tokens =
+            writtenTexts(in, fromColumn(next, 12), 2 * maxDemandSteps, "three demand rate steps (kW and charge each)");
         economy.demandStepCount =
             static_cast<int>(std::min<long long>(wholeNumber(tokens.size() / 2.0), maxDemandSteps));
         for (int j = 1; j <= economy.demandStepCount; ++j) {
@@ -320,19 +364,23 @@ template <typename Store>
 void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>& keys, const char* what,
                   Store store)
 {
+    SlotsOfAList slots;
     for (int entry = 0;; ++entry) {
         const std::string& first = in.take("a " + std::string(what) + " or \"9999\"");
-        if (first == listEnd)
+        if (first == listEnd) {
+            slots.refuseSecondEntry(in, "the " + std::string(what) + " number ");
             return;
+        }
         if (entry == maxTypeEntries)
             in.fail("more than 20 " + std::string(what) + "s; the list must end with \"9999\"");
         if (first.compare(0, keyWidth, keys[0]) != 0)
             in.fail("\"" + std::string(keys[0]) + "\" or \"9999\" was expected");
         const std::string slotText = fromColumn(first, keyWidth + 1);
         const auto number = strictNumberOf(slotText);
-        const auto slot = number ? integerOf(*number) : std::nullopt;
+        const auto slot = number && isWhole(*number) ? integerOf(*number) : std::nullopt;
         if (!slot || *slot < 1 || *slot > writtenTypeSlots)
             in.fail("the " + std::string(what) + " number \"" + slotText + "\" is not one of 1 to 26");
+        slots.add(in, *slot);
         std::array<std::string, typeEntryLines - 1> values;
         values[0] = in.keyed(keys[1]);  // the description; the values after it are numbers
         for (int k = 2; k < typeEntryLines; ++k)
@@ -382,18 +430,25 @@ void readProfiles(ProjectModel& m, LineCursor& in)
         // A file of an earlier layout with fewer kinds goes on with its zones.
         if (in.take("the title of profile kind " + std::to_string(kind)) == zonesTitle)
             return;
+        SlotsOfAList slots;
+        const std::string which = "profile kind " + std::to_string(kind) + ": profile ";
         for (int entries = 0;; ++entries) {
             const std::string& line = in.take("a profile entry or \"99\"");
-            if (line == zonesTitle)
+            if (line == zonesTitle) {
+                slots.refuseSecondEntry(in, which);
                 return;
+            }
             const auto slot = leadingWholeNumber(line);
-            if (slot && *slot == 99)
+            if (slot && *slot == 99) {
+                slots.refuseSecondEntry(in, which);
                 break;
+            }
             if (!slot || *slot < 1 || *slot > profileSlotCount)
                 in.fail("a profile entry (slot 1 to 12) or \"99\" was expected, the line reads \"" +
                         leftText(line, 40) + "\"");
             if (entries == profileSlotCount)
                 in.fail("more than 12 profiles of one kind");
+            slots.add(in, *slot);
             UseProfile& profile =
                 m.profiles.projectProfiles[static_cast<std::size_t>(kind)][static_cast<std::size_t>(*slot)];
             profile.slotNumber = profileSlotText(static_cast<int>(*slot));
@@ -407,8 +462,11 @@ void readProfiles(ProjectModel& m, LineCursor& in)
             }
         }
     }
-    while (in.take("the title \"ZONES\"") != zonesTitle) {
-    }
+    // The seventh kind's "99" is followed by the zones: a line between them would be lost on saving.
+    const std::string& line = in.take("the title \"ZONES\"");
+    if (line != zonesTitle)
+        in.fail("the title \"ZONES\" was expected after the seventh profile kind, the line reads \"" +
+                leftText(line, 40) + "\"");
 }
 
 struct ZoneFile {
@@ -440,6 +498,7 @@ void noteWindowFraction(ProjectModel& m, ZoneRecord& zone, const SurfaceRecord& 
 
 void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberValue, ZoneFile& file)
 {
+    const std::size_t numberLine = in.lineNumber();
     ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
     zone.initialised = 1;
     zone.opened = 1;
@@ -475,8 +534,15 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
     }
 
     zone.fields[ZoneField::Number] = repairedZoneNumber(zone.fields[ZoneField::Number]);
-    if (!isValidZoneNumber(zone.fields[ZoneField::Number]))
-        in.fail("the zone number \"" + numberValue + "\" is not a level and zone number such as 1-2");
+    const std::string& number = zone.fields[ZoneField::Number];
+    if (!isValidZoneNumber(number))
+        in.failAt(numberLine, "the zone number \"" + numberValue + "\" is not a level and zone number such as 1-2");
+    // The level before the hyphen (none, or 0, in a number repaired from the oldest layout).
+    const std::string level = number.substr(0, number.find('-'));
+    if (numberOf(level) > maxLevels)
+        in.failAt(numberLine, "the \"Zone No.\" value \"" + numberValue + "\" names level " + level +
+                                  (number != numberValue ? " (as " + number + ")" : std::string()) +
+                                  "; a project's levels are 1 to " + std::to_string(maxLevels));
     zone.number = zone.fields[ZoneField::Number];
     zone.name = zone.fields[ZoneField::Name];
     zone.floorArea = static_cast<float>(numberOf(zone.fields[ZoneField::FloorArea]));
@@ -497,12 +563,22 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
         for (std::size_t k = 1; k < surfaceValueCount; ++k)
             values[k] = k == surfaceShadingValue || k == surfaceSeasonValue ? in.keyed(surfaceKeys[k])
                                                                             : in.number(surfaceKeys[k]);
+        // The surface is held in numbers: each must be one its field holds, written back as it was read.
+        const std::size_t firstLine = in.lineNumber() + 1 - surfaceValueCount;
+        const auto refuse = [&](std::size_t k, const std::string& fault) {
+            in.failAt(firstLine + k, "the \"" + trimmed(surfaceKeys[k]) + "\" value \"" + trimmed(values[k]) +
+                                         "\" of surface " + std::to_string(s) + " of zone " + zone.number + " " + fault);
+        };
         SurfaceRecord surface;
         try {
             surface = surfaceFromValues(values);
-        } catch (const FileError& e) {
-            in.fail(std::string("surface ") + std::to_string(s) + " of zone " + zone.number + ": " + e.what());
+        } catch (const SurfaceValueError& e) {
+            refuse(e.value, e.fault);
         }
+        const SurfaceValues written = surfaceValuesOf(surface);
+        for (std::size_t k = 0; k < surfaceValueCount; ++k)
+            if (const std::string fault = surfaceWriteBackFault(values, written, k); !fault.empty())
+                refuse(k, fault);
         m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)] = surface;
         file.surfaces.push_back(values);
 

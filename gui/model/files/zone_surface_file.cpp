@@ -4,6 +4,9 @@
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
+#include <cmath>
+#include <limits>
+
 namespace haldrix {
 
 const std::array<const char*, surfaceValueCount> surfaceKeys = {
@@ -29,17 +32,22 @@ SurfaceValues surfaceValuesOf(const SurfaceRecord& s)
 
 namespace {
 
+[[noreturn]] void refuseValue(const std::string& text, int index, const std::string& fault)
+{
+    throw SurfaceValueError(static_cast<std::size_t>(index),
+                            std::string(surfaceKeys[static_cast<std::size_t>(index)]) + "value \"" + text + "\" " + fault,
+                            fault);
+}
+
 double numberValue(const std::string& text, int index)
 {
     if (trimmed(text).empty())
         return 0;
     const auto value = strictNumberOf(text);
     if (!value)
-        throw FileError(error_number::typeMismatch, std::string(surfaceKeys[static_cast<std::size_t>(index)]) +
-                                                        "value \"" + text + "\" is not a number");
+        refuseValue(text, index, "is not a number");
     if (const std::string fault = singleNumberFault(text); !fault.empty())
-        throw FileError(error_number::typeMismatch, std::string(surfaceKeys[static_cast<std::size_t>(index)]) +
-                                                        "value \"" + text + "\" " + fault);
+        refuseValue(text, index, fault);
     return *value;
 }
 
@@ -47,8 +55,7 @@ int integerValue(const std::string& text, int index)
 {
     const auto value = integerOf(numberValue(text, index));
     if (!value)
-        throw FileError(error_number::typeMismatch, std::string(surfaceKeys[static_cast<std::size_t>(index)]) +
-                                                        "value \"" + text + "\" is out of range");
+        refuseValue(text, index, "is out of range");
     return *value;
 }
 
@@ -77,6 +84,45 @@ SurfaceRecord surfaceFromValues(const SurfaceValues& v)
     s.windowHeight = singleValue(v[12], 12);
     s.groundReflectance = singleValue(v[13], 13);
     return s;
+}
+
+namespace {
+
+// The significant digits of a number's text: its mantissa's digits without the zeros before the
+// first and after the last other digit ("4294967296" 10, "1200.50" 5, "1.2e3" 2).
+std::size_t significantDigits(const std::string& text)
+{
+    std::string digits;
+    for (char c : text) {
+        if (c == 'e' || c == 'E' || c == 'd' || c == 'D')
+            break;
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? 0 : digits.find_last_not_of('0') + 1 - first;
+}
+
+}  // namespace
+
+std::string surfaceWriteBackFault(const SurfaceValues& read, const SurfaceValues& written, std::size_t k)
+{
+    if (k == surfaceShadingValue || k == surfaceSeasonValue)
+        return {};  // texts, written as held
+    const double before = trimmed(read[k]).empty() ? 0 : strictNumberOf(read[k]).value_or(0);
+    if (numberOf(written[k]) == before)
+        return {};
+    const bool integer = k == 0 || k == 3 || k == 5 || k == 9;  // wall type, exposure, window type, blind
+    if (integer)
+        return "is not a whole number";
+    const std::string saved = ": it would be saved as " + trimmed(written[k]);
+    if (significantDigits(read[k]) > static_cast<std::size_t>(Precision::Single))
+        return "has more significant digits than the field keeps (7)" + saved;
+    if (std::fabs(before) < std::numeric_limits<float>::min())
+        return "is beyond the range of numbers the program holds" + saved;
+    // Seven digits may come back one off in the last where single precision is coarser than they
+    // are (just below 0.001, for one): the program's own files hold such values, read as ever.
+    return {};
 }
 
 std::vector<std::string> zoneSurfaceFileLines(const std::vector<SurfaceValues>& surfaces)

@@ -1,6 +1,8 @@
 #pragma once
 // One zone's surfaces ("\temp\temp" + zone number + ".zon" below the application folder):
 // 14 value lines per surface in the order of surfaceKeys, then the line "end".
+#include "model/text/text_layer.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -26,10 +28,28 @@ std::string zoneSurfaceFilePath(const ProjectModel& model, const std::string& zo
 // The 14 values of a surface as the project file holds them: shading and season as text, the
 // others in print form.
 SurfaceValues surfaceValuesOf(const SurfaceRecord& surface);
-// A surface from its 14 value texts; throws FileError 13 when a number is not a number (an
-// empty value counts as 0) or is beyond the single-precision range, or an Integer value is out
-// of range.
+// A value of a surface that is no number its field holds: which value, and why.
+class SurfaceValueError : public FileError {
+public:
+    SurfaceValueError(std::size_t valueIndex, const std::string& detail, std::string why)
+        : FileError(error_number::typeMismatch, detail), value(valueIndex), fault(std::move(why))
+    {
+    }
+    std::size_t value;  // 0 to 13, in the order of surfaceKeys
+    std::string fault;  // "is not a number", "is out of range", ...
+};
+
+// A surface from its 14 value texts; throws SurfaceValueError (FileError 13) when a number is not
+// a number (an empty value counts as 0) or is beyond the single-precision range, or an Integer
+// value is out of range.
 SurfaceRecord surfaceFromValues(const SurfaceValues& values);
+
+// Why value `k` of a surface as read (`read`) would not be written back as read, given the values
+// the writer makes of the surface (`written`, surfaceValuesOf): an Integer value that is not a whole
+// number, a real one with more significant digits than single precision keeps or too small for it.
+// Empty when the number written is the number read (the texts may differ in blanks and form:
+// "120.0", " 120 ").
+std::string surfaceWriteBackFault(const SurfaceValues& read, const SurfaceValues& written, std::size_t k);
 
 // The lines of a zone file: the surfaces' values one a line, then "end".
 std::vector<std::string> zoneSurfaceFileLines(const std::vector<SurfaceValues>& surfaces);

@@ -50,6 +50,8 @@ std::string errorMessageText(int errorNumber)
     case 76: return "Path not found or path/file access error.";
     case invalidFileFormatError:
         return "The file is damaged or is not a HALDRIX project file. Nothing was loaded.";
+    case damagedOutputSetError:
+        return "The file is damaged or is not a whole HALDRIX output set. Nothing was retrieved.";
     default: return standardDescription(errorNumber);
     }
 }

@@ -9,6 +9,8 @@ class FileError;
 
 // The program's own error number for a file that is damaged or is not a project file.
 constexpr int invalidFileFormatError = 321;
+// The same for an output set's results report that is damaged or cut short.
+constexpr int damagedOutputSetError = 322;
 
 // The message text ShowErrorMessage shows for an error number (other than 482).
 std::string errorMessageText(int errorNumber);

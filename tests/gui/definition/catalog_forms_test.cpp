@@ -198,6 +198,32 @@ TEST_F(CatalogForms, NoCodeOrADamagedTableIsToldAndTheMainMenuComesBack)
     EXPECT_TRUE(mainMenuShown());
 }
 
+// A system whose heater is of a heating type the catalog does not know: the catalog says which line
+// and system, and opens nothing.
+TEST_F(CatalogForms, AnUnknownHeatingTypeIsToldWithItsLineAndSystem)
+{
+    for (const char* type : {"99999999999999999999", "-1"}) {
+        SCOPED_TRACE(type);
+        std::string table = shippedTable();
+        const std::string gas = "\"Gas\", 1, 0.80";
+        const std::size_t system4 = table.find(gas, table.find(" 4, "));
+        ASSERT_NE(system4, std::string::npos);
+        table.replace(system4 + 7, 1, type);
+        app.write("temp/HVAC-Eff-90.txt", table);
+        messages.shown.clear();
+        menuCommand("dbase_3");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(lastTitle(), "Haldrix Error #  13");
+        EXPECT_NE(lastText().find("HVAC-Eff-90.txt, line 7: System 4: Heating type \"" + std::string(type) +
+                                  "\" is not a heating type the catalog knows: 1 (gas), 2 (electric resistance) or 3 "
+                                  "(heat pump)"),
+                  std::string::npos)
+            << lastText();
+        EXPECT_FALSE(hvac().isVisible());
+        EXPECT_TRUE(mainMenuShown());
+    }
+}
+
 TEST_F(CatalogForms, TheConstructionCatalogCopiesItsEntriesIntoTheTypesAndExportsAfterEdits)
 {
     menuCommand("dbase_1");

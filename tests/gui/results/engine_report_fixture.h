@@ -2,8 +2,9 @@
 // The engine's part of a results file, written for the tests exactly to the engine report's
 // column layouts: section III with its month rows, annual rows, end-use lines, whole-building
 // line, load category table and peak conditions; sections IV to VIII as headings with a few
-// lines; the daily weather report; and the comfort report (section IX) with its month pages
-// and zone blocks.
+// lines; the daily weather report; and the comfort report (section IX) with its month pages,
+// zone blocks and the averages that close each simulated month.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -259,36 +260,51 @@ inline std::vector<std::string> engineReportLines(const EngineReport& r)
     // The comfort report.
     out.push_back("IX.   S P A C E   T E M P E R A T U R E S  & RH:");
     out.push_back(FixedLine().text(7, std::string(48, '-')));
-    for (int page = 0; page < r.comfortPages; ++page) {
-        const int month = 1 + 3 * page;
-        if (month > 1)
-            out.emplace_back("\f");
-        pageHeader(out, r);
-        out.push_back(FixedLine().text(5, "Floating space temperatures and comfort conditions:"));
-        out.emplace_back();
-        out.push_back(FixedLine().text(1, "*** COMFORT CONDITIONS FOR ").text(28, monthName(month)).text(31, " ***"));
-        out.emplace_back();
-        FixedLine time;
-        time.text(1, " Time=");
-        for (int h = 1; h <= 24; ++h)
-            time.i(10 + 4 * (h - 1), 13 + 4 * (h - 1), h);
-        out.push_back(time);
-        for (int z = 1; z <= r.comfortZones; ++z) {
+    // Month by month as the engine closes them: a month page in January, April, July and October
+    // (as many as `comfortPages`), then for every simulated month the averages through it, the last
+    // of which close the report.
+    for (int month = 1; month <= 12; ++month) {
+        const int page = (month - 1) / 3;
+        if ((month - 1) % 3 == 0 && page < r.comfortPages) {
+            if (month > 1)
+                out.emplace_back("\f");
+            pageHeader(out, r);
+            out.push_back(FixedLine().text(5, "Floating space temperatures and comfort conditions:"));
             out.emplace_back();
-            out.push_back(FixedLine().text(1, " ZONE").text(6, "1-" + std::to_string(z))
-                              .text(11, " - Temperatures and Relative Humidities:").text(51, "  [ ")
-                              .text(55, "Zone " + std::to_string(z)).text(75, "]"));
-            out.push_back(" HOTTEST Day This Month:");
-            for (const char* row : {"  Outdoor=", "  Indoor =", "  Rm. MRT=", "  Op.Temp=", "  Room RH="})
-                out.push_back(FixedLine().text(1, row).f(11, 14, 75 + z, 0));
-            out.push_back(" COLDEST Day This Month:");
-            for (const char* row : {"  Outdoor=", "  Indoor =", "  Rm. MRT=", "  Op.Temp=", "  Room RH="})
-                out.push_back(FixedLine().text(1, row).f(11, 14, 65 + z, 0));
-            out.push_back(FixedLine().text(1, " COMFORT Criteria:").text(33, "Cold(<68) ---- Comfortable(68-79) ---- Hot(>79)<---(Operative Temperature)"));
-            out.push_back(FixedLine().text(10, "Hrs This Month").f(24, 36, 10, 0).text(37, "(").i(38, 40, 5).text(41, "%)"));
+            out.push_back(FixedLine().text(1, "*** COMFORT CONDITIONS FOR ").text(28, monthName(month)).text(31, " ***"));
+            out.emplace_back();
+            FixedLine time;
+            time.text(1, " Time=");
+            for (int h = 1; h <= 24; ++h)
+                time.i(10 + 4 * (h - 1), 13 + 4 * (h - 1), h);
+            out.push_back(time);
+            for (int z = 1; z <= r.comfortZones; ++z) {
+                out.emplace_back();
+                out.push_back(FixedLine().text(1, " ZONE").text(6, "1-" + std::to_string(z))
+                                  .text(11, " - Temperatures and Relative Humidities:").text(51, "  [ ")
+                                  .text(55, "Zone " + std::to_string(z)).text(75, "]"));
+                out.push_back(" HOTTEST Day This Month:");
+                for (const char* row : {"  Outdoor=", "  Indoor =", "  Rm. MRT=", "  Op.Temp=", "  Room RH="})
+                    out.push_back(FixedLine().text(1, row).f(11, 14, 75 + z, 0));
+                out.push_back(" COLDEST Day This Month:");
+                for (const char* row : {"  Outdoor=", "  Indoor =", "  Rm. MRT=", "  Op.Temp=", "  Room RH="})
+                    out.push_back(FixedLine().text(1, row).f(11, 14, 65 + z, 0));
+                out.push_back(FixedLine().text(1, " COMFORT Criteria:").text(33, "Cold(<68) ---- Comfortable(68-79) ---- Hot(>79)<---(Operative Temperature)"));
+                out.push_back(FixedLine().text(10, "Hrs This Month").f(24, 36, 10, 0).text(37, "(").i(38, 40, 5).text(41, "%)"));
+            }
         }
+        const bool simulated =
+            std::any_of(r.months.begin(), r.months.end(), [month](const MonthRow& row) { return row.month == month; });
+        if (!simulated)
+            continue;
         out.emplace_back();
         out.push_back(FixedLine().text(1, " AVERAGE Indoor Comfort Conditions For All Zones Through").text(57, monthName(month)).text(60, ":"));
+        out.push_back(FixedLine().text(1, "  Cumulative Hours This Year:").text(33, "Cold(<68) ---- Comfortable(68-79) ---- Hot(>79)<---(Operative Temperature)"));
+        out.push_back(FixedLine().f(24, 36, 2, 0).text(37, "(  1%)").f(43, 55, 150.0 * month, 0).text(56, "( 90%)")
+                          .f(62, 74, 15, 0).text(75, "(  9%)   (").f(85, 90, 167.0 * month, 0).text(91, " Occupied Hours)"));
+        out.emplace_back();
+        out.push_back(FixedLine().text(1, "  Cumulative Degree-Hours:").text(33, "Too Cold(<68) -- Too Hot(>79) -- Total Discomfort"));
+        out.push_back(FixedLine().f(26, 42, 3, 0).f(43, 59, 10.0 * month, 0).f(60, 76, 3 + 10.0 * month, 0));
     }
     return out;
 }

@@ -211,6 +211,55 @@ TEST(SelectViewDialog, RetrievesASetAndKeepsTheProjectsOwnCodeAndType)
     EXPECT_EQ(d.host.viewItemsEnabled, 1);
 }
 
+// A set cut short, chosen in the retrieve dialog: the user is told which file ends on which line,
+// and the run's results in temp stay as they were, with their owner and flags.
+TEST(SelectViewDialog, ASetCutShortIsToldAndTheResultsInTempStay)
+{
+    RunOutputs d;
+    d.document.edit(ProjectGroup::Session, [](ProjectModel& m) { ownResultsByRun(m); });
+    ProjectModel project = d.model();
+    std::vector<std::string> lines = results::frontMatterLines(project, ResultsApp::run());
+    for (std::string& line : engineReportLines(sampleYear()))
+        lines.push_back(line);
+    const std::string whole = crLfJoined(lines);
+    const std::string cut = whole.substr(0, whole.rfind(" AVERAGE Indoor Comfort") + 20);  // inside December's averages
+    d.app.write("sets/cut.ot1", cut);
+    const std::string before = d.app.read("temp/kcalc$.out");
+    const ProjectModel modelBefore = d.model();
+    const std::string savedName = d.area.state().savedOutputName;
+
+    d.area.state().outputViewKind = results::OutputViewKind::Retrieve;
+    d.area.showRetrieveDialog();
+    d.select().browser().setFolder(QString::fromStdString(d.sets));
+    d.typeName("selectview", "Text1", "cut.ot1");
+    d.services.messages.shown.clear();
+    EXPECT_FALSE(d.select().retrieve());
+    ASSERT_EQ(d.services.messages.shown.size(), 1u);
+    EXPECT_EQ(d.titles().back(), "Haldrix Error #  322");
+    EXPECT_EQ(d.services.lastShown(),
+              "The file is damaged or is not a whole HALDRIX output set. Nothing was retrieved.\n\n" + d.sets +
+                  "/cut.ot1, line " + std::to_string(splitLines(cut).size()) +
+                  ": the file ends where the closing block of the space temperature report (section IX), its comfort "
+                  "averages through DEC, was expected: the output set is cut short.");
+    EXPECT_FALSE(d.visible("selectview"));
+    EXPECT_FALSE(d.visible("source"));
+    EXPECT_EQ(d.app.read("temp/kcalc$.out"), before);
+    EXPECT_EQ(d.app.read("temp/Kcalc$.flt"), "comfort\r\n");
+    EXPECT_EQ(d.area.state().savedOutputName, savedName);
+    EXPECT_EQ(d.model().tempResults.owner, ResultsInTemp::Owner::OpenProjectRun);
+    EXPECT_EQ(d.model().session.resultsUnsaved, modelBefore.session.resultsUnsaved);
+    EXPECT_EQ(d.model().session.outputSaved, modelBefore.session.outputSaved);
+    EXPECT_EQ(resultsIdentity(d.model()).fileTitle, resultsIdentity(modelBefore).fileTitle);
+
+    // The whole set is retrieved.
+    d.app.write("sets/whole.ot1", whole);
+    d.area.showRetrieveDialog();
+    d.select().browser().setFolder(QString::fromStdString(d.sets));
+    d.typeName("selectview", "Text1", "whole.ot1");
+    ASSERT_TRUE(d.select().retrieve()) << d.services.lastShown();
+    EXPECT_EQ(d.model().tempResults.owner, ResultsInTemp::Owner::OutputSet);
+}
+
 // A retrieved set is the results of another project, saved: it counts as saved (no question
 // offers to save it under the open project's name, which would replace that project's own set),
 // its views name its own project, and the save dialog says it saves the retrieved output.

@@ -2,6 +2,8 @@
 #include "gui/results/results_fixture.h"
 #include "results/output_sets.h"
 #include "results/results_state.h"
+#include "model/text/error_messages.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,117 @@ TEST(OutputSets, AReportThatIsNotOneChangesNothing)
         EXPECT_THROW(results::retrieveOutputSet(app.path(), app.folder + name, open), FileError) << name;
         EXPECT_EQ(app.read("temp/kcalc$.out"), "results\r\n") << name;
         EXPECT_EQ(app.read("temp/Kcalc$.hry"), "energy\r\n") << name;
+    }
+}
+
+// A set whose results report is cut short anywhere before its end (the comfort averages of the
+// run's last month, which close the space temperature report) is refused with the file and the
+// line it ends on, and the results in temp stay as they were. The sets are two real runs' of the
+// samples, saved earlier.
+TEST(OutputSets, ASetCutShortIsRefusedWithItsLineAndTempKeepsItsResults)
+{
+    SetApp app;
+    const ProjectModel open = reportableProject(app);
+    const std::string sectionIx = "the space temperature report (section IX) was expected";
+    const std::string lastAverages =
+        "the closing block of the space temperature report (section IX), its comfort averages through DEC, was expected";
+    for (const char* name : {"Office-Miami.ot1", "School-Minneapolis.ot1"}) {
+        SCOPED_TRACE(name);
+        const std::string whole =
+            testsupport::readFile(std::string(FIXTURE_DIR) + "/gui-readers/saved-before-layouts/" + name);
+        const std::size_t ix = whole.find("\r\nIX.") + 2;
+        const std::size_t december = whole.rfind(" AVERAGE Indoor Comfort Conditions For All Zones ThroughDEC:");
+        const std::size_t figures = whole.rfind("\r\n", whole.size() - 3) + 2;
+        ASSERT_LT(ix, december);
+        // Every 37th part of the file, and the places around the report's end.
+        std::vector<std::size_t> kept;
+        for (std::size_t k = 1; k <= 36; ++k)
+            kept.push_back(whole.size() * k / 37);
+        for (std::size_t at : {ix, ix + 3, ix + 200, december - 60, december, december + 10, figures - 2, figures,
+                               figures + 40, whole.size() - 3})
+            kept.push_back(at);
+
+        const std::string before[] = {app.read("temp/kcalc$.out"), app.read("temp/Kcalc$.flt"),
+                                      app.read("temp/Kcalc$.hry")};
+        for (std::size_t keep : kept) {
+            SCOPED_TRACE(keep);
+            const std::string cut = whole.substr(0, keep);
+            app.write("sets/cut.ot1", cut);
+            try {
+                results::retrieveOutputSet(app.path(), app.folder + "/cut.ot1", open);
+                ADD_FAILURE() << "retrieved";
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.number, damagedOutputSetError);
+                const std::string expected = app.folder + "/cut.ot1, line " + std::to_string(splitLines(cut).size()) +
+                                             ": the file ends where " + (keep >= ix + 3 ? lastAverages : sectionIx) +
+                                             ": the output set is cut short.";
+                EXPECT_EQ(error.what(), expected);
+            }
+            EXPECT_EQ(app.read("temp/kcalc$.out"), before[0]);
+            EXPECT_EQ(app.read("temp/Kcalc$.flt"), before[1]);
+            EXPECT_EQ(app.read("temp/Kcalc$.hry"), before[2]);
+        }
+        // Whole, or without only its last line end (nothing is lost): retrieved.
+        for (std::size_t keep : {whole.size(), whole.size() - 2}) {
+            app.write("sets/whole.ot1", whole.substr(0, keep));
+            EXPECT_NO_THROW(results::retrieveOutputSet(app.path(), app.folder + "/whole.ot1", open)) << keep;
+            EXPECT_EQ(app.read("temp/kcalc$.out"), whole.substr(0, keep));
+        }
+        app.write("temp/kcalc$.out", "results\r\n");
+        app.write("temp/Kcalc$.flt", "comfort\r\n");
+    }
+}
+
+// The end of a whole report: the comfort averages of the last month section III lists, with their
+// five lines, or after an input check the rule under section IX's title; blank lines after it.
+TEST(OutputSets, WhereAWholeReportEnds)
+{
+    const std::string averages = " AVERAGE Indoor Comfort Conditions For All Zones Through";
+    const std::string rule = std::string(6, ' ') + std::string(48, '-');
+    const std::vector<std::string> monthRows = {"III.  M O N T H L Y", "MON   SPACE", "JAN      2.6", "FEB      1.3", "TOT      3.9"};
+    const auto block = [&](const char* month, const char* figures) {
+        return std::vector<std::string>{averages + month + ":", "  Cumulative Hours This Year:   Cold(<68)",
+                                        "         25.(  1%)   ( 4807. Occupied Hours)", "",
+                                        "  Cumulative Degree-Hours:      Too Cold(<68)", figures};
+    };
+    const auto report = [&](std::vector<std::vector<std::string>> parts) {
+        std::vector<std::string> lines = {" ENERGY CODE:  90.1-2016"};
+        for (const auto& part : parts)
+            lines.insert(lines.end(), part.begin(), part.end());
+        return lines;
+    };
+    const std::vector<std::string> ix = {"IX.   S P A C E   T E M P E R A T U R E S  & RH:", rule};
+    const std::string figures = "         87.            1748.            1836.";
+    std::vector<std::string> withoutFigures = block("FEB", "");
+    withoutFigures.pop_back();
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* expected;  // empty: whole
+    } cases[] = {
+        {"a year through February", report({monthRows, ix, block("JAN", figures.c_str()), block("FEB", figures.c_str())}), ""},
+        {"blank lines after the end", report({monthRows, ix, block("FEB", figures.c_str()), {"", "  "}}), ""},
+        {"an input check", report({{"** END OF INPUT DATA INTEGRITY PREPROCESSING **"}, ix}), ""},
+        {"an input check cut in its rule", report({{ix[0], rule.substr(0, 30)}}), "the rule under the title of"},
+        {"no section IX", report({monthRows}), "the space temperature report (section IX)"},
+        {"the averages of a month before the last", report({monthRows, ix, block("JAN", figures.c_str())}),
+         "comfort averages through FEB"},
+        {"a figure cut short", report({monthRows, ix, block("FEB", "         87.            1748.            18")}),
+         "comfort averages through FEB"},
+        {"two figures", report({monthRows, ix, block("FEB", "         87.            1748.")}),
+         "comfort averages through FEB"},
+        {"the averages' last line missing", report({monthRows, ix, withoutFigures}), "comfort averages through FEB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cut = results::reportCutShort(c.lines);
+        if (*c.expected == '\0') {
+            EXPECT_FALSE(cut) << cut->expected;
+            continue;
+        }
+        ASSERT_TRUE(cut);
+        EXPECT_EQ(cut->line, c.lines.size());
+        EXPECT_NE(cut->expected.find(c.expected), std::string::npos) << cut->expected;
     }
 }
 

@@ -99,6 +99,23 @@ double figure(const std::string& text)
     return numberOf(text.substr(text.find_first_not_of(" $"), std::string::npos));
 }
 
+// A run of the real engine on `model`'s engine input with `seed` and the run parameters, and the
+// results file the program joins of it: the front matter, then the engine's three reports.
+std::string joinedRun(const AppCopy& app, ProjectModel& model, const char* seed, const char* parameters)
+{
+    WriteEngineInput(model, seed);
+    app.write("temp/Kcalc$.tmp", parameters);
+    const testsupport::EngineProcessResult run = testsupport::runEngineProcess(app.file("tarv-10d"), app.file("temp"));
+    EXPECT_TRUE(run.exited && run.status == 0) << run.console;
+    results::FrontMatterRun frontRun = ResultsApp::run();  // the whole year, which begins on a Wednesday
+    frontRun.firstWeekday = 4;
+    frontRun.evaluationYear = "2025";
+    std::string joined = crLfJoined(results::frontMatterLines(model, frontRun));
+    for (const char* name : {"Sim$.out", "Kcalc$.wth", "Kcalc$.flt"})
+        joined += crLfJoined(readTextLines(app.file(std::string("temp/") + name)));
+    return joined;
+}
+
 class SavedLayouts : public ::testing::TestWithParam<Sample> {
 protected:
     // The sample's set as the program saved it before the layouts changed.
@@ -111,20 +128,7 @@ protected:
 
     // The same run made now: the sample's engine input with the saved set's seed, the real engine,
     // and the front matter and reports joined as the program joins them.
-    std::string runNow(ProjectModel& model) const
-    {
-        WriteEngineInput(model, GetParam().seed);
-        app.write("temp/Kcalc$.tmp", GetParam().parameters);
-        const testsupport::EngineProcessResult run = testsupport::runEngineProcess(app.file("tarv-10d"), app.file("temp"));
-        EXPECT_TRUE(run.exited && run.status == 0) << run.console;
-        results::FrontMatterRun frontRun = ResultsApp::run();  // the whole year, which begins on a Wednesday
-        frontRun.firstWeekday = 4;
-        frontRun.evaluationYear = "2025";
-        std::string joined = crLfJoined(results::frontMatterLines(model, frontRun));
-        for (const char* name : {"Sim$.out", "Kcalc$.wth", "Kcalc$.flt"})
-            joined += crLfJoined(readTextLines(app.file(std::string("temp/") + name)));
-        return joined;
-    }
+    std::string runNow(ProjectModel& model) const { return joinedRun(app, model, GetParam().seed, GetParam().parameters); }
 
     ScopedServices services;
     AppCopy app;
@@ -185,12 +189,59 @@ TEST_P(SavedLayouts, EveryViewReadsTheSavedSetAndTodaysReportAlike)
     for (std::size_t k = 0; k < after.loads.size(); ++k)
         EXPECT_EQ(after.loads[k].totalLine, before.loads[k].totalLine);
 
+    // Today's run saved as a set is whole, and retrieved.
+    app.write("now.ot1", now);
+    EXPECT_NO_THROW(results::retrieveOutputSet(app.path(), app.file("now.ot1"), *model));
+
     // Retrieved, the saved set names its own project and rebuilds its comfort report.
     app.write("saved.ot1", saved);
     const results::RetrievedSet retrieved = results::retrieveOutputSet(app.path(), app.file("saved.ot1"), *model);
     EXPECT_EQ(retrieved.identity.projectName, sample.projectName);
     EXPECT_EQ(retrieved.identity.buildingType, sample.buildingType);
     EXPECT_EQ(readTextLines(results::tempFilePath(app.path(), results::comfortReportName)).front().substr(0, 3), "IX.");
+}
+
+// The sets of an input check and of a passive run over part of the year, as the real engine
+// writes them, are whole: the one ends with the title of the space temperature report, the other
+// with its averages through the run's last month. Less their last line, they are cut short.
+TEST(SavedSets, AnInputCheckAndAPassiveRunOverPartOfTheYearMakeWholeSets)
+{
+    ScopedServices services;
+    AppCopy app;
+    auto model = std::make_unique<ProjectModel>();
+    model->appPath = app.path();
+    ASSERT_TRUE(ReadProjectFile(*model, app.file("sample/Office-Miami.inp"))) << services.lastShown();
+    const struct {
+        const char* name;
+        const char* parameters;
+        const char* lastMonth;  // empty: no simulation
+    } runs[] = {
+        {"input check", "Run type  :  1\r\nWthr type :  0\r\n1st day   :  4 \r\nRun begin :  1\r\nRun end   :  365\r\n"
+                        "Hourly out:  0 \r\nCode Num  :  2 \r\nSkip month: \r\nComfort   :  68        79 \r\n", ""},
+        {"passive run", "Run type  :  4\r\nWthr type :  0\r\n1st day   :  4 \r\nRun begin :  32\r\nRun end   :  120\r\n"
+                        "Hourly out:  0 \r\nCode Num  :  2 \r\nSkip month: \r\nComfort   :  68        79 \r\n", "APR"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        const std::string joined = joinedRun(app, *model, " .257802", run.parameters);
+        std::vector<std::string> lines = splitLines(joined);
+        EXPECT_EQ(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("III.", 0) == 0; }) ==
+                      lines.end(),
+                  *run.lastMonth == '\0');
+        EXPECT_FALSE(results::reportCutShort(lines));
+        app.write("run.ot1", joined);
+        EXPECT_NO_THROW(results::retrieveOutputSet(app.path(), app.file("run.ot1"), *model));
+        if (*run.lastMonth != '\0') {
+            EXPECT_NE(joined.find("Through" + std::string(run.lastMonth) + ":"), std::string::npos);
+        }
+        lines.pop_back();
+        const auto cut = results::reportCutShort(lines);
+        ASSERT_TRUE(cut);
+        EXPECT_NE(cut->expected.find(*run.lastMonth == '\0' ? "the rule under the title"
+                                                           : "comfort averages through " + std::string(run.lastMonth)),
+                  std::string::npos)
+            << cut->expected;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SavedLayouts, ::testing::ValuesIn(kSamples),

@@ -337,6 +337,38 @@ TEST_F(ShellForms, AFailedOpenKeepsTheOpenProjectWhole)
     EXPECT_TRUE(shell->mainMenu().isEnabled());
 }
 
+// The office with a glass area its field cannot hold as read: Open Project says which line and
+// field, and the open project stays.
+TEST_F(ShellForms, OpenProjectTellsAValueItsFieldCannotHoldWithItsLineAndField)
+{
+    loadSample();
+    const std::string name = shell->model().identity.projectName;
+    std::vector<std::string> lines = readTextLines(app.file("sample/Office-Miami.inp"));
+    const auto zone = std::find(lines.begin(), lines.end(), "Zone No.  2-4");
+    ASSERT_NE(zone, lines.end());
+    const auto glass = std::find_if(zone, lines.end(), [](const std::string& l) { return l.rfind("Win. Area ", 0) == 0; });
+    ASSERT_NE(glass, lines.end());
+    *glass = "Win. Area 4294967296";
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    app.write("glass.inp", text);
+    shell->openExistingProject();  // the data-loss question is answered Yes
+    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+    open.chooser().setFolder(QString::fromStdString(app.path()));
+    open.nameBox().setText("glass.inp");
+    open.open();
+    EXPECT_EQ(messages.shown.back().title, "Haldrix Error #  321");
+    EXPECT_EQ(messages.shown.back().text,
+              "The file is damaged or is not a HALDRIX project file. Nothing was loaded.\n\n" + app.file("glass.inp") +
+                  ", line " + std::to_string(glass - lines.begin() + 1) +
+                  ": the \"Win. Area\" value \"4294967296\" of surface 1 of zone 2-4 has more significant digits than "
+                  "the field keeps (7): it would be saved as 4294967000.");
+    EXPECT_TRUE(open.isVisible());
+    EXPECT_EQ(shell->model().identity.projectName, name);
+    control<QPushButton>(open, "CancelButton").click();
+}
+
 TEST_F(ShellForms, SampleNamesOutsideTheSampleFolderAreRefused)
 {
     shell->sampleProject();

@@ -129,6 +129,48 @@ TEST(HvacTable, MissingOrDamagedTablesAndAbsentSystemsAreRefusedNamingFileAndLin
         expectRefusal([&] { readHvacSystem(path, system); }, ": there is no HVAC system " + std::to_string(system));
 }
 
+// The heating type of a system's own heater (value 14) is one of the three the catalog and the zone
+// editor know; any other is refused with its line and system, whole number or not, however large.
+TEST(HvacTable, AHeatingTypeTheCatalogDoesNotKnowIsRefusedWithItsLineAndSystem)
+{
+    const auto withHeatingType = [](int system, const std::string& type) {
+        std::string line = record(system);
+        line.replace(line.find("\"Gas\", 1,") + 7, 1, type);
+        return line;
+    };
+    const struct {
+        const char* type;
+        const char* fault;  // empty: the table reads
+    } cases[] = {
+        {"1", ""},
+        {"2", ""},
+        {"3", ""},
+        {"3.0", ""},
+        {"99999999999999999999", "line 7: System 4: Heating type \"99999999999999999999\" is not a heating type the catalog knows"},
+        {"-1", "line 7: System 4: Heating type \"-1\" is not a heating type the catalog knows"},
+        {"-99999", "line 7: System 4: Heating type \"-99999\" is not a heating type the catalog knows"},
+        {"0", "line 7: System 4: Heating type \"0\" is not a heating type the catalog knows"},
+        {"4", "line 7: System 4: Heating type \"4\" is not a heating type the catalog knows"},
+        {"2.5", "line 7: System 4: Heating type \"2.5\" is not a heating type the catalog knows"},
+        {"2147483648", "line 7: System 4: Heating type \"2147483648\" is not a heating type the catalog knows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string text = kHeadings + systems(1, 3) + withHeatingType(4, c.type) + systems(5, 15);
+        if (*c.fault == '\0') {
+            EXPECT_EQ(parseHvacTable(splitLines(text), "HVAC-Eff-90.txt").system(4)->value(HvacValue::HeatingType), c.type);
+            continue;
+        }
+        expectRefusal([&] { parseHvacTable(splitLines(text), "HVAC-Eff-90.txt"); }, c.fault);
+        expectRefusal([&] { parseHvacTable(splitLines(text), "HVAC-Eff-90.txt"); },
+                      "1 (gas), 2 (electric resistance) or 3 (heat pump)");
+    }
+    // Every system of both shipped tables has one of the three.
+    for (const char* name : {"HVAC-Eff-90.txt", "HVAC-Eff-gb.txt"})
+        for (const HvacSystemRecord& system : readHvacTable(kCodes + name).systems)
+            EXPECT_NE(hvacHeatingType(system), 0) << name << " system " << system.value(HvacValue::Number);
+}
+
 TEST(HvacTable, EveryMenuSystemIsReadFromTheShippedTableOfEachCode)
 {
     ProjectModel model;

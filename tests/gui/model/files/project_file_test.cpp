@@ -402,6 +402,87 @@ TEST_F(FailedLoadTest, NumbersTheProgramCannotHoldAreRejectedWithTheirLineAndFie
     EXPECT_TRUE(ReadProjectFile(*model, app.file("large.inp"))) << services.lastShown();
 }
 
+// What is read is written back as read: a value its field cannot hold as read, or a line where the
+// file holds none, would be changed or lost by the next save, so the file is refused naming the line
+// and the field.
+TEST_F(FailedLoadTest, ValuesTheWriterCannotWriteBackAsReadAreRejectedWithTheirLineAndField)
+{
+    const std::size_t zone = indexOf(good, "Zone No.  1-1");
+    const std::size_t surface = indexOf(good, "Wall Area  1200 ") - 1;
+    const std::size_t zones = indexOf(good, "ZONES");
+    ASSERT_EQ(good[zones - 1], "99");
+    const std::size_t profile2 = indexOf(good, " 2  \"Library profile 2\"");
+    const std::size_t wall3 = indexOf(good, "ID. #      3");
+    struct Case {
+        std::size_t index;
+        std::string line;
+        bool inserted;  // the line is put before `index` rather than in its place
+        std::string reason;
+    };
+    const Case cases[] = {
+        // Numbers held as Integer or single precision, written in their print form.
+        {surface + 6, "Win. Area  4294967296", false,
+         "the \"Win. Area\" value \"4294967296\" of surface 1 of zone 1-1 has more significant digits than the field "
+         "keeps (7): it would be saved as 4294967000"},
+        {surface + 1, "Wall Area  1200.0001 ", false,
+         "the \"Wall Area\" value \"1200.0001\" of surface 1 of zone 1-1 has more significant digits than the field "
+         "keeps (7): it would be saved as 1200"},
+        {surface + 12, "Window Ht  16777217 ", false, "the \"Window Ht\" value \"16777217\" of surface 1"},
+        {surface + 11, "Sill High  1e-50 ", false,
+         "the \"Sill High\" value \"1e-50\" of surface 1 of zone 1-1 is beyond the range of numbers the program holds: "
+         "it would be saved as 0"},
+        {surface, "Wall ID.   1.5 ", false, "the \"Wall ID.\" value \"1.5\" of surface 1 of zone 1-1 is not a whole number"},
+        {surface + 5, "Window ID  99999 ", false, "the \"Window ID\" value \"99999\" of surface 1 of zone 1-1 is out of range"},
+        {surface + 2, "WallOrien  18O ", false, "the \"WallOrien\" value \"18O\" of surface 1 of zone 1-1 is not a number"},
+        {surface + 3, "Surf Exp.  2.25 ", false, "the \"Surf Exp.\" value \"2.25\" of surface 1 of zone 1-1 is not a whole number"},
+        {surface + 9, "Ven. Blnd  .5", false, "the \"Ven. Blnd\" value \".5\" of surface 1 of zone 1-1 is not a whole number"},
+        // A zone number whose level no project holds (one without its hyphen is read as an older one).
+        {zone, "Zone No.  22147483648", false,
+         "the \"Zone No.\" value \"22147483648\" names level 221474836 (as 221474836-48); a project's levels are 1 to 98"},
+        {zone, "Zone No.  99-1", false, "the \"Zone No.\" value \"99-1\" names level 99; a project's levels are 1 to 98"},
+        {indexOf(good, "Code Num   2 "), "Code Num   2.4 ", false, "the energy code \" 2.4 \" is not one of 0 to 3"},
+        {wall3, "ID. #      3.5", false, "the wall type number \" 3.5\" is not one of 1 to 26"},
+        {wall3, "ID. #      1", false, "the wall type number 1 is given twice"},
+        {profile2, " 1  \"Library profile 1\"", false, "profile kind 1: profile 1 is given twice"},
+        // Values beyond the ones a line holds.
+        {26, "DesTemps:  91.6  77.2  47.3  50.1 ", false, "the line holds more than three design temperatures"},
+        {40, "DemChgRate 100 5.5 200 6 300 7 400 8", false,
+         "the line holds more than three demand rate steps (kW and charge each)"},
+        // A line between the last profile kind and the zones.
+        {zones, "99", true, "the title \"ZONES\" was expected after the seventh profile kind, the line reads \"99\""},
+        {zones, std::string(100000, 'x'), true,
+         "the title \"ZONES\" was expected after the seventh profile kind, the line reads \"" + std::string(40, 'x') + "\""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LT(c.index, good.size()) << c.reason;
+        auto lines = good;
+        if (c.inserted)
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(c.index), c.line);
+        else
+            lines[c.index] = c.line;
+        expectRejected(lines, ", line " + std::to_string(c.index + 1) + ": " + c.reason);
+    }
+
+    // Values the writer writes back as the same number load, whatever their form; an older zone
+    // number is repaired as ever, and blanks after the third design temperature are no value. So
+    // does a value of seven digits that single precision gives back one off in the last (as the
+    // program's own files may hold one).
+    auto same = good;
+    same[surface + 13] = "Grnd Refl  .0009765629 ";
+    same[surface + 6] = "Win. Area  300.0";
+    same[surface + 1] = "Wall Area  1.2e3 ";
+    same[surface] = "Wall ID.   1.0 ";
+    same[surface + 10] = "DiffTrans  0.50 ";
+    same[zone] = "Zone No.  103";
+    same[26] = "DesTemps:  91.6  77.2  47.3   ";
+    same[40] = "DemChgRate 100 5.5 200 6 300 7";
+    app.write("same.inp", joinCrLf(same));
+    ASSERT_TRUE(ReadProjectFile(*model, app.file("same.inp"))) << services.lastShown();
+    EXPECT_FLOAT_EQ(model->zoning.surfaces[1][1].glassArea, 300);
+    EXPECT_EQ(model->zoning.zones[1].number, "1-03");
+    EXPECT_EQ(model->economy.demandStepCount, 3);
+}
+
 TEST_F(FailedLoadTest, ABuildingMatrixOutOfShapeIsRejected)
 {
     // The matrix as the small project has it: six header lines, one zone line, 60 rows.

@@ -4,10 +4,12 @@
 // for its use.
 #include "model/files/engine_input.h"
 #include "model/files/project_file_reader.h"
+#include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "gui/support/project_fixture.h"
 #include "gui/support/temp_app_folder.h"
+#include "support/files.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +201,63 @@ INSTANTIATE_TEST_SUITE_P(Samples, ShippedSample,
                              const std::string name = instance.param;
                              return name.substr(0, name.find('-'));
                          });
+
+// Every project file shipped or held by the tests is written back byte for byte, in its own units
+// and under its own header: both samples, and the office's engine input of the engine's tests
+// (its project file under the run's tag; the other engine inputs there are converted to inch-pound
+// units or cut to the engine's needs, no project files).
+TEST(ProjectFiles, EverySampleAndFixtureReadsAndIsWrittenBackByteForByte)
+{
+    test::ScopedServices services;
+    test::TempAppFolder app;
+    fs::copy(APP_DIR, app.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const std::string& path : {app.file("sample/Office-Miami.inp"), app.file("sample/School-Minneapolis.inp"),
+                                    std::string(FIXTURE_DIR) + "/engine-loads/Office-Miami.inp"}) {
+        SCOPED_TRACE(path);
+        auto model = std::make_unique<ProjectModel>();
+        model->appPath = app.path();
+        ASSERT_TRUE(ReadProjectFile(*model, path)) << services.lastShown();
+        const std::string original = testsupport::readFile(path);
+        const int units = model->identity.unitSystem;
+        WriteProjectFileAt(*model, app.file("again.inp"), original.substr(0, 10), model->identity.weatherSeedText,
+                           units, units);
+        EXPECT_EQ(app.read("again.inp"), original);
+    }
+}
+
+// The office's zone 2-4 with a value beyond what its field holds: refused with the line and the
+// field, where it would have been saved changed.
+TEST(SampleOffice, AValueBeyondItsFieldIsRefusedWithItsLineAndField)
+{
+    const struct {
+        const char* key;
+        const char* value;
+        const char* says;
+    } cases[] = {
+        {"Zone No.  ", "22147483648",
+         "the \"Zone No.\" value \"22147483648\" names level 221474836 (as 221474836-48); a project's levels are 1 to 98"},
+        {"Win. Area ", "4294967296",
+         "the \"Win. Area\" value \"4294967296\" of surface 1 of zone 2-4 has more significant digits than the field "
+         "keeps (7): it would be saved as 4294967000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::size_t line = 0;
+        OpenedSample sample("Office-Miami.inp", [&](std::vector<std::string>& lines) {
+            auto at = std::find(lines.begin(), lines.end(), "Zone No.  2-4");
+            ASSERT_NE(at, lines.end());
+            at = std::find_if(at, lines.end(), [&c](const std::string& l) { return l.rfind(c.key, 0) == 0; });
+            ASSERT_NE(at, lines.end());
+            *at = std::string(c.key) + c.value;
+            line = static_cast<std::size_t>(at - lines.begin()) + 1;
+        });
+        EXPECT_FALSE(sample.opened);
+        EXPECT_NE(sample.shown().find("Office-Miami.inp, line " + std::to_string(line) + ": " + c.says + "."),
+                  std::string::npos)
+            << sample.shown();
+        EXPECT_EQ(sample.model->zoning.zoneCount, 0);
+    }
+}
 
 // Each facade of the office, 120 ft by 80 ft on two floors of 12 ft: the walls and doors of its
 // zones add up to the facade, no more.
