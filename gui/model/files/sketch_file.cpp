@@ -1,10 +1,13 @@
 #include "model/files/sketch_file.h"
 
+#include "model/files/sketch_line_rules.h"
+
 #include "paths/file_path.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace haldrix {
 
@@ -58,19 +61,8 @@ bool isRowCutShort(const std::string& row, std::size_t cellsAbove)
 
 namespace {
 
-constexpr std::size_t labelColon = 13;       // ":" after the header line's label
-constexpr std::size_t ceilingFirst = 49;     // a zone line's ceiling height, sign place first
-constexpr std::size_t ceilingLast = 55;
-constexpr int maxZoneLines = 25;
+constexpr int currentLayoutZoneLines = 25;
 constexpr int maxLevelRows = 199;            // a level block has fewer than 200 lines
-
-std::optional<std::string> numberFault(const std::string& text, const std::string& what)
-{
-    const std::string fault = singleNumberFault(text);
-    if (fault.empty())
-        return std::nullopt;
-    return what + " \"" + trimmed(text) + "\" " + fault;
-}
 
 // The matrix rows of a level block after `zoneLines` zone lines: 31 after 10 (the older
 // layout), else `sketchRows` (at least 1, fewer than 200).
@@ -79,67 +71,108 @@ int sketchLevelRows(int zoneLines, int sketchRows)
     return zoneLines == olderLayoutZoneLines ? olderLayoutRows : std::clamp(sketchRows, 1, maxLevelRows);
 }
 
+bool startsWith(const std::string& line, const char* word, bool lowerCaseToo)
+{
+    if (line.compare(0, 4, word) == 0)
+        return true;
+    if (!lowerCaseToo || line.size() < 4)
+        return false;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (line[i] != std::tolower(static_cast<unsigned char>(word[i])))
+            return false;
+    return true;
+}
+
+SketchFault faultAt(std::size_t line, std::string what)
+{
+    return SketchFault{line, std::move(what), false, std::nullopt};
+}
+
+SketchFault cutAt(std::size_t line, std::string what)
+{
+    return SketchFault{line, std::move(what), true, std::nullopt};
+}
+
+// A fault in the count of a level's rows: none of its rows, from `firstRow` (from 0) on, can be
+// taken as it stands.
+SketchFault rowCountFaultAt(std::size_t line, std::string what, std::size_t firstRow)
+{
+    return SketchFault{line, std::move(what), false, firstRow};
+}
+
 }  // namespace
 
 std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& lines, int sketchRows,
-                                            int levelsNeeded)
+                                            int levelsNeeded, SketchWords words)
 {
+    const bool lowerCaseToo = words == SketchWords::OlderSpellingsToo;
+    const auto levelStart = [&](const std::string& line) { return startsWith(line, "Grid", lowerCaseToo); };
+    const auto zoneLine = [&](const std::string& line) { return startsWith(line, "Zone", lowerCaseToo); };
     const std::size_t total = lines.size();
     std::size_t i = 0;
     int level = 0;
     while (i < total) {
         ++level;
         const std::string where = "level " + std::to_string(level) + " of the building matrix";
-        if (!isSketchLevelStart(lines[i]))
-            return SketchFault{i + 1, where + " must begin with its \"Grid Size\" line"};
+        if (level > mostSketchLevels)
+            return faultAt(i + 1, "the building matrix holds more than " + std::to_string(mostSketchLevels) +
+                                          " levels, the most a sketch holds");
+        if (!levelStart(lines[i]))
+            return faultAt(i + 1, where + " must begin with its \"Grid Size\" line");
         for (int header = 1; header <= sketchHeaderLines; ++header, ++i) {
             if (i >= total)
-                return SketchFault{total, where + " ends inside its six header lines"};
-            const std::string& line = lines[i];
-            if (line.size() < labelColon || line[labelColon - 1] != ':' ||
-                (header > 1 && (isSketchLevelStart(line) || isSketchZoneLine(line))))
-                return SketchFault{i + 1, where + ": header line " + std::to_string(header) +
-                                              " must hold its label and \":\" in columns 1 to 13"};
-            if (auto fault = numberFault(fromColumn(line, labelColon + 1), where + ": the value"))
-                return SketchFault{i + 1, *fault};
+                return cutAt(total, where + " ends inside its six header lines");
+            if (const std::string fault = sketchHeaderFault(lines[i], header); !fault.empty())
+                return faultAt(i + 1, where + ": " + fault);
         }
         int zoneLines = 0;
-        for (; i < total && isSketchZoneLine(lines[i]); ++i) {
-            if (++zoneLines > maxZoneLines)
-                return SketchFault{i + 1, where + " has more than 25 zone lines"};
-            if (auto fault = numberFault(columns(lines[i], ceilingFirst, ceilingLast), where + ": the ceiling height"))
-                return SketchFault{i + 1, *fault};
+        for (; i < total && zoneLine(lines[i]); ++i) {
+            const int zone = ++zoneLines;
+            if (zone > currentLayoutZoneLines)
+                return faultAt(i + 1, where + " has more than 25 zone lines");
+            const std::string ofZone = where + ": the line of zone " + std::to_string(zone);
+            if (zoneLineZone(lines[i]) != zone)
+                return faultAt(i + 1, ofZone + " is missing or out of place: this line holds zone \"" +
+                                              trimmed(columns(lines[i], 10, 11)) + "\" in columns 10 and 11");
+            if (const std::string fault = readZoneLineNumbers(lines[i]).fault; !fault.empty())
+                return faultAt(i + 1, ofZone + ": " + fault);
         }
+        if (i < total && zoneLines != currentLayoutZoneLines && zoneLines != olderLayoutZoneLines)
+            return faultAt(i + 1, where + ": the line of zone " + std::to_string(zoneLines + 1) + " is missing");
+        const bool olderLayout = zoneLines == olderLayoutZoneLines;
         const int levelRows = sketchLevelRows(zoneLines, sketchRows);
+        const std::size_t firstRow = i;
         int rows = 0;
         std::size_t rowCells = 0;  // the cells of the level's longest row so far
-        for (; i < total && !isSketchLevelStart(lines[i]); ++i) {
-            if (isSketchZoneLine(lines[i]))
-                return SketchFault{i + 1, where + ": a zone line stands among its matrix rows"};
+        for (; i < total && !levelStart(lines[i]); ++i) {
+            if (zoneLine(lines[i]))
+                return faultAt(i + 1, where + ": a zone line stands among its matrix rows");
             if (trimmed(lines[i]).empty())
-                return SketchFault{i + 1, where + ": a matrix row is empty"};
+                return faultAt(i + 1, where + ": a matrix row is empty");
             if (++rows > levelRows)
-                return SketchFault{i + 1, where + " has more than " + std::to_string(levelRows) + " matrix rows"};
+                return rowCountFaultAt(i + 1, where + " has more than " + std::to_string(levelRows) + " matrix rows",
+                                       firstRow);
             // A file cut inside its last row ends in a row shorter than the rows above it.
             if (i + 1 == total && isRowCutShort(lines[i], rowCells))
-                return SketchFault{i + 1, where + ": its last matrix row holds " +
-                                              std::to_string(matrixRowCells(lines[i])) + " of the " +
-                                              std::to_string(rowCells) + " cells of the rows above it: the file "
-                                              "is cut short"};
+                return cutAt(i + 1, where + ": its last matrix row holds " + std::to_string(matrixRowCells(lines[i])) +
+                                        " of the " + std::to_string(rowCells) +
+                                        " cells of the rows above it: the file is cut short");
+            if (const std::string fault = matrixRowFault(lines[i], olderLayout); !fault.empty())
+                return faultAt(i + 1, where + ": a matrix row " + fault);
             rowCells = std::max(rowCells, matrixRowCells(lines[i]));
         }
         if (rows < levelRows) {
             const std::string held = std::to_string(rows) + " of its " + std::to_string(levelRows) + " matrix rows";
             if (i >= total)
-                return SketchFault{total, where + " ends after " + held + ": the file is cut short"};
-            return SketchFault{i + 1, where + " has only " + held};
+                return cutAt(total, where + " ends after " + held + ": the file is cut short");
+            return rowCountFaultAt(i + 1, where + " has only " + held, firstRow);
         }
     }
     if (level < levelsNeeded)
-        return SketchFault{total, "the building matrix ends after " +
-                                      (level == 0 ? std::string("its title") : "level " + std::to_string(level)) +
-                                      ", but zones stand on level " + std::to_string(levelsNeeded) +
-                                      ": the file is cut short"};
+        return cutAt(total, "the building matrix ends after " +
+                                (level == 0 ? std::string("its title") : "level " + std::to_string(level)) +
+                                ", but zones stand on level " + std::to_string(levelsNeeded) +
+                                ": the file is cut short");
     return std::nullopt;
 }
 

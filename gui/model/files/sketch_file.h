@@ -16,6 +16,7 @@ constexpr int sketchHeaderLines = 6;
 // A level of the older layout has 10 zone lines and 31 matrix rows.
 constexpr int olderLayoutZoneLines = 10;
 constexpr int olderLayoutRows = 31;
+constexpr int mostSketchLevels = 50;
 
 std::string sketchFilePath(const ProjectModel& model);
 // The sketch's lines; throws FileError 53 when there is no sketch file.
@@ -40,28 +41,42 @@ std::size_t matrixRowCells(const std::string& row);
 // the most a row above it in its level holds (rows of every layout are of one length).
 bool isRowCutShort(const std::string& row, std::size_t cellsAbove);
 
-// What is wrong with the shape of a sketch: the line (from 1; 0 for an empty sketch) and what.
+// What is wrong with a sketch: the line (from 1; 0 for an empty sketch) and what.
 struct SketchFault {
     std::size_t line;
     std::string what;
+    // The lines end early (inside a level, or before the levels the zones stand on): every line
+    // before the end is whole.
+    bool cutShort = false;
+    // The lines from the first that can be read as they stand: those before `line`, but none of
+    // the rows of a level with too few or too many rows, where a row lost or added cannot be
+    // told and every row after it would be read shifted.
+    std::optional<std::size_t> soundLines;
+    std::size_t linesReadable() const { return soundLines.value_or(line - 1); }
 };
-// Checks that `lines` are whole level blocks as the unit-converting writers copy them level by
-// level: each a "Grid" line and five more header lines (label and ":" in columns 1 to 13, the
-// value a number), at most 25 zone lines, then up to the next level exactly its matrix rows, none
-// of them empty and no zone line among them: 31 after 10 zone lines (the older layout), else
-// `sketchRows`. Numbers must be numbers the program holds. A level short of rows, the last one
-// above all, is a file cut short, and so is a last row shorter than the rows above it. The sketch
-// must also hold `levelsNeeded` levels, the levels the project's zones stand on. An empty sketch
-// without zones is sound.
+// The spellings of the words "Grid" and "Zone" that begin a level and a zone line. The project
+// file and the engine take them as written; drawings and the sketch file the editor opens may
+// also hold the older "grid" and "zone".
+enum class SketchWords { AsWritten, OlderSpellingsToo };
+// Checks that `lines` are whole level blocks, every line in its place and readable, so that
+// nothing is read shifted or changed (the line rules are in sketch_line_rules.h): each block a
+// "Grid" line and the five further header lines in their order, then the zone lines of zones 1 to
+// 25 in order, each with its seven numbers, then up to the next level exactly its matrix rows,
+// none empty, each with its 90 cells. A level of the older layout has the lines of zones 1 to 10
+// and 31 rows, which may be short. `sketchRows` is the rows of a current level. A sketch holds at
+// most 50 levels, and at least `levelsNeeded`, the levels the project's zones stand on. A level
+// short of rows at the end, a last row shorter than the rows above it and too few levels are a
+// file cut short. An empty sketch without zones is sound.
 std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& lines, int sketchRows,
-                                            int levelsNeeded);
+                                            int levelsNeeded, SketchWords words = SketchWords::AsWritten);
 
 // The highest level the project's zones stand on (zone 2-3 stands on level 2); 0 without zones.
 int highestZoneLevel(const ProjectModel& model);
 
 // The sketch file's lines for saving the project: throws FileError 53 ("your input is not
-// complete", with the file and line) when the sketch is out of shape or holds fewer levels than
-// the zones stand on, so that no project is written from part of a sketch, and when there is none.
+// complete", with the file and line) when the sketch breaks the rules of sketchShapeFault (a line
+// missing, out of place or unreadable, or fewer levels than the zones stand on), so that no
+// project is written from part of a sketch or a sketch read shifted, and when there is none.
 std::vector<std::string> readWholeSketchFile(const ProjectModel& model);
 
 }  // namespace haldrix

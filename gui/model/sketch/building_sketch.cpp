@@ -6,6 +6,7 @@
 #include "model/text/text_layer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -24,54 +25,106 @@ std::size_t zoneIndex(int zone)
 
 }  // namespace
 
+namespace {
+
+// "level 2 of ..." as the start of a notice line: "Level 2 of ...".
+std::string sentence(std::string text)
+{
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+bool holdsALevel(const std::vector<std::string>& lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.compare(0, 4, "Grid") == 0 || line.compare(0, 4, "grid") == 0;
+    });
+}
+
+}  // namespace
+
 OpenedSketch BuildingSketch::open(const ProjectModel& model)
 {
     const bool siTemplate = model.identity.unitSystem == UnitSystem::SI && model.sketch.newSketch == 1;
-    return openLines(model, sketchFilePath(model), siTemplate,
-                     "The sketch could not be read; it starts with one empty level.", false, highestZoneLevel(model));
-}
-
-OpenedSketch BuildingSketch::openDrawing(const ProjectModel& model, const std::string& path)
-{
-    return openLines(model, path, false, "The drawing could not be read.", true, 0);
-}
-
-OpenedSketch BuildingSketch::openLines(const ProjectModel& model, const std::string& path, bool siTemplate,
-                                       const std::string& unreadable, bool levelRequired, int levelsNeeded)
-{
-    std::vector<SketchNotice> notices;
-    SketchReading reading;
-    bool failed = false;
+    const std::string path = sketchFilePath(model);
+    std::vector<std::string> lines;
     try {
-        reading = readSketchLevels(readTextLines(path), siTemplate);
+        lines = readTextLines(path);
     } catch (const FileError& e) {
-        notices.push_back(fileNotice(e, unreadable));
-        failed = true;
+        return opened(model, {}, {fileNotice(e, "The sketch could not be read; it starts with one empty level.")},
+                      true);
     }
+    // A sketch file out of order or unreadable from some line on is read up to that line, so that
+    // nothing after it is taken shifted; one cut short is read as far as it goes. Both are told.
+    const int levelsNeeded = highestZoneLevel(model);
+    std::optional<std::string> unread;
+    if (auto fault = sketchShapeFault(lines, sketchGridRows, levelsNeeded, SketchWords::OlderSpellingsToo);
+        fault && !fault->cutShort) {
+        lines.resize(fault->linesReadable());
+        unread = "line " + std::to_string(fault->line) + ": " + sentence(fault->what) + "; nothing from " +
+                 (lines.size() + 1 == fault->line ? std::string("this line") : "line " + std::to_string(lines.size() + 1)) +
+                 " on is read.";
+    }
+    SketchReading reading = readSketchLevels(lines, siTemplate);
+    if (unread)
+        reading.problems.insert(reading.problems.begin(), *unread);
     // A file cut at the end of a level holds fewer levels than the project's zones stand on.
-    if (!failed && static_cast<int>(reading.levels.size()) < levelsNeeded)
+    if (static_cast<int>(reading.levels.size()) < levelsNeeded)
         reading.problems.push_back((reading.lineCount > 0 ? "line " + std::to_string(reading.lineCount) + ": " : std::string()) +
                                    "The project's zones stand on level " + std::to_string(levelsNeeded) +
-                                   ", but the sketch holds " +
+                                   ", but the sketch " + (unread ? "read " : "") + "holds " +
                                    (reading.levels.size() == 1 ? std::string("1 level")
                                                                : std::to_string(reading.levels.size()) + " levels") +
-                                   ": the file is cut short. Finished Sketch turns only the levels shown into zones; "
+                                   (unread ? "" : ": the file is cut short") +
+                                   ". Finished Sketch turns only the levels shown into zones; "
                                    "Cancel Changes leaves the project as it is.");
+    std::vector<SketchNotice> notices;
     if (!reading.problems.empty()) {
         std::string text = path + " was read as far as it goes:";
         for (const std::string& problem : reading.problems)
             text += "\n" + problem;
         notices.push_back({"Sketch", text});
     }
-    if (reading.levels.empty()) {
-        if (levelRequired && !failed) {
-            notices.push_back({"Sketch", "The file holds no level of a sketch (no line starts with \"Grid\")."});
-            failed = true;
-        }
-        reading.levels.push_back(blankLevel(1, model.identity.unitSystem == UnitSystem::SI ? 3.5f : 10.0f));
+    return opened(model, std::move(reading), std::move(notices), false);
+}
+
+OpenedSketch BuildingSketch::openDrawing(const ProjectModel& model, const std::string& path)
+{
+    const auto refused = [&](std::string text) {
+        return OpenedSketch{BuildingSketch(model.appPath, {}, 2, 0), {{"Sketch", std::move(text)}}, true};
+    };
+    std::vector<std::string> lines;
+    try {
+        lines = readTextLines(path);
+    } catch (const FileError& e) {
+        return OpenedSketch{BuildingSketch(model.appPath, {}, 2, 0), {fileNotice(e, "The drawing could not be read.")},
+                            true};
     }
+    if (!holdsALevel(lines))
+        return refused(path + " holds no level of a sketch (no line starts with \"Grid\").");
+    // Nothing of a drawing with a line missing, out of place or unreadable is taken.
+    if (auto fault = sketchShapeFault(lines, sketchGridRows, 0, SketchWords::OlderSpellingsToo))
+        return refused(path + ", line " + std::to_string(fault->line) + ": " + fault->what + ".");
+    SketchReading reading = readSketchLevels(lines, false);
+    if (!reading.problems.empty()) {
+        std::string text = path + " cannot be read whole:";
+        for (const std::string& problem : reading.problems)
+            text += "\n" + problem;
+        return refused(text);
+    }
+    return opened(model, std::move(reading), {}, false);
+}
+
+OpenedSketch BuildingSketch::opened(const ProjectModel& model, SketchReading reading, std::vector<SketchNotice> notices,
+                                    bool failed)
+{
+    if (reading.levels.empty())
+        reading.levels.push_back(blankLevel(1, model.identity.unitSystem == UnitSystem::SI ? 3.5f : 10.0f));
     OpenedSketch opened{BuildingSketch(model.appPath, std::move(reading.levels), reading.gridSize, reading.rotation),
                         std::move(notices), failed};
+    if (failed)
+        return opened;
     // One notice for the levels whose files cannot be written (a missing sketch folder fails them all).
     std::optional<SketchNotice> unwritten;
     int failures = 0;

@@ -28,15 +28,18 @@ struct LevelMove {
 
 class BuildingSketch {
 public:
-    // Opens the project's sketch file. A file that is missing, unreadable or holds no level gives
-    // one blank level; whatever could not be read is in the notices, with the file and the line,
-    // and so is a file that holds fewer levels than the project's zones stand on (a file cut short). A new sketch of an SI
-    // project (newSketch with SI units) gets grid size 1 and room height 3.5 on level 1. Level 1
-    // is on screen and every level's file is written.
+    // Opens the project's sketch file. A file that is missing or unreadable gives one blank level
+    // and fails. A file out of order or unreadable from some line on (sketchShapeFault) is read up
+    // to that line, one cut short as far as it goes, and both are told in the notices with the
+    // file and the line, as is a file that holds fewer levels than the project's zones stand on (a
+    // file cut short): nothing is read shifted. A new sketch of an SI project (newSketch with SI
+    // units) gets grid size 1 and room height 3.5 on level 1. Level 1 is on screen and every
+    // level's file is written.
     static OpenedSketch open(const ProjectModel& model);
     // Opens a drawing file (a saved copy of a sketch) in the same way, for the project's
-    // application folder; the project's sketch file is not touched. A file without any level
-    // fails.
+    // application folder; the project's sketch file is not touched. A drawing that cannot be read
+    // whole, with every line in its place (sketchShapeFault), is refused with the file and the
+    // line: it fails and nothing is written.
     static OpenedSketch openDrawing(const ProjectModel& model, const std::string& path);
     BuildingSketch(std::string appPath, std::vector<SketchLevel> levels, float gridSize, float rotation);
 
@@ -109,8 +112,10 @@ public:
     std::vector<std::string> sketchFileLines() const;
 
 private:
-    static OpenedSketch openLines(const ProjectModel& model, const std::string& path, bool siTemplate,
-                                  const std::string& unreadable, bool levelRequired, int levelsNeeded);
+    // The opened sketch of what was read (one blank level for none); unless `failed`, every
+    // level's file is written.
+    static OpenedSketch opened(const ProjectModel& model, SketchReading reading, std::vector<SketchNotice> notices,
+                               bool failed);
     SketchLevel& onScreen() { return levels_[static_cast<std::size_t>(current_ - 1)]; }
     const SketchLevel& onScreen() const { return levels_[static_cast<std::size_t>(current_ - 1)]; }
     std::optional<SketchNotice> writeLevelFile(int level) const;

@@ -1,6 +1,7 @@
 #include "model/sketch/sketch_level.h"
 
 #include "model/files/sketch_file.h"
+#include "model/files/sketch_line_rules.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -10,14 +11,10 @@ namespace haldrix {
 
 namespace {
 
-const std::array<const char*, levelHeaderLineCount + 1> headerLabels = {
-    "", "Grid Size", "Rotation", "No. of Flrs", "Room Height", "Floor Area", "Section Area"};
-
-// The columns where a zone line's numbers start: name position x and y, ceiling height, the
-// rectangle's x1, y1, x2, y2. Readers take five characters from each.
+// The columns where the writer starts a zone line's numbers (each with its sign place): name
+// position x and y, ceiling height, the rectangle's x1, y1, x2, y2.
 constexpr std::array<std::size_t, 7> zoneNumberColumns = {35, 42, 49, 56, 63, 70, 77};
 constexpr std::size_t zoneNameColumn = 14;
-constexpr std::size_t headerValueColumn = 14;
 
 bool startsWithWord(const std::string& line, const char* upper, const char* lower)
 {
@@ -48,14 +45,9 @@ std::string zoneLine(int zone, const std::string& name, const SketchZoneRecord& 
     return line;
 }
 
-double fieldNumber(const std::string& line, std::size_t column, std::size_t width)
+int integerField(double value)
 {
-    return numberOf(columns(line, column, column + width - 1));
-}
-
-int wholeField(const std::string& line, std::size_t column)
-{
-    return static_cast<int>(std::clamp<long long>(wholeNumber(fieldNumber(line, column, 5)), -32768, 32767));
+    return static_cast<int>(std::clamp<long long>(wholeNumber(value), -32768, 32767));
 }
 
 // Reads one level block (its lines from the "Grid" line up to the next level) into `level`.
@@ -135,29 +127,34 @@ public:
     const std::optional<std::string>& rowsMissing() const { return rowsMissing_; }
 
 private:
+    // The value is read whole: the writer writes it whole, and the line rules refuse a value
+    // longer than its field.
     void readHeader(const std::string& line, int h, SketchLevel& level, float& gridSize, float& rotation)
     {
-        const float value = static_cast<float>(fieldNumber(line, headerValueColumn, 8));
+        const float value = static_cast<float>(sketchHeaderNumber(line));
         if (h == 1 && number_ == 1)
             gridSize = value;
         else if (h == 2 && number_ == 1)
-            rotation = static_cast<float>(numberOf(fromColumn(line, headerValueColumn)));
+            rotation = value;
         else if (h == 3)
             level.floorCount = value;
         else if (h == 4)
             level.ceilingHeight = value;
     }
 
+    // The numbers are read as the words they were written as, so that a long ceiling height,
+    // which pushes the rectangle on, does not run into it.
     static void readZoneLine(const std::string& line, int z, SketchLevel& level)
     {
         level.zoneNames[static_cast<std::size_t>(z)] = rightTrimmed(columns(line, zoneNameColumn, zoneNameColumn + 19));
+        const auto& numbers = readZoneLineNumbers(line).values;
         SketchZoneRecord& r = level.zoneRecords[static_cast<std::size_t>(z)];
-        r.nameBoxX = wholeField(line, zoneNumberColumns[0]);
-        r.nameBoxY = wholeField(line, zoneNumberColumns[1]);
-        r.rectX1 = static_cast<float>(fieldNumber(line, zoneNumberColumns[3], 5));
-        r.rectY1 = static_cast<float>(fieldNumber(line, zoneNumberColumns[4], 5));
-        r.rectX2 = static_cast<float>(fieldNumber(line, zoneNumberColumns[5], 5));
-        r.rectY2 = static_cast<float>(fieldNumber(line, zoneNumberColumns[6], 5));
+        r.nameBoxX = integerField(numbers[0]);
+        r.nameBoxY = integerField(numbers[1]);
+        r.rectX1 = static_cast<float>(numbers[3]);
+        r.rectY1 = static_cast<float>(numbers[4]);
+        r.rectX2 = static_cast<float>(numbers[5]);
+        r.rectY2 = static_cast<float>(numbers[6]);
     }
 
     // `index`: the line's place in the block. A row cut short is read whole; another short row
@@ -171,6 +168,8 @@ private:
             usable = std::min<std::size_t>(line.size(), olderLayout ? 44 : 47);
         for (std::size_t c = 0; c < usable; ++c) {
             const std::optional<int> zone = cellZone(line[c]);
+            if (!zone && isBlankLastCell(line[c], c + 1))
+                continue;  // an empty cell
             if (!zone) {
                 if (badCells_++ == 0) {
                     firstBadLine_ = index;
@@ -269,12 +268,7 @@ char cellCharacter(int zone)
 
 std::optional<int> cellZone(char character)
 {
-    if (character >= '0' && character <= '9')
-        return character - '0';
-    const int zone = static_cast<unsigned char>(character) - 55;
-    if (zone >= 10 && zone <= levelZoneCount)
-        return zone;
-    return std::nullopt;
+    return sketchCellZone(character);
 }
 
 std::vector<std::string> levelFileLines(const SketchLevel& level, float gridSize, float rotation)
@@ -287,7 +281,7 @@ std::vector<std::string> levelFileLines(const SketchLevel& level, float gridSize
     std::vector<std::string> lines;
     lines.reserve(levelFileLineCount);
     for (int h = 1; h <= levelHeaderLineCount; ++h)
-        lines.push_back(sketchHeaderLine(headerLabels[static_cast<std::size_t>(h)], header[static_cast<std::size_t>(h)]));
+        lines.push_back(sketchHeaderLine(sketchHeaderLabels[static_cast<std::size_t>(h)], header[static_cast<std::size_t>(h)]));
     for (int z = 1; z <= levelZoneCount; ++z) {
         const std::size_t index = static_cast<std::size_t>(z);
         const SketchZoneRecord record = counts[index] > 0 ? level.zoneRecords[index] : SketchZoneRecord{};

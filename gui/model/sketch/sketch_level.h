@@ -12,6 +12,8 @@
 // then the 60 matrix rows, the top row first, each cell one character ("0" to "9", "A" to "P"
 // for zones 10 to 25) and a blank after the 90th. The sketch file is the levels' files one after
 // the other; the project file carries it, and the engine and the report read it at fixed columns.
+#include "model/files/sketch_file.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,7 +25,7 @@ namespace haldrix {
 constexpr int sketchGridRows = 60;
 constexpr int sketchGridColumns = 90;
 constexpr int levelZoneCount = 25;                     // zones 1 to 25 on a level
-constexpr int maxSketchLevels = 50;                    // levels a sketch holds
+constexpr int maxSketchLevels = mostSketchLevels;      // levels a sketch holds
 constexpr int levelHeaderLineCount = 6;
 constexpr int levelFileLineCount = levelHeaderLineCount + levelZoneCount + sketchGridRows;  // 91
 constexpr std::size_t sketchZoneNameWidth = 19;        // a zone line's name, columns 14 to 32
@@ -94,14 +96,18 @@ struct SketchReading {
 };
 
 // Reads level after level, each starting at a line whose first four characters are "Grid" (or
-// "grid"): six header lines, up to 25 zone lines (each starting "Zone" or "zone"), the matrix
-// rows from the top row down. An older level with 10 zone lines gets zones 11 to 25 with their
-// default names, and its rows shorter than 90 characters are widened as they always were: their
-// first 44 characters followed by 46 empty cells (a short row of a current level keeps its first
-// 47), but a last row of the file shorter than the rows above it was cut inside and is read as
-// far as it goes. A level's missing zone lines and rows are blank. A cell character outside "0"
-// to "9" and "A" to "P" is read as an empty cell and reported with its line; so are missing rows
-// and a row cut short (a file cut short), lines before the first level, lines a level cannot hold and the levels beyond the 50th. `siTemplate`
+// "grid"): six header lines (each value read whole), up to 25 zone lines (each starting "Zone"
+// or "zone"; the numbers read as the words they were written as), the matrix rows from the top
+// row down. Its callers first hold the lines to the rules of sketchShapeFault, so that nothing is
+// read shifted; on lines that break them it reads what it can and reports the rest. An older
+// level with 10 zone lines gets zones 11 to 25 with their default names, and its rows shorter than
+// 90 characters are widened as they always were: their first 44 characters followed by 46 empty
+// cells (a short row of a current level keeps its first 47), but a last row of the file shorter
+// than the rows above it was cut inside and is read as far as it goes. A blank in a row's 90th
+// column, where old files widened their rows, is an empty cell. A level's missing zone lines and
+// rows are blank. A cell character outside "0" to "9" and "A" to "P" is read as an empty cell and
+// reported with its line; so are missing rows and a row cut short (a file cut short), lines
+// before the first level, lines a level cannot hold and the levels beyond the 50th. `siTemplate`
 // (a new sketch of an SI project from the blank template) makes level 1's grid size 1 and its
 // room height 3.5.
 SketchReading readSketchLevels(const std::vector<std::string>& lines, bool siTemplate);

@@ -1,8 +1,10 @@
 #include "definition/building_type_rules.h"
 
+#include "gui/model/sketch/drawn_levels.h"
 #include "gui/support/temp_app_folder.h"
 #include "model/files/engine_input.h"
 #include "model/project/project_model.h"
+#include "model/sketch/sketch_level.h"
 #include "model/text/text_layer.h"
 #include "support/files.h"
 
@@ -283,14 +285,9 @@ TEST_F(BuildingTypeChoiceTest, SiProjectsTakeConvertedEconomics)
 // with its basis code, also where its SI rate is a fraction.
 TEST_F(BuildingTypeChoiceTest, AnSiZoneReachesTheEngineWithItsTypesRates)
 {
-    // A level of three rows holding the zone.
-    model->sketch.sketchRows = 3;
-    std::string rows;
-    for (int r = 0; r < 3; ++r)
-        rows += std::string(30, '1') + "\r\n";
-    app.write("sketch/bld_mtx.all", "Grid Size   : 1.5 \r\nRotation    : 0 \r\nNo. of Flrs : 1 \r\n"
-                                    "Room Height : 3.5 \r\nFloor Area  : 100 \r\nSection Area: 100 \r\n" +
-                                        padRight("ZoneName[1]", 48) + " 3.5    0\r\n" + rows);
+    // A level holding the zone, as the sketch writes it.
+    app.write("sketch/bld_mtx.all",
+              crLfJoined(sketchFileLines({test::drawnLevel(1, test::block(30, 3), 3.5f)}, 1.5f, 0)));
     app.write("temp/.keep", "");
     const struct {
         int type;

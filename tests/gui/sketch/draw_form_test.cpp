@@ -496,6 +496,53 @@ TEST_F(DrawFormTest, SaveDwgSavesTheSketchOnScreenAndLoadDwgBringsItBack)
     EXPECT_EQ(form.editor().sketch().cell(10, 60), 4);
 }
 
+// A damaged drawing chosen in the Load Dwg form is refused with a message naming the file and the
+// line; the sketch on screen, its level files and the project's sketch file stay as they were.
+TEST_F(DrawFormTest, LoadDwgRefusesADamagedDrawingAndKeepsTheSketch)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5)), test::drawnLevel(2, test::block(4, 4))});
+    const std::string sketchFile = app.read("sketch/bld_mtx.all");
+    DrawForm& form = openForm();
+    form.editor().pickZone(4);
+    test::drawCells(form.canvas(), 60, 10, 70, 20);  // not finished yet
+    const std::vector<SketchLevel> onScreen = form.editor().sketch().levels();
+    const std::string levelFiles = app.read("sketch/bld_mtx.i1") + app.read("sketch/bld_mtx.i2");
+
+    // The office sample's drawing without the line of zone 3 on level 2.
+    app.copyFixture("drawings/office.wri", "office.wri");
+    std::vector<std::string> lines = readTextLines(app.file("office.wri"));
+    lines.erase(lines.begin() + 99);
+    app.write("office.wri", crLfJoined(lines));
+    LoadForm& load = context->forms().form<LoadForm>();
+    form.loadDrawing();
+    ASSERT_TRUE(load.isVisible());
+    load.chooser().setFolder(QString::fromStdString(app.path()));
+    load.choose("office.wri");
+    const std::size_t shown = services.messages.shown.size();
+    load.load();
+    ASSERT_EQ(services.messages.shown.size(), shown + 1);
+    const auto& refusal = services.messages.shown.back();
+    EXPECT_EQ(refusal.title, "Editor");
+    EXPECT_EQ(refusal.text.rfind("File Error\n\n", 0), 0u) << refusal.text;
+    EXPECT_NE(refusal.text.find("office.wri, line 100: level 2 of the building matrix: the line of zone 3 is missing "
+                                "or out of place: this line holds zone \"4\" in columns 10 and 11.\n\nThe sketch on "
+                                "screen is unchanged."),
+              std::string::npos)
+        << refusal.text;
+    EXPECT_FALSE(load.isVisible());
+    ASSERT_TRUE(form.isVisible());
+
+    const BuildingSketch& sketch = form.editor().sketch();
+    ASSERT_EQ(sketch.levels().size(), onScreen.size());
+    for (std::size_t l = 0; l < onScreen.size(); ++l) {
+        EXPECT_EQ(sketch.levels()[l].cells, onScreen[l].cells) << "level " << l + 1;
+        EXPECT_EQ(sketch.levels()[l].zoneNames, onScreen[l].zoneNames) << "level " << l + 1;
+    }
+    EXPECT_EQ(sketch.cell(15, 65), 4);
+    EXPECT_EQ(app.read("sketch/bld_mtx.all"), sketchFile);
+    EXPECT_EQ(app.read("sketch/bld_mtx.i1") + app.read("sketch/bld_mtx.i2"), levelFiles);
+}
+
 TEST_F(DrawFormTest, CancelChangesLeavesTheSketchAsTheEditorOpenedIt)
 {
     writeSketch({test::drawnLevel(1, test::block(10, 5))});

@@ -186,7 +186,8 @@ private:
                "0.25,0.26,0.27,0.25,0.26,0.27,0.25,0.26,0.27,0.3,0\r\n";
     }
 
-    // One whole level: its header, one zone line and its 60 matrix rows.
+    // One whole level as the sketch writes it: its header, its 25 zone lines and its 60 matrix
+    // rows, zone 1 drawn in columns 6 to 10 of every row.
     static std::string sketch()
     {
         std::string text = "Grid Size   : 5 \r\n"
@@ -194,10 +195,14 @@ private:
                            "No. of Flrs : 1 \r\n"
                            "Room Height : 10 \r\n"
                            "Floor Area  : 2400 \r\n"
-                           "Section Area: 2400 \r\n"
-                           "ZoneName[1] 1                                   10     0\r\n";
+                           "Section Area: 2400 \r\n";
+        for (int zone = 1; zone <= 25; ++zone) {
+            const std::string number = std::to_string(zone);
+            text += "ZoneName[" + number + (zone < 10 ? " " : "") + "]:" + " Zone 1-" + number +
+                    std::string(zone < 10 ? 13 : 12, ' ') + "0      0      10     0      0      0      0 \r\n";
+        }
         for (int row = 1; row <= 60; ++row)
-            text += "0000011111\r\n";
+            text += "0000011111" + std::string(80, '0') + " \r\n";
         return text;
     }
 };

@@ -389,7 +389,7 @@ TEST_F(FailedLoadTest, NumbersTheProgramCannotHoldAreRejectedWithTheirLineAndFie
         {surface, "Wall ID.   infinity", "the \"Wall ID.\" value \"infinity\" is not a number"},
         {surface + 6, "Win. Area  1e308", "the \"Win. Area\" value \"1e308\" is beyond the range of numbers the program holds"},
         {indexOf(good, "Room Height : 10 "), "Room Height : 1e39",
-         "level 1 of the building matrix: the value \"1e39\" is beyond"},
+         "level 1 of the building matrix: the room height \"1e39\" is not a plain number"},
     };
     for (const Case& c : cases) {
         ASSERT_LT(c.index, good.size()) << c.line;
@@ -485,14 +485,15 @@ TEST_F(FailedLoadTest, ValuesTheWriterCannotWriteBackAsReadAreRejectedWithTheirL
 
 TEST_F(FailedLoadTest, ABuildingMatrixOutOfShapeIsRejected)
 {
-    // The matrix as the small project has it: six header lines, one zone line, 60 rows.
+    // The matrix as the small project has it: six header lines, 25 zone lines, 60 rows.
     const std::size_t matrix = indexOf(good, "BUILDING MATRIX");
-    ASSERT_EQ(good.size(), matrix + 68);
+    ASSERT_EQ(good.size(), matrix + 92);
     const std::size_t zone = matrix + 7;
-    auto zoneAfterRow = good;
-    std::swap(zoneAfterRow[zone], zoneAfterRow[zone + 1]);
+    const std::size_t firstRow = matrix + 32;
+    auto zoneAmongRows = good;
+    zoneAmongRows.insert(zoneAmongRows.begin() + static_cast<std::ptrdiff_t>(firstRow + 1), good[zone]);
     auto tall = good;
-    tall.push_back("0000011111");
+    tall.push_back(good.back());
     const std::vector<std::string> level(good.begin() + static_cast<std::ptrdiff_t>(matrix + 1), good.end());
     auto shortThenLevel = std::vector<std::string>(good.begin(), good.end() - 1);
     shortThenLevel.insert(shortThenLevel.end(), level.begin(), level.end());
@@ -503,17 +504,17 @@ TEST_F(FailedLoadTest, ABuildingMatrixOutOfShapeIsRejected)
         const char* reason;
     };
     const Case cases[] = {
-        {with(zone, ""), zone, "level 1 of the building matrix: a matrix row is empty"},
-        {with(zone, "   "), zone, "level 1 of the building matrix: a matrix row is empty"},
+        {with(firstRow, ""), firstRow, "level 1 of the building matrix: a matrix row is empty"},
+        {with(firstRow, "   "), firstRow, "level 1 of the building matrix: a matrix row is empty"},
         {with(matrix + 2, "Rotation      0"), matrix + 2,
-         "level 1 of the building matrix: header line 2 must hold its label and \":\" in columns 1 to 13"},
+         "level 1 of the building matrix: header line 2 must hold \"Rotation\" and \":\" in columns 1 to 13"},
         {with(matrix + 1, "Rotation    : 0 "), matrix + 1,
          "level 1 of the building matrix must begin with its \"Grid Size\" line"},
         {std::vector<std::string>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(matrix + 5)),
          matrix + 4, "level 1 of the building matrix ends inside its six header lines"},
-        {zoneAfterRow, zone + 1, "level 1 of the building matrix: a zone line stands among its matrix rows"},
-        {with(zone, padRight("ZoneName[1] 1", 48) + " nan   0"), zone,
-         "level 1 of the building matrix: the ceiling height \"nan\" is not a number"},
+        {zoneAmongRows, firstRow + 1, "level 1 of the building matrix: a zone line stands among its matrix rows"},
+        {with(zone, good[zone].substr(0, 48) + " nan    0      0      0      0 "), zone,
+         "level 1 of the building matrix: the line of zone 1: its ceiling height \"nan\" is not a plain number"},
         {tall, tall.size() - 1, "level 1 of the building matrix has more than 60 matrix rows"},
         // Cut short: inside a level, or at its end while a zone stands on the next level.
         {std::vector<std::string>(good.begin(), good.end() - 1), good.size() - 2,

@@ -136,7 +136,8 @@ TEST_P(ShippedSample, SyntheticYearKeepsEveryMonthsDryBulbAndDewPoint)
 }
 
 // A zone line of the building matrix blanked: the matrix is out of step, which the converting
-// writers would carry on (writing matrix rows as header values), so the sample is refused.
+// writers would carry on (writing matrix rows as header values), so the sample is refused
+// naming the zone whose line is missing.
 TEST_P(ShippedSample, ABlankedZoneLineOfItsBuildingMatrixIsRefused)
 {
     std::size_t blanked = 0;
@@ -150,7 +151,7 @@ TEST_P(ShippedSample, ABlankedZoneLineOfItsBuildingMatrixIsRefused)
     });
     EXPECT_FALSE(sample.opened);
     EXPECT_NE(sample.shown().find("sample/" + std::string(GetParam()) + ", line " + std::to_string(blanked) +
-                                  ": level 1 of the building matrix: a matrix row is empty."),
+                                  ": level 1 of the building matrix: the line of zone 5 is missing."),
               std::string::npos)
         << sample.shown();
     EXPECT_EQ(sample.model->zoning.zoneCount, 0);

@@ -62,20 +62,35 @@ constexpr const char* siSketch =
     "Floor Area  : 100 \r\n"
     "Section Area: 50 \r\n";
 
-// A zone line of the sketch with the ceiling height's sign place in column 49 and a further
-// value from column 56.
+// A zone line as the sketch writes it, with the ceiling height's sign place in column 49 and
+// the rectangle from column 56.
 std::string sketchZoneLine(int zone, const std::string& ceiling)
 {
-    std::string line = padRight("ZoneName[" + std::to_string(zone) + "]", 48);
-    line += padRight(ceiling, 7) + " 0 extra";
-    return line;
+    const std::string number = std::to_string(zone);
+    return padRight("ZoneName[" + padRight(number, 2) + "]: Zone 1-" + number, 34) + " 0      0     " +
+           padRight(ceiling, 7) + " 0      0      0      0 ";
 }
 
-std::string sketchRows(int count, char cell)
+// The 25 zone lines of a level.
+std::string sketchZoneLines(const std::string& ceiling)
+{
+    std::string lines;
+    for (int zone = 1; zone <= 25; ++zone)
+        lines += sketchZoneLine(zone, ceiling) + "\r\n";
+    return lines;
+}
+
+// Matrix rows of `cells` cells (90 in a current level; an older level's rows may be shorter).
+std::string sketchRow(char cell, std::size_t cells = 90)
+{
+    return std::string(cells, cell) + (cells == 90 ? " " : "");
+}
+
+std::string sketchRows(int count, char cell, std::size_t cells = 90)
 {
     std::string rows;
     for (int r = 0; r < count; ++r)
-        rows += std::string(30, cell) + "\r\n";
+        rows += sketchRow(cell, cells) + "\r\n";
     return rows;
 }
 
@@ -88,7 +103,7 @@ protected:
         ip->sketch.sketchRows = 3;
         app.write("sketch/bld_mtx.all", "Grid Size   : 5 \r\nRotation    : 0 \r\nNo. of Flrs : 1 \r\n"
                                         "Room Height : 10 \r\nFloor Area  : 2400 \r\nSection Area: 2400 \r\n" +
-                                            sketchZoneLine(1, " 10") + "\r\n" + sketchRows(3, '1'));
+                                            sketchZoneLines(" 10") + sketchRows(3, '1'));
     }
 
     // The small project as an SI project with the values of the conversion examples.
@@ -120,7 +135,7 @@ protected:
             for (int day = 1; day <= 3; ++day)
                 si->profiles.projectProfiles[6][static_cast<std::size_t>(slot)].dayRows[static_cast<std::size_t>(day)] =
                     "  22  24   0  99";
-        app.write("sketch/bld_mtx.all", std::string(siSketch) + sketchZoneLine(1, " 3.05") + "\r\n" +
+        app.write("sketch/bld_mtx.all", std::string(siSketch) + sketchZoneLines(" 3.05") +
                                             sketchRows(3, '1'));
         return si;
     }
@@ -159,7 +174,7 @@ TEST_F(ConvertingWriters, InchPoundToSiValuesOfTheTable)
     ip->profiles.projectProfiles[7][1].dayRows[1] = "  78  55  30   0  99";
     app.write("sketch/bld_mtx.all", "Grid Size   : 5 \r\nRotation    : 0 \r\nNo. of Flrs : 1 \r\n"
                                     "Room Height : 10 \r\nFloor Area  : 1000 \r\nSection Area: 500 \r\n" +
-                                        sketchZoneLine(1, " 10") + "\r\n" + sketchRows(3, '1'));
+                                        sketchZoneLines(" 10") + sketchRows(3, '1'));
     const auto lines = convertedLines(*ip, true, app.file("si.inp"));
 
     EXPECT_EQ(lines[0].substr(lines[0].size() - 2), "SI");
@@ -184,7 +199,7 @@ TEST_F(ConvertingWriters, InchPoundToSiValuesOfTheTable)
     EXPECT_EQ(lines[matrix + 1], "Grid Size   : 1.5 ");
     EXPECT_EQ(lines[matrix + 4], "Room Height : 3 ");
     EXPECT_EQ(lines[matrix + 5], "Floor Area  : 92.9 ");
-    EXPECT_EQ(lines[matrix + 7], padRight("ZoneName[1]", 48) + " 3      0 extra");
+    EXPECT_EQ(lines[matrix + 7], sketchZoneLine(1, " 3"));
     // The model keeps its units and its outdoor-air text.
     EXPECT_EQ(ip->identity.projectInfo[ProjectInfoField::FloorArea], " 1000");
     EXPECT_EQ(ip->zoning.zones[2].fields[ZoneField::OutdoorAir], "20");
@@ -213,9 +228,10 @@ TEST_F(ConvertingWriters, SiToInchPoundValuesOfTheTable)
     EXPECT_EQ(lines[matrix + 5], "Floor Area  : 1076.4 ");
     EXPECT_EQ(lines[matrix + 6], "Section Area: 538.2 ");
     // The ceiling height of a zone line is converted as well (3.05 m = 10 ft).
-    EXPECT_EQ(lines[matrix + 7], padRight("ZoneName[1]", 48) + " 10     0 extra");
-    EXPECT_EQ(lines[matrix + 8], std::string(30, '1'));
-    EXPECT_EQ(lines.size(), matrix + 11);
+    EXPECT_EQ(lines[matrix + 7], sketchZoneLine(1, " 10"));
+    EXPECT_EQ(lines[matrix + 31], sketchZoneLine(25, " 10"));
+    EXPECT_EQ(lines[matrix + 32], sketchRow('1'));
+    EXPECT_EQ(lines.size(), matrix + 35);
 }
 
 TEST_F(ConvertingWriters, WeatherBlockInTheOtherUnits)
@@ -358,26 +374,26 @@ TEST_F(ConvertingWriters, OlderSketchLevelLayoutStaysInStepAndACutSketchIsNotSav
     std::string sketch = siSketch;
     for (int z = 1; z <= 10; ++z)
         sketch += sketchZoneLine(z, " 3.05") + "\r\n";
-    sketch += sketchRows(31, '2');
-    sketch += siSketch + sketchZoneLine(1, " 3.05") + "\r\n" + sketchRows(3, '3');
+    sketch += sketchRows(31, '2', 30);
+    sketch += siSketch + sketchZoneLines(" 3.05") + sketchRows(3, '3');
     auto si = siProject();
     app.write("sketch/bld_mtx.all", sketch);
     const auto lines = convertedLines(*si, false, app.file("ip.inp"));
     const std::size_t matrix = lineIndex(lines, "BUILDING MATRIX");
-    ASSERT_EQ(lines.size(), matrix + 1 + 6 + 10 + 31 + 6 + 1 + 3);
+    ASSERT_EQ(lines.size(), matrix + 1 + 6 + 10 + 31 + 6 + 25 + 3);
     EXPECT_EQ(lines[matrix + 17], std::string(30, '2'));
     EXPECT_EQ(lines[matrix + 47], std::string(30, '2'));
     EXPECT_EQ(lines[matrix + 48], "Grid Size   : 4.9 ");
-    EXPECT_EQ(lines.back(), std::string(30, '3'));
+    EXPECT_EQ(lines.back(), sketchRow('3'));
 
     // The same file cut after the second level's first row: nothing is saved from it.
-    app.write("sketch/bld_mtx.all", sketch.substr(0, sketch.size() - 2 * (30 + 2)));
+    app.write("sketch/bld_mtx.all", sketch.substr(0, sketch.size() - 2 * (sketchRow('3').size() + 2)));
     app.write("ip.inp", "old contents\r\n");
     try {
         convertedLines(*si, false, app.file("ip.inp"));
         ADD_FAILURE() << "saved";
     } catch (const FileError& e) {
-        EXPECT_NE(std::string(e.what()).find("bld_mtx.all, line 55: level 2 of the building matrix ends after 1 of its 3 "
+        EXPECT_NE(std::string(e.what()).find("bld_mtx.all, line 79: level 2 of the building matrix ends after 1 of its 3 "
                                              "matrix rows: the file is cut short"),
                   std::string::npos)
             << e.what();
@@ -401,7 +417,7 @@ TEST_F(ConvertingWriters, InchPoundProjectThroughSiAndBackComesBackWithinRoundin
     ip->zoning.surfaces[1][1].glassArea = 300;
     app.write("sketch/bld_mtx.all", "Grid Size   : 5 \r\nRotation    : 0 \r\nNo. of Flrs : 1 \r\n"
                                     "Room Height : 10 \r\nFloor Area  : 2400 \r\nSection Area: 2400 \r\n" +
-                                        sketchZoneLine(1, " 10") + "\r\n" + sketchRows(3, '1'));
+                                        sketchZoneLines(" 10") + sketchRows(3, '1'));
     const ProjectModel original = *ip;
 
     convertedLines(*ip, true, app.file("si.inp"));
@@ -459,7 +475,7 @@ TEST_F(ConvertingWriters, InchPoundProjectThroughSiAndBackComesBackWithinRoundin
     EXPECT_NEAR(numberOf(fromColumn(sketch[3], 15)), 10, 0.25) << sketch[3];
     EXPECT_NEAR(numberOf(fromColumn(sketch[4], 15)), 2400, 1) << sketch[4];
     EXPECT_NEAR(numberOf(columns(sketch[6], 50, 56)), 10, 0.25) << sketch[6];
-    EXPECT_EQ(sketch[7], std::string(30, '1'));
+    EXPECT_EQ(sketch[31], sketchRow('1'));
 }
 
 }  // namespace

@@ -73,11 +73,15 @@ TEST_F(BuildingSketchTest, AMissingOrBrokenSketchOpensWithOneEmptyLevel)
     app_.write("sketch/bld_mtx.all", "Grid Size   : 2\r\n" + std::string(5, '\n') + "x\xFFq1\r\n");
     OpenedSketch broken = BuildingSketch::open(*model_);
     EXPECT_EQ(broken.sketch.levelCount(), 1);
-    EXPECT_EQ(broken.sketch.cell(60, 4), 1);
+    EXPECT_EQ(broken.sketch.cell(60, 4), 0);  // nothing after the first line it cannot take is read
     ASSERT_EQ(broken.notices.size(), 1u);
     EXPECT_FALSE(broken.failed);  // read as far as it goes
     EXPECT_EQ(broken.notices[0].title, "Sketch");
-    EXPECT_NE(broken.notices[0].text.find("3 cell(s) with an unexpected character"), std::string::npos);
+    EXPECT_NE(broken.notices[0].text.find("\nline 2: Level 1 of the building matrix: header line 2 must hold "
+                                          "\"Rotation\" and \":\" in columns 1 to 13; nothing from this line on is "
+                                          "read."),
+              std::string::npos)
+        << broken.notices[0].text;
 }
 
 TEST_F(BuildingSketchTest, LevelFilesThatCannotBeWrittenAtOpeningAreReportedOnce)

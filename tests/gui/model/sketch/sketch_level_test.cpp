@@ -135,7 +135,7 @@ TEST(SketchReading, ReadsTolerantlyAndReportsWhatItCannotTake)
     lines.push_back("1a*" + repeated('0', 87) + " ");  // unexpected characters
     lines.push_back(repeated('1', 60));                // a short row: its first 47 cells stay
     lines.push_back("");
-    lines.push_back(repeated('2', 89) + "  ");         // a row widened long ago: a blank in column 90
+    lines.push_back(repeated('2', 89) + "  ");         // a row widened long ago: a blank in column 90, an empty cell
     const SketchReading reading = readSketchLevels(lines, false);
     ASSERT_EQ(reading.levels.size(), 1u);
     const SketchLevel& level = reading.levels[0];
@@ -152,7 +152,7 @@ TEST(SketchReading, ReadsTolerantlyAndReportsWhatItCannotTake)
     EXPECT_EQ(reading.problems[0].rfind("line 1: ", 0), 0u) << reading.problems[0];
     EXPECT_EQ(reading.problems[1].rfind("line 33: ", 0), 0u) << reading.problems[1];
     EXPECT_NE(reading.problems[0].find("1 line(s) before its first level"), std::string::npos);
-    EXPECT_NE(reading.problems[1].find("3 cell(s) with an unexpected character (the first in row 60, column 2: \"a\")"),
+    EXPECT_NE(reading.problems[1].find("2 cell(s) with an unexpected character (the first in row 60, column 2: \"a\")"),
               std::string::npos)
         << reading.problems[1];
     EXPECT_EQ(reading.problems[2], "line 36: Level 1 of the sketch has only 4 of its 60 matrix rows; the missing rows "

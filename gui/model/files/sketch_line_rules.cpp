@@ -1,0 +1,154 @@
+#include "model/files/sketch_line_rules.h"
+
+#include "model/text/text_layer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace haldrix {
+
+const std::array<const char*, 7> sketchHeaderLabels = {
+    "", "Grid Size", "Rotation", "No. of Flrs", "Room Height", "Floor Area", "Section Area"};
+
+namespace {
+
+constexpr std::size_t labelColumns = 12;
+constexpr std::size_t headerValueColumn = 14;
+constexpr std::size_t headerValueWidth = 10;   // the engine reads the value from a field of 10
+constexpr double mostFloors = 32767;           // a level's floors are held as an Integer
+constexpr std::size_t zoneNumberFirst = 10;
+constexpr std::size_t zoneNumberLast = 11;
+constexpr std::size_t zoneLineNumbersColumn = 34;  // after the name's 20 columns
+constexpr std::size_t ceilingIndex = 2;
+constexpr double farthestPosition = 9999;      // a sign and four digits fill a position's field
+constexpr std::size_t rowCells = 90;
+constexpr std::size_t olderShortRowCells = 44;
+
+const std::array<const char*, 7> headerValueNames = {
+    "", "grid size", "rotation", "number of floors", "room height", "floor area", "section area"};
+const std::array<const char*, zoneLineNumberCount> zoneNumberNames = {
+    "name position x", "name position y", "ceiling height", "rectangle x1", "rectangle y1", "rectangle x2",
+    "rectangle y2"};
+
+std::string rightTrimmed(std::string text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    return text;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+constexpr const char* notPlain = " is not a plain number (a sign, digits and one point at most)";
+
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+}  // namespace
+
+std::string sketchHeaderFault(const std::string& line, int header)
+{
+    const std::string label = sketchHeaderLabels[static_cast<std::size_t>(header)];
+    if (line.size() < labelColumns + 1 || line[labelColumns] != ':' ||
+        !sameIgnoringCase(rightTrimmed(line.substr(0, labelColumns)), label))
+        return "header line " + std::to_string(header) + " must hold " + quoted(label) +
+               " and \":\" in columns 1 to 13";
+    const std::string field = rightTrimmed(fromColumn(line, headerValueColumn));
+    const std::string text = trimmed(field);
+    const std::string value = "the " + std::string(headerValueNames[static_cast<std::size_t>(header)]) + " " +
+                              quoted(text);
+    const std::optional<double> number = plainDecimalOf(text);
+    if (!number)
+        return value + notPlain;
+    if (field.size() > headerValueWidth)
+        return value + " does not fit the " + std::to_string(headerValueWidth) + " characters read from column " +
+               std::to_string(headerValueColumn);
+    if (header == 3 && !(*number >= 0 && *number <= mostFloors))
+        return value + " is not a count of floors (0 to 32767)";
+    if (header != 2 && *number < 0)
+        return value + " is below 0";
+    return {};
+}
+
+ZoneLineNumbers readZoneLineNumbers(const std::string& line)
+{
+    ZoneLineNumbers read;
+    const std::string numbers = fromColumn(line, zoneLineNumbersColumn);
+    const std::vector<std::string_view> words = blankSeparatedWords(numbers);
+    for (std::size_t i = 0; i < words.size() && i < zoneLineNumberCount; ++i)
+        read.values[i] = numberOf(words[i]);
+    if (words.size() != zoneLineNumberCount) {
+        read.fault = std::to_string(zoneLineNumberCount) + " numbers belong after its name, but it holds " +
+                     std::to_string(words.size());
+        return read;
+    }
+    for (std::size_t i = 0; i < zoneLineNumberCount; ++i) {
+        const std::string word(words[i]);
+        const std::string value = "its " + std::string(zoneNumberNames[i]) + " " + quoted(word);
+        const std::optional<double> number = plainDecimalOf(word);
+        if (!number)
+            read.fault = value + notPlain;
+        else if (i == ceilingIndex && *number < 0)
+            read.fault = value + " is below 0";
+        else if (i != ceilingIndex && std::fabs(*number) > farthestPosition)
+            read.fault = value + " lies beyond the 9999 drawing units either way that its field holds";
+        if (!read.fault.empty())
+            return read;
+    }
+    return read;
+}
+
+std::optional<int> zoneLineZone(const std::string& line)
+{
+    const std::string text = trimmed(columns(line, zoneNumberFirst, zoneNumberLast));
+    if (text.empty())
+        return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    return std::stoi(text);
+}
+
+std::optional<int> sketchCellZone(char character)
+{
+    if (character >= '0' && character <= '9')
+        return character - '0';
+    if (character >= 'A' && character <= 'P')
+        return character - 'A' + 10;
+    return std::nullopt;
+}
+
+bool isBlankLastCell(char character, std::size_t column)
+{
+    return character == ' ' && column == rowCells;
+}
+
+std::string matrixRowFault(const std::string& row, bool olderLayout)
+{
+    std::size_t cells = std::min(row.size(), rowCells);
+    if (row.size() < rowCells) {
+        if (!olderLayout)
+            return "holds " + std::to_string(row.size()) + " of its " + std::to_string(rowCells) + " cells";
+        cells = std::min(row.size(), olderShortRowCells);
+    }
+    for (std::size_t c = 0; c < cells; ++c)
+        if (!sketchCellZone(row[c]) && !isBlankLastCell(row[c], c + 1))
+            return "holds " + quoted(std::string(1, row[c])) + " in column " + std::to_string(c + 1) +
+                   ", which stands for no zone (\"0\" to \"9\" and \"A\" to \"P\" do)";
+    return {};
+}
+
+}  // namespace haldrix

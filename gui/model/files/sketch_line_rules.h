@@ -1,0 +1,46 @@
+#pragma once
+// What each line of a level block holds and what of it the program can take: the six header
+// lines, a zone line with its zone number and seven numbers, and a matrix row's cells. The sketch
+// file, drawings and the building matrix of a project file are read by these rules
+// (sketch_file.h walks the level blocks); the level-file writer writes by them.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace haldrix {
+
+// The labels of header lines 1 to 6 (element 0 is empty).
+extern const std::array<const char*, 7> sketchHeaderLabels;
+
+// Why header line `header` (1 to 6) cannot be taken, empty when it can. The line holds its label
+// in columns 1 to 12 and ":" in column 13; from column 14 one plain decimal number (a sign,
+// digits, at most one point) that fits the 10 characters the engine reads there: a number of
+// floors from 0 to 32767 (a count), a grid size, room height and areas not below 0, any rotation.
+std::string sketchHeaderFault(const std::string& line, int header);
+
+// A zone line's numbers stand after the 20 columns its name may take (14 to 33): the name's
+// position x and y, the level's ceiling height, and the zone's last rectangle x1, y1, x2, y2.
+constexpr std::size_t zoneLineNumberCount = 7;
+struct ZoneLineNumbers {
+    std::array<double, zoneLineNumberCount> values{};  // the number of each word, 0 for a missing one
+    // Why the numbers cannot be taken, empty when they can: the line holds seven plain decimal
+    // numbers, the positions within 9999 drawing units either way (what the five characters of
+    // their fields hold; the sheet is 900 by 600 units), the ceiling height not below 0.
+    std::string fault;
+};
+ZoneLineNumbers readZoneLineNumbers(const std::string& line);
+// The zone a zone line is for: the number in its columns 10 and 11; none when they hold no
+// whole number.
+std::optional<int> zoneLineZone(const std::string& line);
+
+// The zone of a cell character: "0" to "9" and "A" to "P" stand for zones 0 to 25.
+std::optional<int> sketchCellZone(char character);
+// Whether a blank stands in column `column` of a row (from 1) as an empty cell: a short row of
+// an older layout was widened with a blank in its 90th column.
+bool isBlankLastCell(char character, std::size_t column);
+// Why a matrix row cannot be taken whole, empty when it can: a row of the current layout holds
+// its 90 cells; an older row shorter than that is read for its first 44, as it was always widened.
+std::string matrixRowFault(const std::string& row, bool olderLayout);
+
+}  // namespace haldrix
