@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -589,6 +590,37 @@ TEST_P(SatellitesOnSamples, TheWindowCopyToChosenZonesChangesOnlyTheZonesTicked)
     for (int s = 1; s <= maxSurfaces; ++s)
         EXPECT_EQ(m.zoning.surfaces[3][static_cast<std::size_t>(s)].glassArea,
                   zone3[static_cast<std::size_t>(s)].glassArea);
+}
+
+// The use-profile editor's OK without an edit, for every kind of profile, and its close box leave
+// the zone's slot as its text stands ("1", not " 1") and the profiles as they are; a click on the
+// slot the zone names already keeps its text too. The project saves as the sample, byte for byte.
+TEST_P(SatellitesOnSamples, TheProfileEditorsOkWithoutAnEditChangesNothing)
+{
+    openSample(GetParam().sample, GetParam().siSession);
+    zoneStep();
+    doubleClickZone(1);
+    for (int kind = 1; kind <= profileKindCount; ++kind) {
+        const QString field = QString("zone_%1").arg(zones::profileFieldOfKind(kind));
+        SCOPED_TRACE(field.toStdString());
+        const std::string slot = boxText(field.toLatin1().constData());
+        const std::string number = "Pnum_" + std::to_string(static_cast<int>(numberOf(slot)));
+        const std::pair<const char*, std::function<void()>> exits[] = {
+            {"OK", [&] { control<QPushButton>(profiles(), "okey").click(); }},
+            {"the close box", [&] { profiles().close(); }},
+            {"the zone's own slot clicked, then OK", [&] {
+                 control<QToolButton>(profiles(), number.c_str()).click();
+                 control<QPushButton>(profiles(), "okey").click();
+             }}};
+        for (const auto& [way, leave] : exits) {
+            QTest::mouseClick(&box(field), Qt::LeftButton);
+            ASSERT_TRUE(profiles().isVisible());
+            leave();
+            ASSERT_FALSE(profiles().isVisible()) << lastText();
+            EXPECT_EQ(boxText(field.toLatin1().constData()), slot) << way;
+        }
+    }
+    expectTheSampleSavedByteForByte();
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SatellitesOnSamples, test::everySampleInEitherSession(), test::sampleSessionName);
