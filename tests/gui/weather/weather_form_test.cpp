@@ -648,5 +648,59 @@ TEST_F(WeatherForms, EveryControlHasAnAccessibleNameAndItsActionDoesWhatAClickDo
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// Each project opens the form on its own site: after a project sited in Berlin, the school and the
+// office open on the USA with their state's lists and the USA's map, and a new project on the
+// program's first site, never on the region or place of the project before.
+TEST_F(WeatherForms, EachProjectOpensTheFormOnItsOwnRegionPlaceListsAndMap)
+{
+    WeatherForm& form = openWeather();
+    control<QRadioButton>(form, "Option1_4").click();  // Europe
+    pick(form, "Combo1", "Germany");
+    pick(form, "Combo3", "Berlin");
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+
+    const RegionCities usa = readRegionCities(app.file("Weather/" + regionFileName(1)));
+    const struct {
+        const char* sample;
+        const char* place;
+        const char* city;
+    } projects[] = {{"School-Minneapolis.inp", "Minnesota", "Minneapolis"},
+                    {"Office-Miami.inp", "Florida", "Miami"},
+                    {nullptr, "Alabama", ""}};
+    for (const auto& project : projects) {
+        SCOPED_TRACE(project.sample ? project.sample : "a new project");
+        if (project.sample)
+            openSample(project.sample);
+        else
+            shell->newProject();
+        clickLabel(shell->mainMenu(), "weatherdata");
+        ASSERT_TRUE(form.isVisible());
+        EXPECT_TRUE(control<QRadioButton>(form, "Option1_0").isChecked());
+        EXPECT_EQ(form.state().region(), 1);
+        EXPECT_EQ(text(form, "sttext"), project.place);
+        EXPECT_EQ(text(form, "citytext"), project.city);
+        EXPECT_EQ(control<QLabel>(form, "Label1").text().toStdString(), project.place);
+        QComboBox& places = control<QComboBox>(form, "Combo1");
+        EXPECT_EQ(places.currentText().toStdString(), project.place);
+        EXPECT_EQ(places.count(), static_cast<int>(regionPlaces(usa).size()));
+        QComboBox& cities = control<QComboBox>(form, "Combo3");
+        const std::vector<std::string> listed = placeCities(usa, 1, project.place);
+        ASSERT_FALSE(listed.empty());
+        ASSERT_EQ(cities.count(), static_cast<int>(listed.size()));
+        for (int i = 0; i < cities.count(); ++i)
+            EXPECT_EQ(cities.itemText(i).toStdString(), listed[static_cast<std::size_t>(i)]);
+        EXPECT_FALSE(control<QLabel>(form, "Picture1").pixmap().isNull());
+        EXPECT_FALSE(control<QLabel>(form, "Picture3").pixmap().isNull());
+        // The project's own city is not a city of the database: its values are the project's.
+        if (project.sample) {
+            EXPECT_EQ(control<QLabel>(form, "CityNum").text(), "City #");
+            EXPECT_FALSE(text(form, "WMO").empty());
+        }
+        control<QPushButton>(form, "Command1").click();
+        ASSERT_FALSE(form.isVisible());
+    }
+}
+
 }  // namespace
 }  // namespace haldrix
