@@ -182,15 +182,24 @@ void WeatherFormState::showProject(const ProjectModel& m)
     // The database's record of the project's city gives the lists their entry and the record its
     // number; the values are the project's own where it holds them (typed values stay typed).
     showCity(m, boxes_.site.city);
-    if (holdsWeatherLines(m.weather))
+    held_.reset();
+    if (holdsWeatherLines(m.weather)) {
         showProjectWeather(m.weather, boxes_, captions_);
+        held_ = heldSite(m, boxes_.site);
+    }
     edited_ = false;
+}
+
+void WeatherFormState::committed(const ProjectModel& m)
+{
+    held_ = heldSite(m, boxes_.site);
 }
 
 void WeatherFormState::chooseRegion(const ProjectModel& m, int region)
 {
     if (region < 1 || region > weatherRegionCount)
         return;
+    held_.reset();
     region_ = region;
     readRegion(m);
     std::string place = firstPlace(m, region);
@@ -202,6 +211,7 @@ void WeatherFormState::chooseRegion(const ProjectModel& m, int region)
 
 void WeatherFormState::choosePlace(const ProjectModel& m, const std::string& chosen)
 {
+    held_.reset();
     const std::string place = withoutTrailingBlanks(chosen);
     viewCaption_ = place;
     boxes_.site.place = place;
@@ -215,6 +225,7 @@ void WeatherFormState::choosePlace(const ProjectModel& m, const std::string& cho
 
 void WeatherFormState::chooseCity(const ProjectModel& m, const std::string& city)
 {
+    held_.reset();
     readRegion(m);
     listCities(citiesPlace_);
     boxes_.site.city = city;
@@ -223,6 +234,7 @@ void WeatherFormState::chooseCity(const ProjectModel& m, const std::string& city
 
 void WeatherFormState::showFileAfterUpdate(const ProjectModel& m)
 {
+    held_.reset();
     const std::optional<std::size_t> updated = shownRecord_;
     readRegion(m);
     listCities(citiesPlace_);
@@ -232,11 +244,12 @@ void WeatherFormState::showFileAfterUpdate(const ProjectModel& m)
         showCity(m, boxes_.site.city);
 }
 
-std::variant<WeatherChoice, WeatherRefusal> WeatherFormState::choice(int unitSystem) const
+std::variant<WeatherChoice, WeatherRefusal> WeatherFormState::choice(const ProjectModel& m) const
 {
     WeatherChoiceBoxes site = boxes_.site;
     site.region = region_;
-    return checkWeatherChoice(site, unitSystem);
+    const bool showsProject = held_ && siteStillHeld(*held_, m);
+    return checkWeatherChoice(site, m.identity.unitSystem, showsProject ? &*held_ : nullptr);
 }
 
 std::optional<std::string> WeatherFormState::takeProblem()

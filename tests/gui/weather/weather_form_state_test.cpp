@@ -129,7 +129,7 @@ TEST_F(WeatherBrowse, BrowsingShowsTheChosenRecordAndChangesNothingOfTheProject)
     EXPECT_EQ(model.weather.climateZone, before.weather.climateZone);
     EXPECT_EQ(model.weather.heatingDegreeDays, before.weather.heatingDegreeDays);
     EXPECT_FALSE(state.edited());
-    EXPECT_TRUE(std::holds_alternative<WeatherChoice>(state.choice(UnitSystem::IP)));
+    EXPECT_TRUE(std::holds_alternative<WeatherChoice>(state.choice(model)));
 }
 
 TEST_F(WeatherBrowse, AProjectFromAFileShowsItsOwnLinesWhenTheCityIsNotInTheDatabase)
@@ -196,7 +196,7 @@ TEST_F(WeatherBrowse, EveryChoiceReadsTheFileAfreshAndAnUpdateShowsWhatTheFileHo
     state.chooseCity(model, "Boulder-Broomfield AP");
     state.chooseCity(model, "Denver Intl AP");
     EXPECT_EQ(state.boxes().site.monthly[0][0], "   40");
-    const auto committed = state.choice(UnitSystem::IP);
+    const auto committed = state.choice(model);
     ASSERT_TRUE(std::holds_alternative<WeatherChoice>(committed));
     EXPECT_EQ(std::get<WeatherChoice>(committed).weatherBlock[4].substr(0, 6), "    40");
 

@@ -1,6 +1,7 @@
 // The weather form in the running program: a city chosen from the lists and committed, in I-P and
 // SI; browsing and Cancel; the checks before the commit; the key filters; help and return.
 #include "gui/support/accessibility_check.h"
+#include "gui/support/sample_sessions.h"
 #include "gui/weather/weather_fixture.h"
 
 #include "common/form_geometry.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -700,6 +702,67 @@ TEST_F(WeatherForms, EachProjectOpensTheFormOnItsOwnRegionPlaceListsAndMap)
         control<QPushButton>(form, "Command1").click();
         ASSERT_FALSE(form.isVisible());
     }
+}
+
+class WeatherOnSamples : public WeatherFixture, public ::testing::WithParamInterface<test::SampleInSession> {};
+
+// OK without an edit, Cancel and the title bar's close keep the project's weather as the file holds
+// it: the latitude 44.88 and the longitude 80.27 keep their digits, the location gets no blank
+// after it, the walls and windows stay the project's own, the project does not count as changed,
+// and the saved project is the sample, byte for byte.
+TEST_P(WeatherOnSamples, LeavingTheFormWithoutAnEditKeepsTheSampleByteForByte)
+{
+    startIn(GetParam().siSession);
+    openSample(GetParam().sample);
+    ASSERT_FALSE(shell->inputUnsaved());
+    WeatherForm& form = shell->forms().form<WeatherForm>();
+    const std::function<void()> exits[] = {[&] { control<QPushButton>(form, "OK").click(); },
+                                           [&] { control<QPushButton>(form, "Command1").click(); },
+                                           [&] { form.close(); }};
+    for (const auto& leave : exits) {
+        clickLabel(shell->mainMenu(), "weatherdata");
+        ASSERT_TRUE(form.isVisible());
+        leave();
+        ASSERT_FALSE(form.isVisible()) << lastText();
+        EXPECT_FALSE(shell->inputUnsaved());
+    }
+    saveAs("kept.inp");
+    EXPECT_EQ(differenceFromSample("kept.inp", GetParam().sample), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, WeatherOnSamples, test::everySampleInEitherSession(), test::sampleSessionName);
+
+// A box the user changes is committed as typed; every other value keeps what the project holds,
+// and a site in the climate zone the project stood in keeps the project's own walls and windows.
+TEST_F(WeatherForms, AnEditedBoxIsTakenAsTypedWhileEveryOtherValueKeepsWhatTheProjectHolds)
+{
+    startIn(false);
+    openSample("School-Minneapolis.inp");
+    shell->change(ProjectGroup::Envelope, [](ProjectModel& m) { m.envelope.wallTypes[6].uFactor = "   .31"; });
+    const ProjectModel& m = model();
+    const auto held = m.weather.weatherBlock;
+    const std::string location = m.identity.projectInfo[ProjectInfoField::Location];
+    clickLabel(shell->mainMenu(), "weatherdata");
+    WeatherForm& form = shell->forms().form<WeatherForm>();
+    ASSERT_EQ(text(form, "latitude"), " 44.9");
+    type(form, "dbave_2", "-6");
+    type(form, "elev", "260");
+    messages.answers.push_back(MessageAnswer::No);  // not saved in the database
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+
+    const auto& block = m.weather.weatherBlock;
+    EXPECT_EQ(block[1], held[1]);
+    EXPECT_EQ(block[2], held[2].substr(0, 74) + "   260");
+    EXPECT_EQ(block[2].substr(56, 12), " 44.88 93.23");
+    EXPECT_EQ(block[4], held[4].substr(0, 6) + "    -6" + held[4].substr(12));
+    for (std::size_t line = 5; line <= 11; ++line)
+        EXPECT_EQ(block[line], held[line]) << line;
+    EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::Location], location);
+    EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::Location], "Minneapolis, Minnesota");
+    EXPECT_EQ(m.envelope.wallTypes[6].uFactor, "   .31");
+    for (int z = 1; z <= m.zoning.zoneCount; ++z)
+        EXPECT_EQ(m.zoning.zones[static_cast<std::size_t>(z)].economizer, "Yes") << z;
 }
 
 }  // namespace
