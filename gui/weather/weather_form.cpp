@@ -518,7 +518,7 @@ void WeatherForm::boxEdited(QLineEdit* edit)
 
 void WeatherForm::ok()
 {
-    const auto checked = state_.choice(context_.document().model().identity.unitSystem);
+    const auto checked = state_.choice(context_.document().model());
     if (const auto* refusal = std::get_if<WeatherRefusal>(&checked)) {
         context_.messages().box(refusal->text, refusal->title, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
@@ -534,12 +534,18 @@ void WeatherForm::ok()
     }
     const WeatherChoice& choice = std::get<WeatherChoice>(checked);
     ProjectDocument& document = context_.document();
+    // The code-default assemblies belong to the climate zone: a site in the zone the project
+    // already stood in keeps the project's own walls, windows and economizer answers.
+    const ProjectModel& before = document.model();
+    const bool sameClimateZone = holdsWeatherLines(before.weather) && before.weather.climateZone == choice.climateZone;
     document.edit(ProjectGroup::Identity | ProjectGroup::Weather | ProjectGroup::Session,
                   [&](ProjectModel& m) { commitWeatherChoice(m, choice); });
+    state_.committed(document.model());
     leave();
     emit committed();
-    // The code-default assemblies of the climate zone come last; a failure is told by the loader.
-    document.edit(ProjectGroup::Envelope | ProjectGroup::Zoning, [](ProjectModel& m) { LoadCodeAssemblies(m); });
+    // The code-default assemblies of a new climate zone come last; a failure is told by the loader.
+    if (!sameClimateZone)
+        document.edit(ProjectGroup::Envelope | ProjectGroup::Zoning, [](ProjectModel& m) { LoadCodeAssemblies(m); });
 }
 
 // ---- The database buttons ----------------------------------------------------------------------

@@ -33,6 +33,8 @@ const WeatherRegionRecord& regionRecord(const ProjectModel& m, int region)
     return m.vocabulary.weatherRegions[static_cast<std::size_t>(region)];
 }
 
+constexpr const char* designedViewCaption = "Country, Province or State";
+
 // The place a region starts with: Alabama and Alberta, elsewhere the first map of the region.
 std::string firstPlace(const ProjectModel& m, int region)
 {
@@ -78,6 +80,24 @@ int regionOfPlace(const ProjectModel& m, const std::string& place, int region)
                 region = r;
     }
     return region;
+}
+
+int projectRegion(const ProjectModel& m, const std::string& place)
+{
+    if (m.weather.weatherRegion >= 1 && m.weather.weatherRegion <= weatherRegionCount)
+        return m.weather.weatherRegion;
+    if (const int mapped = regionOfPlace(m, place, 0); mapped != 0)
+        return mapped;
+    for (int region : {1, 2}) {
+        try {
+            const std::vector<std::string> places = regionPlaces(readRegionCities(regionCityFilePath(m, region)));
+            if (std::find(places.begin(), places.end(), place) != places.end())
+                return region;
+        } catch (const FileError&) {
+            // A region file that cannot be read lists no place; the form tells it when it is shown.
+        }
+    }
+    return 1;
 }
 
 std::string regionCityFilePath(const ProjectModel& m, int region)
@@ -144,32 +164,42 @@ void WeatherFormState::load()
 {
     *this = WeatherFormState{};
     loaded_ = true;
-    viewCaption_ = "Country, Province or State";
+    viewCaption_ = designedViewCaption;
     clearWeatherBoxes(boxes_);
 }
 
 void WeatherFormState::showProject(const ProjectModel& m)
 {
-    const std::string place = withoutTrailingBlanks(m.identity.locationPlace);
-    boxes_.site.place = place;
+    boxes_.site.place = withoutTrailingBlanks(m.identity.locationPlace);
     boxes_.site.city = m.identity.locationCity;
     boxes_.site.marker.clear();
-    region_ = regionOfPlace(m, place, std::clamp(m.weather.weatherRegion, 1, weatherRegionCount));
+    showProjectWeather(m.weather, boxes_, captions_);
+    const std::string place = boxes_.site.place;
+    region_ = projectRegion(m, place);
+    viewCaption_ = place.empty() ? designedViewCaption : place;
     readRegion(m);
     listCities(place);
-    showProjectWeather(m.weather, boxes_, captions_);
     // The database's record of the project's city gives the lists their entry and the record its
     // number; the values are the project's own where it holds them (typed values stay typed).
     showCity(m, boxes_.site.city);
-    if (holdsWeatherLines(m.weather))
+    held_.reset();
+    if (holdsWeatherLines(m.weather)) {
         showProjectWeather(m.weather, boxes_, captions_);
+        held_ = heldSite(m, boxes_.site);
+    }
     edited_ = false;
+}
+
+void WeatherFormState::committed(const ProjectModel& m)
+{
+    held_ = heldSite(m, boxes_.site);
 }
 
 void WeatherFormState::chooseRegion(const ProjectModel& m, int region)
 {
     if (region < 1 || region > weatherRegionCount)
         return;
+    held_.reset();
     region_ = region;
     readRegion(m);
     std::string place = firstPlace(m, region);
@@ -181,6 +211,7 @@ void WeatherFormState::chooseRegion(const ProjectModel& m, int region)
 
 void WeatherFormState::choosePlace(const ProjectModel& m, const std::string& chosen)
 {
+    held_.reset();
     const std::string place = withoutTrailingBlanks(chosen);
     viewCaption_ = place;
     boxes_.site.place = place;
@@ -194,6 +225,7 @@ void WeatherFormState::choosePlace(const ProjectModel& m, const std::string& cho
 
 void WeatherFormState::chooseCity(const ProjectModel& m, const std::string& city)
 {
+    held_.reset();
     readRegion(m);
     listCities(citiesPlace_);
     boxes_.site.city = city;
@@ -202,6 +234,7 @@ void WeatherFormState::chooseCity(const ProjectModel& m, const std::string& city
 
 void WeatherFormState::showFileAfterUpdate(const ProjectModel& m)
 {
+    held_.reset();
     const std::optional<std::size_t> updated = shownRecord_;
     readRegion(m);
     listCities(citiesPlace_);
@@ -211,11 +244,12 @@ void WeatherFormState::showFileAfterUpdate(const ProjectModel& m)
         showCity(m, boxes_.site.city);
 }
 
-std::variant<WeatherChoice, WeatherRefusal> WeatherFormState::choice(int unitSystem) const
+std::variant<WeatherChoice, WeatherRefusal> WeatherFormState::choice(const ProjectModel& m) const
 {
     WeatherChoiceBoxes site = boxes_.site;
     site.region = region_;
-    return checkWeatherChoice(site, unitSystem);
+    const bool showsProject = held_ && siteStillHeld(*held_, m);
+    return checkWeatherChoice(site, m.identity.unitSystem, showsProject ? &*held_ : nullptr);
 }
 
 std::optional<std::string> WeatherFormState::takeProblem()

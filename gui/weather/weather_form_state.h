@@ -27,6 +27,10 @@ std::array<std::string, 11> weatherUnitCaptions(int unitSystem);
 // The region a place belongs to: the last of regions 3 to 8 whose map list names it; `region`
 // when none does (regions 1 and 2 are never searched).
 int regionOfPlace(const ProjectModel& m, const std::string& place, int region);
+// The region of the project's site: the region its city was chosen in, else the region the place
+// belongs to (the map lists of regions 3 to 8 as above, else the USA or Canada when its city file
+// lists the place), else the first region.
+int projectRegion(const ProjectModel& m, const std::string& place);
 // The city database file of region 1 to 8 ("\\Weather\\Weth1-USA.asc" below the
 // application folder).
 std::string regionCityFilePath(const ProjectModel& m, int region);
@@ -63,10 +67,12 @@ public:
     void unload() { loaded_ = false; }
     bool loaded() const { return loaded_; }
 
-    // The form's opening: the project's location (its region found by the map lists), the lists
-    // of its region and place, and the project's weather lines; the database's record of the city
-    // (when the region holds it) fills only what the project does not hold.
+    // The form's opening: the project's location in its region (projectRegion), the lists of its
+    // region and place, and the project's weather lines; the database's record of the city (when
+    // the region holds it) fills only what the project does not hold.
     void showProject(const ProjectModel& m);
+    // OK committed the boxes: they now show the project's site.
+    void committed(const ProjectModel& m);
     // A region option: the region's first place and that place's first city.
     void chooseRegion(const ProjectModel& m, int region);
     // A place of the list (trailing blanks dropped): its region, its cities, its first city.
@@ -97,8 +103,10 @@ public:
     void clearEdited() { edited_ = false; }
     bool edited() const { return edited_; }
 
-    // What OK commits: every box checked (values in `unitSystem`), or the first fault.
-    std::variant<WeatherChoice, WeatherRefusal> choice(int unitSystem) const;
+    // What OK commits into `m`: every box checked (values in the project's units), or the first
+    // fault. While the form shows the project's own site, the boxes the user left as they were
+    // keep what the project holds.
+    std::variant<WeatherChoice, WeatherRefusal> choice(const ProjectModel& m) const;
 
     // A region file that could not be read, or was read only up to damage, is told once a load:
     // the text to show, taken once.
@@ -126,6 +134,8 @@ private:
     std::optional<std::size_t> shownRecord_;
     std::string shownCity_;
     bool edited_ = false;
+    // The project's site behind the boxes, while they show it (no city browsed since).
+    std::optional<HeldSite> held_;
     std::set<int> toldRegions_;
     std::optional<std::string> problem_;
 };

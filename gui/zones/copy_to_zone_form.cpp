@@ -99,8 +99,12 @@ void CopyToZoneForm::ok()
         }
         context_.document().edit(ProjectGroup::Zoning,
                                  [&](ProjectModel& m) { copyWindowFractions(m, state, zones); });
-        state.applyFractions();
-        editor.refresh();
+        // The zone being edited takes its fractions' glass areas only when it was ticked too: the
+        // sizer has already given them to the facades whose fraction the user typed.
+        if (std::find(zones.begin(), zones.end(), state.zone()) != zones.end()) {
+            state.applyFractions();
+            editor.refresh();
+        }
     }
     accept();
 }

@@ -207,18 +207,27 @@ void ProfileEditorForm::undo()
 
 void ProfileEditorForm::ok()
 {
+    // Nothing edited and no slot chosen: the profiles and the zone's field stay as they are held.
+    if (!state_.hasChanges()) {
+        hide();
+        return;
+    }
     if (!state_.checkForStore()) {
         refresh();
         if (state_.failedRow() != 0)
             rows_[at(state_.failedRow())]->setFocus();
         return;
     }
-    context_.document().edit(ProjectGroup::Profiles | ProjectGroup::Session,
-                             [this](ProjectModel& m) { state_.store(m); });
-    ZoneEditorForm& editor = context_.forms().form<ZoneEditorForm>();
-    if (const auto slot = state_.slotForZone()) {
+    if (state_.hasChanges())  // a "No" to storing an unchosen slot may have given up every edit
+        context_.document().edit(ProjectGroup::Profiles | ProjectGroup::Session,
+                                 [this](ProjectModel& m) { state_.store(m); });
+    if (const auto slot = state_.slotForZone(); slot && state_.slotChosen()) {
+        // The slot chosen counts as the zone's edit; the field keeps its text when it names that
+        // slot already ("1" stays "1").
+        ZoneEditorForm& editor = context_.forms().form<ZoneEditorForm>();
         const int field = profileFieldOfKind(state_.kind());
-        editor.state().applyChoice(field, {{field, signedText(*slot)}});
+        if (integerOf(numberOf(editor.state().boxText(field))) != *slot)
+            editor.state().applyChoice(field, {{field, signedText(*slot)}});
         editor.state().markFieldChanged(field);
         editor.refresh();
     }

@@ -251,4 +251,14 @@ std::optional<int> ProfileEditorState::slotForZone() const
     return chosenSlot_;
 }
 
+bool ProfileEditorState::slotChosen() const
+{
+    return !selectionWithdrawn_ && std::any_of(clicked_.begin(), clicked_.end(), [](bool clicked) { return clicked; });
+}
+
+bool ProfileEditorState::hasChanges() const
+{
+    return slotChosen() || std::any_of(edited_.begin(), edited_.end(), [](bool edited) { return edited; });
+}
+
 }  // namespace haldrix::zones

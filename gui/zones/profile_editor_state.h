@@ -82,6 +82,11 @@ public:
     void store(ProjectModel& model) const;
     // The slot the zone's field takes at OK; none when the selection was withdrawn.
     std::optional<int> slotForZone() const;
+    // The user chose a slot by its number since the opening (and did not withdraw it).
+    bool slotChosen() const;
+    // Whether OK has anything to store: a row edited, or a slot chosen. Without either, OK
+    // leaves the profiles and the zone as they are.
+    bool hasChanges() const;
 
 private:
     bool rowEdited(int slot) const;

@@ -8,6 +8,17 @@ ProjectModel::ProjectModel()
     applyStartupDefaults(*this);
 }
 
+namespace {
+
+// The site the program starts on, until a project brings its own.
+void startupSite(ProjectModel& model)
+{
+    model.identity.locationCity = "Birmingham";
+    model.identity.locationPlace = "Alabama";
+}
+
+}  // namespace
+
 void applyStartupDefaults(ProjectModel& model)
 {
     Vocabularies& words = model.vocabulary;
@@ -20,8 +31,7 @@ void applyStartupDefaults(ProjectModel& model)
                              "90.1-2016 (Latest Version)", "189.1-2017 (Green Buildings)"};
     // Red while no code is chosen, then blue, dark blue and green for the green-building code.
     words.energyCodeColours = {0xC00000, 0x0000C0, 0x000080, 0x008000, 0x000000, 0x000000};
-    model.identity.locationCity = "Birmingham";
-    model.identity.locationPlace = "Alabama";
+    startupSite(model);
     model.identity.projectFilePath = "New_Project.inp";
     model.identity.inputFormatNumber = 4;
     model.sketch.sketchRows = 60;
@@ -47,6 +57,10 @@ void ProjectModel::startNewProject()
     economy.demandChargeFlag.clear();
     economy.demandCaption.clear();
     identity.inputFormatNumber = 4;
+    // No site is chosen yet: the weather form opens on the program's first site, not on the
+    // place of the project before.
+    startupSite(*this);
+    weather.weatherRegion = 0;
     unloadWindowSizer(*this);
 }
 
@@ -61,6 +75,8 @@ void ProjectModel::startReadProject()
         weather.designTemps[static_cast<std::size_t>(i)].clear();
     for (DemandStep& step : economy.demandSteps)
         step = DemandStep{};
+    // The file names the place, not its region: the weather form finds the region from the place.
+    weather.weatherRegion = 0;
     unloadWindowSizer(*this);
 }
 

@@ -69,7 +69,9 @@ struct ProjectWeather {
     std::array<std::string, 4> designTemps;                  // 1 summer DB, 2 coincident WB, 3 winter DB
     std::array<MonthWeatherRecord, 13> monthlyWeather;       // months 1 to 12
     float stationElevation = 0;
-    int weatherRegion = 1;                                   // the region of the chosen city
+    // The region the project's city was chosen in since the project began (the first region at
+    // start-up); 0 when none was: the weather form then finds the region of the project's place.
+    int weatherRegion = 1;
 };
 
 // Economics and demand charges.

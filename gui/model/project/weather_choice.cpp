@@ -7,6 +7,8 @@
 #include "model/text/day_of_year.h"
 #include "model/text/text_layer.h"
 
+#include <algorithm>
+
 namespace haldrix {
 
 namespace {
@@ -129,48 +131,125 @@ std::optional<WeatherRefusal> checkDegreeDayBoxes(const WeatherChoiceBoxes& boxe
 const char* const weatherRefusedByTheSimulation =
     "  The simulation cannot run on such weather: please correct the values.";
 
-std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes, int unitSystem)
+HeldSite heldSite(const ProjectModel& m, const WeatherChoiceBoxes& shown)
+{
+    HeldSite held;
+    held.shown = shown;
+    held.place = m.identity.locationPlace;
+    held.city = m.identity.locationCity;
+    held.locationText = m.identity.projectInfo[ProjectInfoField::Location];
+    held.weatherBlock = m.weather.weatherBlock;
+    held.climateZone = m.weather.climateZone;
+    held.heatingDegreeDaysText = m.weather.heatingDegreeDaysText;
+    held.coolingDegreeDaysText = m.weather.coolingDegreeDaysText;
+    held.heatingDegreeDays = m.weather.heatingDegreeDays;
+    held.coolingDegreeDays = m.weather.coolingDegreeDays;
+    held.latitude = m.weather.siteLatitude;
+    return held;
+}
+
+bool siteStillHeld(const HeldSite& held, const ProjectModel& m)
+{
+    return held.weatherBlock == m.weather.weatherBlock && held.place == m.identity.locationPlace &&
+           held.city == m.identity.locationCity &&
+           held.locationText == m.identity.projectInfo[ProjectInfoField::Location] &&
+           held.climateZone == m.weather.climateZone;
+}
+
+namespace {
+
+// A six-character field of a weather line as the project holds it, from column `first`.
+std::string heldField(const std::string& line, std::size_t first)
+{
+    return atPicture(columns(line, first, first + weatherFieldWidth - 1), weatherFieldWidth);
+}
+
+constexpr std::size_t stationFieldsColumn = weatherLocationWidth + weatherStationWidth + 1;
+
+}  // namespace
+
+std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes, int unitSystem,
+                                                               const HeldSite* held)
 {
     if (auto refused = checkSiteBoxes(boxes))
         return *refused;
     if (auto refused = checkDegreeDayBoxes(boxes))
         return *refused;
 
+    // A box the user left as the project's site showed it keeps the project's text.
+    auto untouched = [&](const std::string WeatherChoiceBoxes::*box) {
+        return held && boxes.*box == held->shown.*box;
+    };
+    const std::array<bool, 4> stationKept = {
+        untouched(&WeatherChoiceBoxes::latitude) && boxes.southLatitude == held->shown.southLatitude,
+        untouched(&WeatherChoiceBoxes::longitude) && boxes.eastLongitude == held->shown.eastLongitude,
+        untouched(&WeatherChoiceBoxes::timeZone), untouched(&WeatherChoiceBoxes::elevation)};
+    static const std::string noLine;
+    const std::string& heldStationLine = held ? held->weatherBlock[2] : noLine;
+
     WeatherChoice choice;
     std::array<std::string, 4> stationFields;
     const auto station = stationBoxes(boxes);
-    const std::array<std::string, 4> held = heldStationTexts(boxes);
+    const std::array<std::string, 4> typed = heldStationTexts(boxes);
     for (std::size_t i = 0; i < stationFields.size(); ++i) {
-        const std::optional<std::string> field = weatherStationField(held[i]);
+        if (stationKept[i]) {
+            stationFields[i] = heldField(heldStationLine, stationFieldsColumn + i * weatherFieldWidth);
+            continue;
+        }
+        const std::optional<std::string> field = weatherStationField(typed[i]);
         if (!field)
             return refusal(doesNotFit("The " + std::string(station[i].first), *station[i].second));
         stationFields[i] = *field;
     }
     for (int row = 0; row < weatherStatisticCount; ++row) {
+        const auto lineIndex = static_cast<std::size_t>(4 + row);
         std::string line;
+        bool wholeLineKept = held != nullptr;
         for (int month = 0; month < 12; ++month) {
             const std::string& text = monthlyText(boxes, row, month);
+            if (held && text == monthlyText(held->shown, row, month)) {
+                const std::size_t first = weatherFieldWidth * static_cast<std::size_t>(month) + 1;
+                line += heldField(held->weatherBlock[lineIndex], first);
+                continue;
+            }
+            wholeLineKept = false;
             const std::optional<std::string> field = weatherMonthField(*weatherNumber(text));
             if (!field)
                 return refusal(doesNotFit("The value", text) + "  (" + weatherValueName(row, month) + ")");
             line += *field;
         }
-        choice.weatherBlock[static_cast<std::size_t>(4 + row)] = line;
+        choice.weatherBlock[lineIndex] = wholeLineKept ? held->weatherBlock[lineIndex] : line;
     }
 
-    choice.place = boxes.place;
-    choice.city = boxes.city;
-    choice.locationText = boxes.city + ", " + boxes.place + " " + boxes.marker;
-    choice.climateZone = trimmed(boxes.climateZone);
-    choice.heatingDegreeDaysText = boxes.heatingDegreeDays;
-    choice.coolingDegreeDaysText = boxes.coolingDegreeDays;
-    choice.heatingDegreeDays = static_cast<float>(numberOf(boxes.heatingDegreeDays));
-    choice.coolingDegreeDays = static_cast<float>(numberOf(boxes.coolingDegreeDays));
-    choice.latitude = static_cast<float>(numberOf(held[0]));
-    choice.weatherBlock[1] = weatherDegreeDayLine(boxes.heatingDegreeDays, boxes.coolingDegreeDays);
-    choice.weatherBlock[2] = weatherStationLine(choice.locationText, boxes.station, stationFields[0],
-                                                stationFields[1], stationFields[2], stationFields[3]);
-    choice.weatherBlock[3] = weatherMonthHeading;
+    const bool siteKept = untouched(&WeatherChoiceBoxes::place) && untouched(&WeatherChoiceBoxes::city) &&
+                          untouched(&WeatherChoiceBoxes::marker);
+    choice.place = siteKept ? held->place : boxes.place;
+    choice.city = siteKept ? held->city : boxes.city;
+    choice.locationText = siteKept ? held->locationText : boxes.city + ", " + boxes.place + " " + boxes.marker;
+    const bool stationNumberKept = untouched(&WeatherChoiceBoxes::station);
+    const bool heatingKept = untouched(&WeatherChoiceBoxes::heatingDegreeDays);
+    const bool coolingKept = untouched(&WeatherChoiceBoxes::coolingDegreeDays);
+    choice.climateZone = untouched(&WeatherChoiceBoxes::climateZone) ? held->climateZone : trimmed(boxes.climateZone);
+    choice.heatingDegreeDaysText = heatingKept ? held->heatingDegreeDaysText : boxes.heatingDegreeDays;
+    choice.coolingDegreeDaysText = coolingKept ? held->coolingDegreeDaysText : boxes.coolingDegreeDays;
+    choice.heatingDegreeDays =
+        heatingKept ? held->heatingDegreeDays : static_cast<float>(numberOf(boxes.heatingDegreeDays));
+    choice.coolingDegreeDays =
+        coolingKept ? held->coolingDegreeDays : static_cast<float>(numberOf(boxes.coolingDegreeDays));
+    choice.latitude = stationKept[0] ? held->latitude : static_cast<float>(numberOf(typed[0]));
+    choice.weatherBlock[1] = heatingKept && coolingKept
+                                 ? held->weatherBlock[1]
+                                 : weatherDegreeDayLine(boxes.heatingDegreeDays, boxes.coolingDegreeDays);
+    const bool lineKept = siteKept && stationNumberKept &&
+                          std::all_of(stationKept.begin(), stationKept.end(), [](bool kept) { return kept; });
+    choice.weatherBlock[2] =
+        lineKept ? held->weatherBlock[2]
+                 : weatherStationLine(siteKept ? leftText(heldStationLine, weatherLocationWidth) : choice.locationText,
+                                      stationNumberKept ? columns(heldStationLine, weatherLocationWidth + 1,
+                                                                  weatherLocationWidth + weatherStationWidth)
+                                                        : boxes.station,
+                                      stationFields[0], stationFields[1], stationFields[2], stationFields[3]);
+    choice.weatherBlock[3] = held && !held->weatherBlock[3].empty() ? held->weatherBlock[3] : weatherMonthHeading;
     choice.region = boxes.region;
     ProjectWeather weather;
     weather.weatherBlock = choice.weatherBlock;

@@ -85,10 +85,30 @@ std::optional<WeatherRefusal> checkSiteBoxes(const WeatherChoiceBoxes& boxes);
 // Numbers in the degree-day boxes and a known climate zone.
 std::optional<WeatherRefusal> checkDegreeDayBoxes(const WeatherChoiceBoxes& boxes);
 
+// The project's own site as the weather form showed it: each box as the project filled it, and
+// what the project holds behind the boxes. The form shows station values to one decimal and the
+// location without the blank its marker would follow; the project may hold more digits, and its
+// own texts.
+struct HeldSite {
+    WeatherChoiceBoxes shown;
+    std::string place, city, locationText;  // locationPlace, locationCity, projectInfo's location
+    std::array<std::string, weatherBlockLines + 2> weatherBlock;
+    std::string climateZone;
+    std::string heatingDegreeDaysText, coolingDegreeDaysText;
+    float heatingDegreeDays = 0, coolingDegreeDays = 0, latitude = 0;
+};
+// What project `m` holds behind the boxes `shown`, which its own weather lines filled.
+HeldSite heldSite(const ProjectModel& m, const WeatherChoiceBoxes& shown);
+// Whether project `m` still holds that site (no other project, no commit since).
+bool siteStillHeld(const HeldSite& held, const ProjectModel& m);
+
 // Checks every box (both checks above, then that every station and monthly value fits its field
 // of the weather summary, then that the simulation takes the weather: weather_statistics_check.h)
-// and builds the choice. The boxes hold values in `unitSystem`.
-std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes, int unitSystem);
+// and builds the choice. The boxes hold values in `unitSystem`. With `held`, every box that still
+// shows what the project's site showed in it keeps the project's own text, to the byte; the
+// boxes the user changed are taken as above.
+std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes, int unitSystem,
+                                                               const HeldSite* held = nullptr);
 
 // The words that follow a refusal of weather the simulation would not take.
 extern const char* const weatherRefusedByTheSimulation;

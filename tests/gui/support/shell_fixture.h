@@ -15,6 +15,7 @@
 #include "shell/run_form.h"
 #include "shell/run_options_form.h"
 #include "shell/sample_project_form.h"
+#include "shell/save_project_form.h"
 #include "shell/shell.h"
 #include "shell/startup_form.h"
 
@@ -28,8 +29,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -72,16 +76,72 @@ protected:
         QTest::mouseClick(&label, Qt::LeftButton);
     }
 
+    // The program started: units (I-P, or SI) chosen, not kept as the default, and Begin.
+    void startIn(bool siUnits)
+    {
+        shell->start(2026, 3, 7);
+        StartupForm& startup = shell->forms().form<StartupForm>();
+        messages.answers.push_back(MessageAnswer::No);  // not kept as the default units
+        control<QRadioButton>(startup, siUnits ? "unitnum_2" : "unitnum_1").click();
+        control<QPushButton>(startup, "continue").click();
+    }
+
+    // A sample project named in the sample dialog of the main menu and loaded (a project open
+    // before is given up when asked).
+    void openSample(const char* sample)
+    {
+        clickLabel(shell->mainMenu(), "Picture1");
+        SampleProjectForm& samples = shell->forms().form<SampleProjectForm>();
+        samples.nameBox().setText(sample);
+        samples.load();
+        ASSERT_NE(shell->model().identity.projectFilePath.find(sample), std::string::npos) << lastText();
+    }
+
+    // The project saved through the save dialog as `name` in the application folder.
+    void saveAs(const char* name)
+    {
+        shell->saveProject();
+        SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+        ASSERT_TRUE(save.isVisible()) << lastText();
+        save.chooser().setFolder(QString::fromStdString(app.path()));
+        save.nameBox().setText(name);
+        save.save();
+        ASSERT_TRUE(app.exists(name)) << lastText();
+    }
+
+    // How the project saved as `saved` differs from the shipped sample `sample`: empty when the
+    // two are the same byte for byte, else the first lines that differ, as saved and as shipped.
+    std::string differenceFromSample(const char* saved, const std::string& sample) const
+    {
+        const std::string mine = app.read(saved), shipped = app.read("sample/" + sample);
+        if (mine == shipped)
+            return "";
+        auto lines = [](const std::string& text) {
+            std::vector<std::string> all;
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);)
+                all.push_back(line);
+            return all;
+        };
+        const std::vector<std::string> a = lines(mine), b = lines(shipped);
+        std::string report;
+        int shown = 0;
+        for (std::size_t i = 0; i < std::max(a.size(), b.size()) && shown < 5; ++i) {
+            const std::string lineA = i < a.size() ? a[i] : "(none)", lineB = i < b.size() ? b[i] : "(none)";
+            if (lineA != lineB) {
+                report += "line " + std::to_string(i + 1) + ": \"" + lineA + "\" saved, \"" + lineB + "\" shipped\n";
+                ++shown;
+            }
+        }
+        return report.empty() ? "the same lines with other line ends" : report;
+    }
+
     // Units (I-P, or SI), Begin, a sample project chosen in the sample dialog, then step 7 with
     // a run of heating and air conditioning as far as the run form.
     RunForm& openRunFormOnSample(const char* sample, bool siUnits = false)
     {
-        shell->start(2026, 3, 7);
+        startIn(siUnits);
         FormRegistry& forms = shell->forms();
-        StartupForm& startup = forms.form<StartupForm>();
-        messages.answers.push_back(MessageAnswer::No);  // not kept as the default units
-        control<QRadioButton>(startup, siUnits ? "unitnum_2" : "unitnum_1").click();
-        control<QPushButton>(startup, "continue").click();
         MainMenuForm& menu = shell->mainMenu();
         clickLabel(menu, "Picture1");
         SampleProjectForm& samples = forms.form<SampleProjectForm>();

@@ -18,11 +18,7 @@ protected:
     // Starts the program in `units`, then opens the weather step from the main menu.
     WeatherForm& openWeather(int units = UnitSystem::IP)
     {
-        shell->start(2026, 3, 7);
-        StartupForm& startup = shell->forms().form<StartupForm>();
-        messages.answers.push_back(MessageAnswer::No);  // not kept as the default units
-        control<QRadioButton>(startup, units == UnitSystem::SI ? "unitnum_2" : "unitnum_1").click();
-        control<QPushButton>(startup, "continue").click();
+        startIn(units == UnitSystem::SI);
         clickLabel(shell->mainMenu(), "weatherdata");
         WeatherForm& form = shell->forms().form<WeatherForm>();
         EXPECT_TRUE(form.isVisible());

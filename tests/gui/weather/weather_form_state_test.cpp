@@ -52,6 +52,36 @@ TEST_F(WeatherBrowse, ANewProjectShowsItsPlaceAndEmptyBoxes)
     EXPECT_FALSE(state.takeProblem());
 }
 
+// The region a project opens on: the one its city was chosen in since the project began, else its
+// place's (the map lists of regions 3 to 8, then the city files of the USA and Canada), else the
+// first; never the region of a project before.
+TEST_F(WeatherBrowse, AProjectOpensOnTheRegionOfItsOwnPlace)
+{
+    const struct {
+        int chosen;  // the region the project's city was chosen in (0: none since it began)
+        const char* place;
+        int region;
+    } cases[] = {{0, "Germany", 5}, {0, "Minnesota", 1}, {0, "Alberta", 2}, {0, "Nowhere Land", 1},
+                 {0, "", 1},        {2, "Nowhere Land", 2}, {5, "Germany", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.place) + " chosen in " + std::to_string(c.chosen));
+        model.weather.weatherRegion = c.chosen;
+        EXPECT_EQ(projectRegion(model, c.place), c.region);
+        model.identity.locationPlace = c.place;
+        state.showProject(model);
+        EXPECT_EQ(state.region(), c.region);
+    }
+    // Reading a project, or starting one, forgets the region chosen for the project before.
+    model.weather.weatherRegion = 5;
+    model.startReadProject();
+    EXPECT_EQ(model.weather.weatherRegion, 0);
+    model.weather.weatherRegion = 5;
+    model.identity.locationPlace = "Germany";
+    model.startNewProject();
+    EXPECT_EQ(model.weather.weatherRegion, 0);
+    EXPECT_EQ(model.identity.locationPlace, "Alabama");
+}
+
 TEST_F(WeatherBrowse, ARegionShowsItsFirstPlaceAndThatPlacesFirstCity)
 {
     state.showProject(model);
@@ -99,7 +129,7 @@ TEST_F(WeatherBrowse, BrowsingShowsTheChosenRecordAndChangesNothingOfTheProject)
     EXPECT_EQ(model.weather.climateZone, before.weather.climateZone);
     EXPECT_EQ(model.weather.heatingDegreeDays, before.weather.heatingDegreeDays);
     EXPECT_FALSE(state.edited());
-    EXPECT_TRUE(std::holds_alternative<WeatherChoice>(state.choice(UnitSystem::IP)));
+    EXPECT_TRUE(std::holds_alternative<WeatherChoice>(state.choice(model)));
 }
 
 TEST_F(WeatherBrowse, AProjectFromAFileShowsItsOwnLinesWhenTheCityIsNotInTheDatabase)
@@ -166,7 +196,7 @@ TEST_F(WeatherBrowse, EveryChoiceReadsTheFileAfreshAndAnUpdateShowsWhatTheFileHo
     state.chooseCity(model, "Boulder-Broomfield AP");
     state.chooseCity(model, "Denver Intl AP");
     EXPECT_EQ(state.boxes().site.monthly[0][0], "   40");
-    const auto committed = state.choice(UnitSystem::IP);
+    const auto committed = state.choice(model);
     ASSERT_TRUE(std::holds_alternative<WeatherChoice>(committed));
     EXPECT_EQ(std::get<WeatherChoice>(committed).weatherBlock[4].substr(0, 6), "    40");
 

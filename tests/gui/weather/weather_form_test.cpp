@@ -1,6 +1,7 @@
 // The weather form in the running program: a city chosen from the lists and committed, in I-P and
 // SI; browsing and Cancel; the checks before the commit; the key filters; help and return.
 #include "gui/support/accessibility_check.h"
+#include "gui/support/sample_sessions.h"
 #include "gui/weather/weather_fixture.h"
 
 #include "common/form_geometry.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -646,6 +648,121 @@ TEST_F(WeatherForms, EveryControlHasAnAccessibleNameAndItsActionDoesWhatAClickDo
     EXPECT_FALSE(forms.form<WeatherViewerForm>().isVisible());
     accessibleAction(control<QPushButton>(dialog, "Cancel"));
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// Each project opens the form on its own site: after a project sited in Berlin, the school and the
+// office open on the USA with their state's lists and the USA's map, and a new project on the
+// program's first site, never on the region or place of the project before.
+TEST_F(WeatherForms, EachProjectOpensTheFormOnItsOwnRegionPlaceListsAndMap)
+{
+    WeatherForm& form = openWeather();
+    control<QRadioButton>(form, "Option1_4").click();  // Europe
+    pick(form, "Combo1", "Germany");
+    pick(form, "Combo3", "Berlin");
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+
+    const RegionCities usa = readRegionCities(app.file("Weather/" + regionFileName(1)));
+    const struct {
+        const char* sample;
+        const char* place;
+        const char* city;
+    } projects[] = {{"School-Minneapolis.inp", "Minnesota", "Minneapolis"},
+                    {"Office-Miami.inp", "Florida", "Miami"},
+                    {nullptr, "Alabama", ""}};
+    for (const auto& project : projects) {
+        SCOPED_TRACE(project.sample ? project.sample : "a new project");
+        if (project.sample)
+            openSample(project.sample);
+        else
+            shell->newProject();
+        clickLabel(shell->mainMenu(), "weatherdata");
+        ASSERT_TRUE(form.isVisible());
+        EXPECT_TRUE(control<QRadioButton>(form, "Option1_0").isChecked());
+        EXPECT_EQ(form.state().region(), 1);
+        EXPECT_EQ(text(form, "sttext"), project.place);
+        EXPECT_EQ(text(form, "citytext"), project.city);
+        EXPECT_EQ(control<QLabel>(form, "Label1").text().toStdString(), project.place);
+        QComboBox& places = control<QComboBox>(form, "Combo1");
+        EXPECT_EQ(places.currentText().toStdString(), project.place);
+        EXPECT_EQ(places.count(), static_cast<int>(regionPlaces(usa).size()));
+        QComboBox& cities = control<QComboBox>(form, "Combo3");
+        const std::vector<std::string> listed = placeCities(usa, 1, project.place);
+        ASSERT_FALSE(listed.empty());
+        ASSERT_EQ(cities.count(), static_cast<int>(listed.size()));
+        for (int i = 0; i < cities.count(); ++i)
+            EXPECT_EQ(cities.itemText(i).toStdString(), listed[static_cast<std::size_t>(i)]);
+        EXPECT_FALSE(control<QLabel>(form, "Picture1").pixmap().isNull());
+        EXPECT_FALSE(control<QLabel>(form, "Picture3").pixmap().isNull());
+        // The project's own city is not a city of the database: its values are the project's.
+        if (project.sample) {
+            EXPECT_EQ(control<QLabel>(form, "CityNum").text(), "City #");
+            EXPECT_FALSE(text(form, "WMO").empty());
+        }
+        control<QPushButton>(form, "Command1").click();
+        ASSERT_FALSE(form.isVisible());
+    }
+}
+
+class WeatherOnSamples : public WeatherFixture, public ::testing::WithParamInterface<test::SampleInSession> {};
+
+// OK without an edit, Cancel and the title bar's close keep the project's weather as the file holds
+// it: the latitude 44.88 and the longitude 80.27 keep their digits, the location gets no blank
+// after it, the walls and windows stay the project's own, the project does not count as changed,
+// and the saved project is the sample, byte for byte.
+TEST_P(WeatherOnSamples, LeavingTheFormWithoutAnEditKeepsTheSampleByteForByte)
+{
+    startIn(GetParam().siSession);
+    openSample(GetParam().sample);
+    ASSERT_FALSE(shell->inputUnsaved());
+    WeatherForm& form = shell->forms().form<WeatherForm>();
+    const std::function<void()> exits[] = {[&] { control<QPushButton>(form, "OK").click(); },
+                                           [&] { control<QPushButton>(form, "Command1").click(); },
+                                           [&] { form.close(); }};
+    for (const auto& leave : exits) {
+        clickLabel(shell->mainMenu(), "weatherdata");
+        ASSERT_TRUE(form.isVisible());
+        leave();
+        ASSERT_FALSE(form.isVisible()) << lastText();
+        EXPECT_FALSE(shell->inputUnsaved());
+    }
+    saveAs("kept.inp");
+    EXPECT_EQ(differenceFromSample("kept.inp", GetParam().sample), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, WeatherOnSamples, test::everySampleInEitherSession(), test::sampleSessionName);
+
+// A box the user changes is committed as typed; every other value keeps what the project holds,
+// and a site in the climate zone the project stood in keeps the project's own walls and windows.
+TEST_F(WeatherForms, AnEditedBoxIsTakenAsTypedWhileEveryOtherValueKeepsWhatTheProjectHolds)
+{
+    startIn(false);
+    openSample("School-Minneapolis.inp");
+    shell->change(ProjectGroup::Envelope, [](ProjectModel& m) { m.envelope.wallTypes[6].uFactor = "   .31"; });
+    const ProjectModel& m = model();
+    const auto held = m.weather.weatherBlock;
+    const std::string location = m.identity.projectInfo[ProjectInfoField::Location];
+    clickLabel(shell->mainMenu(), "weatherdata");
+    WeatherForm& form = shell->forms().form<WeatherForm>();
+    ASSERT_EQ(text(form, "latitude"), " 44.9");
+    type(form, "dbave_2", "-6");
+    type(form, "elev", "260");
+    messages.answers.push_back(MessageAnswer::No);  // not saved in the database
+    control<QPushButton>(form, "OK").click();
+    ASSERT_FALSE(form.isVisible()) << lastText();
+
+    const auto& block = m.weather.weatherBlock;
+    EXPECT_EQ(block[1], held[1]);
+    EXPECT_EQ(block[2], held[2].substr(0, 74) + "   260");
+    EXPECT_EQ(block[2].substr(56, 12), " 44.88 93.23");
+    EXPECT_EQ(block[4], held[4].substr(0, 6) + "    -6" + held[4].substr(12));
+    for (std::size_t line = 5; line <= 11; ++line)
+        EXPECT_EQ(block[line], held[line]) << line;
+    EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::Location], location);
+    EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::Location], "Minneapolis, Minnesota");
+    EXPECT_EQ(m.envelope.wallTypes[6].uFactor, "   .31");
+    for (int z = 1; z <= m.zoning.zoneCount; ++z)
+        EXPECT_EQ(m.zoning.zones[static_cast<std::size_t>(z)].economizer, "Yes") << z;
 }
 
 }  // namespace

@@ -257,6 +257,23 @@ TEST_F(ProfileEditor, AnEditedSlotThatIsNotChosenIsOfferedOnceAndStoredOnYesWhil
     EXPECT_TRUE(stored(ProfileKind::Lights, 9).slotNumber.empty());
 }
 
+// OK has something to store only after a row was edited or a slot chosen (and not withdrawn).
+TEST_F(ProfileEditor, OkHasChangesOnlyAfterAnEditOrAChosenSlot)
+{
+    editor.open(*model, ProfileKind::Lights, 3, 3);
+    EXPECT_FALSE(editor.hasChanges());
+    editor.clickSlot(3);  // the slot the zone names already: chosen all the same
+    EXPECT_TRUE(editor.slotChosen());
+    EXPECT_TRUE(editor.hasChanges());
+    editor.undo();
+    EXPECT_FALSE(editor.slotChosen());
+    EXPECT_FALSE(editor.hasChanges());
+    editor.editRow(rowOf(5, 1), rowOfValues(24, "20"));
+    EXPECT_TRUE(editor.hasChanges());
+    editor.open(*model, ProfileKind::Lights, 3, 3);
+    EXPECT_FALSE(editor.hasChanges());
+}
+
 TEST_F(ProfileEditor, UndoWithdrawsTheLastClickSoThatTheZoneKeepsItsSlot)
 {
     editor.open(*model, ProfileKind::Lights, 3, 3);

@@ -28,16 +28,8 @@ class ZoneForms : public ShellFixture {
 protected:
     void openSample(const char* sample, bool si)
     {
-        shell->start(2026, 3, 7);
-        FormRegistry& forms = shell->forms();
-        messages.answers.push_back(MessageAnswer::No);  // not kept as the default units
-        control<QRadioButton>(forms.form<StartupForm>(), si ? "unitnum_2" : "unitnum_1").click();
-        control<QPushButton>(forms.form<StartupForm>(), "continue").click();
-        clickLabel(shell->mainMenu(), "Picture1");
-        SampleProjectForm& samples = forms.form<SampleProjectForm>();
-        samples.nameBox().setText(sample);
-        samples.load();
-        ASSERT_EQ(shell->model().identity.projectFilePath.find(sample) != std::string::npos, true) << lastText();
+        startIn(si);
+        ShellFixture::openSample(sample);
     }
     ZoneListForm& zoneList() { return shell->forms().form<ZoneListForm>(); }
     ZoneEditorForm& editor() { return shell->forms().form<ZoneEditorForm>(); }
@@ -83,16 +75,6 @@ protected:
         editor().findChild<QAction*>(QString("surface_%1").arg(item))->trigger();
     }
     void page(int value) { control<QScrollBar>(editor(), "envscroll").setValue(value); }
-    void saveAs(const char* name)
-    {
-        shell->saveProject();
-        SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
-        ASSERT_TRUE(save.isVisible()) << lastText();
-        save.chooser().setFolder(QString::fromStdString(app.path()));
-        save.nameBox().setText(name);
-        save.save();
-        ASSERT_TRUE(app.exists(name)) << lastText();
-    }
     std::unique_ptr<ProjectModel> readBack(const char* name)
     {
         auto reread = std::make_unique<ProjectModel>();

@@ -3,6 +3,7 @@
 // type picker, the ventilation-rate entry and the copy dialog, every way out of each, and what
 // they change in the engine's input and the engine's report.
 #include "gui/support/accessibility_check.h"
+#include "gui/support/sample_sessions.h"
 #include "gui/zones/zone_form_fixture.h"
 #include "model/data/building_type_defaults.h"
 #include "model/data/heating_fuel_table.h"
@@ -24,8 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace haldrix {
 namespace {
@@ -517,6 +520,110 @@ TEST_F(ZoneSatelliteForms, AccessibilityActionsDoWhatClicksDo)
         for (const std::string& fault : test::accessibilityFaults(*form))
             ADD_FAILURE() << form->objectName().toStdString() << ": " << fault;
 }
+
+class SatellitesOnSamples : public ZoneSatelliteForms, public ::testing::WithParamInterface<test::SampleInSession> {
+protected:
+    // The zone editor's OK, the zone list's "<< Menu", then the project saved: the sample as shipped.
+    void expectTheSampleSavedByteForByte()
+    {
+        control<QPushButton>(editor(), "okey").click();
+        ASSERT_FALSE(editor().isVisible()) << lastText();
+        control<QPushButton>(zoneList(), "back").click();
+        ASSERT_TRUE(shell->mainMenu().isVisible());
+        EXPECT_FALSE(shell->inputUnsaved());
+        saveAs("kept.inp");
+        EXPECT_EQ(differenceFromSample("kept.inp", GetParam().sample), "");
+    }
+};
+
+// The window copy to chosen zones changes only the zones ticked: with none ticked nothing changes,
+// the zone being edited included (the office's zone 1-1 keeps its 462 sq.ft of glass although its
+// south box shows another fraction); so do the dialog's Cancel and close, and the parameter copy
+// with nothing edited. A zone ticked takes the fractions; the zone being edited, not ticked, does not.
+TEST_P(SatellitesOnSamples, TheWindowCopyToChosenZonesChangesOnlyTheZonesTicked)
+{
+    openSample(GetParam().sample, GetParam().siSession);
+    zoneStep();
+    doubleClickZone(1);
+    std::vector<std::string> glass;
+    for (int row = 1; row <= zones::visibleGridRows; ++row)
+        glass.push_back(boxText(QString("winarea_%1").arg(row).toLatin1().constData()));
+    auto glassKept = [&] {
+        for (int row = 1; row <= zones::visibleGridRows; ++row)
+            EXPECT_EQ(boxText(QString("winarea_%1").arg(row).toLatin1().constData()),
+                      glass[static_cast<std::size_t>(row - 1)])
+                << "row " << row;
+    };
+    control<QPushButton>(editor(), "copyzone_1").click();
+    ASSERT_TRUE(copyDialog().isVisible());
+    control<QPushButton>(copyDialog(), "okey").click();
+    EXPECT_FALSE(copyDialog().isVisible());
+    glassKept();
+    for (const bool cancel : {true, false}) {
+        control<QPushButton>(editor(), "copyzone_1").click();
+        control<QCheckBox>(copyDialog(), "zname_1").setChecked(true);
+        control<QCheckBox>(copyDialog(), "zname_2").setChecked(true);
+        if (cancel)
+            control<QPushButton>(copyDialog(), "Cancel").click();
+        else
+            copyDialog().close();
+        EXPECT_FALSE(copyDialog().isVisible());
+    }
+    glassKept();
+    messages.shown.clear();
+    control<QPushButton>(editor(), "copyzone_0").click();
+    EXPECT_EQ(lastTitle(), "Copy Data");
+    EXPECT_FALSE(copyDialog().isVisible());
+    expectTheSampleSavedByteForByte();
+
+    // Zone 2 ticked takes zone 1's fractions; zone 1 keeps its glass, zone 3 all of its own.
+    const ProjectModel& m = shell->model();
+    const auto zone3 = m.zoning.surfaces[3];
+    zoneStep();
+    doubleClickZone(1);
+    const std::string fraction = box("ElevArea_2").text().toStdString();
+    control<QPushButton>(editor(), "copyzone_1").click();
+    control<QCheckBox>(copyDialog(), "zname_2").setChecked(true);
+    control<QPushButton>(copyDialog(), "okey").click();
+    glassKept();
+    EXPECT_EQ(m.zoning.zones[2].windowFraction[Facade::South], static_cast<float>(numberOf(fraction)));
+    for (int s = 1; s <= maxSurfaces; ++s)
+        EXPECT_EQ(m.zoning.surfaces[3][static_cast<std::size_t>(s)].glassArea,
+                  zone3[static_cast<std::size_t>(s)].glassArea);
+}
+
+// The use-profile editor's OK without an edit, for every kind of profile, and its close box leave
+// the zone's slot as its text stands ("1", not " 1") and the profiles as they are; a click on the
+// slot the zone names already keeps its text too. The project saves as the sample, byte for byte.
+TEST_P(SatellitesOnSamples, TheProfileEditorsOkWithoutAnEditChangesNothing)
+{
+    openSample(GetParam().sample, GetParam().siSession);
+    zoneStep();
+    doubleClickZone(1);
+    for (int kind = 1; kind <= profileKindCount; ++kind) {
+        const QString field = QString("zone_%1").arg(zones::profileFieldOfKind(kind));
+        SCOPED_TRACE(field.toStdString());
+        const std::string slot = boxText(field.toLatin1().constData());
+        const std::string number = "Pnum_" + std::to_string(static_cast<int>(numberOf(slot)));
+        const std::pair<const char*, std::function<void()>> exits[] = {
+            {"OK", [&] { control<QPushButton>(profiles(), "okey").click(); }},
+            {"the close box", [&] { profiles().close(); }},
+            {"the zone's own slot clicked, then OK", [&] {
+                 control<QToolButton>(profiles(), number.c_str()).click();
+                 control<QPushButton>(profiles(), "okey").click();
+             }}};
+        for (const auto& [way, leave] : exits) {
+            QTest::mouseClick(&box(field), Qt::LeftButton);
+            ASSERT_TRUE(profiles().isVisible());
+            leave();
+            ASSERT_FALSE(profiles().isVisible()) << lastText();
+            EXPECT_EQ(boxText(field.toLatin1().constData()), slot) << way;
+        }
+    }
+    expectTheSampleSavedByteForByte();
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SatellitesOnSamples, test::everySampleInEitherSession(), test::sampleSessionName);
 
 }  // namespace
 }  // namespace haldrix
