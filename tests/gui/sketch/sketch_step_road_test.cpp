@@ -1,5 +1,6 @@
 // The main menu's sketch step through the shell: the editor opens, and every way out of it leads
-// back to the main menu; a sketch that cannot start says so and stays on the main menu.
+// back to the main menu; a sketch that cannot start says so and stays on the main menu. The
+// samples' sketches left unchanged leave the project as it was.
 #include "definition/window_sizer_form.h"
 #include "gui/support/shell_fixture.h"
 #include "gui/zones/zone_form_fixture.h"
@@ -7,7 +8,10 @@
 #include "model/text/text_layer.h"
 #include "shell/help_viewer_form.h"
 #include "sketch/draw_form.h"
+#include "zones/zone_step.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
@@ -135,13 +139,53 @@ TEST_F(SampleSketchRoad, ASamplesSketchFinishedUnchangedKeepsTheZonesWholeNames)
         control<QPushButton>(zoneList(), "back").click();
         ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
         saveAs("again.inp");
-        // Finishing rebuilds the zones' surfaces from the sketch; the names and the building matrix
-        // are saved as the sample holds them.
+        // The names and the building matrix are saved as the sample holds them.
         const std::string saved = app.read("again.inp");
         const std::string shipped = app.read(std::string("sample/") + c.sample);
         EXPECT_EQ(linesStarting(saved, "Zone Name "), linesStarting(shipped, "Zone Name "));
         EXPECT_EQ(saved.substr(saved.find("BUILDING MATRIX")), shipped.substr(shipped.find("BUILDING MATRIX")));
     }
+}
+
+// A sample's sketch left without a change, by "<< Back" or by Finished Sketch, in a session of
+// either units: the zones stay as they were, nothing says the building was re-sketched, the project
+// does not count as changed, the run step stays open, no zone waits to be confirmed, and the project
+// saved is the sample, byte for byte.
+TEST_F(SampleSketchRoad, LeavingASamplesSketchUnchangedKeepsTheProjectByteIdentical)
+{
+    struct Case {
+        const char* sample;
+        bool si;
+        bool back;  // "<< Back", else File > Finished Sketch
+    };
+    int saves = 0;
+    for (const char* sample : {"Office-Miami.inp", "School-Minneapolis.inp"})
+        for (bool si : {false, true})
+            for (bool back : {true, false}) {
+                const Case c{sample, si, back};
+                SCOPED_TRACE(std::string(c.sample) + (c.si ? " in an SI session" : " in an I-P session") +
+                             (c.back ? ", << Back" : ", Finished Sketch"));
+                openSample(c.sample, c.si);
+                messages.shown.clear();
+                shell->buildingSketch();
+                DrawForm& sketch = shell->forms().form<DrawForm>();
+                ASSERT_TRUE(sketch.isVisible()) << lastText();
+                if (c.back)
+                    control<QPushButton>(sketch, "Exit").click();
+                else
+                    sketch.findChild<QAction*>("DoneSketch")->trigger();
+                ASSERT_FALSE(sketch.isVisible()) << lastText();
+                EXPECT_TRUE(shell->mainMenu().isVisible());
+                EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+                EXPECT_FALSE(shell->model().session.resketched);
+                EXPECT_FALSE(shell->inputUnsaved());
+                EXPECT_TRUE(control<QLabel>(shell->mainMenu(), "executerun").isEnabled());
+                EXPECT_TRUE(zones::unconfirmedZones(shell->model()).empty());
+
+                const std::string name = "unchanged" + std::to_string(++saves) + ".inp";
+                saveAs(name.c_str());
+                EXPECT_TRUE(app.read(name) == app.read(std::string("sample/") + c.sample));
+            }
 }
 
 }  // namespace
