@@ -488,6 +488,26 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, co
     return outcome;
 }
 
+namespace {
+
+void setUnlessSameNumber(std::string& text, const std::string& value)
+{
+    if (trimmed(text).empty() || numberOf(text) != numberOf(value))
+        text = value;
+}
+
+}  // namespace
+
+void takeSketchRotation(ProjectModel& model)
+{
+    setUnlessSameNumber(model.identity.projectInfo[ProjectInfoField::Rotation], model.sketch.buildingRotationText);
+}
+
+void takeSketchFloorArea(ProjectModel& model)
+{
+    setUnlessSameNumber(model.identity.projectInfo[ProjectInfoField::FloorArea], signedText(model.identity.sketchFloorArea));
+}
+
 void acceptSketchNotDrawn(ProjectModel& model)
 {
     model.session.resketched = 0;

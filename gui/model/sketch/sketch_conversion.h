@@ -115,6 +115,11 @@ struct FinishOutcome {
 };
 FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, const SketchAsOpened* opened = nullptr);
 
+// After a re-sketch the project information takes the sketch's rotation (buildingRotationText)
+// and floor area (sketchFloorArea); a text that already says the same number stays as it stands.
+void takeSketchRotation(ProjectModel& model);
+void takeSketchFloorArea(ProjectModel& model);
+
 // The editor's question when nothing was drawn, and what its OK does to the project.
 extern const SketchNotice sketchNotDrawnQuestion;
 void acceptSketchNotDrawn(ProjectModel& model);
