@@ -1,6 +1,7 @@
 #include "definition/project_info_rules.h"
 
 #include "model/project/project_model.h"
+#include "model/sketch/sketch_conversion.h"
 #include "model/text/text_layer.h"
 
 namespace haldrix {
@@ -50,8 +51,8 @@ InfoActivation ProjectInfoFormState::activate(ProjectModel& m)
     view.costUnit = si ? "$/sq.m." : "$/sq.ft";
     view.hintVisible = infoHintBlinks(m);
     if (m.session.resketched == 1) {
-        m.identity.projectInfo[ProjectInfoField::Rotation] = m.sketch.buildingRotationText;
-        m.identity.projectInfo[ProjectInfoField::FloorArea] = signedText(m.identity.sketchFloorArea);
+        takeSketchRotation(m);
+        takeSketchFloorArea(m);
     }
     const int code = m.identity.energyCode >= 0 && m.identity.energyCode <= 3 ? m.identity.energyCode : 0;
     view.codeColour = m.vocabulary.energyCodeColours[at(code)];

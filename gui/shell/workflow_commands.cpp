@@ -10,6 +10,7 @@
 #include "definition/hvac_form.h"
 #include "definition/project_info_form.h"
 #include "definition/window_sizer_form.h"
+#include "model/sketch/sketch_conversion.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
@@ -171,7 +172,7 @@ void Shell::projectInformation()
     }
     change(ProjectGroup::Identity | ProjectGroup::Session, [](ProjectModel& m) {
         if (m.session.resketched == 1)
-            m.identity.projectInfo[ProjectInfoField::Rotation] = m.sketch.buildingRotationText;
+            takeSketchRotation(m);
         m.session.projectInfoVisited = 1;
     });
     forms().form<ProjectInfoForm>().showForm();

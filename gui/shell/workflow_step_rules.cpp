@@ -9,8 +9,6 @@ namespace haldrix {
 
 namespace {
 
-constexpr int zoneListRows = 99;
-
 std::string name(const ProjectModel& model)
 {
     return energyCodeName(model, model.identity.energyCode);
@@ -89,8 +87,6 @@ bool beginSketchStep(ProjectModel& m)
 {
     m.session.floorAreaChanged = 0;
     m.session.orientationChanged = 0;
-    for (int zone = 1; zone <= zoneListRows; ++zone)
-        m.zoning.zones[static_cast<std::size_t>(zone)].opened = 0;
     if (m.session.sketchVisits == 0 && m.session.projectFromFile == 0) {
         m.sketch.newSketch = 1;
         return true;

@@ -37,9 +37,10 @@ struct StepRefusal {
 };
 std::optional<StepRefusal> projectInformationRefusal(const ProjectModel& model);
 
-// The sketch step begins: the step counts as done, the change flags and the zone list's openings
-// are cleared, and a new project sketched for the first time starts from the blank template,
-// which the caller copies when this returns true.
+// The sketch step begins: the step counts as done, the change flags are cleared, and a new project
+// sketched for the first time starts from the blank template, which the caller copies when this
+// returns true. The zones' confirmations stay: only a conversion that changes a zone asks for its
+// confirmation again.
 bool beginSketchStep(ProjectModel& model);
 // ... and ends with the sketch editor shown: the steps it enables.
 void applySketchStepToMenu(MainMenuState& state, ProjectModel& model);

@@ -312,6 +312,7 @@ bool DrawForm::open()
     }
     inputSavedAtOpen_ = model.session.inputSaved;
     startEditor(std::move(opened.sketch));
+    opened_ = std::make_unique<SketchAsOpened>(sketchAsOpened(model, editor_->sketch()));
     setWindowTitle(fromLatin1("HALDRIX Building Sketch:... " + model.identity.projectName + "  " +
                               model.identity.energyCodeCaption));
     const bool ip = model.identity.unitSystem != UnitSystem::SI;
@@ -377,11 +378,24 @@ void DrawForm::finishSketch()
     const FinishOutcome outcome = context_.document().edit(
         ProjectGroup::Identity | ProjectGroup::Zoning | ProjectGroup::Envelope | ProjectGroup::Sketch |
             ProjectGroup::Session,
-        [&](ProjectModel& m) { return FinishSketch(m, editor_->sketch()); });
+        [&](ProjectModel& m) { return FinishSketch(m, editor_->sketch(), opened_.get()); });
     for (const SketchNotice& notice : outcome.notices)
         context_.messages().box(notice.text, notice.title, MessageButtons::Ok, MessageIcon::Exclamation);
     if (outcome.result == FinishOutcome::Result::Refused)
         return;  // the editor stays open: the sketch can be mended and finished again
+    if (outcome.result == FinishOutcome::Result::Unchanged || outcome.result == FinishOutcome::Result::SketchFileOnly) {
+        // The zones stay as they were: no re-sketch, and the run waits for nothing. With nothing
+        // changed at all the project stands as saved as it did.
+        if (outcome.result == FinishOutcome::Result::Unchanged) {
+            const int inputSaved = inputSavedAtOpen_;
+            context_.document().edit(ProjectGroup::Session, [inputSaved](ProjectModel& m) { m.session.inputSaved = inputSaved; });
+        } else {
+            markInputUnsaved();
+        }
+        leave();
+        emit closed();
+        return;
+    }
     if (outcome.result == FinishOutcome::Result::NotDrawn) {
         if (context_.messages().box(sketchNotDrawnQuestion.text, sketchNotDrawnQuestion.title,
                                     MessageButtons::OkCancel, MessageIcon::Exclamation) != MessageAnswer::Ok)

@@ -7,8 +7,9 @@
 // (model/sketch): the sheet shows it and the tools change it, never a copy of the editor's own.
 //
 // The editor opens on the project's sketch file and leaves through Finished Sketch (or "<< Back"),
-// which turns the sketch into the project's zones, or through Cancel Changes (or the title bar),
-// which leaves the project and its sketch file as they were when the editor opened.
+// which turns the sketch into the project's zones when something the zones come from changed
+// since it opened (and otherwise leaves the project as it was), or through Cancel Changes (or the
+// title bar), which leaves the project and its sketch file as they were when the editor opened.
 #include "sketch/picture_printing.h"
 
 #include <QMainWindow>
@@ -28,6 +29,7 @@ class BuildingSketch;
 class CompassWidget;
 class SketchCanvas;
 class SketchEditor;
+struct SketchAsOpened;
 
 class DrawForm : public QMainWindow {
     Q_OBJECT
@@ -70,7 +72,8 @@ public:
     void setPrinterCheck(PrinterCheck check);
 
 signals:
-    // The editor closed without changing the project (Cancel Changes): the main menu comes back.
+    // The editor closed without changing the project's zones (Cancel Changes, or a finish with
+    // nothing to turn into zones): the main menu comes back as it was.
     void closed();
     // The editor closed through Finished Sketch: the main menu comes back with its run step
     // disabled until the zones have been described.
@@ -102,6 +105,7 @@ private:
 
     AppContext& context_;
     std::unique_ptr<SketchEditor> editor_;
+    std::unique_ptr<SketchAsOpened> opened_;   // the project's sketch as the editor opened on it
     SketchCanvas* canvas_ = nullptr;
     CompassWidget* compass_ = nullptr;
     QLineEdit* names_[25] = {};

@@ -3,6 +3,7 @@
 #include "model/data/code_assemblies.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/zone_surface_file.h"
+#include "model/sketch/sketch_conversion.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
 #include "zones/zone_rules.h"
@@ -23,8 +24,10 @@ void refuse(const std::string& text)
     messages().box(text, "Error", MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
-// The building type's default profiles replace the kinds the project has not defined (every kind
-// while the type's defaults apply) in the type's default slot.
+// The building type's default profiles fill the type's default slot of each kind the project has
+// not defined, and, while the type's defaults apply, of each kind whose default slot the project
+// does not use. A profile the project holds is its own (read with it or edited): a new sketch,
+// which says nothing of profiles, keeps it.
 void defaultProfiles(ProjectModel& m)
 {
     const int type = m.identity.buildingType;
@@ -34,9 +37,9 @@ void defaultProfiles(ProjectModel& m)
     if (slot < 1 || slot > profileSlotCount)
         return;
     for (int kind = 1; kind <= profileKindCount; ++kind) {
-        if (m.session.profileKindDefined[at(kind)] == 1 && m.session.typeDefaultsApplied != 1)
-            continue;
         UseProfile& profile = m.profiles.projectProfiles[at(kind)][at(slot)];
+        if (m.session.profileKindDefined[at(kind)] == 1 && (m.session.typeDefaultsApplied != 1 || !profile.slotNumber.empty()))
+            continue;
         profile.slotNumber = profileSlotText(slot);
         for (int day = 1; day <= dayTypeCount; ++day)
             profile.dayRows[at(day)] = m.profiles.libraryProfiles[at(slot)].textRow[at(kind)][at(day)];
@@ -62,14 +65,18 @@ void applyResketch(ProjectModel& m, ZonePreparation& result)
     ProjectIdentity& id = m.identity;
     m.session.inputSaved = 0;
     id.sketchFloorArea = id.totalFloorArea;
-    id.projectInfo[ProjectInfoField::FloorArea] = signedText(id.sketchFloorArea);
-    id.projectInfo[ProjectInfoField::Rotation] = m.sketch.buildingRotationText;
+    takeSketchFloorArea(m);
+    takeSketchRotation(m);
     defaultProfiles(m);
     const int zoneCount = std::clamp(m.zoning.zoneCount, 0, maxZones);
     for (int z = 1; z <= zoneCount; ++z) {
         ZoneRecord& zone = m.zoning.zones[at(z)];
-        if (const auto people = resketchedPeople(zone, m.catalog.defaultAreaPerPerson))
-            zone.fields[ZoneField::People] = *people;
+        // The people follow a floor area the sketch gave; a zone whose floor area stayed keeps
+        // its number of people.
+        if (zone.floorAreaResketched)
+            if (const auto people = resketchedPeople(zone, m.catalog.defaultAreaPerPerson))
+                zone.fields[ZoneField::People] = *people;
+        zone.floorAreaResketched = false;
         try {
             readSketchedSurfaces(m, z);
         } catch (const FileError& e) {
@@ -149,8 +156,8 @@ std::string unconfirmedZonesQuestion(const std::vector<std::string>& numbers)
     for (const std::string& number : numbers)
         list += (list.empty() ? "" : ", ") + number;
     return "Since the building was sketched, the data of zone(s) :  " + list +
-           "  have not been confirmed with OK in the zone form (Cancel keeps a zone's earlier data).   Do you really "
-           "want to go to Main Menu ?";
+           "  have not been confirmed with OK in the zone form (the sketch made or changed them; Cancel keeps them as "
+           "the sketch left them).   Do you really want to go to Main Menu ?";
 }
 
 std::vector<std::string> leaveZoneList(ProjectModel& m)

@@ -2,8 +2,9 @@
 // The main menu's zone step. Before the zone list opens: whether zone editing may begin, the zone
 // texts that follow the zones' numbers, names and floor areas, the code-default assemblies of a
 // new project and, after the building was sketched again, the project brought into line with the
-// new sketch (floor area and rotation, default profiles, people, and each zone's surfaces from its
-// zone surface file). The zone list then shows the project's zones as they now stand. When the user
+// new sketch (floor area and rotation, the default profiles the project does not hold, the people
+// of the zones whose floor area the sketch gave, and each zone's surfaces from its zone surface
+// file). The zone list then shows the project's zones as they now stand. When the user
 // goes back to the main menu from the zone list: the zones count as initialised and the zone step as
 // done.
 #include "model/project/project_model.h"
@@ -34,7 +35,8 @@ ZonePreparation prepareZoneData(ProjectModel& model);
 std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson);
 
 // The numbers of the zones whose data have not been confirmed with OK in the zone editor since
-// the building was sketched (opening a zone and cancelling confirms nothing).
+// a conversion of the sketch made or changed them (opening a zone and cancelling confirms
+// nothing; a zone the sketch left as it was keeps its confirmation).
 std::vector<std::string> unconfirmedZones(const ProjectModel& model);
 // The zone list's question before the main menu when some zones are unconfirmed.
 std::string unconfirmedZonesQuestion(const std::vector<std::string>& numbers);

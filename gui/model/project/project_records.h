@@ -81,6 +81,9 @@ struct ZoneRecord {
     std::array<float, facadeCount> windowFraction{};  // by Facade
     int opened = 0;
     int initialised = 0;
+    // The last conversion of the sketch gave the zone its floor area (a new zone, or a floor area
+    // drawn anew): the zone step derives its number of people from it.
+    bool floorAreaResketched = false;
 };
 
 struct SurfaceRecord {

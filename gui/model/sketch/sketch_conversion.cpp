@@ -4,6 +4,7 @@
 #include "model/files/new_project.h"
 #include "model/files/sketch_file.h"
 #include "model/project/project_model.h"
+#include "model/sketch/resketch_merge.h"
 #include "model/sketch/sketch_tracing.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -88,8 +89,9 @@ std::optional<std::string> badCell(const std::vector<SketchLevel>& levels)
 // Builds the zones and surfaces of one traced level.
 class LevelConverter {
 public:
-    LevelConverter(const ProjectModel& model, const BuildingSketch& sketch, SketchConversion& c)
-        : model_(model), sketch_(sketch), c_(c), defaults_(defaultsFor(model.identity.unitSystem))
+    LevelConverter(const ProjectModel& model, const BuildingSketch& sketch, const WindowSizerValues& sizer,
+                   SketchConversion& c)
+        : model_(model), sketch_(sketch), sizer_(sizer), c_(c), defaults_(defaultsFor(model.identity.unitSystem))
     {
     }
 
@@ -217,7 +219,7 @@ private:
         const bool equatorFacing = (facade == Facade::South && latitude > 0) || (facade == Facade::North && latitude < 0);
         if (s.kind == SegmentKind::Wall && (facade == Facade::East || facade == Facade::West || equatorFacing))
             return " T" + (number == 1 ? std::string(".5")
-                                       : model_.zoning.projectionFactorTexts[static_cast<std::size_t>(facade)]);
+                                       : sizer_.projectionFactors[static_cast<std::size_t>(facade)]);
         return " N0.";
     }
 
@@ -228,7 +230,7 @@ private:
             return;
         const bool glazed = kind != SegmentKind::Floor;
         const float glass =
-            glazed ? RoundTo(model_.zoning.windowRatioByFacade[static_cast<std::size_t>(facade)] * area,
+            glazed ? RoundTo(sizer_.ratios[static_cast<std::size_t>(facade)] * area,
                              defaults_.glassDecimals)
                    : 0.0f;
         SurfaceValues v = {wallType,
@@ -251,6 +253,7 @@ private:
 
     const ProjectModel& model_;
     const BuildingSketch& sketch_;
+    const WindowSizerValues& sizer_;
     SketchConversion& c_;
     SurfaceDefaults defaults_;
 };
@@ -272,7 +275,54 @@ std::optional<std::string> levelWithoutFloors(const std::vector<SketchLevel>& le
 
 }  // namespace
 
+WindowSizerValues windowSizerValues(const ProjectModel& model)
+{
+    return {model.zoning.windowRatioByFacade, model.zoning.projectionFactorTexts};
+}
+
+SketchAsOpened sketchAsOpened(const ProjectModel& model, const BuildingSketch& sketch)
+{
+    return {sketch, windowSizerValues(model)};
+}
+
+namespace {
+
+// Whether two levels give the same zones: the same cells, floors, ceiling height and names of the
+// zones drawn (as the conversion takes them).
+bool sameZonesOnLevel(const SketchLevel& a, const SketchLevel& b)
+{
+    if (a.cells != b.cells || a.floorCount != b.floorCount || a.ceilingHeight != b.ceilingHeight)
+        return false;
+    const auto counts = a.cellCounts();
+    for (int z = 1; z <= levelZoneCount; ++z) {
+        const std::size_t i = static_cast<std::size_t>(z);
+        if (counts[i] > 0 && sketchedZoneName(a.zoneNames[i]) != sketchedZoneName(b.zoneNames[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SketchChange sketchChange(const SketchAsOpened& opened, const BuildingSketch& sketch, const WindowSizerValues& sizer)
+{
+    const BuildingSketch& before = opened.sketch;
+    bool same = sizer == opened.sizer && before.gridSize() == sketch.gridSize() &&
+                before.rotation() == sketch.rotation() && before.levelCount() == sketch.levelCount();
+    for (int level = 1; same && level <= sketch.levelCount(); ++level)
+        same = sameZonesOnLevel(before.level(level), sketch.level(level));
+    if (!same)
+        return SketchChange::Zones;
+    return before.sketchFileLines() == sketch.sketchFileLines() ? SketchChange::None : SketchChange::SketchFileOnly;
+}
+
 SketchConversion planSketchConversion(const ProjectModel& model, const BuildingSketch& sketch)
+{
+    return planSketchConversion(model, sketch, windowSizerValues(model));
+}
+
+SketchConversion planSketchConversion(const ProjectModel& model, const BuildingSketch& sketch,
+                                      const WindowSizerValues& sizer)
 {
     const float grid = sketch.gridSize();
     if (!(grid > 0))
@@ -295,12 +345,13 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
 
     SketchConversion c;
     c.rotationText = sketch.rotationText();
+    c.rotation = sketch.rotation();
     c.levels.resize(levels.size() + 1);
     double totalHeight = 0;
     for (const SketchLevel& level : levels)
         totalHeight += level.floorCount * level.ceilingHeight;
     double heightBelow = 0;
-    LevelConverter converter(model, sketch, c);
+    LevelConverter converter(model, sketch, sizer, c);
     for (int number = 1; number <= sketch.levelCount(); ++number) {
         const SketchLevel& level = sketch.level(number);
         c.levels[static_cast<std::size_t>(number)] = {static_cast<int>(RoundTo(level.floorCount, 0)), level.ceilingHeight};
@@ -338,10 +389,15 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
 
     model.identity.unitDecimals = model.identity.unitSystem == UnitSystem::SI ? 1 : 0;
     ZoneTables& zoning = model.zoning;
+    // A zone continued takes its own record wherever it now stands, so that the records as they
+    // stood are read, not the places already filled.
+    const auto records = zoning.zones;
     zoning.zoneCount = static_cast<int>(c.zones.size());
     for (std::size_t n = 0; n < c.zones.size(); ++n) {
         const ConvertedZone& converted = c.zones[n];
         ZoneRecord& zone = zoning.zones[n + 1];
+        if (converted.continues > 0)
+            zone = records[static_cast<std::size_t>(converted.continues)];
         zone.number = converted.number;
         zone.name = converted.name;
         zone.floorArea = converted.floorArea;
@@ -349,7 +405,11 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
         zone.surfaceCount = static_cast<int>(converted.surfaces.size());
         zone.fields[ZoneField::Number] = converted.number;
         zone.fields[ZoneField::Name] = converted.name;
-        zone.fields[ZoneField::FloorArea] = signedText(converted.floorArea);
+        if (converted.newFloorArea)
+            zone.fields[ZoneField::FloorArea] = signedText(converted.floorArea);
+        zone.floorAreaResketched = converted.newFloorArea;
+        if (converted.changed)
+            zone.opened = 0;
         for (std::size_t s = 0; s < converted.surfaces.size(); ++s)
             zoning.surfaces[n + 1][s + 1] = converted.surfaces[s];
     }
@@ -370,16 +430,45 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
     state.newSketch = 0;
 }
 
-FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch)
+FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, const SketchAsOpened* opened)
 {
     FinishOutcome outcome;
     // A grid size of 0, or drawn levels of 0 floors, leave the area 0: refused, rather than taken
     // for a sketch not drawn.
     if (sketch.gridSize() > 0 && sketch.buildingFloorArea() == 0 && !levelWithoutFloors(sketch.levels()))
         return outcome;
+    const SketchChange change = opened ? sketchChange(*opened, sketch, windowSizerValues(model)) : SketchChange::Zones;
+    if (change == SketchChange::None) {
+        outcome.result = FinishOutcome::Result::Unchanged;
+        return outcome;
+    }
     if (auto notice = sketch.saveLevelFile())
         outcome.notices.push_back(*notice);
-    const SketchConversion c = planSketchConversion(model, sketch);
+    if (change == SketchChange::SketchFileOnly) {
+        try {
+            StagedFileSet files;
+            files.addLines(sketchFilePath(model), sketch.sketchFileLines());
+            files.publish();
+        } catch (const FileError& e) {
+            outcome.result = FinishOutcome::Result::Refused;
+            outcome.notices.push_back(fileNotice(e, std::string("The sketch file was not written.") + unchanged));
+            return outcome;
+        }
+        model.session.savedSinceEdit = 0;
+        outcome.result = FinishOutcome::Result::SketchFileOnly;
+        return outcome;
+    }
+    SketchConversion c = planSketchConversion(model, sketch);
+    if (!c.refusal) {
+        // What the sketch as opened gives: the values a change did not reach keep the project's.
+        SketchConversion asOpened;
+        if (opened)
+            asOpened = planSketchConversion(model, opened->sketch, opened->sizer);
+        if (asOpened.refusal)
+            asOpened = SketchConversion{};
+        if (auto tooMany = keepProjectValues(model, asOpened, c))
+            c = refused(*tooMany);
+    }
     if (c.refusal) {
         outcome.result = FinishOutcome::Result::Refused;
         outcome.notices.push_back(*c.refusal);
@@ -397,6 +486,26 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch)
     model.session.resketched = 1;
     outcome.result = FinishOutcome::Result::Converted;
     return outcome;
+}
+
+namespace {
+
+void setUnlessSameNumber(std::string& text, const std::string& value)
+{
+    if (trimmed(text).empty() || numberOf(text) != numberOf(value))
+        text = value;
+}
+
+}  // namespace
+
+void takeSketchRotation(ProjectModel& model)
+{
+    setUnlessSameNumber(model.identity.projectInfo[ProjectInfoField::Rotation], model.sketch.buildingRotationText);
+}
+
+void takeSketchFloorArea(ProjectModel& model)
+{
+    setUnlessSameNumber(model.identity.projectInfo[ProjectInfoField::FloorArea], signedText(model.identity.sketchFloorArea));
 }
 
 void acceptSketchNotDrawn(ProjectModel& model)

@@ -18,6 +18,7 @@
 #include "model/sketch/building_sketch.h"
 #include "model/sketch/sketch_notice.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,32 @@
 namespace haldrix {
 
 struct ProjectModel;
+
+// The window sizer's values the conversion reads: the ratio of every facade (glass areas) and the
+// projection factor of every wall facade (overhangs).
+struct WindowSizerValues {
+    std::array<float, facadeCount + 1> ratios{};
+    std::array<std::string, 4> projectionFactors;
+    bool operator==(const WindowSizerValues&) const = default;
+};
+WindowSizerValues windowSizerValues(const ProjectModel& model);
+
+// What the sketch editor opened on: the sketch as it then stood and the window sizer's values.
+// Finishing compares the sketch with it: what the user did not change is not turned into zones
+// again.
+struct SketchAsOpened {
+    BuildingSketch sketch;
+    WindowSizerValues sizer;
+};
+SketchAsOpened sketchAsOpened(const ProjectModel& model, const BuildingSketch& sketch);
+
+// What the user changed since the sketch was opened. `Zones`: something the conversion reads (the
+// cells, the levels with their floors and ceiling heights, the names of zones drawn, the grid
+// size, the rotation, the window sizer's ratios and projection factors). `SketchFileOnly`: only what
+// the sketch file keeps besides (where zones' names stand, their last rectangles, names of zones
+// not drawn).
+enum class SketchChange { None, SketchFileOnly, Zones };
+SketchChange sketchChange(const SketchAsOpened& opened, const BuildingSketch& sketch, const WindowSizerValues& sizer);
 
 // One zone as the conversion makes it.
 struct ConvertedZone {
@@ -34,6 +61,12 @@ struct ConvertedZone {
     int floorMultiplier = 0;     // its level's floors
     std::vector<SurfaceValues> surfaceValues;  // as its zone file holds them
     std::vector<SurfaceRecord> surfaces;       // the same, as the model holds them
+    // The project's zone (1 to its zone count) this one continues, the zone of the same number;
+    // 0 for a zone new to the project. A zone continued keeps the project zone's data but for
+    // what the conversion gives it.
+    int continues = 0;
+    bool changed = true;          // its data are not the project zone's (they await confirming)
+    bool newFloorArea = true;     // its floor area is not the project zone's (its people follow it)
 };
 
 // Everything the conversion writes, or why it refuses.
@@ -46,30 +79,46 @@ struct SketchConversion {
     std::vector<std::string> zoneAreaList;       // "\temp\zarea.tmp"
     std::vector<std::string> sketchFile;         // "\sketch\bld_mtx.all"
     std::string rotationText;
+    float rotation = 0;                          // the building's, in degrees
     bool roofUsed = false;                       // wall type 1 (2 for residential types)
     bool slabUsed = false;                       // wall type 10
 };
 
 // Works out the conversion of `sketch` for `model` (units, building type, latitude, window
-// ratios and projection factors, type slots) without changing anything.
+// ratios and projection factors, type slots) without changing anything; the window sizer's values
+// are the model's unless given.
 SketchConversion planSketchConversion(const ProjectModel& model, const BuildingSketch& sketch);
+SketchConversion planSketchConversion(const ProjectModel& model, const BuildingSketch& sketch,
+                                      const WindowSizerValues& sizer);
 
 // Writes the conversion's files (all of them or none; zone files of zones that no longer exist
 // are removed) and then puts its zones into the model: zones 1 to n with their numbers, names,
 // floor areas and floors in the zone texts too, their surfaces, the type slots they use, the
-// building's floor area, the levels, the rotation text and the rounding of glass areas. Throws
-// FileError, with the project and its files unchanged, when a file cannot be written.
+// building's floor area, the levels, the rotation text and the rounding of glass areas. A zone
+// continuing a project zone takes that zone's record (its other texts, answers, window fractions)
+// wherever it now stands; a zone new to the project takes the record its place held. A zone whose
+// data change awaits confirming in the zone form again. Throws FileError, with the project and
+// its files unchanged, when a file cannot be written.
 void commitSketchConversion(ProjectModel& model, const SketchConversion& conversion);
 
-// Finished Sketch (and "<< Back"). With a floor area drawn: saves the level on screen, converts,
-// and marks the project as re-sketched and unsaved. Without one nothing changes and the editor
-// asks "Building plan not drawn." (its OK then clears the re-sketch mark, see NotDrawn).
+// Finished Sketch (and "<< Back"). With a floor area drawn and a change since the sketch was
+// opened (`opened`; without it every finish is a change): saves the level on screen, converts
+// (keeping the project's values that the change does not reach, resketch_merge.h), and marks the
+// project as re-sketched and unsaved. With only the sketch file's own values changed, the sketch
+// file alone is written. With nothing changed nothing is written and nothing changes. Without a
+// floor area nothing changes and the editor asks "Building plan not drawn." (its OK then clears
+// the re-sketch mark, see NotDrawn).
 struct FinishOutcome {
-    enum class Result { Converted, Refused, NotDrawn };
+    enum class Result { Converted, Refused, NotDrawn, Unchanged, SketchFileOnly };
     Result result = Result::NotDrawn;
     std::vector<SketchNotice> notices;   // a refusal, a file that could not be written
 };
-FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch);
+FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, const SketchAsOpened* opened = nullptr);
+
+// After a re-sketch the project information takes the sketch's rotation (buildingRotationText)
+// and floor area (sketchFloorArea); a text that already says the same number stays as it stands.
+void takeSketchRotation(ProjectModel& model);
+void takeSketchFloorArea(ProjectModel& model);
 
 // The editor's question when nothing was drawn, and what its OK does to the project.
 extern const SketchNotice sketchNotDrawnQuestion;

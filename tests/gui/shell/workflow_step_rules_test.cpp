@@ -73,7 +73,7 @@ TEST(WorkflowStepRules, TheFirstSketchOfANewProjectStartsFromTheTemplate)
     MainMenuState state = designedMainMenuState();
     EXPECT_TRUE(beginSketchStep(m));
     EXPECT_EQ(m.sketch.newSketch, 1);
-    EXPECT_EQ(m.zoning.zones[7].opened, 0);
+    EXPECT_EQ(m.zoning.zones[7].opened, 1);  // a zone's confirmation stays until a sketch changes it
     EXPECT_EQ(m.session.floorAreaChanged, 0);
     // The step is done only once the editor has opened on the sketch.
     EXPECT_FALSE(m.session.workflowSteps[WorkflowStep::Sketch]);

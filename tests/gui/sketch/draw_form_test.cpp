@@ -602,6 +602,12 @@ TEST_F(DrawFormTest, FinishedSketch)
     }
     writeSketch(levels);
     openForm();
+    form.finishSketch();  // nothing changed: nothing to turn into zones
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(model().zoning.zoneCount, 0);
+    openForm();
+    form.editor().sketch().setRotation(10);
     form.finishSketch();
     EXPECT_TRUE(form.isVisible());
     EXPECT_NE(services.lastShown().find("98"), std::string::npos) << services.lastShown();
@@ -702,7 +708,8 @@ TEST_F(DrawFormTest, EveryControlIsNamedAndItsAccessibleActionDoesWhatAClickDoes
     EXPECT_EQ(services.messages.shown.back().title, "Grid Size Change");
     act(control<QPushButton>(form, "LevDn"), QAccessibleActionInterface::pressAction());
     EXPECT_EQ(form.editor().sketch().currentLevel(), 1);
-    // "<< Back" finishes the sketch.
+    // "<< Back" finishes the sketch (the building turned, so that there is something to finish).
+    form.editor().sketch().setRotation(10);
     act(control<QPushButton>(form, "Exit"), QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(model().zoning.zoneCount, 2);

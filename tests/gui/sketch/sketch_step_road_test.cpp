@@ -1,17 +1,29 @@
 // The main menu's sketch step through the shell: the editor opens, and every way out of it leads
-// back to the main menu; a sketch that cannot start says so and stays on the main menu.
+// back to the main menu; a sketch that cannot start says so and stays on the main menu. The
+// samples' sketches left unchanged leave the project as it was; a real change is turned into zones
+// and keeps what it did not reach.
 #include "definition/window_sizer_form.h"
 #include "gui/support/shell_fixture.h"
+#include "gui/sketch/sheet_mouse.h"
 #include "gui/zones/zone_form_fixture.h"
 #include "model/sketch/sketch_level.h"
 #include "model/text/text_layer.h"
 #include "shell/help_viewer_form.h"
 #include "sketch/draw_form.h"
+#include "sketch/sketch_editor.h"
+#include "zones/zone_step.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 namespace haldrix {
 namespace {
@@ -135,12 +147,158 @@ TEST_F(SampleSketchRoad, ASamplesSketchFinishedUnchangedKeepsTheZonesWholeNames)
         control<QPushButton>(zoneList(), "back").click();
         ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
         saveAs("again.inp");
-        // Finishing rebuilds the zones' surfaces from the sketch; the names and the building matrix
-        // are saved as the sample holds them.
+        // The names and the building matrix are saved as the sample holds them.
         const std::string saved = app.read("again.inp");
         const std::string shipped = app.read(std::string("sample/") + c.sample);
         EXPECT_EQ(linesStarting(saved, "Zone Name "), linesStarting(shipped, "Zone Name "));
         EXPECT_EQ(saved.substr(saved.find("BUILDING MATRIX")), shipped.substr(shipped.find("BUILDING MATRIX")));
+    }
+}
+
+// A sample's sketch left without a change, by "<< Back" or by Finished Sketch, in a session of
+// either units: the zones stay as they were, nothing says the building was re-sketched, the project
+// does not count as changed, the run step stays open, no zone waits to be confirmed, and the project
+// saved is the sample, byte for byte.
+TEST_F(SampleSketchRoad, LeavingASamplesSketchUnchangedKeepsTheProjectByteIdentical)
+{
+    struct Case {
+        const char* sample;
+        bool si;
+        bool back;  // "<< Back", else File > Finished Sketch
+    };
+    int saves = 0;
+    for (const char* sample : {"Office-Miami.inp", "School-Minneapolis.inp"})
+        for (bool si : {false, true})
+            for (bool back : {true, false}) {
+                const Case c{sample, si, back};
+                SCOPED_TRACE(std::string(c.sample) + (c.si ? " in an SI session" : " in an I-P session") +
+                             (c.back ? ", << Back" : ", Finished Sketch"));
+                openSample(c.sample, c.si);
+                messages.shown.clear();
+                shell->buildingSketch();
+                DrawForm& sketch = shell->forms().form<DrawForm>();
+                ASSERT_TRUE(sketch.isVisible()) << lastText();
+                if (c.back)
+                    control<QPushButton>(sketch, "Exit").click();
+                else
+                    sketch.findChild<QAction*>("DoneSketch")->trigger();
+                ASSERT_FALSE(sketch.isVisible()) << lastText();
+                EXPECT_TRUE(shell->mainMenu().isVisible());
+                EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+                EXPECT_FALSE(shell->model().session.resketched);
+                EXPECT_FALSE(shell->inputUnsaved());
+                EXPECT_TRUE(control<QLabel>(shell->mainMenu(), "executerun").isEnabled());
+                EXPECT_TRUE(zones::unconfirmedZones(shell->model()).empty());
+
+                const std::string name = "unchanged" + std::to_string(++saves) + ".inp";
+                saveAs(name.c_str());
+                EXPECT_TRUE(app.read(name) == app.read(std::string("sample/") + c.sample));
+            }
+}
+
+// The keys (the first ten characters) of the lines where `saved` differs from `shipped`, which
+// hold as many lines.
+std::set<std::string> changedKeys(const std::string& saved, const std::string& shipped)
+{
+    const std::vector<std::string> a = splitLines(saved);
+    const std::vector<std::string> b = splitLines(shipped);
+    EXPECT_EQ(a.size(), b.size());
+    std::set<std::string> keys;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i])
+            keys.insert(a[i].substr(0, 10));
+    return keys;
+}
+
+// The lines of the zone `number` in a project file, from its "Zone No." line to its "9999".
+std::string zoneBlock(const std::string& file, const std::string& number)
+{
+    const std::size_t start = file.find("Zone No.  " + number + "\r\n");
+    if (start == std::string::npos)
+        return "";
+    return file.substr(start, file.find("9999", start) - start);
+}
+
+// A real change in the sketch is still turned into zones: the save waits for the zone step, the
+// zone list asks about the zones the change reached, and what the change did not reach is saved as
+// the sample holds it (the office's doors, window areas, sills, window heights, ground
+// reflectance, fins, profiles and people among it).
+TEST_F(SampleSketchRoad, ARealChangeIsTurnedIntoZonesAndKeepsWhatItDidNotReach)
+{
+    struct Case {
+        const char* what;
+        const char* sample;
+        bool si;
+        std::function<void(DrawForm&)> change;
+        std::vector<std::string> asked;  // the zones the zone list asks about
+    };
+    const auto typeInto = [](DrawForm& form, const char* box, const char* text) {
+        QLineEdit& edit = control<QLineEdit>(form, box);
+        edit.selectAll();
+        QTest::keyClicks(&edit, text);
+        QTest::keyClick(&edit, Qt::Key_Tab);
+    };
+    const std::vector<Case> cases = {
+        {"a zone renamed", "Office-Miami.inp", false,
+         [&](DrawForm& form) { typeInto(form, "znname_1", "East Wing 1"); }, {"1-2"}},
+        {"a zone renamed", "School-Minneapolis.inp", true,
+         [&](DrawForm& form) { typeInto(form, "znname_2", "Media Centre"); }, {"1-3"}},
+        {"the building turned", "Office-Miami.inp", false, [&](DrawForm& form) { typeInto(form, "Rotation", "30"); },
+         {"1-1", "1-2", "1-3", "1-4", "2-1", "2-2", "2-3", "2-4"}},  // the cores have no walls
+        {"a zone drawn inside the core", "Office-Miami.inp", false,
+         [](DrawForm& form) {
+             form.editor().pickZone(6);
+             test::drawCells(form.canvas(), 40, 30, 41, 31);
+         },
+         {"1-5", "1-6"}},
+    };
+    int saves = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " in " + c.sample);
+        openSample(c.sample, c.si);
+        const std::string shipped = app.read(std::string("sample/") + c.sample);
+        shell->buildingSketch();
+        DrawForm& sketch = shell->forms().form<DrawForm>();
+        ASSERT_TRUE(sketch.isVisible()) << lastText();
+        c.change(sketch);
+        sketch.findChild<QAction*>("DoneSketch")->trigger();
+        ASSERT_FALSE(sketch.isVisible()) << lastText();
+        EXPECT_TRUE(shell->model().session.resketched);
+        EXPECT_FALSE(control<QLabel>(shell->mainMenu(), "executerun").isEnabled());
+        messages.shown.clear();
+        shell->saveProject();
+        EXPECT_EQ(lastText(), "The building has been re-sketched.  Please click and examine the zone descriptions "
+                              "before saving.");
+
+        zoneStep();
+        messages.shown.clear();
+        messages.answers = {MessageAnswer::Yes};
+        control<QPushButton>(zoneList(), "back").click();
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown[0].text, zones::unconfirmedZonesQuestion(c.asked));
+        ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
+        const std::string name = "changed" + std::to_string(++saves) + ".inp";
+        saveAs(name.c_str());
+        const std::string saved = app.read(name);
+
+        if (std::string(c.what) == "a zone renamed") {
+            // The zone's name, in the zone and in the building matrix.
+            EXPECT_EQ(changedKeys(saved, shipped), (std::set<std::string>{"Zone Name ", "ZoneName[" + std::string(c.si ? "3" : "2")}));
+        } else if (std::string(c.what) == "the building turned") {
+            // Every wall's orientation (the door's too) and the rotation, in the project and in each
+            // level of the building matrix; nothing else.
+            EXPECT_EQ(changedKeys(saved, shipped), (std::set<std::string>{"Orient.   ", "WallOrien ", "Rotation  "}));
+            EXPECT_NE(zoneBlock(saved, "1-1").find("Wall ID.   11 \r\nWall Area  60 \r\nWallOrien  210 "), std::string::npos);
+        } else {
+            // The zones the new zone does not touch are saved as the sample holds them, and so is
+            // everything before the zones (the profiles among it).
+            for (const char* number : {"1-1", "1-2", "1-3", "1-4", "2-1", "2-2", "2-3", "2-4", "2-5"}) {
+                EXPECT_FALSE(zoneBlock(shipped, number).empty()) << number;
+                EXPECT_TRUE(zoneBlock(saved, number) == zoneBlock(shipped, number)) << number;
+            }
+            EXPECT_TRUE(saved.substr(0, saved.find("ZONES")) == shipped.substr(0, shipped.find("ZONES")));
+            EXPECT_NE(zoneBlock(saved, "1-6").find("Zone Name Zone 1-6"), std::string::npos) << zoneBlock(saved, "1-6");
+        }
     }
 }
 

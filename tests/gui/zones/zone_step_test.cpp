@@ -89,6 +89,9 @@ TEST_F(ZoneStep, AResketchBringsTheProjectInLineWithTheSketch)
     zone(1).floorArea = 1000;
     zone(2).areaPerPerson = 0;
     zone(2).floorArea = 1000;
+    // Both zones' floor areas come from the sketch.
+    zone(1).floorAreaResketched = true;
+    zone(2).floorAreaResketched = true;
     zone(1).surfaceCount = 7;
     writeZoneFile("1-1", {test::surface(6, 500, 0, 2, 50), test::surface(6, 300, 90, 2, 30),
                           test::surface(6, 500, 180, 2, 50), test::surface(6, 300, 270, 2, 0),
@@ -118,10 +121,45 @@ TEST_F(ZoneStep, AResketchBringsTheProjectInLineWithTheSketch)
     EXPECT_EQ(surfaceOf(1, 5).exposure, 6);
     EXPECT_EQ(zone(2).surfaceCount, 0);
 
+    EXPECT_FALSE(zone(1).floorAreaResketched);
+
     // The update runs once per sketch conversion.
     zone(1).fields[ZoneField::People] = "7";
     EXPECT_FALSE(prepareZoneData(*model).resketchApplied);
     EXPECT_EQ(zone(1).fields[ZoneField::People], "7");
+}
+
+// A new sketch says nothing of profiles nor of people where it kept a zone's floor area: the
+// project's own profiles stay, even while the type's defaults apply, and so does the number of
+// people of a zone whose floor area stayed; a profile slot the project does not use takes the
+// library's rows.
+TEST_F(ZoneStep, AResketchKeepsTheProjectsProfilesAndThePeopleOfAZoneWhoseAreaStayed)
+{
+    model->catalog.buildingTypes[1].defaultProfileSlot = 1;
+    model->session.typeDefaultsApplied = 1;
+    for (int kind = 1; kind <= profileKindCount; ++kind)
+        model->session.profileKindDefined[static_cast<std::size_t>(kind)] = 1;
+    UseProfile& hotWater = model->profiles.projectProfiles[ProfileKind::HotWater][1];
+    hotWater.slotNumber = " 1";
+    hotWater.dayRows[DayType::Weekday] = "5 5 5 5 5 8";
+    model->profiles.libraryProfiles[1].textRow[ProfileKind::HotWater][DayType::Weekday] = "0 0 0 0 0 8";
+    model->profiles.projectProfiles[ProfileKind::Lights][1].slotNumber.clear();
+    model->profiles.libraryProfiles[1].textRow[ProfileKind::Lights][DayType::Weekday] = "5 5 90";
+    zone(1).areaPerPerson = 192;
+    zone(1).floorAreaResketched = false;
+    zone(2).areaPerPerson = 192;
+    zone(2).floorArea = 960;
+    zone(2).floorAreaResketched = true;
+    writeZoneFile("1-1", {});
+    writeZoneFile("1-2", {});
+    resketch();
+
+    ASSERT_TRUE(prepareZoneData(*model).resketchApplied);
+    EXPECT_EQ(hotWater.dayRows[DayType::Weekday], "5 5 5 5 5 8");
+    EXPECT_EQ(model->profiles.projectProfiles[ProfileKind::Lights][1].dayRows[DayType::Weekday], "5 5 90");
+    EXPECT_EQ(model->profiles.projectProfiles[ProfileKind::Lights][1].slotNumber, " 1");
+    EXPECT_EQ(zone(1).fields[ZoneField::People], "9.6");
+    EXPECT_EQ(zone(2).fields[ZoneField::People], "5");
 }
 
 TEST_F(ZoneStep, ZonesOfAFinishedSketchAreReadFromItsFilesAndStoreUnedited)
@@ -202,7 +240,8 @@ TEST_F(ZoneStep, TheQuestionOnLeavingSaysWhichZonesWereNotConfirmedWithOk)
     EXPECT_EQ(unconfirmedZones(*model), std::vector<std::string>{"1-2"});
     EXPECT_EQ(unconfirmedZonesQuestion({"1-2", "2-1"}),
               "Since the building was sketched, the data of zone(s) :  1-2, 2-1  have not been confirmed with OK in "
-              "the zone form (Cancel keeps a zone's earlier data).   Do you really want to go to Main Menu ?");
+              "the zone form (the sketch made or changed them; Cancel keeps them as the sketch left them).   Do you "
+              "really want to go to Main Menu ?");
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// What a new conversion of the sketch keeps of the project's zones. The conversion gives each zone
+// its number, name, floor area and floors, and each surface its area, orientation, kind, shading
+// and glass, from the drawing and the window sizer; the rest of a surface (wall and window types,
+// a wall's ground, season, blind, transmittance, sill and window heights, ground reflectance) are
+// defaults the drawing does not describe. A zone of the conversion that continues a project zone
+// (the zone of the same number) therefore takes a value of the conversion only where the change
+// since the sketch was opened changed it: each value the conversion gives now is compared with the
+// one it gives the sketch as opened, and where the two agree the project's value stays, whatever
+// the user made of it. Surfaces are matched by kind and orientation (the nearest area among
+// several): a surface of the project that the sketch never gave (a door) stays, one the drawing no
+// longer gives goes, and one the user removed stays removed unless the drawing moved or resized it.
+#include "model/sketch/sketch_conversion.h"
+
+#include <optional>
+#include <string>
+
+namespace haldrix {
+
+struct ProjectModel;
+
+// Fills in, for every zone of `conversion`, the project zone it continues and the values it keeps
+// (`asOpened` is the conversion of the sketch as opened, empty when unknown: then a continued zone
+// takes the conversion's surfaces and keeps its other data). Returns a refusal text when a zone
+// would hold more than 33 surfaces.
+std::optional<std::string> keepProjectValues(const ProjectModel& model, const SketchConversion& asOpened,
+                                             SketchConversion& conversion);
+
+}  // namespace haldrix

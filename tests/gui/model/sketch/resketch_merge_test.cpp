@@ -1,0 +1,341 @@
+// Finishing a sketch against the sketch as it was opened: nothing changed writes and changes
+// nothing; a change turns the sketch into zones again, and what the change does not reach keeps
+// the project's values (the user's walls, windows, doors and zone data).
+#include "model/sketch/resketch_merge.h"
+
+#include "model/files/zone_surface_file.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "gui/model/sketch/drawn_levels.h"
+#include "gui/model/sketch/sketch_golden.h"
+#include "gui/support/temp_app_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Zone 1 to the west, zone 2 to the east, both four cells deep, on a level of 2 ft cells, 10 ft
+// high.
+SketchLevel twoZones()
+{
+    return test::drawnLevel(1, {"11112222", "11112222", "11112222", "11112222"});
+}
+
+class ResketchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model->appPath = app.path();
+        model->weather.siteLatitude = 40;
+        model->identity.buildingType = 26;
+        model->zoning.windowRatioByFacade = {0.3f, 0.3f, 0.3f, 0.3f, 0, 0};
+    }
+
+    BuildingSketch sketchOf(std::vector<SketchLevel> levels, float rotation = 0) const
+    {
+        return BuildingSketch(app.path(), std::move(levels), 2, rotation);
+    }
+
+    // The project's zones made from `sketch`, then the user's work on them, and the sketch
+    // opened again.
+    SketchAsOpened madeAndEdited(const BuildingSketch& sketch)
+    {
+        EXPECT_EQ(FinishSketch(*model, sketch).result, FinishOutcome::Result::Converted);
+        model->session.resketched = 0;
+        model->session.savedSinceEdit = 1;
+        for (int z = 1; z <= model->zoning.zoneCount; ++z) {
+            zone(z).opened = 1;
+            zone(z).floorAreaResketched = false;
+            zone(z).fields[ZoneField::People] = "9.6";
+            zone(z).fields[ZoneField::HvacType] = std::to_string(z + 3);
+        }
+        // Zone 1: a wall of another type, a window set lower and shorter with less glass, ground
+        // reflectance, side fins, and a glazed door beside the south wall.
+        SurfaceRecord& south = wall(1, 180);
+        south.wallId = 7;
+        south.glassArea = 25;
+        south.sillHeight = 0;
+        south.windowHeight = 6.7f;
+        south.groundReflectance = 0.2f;
+        wall(1, 270).shading = "R1. L1. T.25";
+        SurfaceRecord door = south;
+        door.wallId = 11;
+        door.area = 20;
+        door.windowId = 4;
+        door.glassArea = 14;
+        addSurface(1, door);
+        // Zone 2: its north wall removed (it stands against a building the sketch does not show).
+        removeSurface(2, index(2, 0));
+        return sketchAsOpened(*model, sketch);
+    }
+
+    ZoneRecord& zone(int z) { return model->zoning.zones[static_cast<std::size_t>(z)]; }
+    int index(int z, float orientation)
+    {
+        for (int s = 1; s <= zone(z).surfaceCount; ++s) {
+            const SurfaceRecord& r = model->zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+            if (r.exposure == 2 && r.orientation == orientation && r.wallId != 11)
+                return s;
+        }
+        ADD_FAILURE() << "zone " << z << " has no wall facing " << orientation;
+        return 0;
+    }
+    SurfaceRecord& wall(int z, float orientation)
+    {
+        return model->zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(index(z, orientation))];
+    }
+    void addSurface(int z, const SurfaceRecord& s)
+    {
+        model->zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(++zone(z).surfaceCount)] = s;
+    }
+    void removeSurface(int z, int s)
+    {
+        auto& list = model->zoning.surfaces[static_cast<std::size_t>(z)];
+        for (int i = s; i < zone(z).surfaceCount; ++i)
+            list[static_cast<std::size_t>(i)] = list[static_cast<std::size_t>(i + 1)];
+        --zone(z).surfaceCount;
+    }
+    std::vector<SurfaceValues> surfaces(const ProjectModel& m, int z) const
+    {
+        std::vector<SurfaceValues> list;
+        for (int s = 1; s <= m.zoning.zones[static_cast<std::size_t>(z)].surfaceCount; ++s)
+            list.push_back(surfaceValuesOf(m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)]));
+        return list;
+    }
+    FinishOutcome finish(const BuildingSketch& sketch, const SketchAsOpened& opened)
+    {
+        FinishOutcome outcome = FinishSketch(*model, sketch, &opened);
+        for (const SketchNotice& notice : outcome.notices)
+            ADD_FAILURE() << notice.title << ": " << notice.text;
+        return outcome;
+    }
+
+    test::TempAppFolder app;
+    std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
+};
+
+// What counts as a change: everything the zones come from; the sketch file's other values are
+// a change of the sketch file alone.
+TEST_F(ResketchTest, AChangeIsWhatTheZonesComeFrom)
+{
+    const BuildingSketch opened = sketchOf({twoZones()});
+    const SketchAsOpened asOpened = sketchAsOpened(*model, opened);
+    const WindowSizerValues sizer = windowSizerValues(*model);
+    EXPECT_EQ(sketchChange(asOpened, opened, sizer), SketchChange::None);
+
+    struct Case {
+        const char* what;
+        void (*edit)(BuildingSketch&, WindowSizerValues&);
+        SketchChange change;
+    };
+    const std::vector<Case> cases = {
+        {"a cell drawn", [](BuildingSketch& s, WindowSizerValues&) { s.setCell(1, 1, 3); }, SketchChange::Zones},
+        {"a cell erased", [](BuildingSketch& s, WindowSizerValues&) { s.setCell(40, 20, 0); }, SketchChange::Zones},
+        {"a drawn zone renamed", [](BuildingSketch& s, WindowSizerValues&) { s.setZoneName(2, "Lobby"); }, SketchChange::Zones},
+        {"floors", [](BuildingSketch& s, WindowSizerValues&) { s.setFloorCount(2); }, SketchChange::Zones},
+        {"ceiling height", [](BuildingSketch& s, WindowSizerValues&) { s.setCeilingHeight(12); }, SketchChange::Zones},
+        {"rotation", [](BuildingSketch& s, WindowSizerValues&) { s.setRotation(30); }, SketchChange::Zones},
+        {"grid size", [](BuildingSketch& s, WindowSizerValues&) { s.setGridSize(3); }, SketchChange::Zones},
+        {"a level added", [](BuildingSketch& s, WindowSizerValues&) { s.addLevel(); }, SketchChange::Zones},
+        {"a window ratio", [](BuildingSketch&, WindowSizerValues& v) { v.ratios[Facade::South] = 0.4f; }, SketchChange::Zones},
+        {"a projection factor", [](BuildingSketch&, WindowSizerValues& v) { v.projectionFactors[1] = ".5"; }, SketchChange::Zones},
+        {"a zone not drawn named", [](BuildingSketch& s, WindowSizerValues&) { s.setZoneName(9, "Store"); },
+         SketchChange::SketchFileOnly},
+        {"a name label moved", [](BuildingSketch& s, WindowSizerValues&) { s.setZoneRecord(1, {120, 300, 0, 0, 0, 0}); },
+         SketchChange::SketchFileOnly},
+    };
+    for (const Case& c : cases) {
+        BuildingSketch edited = opened;
+        WindowSizerValues values = sizer;
+        c.edit(edited, values);
+        EXPECT_EQ(sketchChange(asOpened, edited, values), c.change) << c.what;
+    }
+}
+
+// Finished with nothing changed: no file is written, and the zones, the user's values among
+// them, stay as they were; the project is not re-sketched.
+TEST_F(ResketchTest, NothingChangedWritesAndChangesNothing)
+{
+    const BuildingSketch sketch = sketchOf({twoZones()});
+    const SketchAsOpened opened = madeAndEdited(sketch);
+    for (const std::string& file : test::conversionFiles(app.path()))
+        fs::remove(app.file(file));
+    fs::remove(app.file("sketch/bld_mtx.i1"));
+    const ProjectModel before = *model;
+
+    EXPECT_EQ(finish(sketch, opened).result, FinishOutcome::Result::Unchanged);
+    EXPECT_TRUE(test::conversionFiles(app.path()).empty());
+    EXPECT_FALSE(fs::exists(app.file("sketch/bld_mtx.i1")));
+    EXPECT_EQ(model->zoning.zoneCount, 2);
+    for (int z = 1; z <= 2; ++z) {
+        EXPECT_EQ(surfaces(*model, z), surfaces(before, z)) << z;
+        EXPECT_EQ(zone(z).fields, before.zoning.zones[static_cast<std::size_t>(z)].fields) << z;
+        EXPECT_EQ(zone(z).opened, 1) << z;
+    }
+    EXPECT_FALSE(model->session.resketched);
+    EXPECT_TRUE(model->session.savedSinceEdit);
+
+    // Only a name label moved: the sketch file alone is written.
+    BuildingSketch moved = sketch;
+    moved.setZoneRecord(1, {120, 300, 0, 0, 0, 0});
+    EXPECT_EQ(finish(moved, opened).result, FinishOutcome::Result::SketchFileOnly);
+    EXPECT_EQ(test::conversionFiles(app.path()), std::vector<std::string>{"sketch/bld_mtx.all"});
+    EXPECT_EQ(splitLines(app.read("sketch/bld_mtx.all")), moved.sketchFileLines());
+    EXPECT_EQ(surfaces(*model, 1), surfaces(before, 1));
+    EXPECT_FALSE(model->session.resketched);
+    EXPECT_FALSE(model->session.savedSinceEdit);
+}
+
+// A zone renamed: the zones are made again, and each keeps every value of the user's, its door
+// and its removed wall included; only the renamed zone awaits confirming.
+TEST_F(ResketchTest, ARenamedZoneKeepsEveryValueOfTheUsers)
+{
+    const BuildingSketch sketch = sketchOf({twoZones()});
+    const SketchAsOpened opened = madeAndEdited(sketch);
+    const ProjectModel before = *model;
+    BuildingSketch renamed = sketch;
+    renamed.setZoneName(2, "Lobby");
+
+    EXPECT_EQ(finish(renamed, opened).result, FinishOutcome::Result::Converted);
+    EXPECT_TRUE(model->session.resketched);
+    ASSERT_EQ(model->zoning.zoneCount, 2);
+    for (int z = 1; z <= 2; ++z) {
+        EXPECT_EQ(surfaces(*model, z), surfaces(before, z)) << z;
+        EXPECT_EQ(zone(z).fields[ZoneField::People], "9.6") << z;
+        EXPECT_FALSE(zone(z).floorAreaResketched) << z;
+        // The zone file holds the same: the zone step reads the surfaces back from it.
+        const std::vector<SurfaceRecord> read = readZoneSurfaceFile(*model, zone(z).number);
+        ASSERT_EQ(read.size(), surfaces(before, z).size()) << z;
+        for (std::size_t s = 0; s < read.size(); ++s)
+            EXPECT_EQ(surfaceValuesOf(read[s]), surfaces(before, z)[s]) << z << "/" << s;
+    }
+    EXPECT_EQ(zone(1).name, "Zone 1-1");
+    EXPECT_EQ(zone(1).opened, 1);
+    EXPECT_EQ(zone(2).name, "Lobby");
+    EXPECT_EQ(zone(2).fields[ZoneField::Name], "Lobby");
+    EXPECT_EQ(zone(2).opened, 0);
+}
+
+// A new south window ratio: the south walls take the glass it gives; the other walls keep the
+// user's glass, and every wall its type, window heights, reflectance and shading; the door stays.
+TEST_F(ResketchTest, ANewWindowRatioGivesGlassAndKeepsTheRest)
+{
+    const BuildingSketch sketch = sketchOf({twoZones()});
+    const SketchAsOpened opened = madeAndEdited(sketch);
+    const ProjectModel before = *model;
+    wall(2, 90).glassArea = 33;  // a wall whose facade keeps its ratio
+    model->zoning.windowRatioByFacade[Facade::South] = 0.5f;
+
+    EXPECT_EQ(finish(sketch, opened).result, FinishOutcome::Result::Converted);
+    const SurfaceRecord& south = wall(1, 180);
+    EXPECT_FLOAT_EQ(south.glassArea, 40);  // half of 4 cells x 2 ft x 10 ft
+    EXPECT_EQ(south.wallId, 7);
+    EXPECT_FLOAT_EQ(south.sillHeight, 0);
+    EXPECT_FLOAT_EQ(south.windowHeight, 6.7f);
+    EXPECT_FLOAT_EQ(south.groundReflectance, 0.2f);
+    EXPECT_FLOAT_EQ(wall(2, 90).glassArea, 33);
+    EXPECT_EQ(wall(1, 270).shading, "R1. L1. T.25");
+    EXPECT_FLOAT_EQ(wall(2, 180).glassArea, 40);
+    EXPECT_EQ(zone(1).surfaceCount, before.zoning.zones[1].surfaceCount);
+    const SurfaceRecord& door = model->zoning.surfaces[1][static_cast<std::size_t>(zone(1).surfaceCount)];
+    EXPECT_EQ(door.wallId, 11);
+    EXPECT_FLOAT_EQ(door.glassArea, 14);
+    EXPECT_EQ(zone(2).surfaceCount, before.zoning.zones[2].surfaceCount);  // its north wall stays removed
+    EXPECT_EQ(zone(1).opened, 0);
+    EXPECT_EQ(zone(1).fields[ZoneField::People], "9.6");
+    EXPECT_FALSE(zone(1).floorAreaResketched);
+}
+
+// The building turned a quarter: every wall faces a new way, and each keeps the user's values
+// where the turn does not change what the drawing gives (the glass too, where its new facade has
+// the same ratio); the door turns with its wall.
+TEST_F(ResketchTest, ARotationTurnsTheWallsAndTheirDoorsAndKeepsTheUsersValues)
+{
+    const BuildingSketch sketch = sketchOf({twoZones()});
+    const SketchAsOpened opened = madeAndEdited(sketch);
+    BuildingSketch turned = sketch;
+    turned.setRotation(90);
+
+    EXPECT_EQ(finish(turned, opened).result, FinishOutcome::Result::Converted);
+    const SurfaceRecord& formerSouth = wall(1, 270);
+    EXPECT_EQ(formerSouth.wallId, 7);
+    EXPECT_FLOAT_EQ(formerSouth.glassArea, 25);
+    EXPECT_FLOAT_EQ(formerSouth.sillHeight, 0);
+    EXPECT_FLOAT_EQ(formerSouth.windowHeight, 6.7f);
+    // The former west wall faces the pole now: the shading the drawing gives it changed (no
+    // overhang), and it takes that.
+    EXPECT_EQ(wall(1, 0).shading, " N0. N0. N0.");
+    const SurfaceRecord& door = model->zoning.surfaces[1][static_cast<std::size_t>(zone(1).surfaceCount)];
+    EXPECT_EQ(door.wallId, 11);
+    EXPECT_FLOAT_EQ(door.orientation, 270);
+    EXPECT_EQ(model->sketch.buildingRotationText, " 90");
+}
+
+// Zone 1 drawn a row deeper: its longer walls take their new areas and glass, the walls the
+// change did not reach keep the user's, and its floor area is new (its people follow it at the
+// zone step). A new zone drawn against zone 2's removed north wall: zone 2 loses nothing.
+TEST_F(ResketchTest, ADrawnChangeReachesOnlyWhatItChanges)
+{
+    const BuildingSketch sketch = sketchOf({twoZones()});
+    const SketchAsOpened opened = madeAndEdited(sketch);
+    const ProjectModel before = *model;
+    BuildingSketch drawn = sketch;
+    drawn.fillCells(41, 20, 41, 23, 1);  // a row above zone 1
+    drawn.fillCells(41, 24, 42, 27, 3);  // zone 3 above zone 2
+
+    EXPECT_EQ(finish(drawn, opened).result, FinishOutcome::Result::Converted);
+    ASSERT_EQ(model->zoning.zoneCount, 3);
+    EXPECT_FLOAT_EQ(zone(1).floorArea, 80);
+    EXPECT_TRUE(zone(1).floorAreaResketched);
+    EXPECT_EQ(zone(1).opened, 0);
+    const SurfaceRecord& westWall = wall(1, 270);
+    EXPECT_FLOAT_EQ(westWall.area, 100);
+    EXPECT_FLOAT_EQ(westWall.glassArea, 30);
+    EXPECT_EQ(westWall.shading, "R1. L1. T.25");  // the shading the drawing gives is unchanged
+    const SurfaceRecord& south = wall(1, 180);
+    EXPECT_EQ(south.wallId, 7);
+    EXPECT_FLOAT_EQ(south.glassArea, 25);
+    EXPECT_FLOAT_EQ(south.windowHeight, 6.7f);
+    // Zone 2: the new zone covers its north side; its walls are what they were.
+    EXPECT_FALSE(zone(2).floorAreaResketched);
+    EXPECT_FLOAT_EQ(wall(2, 180).area, before.zoning.surfaces[2][static_cast<std::size_t>(index(2, 180))].area);
+    EXPECT_EQ(zone(2).fields[ZoneField::HvacType], "5");
+    EXPECT_EQ(zone(3).number, "1-3");
+    EXPECT_TRUE(zone(3).floorAreaResketched);
+    EXPECT_EQ(zone(3).opened, 0);
+}
+
+// A zone drawn on level 1 of two moves the second level's zones one place on: each keeps its
+// own data, and the new zone starts from the record its place held.
+TEST_F(ResketchTest, ZonesKeepTheirOwnDataWhenANewZoneMovesThemOn)
+{
+    const BuildingSketch sketch =
+        sketchOf({test::drawnLevel(1, test::block(4, 4)), test::drawnLevel(2, test::block(4, 4))});
+    const SketchAsOpened opened = madeAndEdited(sketch);
+    ASSERT_EQ(zone(2).number, "2-1");
+    zone(2).fields[ZoneField::HvacType] = "9";
+    const std::vector<SurfaceValues> upper = surfaces(*model, 2);
+    BuildingSketch drawn = sketch;
+    drawn.fillCells(10, 60, 12, 62, 2);  // zone 1-2, far away
+
+    EXPECT_EQ(finish(drawn, opened).result, FinishOutcome::Result::Converted);
+    ASSERT_EQ(model->zoning.zoneCount, 3);
+    EXPECT_EQ(zone(2).number, "1-2");
+    EXPECT_EQ(zone(2).opened, 0);
+    EXPECT_EQ(zone(3).number, "2-1");
+    EXPECT_EQ(zone(3).fields[ZoneField::HvacType], "9");
+    EXPECT_EQ(zone(3).fields[ZoneField::People], "9.6");
+    EXPECT_FALSE(zone(3).floorAreaResketched);
+    EXPECT_EQ(surfaces(*model, 3), upper);
+}
+
+}  // namespace
+}  // namespace haldrix
