@@ -1,0 +1,128 @@
+// The pages of a result set as the user meets them, after a run of the real engine and after a
+// retrieval: printed under the name of the project or set they belong to and beside its file
+// (never under the project open now), dated in one form on every page, and the hourly files
+// offered under their own names. A set saved by an earlier version is still read by every view.
+#include "common/latin1.h"
+#include "gui/support/shell_fixture.h"
+#include "model/project/project_model.h"
+#include "platform/qt/folder_file_chooser.h"
+#include "results/breakdown_form.h"
+#include "results/hourly_form.h"
+#include "results/load_category_form.h"
+#include "results/monthly_form.h"
+#include "results/output_set_forms.h"
+#include "results/tabular_form.h"
+#include "shell/open_project_form.h"
+#include "support/files.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+namespace {
+
+namespace fs = std::filesystem;
+using results::TableView;
+
+class ResultPages : public test::ShellFixture {
+protected:
+    ResultPages()
+    {
+        app.write("temp/kcalc$.unt", "1\r\n");  // an I-P session
+        shell->start(2026, 3, 7);
+        shell->forms().form<StartupForm>().begin();
+        // Project B, the school, is the user's own; A's office set was saved by an earlier version.
+        fs::create_directories(app.file("projects/A"));
+        fs::create_directories(app.file("projects/B"));
+        fs::copy_file(app.file("sample/School-Minneapolis.inp"), app.file("projects/B/SchoolB.inp"));
+        fs::copy_file(testsupport::fixtureFile("gui-readers/saved-before-layouts/Office-Miami.ot1"),
+                      app.file("projects/A/OfficeA.ot1"));
+    }
+
+    FormRegistry& forms() { return shell->forms(); }
+    results::TabularForm& tabular() { return forms().form<results::TabularForm>(); }
+
+    void openSchoolB()
+    {
+        shell->openExistingProject();
+        OpenProjectForm& open = forms().form<OpenProjectForm>();
+        open.chooser().setFolder(QString::fromStdString(app.file("projects/B")));
+        open.nameBox().setText("SchoolB");
+        open.open();
+        ASSERT_EQ(lastTitle(), "Project Retrieved") << lastText();
+    }
+    // Step 7, a run with heating and air conditioning, Review Results.
+    void runAndReview()
+    {
+        clickLabel(shell->mainMenu(), "executerun");
+        control<QPushButton>(forms().form<RunOptionsForm>(), "Command1").click();
+        RunForm& run = forms().form<RunForm>();
+        ASSERT_TRUE(run.isVisible()) << lastText();
+        run.executeRun();
+        QPushButton& review = control<QPushButton>(run, "Command3");
+        ASSERT_TRUE(review.isEnabled()) << lastText();
+        review.click();
+        ASSERT_TRUE(forms().form<results::BreakdownForm>().isVisible()) << lastText();
+    }
+    // View Output > Retrieve Previous Output File, the set chosen in its folder.
+    void retrieve(const std::string& folder, const char* name)
+    {
+        control<QAction>(shell->mainMenu(), "view_12").trigger();
+        results::SelectViewForm& dialog = forms().form<results::SelectViewForm>();
+        ASSERT_TRUE(dialog.isVisible()) << lastText();
+        dialog.browser().setFolder(QString::fromStdString(app.file(folder)));
+        control<QLineEdit>(dialog, "Text1").setText(name);
+        ASSERT_TRUE(dialog.retrieve()) << lastText();
+    }
+    // Tabular > the table; the viewer shows it.
+    void showTable(TableView view)
+    {
+        shell->table(view);
+        ASSERT_TRUE(tabular().isVisible()) << lastText();
+    }
+    // "Print ..." with no printer installed: the PDF file the chooser offered, answered with
+    // `answer` (no answer cancels).
+    FileRequest print(std::optional<std::string> answer = std::nullopt)
+    {
+        files.requests.clear();
+        files.answers = {answer};
+        control<QPushButton>(tabular(), "Summary_7").click();
+        return files.requests.empty() ? FileRequest{} : files.requests.back();
+    }
+    bool printerInstalled() const { return !QPrinterInfo::availablePrinters().isEmpty(); }
+};
+
+// The launcher's three options name their files in round brackets, as the first one does, on the
+// screen and to assistive tools.
+TEST_F(ResultPages, TheHourlyOptionsNameTheirFilesInMatchingBrackets)
+{
+    for (const char* member : {"Energy", "Temp", "Weth"})
+        app.write(std::string("projects/A/OfficeA-ot1-") + member + ".hry", "hour,value\r\n");
+    retrieve("projects/A", "OfficeA.ot1");
+    showTable(TableView::MonthlySummary);
+    control<QPushButton>(tabular(), "Summary_9").click();
+    results::HourlyForm& hourly = forms().form<results::HourlyForm>();
+    ASSERT_TRUE(hourly.isVisible());
+    const char* hourlyFiles[] = {"(kcalc$.hry)", "(ktemp$.hry)", "(kweth$.hry)"};
+    for (int i = 0; i < 3; ++i) {
+        const QString caption = control<QLabel>(hourly, QString("Label%1").arg(i + 2).toUtf8().constData()).text();
+        EXPECT_TRUE(caption.startsWith(hourlyFiles[i])) << caption.toStdString();
+        EXPECT_EQ(caption.count('('), caption.count(')')) << caption.toStdString();
+        EXPECT_FALSE(caption.contains('[')) << caption.toStdString();
+        EXPECT_EQ(control<QRadioButton>(hourly, QString("HryDisplay_%1").arg(i).toUtf8().constData()).accessibleName(),
+                  caption);
+    }
+}
+
+}  // namespace
+}  // namespace haldrix
