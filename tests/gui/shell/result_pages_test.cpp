@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,21 @@ namespace {
 
 namespace fs = std::filesystem;
 using results::TableView;
+
+// The eight tables and what their pages are called in the viewer's title and a printout's name.
+const struct {
+    TableView view;
+    const char* name;
+} kTables[] = {
+    {TableView::ProjectData, "Project Data"},
+    {TableView::ZoneData, "Zone Data"},
+    {TableView::MonthlySummary, "Monthly Summaries"},
+    {TableView::HvacDesign, "Design Data for HVAC Zones"},
+    {TableView::PeakProfiles, "Peak Demand Profiles"},
+    {TableView::CostAnalysis, "Cost Analysis"},
+    {TableView::WeatherSummary, "Weather Summary"},
+    {TableView::SpaceComfort, "Space Comfort Conditions"},
+};
 
 class ResultPages : public test::ShellFixture {
 protected:
@@ -101,6 +117,40 @@ protected:
     }
     bool printerInstalled() const { return !QPrinterInfo::availablePrinters().isEmpty(); }
 };
+
+// The run dates of a page, as each gives it after its label ("Date of Run:" in the page headers,
+// " DATE:" at the start of the project and weather page's line), its leading blanks left out.
+std::vector<std::string> runDatesOf(const std::string& page)
+{
+    std::vector<std::string> dates;
+    for (const std::string label : {"Date of Run:", "\n DATE:"}) {
+        for (std::size_t at = page.find(label); at != std::string::npos; at = page.find(label, at + 1)) {
+            const std::size_t start = page.find_first_not_of(' ', at + label.size());
+            const std::size_t end = page.find_first_of("\r\n", start);
+            dates.push_back(page.substr(start, end - start));
+        }
+    }
+    return dates;
+}
+
+// One run's pages, the desktop's (project data, zone data) and the engine's (summaries, HVAC,
+// profiles, cost analysis, weather, comfort) alike, give its date in the form of the engine's page
+// headers: "14 DEC 2026,  8:12", the day, the month's capitals, the year, the hour and the minute
+// in two columns each.
+TEST_F(ResultPages, EveryPageOfARunGivesItsDateInOneForm)
+{
+    openSchoolB();
+    runAndReview();
+    const std::regex engineForm("[ 0-9]?[0-9] (JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC) [0-9]{4}, [ 12][0-9]:[ 1-5][0-9]");
+    for (const auto& table : kTables) {
+        showTable(table.view);
+        const std::string page = toLatin1(control<QPlainTextEdit>(tabular(), "Text1").toPlainText());
+        const std::vector<std::string> dates = runDatesOf(page);
+        EXPECT_FALSE(dates.empty()) << table.name << " gives no run date";
+        for (const std::string& date : dates)
+            EXPECT_TRUE(std::regex_match(date, engineForm)) << table.name << ": \"" << date << "\"";
+    }
+}
 
 // The launcher's three options name their files in round brackets, as the first one does, on the
 // screen and to assistive tools.
