@@ -287,10 +287,12 @@ bool SelectViewForm::retrieve()
     s.savedOutputName = path;
     s.hourlyOutput = retrieved.hourlyFiles;
     // The results in temp are now a saved set's, named as its report names its project and by the
-    // set's file: complete, and nothing of a run is left to save (the run they replaced is gone from
-    // temp, so no question may offer to save them under its name).
+    // set's file, and printed under the set's file name beside it: complete, and nothing of a run is
+    // left to save (the run they replaced is gone from temp, so no question may offer to save them
+    // under its name).
     const ReportIdentity& report = retrieved.identity;
-    const ResultsIdentity set{report.projectName, fileTitleOf(path), report.energyCodeCaption, report.buildingType};
+    const ResultsIdentity set{report.projectName, fileTitleOf(path), report.energyCodeCaption,
+                              report.buildingType, fileNameOf(path), folderOf(path)};
     context_.document().edit(ProjectGroup::Session, [&](ProjectModel& m) {
         m.session.resultsLoaded = true;
         m.session.outputSaved = true;

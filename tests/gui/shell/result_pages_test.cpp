@@ -118,6 +118,49 @@ protected:
     bool printerInstalled() const { return !QPrinterInfo::availablePrinters().isEmpty(); }
 };
 
+// Project B's run prints under B's name beside B's file. A's set retrieved while B is open prints,
+// from every table, under the set's own name beside the set: taking what is offered leaves B's
+// page as it was. The set, saved by an earlier version, opens in every view without a complaint.
+TEST_F(ResultPages, ARetrievedSetPrintsUnderItsOwnNameBesideItsOwnFile)
+{
+    if (printerInstalled())
+        GTEST_SKIP() << "a printer is installed: pages go to it, not to a PDF file";
+    openSchoolB();
+    runAndReview();
+    showTable(TableView::MonthlySummary);
+    const std::string schoolPage = app.file("projects/B/SchoolB - Monthly Summaries.pdf");
+    const FileRequest ofB = print(schoolPage);
+    EXPECT_EQ(ofB.folder, app.file("projects/B"));
+    EXPECT_EQ(ofB.suggestedName, "SchoolB - Monthly Summaries.pdf");
+    ASSERT_TRUE(fs::exists(schoolPage)) << lastText();
+    const std::string schoolBytes = app.read("projects/B/SchoolB - Monthly Summaries.pdf");
+    messages.answers = {MessageAnswer::No};  // the run is not kept
+    control<QPushButton>(tabular(), "Summary_8").click();
+    ASSERT_TRUE(shell->mainMenu().isVisible());
+
+    retrieve("projects/A", "OfficeA.ot1");
+    messages.shown.clear();
+    for (const auto& table : kTables) {
+        showTable(table.view);
+        const std::string title = tabular().windowTitle().toStdString();
+        EXPECT_EQ(title.rfind(std::string(table.name) + " -- ", 0), 0u) << title;
+        EXPECT_EQ(title.find("School"), std::string::npos) << title;
+        const FileRequest offered = print();
+        EXPECT_EQ(offered.folder, app.file("projects/A")) << table.name;
+        EXPECT_EQ(offered.suggestedName, "OfficeA.ot1 - " + std::string(table.name) + ".pdf");
+    }
+    // The user takes the file offered (and would answer Yes to replacing it).
+    showTable(TableView::MonthlySummary);
+    const FileRequest offered = print();
+    print(offered.folder + "/" + offered.suggestedName);
+    EXPECT_TRUE(app.exists("projects/A/OfficeA.ot1 - Monthly Summaries.pdf")) << lastText();
+    EXPECT_TRUE(app.read("projects/B/SchoolB - Monthly Summaries.pdf") == schoolBytes) << "B's page was printed over";
+    for (int graph = 1; graph <= 7; ++graph)
+        shell->graph(static_cast<results::GraphView>(graph));
+    for (const auto& shown : messages.shown)
+        EXPECT_EQ(shown.title, "Print") << "the earlier version's set: " << shown.text;
+}
+
 // The run dates of a page, as each gives it after its label ("Date of Run:" in the page headers,
 // " DATE:" at the start of the project and weather page's line), its leading blanks left out.
 std::vector<std::string> runDatesOf(const std::string& page)
