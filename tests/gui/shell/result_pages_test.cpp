@@ -77,19 +77,6 @@ protected:
         open.open();
         ASSERT_EQ(lastTitle(), "Project Retrieved") << lastText();
     }
-    // Step 7, a run with heating and air conditioning, Review Results.
-    void runAndReview()
-    {
-        clickLabel(shell->mainMenu(), "executerun");
-        control<QPushButton>(forms().form<RunOptionsForm>(), "Command1").click();
-        RunForm& run = forms().form<RunForm>();
-        ASSERT_TRUE(run.isVisible()) << lastText();
-        run.executeRun();
-        QPushButton& review = control<QPushButton>(run, "Command3");
-        ASSERT_TRUE(review.isEnabled()) << lastText();
-        review.click();
-        ASSERT_TRUE(forms().form<results::BreakdownForm>().isVisible()) << lastText();
-    }
     // View Output > Retrieve Previous Output File, the set chosen in its folder.
     void retrieve(const std::string& folder, const char* name)
     {
@@ -126,7 +113,7 @@ TEST_F(ResultPages, ARetrievedSetPrintsUnderItsOwnNameBesideItsOwnFile)
     if (printerInstalled())
         GTEST_SKIP() << "a printer is installed: pages go to it, not to a PDF file";
     openSchoolB();
-    runAndReview();
+    runAndReviewResults();
     showTable(TableView::MonthlySummary);
     const std::string schoolPage = app.file("projects/B/SchoolB - Monthly Summaries.pdf");
     const FileRequest ofB = print(schoolPage);
@@ -183,7 +170,7 @@ std::vector<std::string> runDatesOf(const std::string& page)
 TEST_F(ResultPages, EveryPageOfARunGivesItsDateInOneForm)
 {
     openSchoolB();
-    runAndReview();
+    runAndReviewResults();
     const std::regex engineForm("[ 0-9]?[0-9] (JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC) [0-9]{4}, [ 12][0-9]:[ 1-5][0-9]");
     for (const auto& table : kTables) {
         showTable(table.view);
