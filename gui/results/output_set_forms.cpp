@@ -177,14 +177,16 @@ void SaveOutputForm::runAnyway()
 void SaveOutputForm::cancel()
 {
     clear();
-    // A cancelled save on the way out keeps the program running (or the view on the screen), and
-    // no later save ends it or leaves the view.
+    // A cancelled save on the way out keeps the program running, and no later save ends it or
+    // leaves a view.
     then_ = AfterSave::Nothing;
     command_ = nullptr;
     context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.outputSaved = false; });
     area_.enableResultButtons();
     hide();
-    area_.showMainMenu();
+    // Cancel goes back to the main menu, and the main menu stands alone: a result view it was
+    // opened from goes as its "Main Menu" leaves it (the results stay unsaved, to be offered again).
+    area_.leaveResultViewsForMainMenu();
 }
 
 void SaveOutputForm::closeEvent(QCloseEvent* event)
