@@ -335,10 +335,11 @@ void ProjectInfoForm::chooseBuildingType(int type)
     Messages& boxes = context_.messages();
     const ProjectModel& m = document.model();
     // Only a type already applied to this project is the same type: after New Project the
-    // previous project's type gives its defaults again.
+    // previous project's type gives its defaults again. The notice says that nothing changes and
+    // that it goes back to the main menu: the form goes as Cancel leaves it.
     if (type == m.identity.buildingType && m.session.typeDefaultsApplied == 1) {
         boxes.box(sameTypeText, sameTypeTitle, MessageButtons::Ok, MessageIcon::None);
-        emit mainMenuWanted();
+        cancel();
         return;
     }
     if (m.session.workflowSteps[WorkflowStep::ZoneDescription] == 1 || m.session.typeDefaultsApplied == 1) {

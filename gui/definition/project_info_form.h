@@ -55,15 +55,14 @@ public:
     bool hintShown() const;
 
 signals:
-    // OK or Cancel closed the form (also its title bar): the shell brings the main menu back and
-    // enables the steps that follow.
+    // OK or Cancel closed the form (also its title bar, and the notice that the type chosen is
+    // the project's already): the shell brings the main menu back and enables the steps that
+    // follow.
     void closed();
     // A building type was applied.
     void buildingTypeApplied();
     // The user confirmed changing the building type of a project that had one.
     void buildingTypeChangeConfirmed();
-    // The same type was chosen again: back to the main menu, the form staying open.
-    void mainMenuWanted();
     void tutorialWanted();
 
 protected:

@@ -65,7 +65,7 @@ void PageWriter::pageHeader()
     out.text("    TYPE:        ").text(info[ProjectInfoField::BuildingType]).col(75).text("SCHEME:       ")
         .text(info[ProjectInfoField::SchemeNumber]).end();
     out.text("    WEATHER YR.: ").text(info[ProjectInfoField::EvaluationYear]).col(75).text("Date of Run:  ")
-        .text(run.todayText).text(", ").text(run.timeOfDay).end();
+        .text(run.runDate).end();
 }
 
 // ---- Banner ------------------------------------------------------------------------------------
@@ -147,20 +147,22 @@ FrontMatterOutcome WriteResultsFrontMatter(ProjectModel& model, const FrontMatte
     return outcome;
 }
 
+std::string reportRunDate(int year, int month, int day, int hour, int minute)
+{
+    static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    const char* name = month >= 1 && month <= 12 ? months[month - 1] : "   ";
+    char text[48];
+    std::snprintf(text, sizeof text, "%2d %s %4d, %2d:%2d", day, name, year, hour, minute);
+    return text;
+}
+
 void stampRunClock(FrontMatterRun& run)
 {
-    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
-    char date[32];
-    std::snprintf(date, sizeof date, "%d %s %04d", local.tm_mday, months[local.tm_mon],
-                  local.tm_year + 1900);
-    char time[16];
-    std::snprintf(time, sizeof time, "%02d:%02d", local.tm_hour, local.tm_min);
-    run.todayText = date;
-    run.timeOfDay = time;
+    run.runDate = reportRunDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
 }
 
 }  // namespace haldrix::results

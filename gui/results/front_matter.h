@@ -20,11 +20,14 @@ struct FrontMatterRun {
     std::vector<std::string> skippedMonths;     // captions of the months switched off, in order
     int firstWeekday = 0;                       // of 1 January: 1 Sunday to 7 Saturday
     std::string evaluationYear;                 // four digits
-    std::string todayText;                      // "13 Dec 2026"
-    std::string timeOfDay;                      // "10:14"
+    std::string runDate;                        // "14 DEC 2026,  8:12" (reportRunDate)
 };
 
-// Today's date and the time of day as the report pages show them.
+// The date and time of a run as every page of its report gives them, the desktop's pages as the
+// engine's: the day in two columns, the month's three capitals, the year, ", ", then the hour and
+// the minute in two columns each, blank-padded (8:05 in the morning is " 8: 5").
+std::string reportRunDate(int year, int month, int day, int hour, int minute);
+// Dates the run now.
 void stampRunClock(FrontMatterRun& run);
 
 struct FrontMatterOutcome {

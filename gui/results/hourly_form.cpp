@@ -58,9 +58,9 @@ HourlyForm::HourlyForm(AppContext& context) : context_(context), area_(ResultsAr
     auto* grid = new QGridLayout;
     const char* descriptions[] = {
         "(kcalc$.hry)  Spreadsheet for  abbreviated hourly weather and whole-building energy data.",
-        "[ktemp$.hry)  Spreadsheet for hourly outdoor/indoor temperatures and RH by zones.  (This could be an "
+        "(ktemp$.hry)  Spreadsheet for hourly outdoor/indoor temperatures and RH by zones.  (This could be an "
         "extremely large file.)",
-        "[kweth$.hry) Spreadsheet for only hourly weather data."};
+        "(kweth$.hry) Spreadsheet for only hourly weather data."};
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(frame);

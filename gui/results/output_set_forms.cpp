@@ -177,14 +177,16 @@ void SaveOutputForm::runAnyway()
 void SaveOutputForm::cancel()
 {
     clear();
-    // A cancelled save on the way out keeps the program running (or the view on the screen), and
-    // no later save ends it or leaves the view.
+    // A cancelled save on the way out keeps the program running, and no later save ends it or
+    // leaves a view.
     then_ = AfterSave::Nothing;
     command_ = nullptr;
     context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.outputSaved = false; });
     area_.enableResultButtons();
     hide();
-    area_.showMainMenu();
+    // Cancel goes back to the main menu, and the main menu stands alone: a result view it was
+    // opened from goes as its "Main Menu" leaves it (the results stay unsaved, to be offered again).
+    area_.leaveResultViewsForMainMenu();
 }
 
 void SaveOutputForm::closeEvent(QCloseEvent* event)
@@ -287,10 +289,12 @@ bool SelectViewForm::retrieve()
     s.savedOutputName = path;
     s.hourlyOutput = retrieved.hourlyFiles;
     // The results in temp are now a saved set's, named as its report names its project and by the
-    // set's file: complete, and nothing of a run is left to save (the run they replaced is gone from
-    // temp, so no question may offer to save them under its name).
+    // set's file, and printed under the set's file name beside it: complete, and nothing of a run is
+    // left to save (the run they replaced is gone from temp, so no question may offer to save them
+    // under its name).
     const ReportIdentity& report = retrieved.identity;
-    const ResultsIdentity set{report.projectName, fileTitleOf(path), report.energyCodeCaption, report.buildingType};
+    const ResultsIdentity set{report.projectName, fileTitleOf(path), report.energyCodeCaption,
+                              report.buildingType, fileNameOf(path), folderOf(path)};
     context_.document().edit(ProjectGroup::Session, [&](ProjectModel& m) {
         m.session.resultsLoaded = true;
         m.session.outputSaved = true;

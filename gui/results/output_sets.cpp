@@ -28,11 +28,6 @@ std::string withoutExtension(const std::string& path)
     return path.substr(0, path.size() - 4);
 }
 
-std::string fileNameOf(const std::string& path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
 bool exists(const std::string& path)
 {
     std::error_code ignored;
@@ -73,6 +68,11 @@ std::string defaultSaveName(const ProjectModel& model, const std::string& savedO
 std::string saveNameCaption(bool retrievedSet)
 {
     return retrievedSet ? "Save the Retrieved Output As :" : "Save the Last Run's Output As :";
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
 }
 
 std::string folderOf(const std::string& path)

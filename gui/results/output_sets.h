@@ -24,6 +24,8 @@ bool isRetrieveName(const std::string& name);
 std::string defaultSaveName(const ProjectModel& model, const std::string& savedOutputName, bool retrievedSet);
 // The caption of the save dialog's name box says whose output is saved.
 std::string saveNameCaption(bool retrievedSet);
+// The file name of a path: what follows its last "/".
+std::string fileNameOf(const std::string& path);
 // The folder of a path ("/" for a file at the root), empty when it names none.
 std::string folderOf(const std::string& path);
 // The folder the output dialogs show first: the project file's folder when the project has a file

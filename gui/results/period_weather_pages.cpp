@@ -69,7 +69,7 @@ void WriteProjectWeatherPage(PageWriter& w)
     w.countPage();
     w.pageRule();
     out.end();
-    out.text(" DATE: ").col(16).text(w.run.todayText).text(", ").text(w.run.timeOfDay).end();
+    out.text(" DATE: ").col(16).text(w.run.runDate).end();
     out.end();
     out.text(" ANALYSIS FOR: ").col(16).text(info[ProjectInfoField::ProjectName]).end();
     out.col(16).text(info[ProjectInfoField::Description]).end();

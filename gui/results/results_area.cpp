@@ -47,7 +47,7 @@ const ProjectModel& ResultsArea::model() const
 FrontMatterOutcome ResultsArea::WriteResultsFrontMatter(const FrontMatterRun& run)
 {
     FrontMatterRun stamped = run;
-    if (stamped.todayText.empty())
+    if (stamped.runDate.empty())
         stampRunClock(stamped);
     FrontMatterOutcome outcome = context_.document().edit(
         ProjectGroup::Zoning | ProjectGroup::Sketch,

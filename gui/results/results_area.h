@@ -97,8 +97,9 @@ public:
     // The save dialog has saved or was cancelled: the save and main-menu buttons of the result
     // forms work again.
     void enableResultButtons();
-    // A save asked for by a result view's "Main Menu": every result view on the screen goes to
-    // the main menu as if the question had been answered No.
+    // A save asked for by a result view's "Main Menu", or any save cancelled: every result view
+    // on the screen goes to the main menu as if the question had been answered No, and the main
+    // menu shows alone.
     void leaveResultViewsForMainMenu();
 
     // ---- New projects ------------------------------------------------------------------------

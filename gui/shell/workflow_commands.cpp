@@ -62,7 +62,6 @@ void Shell::connectDefinitionForms()
         applyBuildingTypeToMenu(menuState_, model());
         showMenuState();
     });
-    QObject::connect(&info, &ProjectInfoForm::mainMenuWanted, &info, [this] { showMainMenu(); });
     QObject::connect(&info, &ProjectInfoForm::tutorialWanted, &info, [this] { showHelp(help::projectInformation); });
 
     EconomicsForm& economics = forms().form<EconomicsForm>();

@@ -47,30 +47,54 @@ std::string projectsFolder(const ProjectModel& model)
     return folder;
 }
 
-std::string projectSideFolder(const ProjectModel& model)
+namespace {
+
+// A folder that still exists, else the projects folder.
+std::string existingFolderOrProjects(const ProjectModel& model, const std::string& folder)
 {
-    const std::string& project = model.identity.projectFilePath;
-    if (hasOwnProjectFile(model) && isAbsolute(project)) {
-        const std::filesystem::path folder = std::filesystem::path(paths::resolvePath(project)).parent_path();
+    if (isAbsolute(folder)) {
         std::error_code ec;
-        if (std::filesystem::is_directory(folder, ec))
-            return folder.string();
+        const std::string resolved = paths::resolvePath(folder);
+        if (std::filesystem::is_directory(resolved, ec))
+            return resolved;
     }
     return projectsFolder(model);
 }
 
-PdfFileOffer pdfFileOffer(const ProjectModel& model, const std::string& what)
+// "<owner> - <what>.pdf" ("<what>.pdf" without an owner), with no character a file name cannot
+// hold in what is printed.
+PdfFileOffer pdfOffer(const std::string& folder, const std::string& owner, const std::string& what)
 {
     std::string name = what;
     for (char& c : name)
         if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
             c = '-';
-    if (model.session.projectFromFile) {
-        const std::string project = std::filesystem::path(model.identity.projectFilePath).stem().string();
-        if (!project.empty())
-            name = project + " - " + name;
-    }
-    return {projectSideFolder(model), name + ".pdf"};
+    if (!owner.empty())
+        name = owner + " - " + name;
+    return {folder, name + ".pdf"};
+}
+
+}  // namespace
+
+std::string projectSideFolder(const ProjectModel& model)
+{
+    const std::string& project = model.identity.projectFilePath;
+    if (hasOwnProjectFile(model) && isAbsolute(project))
+        return existingFolderOrProjects(model, std::filesystem::path(paths::resolvePath(project)).parent_path().string());
+    return projectsFolder(model);
+}
+
+PdfFileOffer pdfFileOffer(const ProjectModel& model, const std::string& what)
+{
+    const std::string project =
+        model.session.projectFromFile ? std::filesystem::path(model.identity.projectFilePath).stem().string() : "";
+    return pdfOffer(projectSideFolder(model), project, what);
+}
+
+PdfFileOffer resultsPdfFileOffer(const ProjectModel& model, const std::string& what)
+{
+    const ResultsIdentity owner = resultsIdentity(model);
+    return pdfOffer(existingFolderOrProjects(model, owner.printFolder), owner.printName, what);
 }
 
 std::string openDialogPath(const std::string& folder, const std::string& typed)

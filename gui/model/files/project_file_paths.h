@@ -30,6 +30,11 @@ struct PdfFileOffer {
     std::string name;
 };
 PdfFileOffer pdfFileOffer(const ProjectModel& model, const std::string& what);
+// The same for a printout of the results in temp, named and placed by their owner: a run under
+// its project's file name beside that file, a retrieved set under the set's file name beside the
+// set ("OfficeA.ot1 - Monthly Summaries.pdf"), never under the name of another project that is
+// open now. Results of no known owner are the open project's.
+PdfFileOffer resultsPdfFileOffer(const ProjectModel& model, const std::string& what);
 
 // The open dialog: a typed absolute path is taken exactly as typed; a name is joined to the
 // dialog's folder and given ".inp" unless it already ends in ".inp" or ".INP".

@@ -2,16 +2,36 @@
 
 #include "model/project/project_model.h"
 
+#include <filesystem>
+
 namespace haldrix {
+
+namespace {
+
+// Printouts of the open project's results take its file's name (a sample's too); they go beside
+// a file of the user's own, never into the sample folder.
+void namePrintoutsByProject(const ProjectModel& model, ResultsIdentity& identity)
+{
+    const std::filesystem::path file(model.identity.projectFilePath);
+    identity.printName = model.session.projectFromFile ? file.stem().string() : std::string();
+    identity.printFolder =
+        model.session.projectFromFile && !model.session.projectFromSample ? file.parent_path().string() : std::string();
+}
+
+}  // namespace
 
 void ownResultsByRun(ProjectModel& model)
 {
     const ProjectIdentity& project = model.identity;
     ResultsInTemp& results = model.tempResults;
     results.owner = ResultsInTemp::Owner::OpenProjectRun;
-    results.identity = {projectTitleName(project.projectInfo[ProjectInfoField::ProjectName],
-                                         project.projectInfo[ProjectInfoField::Location]),
-                        fileTitleOf(project.projectFilePath), project.energyCodeCaption, project.buildingType};
+    results.identity = ResultsIdentity{};
+    results.identity.projectName = projectTitleName(project.projectInfo[ProjectInfoField::ProjectName],
+                                                    project.projectInfo[ProjectInfoField::Location]);
+    results.identity.fileTitle = fileTitleOf(project.projectFilePath);
+    results.identity.energyCodeCaption = project.energyCodeCaption;
+    results.identity.buildingType = project.buildingType;
+    namePrintoutsByProject(model, results.identity);
     results.unitSystem = project.unitSystem;
     results.saveDeclined = false;
 }
@@ -52,7 +72,13 @@ ResultsIdentity resultsIdentity(const ProjectModel& model)
     if (model.tempResults.owner != ResultsInTemp::Owner::None)
         return model.tempResults.identity;
     const ProjectIdentity& project = model.identity;
-    return {project.projectName, project.projectFileTitle, project.energyCodeCaption, project.buildingType};
+    ResultsIdentity identity;
+    identity.projectName = project.projectName;
+    identity.fileTitle = project.projectFileTitle;
+    identity.energyCodeCaption = project.energyCodeCaption;
+    identity.buildingType = project.buildingType;
+    namePrintoutsByProject(model, identity);
+    return identity;
 }
 
 std::string projectTitleName(const std::string& name, const std::string& location)

@@ -19,12 +19,16 @@ struct ProjectModel;
 
 // How the result views name the results: the project's name with its location, the file after
 // the views' "--" (the project file's title for a run, the set's file for a retrieved set), the
-// energy code's caption and the building type.
+// energy code's caption and the building type; and what their printouts are called and where
+// they are offered: the project file's name without its extension beside the project's own file
+// for a run, the set's file name beside the set for a retrieved one.
 struct ResultsIdentity {
     std::string projectName;
     std::string fileTitle;
     std::string energyCodeCaption;
     int buildingType = BuildingType::None;
+    std::string printName;    // empty for a new project, which has no file yet
+    std::string printFolder;  // empty when the results have no folder of their own (a new project, a sample)
 };
 
 struct ResultsInTemp {

@@ -81,6 +81,34 @@ TEST(ReportText, BuildsLinesByTheLineRules)
 
 // ---- Pages -------------------------------------------------------------------------------------
 
+// A run is dated on the desktop's pages as on the engine's: "Date of Run:" and the date from the
+// same columns, the day, hour and minute in two columns each, the month in capitals.
+TEST(FrontMatter, DatesTheRunAsTheEnginesPagesDo)
+{
+    const struct {
+        int year, month, day, hour, minute;
+        const char* text;
+    } cases[] = {
+        {2026, 12, 14, 8, 12, "14 DEC 2026,  8:12"},
+        {2026, 3, 7, 14, 7, " 7 MAR 2026, 14: 7"},
+        {2027, 1, 1, 0, 0, " 1 JAN 2027,  0: 0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(results::reportRunDate(c.year, c.month, c.day, c.hour, c.minute), c.text) << c.text;
+
+    ResultsApp app;
+    ProjectModel m = reportableProject(app);
+    FrontMatterRun run = ResultsApp::run();
+    run.runDate = results::reportRunDate(2026, 12, 13, 10, 5);
+    const std::vector<std::string> lines = frontMatter(m, run);
+    std::vector<std::string> engine;
+    pageHeader(engine, sampleYear());
+    const std::string header = lineStarting(lines, "    WEATHER YR.:");
+    ASSERT_GT(header.size(), 74u);
+    EXPECT_EQ(header.substr(74), engine[3].substr(74));
+    EXPECT_EQ(lineStarting(lines, " DATE:"), " DATE:         " + run.runDate);
+}
+
 TEST(FrontMatter, NumbersItsPagesWithAndWithoutTheLightShelfListing)
 {
     ResultsApp app;

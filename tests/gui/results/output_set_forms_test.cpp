@@ -317,7 +317,8 @@ TEST(SelectViewDialog, ARetrievedSetCountsAsSavedAndNamesItsOwnProject)
 }
 
 // "Main Menu" with unsaved results, answered Yes: a save goes on to the main menu as No does; the
-// dialog's Cancel or close keeps the view, and the next Main Menu asks again.
+// dialog's Cancel or close goes back to the main menu alone, nothing saved, and the view's next
+// Main Menu asks again.
 TEST(SaveOutputDialog, ASaveAskedForByMainMenuGoesOnToTheMainMenu)
 {
     const std::string question = "The simulation results have not been saved.  Do you want to save them?";
@@ -334,8 +335,10 @@ TEST(SaveOutputDialog, ASaveAskedForByMainMenuGoesOnToTheMainMenu)
             EXPECT_EQ(d.services.messages.shown[0].text, question);
         };
 
-        // Yes, then the dialog's Cancel or its title bar's close: nothing saved, the view stays.
+        // Yes, then the dialog's Cancel or its title bar's close: nothing saved, the view goes and
+        // the main menu shows alone.
         for (bool titleBar : {false, true}) {
+            d.host.closeMainMenu();
             askAndAnswer(MessageAnswer::Yes);
             ASSERT_TRUE(d.visible("saveoutform"));
             if (titleBar)
@@ -343,8 +346,11 @@ TEST(SaveOutputDialog, ASaveAskedForByMainMenuGoesOnToTheMainMenu)
             else
                 d.button("saveoutform", "cancelbuttton")->click();
             EXPECT_FALSE(d.visible("saveoutform"));
-            EXPECT_TRUE(d.visible(view.form));
+            EXPECT_FALSE(d.visible(view.form));
+            EXPECT_TRUE(d.host.mainMenuVisible);
             EXPECT_TRUE(fs::is_empty(d.sets));
+            view.show(d.area);
+            ASSERT_TRUE(d.visible(view.form));
             EXPECT_TRUE(d.button(view.form, view.mainMenuButton)->isEnabled());
         }
 

@@ -245,11 +245,11 @@ TEST(ResultsArea, WritesTheFrontMatterAndJoinsTheEngineReports)
     EXPECT_EQ(zoningChanges, 1);
     EXPECT_EQ(f.model().zoning.zones[1].floorMultiplier, 1);
     const std::string front = f.app.read("temp/kcalc$.out");
-    EXPECT_NE(front.find(" DATE:         2 Mar 1999, 10:05"), std::string::npos);
+    EXPECT_NE(front.find(" DATE:          2 MAR 1999, 10: 5"), std::string::npos);
     results::FrontMatterRun undated = ResultsApp::run();
-    undated.todayText.clear();
+    undated.runDate.clear();
     f.area.WriteResultsFrontMatter(undated);
-    EXPECT_EQ(f.app.read("temp/kcalc$.out").find(" DATE:         2 Mar 1999"), std::string::npos)
+    EXPECT_EQ(f.app.read("temp/kcalc$.out").find(" DATE:          2 MAR 1999"), std::string::npos)
         << "a run without a date is dated now";
     f.area.WriteResultsFrontMatter(ResultsApp::run());
 

@@ -33,8 +33,7 @@ public:
         r.lastDay = "31-Dec";
         r.firstWeekday = 3;
         r.evaluationYear = "2019";
-        r.todayText = "2 Mar 1999";
-        r.timeOfDay = "10:05";
+        r.runDate = results::reportRunDate(1999, 3, 2, 10, 5);
         return r;
     }
 

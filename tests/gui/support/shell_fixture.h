@@ -10,6 +10,7 @@
 #include "platform/qt/folder_file_chooser.h"
 #include "platform/scripted_messages.h"
 #include "platform/scripted_shell_services.h"
+#include "results/breakdown_form.h"
 #include "shell/main_menu_form.h"
 #include "shell/open_project_form.h"
 #include "shell/run_form.h"
@@ -153,6 +154,21 @@ protected:
         clickLabel(menu, "executerun");  // a sample as shipped: nothing to save first
         control<QPushButton>(forms.form<RunOptionsForm>(), "Command1").click();
         return forms.form<RunForm>();
+    }
+
+    // Step 7 of the project open, a run with heating and air conditioning by the engine in the
+    // application folder, and Review Results: the breakdown of annual energy is shown.
+    void runAndReviewResults()
+    {
+        clickLabel(shell->mainMenu(), "executerun");
+        control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+        RunForm& run = shell->forms().form<RunForm>();
+        ASSERT_TRUE(run.isVisible()) << lastText();
+        run.executeRun();
+        QPushButton& review = control<QPushButton>(run, "Command3");
+        ASSERT_TRUE(review.isEnabled()) << lastText();
+        review.click();
+        ASSERT_TRUE(shell->forms().form<results::BreakdownForm>().isVisible()) << lastText();
     }
 
     // A project of the user's own (the office sample copied to mine.inp), opened through the open

@@ -76,5 +76,47 @@ TEST(ProjectDialogRules, PdfFileOfAPrintout)
     EXPECT_EQ(pdfFileOffer(m, "3D View").folder, app.file("projects"));
 }
 
+// A printout of the results in temp is named and placed by whose the results are, whatever project
+// is open: a run by its project's file, a retrieved set by the set's file.
+TEST(ProjectDialogRules, PdfFileOfTheResultsIsTheirOwners)
+{
+    test::TempAppFolder app;
+    std::filesystem::create_directories(app.file("jobs/A"));
+    std::filesystem::create_directories(app.file("jobs/B"));
+    const struct {
+        const char* owner;
+        const char* project;  // the project of the run, "" for a new one
+        bool sample;
+        const char* set;      // the set retrieved afterwards, "" for none
+        std::string folder;
+        const char* name;
+    } cases[] = {
+        {"a run of the user's project", "jobs/B/SchoolB.inp", false, "", app.file("jobs/B"), "SchoolB - Monthly Summaries.pdf"},
+        {"a run of a sample", "sample/Office-Miami.inp", true, "", app.file("projects"), "Office-Miami - Monthly Summaries.pdf"},
+        {"a run of a new project", "", false, "", app.file("projects"), "Monthly Summaries.pdf"},
+        {"a set retrieved while B is open", "jobs/B/SchoolB.inp", false, "jobs/A/OfficeA.ot1", app.file("jobs/A"),
+         "OfficeA.ot1 - Monthly Summaries.pdf"},
+        {"a set whose folder is gone", "jobs/B/SchoolB.inp", false, "gone/OfficeA.ot1", app.file("projects"),
+         "OfficeA.ot1 - Monthly Summaries.pdf"},
+    };
+    for (const auto& c : cases) {
+        ProjectModel m;
+        m.appPath = app.path();
+        m.identity.projectFilePath = *c.project ? app.file(c.project) : "New_Project.inp";
+        m.session.projectFromFile = *c.project != 0;
+        m.session.projectFromSample = c.sample;
+        ownResultsByRun(m);
+        if (*c.set) {
+            ResultsIdentity set;
+            set.printName = std::filesystem::path(c.set).filename().string();
+            set.printFolder = std::filesystem::path(app.file(c.set)).parent_path().string();
+            ownResultsBySet(m, set);
+        }
+        const PdfFileOffer offer = resultsPdfFileOffer(m, "Monthly Summaries");
+        EXPECT_EQ(offer.folder, c.folder) << c.owner;
+        EXPECT_EQ(offer.name, c.name) << c.owner;
+    }
+}
+
 }  // namespace
 }  // namespace haldrix

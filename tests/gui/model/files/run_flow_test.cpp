@@ -95,7 +95,7 @@ TEST_F(RunFlow, AFailedRunIsKeptWithItsErrorLinesAndTheRunBeforeComesBack)
     app.write("temp/Monitor.txt", "$$ Program ended successfully $$\r\n");
     model->session.resultsUnsaved = false;
     model->session.lastRunType = RunType::PassiveComfort;
-    ownResultsBySet(*model, {"Office, Miami, Florida", "A.ot1", "", 26});  // a retrieved set in temp
+    ownResultsBySet(*model, {"Office, Miami, Florida", "A.ot1", "", 26, "A.ot1", "/home/user/sets"});  // a retrieved set in temp
     std::optional<RunPlan> plan = prepareRun(*model, wholeYear()).plan;
     ASSERT_TRUE(plan);
     EXPECT_TRUE(model->session.resultsUnsaved);

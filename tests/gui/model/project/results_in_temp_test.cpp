@@ -63,7 +63,8 @@ TEST(ResultsInTemp, ARetrievedSetIsNamedAsItsOwnProject)
     ProjectModel& m = *model;
     m.session.resultsUnsaved = false;
     m.session.outputSaved = true;
-    ownResultsBySet(m, {"Office, Miami, Florida", "A.ot1", ".. Energy Code= 189.1-2017 (Green Buildings)", 26});
+    ownResultsBySet(m, {"Office, Miami, Florida", "A.ot1", ".. Energy Code= 189.1-2017 (Green Buildings)", 26, "A.ot1",
+                       "/home/user/sets"});
     EXPECT_FALSE(resultsAwaitSaving(m));
     EXPECT_FALSE(lastRunIsOpenProjects(m));
     EXPECT_EQ(resultsIdentity(m).projectName, "Office, Miami, Florida");
