@@ -77,9 +77,7 @@ namespace {
 // read as 0), so such a value is no number. A comma that ends the value is kept.
 void refuseTextAfterComma(const InputContext& input, std::string_view key, const char* what)
 {
-    const std::string field = fixedText(input.line, kValueColumn, kValueWidth);
-    const std::size_t comma = field.find(',');
-    if (comma == std::string::npos || field.find_first_not_of(' ', comma + 1) == std::string::npos)
+    if (!holdsTextAfterComma(fixedText(input.line, kValueColumn, kValueWidth)))
         return;
     const std::string written = input.line.substr(kValueColumn - 1, kValueWidth);
     input.refuseLine(", columns " + std::to_string(kValueColumn) + "-" + std::to_string(kValueColumn + kValueWidth - 1) +

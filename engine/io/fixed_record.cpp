@@ -225,6 +225,12 @@ std::string fixedText(std::string_view line, int firstColumn, int width)
     return result;
 }
 
+bool holdsTextAfterComma(std::string_view field)
+{
+    const std::size_t comma = field.find(',');
+    return comma != std::string_view::npos && field.find_first_not_of(' ', comma + 1) != std::string_view::npos;
+}
+
 bool tryFixedInteger(std::string_view line, int firstColumn, int width, int32_t& value)
 {
     try {

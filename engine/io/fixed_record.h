@@ -52,4 +52,9 @@ std::string columns(std::string_view line, int firstColumn, int lastColumn);
 // 0); false when it holds anything else. Never ends the run.
 bool tryFixedInteger(std::string_view line, int firstColumn, int width, int32_t& value);
 
+// Whether a numeric fixed field holds characters after a comma. The comma ends the field early,
+// so they would be dropped without a word ("0,12" read as 0, "2,55" as 2): a field that holds
+// them is no number. A comma followed only by blanks ends the number as written.
+bool holdsTextAfterComma(std::string_view field);
+
 }  // namespace tarv

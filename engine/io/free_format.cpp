@@ -269,16 +269,14 @@ bool isNumbers(std::string_view word)
 bool isExpectedWord(std::string_view word, OtherWords others)
 {
     std::size_t textLength = 0;  // the text characters the word begins with
-    bool numeric = true;         // only digits, points and signs
+    bool quoted = false;         // the word holds a quote: FREAD reads what is within as text
     bool digit = false;
     for (std::size_t at = 0; at < word.size(); ++at) {
         const CharClass cls = classify(static_cast<unsigned char>(word[at]));
         digit = digit || cls == CharClass::Digit;
-        if (cls == CharClass::Text || cls == CharClass::Quote) {
-            numeric = false;
-            if (at == textLength && cls == CharClass::Text)
-                ++textLength;
-        }
+        quoted = quoted || cls == CharClass::Quote;
+        if (at == textLength && cls == CharClass::Text)
+            ++textLength;
     }
     switch (others) {
     case OtherWords::None:
@@ -294,7 +292,7 @@ bool isExpectedWord(std::string_view word, OtherWords others)
         return number.empty() || (!signBeforePoint && numberLength(number, true) == number.size());
     }
     case OtherWords::Texts:
-        return !numeric || !digit || numberLength(word, true) == word.size();
+        return quoted || !digit || numberLength(word, true) == word.size();
     }
     return false;
 }

@@ -62,8 +62,8 @@ enum class OtherWords {
             // characters is not
     Lettered,  // a word may begin with text characters followed by a number: a shading device's
                // letter and value ("T.5"), whose sign stands before a digit ("T-5", not "T-.5")
-    Texts,     // a word holding a character other than digits, points and signs is a text; the
-               // others are one number each (a custom weather record's values)
+    Texts,     // a word without a digit, or with a quote, is a text; any other is one number (a
+               // custom weather record's values: FREAD would take the digits of "39.2F")
 };
 
 // The first word of `text` that is none of what `others` allows, or none. A number word is numbers

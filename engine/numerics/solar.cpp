@@ -197,13 +197,31 @@ void syntheticDaySky(SunDay& day, float dailyClearness, WXHOUR& hour)
         hour.CC, day.clearDepth, day.cloudyDepth);
 }
 
+namespace {
+
+// A recorded hour whose sun stays below the horizon: no altitude and no direction, so that no
+// incidence on any surface comes of it.
+void noSun(WXHOUR& hour)
+{
+    hour.NIGHT = 1;
+    hour.SINALT = 0.0f;
+    hour.ALTRAD = 0.0f;
+    hour.COSALT = 1.0f;
+    hour.TANALT = 0.0f;
+    hour.COSAZM = 0.0f;
+    hour.SINAZM = 0.0f;
+}
+
+}  // namespace
+
 void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour, HourSun when)
 {
     const float clockHour = static_cast<float>(ih);
     hour.HOUR = clockHour;
     float instant = clockHour;
+    const bool recorded = when == HourSun::kMiddleOfSunlitPart;
     bool up = day.sunriseLocal < clockHour && clockHour < day.sunsetLocal;
-    if (when == HourSun::kMiddleOfSunlitPart) {
+    if (recorded) {
         const float start = clockHour - 1.0f;
         up = day.sunriseLocal < clockHour && start < day.sunsetLocal;
         instant = (std::max(start, day.sunriseLocal) + std::min(clockHour, day.sunsetLocal)) / 2.0f;
@@ -218,11 +236,21 @@ void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour,
     hour.SUNALT = 0.0f;
     hour.SUNAZM = 0.0f;
     hour.NIGHT = up ? 0 : 1;
-    if (hour.NIGHT == 1)
+    if (hour.NIGHT == 1) {
+        if (recorded)
+            noSun(hour);
         return;
+    }
 
     const float c = std::cos(kPi * ts / 12.0f);
-    hour.SINALT = std::max(0.0f, day.sinDecl * site.sinLat - day.cosDecl * site.cosLat * c);
+    const float sinAltitude = day.sinDecl * site.sinLat - day.cosDecl * site.cosLat * c;
+    // Near the poles the day's sunrise and sunset only bound the sun: where it barely sets, or
+    // barely rises, it may stay below the horizon through an hour they call daytime.
+    if (recorded && sinAltitude <= 0.0f) {
+        noSun(hour);
+        return;
+    }
+    hour.SINALT = std::max(0.0f, sinAltitude);
     hour.ALTRAD = std::asin(hour.SINALT);
     hour.COSALT = std::max(std::cos(hour.ALTRAD), 0.00001f);
     hour.TANALT = hour.SINALT / hour.COSALT;
@@ -261,6 +289,14 @@ GlobalSplit splitGlobalIrradiance(float global, float extraterrestrial, float SI
         split.DFH = global - split.DN * SINALT;
     }
     return split;
+}
+
+void skyOfSunDownHour(WXHOUR& hour)
+{
+    if (hour.NIGHT == 0)
+        return;
+    hour.DN = 0.0f;
+    hour.DFH = hour.DH;
 }
 
 void syntheticHourRadiation(const SunDay& day, Random& random, WXHOUR& hour,

@@ -57,14 +57,23 @@ void SKY(float dailyClearness, float noonAltitude, float sunriseSolar, float H0,
 // Which instant of clock hour ih the hour's sun stands for. Synthetic weather computes its
 // radiation from the sun at the clock hour itself. A recorded file gives each hour's radiation
 // as the total of the hour that ends at the clock hour: its sun is the one of the middle of the
-// hour's sunlit part, and an hour is daytime when the sun is up during any part of it.
+// hour's sunlit part, and an hour is daytime when the sun is up during any part of it. A recorded
+// hour whose sun stays below the horizon all hour has no sun at all: SINALT, ALTRAD, TANALT,
+// COSAZM and SINAZM 0 and COSALT 1, so that its light falls on no surface from a direction.
 enum class HourSun { kAtClockHour, kMiddleOfSunlitPart };
 
 // Hourly step (every weather source), at the start of clock hour ih (1 .. 24): HOUR, NIGHT,
 // SUNALT, SUNAZM and DN, DH, DFH set to 0; in daytime hours SINALT, ALTRAD, COSALT, TANALT,
-// SUNALT, COSAZM, SINAZM, SUNAZM. At night the direction fields keep their last daytime values.
+// SUNALT, COSAZM, SINAZM, SUNAZM. At night the direction fields of synthetic weather keep their
+// last daytime values (nothing reads them: its nights are dark), those of a recorded hour hold no
+// sun.
 void sunHourlyStep(const SunSite& site, const SunDay& day, int ih, WXHOUR& hour,
                    HourSun when = HourSun::kAtClockHour);
+
+// The radiation of a recorded hour, right after its record is read: in an hour whose sun stays
+// below the horizon at the site all hour (NIGHT 1) no beam falls, and what the file gives is sky.
+// DN becomes 0 and DFH the global DH, which stays the file's. Daytime hours are left as read.
+void skyOfSunDownHour(WXHOUR& hour);
 
 // Erbs, Klein and Duffie diffuse fraction of an hour's clearness KT.
 float diffuseFraction(float KT);

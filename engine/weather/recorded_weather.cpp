@@ -36,13 +36,13 @@ std::string columnText(const std::string& line, Columns c)
     return text;
 }
 
-// An integer field of fixed columns: blanks before and after its number, an all-blank field is 0,
-// a comma ends the field early. Returns false for anything else (a blank between digits, a sign
-// after a digit or alone).
+// An integer field of fixed columns: blanks before and after its number, an all-blank field is 0.
+// Returns false for anything else (a blank between digits, a sign after a digit or alone, a comma
+// with characters after it: "2,55" would be read as 2).
 bool integerField(const std::string& line, Columns c, int& value)
 {
     int32_t number = 0;
-    if (!tryFixedInteger(line, c.first, c.last - c.first + 1, number))
+    if (!tryFixedInteger(line, c.first, c.last - c.first + 1, number) || holdsTextAfterComma(columnText(line, c)))
         return false;
     value = number;
     return true;

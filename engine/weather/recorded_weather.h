@@ -33,7 +33,8 @@ struct WeatherRecord {
 enum RecordFault : int {
     kNoFault = 0,
     kNotANumber = 1,       // a numeric field holds other than its number between blanks (a letter, a
-                           // blank between digits, a sign after a digit or alone)
+                           // blank between digits, a sign after a digit or alone, characters after a
+                           // comma)
     kRecordCutShort = 2,   // the line ends before the last column the layout reads (custom layout:
                            // before the record's eighth value)
     kValueOutOfRange = 3,  // a value lies outside what weather on earth holds (a missing-value code)
@@ -60,8 +61,9 @@ RecordFault checkCustomRecord(const double (&values)[8], std::string& problem);
 
 // The custom layout's derived values: dew point limit, hhmm hours, station pressure, and the
 // split of the global horizontal radiation (W/m2) by the sun's height (splitGlobalIrradiance:
-// the beam within the extraterrestrial irradiance, the global kept). `previousCC` is the reader's
-// kept cloud cover, updated in daytime hours.
+// the beam within the extraterrestrial irradiance, the global kept). A global of at most
+// 1 Btu/h ft2, or a sun lower than 2.9 degrees or down, gives no radiation. `previousCC` is the
+// reader's kept cloud cover, updated in the hours whose sun stands higher.
 void completeCustomRecord(WeatherRecord& record, float globalWm2, float PB0,
                           float extraterrestrial, float SINALT, float& previousCC);
 

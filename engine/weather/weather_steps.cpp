@@ -237,6 +237,7 @@ void weatherHour(RunState& run, int ih, bool firstPassOfMonth)
     sunHourlyStep(c.sun.site, c.sun.day, ih, wx, recorded ? HourSun::kMiddleOfSunlitPart : HourSun::kAtClockHour);
     if (recorded) {
         takeRecordedHour(run);
+        skyOfSunDownHour(wx);
         c.daySums.directSum += wx.DN * wx.SINALT;
         c.daySums.diffuseSum += wx.DFH;
     } else {

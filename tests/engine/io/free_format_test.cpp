@@ -149,7 +149,8 @@ TEST(Fread, NumberBeyondSinglePrecisionIsOutOfRange)
 // beginning with its sign, are taken ("5-3" is 5 and -3). Names (without digits) may stand among
 // the numbers of a heating type's line; a word mixing digits with text may not. A shading word is a
 // letter followed by a number ("T.5"), whose sign FREAD keeps only before a digit, or a number. On
-// a custom weather record's first line a word of digits, points and signs is one number.
+// a custom weather record's first line a word with a digit is one number, a word without one (or
+// in quotes) a text.
 TEST(FreeFormWords, WordsThatAreNoNumbers)
 {
     const struct {
@@ -183,7 +184,9 @@ TEST(FreeFormWords, WordsThatAreNoNumbers)
         {"T-.5", OtherWords::Lettered, 1, 1, 4},           // FREAD drops the sign
         {"T.5x", OtherWords::Lettered, 1, 1, 4},
         {"1.2.3", OtherWords::Lettered, 1, 1, 5},
-        {"Year DB(F) m2 - 97 -1.5 remark7", OtherWords::Texts, 0, 0, 0},
+        {"Year DB(F) - 97 -1.5 remark 'St 7'", OtherWords::Texts, 0, 0, 0},
+        {"Year DB(F) m2 97", OtherWords::Texts, 3, 12, 13},  // FREAD reads the 2 of "m2"
+        {"97 1 39.2F", OtherWords::Texts, 3, 6, 10},
         {"97 1 4.2.4", OtherWords::Texts, 3, 6, 10},
         {"97 72-1", OtherWords::Texts, 2, 4, 7},
     };

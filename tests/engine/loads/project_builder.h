@@ -504,6 +504,27 @@ inline std::string customYearFromTmy2(const std::string& path, const std::string
     return text;
 }
 
+// A TMY2 file's records in the WYEC2 layout (irradiances in kJ/m2, pressure in hundredths of
+// kPa): a real year for a file that names no site.
+inline std::string wyec2YearFromTmy2(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line, text;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        auto field = [&line](int column, int width) {
+            return std::stoi(line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width)));
+        };
+        char record[256];
+        std::snprintf(record, sizeof record, "%5s %02d%2d%2d%2d%4d%4d  %4d  %4d%49s%5d %4d %4d     %4d %2d", "12839",
+                      field(2, 2), field(4, 2), field(6, 2), field(8, 2), 0, field(18, 4) * 36 / 10,
+                      field(24, 4) * 36 / 10, field(30, 4) * 36 / 10, "", field(85, 4) * 10, field(68, 4),
+                      field(74, 4), field(96, 3), field(60, 2));
+        text += std::string(record) + "\n";
+    }
+    return text;
+}
+
 // The project's site and monthly weather statistics from a real year.
 inline void takeClimate(Project& p, const RealYear& year, float latitude, float longitude, float meridian)
 {

@@ -182,6 +182,50 @@ TEST(Solar, MidnightSunAndPolarNight)
     }
 }
 
+// A recorded hour whose sun stays below the horizon all hour has no sun: no altitude and no
+// direction, where it once kept the last daytime hour's, so that a file's light in it fell on no
+// surface from a direction. Near the poles the day's sunrise and sunset only bound the sun: at 80 N
+// in December the hour holding noon lies between them, with the sun 13 degrees down.
+TEST(Solar, RecordedHourWithTheSunDownHasNoSun)
+{
+    struct Case {
+        const char* name;
+        float lat;
+        int dayOfYear;
+        int daytimeHours;  // of the 24 recorded hours
+    };
+    const Case cases[] = {
+        {"40 N in April", 40.0f, 100, 14},
+        {"35 S in June", -35.0f, 172, 10},
+        {"80 N in December", 80.0f, 355, 0},
+        {"80 N in June", 80.0f, 172, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SunSite site = makeSunSite(c.lat, 0.0f, 0.0f);
+        SunDay day;
+        sunDailyStep(site, c.dayOfYear, day);
+        WXHOUR hour;
+        int daytime = 0;
+        for (int ih = 1; ih <= 24; ++ih) {
+            sunHourlyStep(site, day, ih, hour, HourSun::kMiddleOfSunlitPart);
+            if (hour.NIGHT == 0) {
+                ++daytime;
+                EXPECT_GT(hour.SINALT, 0.0f) << ih;
+                continue;
+            }
+            EXPECT_EQ(hour.SINALT, 0.0f) << ih;
+            EXPECT_EQ(hour.ALTRAD, 0.0f) << ih;
+            EXPECT_EQ(hour.TANALT, 0.0f) << ih;
+            EXPECT_EQ(hour.COSALT, 1.0f) << ih;
+            EXPECT_EQ(hour.COSAZM, 0.0f) << ih;
+            EXPECT_EQ(hour.SINAZM, 0.0f) << ih;
+            EXPECT_EQ(hour.SUNALT + hour.SUNAZM, 0.0f) << ih;
+        }
+        EXPECT_EQ(daytime, c.daytimeHours);
+    }
+}
+
 TEST(Solar, AzimuthKeepsClearOfNorthAndSouth)
 {
     const float latitudes[] = {-40.0f, 0.0f, 10.0f, 23.0f, 33.0f, 50.0f, 65.0f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -518,6 +519,128 @@ TEST(ClockRecorded, RealYearsElsewhereKeepTheBeamWithinTheSun)
         EXPECT_LE(beam.beyond, 0.0f);
         EXPECT_LT(beam.unbalanced, 1e-5f);
         EXPECT_EQ(beam.limited > 0, c.limited) << beam.limited;
+    }
+}
+
+
+// The global horizontal radiation of a TMY2 or WYEC2 file's records on days first..last of the
+// year, Btu/h ft2 as the reader converts it.
+double fileGlobal(const std::string& text, int layout, int first, int last)
+{
+    constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    std::istringstream lines(text);
+    std::string line;
+    double sum = 0.0;
+    const bool wyec2 = layout == kWyec2;
+    if (!wyec2)
+        std::getline(lines, line);  // the header
+    while (std::getline(lines, line)) {
+        const int month = std::stoi(line.substr(wyec2 ? 8 : 3, 2));
+        const int day = std::stoi(line.substr(wyec2 ? 10 : 5, 2));
+        float global = static_cast<float>(std::stoi(line.substr(wyec2 ? 18 : 17, 4))) / 3.152585f;
+        if (wyec2)
+            global /= 3.6f;
+        const int dayOfYear = kDaysBefore[month] + day;
+        if (dayOfYear >= first && dayOfYear <= last)
+            sum += global;
+    }
+    return sum;
+}
+
+// An hour whose sun stays below the horizon at the site all hour has no beam and no sun direction.
+// Real years at their own sites (the Fairbanks days hold twilight hours lit while the sun is down)
+// and at sites whose sun sets before the file's station's, in both hemispheres, where a recorded
+// direct normal or a custom year's split by the last daytime hour's sun gave a beam of up to
+// 1,356 Wh/m2 with the sun down. In every sun-down hour the direct normal is 0 and the sun has no
+// direction; a fixed layout's light is sky, its diffuse the global, and the year's global is the
+// file's; a custom year's sun-down hours are dark, as its hours of a sun lower than 2.9 degrees
+// are; and the hourly weather file shows such an hour with no direct radiation.
+TEST(ClockRecorded, SunDownHoursHaveNoBeamAndNoSunDirection)
+{
+    struct SunDown {
+        int lit = 0;          // sun-down hours with light
+        int faults = 0;       // sun-down hours with a beam, a sun direction or a diffuse not the global
+        double global = 0.0;  // the run's global horizontal radiation, Btu/h ft2
+    };
+    const std::string miami = testsupport::readFile(testsupport::realDataFile("12839.tm2"));
+    const std::string fairbanks = testsupport::readFile(testsupport::realDataFile("fairbanks-twilight.tm2"));
+    const std::string miamiWyec2 = projecttest::wyec2YearFromTmy2(testsupport::realDataFile("12839.tm2").string());
+    const std::string miamiCustom = projecttest::customYearFromTmy2(testsupport::realDataFile("12839.tm2").string(), "Miami");
+    const std::string sandPoint =
+        projecttest::realYearFromTmy3(testsupport::realDataFile("703165TY.csv").string()).weather;
+    struct Case {
+        const char* name;
+        const std::string* text;
+        int layout;
+        float LAT, LONG, TMER;  // the project's site
+        int first, last;        // days of the year run
+        int litHours;           // sun-down hours whose record holds light
+    };
+    const Case cases[] = {
+        {"fairbanks-twilight-tmy2", &fairbanks, kTmy2, 0, 0, 0, 47, 50, 4},
+        {"miami-tmy2", &miami, kTmy2, 0, 0, 0, 1, 365, 1},
+        {"miami-wyec2-at-minneapolis", &miamiWyec2, kWyec2, 44.88f, 93.23f, 90.0f, 1, 365, 162},
+        {"miami-custom-at-miami", &miamiCustom, kCustom, 25.8f, 80.27f, 75.0f, 1, 365, 0},
+        {"miami-custom-at-sydney", &miamiCustom, kCustom, -33.95f, -151.18f, -150.0f, 1, 365, 0},
+        {"sandpoint-custom-at-sandpoint", &sandPoint, kCustom, 55.3f, 160.5f, 135.0f, 1, 365, 0},
+        {"sandpoint-custom-at-minneapolis", &sandPoint, kCustom, 44.88f, 93.23f, 90.0f, 1, 365, 0},
+        {"sandpoint-custom-at-miami", &sandPoint, kCustom, 25.8f, 80.27f, 75.0f, 1, 365, 0},
+        {"sandpoint-custom-at-punta-arenas", &sandPoint, kCustom, -53.0f, 70.85f, 60.0f, 1, 365, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WeatherOnlyRun t(std::string("sun-down-") + c.name);
+        const fs::path source = t.folder() / "source.txt";
+        std::ofstream(source, std::ios::binary) << *c.text;
+        t.useRecordedFile(source.string(), c.layout);
+        t.run->runctl.IBEGIN = c.first;
+        t.run->runctl.IEND = c.last;
+        t.run->runctl.IHRLY = 1;
+        if (c.layout == kWyec2 || c.layout == kCustom) {
+            t.run->wxstat.LAT = c.LAT;
+            t.run->wxstat.LONG = c.LONG;
+            t.run->wxstat.TMER = c.TMER;
+        }
+        SunDown sunDown;
+        t.run->afterHour = {[](const RunState& run, void* context) {
+                                auto& d = *static_cast<SunDown*>(context);
+                                const WXHOUR& wx = run.wxhour;
+                                d.global += wx.DH;
+                                if (wx.NIGHT == 0)
+                                    return;
+                                d.lit += wx.DH > 0.0f;
+                                d.faults += wx.DN != 0.0f || wx.DFH != wx.DH || wx.SINALT != 0.0f ||
+                                            wx.COSAZM != 0.0f || wx.SINAZM != 0.0f;
+                            },
+                            &sunDown};
+        t.simulate();
+        EXPECT_EQ(sunDown.faults, 0);
+        EXPECT_EQ(sunDown.lit, c.litHours);
+        if (c.layout != kCustom) {
+            const double global = fileGlobal(*c.text, c.layout, c.first, c.last);
+            EXPECT_NEAR(sunDown.global, global, 1e-6 * global);
+        }
+
+        // The hourly weather file: a sun-down hour (sun altitude and azimuth 0) whose light prints
+        // shows no direct normal and no direct horizontal radiation, and its diffuse is its global.
+        int shown = 0;
+        for (const std::string& line : clocktest::linesOf(t.output("Kweth$.hry"))) {
+            std::vector<std::string> f;
+            for (std::size_t at = 0, tab = 0; tab != std::string::npos; at = tab + 1)
+                f.push_back(line.substr(at, (tab = line.find('\t', at)) - at));
+            if (f.size() < 11 || f[1].find_first_of("0123456789") == std::string::npos ||
+                f[1].find_first_not_of(" 0123456789") != std::string::npos ||
+                std::stod(f[5]) != 0.0 || std::stod(f[6]) != 0.0 || std::stod(f[10]) == 0.0)
+                continue;
+            ++shown;
+            EXPECT_EQ(std::stod(f[7]), 0.0) << line;
+            EXPECT_EQ(std::stod(f[8]), 0.0) << line;
+            EXPECT_EQ(f[9], f[10]) << line;
+        }
+        EXPECT_GE(shown, c.litHours / 2) << "of " << c.litHours;
+        if (c.layout == kCustom) {
+            EXPECT_EQ(shown, 0);
+        }
     }
 }
 

@@ -612,6 +612,12 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
     std::string shortCustomRecord;
     for (const std::string& l : custom)
         shortCustomRecord += l + "\r\n";
+    // A custom-layout year whose first record writes its dry bulb with its unit.
+    custom[4] = "19 1 1 300 70.0 50.0 0 5.0";
+    custom[2] = "19 1 1 100 70.0F 50.0 0 5.0";
+    std::string unitInCustomRecord;
+    for (const std::string& l : custom)
+        unitInCustomRecord += l + "\r\n";
 
     const std::string tmy2 = runParameters(3, 1);
     const StoppingInput cases[] = {
@@ -649,10 +655,17 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
          "columns 68-71 is not a number)."},
         {"comfort limit with a sign inside", base, parameters("Comfort   : 68-1      79"), 2,
          "Kcalc$.tmp line 9, columns 12-21: \" 68-1     \" is not a number (the lower comfort limit)."},
+        {"weather dry bulb with a comma inside", base, tmy2, 2500,
+         "Recorded weather file Kcalc$.tmy has a bad record (Kcalc$.tmy line 4, error #1: the dry bulb \"2,55\" in "
+         "columns 68-71 is not a number)."},
+        {"custom weather dry bulb with its unit", base, runParameters(3, 3), 2500,
+         "Recorded weather file Kcalc$.tmy has a bad record (Kcalc$.tmy line 3, error #1: value 5 of the record, the "
+         "dry bulb \"70.0F\" in columns 12-16, is not a number)."},
     };
     const std::string weathers[] = {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                                     weatherWith(3, 68, " 900"), weatherWith(3, 68, "9999"), cutShort,
-                                    shortCustomRecord, {}, weatherWith(3, 68, "2 55"), {}};
+                                    shortCustomRecord, {}, weatherWith(3, 68, "2 55"), {},
+                                    weatherWith(3, 68, "2,55"), unitInCustomRecord};
     int k = 0;
     for (const StoppingInput& c : cases) {
         SCOPED_TRACE(c.name);

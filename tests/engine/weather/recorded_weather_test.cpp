@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "blocks/run_state.h"
 #include "engine/loads/project_builder.h"
@@ -243,6 +245,12 @@ TEST(RecordedWeatherRecord, FieldsWithBlanksOrSignsInsideAreNoNumbers)
         {"IWEC station pressure with a blank inside", kIwec, 87, 4, "10 3", "the station pressure \"10 3\" in columns 87-90"},
         {"WYEC2 pressure with a blank inside", kWyec2, 84, 5, "101 2", "the station pressure \"101 2\" in columns 84-88"},
         {"WYEC2 dry bulb with a sign after its digits", kWyec2, 90, 4, " 50-", "the dry bulb \" 50-\" in columns 90-93"},
+        // A comma ended the field and the rest was dropped: "2,55" was read as 0.2 C.
+        {"TMY2 dry bulb with a comma inside", kTmy2, 68, 4, "2,55", "the dry bulb \"2,55\" in columns 68-71 is not a number"},
+        {"TMY2 global radiation with a comma first", kTmy2, 18, 4, ",120", "the global horizontal radiation \",120\""},
+        {"TMY2 hour with a comma inside", kTmy2, 8, 2, "1,", ""},  // a comma that ends the number is kept
+        {"IWEC wind speed with a comma inside", kIwec, 98, 3, "4,6", "the wind speed \"4,6\" in columns 98-100"},
+        {"WYEC2 pressure with a comma inside", kWyec2, 84, 5, "101,3", "the station pressure \"101,3\" in columns 84-88"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,6 +275,9 @@ TEST(RecordedWeatherRecord, FieldsWithBlanksOrSignsInsideAreNoNumbers)
     site.replace(53, 6, "   2 0");
     EXPECT_FALSE(parseWeatherFileHeader(site, kTmy2, header, reason));
     EXPECT_EQ(reason, "the elevation in columns 54-59 is not a number");
+    site.replace(53, 6, "   2,0");
+    EXPECT_FALSE(parseWeatherFileHeader(site, kTmy2, header, reason));
+    EXPECT_EQ(reason, "the elevation in columns 54-59 is not a number");
 }
 
 // Every field of every real year holds its number as written: the tightened reading gives each
@@ -286,7 +297,9 @@ TEST(RecordedWeatherRecord, RealYearsReadAsWritten)
         int records;
     } years[] = {{miami(), kTmy2, 8760},
                  {writeScratch(scratch, "miami.iwc", "header\n" + iwec), kIwec, 8760},
-                 {testsupport::realDataFile("fairbanks-twilight.tm2").string(), kTmy2, 144}};
+                 {testsupport::realDataFile("fairbanks-twilight.tm2").string(), kTmy2, 144},
+                 {fixture("tmy2-three-hours.tm2"), kTmy2, 3},
+                 {fixture("iwec-three-hours.iwc"), kIwec, 3}};
     for (const auto& year : years) {
         SCOPED_TRACE(year.file);
         std::ifstream in(year.file, std::ios::binary);
@@ -318,6 +331,89 @@ TEST(RecordedWeatherRecord, RealYearsReadAsWritten)
             ++records;
         }
         EXPECT_EQ(records, year.records);
+    }
+}
+
+// The WYEC2 and custom files read as written too: each WYEC2 field as its columns' digits say, each
+// custom record's values as its words (the Sand Point fixture's records run over two lines).
+TEST(RecordedWeatherRecord, RealWyec2AndCustomFilesReadAsWritten)
+{
+    const testsupport::ScratchFolder scratch("engine-weather-custom-as-written");
+    const std::string miamiWyec2 = projecttest::wyec2YearFromTmy2(miami());
+    for (const std::string& text : {readFile(fixture("wyec2-three-hours.wy2")), miamiWyec2}) {
+        std::istringstream lines(text);
+        std::string line;
+        int records = 0;
+        while (std::getline(lines, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            auto written = [&line](int first, int last) {
+                const std::string field = line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+                return field.find_first_not_of(' ') == std::string::npos ? 0 : std::stoi(field);
+            };
+            WeatherRecord r;
+            std::string problem;
+            ASSERT_EQ(parseFixedRecord(line, kWyec2, r, problem), kNoFault) << problem << "\n" << line;
+            EXPECT_EQ(r.date.month, written(9, 10));
+            EXPECT_EQ(r.date.hour, written(13, 14));
+            EXPECT_EQ(r.DH, static_cast<float>(written(19, 22)) / 3.152585f / 3.6f);
+            EXPECT_EQ(r.DN, static_cast<float>(written(25, 28)) / 3.152585f / 3.6f);
+            EXPECT_EQ(r.DB, static_cast<float>(written(90, 93)) * 1.8f / 10.0f + 32.0f);
+            EXPECT_EQ(r.PB, static_cast<float>(written(84, 88)) / 33.864f / 10.0f);
+            EXPECT_EQ(r.WV, static_cast<float>(written(104, 107)) / 4.47f);
+            ++records;
+        }
+        EXPECT_EQ(records, text == miamiWyec2 ? 8760 : 3);
+    }
+
+    const struct {
+        std::string file;
+        int headings;  // lines before the first record
+        int records;
+    } customs[] = {
+        {fixture("custom-sandpoint.txt"), 2, 48},
+        {writeScratch(scratch, "sandpoint.txt",
+                      projecttest::realYearFromTmy3(testsupport::realDataFile("703165TY.csv").string()).weather),
+         2, 8760},
+        {writeScratch(scratch, "miami.txt", projecttest::customYearFromTmy2(miami(), "Miami")), 1, 8760},
+    };
+    for (const auto& c : customs) {
+        SCOPED_TRACE(c.file);
+        std::istringstream lines(readFile(c.file));
+        std::string line;
+        for (int k = 0; k < c.headings; ++k)
+            std::getline(lines, line);
+        RecordedRun t(c.file, kCustom);
+        int records = 0;
+        std::vector<float> v;  // the record's values as written; what follows its last on a line is a remark
+        while (std::getline(lines, line)) {
+            std::replace(line.begin(), line.end(), ',', ' ');
+            std::istringstream words(line);
+            std::string word;
+            while (words >> word) {
+                v.push_back(std::stof(word));
+                if (v.size() < 8)
+                    continue;
+                RecordDate d;
+                ASSERT_EQ(t.read(d), ReadOutcome::Record);
+                const WXHOUR& wx = t.run->wxhour;
+                EXPECT_EQ(d.year, static_cast<int>(v[0]));
+                EXPECT_EQ(d.day, static_cast<int>(v[2]));
+                EXPECT_EQ(d.hour, v[3] >= 100 ? static_cast<int>(v[3]) / 100 : static_cast<int>(v[3]));
+                EXPECT_FLOAT_EQ(wx.DB, v[4]);
+                EXPECT_FLOAT_EQ(wx.DP, v[5] < wx.DB ? v[5] : wx.DB - 0.5f);
+                EXPECT_FLOAT_EQ(wx.WV, v[7]);
+                if (wx.DH != 0.0f) {  // the hours of a sun lower than 2.9 degrees are dark
+                    EXPECT_FLOAT_EQ(wx.DH, v[6] * 0.317f);
+                }
+                ++records;
+                v.clear();
+                break;
+            }
+        }
+        RecordDate d;
+        EXPECT_EQ(t.read(d), ReadOutcome::EndOfFile);
+        EXPECT_EQ(records, c.records);
     }
 }
 
@@ -479,6 +575,17 @@ TEST(RecordedWeatherCustom, DerivedValues)
     EXPECT_NEAR(noon.DFH, diffuseFraction(KT) * 158.5f, 1e-4);
     EXPECT_NEAR(noon.DN, (158.5f - noon.DFH) / 0.9f, 1e-3);
 
+    // A sun lower than 2.9 degrees, or down (a file from a station whose sun had not set), gives
+    // the hour no radiation, and the sky cover stays the previous hour's.
+    for (float sinAlt : {0.0f, 0.03f}) {
+        WeatherRecord low = noon;
+        completeCustomRecord(low, 300.0f, 29.5f, 430.0f, sinAlt, previousCC);
+        EXPECT_EQ(low.DH, 0.0f);
+        EXPECT_EQ(low.DFH, 0.0f);
+        EXPECT_EQ(low.DN, 0.0f);
+        EXPECT_EQ(low.CC, noon.CC);
+    }
+
     // The diffuse fraction's branches meet their boundaries from below.
     EXPECT_FLOAT_EQ(diffuseFraction(0.22f), 1.0f - 0.09f * 0.22f);
     const float k = 0.80f;
@@ -489,8 +596,8 @@ TEST(RecordedWeatherCustom, DerivedValues)
 }
 
 // The sun of clock hour `hour` of day `day` at a site as the clock gives it to a recorded file's
-// hour (the middle of its sunlit part), with the day's extraterrestrial irradiance. The hour
-// keeps the sun's direction of an earlier call through the night, as the clock's does.
+// hour (the middle of its sunlit part, no sun while it stays down), with the day's
+// extraterrestrial irradiance.
 float sunOfHour(float LAT, float LONG, float TMER, int day, int hour, WXHOUR& wx)
 {
     const SunSite site = makeSunSite(LAT, LONG, TMER);
@@ -956,7 +1063,8 @@ TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
 }
 
 // A custom record's number holds at most one point and an exponent only with its letter: the first
-// record, split like a heading, once read "4.2.4" as 4.24, and later records "72-1" as 7.2.
+// record, split like a heading, once read "4.2.4" as 4.24 and "39.2F" as 39.2, and later records
+// "72-1" as 7.2. The first record's split reads no exponent ("1e2" as 12): it is refused there.
 TEST(RecordedWeatherRead, CustomNumbersOfTwoPointsOrAnInnerSignStop)
 {
     const testsupport::ScratchFolder scratch("engine-weather-custom-numbers");
@@ -969,6 +1077,15 @@ TEST(RecordedWeatherRead, CustomNumbersOfTwoPointsOrAnInnerSignStop)
          "c.txt line 2, error #1: value 5 of the record, the dry bulb \"4.2.4\" in columns 10-14, is not a number)."},
         {"later record", "97 1 1 1 40 30 0 5\n97 1 1 2 72-1 30 0 5\n",
          "c.txt line 2, error #1: value 5 of the record, the dry bulb \"72-1\" in columns 10-13, is not a number)."},
+        // FREAD took the digits of a word that mixes them with letters: "39.2F" was 39.2 F, "W/m2" 2.
+        {"first record with a unit", "Title\n97 1 1 1 39.2F 30 0 5\n",
+         "c.txt line 2, error #1: value 5 of the record, the dry bulb \"39.2F\" in columns 10-14, is not a number)."},
+        {"first record with a unit word", "97 1 1 1 40 30 W/m2 500 5\n",
+         "c.txt line 1, error #1: value 7 of the record, the global horizontal radiation \"W/m2\" in columns 16-19, "
+         "is not a number)."},
+        {"first record with an exponent", "97 1 1 1 40 30 1e2 5\n",
+         "c.txt line 1, error #1: value 7 of the record, the global horizontal radiation \"1e2\" in columns 16-18, "
+         "is not a number)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
