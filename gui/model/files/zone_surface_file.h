@@ -17,7 +17,8 @@ constexpr int surfaceValueCount = 14;
 extern const std::array<const char*, surfaceValueCount> surfaceKeys;
 
 using SurfaceValues = std::array<std::string, surfaceValueCount>;
-// The place of a surface's orientation among its values.
+// The places of a surface's area and orientation among its values.
+constexpr std::size_t surfaceAreaValue = 1;
 constexpr std::size_t surfaceOrientationValue = 2;
 // The two values of a surface held as text; the others are numbers.
 constexpr std::size_t surfaceShadingValue = 4;

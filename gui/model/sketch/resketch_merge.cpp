@@ -75,6 +75,31 @@ std::vector<int> inverse(const std::vector<int>& pairs, std::size_t size)
     return back;
 }
 
+// The area of the zone's own surfaces (doors) in the place of stored surface `s` (`storedFrom`
+// holds -1 for a surface the sketch never gave).
+float ownAreaBeside(const std::vector<SurfaceRecord>& stored, const std::vector<int>& storedFrom, std::size_t s)
+{
+    float area = 0;
+    for (std::size_t o = 0; o < stored.size(); ++o)
+        if (o != s && storedFrom[o] < 0 && samePlace(stored[s], stored[o], 0))
+            area += stored[o].area;
+    return area;
+}
+
+// A wall the drawing gives a new size, where the user had set the zone's own surfaces of its place
+// (doors) into it: its stored area and theirs made up the wall as the sketch was opened. Each
+// surface is counted once in the zone's envelope, so they stay part of it: the wall takes the new
+// size less theirs, as long as what remains still holds the wall's glass.
+void keepOwnSurfacesInWall(SurfaceValues& values, float storedArea, float own, float areaBefore, float areaNow)
+{
+    if (!(own > 0) || std::fabs(storedArea + own - areaBefore) > 0.01f)
+        return;
+    const float rest = areaNow - own;
+    const float glass = surfaceFromValues(values).glassArea;
+    if (rest > 0 && (glass <= 1 || rest >= glass))
+        values[surfaceAreaValue] = printForm(rest);
+}
+
 struct MergedSurfaces {
     std::vector<SurfaceValues> values;
     std::vector<SurfaceRecord> records;
@@ -119,6 +144,10 @@ MergedSurfaces mergeSurfaces(const std::vector<SurfaceRecord>& stored, const Con
         for (std::size_t v = 0; v < values.size(); ++v)
             if (was[v] != is[v])
                 values[v] = is[v];
+        if (was[surfaceAreaValue] != is[surfaceAreaValue])
+            keepOwnSurfacesInWall(values, stored[s].area, ownAreaBeside(stored, storedFrom, s),
+                                  before.surfaces[static_cast<std::size_t>(b)].area,
+                                  now.surfaces[static_cast<std::size_t>(n)].area);
         if (values == kept)
             merged.add(stored[s], kept);
         else

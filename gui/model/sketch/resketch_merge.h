@@ -10,6 +10,7 @@
 // the user made of it. Surfaces are matched by kind and orientation (the nearest area among
 // several): a surface of the project that the sketch never gave (a door) stays, one the drawing no
 // longer gives goes, and one the user removed stays removed unless the drawing moved or resized it.
+// A door set into its wall (the two made up the wall drawn) stays in it when the wall's size changes.
 #include "model/sketch/sketch_conversion.h"
 
 #include <optional>

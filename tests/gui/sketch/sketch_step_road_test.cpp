@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace haldrix {
@@ -300,6 +301,52 @@ TEST_F(SampleSketchRoad, ARealChangeIsTurnedIntoZonesAndKeepsWhatItDidNotReach)
             EXPECT_NE(zoneBlock(saved, "1-6").find("Zone Name Zone 1-6"), std::string::npos) << zoneBlock(saved, "1-6");
         }
     }
+}
+
+// The office's ground floor a foot higher: every wall of it is taller, and the doors the sample
+// set into the south wall of 1-1 (60 ft2) and the north wall of 1-3 (21 ft2) stay in them, once:
+// each facade's walls and doors make up the facade drawn (120 or 80 ft by 13 ft), and the project
+// saved runs.
+TEST_F(SampleSketchRoad, ALevelRaisedKeepsTheOfficesDoorsInTheirWalls)
+{
+    openSample("Office-Miami.inp", false);
+    shell->buildingSketch();
+    DrawForm& sketch = shell->forms().form<DrawForm>();
+    ASSERT_TRUE(sketch.isVisible()) << lastText();
+    QLineEdit& ceiling = control<QLineEdit>(sketch, "ceiling_ht");
+    ceiling.selectAll();
+    QTest::keyClicks(&ceiling, "13");
+    QTest::keyClick(&ceiling, Qt::Key_Tab);
+    sketch.findChild<QAction*>("DoneSketch")->trigger();
+    ASSERT_FALSE(sketch.isVisible()) << lastText();
+    zoneStep();
+    messages.answers = {MessageAnswer::Yes};
+    control<QPushButton>(zoneList(), "back").click();
+    ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
+    saveAs("raised.inp");
+
+    const std::string saved = app.read("raised.inp");
+    EXPECT_NE(zoneBlock(saved, "1-1").find("Wall ID.   6 \r\nWall Area  1500 \r\nWallOrien  180 "), std::string::npos);
+    EXPECT_NE(zoneBlock(saved, "1-1").find("Wall ID.   11 \r\nWall Area  60 \r\nWallOrien  180 "), std::string::npos);
+    EXPECT_NE(zoneBlock(saved, "1-3").find("Wall ID.   6 \r\nWall Area  1539 \r\nWallOrien  0 "), std::string::npos);
+    EXPECT_NE(zoneBlock(saved, "1-3").find("Wall ID.   11 \r\nWall Area  21 \r\nWallOrien  0 "), std::string::npos);
+    const std::unique_ptr<ProjectModel> project = readBack("raised.inp");
+    std::map<float, float> facades;  // ground-floor walls and doors by orientation
+    std::map<float, int> doors;
+    for (int z = 1; z <= project->zoning.zoneCount; ++z) {
+        if (project->zoning.zones[static_cast<std::size_t>(z)].number.rfind("1-", 0) != 0)
+            continue;
+        for (int s = 1; s <= project->zoning.zones[static_cast<std::size_t>(z)].surfaceCount; ++s) {
+            const SurfaceRecord& r = project->zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+            if (r.exposure != 2)
+                continue;
+            facades[r.orientation] += r.area;
+            doors[r.orientation] += r.wallId == 11;
+        }
+    }
+    EXPECT_EQ(facades, (std::map<float, float>{{0, 1560}, {90, 1040}, {180, 1560}, {270, 1040}}));
+    EXPECT_EQ(doors, (std::map<float, int>{{0, 1}, {90, 0}, {180, 1}, {270, 0}}));
+    EXPECT_TRUE(runFromMainMenu()) << lastText();
 }
 
 }  // namespace

@@ -313,6 +313,59 @@ TEST_F(ResketchTest, ADrawnChangeReachesOnlyWhatItChanges)
     EXPECT_EQ(zone(3).opened, 0);
 }
 
+// A door the user set into its wall (the wall's area less the door's, as the engine counts every
+// surface on its own): when the drawing gives the wall a new size the door stays part of it, the
+// wall taking the new size less the door, so that the two still make up the wall drawn; a wall of
+// unchanged size, and a door left on top of its whole wall, keep what the user set.
+TEST_F(ResketchTest, ADoorSetIntoItsWallStaysPartOfItWhenTheWallChangesSize)
+{
+    struct Case {
+        const char* what;
+        bool doorSetIntoWall;
+        void (*change)(BuildingSketch&);
+        float wallArea;  // the south wall of zone 1 (the drawing gives it 80 ft2 as opened)
+    };
+    const std::vector<Case> cases = {
+        {"the level 2 ft higher", true, [](BuildingSketch& s) { s.setCeilingHeight(12); }, 76},
+        {"the level 2 ft lower", true, [](BuildingSketch& s) { s.setCeilingHeight(8); }, 44},
+        {"a zone renamed", true, [](BuildingSketch& s) { s.setZoneName(2, "Lobby"); }, 60},
+        {"the door on top of its whole wall", false, [](BuildingSketch& s) { s.setCeilingHeight(12); }, 96},
+        // Less wall than its glass would be left beside the door: the wall takes the drawing's size.
+        {"the level so low the door leaves no room", true, [](BuildingSketch& s) { s.setCeilingHeight(3); }, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model = std::make_unique<ProjectModel>();
+        SetUp();
+        const BuildingSketch sketch = sketchOf({twoZones()});
+        const SketchAsOpened opened = madeAndEdited(sketch);  // a 20 ft2 door beside the 80 ft2 south wall
+        if (c.doorSetIntoWall)
+            wall(1, 180).area = 60;
+        const int count = zone(1).surfaceCount;
+        BuildingSketch changed = sketch;
+        c.change(changed);
+
+        EXPECT_EQ(finish(changed, opened).result, FinishOutcome::Result::Converted);
+        EXPECT_FLOAT_EQ(wall(1, 180).area, c.wallArea);
+        EXPECT_EQ(wall(1, 180).wallId, 7);
+        ASSERT_EQ(zone(1).surfaceCount, count);
+        int doors = 0;
+        for (int s = 1; s <= count; ++s) {
+            const SurfaceRecord& r = model->zoning.surfaces[1][static_cast<std::size_t>(s)];
+            if (r.wallId == 11) {
+                ++doors;
+                EXPECT_FLOAT_EQ(r.area, 20);
+                EXPECT_FLOAT_EQ(r.glassArea, 14);
+            }
+        }
+        EXPECT_EQ(doors, 1);
+        // The zone file the zone step reads holds the same.
+        const std::vector<SurfaceRecord> read = readZoneSurfaceFile(*model, "1-1");
+        ASSERT_EQ(read.size(), static_cast<std::size_t>(count));
+        EXPECT_FLOAT_EQ(read[static_cast<std::size_t>(index(1, 180) - 1)].area, c.wallArea);
+    }
+}
+
 // A zone drawn on level 1 of two moves the second level's zones one place on: each keeps its
 // own data, and the new zone starts from the record its place held.
 TEST_F(ResketchTest, ZonesKeepTheirOwnDataWhenANewZoneMovesThemOn)
