@@ -299,8 +299,15 @@ void applyBuildingTypeChoice(ProjectModel& m, const BuildingTypeChoice& choice, 
     if (m.session.typeDefaultsApplied == 1) {
         const int slot = record.defaultProfileSlot;
         if (slot >= 1 && slot <= profileSlotCount)
-            for (std::size_t kind = 1; kind <= profileKindCount; ++kind)
-                m.profiles.projectProfiles[kind][at(slot)].slotNumber = profileSlotText(slot);
+            for (std::size_t kind = 1; kind <= profileKindCount; ++kind) {
+                UseProfile& profile = m.profiles.projectProfiles[kind][at(slot)];
+                // A slot the project does not use yet takes the shipped profiles, in the project's
+                // units: what it held before is the start-up's or another project's.
+                if (profile.slotNumber.empty())
+                    for (std::size_t day = 1; day <= dayTypeCount; ++day)
+                        profile.dayRows[day] = m.profiles.libraryProfiles[at(slot)].textRow[kind][day];
+                profile.slotNumber = profileSlotText(slot);
+            }
     }
 
     m.session.typeDefaultsApplied = 1;

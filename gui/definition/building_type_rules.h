@@ -83,8 +83,8 @@ void fillInfoBoxesForType(const ProjectModel& model, const BuildingTypeChoice& c
 // Applies a choice that was read: the type, project information (from `boxes`, filled first),
 // the default zone texts of zone slots 1 to 98 with their area per person and the Yes/No answers
 // of slots 1 to 99, the economics and the demand-charge label, the window sizer's default
-// percentages, the type's profile slot (when defaults were applied before) and the flags of a
-// completed choice. Never fails.
+// percentages, the type's profile slot (when defaults were applied before; a slot the project did
+// not use takes the shipped profiles) and the flags of a completed choice. Never fails.
 void applyBuildingTypeChoice(ProjectModel& model, const BuildingTypeChoice& choice, InfoBoxes& boxes);
 // The code-default assemblies follow the building category of the type just applied
 // (nonresidential, residential, semiheated) and the energy code: with the site's climate zone

@@ -77,6 +77,11 @@ void ProjectModel::startReadProject()
         step = DemandStep{};
     // The file names the place, not its region: the weather form finds the region from the place.
     weather.weatherRegion = 0;
+    // The window sizer's percentages come from the glass the file's surfaces hold: a facade
+    // without glass has none, whatever the project before held.
+    zoning.windowPercentByFacade = {};
+    zoning.savedWindowPercentByFacade = {};
+    zoning.windowRatioByFacade = {};
     unloadWindowSizer(*this);
 }
 

@@ -168,8 +168,8 @@ struct ProjectModel {
     // temp are no longer the open project's.
     void startNewProject();
     // Before a project file is read into the model: the session flags of a project read from a
-    // file, no profile slot in use, no demand steps and no design temperatures until the file
-    // gives them; the results in temp are no longer the open project's.
+    // file, no profile slot in use, no demand steps, no design temperatures and no window
+    // percentages until the file gives them; the results in temp are no longer the open project's.
     void startReadProject();
 };
 

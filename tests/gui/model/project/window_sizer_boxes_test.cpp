@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace haldrix {
@@ -25,12 +26,16 @@ TEST(WindowSizerBoxes, LoadedFromTheCommittedPercentagesOnFirstUse)
     EXPECT_EQ(projectionFactorText(*m, Facade::South), "0.3");
     EXPECT_EQ(projectionFactorDigits("1 . 2x"), "1.2");
 
-    // Loading again changes nothing; a new project or a read starts the boxes anew.
+    // Loading again changes nothing; a new project or a read starts the boxes anew, a read with
+    // no percentages until the file's glass gives them.
     m->zoning.windowPercentByFacade[Facade::East] = 10;
     loadWindowSizer(*m);
     EXPECT_EQ(m->zoning.windowSizer.percentTexts[Facade::East], "25.5 %");
     m->startReadProject();
     EXPECT_FALSE(m->zoning.windowSizer.loaded);
+    EXPECT_EQ(m->zoning.windowPercentByFacade, (std::array<int, facadeCount>{}));
+    EXPECT_EQ(m->zoning.savedWindowPercentByFacade, (std::array<int, facadeCount>{}));
+    m->zoning.windowPercentByFacade[Facade::East] = 10;  // the east glass of the file
     EXPECT_EQ(projectionFactorText(*m, Facade::South), ".25");
     EXPECT_EQ(m->zoning.windowSizer.percentTexts[Facade::East], " 10");
 }
