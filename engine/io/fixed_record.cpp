@@ -119,6 +119,11 @@ bool signAt(std::string_view text, std::size_t at)
 
 int32_t FixedRecord::integer(int width)
 {
+    return integerWithin(width, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+}
+
+int32_t FixedRecord::integerWithin(int width, int32_t lowest, int32_t highest)
+{
     int first = 0;
     int last = 0;
     const std::string_view field = take(width, true, first, last);
@@ -136,18 +141,16 @@ int32_t FixedRecord::integer(int width)
         if (value > std::numeric_limits<int32_t>::max())
             fail(first, last, field, "is too large a whole number");
     }
-    return static_cast<int32_t>(number[0] == '-' ? -value : value);
+    const auto signedValue = static_cast<int32_t>(number[0] == '-' ? -value : value);
+    if (signedValue < lowest || signedValue > highest)
+        fail(first, last, field, "is out of range");
+    return signedValue;
 }
 
 int16_t FixedRecord::integer16(int width)
 {
-    const std::size_t start = position_;
-    const int32_t value = integer(width);
-    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
-        const int first = static_cast<int>(start) + 1;
-        fail(first, first + width - 1, std::to_string(value), "is out of range");
-    }
-    return static_cast<int16_t>(value);
+    return static_cast<int16_t>(
+        integerWithin(width, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 float FixedRecord::real(int width, int impliedDecimals)

@@ -32,6 +32,8 @@ public:
     float real(int width, int impliedDecimals = 0);
 
 private:
+    // A whole number; one outside lowest to highest ends the run quoting the field as written.
+    int32_t integerWithin(int width, int32_t lowest, int32_t highest);
     std::string_view take(int width, bool numeric, int& firstColumn, int& lastColumn);
     [[noreturn]] void fail(int firstColumn, int lastColumn, std::string_view field,
                            const char* what) const;

@@ -299,15 +299,25 @@ bool isExpectedWord(std::string_view word, OtherWords others)
 
 }  // namespace
 
-std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others)
+namespace {
+
+// Words are split at blanks and the other white space only. FREAD also splits at the other control
+// characters and at bytes above 126, so that "8\xe9" "5" gives the two numbers 8 and 5: such a byte
+// is kept in its word, which then is no number.
+bool isWordSeparator(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Calls `visit` with each word of `text` in turn until it returns true; returns that word.
+template <typename Visit>
+std::optional<FreeWord> findWord(std::string_view text, Visit visit)
 {
     int index = 0;
     int start = -1;  // 0-based column of the word being scanned
     const int length = static_cast<int>(text.size());
     for (int i = 0; i <= length; ++i) {
-        const bool separator =
-            i == length || classify(static_cast<unsigned char>(text[static_cast<std::size_t>(i)])) == CharClass::Separator;
-        if (!separator) {
+        if (i < length && !isWordSeparator(text[static_cast<std::size_t>(i)])) {
             if (start < 0) {
                 start = i;
                 ++index;
@@ -316,11 +326,29 @@ std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords ot
         }
         if (start < 0)
             continue;
-        if (!isExpectedWord(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)), others))
-            return FreeWord{start + 1, i, index};
+        const FreeWord word{start + 1, i, index};
+        if (visit(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)), word))
+            return word;
         start = -1;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others)
+{
+    return findWord(text, [others](std::string_view word, const FreeWord&) { return !isExpectedWord(word, others); });
+}
+
+std::optional<FreeWord> wordAt(std::string_view text, int index)
+{
+    return findWord(text, [index](std::string_view, const FreeWord& word) { return word.index == index; });
+}
+
+std::string_view wordText(std::string_view text, const FreeWord& word)
+{
+    return text.substr(static_cast<std::size_t>(word.first - 1), static_cast<std::size_t>(word.last - word.first + 1));
 }
 
 std::string shownWord(std::string_view text, const FreeWord& word, int firstColumn)

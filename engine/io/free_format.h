@@ -47,8 +47,9 @@ void FREAD(std::string_view line, FreadResult& result);
 // `firstColumn`) and its digits.
 void refuseOverflow(const FreadResult& result, std::string_view line, int firstColumn, const std::string& where);
 
-// A word of a free-format line: a run of characters between FREAD's separators (blanks, control
-// characters and characters above 126), with its columns in the text split (from 1).
+// A word of a free-format line: a run of characters between blanks (or other white space), with
+// its columns in the text split (from 1). A control character or a byte above 126, which FREAD
+// takes as a blank, stays in its word.
 struct FreeWord {
     int first = 0;
     int last = 0;
@@ -72,6 +73,12 @@ enum class OtherWords {
 // written ("1e30" as the text "e" and the number 130, "4.2.4" as 4.24, "5-" as 5), so a caller that
 // expects numbers refuses it by its columns.
 std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others = OtherWords::None);
+
+// Word `index` (from 1) of `text`, or none when the text holds fewer words.
+std::optional<FreeWord> wordAt(std::string_view text, int index);
+
+// The characters of `word`, a word of `text`.
+std::string_view wordText(std::string_view text, const FreeWord& word);
 
 // "columns 12-14: "abc"": where a word of `text` stands in its line (the text began in column
 // `firstColumn`) and what it reads, for messages.

@@ -23,10 +23,12 @@ bool parseInteger(const std::string& text, int32_t& value)
 {
     const char* first = text.data();
     const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    if (first == last)
+    // One sign at most: "+-5" is no number.
+    const char* digits = first != last && (*first == '+' || *first == '-') ? first + 1 : first;
+    if (digits == last || !isDigit(*digits))
         return false;
+    if (*first == '+')
+        ++first;
     int32_t parsed = 0;
     const auto result = std::from_chars(first, last, parsed);
     if (result.ec != std::errc() || result.ptr != last)
@@ -36,7 +38,8 @@ bool parseInteger(const std::string& text, int32_t& value)
 }
 
 // A real as free-form input writes it: [sign] digits [. digits] [exponent], the exponent with its
-// letter E or D (either case). A sign after the digits is no exponent: "72-1" is not 7.2.
+// letter E or D (either case). A sign after the digits is no exponent: "72-1" is not 7.2, and a
+// second sign is none either: "+-5" is not -5.
 bool parseReal(const std::string& text, float& value)
 {
     std::string normal;
@@ -47,7 +50,7 @@ bool parseReal(const std::string& text, float& value)
     for (std::size_t k = 0; k < text.size(); ++k) {
         const char c = text[k];
         if (!exponent) {
-            if ((c == '+' || c == '-') && normal.empty()) {
+            if ((c == '+' || c == '-') && k == 0) {
                 if (c == '-')
                     normal.push_back(c);
             } else if (isDigit(c)) {

@@ -381,13 +381,22 @@ TEST(InputZones, SurfaceValues)
             {testing::surfaceBlock().set("Ext. Shd. ", " R.2 L.2 T0.5"),
              testing::surfaceBlock().set("Ext. Shd. ", " .6").set("Rf/Wl Slp ", " 0 "),
              testing::surfaceBlock().set("Ven. Blnd ", " 5 ").set("DiffTrans ", " 2 "),
-             testing::surfaceBlock().set("Surf Exp. ", " 6 ").set("Rf/Wl Slp ", " 0 ").set("Wall Area ", " 0 ")});
+             testing::surfaceBlock().set("Surf Exp. ", " 6 ").set("Rf/Wl Slp ", " 0 ").set("Wall Area ", " 0 "),
+             testing::surfaceBlock().set("Ext. Shd. ", " N R.2 T.5")});
     in.lines.push_back("BUILDING MATRIX");
     InputHarness h(crlf(in.lines));
     withWindowAssembly(h);
     readZoneSection(h.input());
     const BLDG& b = h.bldg();
-    ASSERT_EQ(b.ZLAST[1], 4);
+    ASSERT_EQ(b.ZLAST[1], 5);
+    // Each device takes the number of its own word: a letter without one ("N", as the zone
+    // editor takes it) is 0, where the overhang's .5 went to the fin and the overhang had none.
+    const char letters[] = {'N', 'R', 'T'};
+    const float values[] = {0.0f, 0.2f, 0.5f};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(b.SSHADE[i][5], letters[i - 1]);
+        EXPECT_FLOAT_EQ(b.SSHDIM[i][5], values[i - 1]);
+    }
     EXPECT_EQ(b.SSHADE[1][1], 'R');
     EXPECT_EQ(b.SSHADE[3][1], 'T');
     EXPECT_FLOAT_EQ(b.SSHDIM[3][1], 0.5f);

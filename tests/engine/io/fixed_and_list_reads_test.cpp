@@ -61,8 +61,17 @@ TEST(FixedRecord, LettersInNumericFieldsEndTheRun)
     }
     EXPECT_EQ(FixedRecord("  -12   ", "x").integer(8), -12);
     EXPECT_EQ(FixedRecord("    +7", "x").integer(6), 7);
-    FixedRecord big("Code Num  99999", "x");
-    EXPECT_THROW(big.column(11).integer16(10), EngineStop);
+    // A whole number beyond 16 bits is quoted as written, not as read ("+040000" was shown as "40000").
+    for (const char* field : {"99999", "+040000", "  -0099999"}) {
+        SCOPED_TRACE(field);
+        try {
+            FixedRecord("Occ. Prof " + std::string(field), "Kcalc$.inp line 137").column(11).field("Occ. Prof").integer16(10);
+            FAIL() << "no stop";
+        } catch (const EngineStop& stop) {
+            EXPECT_EQ(stop.message, "Kcalc$.inp line 137, columns 11-20: \"" + std::string(field) +
+                                        "\" is out of range (Occ. Prof).");
+        }
+    }
 
     // A reader that knows the field names it.
     try {
@@ -185,6 +194,17 @@ TEST_F(ListDirected, ReportsValuesOfTheWrongKind)
     EXPECT_EQ(numbers.readReal(x), S::Unreadable);
     ASSERT_EQ(numbers.readReal(x), S::Value);
     EXPECT_FLOAT_EQ(x, 25.0f);
+
+    // One sign only: "+-5" was read as -5 and "++5" as 5.
+    open("+-5 ++5 -+5 +-5 ++5\r\n");
+    ListDirectedReader signs(channel_);
+    signs.startRecord();
+    for (const char* token : {"+-5", "++5", "-+5"}) {
+        EXPECT_EQ(signs.readReal(x), S::Unreadable) << token;
+        EXPECT_EQ(signs.lastToken(), token);
+    }
+    EXPECT_EQ(signs.readInteger(n), S::Unreadable);
+    EXPECT_EQ(signs.readInteger(n), S::Unreadable);
 }
 
 TEST_F(ListDirected, ChannelAcceptsLfAndCrLfAndReportsEarlyEnd)

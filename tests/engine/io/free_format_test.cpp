@@ -153,6 +153,7 @@ TEST(Fread, NumberBeyondSinglePrecisionIsOutOfRange)
 // in quotes) a text.
 TEST(FreeFormWords, WordsThatAreNoNumbers)
 {
+    using namespace std::string_literals;
     const struct {
         std::string text;
         OtherWords others;
@@ -189,6 +190,17 @@ TEST(FreeFormWords, WordsThatAreNoNumbers)
         {"97 1 39.2F", OtherWords::Texts, 3, 6, 10},
         {"97 1 4.2.4", OtherWords::Texts, 3, 6, 10},
         {"97 72-1", OtherWords::Texts, 2, 4, 7},
+        // FREAD splits at a control character or a byte above 126 as at a blank: "8\xe9" "5" would
+        // be read as the two numbers 8 and 5, so such a byte is part of the word.
+        {"100 8\xc3\xa9" "5 400 10\xc3\xa9" "25", OtherWords::None, 2, 5, 8},
+        {"92.7 70.8 4\x00" "2"s, OtherWords::None, 3, 11, 13},
+        {"92.7 70.8 42.4 \x7f", OtherWords::None, 4, 16, 16},
+        {"92.7\t70.8\f42.4\v", OtherWords::None, 0, 0, 0},
+        {"N0. N0. T.4\xc3\xa9" "5", OtherWords::Lettered, 3, 9, 14},
+        {"Chauffage \xc3\xa9lectrique 1.00 3413.0", OtherWords::Names, 0, 0, 0},
+        {"Gas 0\x01" "8 1000", OtherWords::Names, 2, 5, 7},
+        {"97 1 1 100 3\x00" "9 37.4 0 4.7"s, OtherWords::Texts, 5, 12, 14},
+        {"Z\xc3\xbcrich 97 1 1 100 39.2 37.4 0 4.7", OtherWords::Texts, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

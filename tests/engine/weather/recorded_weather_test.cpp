@@ -1064,7 +1064,8 @@ TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
 
 // A custom record's number holds at most one point and an exponent only with its letter: the first
 // record, split like a heading, once read "4.2.4" as 4.24 and "39.2F" as 39.2, and later records
-// "72-1" as 7.2. The first record's split reads no exponent ("1e2" as 12): it is refused there.
+// "72-1" as 7.2 and "+-40" as -40. The first record's split reads no exponent ("1e2" as 12): it is
+// refused there.
 TEST(RecordedWeatherRead, CustomNumbersOfTwoPointsOrAnInnerSignStop)
 {
     const testsupport::ScratchFolder scratch("engine-weather-custom-numbers");
@@ -1077,6 +1078,11 @@ TEST(RecordedWeatherRead, CustomNumbersOfTwoPointsOrAnInnerSignStop)
          "c.txt line 2, error #1: value 5 of the record, the dry bulb \"4.2.4\" in columns 10-14, is not a number)."},
         {"later record", "97 1 1 1 40 30 0 5\n97 1 1 2 72-1 30 0 5\n",
          "c.txt line 2, error #1: value 5 of the record, the dry bulb \"72-1\" in columns 10-13, is not a number)."},
+        // "+-40" was read as -40, and a byte that FREAD takes as a blank split "4\xe9" "0" into 4 and 0.
+        {"later record with two signs", "97 1 1 1 40 30 0 5\n97 1 1 2 +-40 30 0 5\n",
+         "c.txt line 2, error #1: value 5 of the record, the dry bulb \"+-40\" in columns 10-13, is not a number)."},
+        {"first record with a byte inside a number", "Title\n97 1 1 1 4\xc3\xa9" "0 30 0 5\n",
+         "c.txt line 2, error #1: value 5 of the record, the dry bulb \"4\xc3\xa9" "0\" in columns 10-13, is not a number)."},
         // FREAD took the digits of a word that mixes them with letters: "39.2F" was 39.2 F, "W/m2" 2.
         {"first record with a unit", "Title\n97 1 1 1 39.2F 30 0 5\n",
          "c.txt line 2, error #1: value 5 of the record, the dry bulb \"39.2F\" in columns 10-14, is not a number)."},
