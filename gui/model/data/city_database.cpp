@@ -29,7 +29,8 @@ std::string cutAfterLastNonBlank(const std::string& text)
 }
 
 // The items of lines 1 and 2 as sequential input reads them: blanks before an item are skipped; a
-// quoted text is the text between its quotes and may be followed by blanks and one comma; another
+// quoted text is the text between its quotes and may be followed by blanks and one comma (a
+// character other than these right after its closing quote makes the line unreadable); another
 // text runs to the next comma or the line end; a number also ends at a blank.
 class LineItems {
 public:
@@ -46,6 +47,9 @@ public:
                 throw FileError(error_number::pastEndOfFile, "a quoted text has no closing quote");
             std::string item = line_.substr(at_ + 1, close - at_ - 1);
             at_ = close + 1;
+            // A blank, a comma or the line end ends the item; anything else was part of the text.
+            if (at_ < line_.size() && line_[at_] != ' ' && line_[at_] != ',')
+                throw FileError(error_number::typeMismatch, "characters follow a quoted text's closing quote");
             skipBlanks();
             if (at_ < line_.size() && line_[at_] == ',')
                 ++at_;
@@ -67,6 +71,14 @@ public:
         if (!value)
             throw FileError(error_number::typeMismatch, "\"" + item + "\" is not a number");
         return {*value, item};
+    }
+
+    // Nothing but blanks may follow a line's last item: a value more would move the ones before it.
+    void end()
+    {
+        skipBlanks();
+        if (at_ < line_.size())
+            throw FileError(error_number::typeMismatch, "the line holds more than its items");
     }
 
 private:
@@ -99,6 +111,7 @@ CityRecord parseRecord(const std::vector<std::string>& lines, std::size_t first)
     record.leadText = head.text();
     record.placeItem = head.text();
     record.degreeDayText = head.text();
+    head.end();
 
     LineItems station(lines[first + 1]);
     record.location = cutAfterLastNonBlank(station.text());
@@ -106,12 +119,14 @@ CityRecord parseRecord(const std::vector<std::string>& lines, std::size_t first)
     double* const stationValues[] = {&record.latitude, &record.longitude, &record.timeZone, &record.elevation};
     for (std::size_t i = 0; i < record.stationTexts.size(); ++i)
         std::tie(*stationValues[i], record.stationTexts[i]) = station.number();
+    station.end();
 
     for (int s = 0; s < cityStatisticCount; ++s) {
         LineItems values(lines[first + 2 + static_cast<std::size_t>(s)]);
         const auto statistic = static_cast<CityStatistic>(s);
         for (int m = 0; m < 12; ++m)
             std::tie(record.value(statistic, m), record.text(statistic, m)) = values.number();
+        values.end();
     }
     record.sourceLines.assign(lines.begin() + static_cast<std::ptrdiff_t>(first),
                               lines.begin() + static_cast<std::ptrdiff_t>(first + cityRecordLineCount));

@@ -24,8 +24,10 @@ const char* const valueNames[hvacValueCount] = {
     "First cost ($/ton)", "Maint. cost ($/ton)", "Default heating type", "Heating type", "Heating COP"};
 
 // The values of a record line: separated by commas; a value in double quotes is the text between
-// them. No value when the line is blank.
-std::vector<std::string> splitRecord(const std::string& line, bool& unclosedQuote)
+// them. No value when the line is blank. `afterQuote`, when given, receives the first characters
+// other than blanks that stand between a closing quote and the comma after it (up to that comma,
+// at most 40 of them): the text itself was cut there, and they would be passed over.
+std::vector<std::string> splitRecord(const std::string& line, bool& unclosedQuote, std::string* afterQuote = nullptr)
 {
     std::vector<std::string> values;
     unclosedQuote = false;
@@ -44,6 +46,9 @@ std::vector<std::string> splitRecord(const std::string& line, bool& unclosedQuot
             }
             value = line.substr(pos + 1, close - pos - 1);
             pos = line.find(',', close + 1);
+            const std::string between = trimmed(line.substr(close + 1, pos == std::string::npos ? pos : pos - close - 1));
+            if (afterQuote && afterQuote->empty() && !between.empty())
+                *afterQuote = between.substr(0, 40);
         } else {
             const std::size_t comma = line.find(',', pos);
             value = trimmed(line.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos));
@@ -103,10 +108,15 @@ std::string numberFault(const std::string& text)
 HvacSystemRecord parseRecord(const std::string& line, const std::string& name, std::size_t lineNumber, int system)
 {
     bool unclosed = false;
-    const std::vector<std::string> values = splitRecord(line, unclosed);
+    std::string afterQuote;
+    const std::vector<std::string> values = splitRecord(line, unclosed, &afterQuote);
     if (unclosed)
         tableFault(error_number::typeMismatch, name, lineNumber, "a text of system " + std::to_string(system) +
                                                                       " has no closing double quote");
+    if (!afterQuote.empty())
+        tableFault(error_number::typeMismatch, name, lineNumber,
+                   "a text of system " + std::to_string(system) + " has \"" + afterQuote +
+                       "\" after its closing double quote, where a comma was expected");
     if (values.size() != static_cast<std::size_t>(hvacValueCount))
         tableFault(error_number::typeMismatch, name, lineNumber,
                    "the record of system " + std::to_string(system) + " holds " + std::to_string(values.size()) +

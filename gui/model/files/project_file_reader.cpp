@@ -224,7 +224,12 @@ void readHeader(ProjectModel& m, LineCursor& in)
     const std::string& line = in.take("the header line");
     m.identity.weatherSeedText = columns(line, 11, 20);
     m.identity.inputFormatNumber = 4;
-    m.identity.unitSystem = rightText(line, 2) == "SI" ? UnitSystem::SI : UnitSystem::IP;
+    // The unit word says how every value after it is read: a line that names neither would read an
+    // SI project's metres and watts as feet and Btu.
+    const std::string unitWord = rightText(line, 2);
+    if (unitWord != "IP" && unitWord != "SI")
+        in.fail("the header line ends with \"" + unitWord + "\" where the unit word \"IP\" or \"SI\" was expected");
+    m.identity.unitSystem = unitWord == "SI" ? UnitSystem::SI : UnitSystem::IP;
     // Areas are worked to a tenth of a square metre, to whole square feet: the project's units
     // decide, not those the session started in.
     m.identity.unitDecimals = m.identity.unitSystem == UnitSystem::SI ? 1 : 0;

@@ -145,6 +145,44 @@ TEST(CityDatabase, ADamagedRecordEndsTheReadingAndTheRecordsBeforeItStay)
     EXPECT_TRUE(read.damaged());
 }
 
+// A line holding more than its items, or characters after a quoted text, would read its values
+// moved along: with the point of a September "48.5" lost, September read 48, October 5, and
+// December's value was lost. Such a
+// record cannot be read, and the records before it stay.
+TEST(CityDatabase, ALineWithMoreThanItsItemsCannotBeRead)
+{
+    const std::vector<CityRecord> records = {sampleCity("A", "P"), sampleCity("B", "P"), sampleCity("C", "P")};
+    const std::vector<std::string> whole = fileOf(records);
+    ASSERT_NE(whole[24].find("  75.5"), std::string::npos);
+    const struct {
+        const char* name;
+        std::size_t line;  // from 1, in city 3 (lines 21 to 30)
+        std::string text;
+    } cases[] = {
+        {"a point lost in a monthly value", 25, std::string(whole[24]).replace(whole[24].find("  75.5"), 6, "  75 5")},
+        {"a comma for a point", 25, std::string(whole[24]).replace(whole[24].find("  75.5"), 6, "  75,5")},
+        {"a value after December", 30, whole[29] + "   9.1"},
+        {"a byte after the degree-day text", 21, whole[20] + "\x7F"},
+        {"a byte between the place and the degree-days", 21,
+         std::string(whole[20]).insert(whole[20].find(",\"  149"), "\x7F")},
+        {"a number after the elevation", 22, whole[21] + std::string(100000, '7')},
+        {"a blank in the station's latitude", 22, std::string(whole[21]).replace(whole[21].find("25.82"), 5, "25 82")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = whole;
+        lines[c.line - 1] = c.text;
+        const RegionCities read = parseRegionCities(lines);
+        EXPECT_EQ(read.records.size(), 2u);
+        EXPECT_EQ(read.problem, "city 3 (lines 21 to 30) cannot be read");
+    }
+    // Blanks after the last item, and a comma after a quoted text, are no item.
+    std::vector<std::string> lines = whole;
+    lines[20] += "   ";
+    lines[22] += "  ";
+    EXPECT_FALSE(parseRegionCities(lines).damaged()) << parseRegionCities(lines).problem;
+}
+
 TEST(CityDatabase, RecordsAfterTheSixThousandthAreNeverRead)
 {
     const std::vector<std::string> one = cityRecordLines(sampleCity("A", "P"));

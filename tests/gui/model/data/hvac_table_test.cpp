@@ -86,6 +86,14 @@ TEST(HvacTable, MissingOrDamagedTablesAndAbsentSystemsAreRefusedNamingFileAndLin
     const std::string path = app.file("Codes/HVAC-Eff-90.txt");
     std::string noSeer = record(4);
     noSeer.replace(noSeer.find("13.0"), 4, "high");
+    // A stray quote or byte after a text's closing quote: the rest of the text up to the comma was
+    // passed over, so a name read cut short or a blank value and the others in their places.
+    std::string strayQuote = record(5);
+    strayQuote.replace(strayQuote.find("System, number"), 6, "Sys\"em");
+    std::string emptiedText = record(6);
+    emptiedText.replace(emptiedText.find("\"CV DX FF\""), 1, "\"\"");
+    std::string byteAfterText = record(7);
+    byteAfterText.replace(byteAfterText.find("\"Gas\"") + 5, 0, "\x7F");
     const struct {
         const char* name;
         std::string text;  // empty: the file is missing
@@ -111,6 +119,12 @@ TEST(HvacTable, MissingOrDamagedTablesAndAbsentSystemsAreRefusedNamingFileAndLin
         {"open quote", kHeadings + systems(1, 1) + " 2, \"no end, F\r\n" + systems(3, 15),
          "line 5: a text of system 2 has no closing double quote"},
         {"too many", kHeadings + systems(1, 21), "line 24: the table holds more than 20 systems"},
+        {"a quote inside a text", kHeadings + systems(1, 4) + strayQuote + systems(6, 15),
+         "line 8: a text of system 5 has \"em\" after its closing double quote, where a comma was expected"},
+        {"a quote doubled", kHeadings + systems(1, 5) + emptiedText + systems(7, 15),
+         "line 9: a text of system 6 has \"CV DX FF\"\" after its closing double quote, where a comma was expected"},
+        {"a byte after a text", kHeadings + systems(1, 6) + byteAfterText + systems(8, 15),
+         "line 10: a text of system 7 has \"\x7F\" after its closing double quote, where a comma was expected"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

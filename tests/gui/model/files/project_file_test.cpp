@@ -541,7 +541,8 @@ TEST_F(FailedLoadTest, ForeignFilesAreRejected)
 {
     std::string weatherFile;
     ASSERT_TRUE(test::readRealData("12839.tm2", weatherFile));
-    expectRejected(splitLines(weatherFile), "\"Bld. Type \" was expected");
+    // A weather file's first line names no units.
+    expectRejected(splitLines(weatherFile), "line 1: the header line ends with");
     expectRejected({"HALDRIX   .5        4  IP", std::string("\0\x01\xFF binary", 10)}, "\"Bld. Type \" was expected");
     // A sample-like file whose sections come in the wrong order.
     auto lines = good;

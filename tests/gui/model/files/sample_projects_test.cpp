@@ -260,6 +260,32 @@ TEST(SampleOffice, AValueBeyondItsFieldIsRefusedWithItsLineAndField)
     }
 }
 
+// The school is saved in SI units: a header line whose unit word was damaged or lost is refused
+// naming line 1, where its square metres and watts were read as square feet and Btu.
+TEST(SampleSchool, AHeaderWithoutItsUnitWordIsRefused)
+{
+    const struct {
+        const char* name;
+        const char* header;
+        const char* endsWith;
+    } cases[] = {
+        {"a blank header line", "", ""},
+        {"a blank after the unit word", "HALDRIX   .27458133  4  SI ", "I "},
+        {"a letter of the unit word changed", "HALDRIX   .27458133  4  SX", "SX"},
+        {"the unit word cut off", "HALDRIX   .27458133  4", " 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedSample sample("School-Minneapolis.inp", [&c](std::vector<std::string>& lines) { lines[0] = c.header; });
+        EXPECT_FALSE(sample.opened);
+        EXPECT_NE(sample.shown().find("School-Minneapolis.inp, line 1: the header line ends with \"" +
+                                      std::string(c.endsWith) + "\" where the unit word \"IP\" or \"SI\" was expected."),
+                  std::string::npos)
+            << sample.shown();
+        EXPECT_EQ(sample.model->zoning.zoneCount, 0);
+    }
+}
+
 // Each facade of the office, 120 ft by 80 ft on two floors of 12 ft: the walls and doors of its
 // zones add up to the facade, no more.
 TEST(SampleOffice, WallsAndDoorsAddUpToEachFacade)
