@@ -84,11 +84,27 @@ void refuseTextAfterComma(const InputContext& input, std::string_view key, const
                      ": \"" + written + "\" " + what + " (" + keyName(key) + ").");
 }
 
+// A keyed line's value ends at column 20: characters after it would be dropped without a word
+// ("Flr. Area      1920.5" read as 1920), so a value that runs past the field is refused, quoted
+// from its first character to its last.
+void refuseTextPastField(const InputContext& input, std::string_view key)
+{
+    const std::size_t fieldEnd = kValueColumn - 1 + kValueWidth;
+    const std::size_t last = input.line.find_last_not_of(" \r");
+    if (last == std::string::npos || last < fieldEnd)
+        return;
+    const std::size_t first = input.line.find_first_not_of(' ', kValueColumn - 1);
+    input.refuseLine(", columns " + std::to_string(first + 1) + "-" + std::to_string(last + 1) + ": \"" +
+                     input.line.substr(first, last - first + 1) + "\" runs past column " + std::to_string(fieldEnd) +
+                     ", where its field ends (" + keyName(key) + ").");
+}
+
 }  // namespace
 
 float InputContext::realValue(std::string_view key)
 {
     keyedLine(key);
+    refuseTextPastField(*this, key);
     const float value = FixedRecord(line, where()).column(kValueColumn).field(keyName(key)).real(kValueWidth);
     refuseTextAfterComma(*this, key, "is not a number");
     return value;
@@ -97,6 +113,7 @@ float InputContext::realValue(std::string_view key)
 int16_t InputContext::integerValue(std::string_view key)
 {
     keyedLine(key);
+    refuseTextPastField(*this, key);
     const int16_t value = FixedRecord(line, where()).column(kValueColumn).field(keyName(key)).integer16(kValueWidth);
     refuseTextAfterComma(*this, key, "is not a whole number");
     return value;

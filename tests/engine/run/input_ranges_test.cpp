@@ -549,6 +549,13 @@ TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
         {"monthly statistic with a blank inside", "DB Ave:", 1,
          "DB Ave:       68  69 4  70.8  76.1  78.4  81.1  82.3  82.2  80.4  77.1  73.8  69.1",
          "Kcalc$.inp line 19, columns 17-22: \"  69 4\" is not a number (DB Ave: FEB)."},
+        // A value that runs past column 20, where its field ends: its last digits were dropped.
+        {"floor area past its field", "Flr. Area ", 1, "Flr. Area      1920.5",
+         "Kcalc$.inp line 134, columns 16-21: \"1920.5\" runs past column 20, where its field ends (Flr. Area)."},
+        {"profile number past its field", "Occ. Prof ", 1, "Occ. Prof          1 2",
+         "Kcalc$.inp line 137, columns 20-22: \"1 2\" runs past column 20, where its field ends (Occ. Prof)."},
+        {"price of electricity past its field", "Elec.Cost ", 1, "Elec.Cost          0.125",
+         "Kcalc$.inp line 34, columns 20-24: \"0.125\" runs past column 20, where its field ends (Elec.Cost)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
