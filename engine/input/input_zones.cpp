@@ -27,6 +27,27 @@ int16_t wholeMagnitude(double value)
     return static_cast<int16_t>(magnitude);
 }
 
+// "1-1": the zone's level and its number on that level, two whole numbers. Any other writing
+// would be read as another zone ("1.5-1" as zone 1 of level 1) and ends the run.
+void readZoneNumber(InputContext& input, const std::string& text)
+{
+    static constexpr const char* kNames[] = {"the level", "the zone's number on its level"};
+    input.splitNumbers(text, 11, [](int k) {
+        return std::string(k <= 2 ? kNames[k - 1] : "a value after the zone's number");
+    });
+    input.requireNumberCount(2, "the level and the zone's number on its level");
+    for (int k = 1; k <= 2; ++k) {
+        const double value = input.fields.number(k);
+        if (value != std::trunc(value)) {
+            const std::size_t first = text.find_first_not_of(' ');
+            const std::size_t last = text.find_last_not_of(' ');
+            input.refuseLine(", columns " + std::to_string(11 + first) + "-" + std::to_string(11 + last) + ": \"" +
+                             text.substr(first, last - first + 1) + "\" holds " + kNames[k - 1] +
+                             " other than a whole number.");
+        }
+    }
+}
+
 char answerLine(InputContext& input, std::string_view key)
 {
     return UPCASE(input.freeValue(key).firstChar(1));
@@ -486,7 +507,7 @@ void readZones(InputContext& input)
             input.keyedLine("Zone No.  ");
             const std::string numberLine = input.where();
             b.ZID[z] = fixedText(input.line, 11, kFreadLineLength);
-            input.splitText(b.ZID[z], 11);
+            readZoneNumber(input, b.ZID[z]);
             b.ZLEV[z] = wholeMagnitude(input.fields.number(1));
             b.ZNUM[z] = wholeMagnitude(input.fields.number(2));
             readZoneLines(input, z);

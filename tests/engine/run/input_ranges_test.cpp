@@ -556,6 +556,13 @@ TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
          "Kcalc$.inp line 137, columns 20-22: \"1 2\" runs past column 20, where its field ends (Occ. Prof)."},
         {"price of electricity past its field", "Elec.Cost ", 1, "Elec.Cost          0.125",
          "Kcalc$.inp line 34, columns 20-24: \"0.125\" runs past column 20, where its field ends (Elec.Cost)."},
+        // A zone is named by its level and its number on the level: "1.5-1" was zone 1 of level 1.
+        {"zone number with a fraction", "Zone No.  ", 1, "Zone No.  1.5-1",
+         "Kcalc$.inp line 132, columns 11-15: \"1.5-1\" holds the level other than a whole number."},
+        {"zone number as text", "Zone No.  ", 1, "Zone No.  1a-1",
+         "Kcalc$.inp line 132, columns 11-14: \"1a-1\" is not a number (the level)."},
+        {"zone number without its level", "Zone No.  ", 1, "Zone No.  1",
+         "Kcalc$.inp line 132 holds 1 number where 2 belong (the level and the zone's number on its level)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
