@@ -186,11 +186,25 @@ namespace {
 
 constexpr std::string_view comfortAverages = " AVERAGE Indoor Comfort Conditions For All Zones Through";
 
+constexpr const char* monthNames[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+// 0 (JAN) to 11 (DEC); -1 for any other text.
+int monthIndex(std::string_view text)
+{
+    const auto found = std::find(std::begin(monthNames), std::end(monthNames), text);
+    return found == std::end(monthNames) ? -1 : static_cast<int>(found - std::begin(monthNames));
+}
+
 bool isMonthName(std::string_view text)
 {
-    static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    return std::any_of(std::begin(months), std::end(months), [text](const char* m) { return text == m; });
+    return monthIndex(text) >= 0;
+}
+
+// "FEB      1.3 ...": a month row of section III.
+bool isMonthRow(const std::string& line)
+{
+    return line.size() > 3 && line[3] == ' ' && isMonthName(std::string_view(line).substr(0, 3));
 }
 
 // The month of the last month row of section III ("DEC      0.8 ..."), empty when the report has
@@ -207,7 +221,7 @@ std::string lastSimulatedMonth(const std::vector<std::string>& report, std::size
         }
         if (startsWith(line, "TOT") || startsWith(line, "IV. "))
             break;
-        if (line.size() > 3 && line[3] == ' ' && isMonthName(std::string_view(line).substr(0, 3)))
+        if (isMonthRow(line))
             month = line.substr(0, 3);
     }
     return month;
@@ -266,6 +280,41 @@ std::optional<ReportCut> reportCutShort(const std::vector<std::string>& report)
                      "the closing block of " + sectionIx + ", its comfort averages through " + month + ","};
 }
 
+std::optional<MonthRowFault> monthRowOutOfPlace(const std::vector<std::string>& report)
+{
+    const auto lineFrom = [&report](std::size_t from, std::string_view start) {
+        while (from < report.size() && !startsWith(report[from], start))
+            ++from;
+        return from;
+    };
+    const std::size_t title = lineFrom(0, "III.");
+    const std::size_t heading = lineFrom(title, "MON");
+    if (heading == report.size())
+        return std::nullopt;  // an input check, or no table the charts could take rows from
+    // The run's first month: the comfort averages through it are the first of section IX.
+    const std::size_t averages = lineFrom(lineFrom(heading, "IX."), comfortAverages);
+    const std::string firstAveraged =
+        averages < report.size() ? report[averages].substr(comfortAverages.size(), 3) : std::string();
+    const std::size_t firstRow = heading + 5;
+    int month = monthIndex(firstAveraged);
+    if (month < 0 && firstRow < report.size())
+        month = monthIndex(std::string_view(report[firstRow]).substr(0, 3));
+    const std::string where = " of the monthly summaries (section III)";
+    for (std::size_t line = firstRow; line < report.size(); ++line, ++month) {
+        const std::string& row = report[line];
+        if (startsWith(row, "=") && line > firstRow)
+            return std::nullopt;
+        const bool expectedRow = month >= 0 && month < 12 && isMonthRow(row) && row.compare(0, 3, monthNames[month]) == 0;
+        if (!expectedRow)
+            return MonthRowFault{line + 1,
+                                 month >= 12  ? "the rule under the month rows" + where + ", after DEC,"
+                                 : month >= 0 ? std::string("the month row of ") + monthNames[month] + where
+                                              : "a month row" + where,
+                                 row};
+    }
+    return std::nullopt;  // the report ends in its month rows: cut short
+}
+
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model)
 {
     const OutputSetMembers members = retrieveMembers(path);
@@ -275,6 +324,12 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
     if (const auto cut = reportCutShort(report))
         throw FileError(damagedOutputSetError, path + ", line " + std::to_string(cut->line) + ": the file ends where " +
                                                    cut->expected + " was expected: the output set is cut short.");
+    // The monthly charts take the month rows by their place: a row missing, doubled or out of
+    // place would draw every later month at another's.
+    if (const auto fault = monthRowOutOfPlace(report))
+        throw FileError(damagedOutputSetError, path + ", line " + std::to_string(fault->line) + ": " + fault->expected +
+                                                   " was expected, the line reads \"" + leftText(fault->found, 40) +
+                                                   "\".");
     RetrievedSet retrieved;
     retrieved.identity = readReportIdentity(report, model);
     replaceFileAtomically(resultsFilePath(appPath), bytes);

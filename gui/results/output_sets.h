@@ -74,14 +74,24 @@ struct ReportCut {
 // allowed, and the line end of the last line may be missing (nothing is lost without it).
 std::optional<ReportCut> reportCutShort(const std::vector<std::string>& report);
 
+// Where the month rows of section III, as the monthly charts take them (from the fifth line after
+// the "MON" heading up to the rule under them), are not one row for each month of the run in turn,
+// from the month of the first comfort averages of section IX.
+struct MonthRowFault {
+    std::size_t line = 0;  // 1-based
+    std::string expected;
+    std::string found;     // the line as it reads
+};
+std::optional<MonthRowFault> monthRowOutOfPlace(const std::vector<std::string>& report);
+
 struct RetrievedSet {
     ReportIdentity identity;
     bool hourlyFiles = false;  // all three hourly files were copied
 };
 // Copies a saved set back into temp: its results report (throws FileError and changes nothing
-// when the report cannot be read, is not one or is cut short: damagedOutputSetError naming the
-// file and the line it ends on), its hourly files as far as the set has them, and the comfort
-// report rebuilt from the report's section IX.
+// when the report cannot be read, is not one, is cut short or has a month row out of place:
+// damagedOutputSetError naming the file and the line it ends on or the row), its hourly files as
+// far as the set has them, and the comfort report rebuilt from the report's section IX.
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model);
 
 }  // namespace haldrix::results

@@ -247,6 +247,67 @@ TEST(OutputSets, ASetCutShortIsRefusedWithItsLineAndTempKeepsItsResults)
     }
 }
 
+// The monthly charts take section III's month rows by their place. A set of a real run with one
+// row missing, doubled, out of place or with a blank line among them would draw March's figures at
+// February and leave December empty; it is refused naming the row where another month was
+// expected, and the results in temp stay as they were.
+TEST(OutputSets, ASetWithAMonthRowMissingDoubledOrOutOfPlaceIsRefusedNamingTheRow)
+{
+    SetApp app;
+    const ProjectModel open = reportableProject(app);
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* damage;
+        void (*apply)(Lines& lines, std::size_t jan);
+        std::size_t row;  // the row named, from January's
+        const char* expected;
+        const char* found;  // the month of the row as it reads, empty for a blank line
+    } cases[] = {
+        {"FEB deleted", [](Lines& l, std::size_t jan) { l.erase(l.begin() + jan + 1); }, 1, "the month row of FEB", "MAR"},
+        {"FEB doubled", [](Lines& l, std::size_t jan) { l.insert(l.begin() + jan + 1, l[jan + 1]); }, 2,
+         "the month row of MAR", "FEB"},
+        {"FEB and MAR swapped", [](Lines& l, std::size_t jan) { std::swap(l[jan + 1], l[jan + 2]); }, 1,
+         "the month row of FEB", "MAR"},
+        {"JAN deleted", [](Lines& l, std::size_t jan) { l.erase(l.begin() + jan); }, 0, "the month row of JAN", "FEB"},
+        {"DEC doubled", [](Lines& l, std::size_t jan) { l.insert(l.begin() + jan + 11, l[jan + 11]); }, 12,
+         "the rule under the month rows of the monthly summaries (section III), after DEC,", "DEC"},
+        {"a blank line after FEB", [](Lines& l, std::size_t jan) { l.insert(l.begin() + jan + 2, ""); }, 2,
+         "the month row of MAR", ""},
+    };
+    for (const char* name : {"Office-Miami.ot1", "School-Minneapolis.ot1"}) {
+        SCOPED_TRACE(name);
+        const Lines whole =
+            splitLines(testsupport::readFile(std::string(FIXTURE_DIR) + "/gui-readers/saved-before-layouts/" + name));
+        const auto jan = static_cast<std::size_t>(
+            std::find_if(whole.begin(), whole.end(), [](const std::string& l) { return l.rfind("JAN ", 0) == 0; }) - whole.begin());
+        ASSERT_LT(jan + 12, whole.size());
+        ASSERT_EQ(whole[jan + 11].substr(0, 3), "DEC");
+        const std::string before[] = {app.read("temp/kcalc$.out"), app.read("temp/Kcalc$.flt")};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.damage);
+            Lines damaged = whole;
+            c.apply(damaged, jan);
+            const std::string& row = damaged[jan + c.row];
+            ASSERT_EQ(row.substr(0, 3), c.found);
+            app.write("sets/damaged.ot1", crLfJoined(damaged));
+            try {
+                results::retrieveOutputSet(app.path(), app.folder + "/damaged.ot1", open);
+                ADD_FAILURE() << "retrieved";
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.number, damagedOutputSetError);
+                const std::string where = std::string(c.expected).find("(section III)") == std::string::npos
+                                              ? " of the monthly summaries (section III)"
+                                              : "";
+                EXPECT_EQ(error.what(), app.folder + "/damaged.ot1, line " + std::to_string(jan + c.row + 1) + ": " +
+                                            c.expected + where + " was expected, the line reads \"" + row.substr(0, 40) +
+                                            "\".");
+            }
+            EXPECT_EQ(app.read("temp/kcalc$.out"), before[0]);
+            EXPECT_EQ(app.read("temp/Kcalc$.flt"), before[1]);
+        }
+    }
+}
+
 // The end of a whole report: the comfort averages of the last month section III lists, with their
 // five lines, or after an input check the rule under section IX's title; blank lines after it.
 TEST(OutputSets, WhereAWholeReportEnds)
