@@ -200,6 +200,7 @@ void StartupForm::begin()
         return;
     }
     selectUnits(units);
+    shell.change(ProjectGroup::Identity, [&](ProjectModel& m) { m.sessionUnitSystem = units; });
     loadLibraryFor(units);
     MainMenuState& menu = shell.menuState();
     menu.caption = newProjectCaption;

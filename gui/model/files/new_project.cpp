@@ -1,5 +1,7 @@
 #include "model/files/new_project.h"
 
+#include "model/data/schedule_library.h"
+#include "model/text/text_layer.h"
 #include "paths/file_path.h"
 #include "model/project/project_model.h"
 
@@ -35,6 +37,12 @@ void ResetForNewProject(ProjectModel& model)
     if (model.session.sketchVisits > 0)
         deleteTempFiles(model, ".tmp");
     model.startNewProject();
+    // The session's units may differ from those of the project before, whose file the library
+    // was last read for. A library that cannot be read now leaves the rows held.
+    try {
+        ReadScheduleLibrary(model, true);
+    } catch (const FileError&) {
+    }
 }
 
 void DiscardZoneFiles(ProjectModel& model)

@@ -15,7 +15,8 @@ void deleteTempFiles(const ProjectModel& model, const std::string& extension,
                      const std::set<std::string>& keep = {});
 
 // Starts a new project (ProjectModel::startNewProject), first deleting the sketch's scratch files
-// (temp\*.tmp) when the sketch has been visited.
+// (temp\*.tmp) when the sketch has been visited, then reads the schedule library again in the
+// session's units into the library and the project's profiles, as the start-up does.
 void ResetForNewProject(ProjectModel& model);
 
 // Deletes every zone surface file (temp\*.zon) once project data is present (a profile kind or

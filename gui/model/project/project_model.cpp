@@ -1,6 +1,9 @@
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
+#include <memory>
+#include <utility>
+
 namespace haldrix {
 
 ProjectModel::ProjectModel()
@@ -37,31 +40,59 @@ void applyStartupDefaults(ProjectModel& model)
     model.sketch.sketchRows = 60;
 }
 
+namespace {
+
+// Returns a part of the model to the value it has before any project. The parts are large
+// tables, so the fresh value is built on the heap.
+template <typename Part>
+void restoreStartValue(Part& part)
+{
+    part = std::move(*std::make_unique<Part>());
+}
+
+}  // namespace
+
 void ProjectModel::startNewProject()
 {
     identity.projectFilePath = "NewProject.inp";
     session.reset(ProjectStart::NewProject);
     releaseResults(*this);
-    for (int i = 1; i <= 3; ++i)
-        weather.designTemps[static_cast<std::size_t>(i)].clear();
-    for (int z = 1; z <= maxZones; ++z) {
-        zoning.zones[static_cast<std::size_t>(z)].initialised = 0;
-        zoning.zones[static_cast<std::size_t>(z)].opened = 0;
-    }
     for (int i = 0; i <= ProjectInfoField::EnergyCodeName; ++i)
         identity.projectInfo[static_cast<std::size_t>(i)].clear();
-    for (int line = 1; line <= weatherBlockLines; ++line)
-        weather.weatherBlock[static_cast<std::size_t>(line)].clear();
-    for (int i = 0; i <= EconomicsField::WaterEscalation; ++i)
-        economy.economics[static_cast<std::size_t>(i)].clear();
-    economy.demandChargeFlag.clear();
-    economy.demandCaption.clear();
+    identity.weatherSeedText.clear();
     identity.inputFormatNumber = 4;
+    identity.buildingType = BuildingType::None;
+    identity.buildingTypeName.clear();
+    identity.totalFloorArea = 0;
+    identity.sketchFloorArea = 0;
+    if (sessionUnitSystem == UnitSystem::IP || sessionUnitSystem == UnitSystem::SI) {
+        identity.unitSystem = sessionUnitSystem;
+        identity.unitDecimals = sessionUnitSystem == UnitSystem::IP ? 0 : 1;
+    }
+
+    // The zones and their surfaces, the type tables, the demand steps, the weather statistics
+    // and the sketch are the project's: none of them passes to the next one.
+    restoreStartValue(weather);
+    weather.climateZone = "1";
     // No site is chosen yet: the weather form opens on the program's first site, not on the
     // place of the project before.
-    startupSite(*this);
     weather.weatherRegion = 0;
+    startupSite(*this);
+    restoreStartValue(economy);
+    restoreStartValue(envelope);
+    restoreStartValue(zoning);
     unloadWindowSizer(*this);
+    restoreStartValue(sketch);
+    catalog.defaultAreaPerPerson = 0;
+    catalog.defaultZoneFields = {};
+    // The project's profiles start from the schedule library, as at start-up.
+    for (std::size_t kind = 1; kind <= profileKindCount; ++kind)
+        for (std::size_t slot = 1; slot <= profileSlotCount; ++slot) {
+            UseProfile& profile = profiles.projectProfiles[kind][slot];
+            profile = UseProfile{};
+            for (std::size_t day = 1; day <= dayTypeCount; ++day)
+                profile.dayRows[day] = profiles.libraryProfiles[slot].textRow[kind][day];
+        }
 }
 
 void ProjectModel::startReadProject()

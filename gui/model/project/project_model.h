@@ -146,6 +146,9 @@ struct ProjectModel {
 
     // Application folder: the base of every path.
     std::string appPath = ".";
+    // The units the session began in (0 until the start-up's Begin): every new project of the
+    // session starts in them, whatever the units of the project before.
+    int sessionUnitSystem = 0;
 
     Vocabularies vocabulary;
     ProjectIdentity identity;
@@ -160,12 +163,15 @@ struct ProjectModel {
     RunSettings run;
     ResultsInTemp tempResults;
 
-    // New project: the project file becomes "NewProject.inp" (the one before is kept for the
-    // exit prompt), the project's texts, weather lines, economics and design temperatures are
-    // emptied, the zones count as not opened, and the session flags start a new project. Zone
-    // records, surfaces, type tables, profiles, demand steps, code, units and sketch keep their
-    // values. (ResetForNewProject adds the clean-up of the sketch's scratch files.) The results in
-    // temp are no longer the open project's.
+    // New project: the project file becomes "NewProject.inp" and the project holds nothing of
+    // the one before: its texts, weather lines and statistics, economics and demand steps, type
+    // tables, zones and surfaces, sketch words and design temperatures return to their start-up
+    // values, its use profiles to the schedule library's rows held, its units to the session's,
+    // the zones count as not opened and the session flags start a new project. The energy code,
+    // the vocabularies, the schedule library and the building-type catalog stay.
+    // (ResetForNewProject adds the clean-up of the sketch's scratch files and reads the schedule
+    // library again in the session's units.) The results in temp are no longer the open
+    // project's.
     void startNewProject();
     // Before a project file is read into the model: the session flags of a project read from a
     // file, no profile slot in use, no demand steps, no design temperatures and no window

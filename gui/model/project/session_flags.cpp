@@ -38,6 +38,12 @@ void SessionFlags::reset(ProjectStart start)
         floorAreaChanged = false;
         envelopeTableOpened[1] = false;
         envelopeTableOpened[2] = false;
+        // The project before's weather, rotation change, visits and save are not the new one's.
+        weatherDataSet = false;
+        weatherYearChecked = false;
+        orientationChanged = false;
+        projectInfoVisited = false;
+        savedSinceEdit = false;
     }
 }
 

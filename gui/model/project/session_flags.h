@@ -47,7 +47,9 @@ struct SessionFlags {
     // weather and run words and the sample mark; a project read from a file counts as read, with
     // its code-default assemblies, weather, type defaults and every profile kind in place and
     // every workflow step but the zone description done. A new project clears the sketch visits,
-    // unsaved results, floor-area change and type-table flags, which a read keeps. Flags named
+    // unsaved results, floor-area change, type-table flags, weather data set, weather year
+    // check, rotation change, project-information visit and save mark, which a read keeps
+    // (or sets itself). Flags named
     // for neither start keep their values.
     void reset(ProjectStart start);
 };

@@ -9,7 +9,7 @@
 namespace haldrix {
 namespace {
 
-TEST(NewProject, ResetClearsTheProjectTextsAndFlagsOnly)
+TEST(NewProject, ResetLeavesNothingOfTheProjectBefore)
 {
     test::ProjectApp app;
     auto model = std::make_unique<ProjectModel>(app.smallProject());
@@ -33,17 +33,30 @@ TEST(NewProject, ResetClearsTheProjectTextsAndFlagsOnly)
     EXPECT_EQ(m.session.projectFromFile, 0);
     EXPECT_EQ(m.zoning.zones[1].opened, 0);
     EXPECT_EQ(m.session.profileKindDefined[3], 0);
-    // Zones, types, profiles, demand steps, code and units stay.
-    EXPECT_EQ(m.zoning.zones[1].number, "1-1");
-    EXPECT_EQ(m.envelope.wallTypes[3].inUse, 1);
-    EXPECT_EQ(m.economy.demandStepCount, 2);
+    // Nothing of the project before passes to the new one: zones, types, profiles, demand
+    // steps. The energy code stays for the main menu to reset, and the units, while no session
+    // units were chosen, stay too.
+    EXPECT_EQ(m.zoning.zoneCount, 0);
+    EXPECT_TRUE(m.zoning.zones[1].number.empty());
+    EXPECT_EQ(m.zoning.surfaces[1][1].area, 0);
+    EXPECT_EQ(m.envelope.wallTypes[3].inUse, 0);
+    EXPECT_EQ(m.economy.demandStepCount, 0);
+    EXPECT_TRUE(m.profiles.projectProfiles[1][1].slotNumber.empty());
+    EXPECT_EQ(m.sketch.levelCount, 0);
     EXPECT_EQ(m.identity.energyCode, EnergyCode::Ashrae901_2016);
+    EXPECT_EQ(m.identity.unitSystem, UnitSystem::IP);
     EXPECT_TRUE(app.exists("temp/Kcalc$.tmp"));  // the sketch was not visited
 
     m.session.sketchVisits = 2;
     ResetForNewProject(m);
     EXPECT_FALSE(app.exists("temp/Kcalc$.tmp"));
     EXPECT_EQ(m.session.sketchVisits, 0);
+
+    // A session begun in SI starts every new project in SI, whatever the units before.
+    m.sessionUnitSystem = UnitSystem::SI;
+    ResetForNewProject(m);
+    EXPECT_EQ(m.identity.unitSystem, UnitSystem::SI);
+    EXPECT_EQ(m.identity.unitDecimals, 1);
 }
 
 TEST(NewProject, DiscardZoneFilesOnlyOnceProjectDataIsPresent)

@@ -18,7 +18,8 @@ SessionFlags allFlags(bool value)
                        &f.designTempsValid, &f.weatherDataSet, &f.weatherLoaded, &f.weatherToProjectInfo,
                        &f.weatherJustChosen,
                        &f.recordedWeatherPicked, &f.typeDefaultsApplied, &f.codeEnvelopeLoaded, &f.resketched,
-                       &f.resultsLoaded, &f.resultsUnsaved, &f.outputSaved, &f.floorAreaChanged})
+                       &f.resultsLoaded, &f.resultsUnsaved, &f.outputSaved, &f.floorAreaChanged,
+                       &f.weatherYearChecked, &f.orientationChanged, &f.projectInfoVisited, &f.savedSinceEdit})
         *flag = value;
     f.workflowSteps.fill(value);
     f.profileKindInUse.fill(value);
@@ -67,7 +68,12 @@ TEST(SessionFlags, EachStartSetsItsFlagsAndKeepsTheRest)
         {"floorAreaChanged", [](F f) { return f.floorAreaChanged; }, After::Cleared, After::Kept},
         {"envelopeTableOpened(1)", [](F f) { return f.envelopeTableOpened[1]; }, After::Cleared, After::Kept},
         {"envelopeTableOpened(2)", [](F f) { return f.envelopeTableOpened[2]; }, After::Cleared, After::Kept},
-        {"weatherDataSet", [](F f) { return f.weatherDataSet; }, After::Kept, After::Kept},
+        // The project before's weather, rotation change, visit and save are not the new one's.
+        {"weatherDataSet", [](F f) { return f.weatherDataSet; }, After::Cleared, After::Kept},
+        {"weatherYearChecked", [](F f) { return f.weatherYearChecked; }, After::Cleared, After::Kept},
+        {"orientationChanged", [](F f) { return f.orientationChanged; }, After::Cleared, After::Kept},
+        {"projectInfoVisited", [](F f) { return f.projectInfoVisited; }, After::Cleared, After::Kept},
+        {"savedSinceEdit", [](F f) { return f.savedSinceEdit; }, After::Cleared, After::Kept},
         {"outputSaved", [](F f) { return f.outputSaved; }, After::Kept, After::Kept},
         {"profileKindInUse(0)", [](F f) { return f.profileKindInUse[0]; }, After::Kept, After::Kept},
     };
@@ -119,9 +125,9 @@ TEST(ProjectStarts, NewProjectEmptiesTheProjectTextsAndReadEmptiesWhatTheFileRef
     EXPECT_TRUE(m.identity.projectInfo[ProjectInfoField::ProjectName].empty());
     EXPECT_TRUE(m.weather.designTemps[1].empty());
     EXPECT_EQ(m.zoning.zones[4].opened, 0);
-    // A new project keeps the demand steps and profiles.
-    EXPECT_EQ(m.economy.demandSteps[1].kwIncrement, "100");
-    EXPECT_EQ(m.profiles.projectProfiles[3][2].slotNumber, " 2");
+    // Nor does it keep the demand steps or the profile slots of the project before.
+    EXPECT_TRUE(m.economy.demandSteps[1].kwIncrement.empty());
+    EXPECT_TRUE(m.profiles.projectProfiles[3][2].slotNumber.empty());
 }
 
 }  // namespace
