@@ -350,6 +350,7 @@ void Shell::newProject()
         m.session.resultsLoaded = false;
         m.session.buildingTypeUnset = true;
         m.identity.energyCode = EnergyCode::None;
+        m.identity.energyCodeCaption.clear();
     });
     results().resetForNewProject();
     storedInput_.reset();

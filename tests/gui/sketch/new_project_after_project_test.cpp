@@ -3,6 +3,7 @@
 // same file, byte for byte, as it does in a fresh session of the same units.
 #include "common/project_document.h"
 #include "definition/code_option_form.h"
+#include "definition/economics_form.h"
 #include "definition/project_info_form.h"
 #include "gui/sketch/sheet_mouse.h"
 #include "gui/weather/weather_fixture.h"
@@ -143,6 +144,11 @@ TEST_F(NewProjectAfterProject, TheRoadSavesWhatAFreshSessionsRoadSaves)
         // The new project is in the session's units, and the main menu says so.
         EXPECT_EQ(control<QLabel>(shell->mainMenu(), "Label13").text().toStdString(),
                   c.si ? "Project Units = SI" : "Project Units = IP");
+        // No code is chosen yet: the forms' titles name none (they named the sample's).
+        clickLabel(shell->mainMenu(), "economicsdata");
+        EconomicsForm& economics = shell->forms().form<EconomicsForm>();
+        EXPECT_EQ(economics.windowTitle().toStdString(), "Economics Data:...   ");
+        control<QPushButton>(economics, "Cancel").click();
         newProjectRoad(after.c_str());
 
         const std::string saved = app.read(after);
