@@ -15,7 +15,19 @@ ProjectDocument::~ProjectDocument() = default;
 
 void ProjectDocument::newProject()
 {
-    edit(wholeProject, [](ProjectModel& m) { ResetForNewProject(m); });
+    try {
+        edit(wholeProject, [](ProjectModel& m) { ResetForNewProject(m); });
+    } catch (...) {
+        markProjectReplaced();
+        throw;
+    }
+    markProjectReplaced();
+}
+
+void ProjectDocument::markProjectReplaced()
+{
+    ++projectSerial_;
+    emit projectReplaced();
 }
 
 std::optional<OpenedProject> ProjectDocument::openProject(ProjectSource source, const std::string& path)
@@ -24,6 +36,7 @@ std::optional<OpenedProject> ProjectDocument::openProject(ProjectSource source, 
     try {
         const OpenedProject opened = OpenProject(*model_, source, path);
         emit changed(wholeProject);
+        markProjectReplaced();
         return opened;
     } catch (const FileError& e) {
         ShowErrorMessage(e);

@@ -62,11 +62,21 @@ public:
     // failure is shown through ShowErrorMessage and changes nothing (no value).
     [[nodiscard]] std::optional<OpenedProject> openProject(ProjectSource source, const std::string& path);
 
+    // Counts the projects the document has held: New Project and every project read take the
+    // next number. A window opened for one project compares it before it writes anything.
+    unsigned long long projectSerial() const { return projectSerial_; }
+
 signals:
     void changed(haldrix::ProjectGroups groups);
+    // Another project took the place of the one open (New Project, or a project read). Emitted
+    // after changed(wholeProject); a window opened for the project before closes without writing.
+    void projectReplaced();
 
 private:
+    void markProjectReplaced();
+
     std::unique_ptr<ProjectModel> model_;
+    unsigned long long projectSerial_ = 1;
 };
 
 template <typename Change>

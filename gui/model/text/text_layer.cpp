@@ -184,6 +184,85 @@ std::optional<double> plainDecimalOf(std::string_view text)
     return strictNumberOf(t);
 }
 
+namespace {
+
+std::string_view withoutSurroundingBlanks(std::string_view text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::optional<double> wellFormedNumberOf(std::string_view text)
+{
+    const std::string_view t = withoutSurroundingBlanks(text);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        ++i;
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (isDigit(t[i]))
+            digits = true;
+        else if (t[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!digits)
+        return std::nullopt;
+    std::string number(t.substr(0, i));
+    if (i < t.size()) {
+        if (t[i] != 'e' && t[i] != 'E' && t[i] != 'd' && t[i] != 'D')
+            return std::nullopt;
+        std::size_t j = i + 1;
+        if (j < t.size() && (t[j] == '-' || t[j] == '+'))
+            ++j;
+        const std::size_t firstExponentDigit = j;
+        while (j < t.size() && isDigit(t[j]))
+            ++j;
+        if (j == firstExponentDigit || j != t.size())
+            return std::nullopt;
+        number += 'e';
+        number += t.substr(i + 1);
+    }
+    const bool negative = number.front() == '-';
+    const char* first = number.data() + ((number.front() == '-' || number.front() == '+') ? 1 : 0);
+    double value = 0;
+    const auto result = std::from_chars(first, number.data() + number.size(), value);
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size() ||
+        !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<long long> wellFormedWholeNumberOf(std::string_view text)
+{
+    const std::string_view t = withoutSurroundingBlanks(text);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        ++i;
+    if (i == t.size())
+        return std::nullopt;
+    for (std::size_t j = i; j < t.size(); ++j)
+        if (!isDigit(t[j]))
+            return std::nullopt;
+    long long value = 0;
+    const auto result = std::from_chars(t.data() + i, t.data() + t.size(), value);
+    if (result.ec != std::errc())
+        return std::nullopt;
+    return t.front() == '-' ? -value : value;
+}
+
+bool fitsSinglePrecision(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
 std::string singleNumberFault(std::string_view text)
 {
     std::string word;

@@ -65,6 +65,17 @@ std::optional<double> strictNumberOf(std::string_view text);
 // point, nothing else (blanks around it aside). The engine ends a number at a blank and a field
 // written for it must not hold an exponent, so "12 5" and "2E3" are none.
 std::optional<double> plainDecimalOf(std::string_view text);
+// A number as both programs' files write it and the engine reads it: blanks (or tabs) around it,
+// one optional sign, digits with at most one point, and an exponent only with its letter (E or D,
+// either case, then an optional sign and digits). No value for anything else: "4.2.4", "46 2",
+// "1,5", "a5", "+-5", "1e", "NaN", an empty text, and a number beyond the range of a double.
+std::optional<double> wellFormedNumberOf(std::string_view text);
+// A whole number as a whole-number field writes it: blanks around it, one optional sign and
+// digits, nothing else ("2.5", "2.", "1-2", "5a", "1 0" are none), within the range of a long long.
+std::optional<long long> wellFormedWholeNumberOf(std::string_view text);
+// Whether a value can be held in single precision, the precision every number of a project is
+// computed with (1e39 cannot).
+bool fitsSinglePrecision(double value);
 // Why the number of a number field's text cannot be held in single precision, the precision of
 // every number the program and the engine compute with: the words nan and inf (in any case, with
 // or without a sign) are not numbers, and a leading number beyond the single-precision range

@@ -56,7 +56,7 @@ TEST(ProjectDocument, AnEditThatFailsStillTellsItsListeners)
     EXPECT_EQ(log.changes.size(), 1u);
 }
 
-TEST(ProjectDocument, NewProjectAndAReadProjectChangeEveryGroup)
+TEST(ProjectDocument, NewProjectAndAReadProjectChangeEveryGroupAndReplaceTheProject)
 {
     test::ScopedServices services;
     test::ProjectApp app;
@@ -67,13 +67,21 @@ TEST(ProjectDocument, NewProjectAndAReadProjectChangeEveryGroup)
     model->appPath = app.path();
     ProjectDocument document(std::move(model));
     ChangeLog log(document);
+    int replacements = 0;
+    QObject::connect(&document, &ProjectDocument::projectReplaced, [&] { ++replacements; });
+    const auto firstSerial = document.projectSerial();
     ASSERT_TRUE(document.openProject(ProjectSource::File, app.file("small.inp"))) << services.lastShown();
     EXPECT_EQ(document.model().zoning.zoneCount, 2);
+    EXPECT_EQ(replacements, 1);
+    EXPECT_EQ(document.projectSerial(), firstSerial + 1);
     EXPECT_TRUE(document.model().session.projectFromFile);
     // A file that cannot be read is shown and changes nothing.
     EXPECT_FALSE(document.openProject(ProjectSource::File, app.file("missing.inp")));
     EXPECT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(replacements, 1);
     document.newProject();
+    EXPECT_EQ(replacements, 2);
+    EXPECT_EQ(document.projectSerial(), firstSerial + 2);
     EXPECT_FALSE(document.model().session.projectFromFile);
     EXPECT_EQ(document.model().identity.projectFilePath, "NewProject.inp");
     EXPECT_EQ(log.changes, (std::vector<ProjectGroups>{wholeProject, wholeProject}));

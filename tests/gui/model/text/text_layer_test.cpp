@@ -86,6 +86,32 @@ TEST(NumberTexts, NumberAtTheStartOfAText)
         EXPECT_FALSE(plainDecimalOf(notPlain).has_value()) << notPlain;
 }
 
+TEST(NumberTexts, AWellFormedNumberIsOneSignDigitsOnePointAndALetteredExponent)
+{
+    const std::pair<const char*, double> numbers[] = {
+        {"12.5", 12.5}, {" -.5 ", -0.5}, {"+7", 7}, {"3.", 3}, {"\t007", 7},
+        {"6.8E1", 68}, {"1d2", 100}, {"2.5e-3", 0.0025}, {"-1.E+2", -100}, {"1e39", 1e39},
+    };
+    for (const auto& [text, value] : numbers) {
+        ASSERT_TRUE(wellFormedNumberOf(text).has_value()) << text;
+        EXPECT_DOUBLE_EQ(*wellFormedNumberOf(text), value) << text;
+    }
+    for (const char* malformed : {"4.2.4", "46 2", "1,5", "a5", "+-5", "--5", "1e", "1e+", "e5",
+                                  ".", "-", "", "  ", "NaN", "inf", "1e400", "1.#INF", "5-3",
+                                  "1920-1", "39.2F", "1 e 3", "2E3.5", "0x10"})
+        EXPECT_FALSE(wellFormedNumberOf(malformed).has_value()) << malformed;
+
+    const std::pair<const char*, long long> wholes[] = {{"2", 2}, {" -12 ", -12}, {"+040", 40}};
+    for (const auto& [text, value] : wholes)
+        EXPECT_EQ(wellFormedWholeNumberOf(text), value) << text;
+    for (const char* notWhole : {"2.5", "2.", ".5", "1-2", "5a", "1 0", "1.5E-3", "", "+",
+                                 "99999999999999999999"})
+        EXPECT_FALSE(wellFormedWholeNumberOf(notWhole).has_value()) << notWhole;
+
+    EXPECT_TRUE(fitsSinglePrecision(3.4e38));
+    EXPECT_FALSE(fitsSinglePrecision(1e39));
+}
+
 TEST(NumberTexts, NumberFieldsHoldOnlySinglePrecisionNumbers)
 {
     const std::pair<const char*, const char*> cases[] = {
