@@ -167,40 +167,14 @@ std::optional<double> strictNumberOf(std::string_view text)
 std::optional<double> plainDecimalOf(std::string_view text)
 {
     const std::string t = trimmed(text);
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
-        ++i;
-    bool digits = false, point = false;
-    for (; i < t.size(); ++i) {
-        if (isDigit(t[i]))
-            digits = true;
-        else if (t[i] == '.' && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (!digits)
+    if (t.find_first_of("eEdD") != std::string::npos)
         return std::nullopt;
-    return strictNumberOf(t);
+    return wellFormedNumberOf(t);
 }
-
-namespace {
-
-std::string_view withoutSurroundingBlanks(std::string_view text)
-{
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
 
 std::optional<double> wellFormedNumberOf(std::string_view text)
 {
-    const std::string_view t = withoutSurroundingBlanks(text);
+    const std::string t = trimmed(text);
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '-' || t[i] == '+'))
         ++i;
@@ -242,7 +216,7 @@ std::optional<double> wellFormedNumberOf(std::string_view text)
 
 std::optional<long long> wellFormedWholeNumberOf(std::string_view text)
 {
-    const std::string_view t = withoutSurroundingBlanks(text);
+    const std::string t = trimmed(text);
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '-' || t[i] == '+'))
         ++i;
