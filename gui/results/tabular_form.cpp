@@ -185,7 +185,7 @@ void TabularForm::enableLeaveAndSave()
 
 void TabularForm::showOutputName()
 {
-    outputName_->setText(widgetText(area_.state().savedOutputName));
+    outputName_->setText(widgetText(reportOutputSetName(context_.document().model())));
 }
 
 void TabularForm::showViewer()

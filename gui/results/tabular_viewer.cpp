@@ -28,6 +28,12 @@ std::string reportFileTitle(const ProjectModel& model)
     return resultsIdentity(model).fileTitle;
 }
 
+std::string reportOutputSetName(const ProjectModel& model)
+{
+    const std::string& saved = model.tempResults.savedAs;
+    return saved.empty() ? std::string(outputNotSavedText) : saved;
+}
+
 void ShowNoSimulationMessage()
 {
     messages().box("These results hold no simulation: the engine stopped after checking the input, "

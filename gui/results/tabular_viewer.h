@@ -25,6 +25,9 @@ std::string reportCodeCaption(const ProjectModel& model);
 std::string reportProjectName(const ProjectModel& model);
 // The file the results are named by: the run's project file, or the retrieved set's.
 std::string reportFileTitle(const ProjectModel& model);
+// The output set shown at the foot of every result view: the set the results were saved as or
+// retrieved from, else "Output results not yet saved" (a run's results until they are saved).
+std::string reportOutputSetName(const ProjectModel& model);
 
 // The message shown when the results hold no simulation (the engine stopped after its input).
 void ShowNoSimulationMessage();
