@@ -11,11 +11,20 @@
 
 namespace haldrix::results {
 
-std::string reportCodeCaption(const ProjectModel& model)
+namespace {
+
+std::string codeCaptionOf(const ResultsIdentity& results)
 {
-    const std::string caption = resultsIdentity(model).energyCodeCaption;
+    const std::string& caption = results.energyCodeCaption;
     // The project holds its code's name; a retrieved report's caption has its ".. Energy Code= ".
     return caption.rfind("..", 0) == 0 ? "  " + caption : "  .. Energy Code= " + caption;
+}
+
+}  // namespace
+
+std::string reportCodeCaption(const ProjectModel& model)
+{
+    return codeCaptionOf(resultsIdentity(model));
 }
 
 std::string reportProjectName(const ProjectModel& model)
@@ -136,6 +145,7 @@ TableOutcome TabularViewer::showTable(TableView view)
 bool TabularViewer::extract(TableView view)
 {
     const Lines lines = report();
+    shown_ = resultsIdentity(model_);
     if (view != TableView::ProjectData && !hasSimulation(lines))
         throw NoSimulation();
     auto cut = [&](std::string_view start, std::string_view end) { return sectionLines(lines, start, end); };
@@ -144,7 +154,7 @@ bool TabularViewer::extract(TableView view)
             continue;
         writeScratch(s.scratch, cut(s.start, s.end));
         showFile(s.scratch);
-        setCaption(s.caption, s.namedByProject ? reportProjectName(model_) : reportFileTitle(model_));
+        setCaption(s.caption, s.namedByProject ? shown_.projectName : shown_.fileTitle);
         more_ = previous_ = false;
         return true;
     }
@@ -172,7 +182,7 @@ bool TabularViewer::extract(TableView view)
         showFile("1wth.txt");
         more_ = halves.hasSecond;
         previous_ = false;
-        setCaption("Weather Summary", reportFileTitle(model_));
+        setCaption("Weather Summary", shown_.fileTitle);
         return true;
     }
     case TableView::SpaceComfort: {
@@ -182,7 +192,7 @@ bool TabularViewer::extract(TableView view)
         state_.comfortZoneCount = static_cast<int>(pages.size());
         state_.comfortPage = 0;
         showFile("1.flt");
-        setCaption("Space Comfort Conditions", reportFileTitle(model_));
+        setCaption("Space Comfort Conditions", shown_.fileTitle);
         more_ = state_.comfortZoneCount > 1;
         previous_ = false;
         return true;
@@ -195,7 +205,7 @@ bool TabularViewer::extract(TableView view)
 void TabularViewer::showZonePage()
 {
     showFile(std::to_string(state_.zonePage) + ".txt");
-    setCaption("Zone Data", reportProjectName(model_));
+    setCaption("Zone Data", shown_.projectName);
     previous_ = state_.zonePage != 1;
     more_ = state_.zonePage != state_.zonePageCount;
 }
@@ -258,7 +268,7 @@ void TabularViewer::showFile(const std::string& name)
 
 void TabularViewer::setCaption(const char* view, const std::string& name)
 {
-    caption_ = std::string(view) + " -- " + name + reportCodeCaption(model_);
+    caption_ = std::string(view) + " -- " + name + codeCaptionOf(shown_);
 }
 
 Lines TabularViewer::report() const

@@ -1,6 +1,7 @@
 #pragma once
 // The tabular viewer's rules: which part of the report each section button shows, how the long
 // sections page, and which buttons are enabled. The form only shows what this holds.
+#include "model/project/results_in_temp.h"
 #include "results/result_views.h"
 #include "results/section_extractors.h"
 
@@ -63,6 +64,9 @@ public:
 
     const std::string& text() const { return text_; }
     const std::string& caption() const { return caption_; }
+    // The results the text was read from, as their owner named them then: the caption and a
+    // printout name them so, whatever has taken their place in temp since.
+    const ResultsIdentity& resultsShown() const { return shown_; }
     bool summaryEnabled(int index) const { return summary_[static_cast<std::size_t>(index)]; }
     void setSummaryEnabled(int index, bool enabled) { summary_[static_cast<std::size_t>(index)] = enabled; }
     bool moreEnabled() const { return more_; }
@@ -87,6 +91,7 @@ private:
     std::function<void()> clearResultsLoaded_;
     std::string text_;
     std::string caption_;
+    ResultsIdentity shown_;
     std::array<bool, summaryCount> summary_{};
     bool more_ = false;
     bool previous_ = false;
