@@ -119,6 +119,7 @@ TEST(SaveOutputDialog, ItGoesWhenTheResultsItWasOpenedForAreReplaced)
         leaving.then = results::AfterSave::EndProgram;
         d.area.ShowSaveOutputDialog(leaving);
         ASSERT_TRUE(d.visible("saveoutform"));
+        EXPECT_TRUE(d.host.mainMenuHeld);  // the save on the way out holds the main menu
         d.document.edit(wholeProject, r.replace);
         EXPECT_FALSE(d.visible("saveoutform"));
         EXPECT_FALSE(d.host.mainMenuHeld);
