@@ -145,7 +145,6 @@ TableOutcome TabularViewer::showTable(TableView view)
 bool TabularViewer::extract(TableView view)
 {
     const Lines lines = report();
-    shown_ = resultsIdentity(model_);
     if (view != TableView::ProjectData && !hasSimulation(lines))
         throw NoSimulation();
     auto cut = [&](std::string_view start, std::string_view end) { return sectionLines(lines, start, end); };
@@ -154,7 +153,7 @@ bool TabularViewer::extract(TableView view)
             continue;
         writeScratch(s.scratch, cut(s.start, s.end));
         showFile(s.scratch);
-        setCaption(s.caption, s.namedByProject ? shown_.projectName : shown_.fileTitle);
+        setCaption(s.caption, s.namedByProject);
         more_ = previous_ = false;
         return true;
     }
@@ -182,7 +181,7 @@ bool TabularViewer::extract(TableView view)
         showFile("1wth.txt");
         more_ = halves.hasSecond;
         previous_ = false;
-        setCaption("Weather Summary", shown_.fileTitle);
+        setCaption("Weather Summary", false);
         return true;
     }
     case TableView::SpaceComfort: {
@@ -192,7 +191,7 @@ bool TabularViewer::extract(TableView view)
         state_.comfortZoneCount = static_cast<int>(pages.size());
         state_.comfortPage = 0;
         showFile("1.flt");
-        setCaption("Space Comfort Conditions", shown_.fileTitle);
+        setCaption("Space Comfort Conditions", false);
         more_ = state_.comfortZoneCount > 1;
         previous_ = false;
         return true;
@@ -205,7 +204,7 @@ bool TabularViewer::extract(TableView view)
 void TabularViewer::showZonePage()
 {
     showFile(std::to_string(state_.zonePage) + ".txt");
-    setCaption("Zone Data", shown_.projectName);
+    setCaption("Zone Data", true);
     previous_ = state_.zonePage != 1;
     more_ = state_.zonePage != state_.zonePageCount;
 }
@@ -266,9 +265,12 @@ void TabularViewer::showFile(const std::string& name)
     text_ = readFileBytes(scratchPath(name));
 }
 
-void TabularViewer::setCaption(const char* view, const std::string& name)
+void TabularViewer::setCaption(const char* view, bool namedByProject)
 {
-    caption_ = std::string(view) + " -- " + name + codeCaptionOf(shown_);
+    // The text on show has just been read from the results in temp: they name it from now on.
+    shown_ = resultsIdentity(model_);
+    caption_ = std::string(view) + " -- " + (namedByProject ? shown_.projectName : shown_.fileTitle) +
+               codeCaptionOf(shown_);
 }
 
 Lines TabularViewer::report() const

@@ -81,7 +81,9 @@ private:
     bool extract(TableView view);
     void showFile(const std::string& name);
     void showZonePage();
-    void setCaption(const char* view, const std::string& name);
+    // The caption of a view whose text was just read: the view, then the results' project (or
+    // file) and energy code.
+    void setCaption(const char* view, bool namedByProject);
     Lines report() const;
     void writeScratch(const std::string& name, const Lines& lines) const;
     std::string scratchPath(const std::string& name) const;
