@@ -219,8 +219,10 @@ CatalogNotice CatalogFormState::writeExport(const ProjectModel& model)
     replaceFileAtomically(path, crLfJoined(catalogExportLines(entries_, model.identity.unitSystem)));
     edited_ = false;
     const std::string word = kindWord(kind_);
-    return {"The " + word + " catalog has been updated.\r\nThe project's " + word +
-                " types took the catalog's values, and the catalog was written to " + path + ".",
+    // The export is all the update does: nothing reads it back, and the project's types keep the
+    // values the engine's input takes.
+    return {"The " + word + " catalog has been updated.\r\nIts entries were written to " + path + "; the project's " +
+                word + " types keep their own values.",
             "Update Catalog"};
 }
 

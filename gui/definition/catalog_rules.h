@@ -86,7 +86,8 @@ public:
     // OK's question when the catalog was edited.
     CatalogNotice updateQuestion() const;
     // Writes the export file (throws FileError, the old file then unchanged) and returns what
-    // to tell; the catalog no longer counts as edited.
+    // to tell: only that (the project's types keep their own values); the catalog no longer counts
+    // as edited.
     CatalogNotice writeExport(const ProjectModel& model);
     // The form closes: the entries go.
     void clear();

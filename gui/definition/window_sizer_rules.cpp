@@ -22,6 +22,13 @@ std::size_t at(int i)
     return static_cast<std::size_t>(i);
 }
 
+// The ratios are held in single precision: a ratio is above its limit only when it is above the
+// limit held as it is (5 % is 0.05f, a little above the double 0.05, yet at its limit).
+bool exceeds(float ratio, double limit)
+{
+    return ratio > static_cast<float>(limit);
+}
+
 std::string overhangNotice(const char* start, int facade)
 {
     return std::string(start) + facadeCaptions[facade] +
@@ -120,7 +127,7 @@ SizerCheck CheckWindowSizer(ProjectModel& m)
     const CodeWindowLimits limits = *codeWindowLimits(code, ratios[Facade::North], ratios[Facade::South]);
     for (int f : {Facade::East, Facade::West}) {
         ratios[at(f)] = static_cast<float>(numberOf(boxes.percentTexts[at(f)]) / 100);
-        if (ratios[at(f)] > limits.eastWestRatio) {
+        if (exceeds(ratios[at(f)], limits.eastWestRatio)) {
             result.notices.push_back({"Eastern and Western facing window areas are restricted to " +
                                           signedText(limits.eastWestPercent) + "% of wall area. " + facadeCaptions[f] +
                                           " area is being changed",
@@ -136,7 +143,7 @@ SizerCheck CheckWindowSizer(ProjectModel& m)
                                                     f));
     }
 
-    if (ratios[Facade::Roof] > limits.skylightRatio) {
+    if (exceeds(ratios[Facade::Roof], limits.skylightRatio)) {
         result.notices.push_back({"Skylight areas are restricted to " + signedText(limits.skylightPercent) +
                                       "% of roof area. The Skylight area is being changed",
                                   "Skylight Area limit exceeded."});

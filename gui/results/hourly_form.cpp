@@ -61,12 +61,12 @@ HourlyForm::HourlyForm(AppContext& context) : context_(context), area_(ResultsAr
         "(ktemp$.hry)  Spreadsheet for hourly outdoor/indoor temperatures and RH by zones.  (This could be an "
         "extremely large file.)",
         "(kweth$.hry) Spreadsheet for only hourly weather data."};
-    auto* group = new QButtonGroup(this);
+    optionGroup_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(frame);
         options_[i]->setObjectName(QString("HryDisplay_%1").arg(i));
         options_[i]->setAccessibleName(descriptions[i]);
-        group->addButton(options_[i], i);
+        optionGroup_->addButton(options_[i], i);
         auto* text = new QLabel(descriptions[i], frame);
         text->setObjectName(QString("Label%1").arg(i + 2));
         text->setWordWrap(true);
@@ -119,11 +119,11 @@ void HourlyForm::closeEvent(QCloseEvent* event)
 
 void HourlyForm::clearChoice()
 {
-    for (QRadioButton* option : options_) {
-        option->setAutoExclusive(false);
+    // An exclusive group keeps one option ticked: it lets go of them while they are unticked.
+    optionGroup_->setExclusive(false);
+    for (QRadioButton* option : options_)
         option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    optionGroup_->setExclusive(true);
     choice_ = 0;
 }
 

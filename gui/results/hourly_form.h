@@ -4,6 +4,7 @@
 
 #include <string>
 
+class QButtonGroup;
 class QRadioButton;
 
 namespace haldrix {
@@ -37,6 +38,7 @@ private:
 
     AppContext& context_;
     ResultsArea& area_;
+    QButtonGroup* optionGroup_ = nullptr;
     QRadioButton* options_[3] = {};
     int choice_ = 0;
 };

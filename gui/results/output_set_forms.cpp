@@ -84,13 +84,19 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     connect(runAnyway_, &QPushButton::clicked, this, [this] { runAnyway(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(&context.document(), &ProjectDocument::changed, this, [this] {
+        if (isVisible() && context_.document().model().tempResults.serial != resultsSerial_)
+            closeForOtherResults();
+    });
 }
 
 void SaveOutputForm::open(const SaveDialogSetup& setup)
 {
     const ProjectModel& m = context_.document().model();
+    resultsSerial_ = m.tempResults.serial;
     then_ = setup.then;
     command_ = setup.command;
+    holdMainMenu(then_ == AfterSave::EndProgram);
     showFolder(*browser_, outputFolder(m));
     browser_->setPattern(QString::fromStdString(setup.pattern));
     // Only what applies to this opening shows: the message area when the opener has something to
@@ -114,6 +120,14 @@ void SaveOutputForm::setRunAnywayEnabled(bool enabled)
 
 bool SaveOutputForm::save()
 {
+    if (context_.document().model().tempResults.serial != resultsSerial_) {
+        context_.messages().box("The results this dialog was opened for are no longer those in the temp folder: "
+                                "another run, a retrieved output set or another project took their place.  Nothing "
+                                "was saved.",
+                                "Save Output", MessageButtons::Ok, MessageIcon::Exclamation);
+        closeForOtherResults();
+        return false;
+    }
     const std::string name = toLatin1(name_->text());
     if (!isSaveName(name)) {
         context_.shell().beep();
@@ -141,7 +155,10 @@ bool SaveOutputForm::save()
         ShowErrorMessage(error);
         return false;
     }
-    context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.outputSaved = true; });
+    context_.document().edit(ProjectGroup::Session, [&path](ProjectModel& model) {
+        model.session.outputSaved = true;
+        markResultsSaved(model, path);
+    });
     area_.state().savedOutputName = path;
     area_.refreshOutputNames();
     area_.enableResultButtons();
@@ -174,6 +191,24 @@ void SaveOutputForm::runAnyway()
     hide();
 }
 
+void SaveOutputForm::closeForOtherResults()
+{
+    clear();
+    then_ = AfterSave::Nothing;
+    command_ = nullptr;
+    runWaits_ = false;
+    hide();
+    holdMainMenu(false);
+    area_.enableResultButtons();
+}
+
+void SaveOutputForm::holdMainMenu(bool held)
+{
+    if (held != holdsMainMenu_)
+        area_.holdMainMenu(held);
+    holdsMainMenu_ = held;
+}
+
 void SaveOutputForm::cancel()
 {
     clear();
@@ -181,6 +216,7 @@ void SaveOutputForm::cancel()
     // leaves a view.
     then_ = AfterSave::Nothing;
     command_ = nullptr;
+    holdMainMenu(false);
     context_.document().edit(ProjectGroup::Session, [](ProjectModel& model) { model.session.outputSaved = false; });
     area_.enableResultButtons();
     hide();
@@ -300,6 +336,7 @@ bool SelectViewForm::retrieve()
         m.session.outputSaved = true;
         m.session.resultsUnsaved = false;
         ownResultsBySet(m, set);
+        markResultsSaved(m, path);
     });
     s.zonePagesReady = false;
     if (s.outputViewKind == OutputViewKind::Retrieve) {

@@ -42,6 +42,11 @@ protected:
 private:
     void runAnyway();
     void clear();
+    // Other results took the place of those the dialog was opened for: it goes without saving,
+    // and what was to follow the save goes with it.
+    void closeForOtherResults();
+    // The save on the way out holds the main menu while it is open, as the open dialog does.
+    void holdMainMenu(bool held);
 
     AppContext& context_;
     ResultsArea& area_;
@@ -53,6 +58,8 @@ private:
     AfterSave then_ = AfterSave::Nothing;  // what follows a save of this opening
     std::function<void()> command_;        // ... the command that goes on
     bool runWaits_ = false;                // this opening is on the way to a run ("Run Anyway")
+    unsigned long long resultsSerial_ = 0; // the results this opening saves (ResultsInTemp::serial)
+    bool holdsMainMenu_ = false;
 };
 
 class SelectViewForm : public QWidget {

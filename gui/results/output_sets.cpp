@@ -126,8 +126,14 @@ bool outputSetExists(const OutputSetMembers& members)
 
 void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, bool withHourly)
 {
+    const std::string resultsPath = resultsFilePath(appPath);
+    const std::string results = readFileBytes(resultsPath);
+    // A set holds whole results: one cut short could never be retrieved.
+    if (const auto cut = reportCutShort(splitLines(results)))
+        throw FileError(incompleteResultsError, resultsPath + ", line " + std::to_string(cut->line) +
+                                                    ": the file ends where " + cut->expected + " was expected.");
     StagedFileSet set;
-    set.add(members.results, readFileBytes(resultsFilePath(appPath)));
+    set.add(members.results, results);
     set.add(members.comfort, readFileBytes(tempFilePath(appPath, comfortReportName)));
     if (withHourly) {
         set.add(members.energy, readFileBytes(tempFilePath(appPath, hourlyEnergyName)));

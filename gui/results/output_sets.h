@@ -50,7 +50,9 @@ OutputSetMembers retrieveMembers(const std::string& path);
 bool outputSetExists(const OutputSetMembers& members);
 // Copies the run's files out of temp into the set. Either every member is written, or nothing
 // of an existing set changes; hourly members of an earlier set of the same name are removed when
-// `withHourly` is false. Throws FileError (53 when a file of the run is missing).
+// `withHourly` is false. Throws FileError (53 when a file of the run is missing; 323, naming the
+// file and the line it ends on, when the results report is not whole, as before Review Results has
+// joined the engine's reports to it).
 void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, bool withHourly);
 
 // The energy code, project name and building type of a results report, from its project and

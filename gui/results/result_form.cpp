@@ -6,6 +6,7 @@
 #include "common/project_document.h"
 #include "platform/messages.h"
 #include "results/results_area.h"
+#include "results/tabular_viewer.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -104,7 +105,7 @@ QLabel* ResultForm::addHeaderLine(const char* valueName, const QColor& valueColo
 
 void ResultForm::showOutputName()
 {
-    outputName_->setText(widgetText(area_.state().savedOutputName));
+    outputName_->setText(widgetText(reportOutputSetName(context_.document().model())));
 }
 
 void ResultForm::showCentred()

@@ -264,6 +264,11 @@ void ResultsArea::endProgramAfterSave()
     emit programEndingAfterSave();
 }
 
+void ResultsArea::holdMainMenu(bool held)
+{
+    emit mainMenuHeld(held);
+}
+
 // ---- New projects -------------------------------------------------------------------------------
 
 void ResultsArea::resetForNewProject()

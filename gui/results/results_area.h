@@ -113,6 +113,7 @@ public:
     void enableViewOutputItems();
     void continueRun();
     void endProgramAfterSave();
+    void holdMainMenu(bool held);
 
 signals:
     // Show the main menu (loading it when needed).
@@ -130,6 +131,9 @@ signals:
     void runContinuing();
     // The output was saved on the way out: discard the zone scratch files and end the program.
     void programEndingAfterSave();
+    // While the output save on the way out is open, the main menu takes no command (held), and
+    // takes them again when it has gone.
+    void mainMenuHeld(bool held);
 
 private:
     void showLoadCategoryGraph(GraphView view);

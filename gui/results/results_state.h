@@ -14,7 +14,9 @@ namespace haldrix::results {
 inline constexpr const char* outputNotSavedText = "Output results not yet saved";
 
 struct ResultsState {
-    // The output set the results in temp belong to, shown at the bottom of every result form.
+    // The output set last saved or retrieved since the project began, where the output dialogs
+    // start and whose name they offer. The result forms show the set the results in temp were
+    // saved as (ResultsInTemp::savedAs, reportOutputSetName).
     std::string savedOutputName = outputNotSavedText;
     // The results in temp have their hourly files.
     bool hourlyOutput = false;

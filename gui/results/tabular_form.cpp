@@ -185,7 +185,7 @@ void TabularForm::enableLeaveAndSave()
 
 void TabularForm::showOutputName()
 {
-    outputName_->setText(widgetText(area_.state().savedOutputName));
+    outputName_->setText(widgetText(reportOutputSetName(context_.document().model())));
 }
 
 void TabularForm::showViewer()
@@ -226,7 +226,8 @@ void TabularForm::print()
     // The view's name without the project and code the caption adds ("Monthly Summaries -- ..."),
     // offered under the name of the results' own project or set, not of the project open now.
     const std::string& caption = viewer_.caption();
-    const PdfFileOffer pdf = resultsPdfFileOffer(context_.document().model(), caption.substr(0, caption.find(" -- ")));
+    const PdfFileOffer pdf =
+        resultsPdfFileOffer(context_.document().model(), viewer_.resultsShown(), caption.substr(0, caption.find(" -- ")));
     const PrintDocument document{caption, pdf.folder, pdf.name};
     const PrintOutcome outcome = area_.printer().printText(viewer_.text(), document, 7);
     switch (outcome.status) {

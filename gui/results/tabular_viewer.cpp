@@ -11,11 +11,20 @@
 
 namespace haldrix::results {
 
-std::string reportCodeCaption(const ProjectModel& model)
+namespace {
+
+std::string codeCaptionOf(const ResultsIdentity& results)
 {
-    const std::string caption = resultsIdentity(model).energyCodeCaption;
+    const std::string& caption = results.energyCodeCaption;
     // The project holds its code's name; a retrieved report's caption has its ".. Energy Code= ".
     return caption.rfind("..", 0) == 0 ? "  " + caption : "  .. Energy Code= " + caption;
+}
+
+}  // namespace
+
+std::string reportCodeCaption(const ProjectModel& model)
+{
+    return codeCaptionOf(resultsIdentity(model));
 }
 
 std::string reportProjectName(const ProjectModel& model)
@@ -26,6 +35,12 @@ std::string reportProjectName(const ProjectModel& model)
 std::string reportFileTitle(const ProjectModel& model)
 {
     return resultsIdentity(model).fileTitle;
+}
+
+std::string reportOutputSetName(const ProjectModel& model)
+{
+    const std::string& saved = model.tempResults.savedAs;
+    return saved.empty() ? std::string(outputNotSavedText) : saved;
 }
 
 void ShowNoSimulationMessage()
@@ -138,7 +153,7 @@ bool TabularViewer::extract(TableView view)
             continue;
         writeScratch(s.scratch, cut(s.start, s.end));
         showFile(s.scratch);
-        setCaption(s.caption, s.namedByProject ? reportProjectName(model_) : reportFileTitle(model_));
+        setCaption(s.caption, s.namedByProject);
         more_ = previous_ = false;
         return true;
     }
@@ -166,7 +181,7 @@ bool TabularViewer::extract(TableView view)
         showFile("1wth.txt");
         more_ = halves.hasSecond;
         previous_ = false;
-        setCaption("Weather Summary", reportFileTitle(model_));
+        setCaption("Weather Summary", false);
         return true;
     }
     case TableView::SpaceComfort: {
@@ -176,7 +191,7 @@ bool TabularViewer::extract(TableView view)
         state_.comfortZoneCount = static_cast<int>(pages.size());
         state_.comfortPage = 0;
         showFile("1.flt");
-        setCaption("Space Comfort Conditions", reportFileTitle(model_));
+        setCaption("Space Comfort Conditions", false);
         more_ = state_.comfortZoneCount > 1;
         previous_ = false;
         return true;
@@ -189,7 +204,7 @@ bool TabularViewer::extract(TableView view)
 void TabularViewer::showZonePage()
 {
     showFile(std::to_string(state_.zonePage) + ".txt");
-    setCaption("Zone Data", reportProjectName(model_));
+    setCaption("Zone Data", true);
     previous_ = state_.zonePage != 1;
     more_ = state_.zonePage != state_.zonePageCount;
 }
@@ -250,9 +265,12 @@ void TabularViewer::showFile(const std::string& name)
     text_ = readFileBytes(scratchPath(name));
 }
 
-void TabularViewer::setCaption(const char* view, const std::string& name)
+void TabularViewer::setCaption(const char* view, bool namedByProject)
 {
-    caption_ = std::string(view) + " -- " + name + reportCodeCaption(model_);
+    // The text on show has just been read from the results in temp: they name it from now on.
+    shown_ = resultsIdentity(model_);
+    caption_ = std::string(view) + " -- " + (namedByProject ? shown_.projectName : shown_.fileTitle) +
+               codeCaptionOf(shown_);
 }
 
 Lines TabularViewer::report() const

@@ -1,6 +1,7 @@
 #pragma once
 // The tabular viewer's rules: which part of the report each section button shows, how the long
 // sections page, and which buttons are enabled. The form only shows what this holds.
+#include "model/project/results_in_temp.h"
 #include "results/result_views.h"
 #include "results/section_extractors.h"
 
@@ -25,6 +26,9 @@ std::string reportCodeCaption(const ProjectModel& model);
 std::string reportProjectName(const ProjectModel& model);
 // The file the results are named by: the run's project file, or the retrieved set's.
 std::string reportFileTitle(const ProjectModel& model);
+// The output set shown at the foot of every result view: the set the results were saved as or
+// retrieved from, else "Output results not yet saved" (a run's results until they are saved).
+std::string reportOutputSetName(const ProjectModel& model);
 
 // The message shown when the results hold no simulation (the engine stopped after its input).
 void ShowNoSimulationMessage();
@@ -60,6 +64,9 @@ public:
 
     const std::string& text() const { return text_; }
     const std::string& caption() const { return caption_; }
+    // The results the text was read from, as their owner named them then: the caption and a
+    // printout name them so, whatever has taken their place in temp since.
+    const ResultsIdentity& resultsShown() const { return shown_; }
     bool summaryEnabled(int index) const { return summary_[static_cast<std::size_t>(index)]; }
     void setSummaryEnabled(int index, bool enabled) { summary_[static_cast<std::size_t>(index)] = enabled; }
     bool moreEnabled() const { return more_; }
@@ -74,7 +81,9 @@ private:
     bool extract(TableView view);
     void showFile(const std::string& name);
     void showZonePage();
-    void setCaption(const char* view, const std::string& name);
+    // The caption of a view whose text was just read: the view, then the results' project (or
+    // file) and energy code.
+    void setCaption(const char* view, bool namedByProject);
     Lines report() const;
     void writeScratch(const std::string& name, const Lines& lines) const;
     std::string scratchPath(const std::string& name) const;
@@ -84,6 +93,7 @@ private:
     std::function<void()> clearResultsLoaded_;
     std::string text_;
     std::string caption_;
+    ResultsIdentity shown_;
     std::array<bool, summaryCount> summary_{};
     bool more_ = false;
     bool previous_ = false;

@@ -102,6 +102,8 @@ void Shell::connectResultsArea()
         change(ProjectGroup::Identity, [](ProjectModel& m) { ReadProjectHeader(m); });
         showRunForm();
     });
+    QObject::connect(&area, &results::ResultsArea::mainMenuHeld, &area,
+                     [this](bool held) { mainMenu().setEnabled(!held); });
     QObject::connect(&area, &results::ResultsArea::programEndingAfterSave, &area, [this] {
         change(ProjectGroup::Session, [](ProjectModel& m) { DiscardZoneFiles(m); });
         endProgram();

@@ -88,7 +88,7 @@ void CopyToZoneForm::ok()
         // With no zone ticked nothing is copied, and the zone's edits still count as not copied.
         if (!zones.empty()) {
             context_.document().edit(ProjectGroup::Zoning,
-                                     [&](ProjectModel& m) { copyEditsToZones(m, state, zones, false); });
+                                     [&](ProjectModel& m) { copyEditsToZones(m, state, zones); });
             state.clearChangeFlags();
         }
     } else {

@@ -46,16 +46,13 @@ bool hasEditsToCopy(const ZoneEditorState& editor, bool toAllZones)
     return false;
 }
 
-void copyEditsToZones(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones,
-                      bool toAllZones)
+void copyEditsToZones(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones)
 {
     forOtherZones(model, editor, zones, [&](int z) {
         ZoneRecord& zone = model.zoning.zones[at(z)];
-        for (int field = ZoneField::FloorArea; field <= zoneFieldCount; ++field) {
-            if (!editor.fieldChanged(field) || (field == ZoneField::OutdoorAir && !toAllZones))
-                continue;
-            zone.fields[at(field)] = editor.boxText(field);
-        }
+        for (int field = ZoneField::FloorArea; field <= zoneFieldCount; ++field)
+            if (editor.fieldChanged(field))
+                zone.fields[at(field)] = editor.boxText(field);
         if (editor.fieldChanged(ZoneField::FloorArea))
             zone.floorArea = static_cast<float>(numberOf(zone.fields[ZoneField::FloorArea]));
         if (editor.fieldChanged(ZoneField::FloorArea) || editor.fieldChanged(ZoneField::People)) {

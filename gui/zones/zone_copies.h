@@ -16,11 +16,11 @@ namespace haldrix::zones {
 // Whether the zone has edits to copy: an edited field among 4 to 30 (to chosen zones) or 3 to 30
 // (to all zones), or a toggled answer.
 bool hasEditsToCopy(const ZoneEditorState& editor, bool toAllZones);
-// The editor's edited fields and toggled answers go into `zones`: never the zone's number and
-// name, the outdoor air only to all zones. A copied floor area brings its number with it, and a
-// copied floor area or number of people the area per person that follows from them.
-void copyEditsToZones(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones,
-                      bool toAllZones);
+// The editor's edited fields and toggled answers go into `zones`, to all zones or to those chosen
+// alike (the outdoor air intake rate with the rest): never the zone's number and name. A copied
+// floor area brings its number with it, and a copied floor area or number of people the area per
+// person that follows from them.
+void copyEditsToZones(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones);
 
 // ---- Window copy ---------------------------------------------------------------------------------
 

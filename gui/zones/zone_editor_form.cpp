@@ -622,7 +622,7 @@ void ZoneEditorForm::copyToAllZones(int mode)
             return;
         }
         context_.document().edit(ProjectGroup::Zoning,
-                                 [&](ProjectModel& model) { copyEditsToZones(model, state_, zones, true); });
+                                 [&](ProjectModel& model) { copyEditsToZones(model, state_, zones); });
         state_.clearChangeFlags();
         return;
     }

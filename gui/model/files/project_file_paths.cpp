@@ -93,8 +93,12 @@ PdfFileOffer pdfFileOffer(const ProjectModel& model, const std::string& what)
 
 PdfFileOffer resultsPdfFileOffer(const ProjectModel& model, const std::string& what)
 {
-    const ResultsIdentity owner = resultsIdentity(model);
-    return pdfOffer(existingFolderOrProjects(model, owner.printFolder), owner.printName, what);
+    return resultsPdfFileOffer(model, resultsIdentity(model), what);
+}
+
+PdfFileOffer resultsPdfFileOffer(const ProjectModel& model, const ResultsIdentity& results, const std::string& what)
+{
+    return pdfOffer(existingFolderOrProjects(model, results.printFolder), results.printName, what);
 }
 
 std::string openDialogPath(const std::string& folder, const std::string& typed)

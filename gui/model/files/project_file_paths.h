@@ -7,6 +7,7 @@
 namespace haldrix {
 
 struct ProjectModel;
+struct ResultsIdentity;
 
 // The shipped sample projects: the sample folder of the application folder. They are templates:
 // nothing of the program writes there.
@@ -35,6 +36,8 @@ PdfFileOffer pdfFileOffer(const ProjectModel& model, const std::string& what);
 // set ("OfficeA.ot1 - Monthly Summaries.pdf"), never under the name of another project that is
 // open now. Results of no known owner are the open project's.
 PdfFileOffer resultsPdfFileOffer(const ProjectModel& model, const std::string& what);
+// The same for results named by `results` (a page read before other results took their place).
+PdfFileOffer resultsPdfFileOffer(const ProjectModel& model, const ResultsIdentity& results, const std::string& what);
 
 // The open dialog: a typed absolute path is taken exactly as typed; a name is joined to the
 // dialog's folder and given ".inp" unless it already ends in ".inp" or ".INP".

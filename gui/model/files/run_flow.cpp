@@ -78,7 +78,7 @@ void putBack(ProjectModel& m, const RunPlan::Before& b)
 {
     m.session.lastRunType = b.lastRunType;
     m.session.resultsUnsaved = b.resultsUnsaved;
-    m.tempResults = b.tempResults;
+    putBackResults(m, b.tempResults);
     m.session.designTempsValid = b.designTempsValid;
     m.weather.designTemps = b.designTemps;
     m.identity.weatherSeedText = b.weatherSeedText;

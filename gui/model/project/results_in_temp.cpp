@@ -34,6 +34,9 @@ void ownResultsByRun(ProjectModel& model)
     namePrintoutsByProject(model, results.identity);
     results.unitSystem = project.unitSystem;
     results.saveDeclined = false;
+    results.ofEarlierProject = false;
+    results.savedAs.clear();
+    ++results.serial;
 }
 
 void ownResultsBySet(ProjectModel& model, const ResultsIdentity& set)
@@ -42,11 +45,30 @@ void ownResultsBySet(ProjectModel& model, const ResultsIdentity& set)
     results.owner = ResultsInTemp::Owner::OutputSet;
     results.identity = set;
     results.saveDeclined = false;
+    results.ofEarlierProject = false;
+    results.savedAs.clear();
+    ++results.serial;
+}
+
+void markResultsSaved(ProjectModel& model, const std::string& path)
+{
+    model.tempResults.savedAs = path;
+}
+
+void putBackResults(ProjectModel& model, const ResultsInTemp& before)
+{
+    const unsigned long long serial = model.tempResults.serial;
+    model.tempResults = before;
+    model.tempResults.serial = serial + 1;
 }
 
 void releaseResults(ProjectModel& model)
 {
-    model.tempResults = ResultsInTemp{};
+    ResultsInTemp& results = model.tempResults;
+    results.ofEarlierProject = results.ofEarlierProject || results.owner != ResultsInTemp::Owner::None;
+    results.owner = ResultsInTemp::Owner::None;
+    results.saveDeclined = false;
+    ++results.serial;
     model.session.resultsUnsaved = false;
 }
 
@@ -69,7 +91,7 @@ bool lastRunIsOpenProjects(const ProjectModel& model)
 
 ResultsIdentity resultsIdentity(const ProjectModel& model)
 {
-    if (model.tempResults.owner != ResultsInTemp::Owner::None)
+    if (model.tempResults.owner != ResultsInTemp::Owner::None || model.tempResults.ofEarlierProject)
         return model.tempResults.identity;
     const ProjectIdentity& project = model.identity;
     ResultsIdentity identity;

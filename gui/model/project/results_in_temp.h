@@ -37,13 +37,28 @@ struct ResultsInTemp {
     ResultsIdentity identity;
     int unitSystem = UnitSystem::IP;  // the units of the run's settings (its comfort limits)
     bool saveDeclined = false;        // the user answered No to saving this run's results
+    // The results belong to a project that is no longer open (owner None): they are named as
+    // their project named them, but nothing offers to save them.
+    bool ofEarlierProject = false;
+    // The output set the results were saved as or retrieved from; empty while a run's results are
+    // not saved.
+    std::string savedAs;
+    // Tells one set of results in temp from the next: each run, retrieval, failed run put back
+    // and project start takes the next number, so that a window opened for some results can tell
+    // that others took their place.
+    unsigned long long serial = 0;
 };
 
 // A run of the open project is made: its results are the project's, not saved and not declined.
 void ownResultsByRun(ProjectModel& model);
 // An output set was copied into temp, named as its report names its project.
 void ownResultsBySet(ProjectModel& model, const ResultsIdentity& set);
+// The results in temp were saved as, or retrieved from, the output set `path`.
+void markResultsSaved(ProjectModel& model, const std::string& path);
+// A run failed: the results of the run before (`before`) are in temp again, under a new serial.
+void putBackResults(ProjectModel& model, const ResultsInTemp& before);
 // Another project starts: the results in temp are no open project's, and no run of it is unsaved.
+// They keep the name they had, since they are still that project's results.
 void releaseResults(ProjectModel& model);
 
 // The one condition under which the program offers to save results: a run's results, neither
@@ -54,7 +69,8 @@ void declineSavingResults(ProjectModel& model);
 // The run dialog shows the last run's period and comfort limits: the results are an unsaved run of
 // the open project, made in the units the project now has.
 bool lastRunIsOpenProjects(const ProjectModel& model);
-// The result views' name of the results: their owner's; the open project's when no owner is known.
+// The result views' name of the results: their owner's (also after another project started); the
+// open project's when no owner is known.
 ResultsIdentity resultsIdentity(const ProjectModel& model);
 
 // A project's name as titles give it: its name, then the city and the place of its location

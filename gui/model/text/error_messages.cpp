@@ -52,6 +52,9 @@ std::string errorMessageText(int errorNumber)
         return "The file is damaged or is not a HALDRIX project file. Nothing was loaded.";
     case damagedOutputSetError:
         return "The file is damaged or is not a whole HALDRIX output set. Nothing was retrieved.";
+    case incompleteResultsError:
+        return "The results are not whole: the run's reports are joined to them by Review Results. Nothing was "
+               "saved.";
     default: return standardDescription(errorNumber);
     }
 }

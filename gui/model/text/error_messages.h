@@ -11,6 +11,8 @@ class FileError;
 constexpr int invalidFileFormatError = 321;
 // The same for an output set's results report that is damaged or cut short.
 constexpr int damagedOutputSetError = 322;
+// The same for results in temp that are not whole, so that no output set is saved of them.
+constexpr int incompleteResultsError = 323;
 
 // The message text ShowErrorMessage shows for an error number (other than 482).
 std::string errorMessageText(int errorNumber);

@@ -18,6 +18,8 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace haldrix {
 namespace {
@@ -280,6 +282,35 @@ TEST_F(CatalogForms, TheConstructionCatalogCopiesItsEntriesIntoTheTypesAndExport
     EXPECT_TRUE(help.windowTitle().startsWith("WINDOW AND SKYLIGHT PROPERTIES -- ")) << help.windowTitle().toStdString();
     catalog().close();
     EXPECT_TRUE(mainMenuShown());
+}
+
+// The catalog's message says what its update did and no more: the edited entries were written to
+// the export file, and the project's wall types keep their own values, which the engine's input
+// takes (the steel-framed wall of the office sample keeps its U-factor .084).
+TEST_F(CatalogForms, TheUpdateMessageSaysOnlyWhatWasDone)
+{
+    document->edit(ProjectGroup::Envelope, [](ProjectModel& m) { m.envelope.wallTypes[6].uFactor = "  .084"; });
+    const auto ownUFactors = [this] {
+        std::vector<std::string> all;
+        for (const WallType& wall : document->model().envelope.wallTypes)
+            all.push_back(wall.uFactor);
+        return all;
+    };
+    const std::vector<std::string> before = ownUFactors();
+    menuCommand("dbase_1");
+    ASSERT_TRUE(catalog().isVisible()) << lastText();
+    typeInto(cell(catalog(), "UF_5"), ".300");
+    messages.shown.clear();
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::Ok};
+    control<QPushButton>(catalog(), "OK").click();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].title, "Update Catalog");
+    EXPECT_EQ(messages.shown[1].text, "The wall catalog has been updated.\r\nIts entries were written to " +
+                                          app.file("profiles/B9Prof6.dat") +
+                                          "; the project's wall types keep their own values.");
+    EXPECT_NE(app.read("profiles/B9Prof6.dat").find("Wall, above grade, steel-framed\r\n.300\r\n"), std::string::npos);
+    EXPECT_EQ(ownUFactors(), before);
+    EXPECT_EQ(document->model().envelope.wallTypes[6].uFactor, "  .084");
 }
 
 TEST_F(CatalogForms, TheConstructionCatalogNeedsTheProjectsCodeTypeAndZoneAndItsFile)

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
 #include <filesystem>
 
 namespace haldrix {
@@ -61,6 +62,22 @@ protected:
             m.identity.energyCodeCaption = m.vocabulary.energyCodeNames[static_cast<std::size_t>(code)];
             m.session.workflowSteps[WorkflowStep::EnergyCodeStep] = 1;
         });
+    }
+    // The window sizer of a project on `code` of building type `type` (40 % of wall at the most) in
+    // climate zone 5A, whose committed percentages are `percents`.
+    WindowSizerForm& showSizer(int code, int type, const std::array<int, facadeCount>& percents)
+    {
+        chooseCode(code);
+        document->edit(wholeProject, [&](ProjectModel& m) {
+            m.identity.buildingType = type;
+            m.catalog.buildingTypes[static_cast<std::size_t>(type)].maxWindowWallPercent = 40;
+            m.weather.climateZone = "5A";
+            m.zoning.savedWindowPercentByFacade = percents;
+            m.zoning.windowPercentByFacade = percents;
+        });
+        WindowSizerForm& sizer = shell->forms().form<WindowSizerForm>();
+        sizer.showForm();
+        return sizer;
     }
     void typeInto(QLineEdit& box, const QString& text)
     {
@@ -293,16 +310,7 @@ TEST_F(DefinitionForms, TypedEconomicsSurviveTheDemandFormAndCancelStoresNone)
 
 TEST_F(DefinitionForms, TheSizerChecksAgainstTheCodeAndItsTitleBarCancels)
 {
-    chooseCode(EnergyCode::Ashrae901_2016);
-    document->edit(wholeProject, [](ProjectModel& m) {
-        m.identity.buildingType = 26;
-        m.catalog.buildingTypes[26].maxWindowWallPercent = 40;
-        m.weather.climateZone = "5A";
-        m.zoning.savedWindowPercentByFacade = {40, 40, 40, 40, 3};
-        m.zoning.windowPercentByFacade = {40, 40, 40, 40, 3};
-    });
-    WindowSizerForm& sizer = shell->forms().form<WindowSizerForm>();
-    sizer.showForm();
+    WindowSizerForm& sizer = showSizer(EnergyCode::Ashrae901_2016, 26, {40, 40, 40, 40, 3});
     EXPECT_EQ(sizer.percentBox(Facade::East).text(), " 40");
     QTest::keyClicks(&sizer.projectionFactorBox(Facade::East), "a-");
     EXPECT_EQ(sizer.projectionFactorBox(Facade::East).text(), ".25");
@@ -318,6 +326,21 @@ TEST_F(DefinitionForms, TheSizerChecksAgainstTheCodeAndItsTitleBarCancels)
     sizer.showForm();
     sizer.close();
     EXPECT_EQ(model().zoning.windowPercentByFacade[Facade::West], 40);
+}
+
+// A warehouse on 90.1-2010 with its skylights at the code's 5 %: CHECK/APPLY finds nothing to
+// correct and commits at once.
+TEST_F(DefinitionForms, TheSizerTakesSkylightsAtTheirLimit)
+{
+    WindowSizerForm& sizer = showSizer(EnergyCode::Ashrae901_2010, 39, {30, 20, 40, 15, 5});
+    EXPECT_EQ(sizer.percentBox(Facade::Roof).text(), " 5");
+    messages.shown.clear();
+    control<QPushButton>(sizer, "Apply").click();
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.shown.front().title << ": " << messages.shown.front().text;
+    EXPECT_EQ(lastTitle(), "Window Areas Have Been Applied");
+    EXPECT_FALSE(sizer.isVisible());
+    EXPECT_EQ(model().zoning.windowPercentByFacade[Facade::Roof], 5);
+    EXPECT_FLOAT_EQ(model().zoning.zones[1].windowFraction[Facade::Roof], 0.05f);
 }
 
 TEST_F(DefinitionForms, EveryControlHasAnAccessibleName)

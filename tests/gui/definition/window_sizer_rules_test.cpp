@@ -129,6 +129,31 @@ TEST(WindowSizerRules, SkylightsAreCutToTheCodeAndRaisedToTheTypesMinimum)
     }
 }
 
+// A value equal to its limit is within it: the ratios are held in single precision and the
+// limits come in double, so the two are compared in the precision the ratio is held in.
+TEST(WindowSizerRules, AValueAtItsLimitIsWithinIt)
+{
+    const struct {
+        int code;
+        std::vector<std::string> percents;  // north, east, south, west, skylights
+        const char* atLimit;
+    } cases[] = {
+        {EnergyCode::Ashrae901_2010, {"30", "20", "40", "15", "5"}, "skylights at 5 %"},
+        {EnergyCode::Ashrae901_2016, {"30", "10", "30", "10", "3"}, "skylights at 3 %"},
+        {EnergyCode::Ashrae901_2010, {"40", "30", "20", "30", "2"}, "east and west at (40 + 20) / 2 %"},
+        {EnergyCode::Ashrae189_2017, {"30", "10", "30", "10", "3"}, "east, west and skylights"},
+    };
+    for (const auto& c : cases) {
+        Sizer s(c.code);
+        s.boxes(c.percents);
+        const SizerCheck check = CheckWindowSizer(*s.m);
+        EXPECT_TRUE(check.notices.empty()) << c.atLimit << ": " << check.notices.at(0).text;
+        EXPECT_FALSE(check.changed) << c.atLimit;
+        for (int f = 0; f < facadeCount; ++f)
+            EXPECT_EQ(s.box(f), c.percents[static_cast<std::size_t>(f)]) << c.atLimit << ", facade " << f;
+    }
+}
+
 TEST(WindowSizerRules, OverhangsFaceTheEquatorAndEastWestAlways)
 {
     const struct {

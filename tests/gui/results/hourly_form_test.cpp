@@ -43,6 +43,30 @@ TEST(HourlyForm, StartsTheSpreadsheetWithTheFileAsOneArgument)
     EXPECT_NE(d.services.lastShown().find(d.app.file("temp")), std::string::npos) << d.services.lastShown();
 }
 
+// A cleared choice shows cleared: after "Display it Now" or Cancel no option stays ticked, and
+// ticking the same option again chooses it again.
+TEST(HourlyForm, AClearedChoiceIsUntickedOnTheScreen)
+{
+    RunOutputs d;
+    d.area.state().spreadsheet = {"/opt/office/bin/spreadsheet", {}};
+    auto& hourly = d.context.forms().form<results::HourlyForm>();
+    hourly.showLauncher();
+    auto* first = d.form("Hourly")->findChild<QRadioButton*>("HryDisplay_0");
+    for (const char* button : {"Action_0", "Action_2"}) {
+        first->click();
+        ASSERT_EQ(hourly.choice(), 1) << button;
+        d.button("Hourly", button)->click();
+        EXPECT_EQ(hourly.choice(), 0) << button;
+        for (const QRadioButton* option : d.form("Hourly")->findChildren<QRadioButton*>())
+            EXPECT_FALSE(option->isChecked()) << button << ": " << option->objectName().toStdString();
+    }
+    first->click();
+    EXPECT_EQ(hourly.choice(), 1);
+    d.button("Hourly", "Action_0")->click();
+    ASSERT_EQ(d.programs.starts.size(), 2u) << d.services.lastShown();
+    EXPECT_EQ(d.programs.starts[1].arguments, std::vector<std::string>{d.app.file("temp/Kcalc$.hry")});
+}
+
 // The launcher says what it does: it opens whichever spreadsheet program the computer has.
 TEST(HourlyForm, ItsTextsNameASpreadsheetProgramNotAProduct)
 {

@@ -60,7 +60,9 @@ TEST(SaveOutputDialog, SavesTheRunAndAsksBeforeReplacingASet)
     EXPECT_EQ(d.host.runsContinued, 0);
 
     // The same name again: the user is asked; No keeps the set as it was.
-    d.app.write("temp/kcalc$.out", "a later run\r\n");
+    std::string laterRun = d.app.read("temp/kcalc$.out");
+    laterRun.replace(laterRun.find("1999"), 4, "2000");  // a later run's date on its first page
+    d.app.write("temp/kcalc$.out", laterRun);
     d.area.ShowSaveOutputDialog(setup);
     d.save().browser().setFolder(QString::fromStdString(d.sets));
     d.typeName("saveoutform", "outputname", "trial.ot2");
@@ -69,13 +71,13 @@ TEST(SaveOutputDialog, SavesTheRunAndAsksBeforeReplacingASet)
     EXPECT_FALSE(d.save().save());
     ASSERT_EQ(d.services.messages.shown.size(), 1u);
     EXPECT_EQ(d.services.messages.shown[0].text, "The output set " + d.sets + "/trial.ot2 already exists.  Do you want to replace it?");
-    EXPECT_NE(d.app.read("sets/trial.ot2"), "a later run\r\n");
+    EXPECT_NE(d.app.read("sets/trial.ot2"), laterRun);
     EXPECT_TRUE(d.visible("saveoutform"));
     // Yes replaces it; a run being prepared goes on.
     d.document.edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.runType = RunType::HeatingAndCooling; });
     d.services.messages.answers = {MessageAnswer::Yes};
     EXPECT_TRUE(d.save().save());
-    EXPECT_EQ(d.app.read("sets/trial.ot2"), "a later run\r\n");
+    EXPECT_EQ(d.app.read("sets/trial.ot2"), laterRun);
     EXPECT_EQ(d.host.runsContinued, 1);
 }
 
@@ -92,6 +94,68 @@ TEST(SaveOutputDialog, AFailedSaveChangesNothing)
     EXPECT_TRUE(fs::is_empty(d.sets));
     EXPECT_EQ(d.model().session.outputSaved, 0);
     EXPECT_EQ(d.area.state().savedOutputName, results::outputNotSavedText);
+    EXPECT_TRUE(d.visible("saveoutform"));
+}
+
+// The dialog saves the results it was opened for or nothing: when another run, a retrieved set or
+// another project takes their place in temp, it goes, and what was to follow its save goes with it;
+// its Save, pressed all the same, writes nothing and ends nothing.
+TEST(SaveOutputDialog, ItGoesWhenTheResultsItWasOpenedForAreReplaced)
+{
+    const struct {
+        const char* road;
+        void (*replace)(ProjectModel&);
+    } replacements[] = {
+        {"another run", [](ProjectModel& m) { ownResultsByRun(m); }},
+        {"a retrieved set",
+         [](ProjectModel& m) { ownResultsBySet(m, {"Clinic, Miami, Florida", "A.ot1", "", 16, "A.ot1", "/sets"}); }},
+        {"another project", [](ProjectModel& m) { m.startReadProject(); }},
+    };
+    for (const auto& r : replacements) {
+        SCOPED_TRACE(r.road);
+        RunOutputs d;
+        d.document.edit(ProjectGroup::Session, [](ProjectModel& m) { ownResultsByRun(m); });
+        results::SaveDialogSetup leaving;
+        leaving.then = results::AfterSave::EndProgram;
+        d.area.ShowSaveOutputDialog(leaving);
+        ASSERT_TRUE(d.visible("saveoutform"));
+        EXPECT_TRUE(d.host.mainMenuHeld);  // the save on the way out holds the main menu
+        d.document.edit(wholeProject, r.replace);
+        EXPECT_FALSE(d.visible("saveoutform"));
+        EXPECT_FALSE(d.host.mainMenuHeld);
+        d.typeName("saveoutform", "outputname", d.sets + "/mine.ot1");
+        d.services.messages.shown.clear();
+        EXPECT_FALSE(d.save().save());
+        EXPECT_TRUE(fs::is_empty(d.sets));
+        EXPECT_EQ(d.host.programEnds, 0);
+        ASSERT_EQ(d.services.messages.shown.size(), 1u);
+        EXPECT_EQ(d.services.lastShown(),
+                  "The results this dialog was opened for are no longer those in the temp folder: another run, a "
+                  "retrieved output set or another project took their place.  Nothing was saved.");
+    }
+}
+
+// A set is whole or is not saved: results whose engine reports are not joined to them yet (a run
+// that completed, before Review Results) are refused with the file and the line they end on.
+TEST(SaveOutputDialog, ResultsWithoutTheEnginesReportsAreNotSaved)
+{
+    RunOutputs d;
+    ProjectModel project = d.model();
+    const std::vector<std::string> frontMatter = results::frontMatterLines(project, ResultsApp::run());
+    d.app.write("temp/kcalc$.out", crLfJoined(frontMatter));
+    d.area.showSaveDialogFromResults();
+    d.typeName("saveoutform", "outputname", d.sets + "/half.ot1");
+    d.services.messages.shown.clear();
+    EXPECT_FALSE(d.save().save());
+    ASSERT_EQ(d.services.messages.shown.size(), 1u);
+    EXPECT_EQ(d.titles().back(), "Haldrix Error #  323");
+    EXPECT_EQ(d.services.lastShown(),
+              "The results are not whole: the run's reports are joined to them by Review Results. Nothing was "
+              "saved.\n\n" +
+                  d.app.file("temp/kcalc$.out") + ", line " + std::to_string(frontMatter.size()) +
+                  ": the file ends where the space temperature report (section IX) was expected.");
+    EXPECT_TRUE(fs::is_empty(d.sets));
+    EXPECT_FALSE(d.model().session.outputSaved);
     EXPECT_TRUE(d.visible("saveoutform"));
 }
 

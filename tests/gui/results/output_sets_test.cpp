@@ -111,9 +111,16 @@ TEST(OutputSets, TheDialogsOpenBesideTheProjectsOwnFileElseInTheProjectsFolder)
     EXPECT_EQ(results::outputFolder(m), app.file("projects"));
 }
 
+// A whole results report of a real run of a sample, saved earlier.
+std::string savedRun(const char* name)
+{
+    return testsupport::readFile(std::string(FIXTURE_DIR) + "/gui-readers/saved-before-layouts/" + name);
+}
+
 TEST(OutputSets, SavesTwoOrFiveFilesAndReplacesTheWholeSet)
 {
     SetApp app;
+    app.write("temp/kcalc$.out", savedRun("Office-Miami.ot1"));
     const auto members = results::saveMembers(app.folder + "/trial.ot1");
     EXPECT_FALSE(results::outputSetExists(members));
     results::saveOutputSet(app.path(), members, true);
@@ -123,27 +130,51 @@ TEST(OutputSets, SavesTwoOrFiveFilesAndReplacesTheWholeSet)
     EXPECT_TRUE(results::outputSetExists(members));
 
     // Saved again without hourly files: the set of that name has none any more.
-    app.write("temp/kcalc$.out", "second run\r\n");
+    app.write("temp/kcalc$.out", savedRun("School-Minneapolis.ot1"));
     results::saveOutputSet(app.path(), members, false);
     EXPECT_EQ(app.setFiles(), (std::vector<std::string>{"trial-ot1.flt", "trial.ot1"}));
-    EXPECT_EQ(app.read("sets/trial.ot1"), "second run\r\n");
+    EXPECT_EQ(app.read("sets/trial.ot1"), savedRun("School-Minneapolis.ot1"));
 }
 
+// A save that cannot be whole leaves the set as it was: a file of the run missing, or results
+// that end before their end (as before Review Results has joined the engine's reports to them).
 TEST(OutputSets, AFailedSaveLeavesNoPartOfASet)
 {
-    SetApp app;
-    const auto members = results::saveMembers(app.folder + "/trial.ot1");
-    results::saveOutputSet(app.path(), members, false);
-    fs::remove(app.file("temp/Ktemp$.hry"));
-    app.write("temp/kcalc$.out", "second run\r\n");
-    try {
-        results::saveOutputSet(app.path(), members, true);
-        FAIL() << "the temperature file is missing";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.number, error_number::fileNotFound);
+    const std::string whole = savedRun("Office-Miami.ot1");
+    const std::string frontPages = whole.substr(0, whole.find("\r\nIII.") + 2);
+    const struct {
+        const char* why;
+        std::string results;
+        bool temperaturesMissing;
+        int error;
+        std::string detail;
+    } failures[] = {
+        {"a file of the run missing", savedRun("School-Minneapolis.ot1"), true, error_number::fileNotFound, ""},
+        {"the results before Review Results", frontPages, false, incompleteResultsError,
+         ", line " + std::to_string(splitLines(frontPages).size()) +
+             ": the file ends where the space temperature report (section IX) was expected."},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.why);
+        SetApp app;
+        app.write("temp/kcalc$.out", whole);
+        const auto members = results::saveMembers(app.folder + "/trial.ot1");
+        results::saveOutputSet(app.path(), members, false);
+        if (f.temperaturesMissing)
+            fs::remove(app.file("temp/Ktemp$.hry"));
+        app.write("temp/kcalc$.out", f.results);
+        try {
+            results::saveOutputSet(app.path(), members, true);
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.number, f.error);
+            if (!f.detail.empty()) {
+                EXPECT_EQ(error.what(), app.file("temp/kcalc$.out") + f.detail);
+            }
+        }
+        EXPECT_EQ(app.setFiles(), (std::vector<std::string>{"trial-ot1.flt", "trial.ot1"}));
+        EXPECT_EQ(app.read("sets/trial.ot1"), whole);
     }
-    EXPECT_EQ(app.setFiles(), (std::vector<std::string>{"trial-ot1.flt", "trial.ot1"}));
-    EXPECT_EQ(app.read("sets/trial.ot1"), "results\r\n");
 }
 
 TEST(OutputSets, RetrievesTheReportHourlyFilesAndComfortReport)

@@ -37,10 +37,12 @@ public:
         QObject::connect(&area, &results::ResultsArea::viewOutputItemsWanted, [this] { ++viewItemsEnabled; });
         QObject::connect(&area, &results::ResultsArea::runContinuing, [this] { ++runsContinued; });
         QObject::connect(&area, &results::ResultsArea::programEndingAfterSave, [this] { ++programEnds; });
+        QObject::connect(&area, &results::ResultsArea::mainMenuHeld, [this](bool held) { mainMenuHeld = held; });
     }
     void closeMainMenu() { mainMenuVisible = false; }
 
     bool mainMenuVisible = true;
+    bool mainMenuHeld = false;  // the main menu takes no command (a save on the way out is open)
     int mainMenuShown = 0;
     int stepsEnabled = 0;
     int viewItemsEnabled = 0;

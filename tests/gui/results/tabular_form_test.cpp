@@ -62,6 +62,49 @@ TEST(TabularForm, APageIsOfferedAsAPdfFileBesideTheProjectUnderAShortName)
     }
 }
 
+// A page is offered, and titled, under the name of the results it shows, also once another
+// project is open or has run: the office's results print as the office's, never as the school's.
+TEST(TabularForm, APageIsOfferedUnderTheNameOfTheResultsItShows)
+{
+    RunOutputs d;
+    std::filesystem::create_directories(d.app.file("work"));
+    d.document.edit(wholeProject, [&d](ProjectModel& m) {
+        m.identity.projectFilePath = d.app.file("work/Office.inp");
+        m.session.projectFromFile = true;
+        ownResultsByRun(m);
+    });
+    d.area.showTable(results::TableView::ProjectData);
+    ASSERT_TRUE(d.visible("tabular")) << d.services.lastShown();
+    // The school is opened while the viewer stays on the screen (its run given up).
+    d.document.edit(wholeProject, [&d](ProjectModel& m) {
+        m.startReadProject();
+        m.identity.projectFilePath = d.app.file("work/School.inp");
+        m.identity.projectInfo[ProjectInfoField::ProjectName] = "School";
+        m.session.projectFromFile = true;
+    });
+    const struct {
+        const char* section;  // the section button clicked first, "" for the page on show
+        const char* pdf;
+    } pages[] = {{"", "Office - Project Data.pdf"}, {"Summary_2", "Office - Monthly Summaries.pdf"}};
+    for (const auto& page : pages) {
+        if (*page.section)
+            d.button("tabular", page.section)->click();
+        d.printer.documents.clear();
+        d.button("tabular", "Summary_7")->click();
+        ASSERT_EQ(d.printer.documents.size(), 1u) << page.pdf;
+        EXPECT_EQ(d.printer.documents[0].pdfName, page.pdf);
+        EXPECT_EQ(d.printer.documents[0].pdfFolder, d.app.file("work")) << page.pdf;
+        EXPECT_NE(d.printer.documents[0].name.find("Office.inp"), std::string::npos) << d.printer.documents[0].name;
+        EXPECT_EQ(d.form("tabular")->windowTitle().toStdString(), d.printer.documents[0].name);
+    }
+    // The school runs; the page on show is still the office's, and prints as the office's.
+    d.document.edit(wholeProject, [](ProjectModel& m) { ownResultsByRun(m); });
+    d.printer.documents.clear();
+    d.button("tabular", "Summary_7")->click();
+    ASSERT_EQ(d.printer.documents.size(), 1u);
+    EXPECT_EQ(d.printer.documents[0].pdfName, "Office - Monthly Summaries.pdf");
+}
+
 TEST(TabularForm, ItsButtonsFollowTheResultsOnShow)
 {
     RunOutputs d;

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace haldrix {
@@ -105,6 +106,32 @@ protected:
         }
         return titles;
     }
+    // The retrieve command of the View Output menu, and the set `name` of the projects folder
+    // retrieved.
+    void retrieveSet(const char* name)
+    {
+        control<QAction>(shell->mainMenu(), "view_12").trigger();
+        results::SelectViewForm& retrieve = forms().form<results::SelectViewForm>();
+        ASSERT_TRUE(retrieve.isVisible()) << lastText();
+        retrieve.browser().setFolder(QString::fromStdString(app.file("projects")));
+        control<QLineEdit>(retrieve, "Text1").setText(name);
+        ASSERT_TRUE(retrieve.retrieve()) << lastText();
+    }
+    // The output set's name at the foot of each result view, each opened from the View menu: the
+    // three chart forms and the tabular viewer.
+    std::vector<std::string> outputSetCaptions()
+    {
+        viewTitles();
+        std::vector<std::string> captions;
+        const std::pair<QWidget*, const char*> views[] = {
+            {&breakdown(), "Label11"},
+            {&forms().form<results::MonthlyForm>(), "Label9"},
+            {&forms().form<results::LoadCategoryForm>(), "Label5"},
+            {&forms().form<results::TabularForm>(), "Label2"}};
+        for (const auto& [form, label] : views)
+            captions.push_back(control<QLabel>(*form, label).text().toStdString());
+        return captions;
+    }
     bool asked(const char* title) const
     {
         for (const auto& shown : messages.shown)
@@ -187,12 +214,7 @@ TEST_F(ResultsOfProjects, EveryViewOfARetrievedSetNamesItsOwnProjectAsItsRunDid)
     ASSERT_TRUE(shell->mainMenu().isVisible());
 
     openSample("School-Minneapolis.inp");
-    control<QAction>(shell->mainMenu(), "view_12").trigger();
-    results::SelectViewForm& retrieve = forms().form<results::SelectViewForm>();
-    ASSERT_TRUE(retrieve.isVisible()) << lastText();
-    retrieve.browser().setFolder(QString::fromStdString(app.file("projects")));
-    control<QLineEdit>(retrieve, "Text1").setText("A.ot1");
-    ASSERT_TRUE(retrieve.retrieve()) << lastText();
+    retrieveSet("A.ot1");
     const std::vector<std::string> retrieved = viewTitles();
 
     ASSERT_EQ(retrieved.size(), ofTheRun.size());
@@ -264,6 +286,112 @@ TEST_F(ResultsOfProjects, ARunGivenUpAtItsSaveDialogIsNotStartedByALaterSave)
     control<QPushButton>(saveOutput(), "okbutton").click();
     EXPECT_TRUE(app.exists("projects/Office-Miami.ot1")) << lastText();
     EXPECT_FALSE(runForm().isVisible());
+}
+
+// A Save Output dialog left open belongs to the run it was opened for: the school's, left on the
+// screen when its run was given up at the view's Main Menu, goes when the office is loaded, and
+// the office's run is never saved under the school's name.
+TEST_F(ResultsOfProjects, ASaveDialogLeftOpenNeverSavesTheNextProjectsRun)
+{
+    openSample("School-Minneapolis.inp");
+    runAndReview();
+    control<QPushButton>(breakdown(), "save").click();
+    ASSERT_TRUE(saveOutput().isVisible());
+    EXPECT_EQ(control<QLineEdit>(saveOutput(), "outputname").text(), "School-Minneapolis.ot1");
+    mainMenuFromBreakdown(MessageAnswer::No);
+    ASSERT_TRUE(shell->mainMenu().isVisible());
+
+    openSample("Office-Miami.inp");
+    EXPECT_FALSE(saveOutput().isVisible());
+    stepSeven();
+    ASSERT_TRUE(runForm().isVisible()) << lastText();
+    runForm().executeRun();
+    ASSERT_TRUE(control<QPushButton>(runForm(), "Command3").isEnabled()) << lastText();
+    // A user presses Save in the dialog while it is there.
+    if (saveOutput().isVisible())
+        control<QPushButton>(saveOutput(), "okbutton").click();
+    EXPECT_FALSE(app.exists("projects/School-Minneapolis.ot1")) << "the office's run was saved as the school's";
+}
+
+// A set is saved whole or not at all: File > Exit while a completed run waits for Review Results
+// offers its results for saving, and Save refuses them, since the engine's reports are not yet
+// joined to them (the set would hold the first pages without the monthly summaries); the program
+// stays.
+TEST_F(ResultsOfProjects, ARunNotYetReviewedIsNotSavedAsPartOfASet)
+{
+    openSample("Office-Miami.inp");
+    stepSeven();
+    ASSERT_TRUE(runForm().isVisible()) << lastText();
+    runForm().executeRun();
+    ASSERT_TRUE(control<QPushButton>(runForm(), "Command3").isEnabled()) << lastText();
+    shell->exitProgram();
+    messages.answers = {MessageAnswer::Yes};  // "The last simulation results have not been saved ...": Yes
+    control<QPushButton>(forms().form<ExitForm>(), "Command1").click();
+    ASSERT_TRUE(saveOutput().isVisible()) << lastText();
+    control<QPushButton>(saveOutput(), "okbutton").click();
+    EXPECT_FALSE(app.exists("projects/Office-Miami.ot1")) << "a part of the run was saved as a set";
+    EXPECT_EQ(lastTitle(), "Haldrix Error #  323");
+    EXPECT_EQ(desktop.programEnds, 0);
+    EXPECT_TRUE(saveOutput().isVisible());
+}
+
+// The output save on the way out holds the main menu, as the open dialog does; and it never ends
+// the program with another project open: the school, loaded all the same (the office's run given
+// up when asked), takes the office's place, the dialog goes and the program stays.
+TEST_F(ResultsOfProjects, TheSaveOnTheWayOutHoldsTheMainMenuAndEndsNothingForAnotherProject)
+{
+    openSample("Office-Miami.inp");
+    runAndReview();
+    mainMenuFromBreakdown(MessageAnswer::Yes);
+    control<QPushButton>(saveOutput(), "cancelbuttton").click();
+    ASSERT_TRUE(shell->mainMenu().isVisible());
+    const auto leaveWithSave = [this] {
+        shell->exitProgram();
+        messages.answers = {MessageAnswer::Yes};  // the results: save them
+        control<QPushButton>(forms().form<ExitForm>(), "Command1").click();
+    };
+    leaveWithSave();
+    ASSERT_TRUE(saveOutput().isVisible()) << lastText();
+    EXPECT_FALSE(shell->mainMenu().isEnabled());
+    control<QPushButton>(saveOutput(), "cancelbuttton").click();
+    EXPECT_TRUE(shell->mainMenu().isEnabled());
+    EXPECT_EQ(desktop.programEnds, 0);
+
+    leaveWithSave();
+    ASSERT_TRUE(saveOutput().isVisible()) << lastText();
+    messages.answers = {MessageAnswer::No};  // the office's run: not saved
+    openSample("School-Minneapolis.inp");
+    EXPECT_FALSE(saveOutput().isVisible());
+    if (saveOutput().isVisible())
+        control<QPushButton>(saveOutput(), "okbutton").click();
+    EXPECT_EQ(desktop.programEnds, 0) << "the program ended with the school open, unasked";
+    EXPECT_FALSE(app.exists("projects/Office-Miami.ot1"));
+    EXPECT_TRUE(shell->mainMenu().isEnabled());
+}
+
+// A run's results are "Output results not yet saved" until they are saved: the run after one
+// saved as WH_base.ot1, and the run after that set was retrieved, are captioned so in every view.
+TEST_F(ResultsOfProjects, ARunIsCaptionedNotYetSavedUntilItIsSaved)
+{
+    const std::string saved = app.file("projects") + "/WH_base.ot1";
+    const std::vector<std::string> notSaved(4, "Output results not yet saved");
+    openSample("Office-Miami.inp");
+    runAndReview();
+    saveFromBreakdownAs("WH_base.ot1");
+    EXPECT_EQ(outputSetCaptions(), std::vector<std::string>(4, saved));
+    control<QPushButton>(forms().form<results::TabularForm>(), "Summary_8").click();
+
+    runAndReview();
+    EXPECT_EQ(outputSetCaptions(), notSaved);
+    messages.answers = {MessageAnswer::No};  // the last run: not saved
+    control<QPushButton>(forms().form<results::TabularForm>(), "Summary_8").click();
+
+    retrieveSet("WH_base.ot1");
+    EXPECT_EQ(outputSetCaptions(), std::vector<std::string>(4, saved));
+    control<QPushButton>(forms().form<results::TabularForm>(), "Summary_8").click();
+
+    runAndReview();
+    EXPECT_EQ(outputSetCaptions(), notSaved);
 }
 
 }  // namespace

@@ -105,18 +105,18 @@ TEST_F(ZoneCopies, ACopyCarriesTheEditedFieldsButNeverTheZonesNumberAndName)
     editor.toggle(Answer::Daylighting);
     EXPECT_TRUE(hasEditsToCopy(editor, false));
 
-    copyEditsToZones(*model, editor, {2}, false);
+    copyEditsToZones(*model, editor, {2});
     EXPECT_EQ(zone(2).name, "East Perim 1");
     EXPECT_EQ(zone(2).fields[ZoneField::Name], "East Perim 1");
     EXPECT_EQ(zone(2).fields[ZoneField::Number], "1-2");
     EXPECT_EQ(zone(2).fields[ZoneField::FloorArea], "2500");
     EXPECT_EQ(zone(2).floorArea, 2500);
     EXPECT_EQ(zone(2).areaPerPerson, 250);
-    EXPECT_EQ(zone(2).fields[ZoneField::OutdoorAir], "CS .085");   // not to chosen zones
+    EXPECT_EQ(zone(2).fields[ZoneField::OutdoorAir], "CP 20");     // to the chosen zones too
     EXPECT_EQ(zone(2).daylighting, "Yes");
     EXPECT_EQ(zone(3).fields[ZoneField::FloorArea], "1920");        // not ticked
 
-    copyEditsToZones(*model, editor, allZones(), true);
+    copyEditsToZones(*model, editor, allZones());
     EXPECT_EQ(zone(3).fields[ZoneField::OutdoorAir], "CP 20");
     EXPECT_EQ(zone(3).floorArea, 2500);
     EXPECT_EQ(zone(3).fields[ZoneField::Number], "1-3");
@@ -141,8 +141,8 @@ TEST_F(ZoneCopies, AnAnswerToggledAndGivenUpIsNotCopiedAtTheNextOpening)
     EXPECT_EQ(editor.answer(Answer::Economizer), "No");
     EXPECT_FALSE(hasEditsToCopy(editor, true));
     editor.editBox(ZoneField::People, "10");
-    copyEditsToZones(*model, editor, {2}, false);
-    copyEditsToZones(*model, editor, allZones(), true);
+    copyEditsToZones(*model, editor, {2});
+    copyEditsToZones(*model, editor, allZones());
     EXPECT_EQ(zone(2).fields[ZoneField::People], "10");
     EXPECT_EQ(zone(2).economizer, "Yes");
     EXPECT_EQ(zone(3).daylighting, "Yes");

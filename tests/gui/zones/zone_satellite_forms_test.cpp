@@ -207,8 +207,8 @@ TEST_F(ZoneSatelliteForms, ChoicesProfilesTypesVentilationAndCopiesReachTheEngin
     EXPECT_TRUE(editor().isEnabled());
     EXPECT_EQ(boxText("zone_9"), "CP25");
 
-    // Everything changed goes to zone 3 (not its outdoor air: that goes to all zones only). Its
-    // name shows as written, ampersand and all.
+    // Everything changed goes to zone 3, the outdoor air intake rate with the rest. Its name shows
+    // as written, ampersand and all.
     shell->change(ProjectGroup::Zoning, [](ProjectModel& m) { m.zoning.zones[3].name = "R&D Lab"; });
     control<QPushButton>(editor(), "copyzone_0").click();
     ASSERT_TRUE(copyDialog().isVisible()) << lastText();
@@ -223,7 +223,7 @@ TEST_F(ZoneSatelliteForms, ChoicesProfilesTypesVentilationAndCopiesReachTheEngin
     EXPECT_EQ(third.fields[ZoneField::LightingPower], " 4.74");
     EXPECT_EQ(third.fields[ZoneField::HvacType], " 11");
     EXPECT_EQ(third.fields[ZoneField::OccupancyProfile], " 4");
-    EXPECT_EQ(third.fields[ZoneField::OutdoorAir], "CS .085");
+    EXPECT_EQ(third.fields[ZoneField::OutdoorAir], "CP25");
     EXPECT_EQ(third.number, "1-3");
 
     const std::string lines[] = {"HVAC Type " + boxText("zone_20"), "Htg. Type " + boxText("zone_21"),

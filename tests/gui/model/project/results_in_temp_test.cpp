@@ -72,6 +72,43 @@ TEST(ResultsInTemp, ARetrievedSetIsNamedAsItsOwnProject)
     EXPECT_EQ(m.identity.projectFilePath, "/home/user/projects/school.inp");  // the project keeps its own
 }
 
+// Every change of the results in temp takes a new serial, so that a window opened for some results
+// can tell that others took their place; results whose project is no longer open keep its name.
+TEST(ResultsInTemp, EachChangeOfTheResultsTakesANewSerialAndAnEarlierProjectsKeepTheirName)
+{
+    auto model = projectAfterARun();
+    ProjectModel& m = *model;
+    markResultsSaved(m, "/home/user/projects/school.ot1");
+    const ResultsInTemp saved = m.tempResults;
+    const struct {
+        const char* change;
+        void (*apply)(ProjectModel&, const ResultsInTemp&);
+        ResultsInTemp::Owner owner;
+        const char* savedAs;
+        const char* projectName;
+    } changes[] = {
+        {"another run", [](ProjectModel& p, const ResultsInTemp&) { ownResultsByRun(p); }, ResultsInTemp::Owner::OpenProjectRun,
+         "", "School, Berlin, Germany"},
+        {"a failed run put back", [](ProjectModel& p, const ResultsInTemp& before) { putBackResults(p, before); },
+         ResultsInTemp::Owner::OpenProjectRun, "/home/user/projects/school.ot1", "School, Berlin, Germany"},
+        {"another project", [](ProjectModel& p, const ResultsInTemp&) { p.startNewProject(); }, ResultsInTemp::Owner::None,
+         "/home/user/projects/school.ot1", "School, Berlin, Germany"},
+        {"a retrieved set",
+         [](ProjectModel& p, const ResultsInTemp&) { ownResultsBySet(p, {"Office, Miami, Florida", "A.ot1", "", 26, "A.ot1", "/sets"}); },
+         ResultsInTemp::Owner::OutputSet, "", "Office, Miami, Florida"},
+    };
+    for (const auto& c : changes) {
+        const unsigned long long before = m.tempResults.serial;
+        c.apply(m, saved);
+        EXPECT_GT(m.tempResults.serial, before) << c.change;
+        EXPECT_GT(m.tempResults.serial, saved.serial) << c.change;
+        EXPECT_EQ(m.tempResults.owner, c.owner) << c.change;
+        EXPECT_EQ(m.tempResults.savedAs, c.savedAs) << c.change;
+        EXPECT_EQ(resultsIdentity(m).projectName, c.projectName) << c.change;
+        EXPECT_FALSE(resultsAwaitSaving(m) && c.owner == ResultsInTemp::Owner::None) << c.change;
+    }
+}
+
 TEST(ResultsInTemp, ProjectAndFileTitles)
 {
     EXPECT_EQ(projectTitleName("Office", "Miami, Florida"), "Office, Miami, Florida");
