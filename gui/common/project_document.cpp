@@ -15,18 +15,20 @@ ProjectDocument::~ProjectDocument() = default;
 
 void ProjectDocument::newProject()
 {
-    try {
-        edit(wholeProject, [](ProjectModel& m) { ResetForNewProject(m); });
-    } catch (...) {
-        markProjectReplaced();
-        throw;
-    }
-    markProjectReplaced();
+    newProject([](ProjectModel& m) { ResetForNewProject(m); });
 }
 
-void ProjectDocument::markProjectReplaced()
+void ProjectDocument::newProject(const std::function<void(ProjectModel&)>& start)
 {
+    // The number moves on before anyone hears of the change, so that a window of the project
+    // before that refreshes on changed() already knows that it is not the open project's.
     ++projectSerial_;
+    try {
+        edit(wholeProject, start);
+    } catch (...) {
+        emit projectReplaced();
+        throw;
+    }
     emit projectReplaced();
 }
 
@@ -35,8 +37,9 @@ std::optional<OpenedProject> ProjectDocument::openProject(ProjectSource source, 
     // The reader works on a copy and replaces the model only once the whole file was read.
     try {
         const OpenedProject opened = OpenProject(*model_, source, path);
+        ++projectSerial_;
         emit changed(wholeProject);
-        markProjectReplaced();
+        emit projectReplaced();
         return opened;
     } catch (const FileError& e) {
         ShowErrorMessage(e);

@@ -9,6 +9,7 @@
 #include <QFlags>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,14 +57,16 @@ public:
     template <typename Change>
     decltype(auto) edit(ProjectGroups groups, Change&& change);
 
-    // New Project (ResetForNewProject); every part changes.
+    // New Project (ResetForNewProject, or `start`, which calls it); every part changes.
     void newProject();
+    void newProject(const std::function<void(ProjectModel&)>& start);
     // Opens a project file or a sample (OpenProject); every part changes when it was read. A
     // failure is shown through ShowErrorMessage and changes nothing (no value).
     [[nodiscard]] std::optional<OpenedProject> openProject(ProjectSource source, const std::string& path);
 
     // Counts the projects the document has held: New Project and every project read take the
-    // next number. A window opened for one project compares it before it writes anything.
+    // next number, before changed(wholeProject) tells of the new project. A window opened for one
+    // project compares it before it writes anything (common/project_binding.h).
     unsigned long long projectSerial() const { return projectSerial_; }
 
 signals:
@@ -73,8 +76,6 @@ signals:
     void projectReplaced();
 
 private:
-    void markProjectReplaced();
-
     std::unique_ptr<ProjectModel> model_;
     unsigned long long projectSerial_ = 1;
 };

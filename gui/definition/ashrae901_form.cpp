@@ -3,6 +3,7 @@
 #include "common/app_context.h"
 #include "common/form_geometry.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "common/shipped_pictures.h"
 #include "definition/energy_code_rules.h"
@@ -40,6 +41,7 @@ Ashrae901Form::Ashrae901Form(AppContext& context) : context_(context)
     layout->addLayout(top);
     layout->addLayout(options);
     layout->addWidget(back, 0, Qt::AlignRight);
+    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
 }
 
 void Ashrae901Form::showForm()
@@ -54,6 +56,8 @@ void Ashrae901Form::showForm()
 
 void Ashrae901Form::choose(int index)
 {
+    if (!binding_->forOpenProject())
+        return;
     const int code = index == 0 ? EnergyCode::Ashrae901_2010 : EnergyCode::Ashrae901_2016;
     options_[index]->setChecked(true);
     context_.document().edit(ProjectGroup::Identity | ProjectGroup::Session,

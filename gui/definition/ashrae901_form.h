@@ -8,6 +8,7 @@ class QRadioButton;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 
 class Ashrae901Form : public QWidget {
     Q_OBJECT
@@ -17,7 +18,8 @@ public:
 
     // Shows the form centred, its options showing the project's 90.1 version.
     void showForm();
-    // Option1(index): 0 chooses 90.1-2010, 1 chooses 90.1-2016.
+    // Option1(index): 0 chooses 90.1-2010, 1 chooses 90.1-2016. The form goes when another project
+    // takes the place of the one it was shown for, and chooses nothing for that one.
     void choose(int index);
     // "<< Return".
     void returnToMenu();
@@ -33,6 +35,7 @@ protected:
 
 private:
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     QRadioButton* options_[2] = {};
 };
 

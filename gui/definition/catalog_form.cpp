@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "common/shipped_pictures.h"
 #include "definition/catalog_header.h"
@@ -74,6 +75,11 @@ CatalogForm::CatalogForm(AppContext& context) : context_(context)
     layout->addWidget(header_);
     layout->addWidget(grid_);
     layout->addLayout(buttons);
+    binding_ = new ProjectBinding(context.document(), *this, [this] {
+        state_.clear();
+        showGrid();
+        hide();
+    });
 }
 
 void CatalogForm::showCatalog(int kind)
@@ -141,6 +147,8 @@ void CatalogForm::pasteCell()
 
 void CatalogForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     context_.document().edit(ProjectGroup::Envelope, [this](ProjectModel& m) { state_.applyToTypes(m); });
     if (state_.edited()) {
         const CatalogNotice question = state_.updateQuestion();

@@ -15,6 +15,7 @@ namespace haldrix {
 class AppContext;
 class CatalogGrid;
 class CatalogHeaderView;
+class ProjectBinding;
 
 class CatalogForm : public QWidget {
     Q_OBJECT
@@ -24,7 +25,9 @@ public:
 
     // The main menu's catalog command with CatalogKind::Walls or Windows: the catalog of the
     // project's climate zone is read and shown. When the project lacks what the catalog needs,
-    // or the file cannot be read, that is told and closed() brings the main menu back.
+    // or the file cannot be read, that is told and closed() brings the main menu back. When
+    // another project takes the place of the one it was shown for, the catalog goes with its
+    // edits; nothing of it reaches that project or the export file.
     void showCatalog(int kind);
     const CatalogFormState& state() const { return state_; }
     CatalogGrid& grid() const { return *grid_; }
@@ -50,6 +53,7 @@ private:
     void leave();
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     CatalogFormState state_;
     CatalogHeaderView* header_ = nullptr;
     CatalogGrid* grid_ = nullptr;

@@ -3,6 +3,7 @@
 #include "common/app_context.h"
 #include "common/form_geometry.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "common/shipped_pictures.h"
 #include "definition/energy_code_rules.h"
@@ -90,10 +91,13 @@ CodeOptionForm::CodeOptionForm(AppContext& context) : context_(context)
     layout->addWidget(disclaimer);
     layout->addWidget(back, 0, Qt::AlignRight);
     setMinimumWidth(fontMetrics().horizontalAdvance(QString(70, 'n')));
+    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
 }
 
 void CodeOptionForm::choose(int family)
 {
+    if (!binding_->forOpenProject())
+        return;
     Messages& boxes = context_.messages();
     ProjectDocument& document = context_.document();
     MessageAnswer version = MessageAnswer::No;

@@ -7,6 +7,7 @@
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 
 class CodeOptionForm : public QWidget {
     Q_OBJECT
@@ -15,7 +16,8 @@ public:
     explicit CodeOptionForm(AppContext& context);
 
     // A click on picture `family` (CodeFamily): the version question for 90.1, the confirmation,
-    // and on Yes the new code. On No the project keeps the code it had.
+    // and on Yes the new code. On No the project keeps the code it had. The form goes when another
+    // project takes the place of the one it was shown for, and chooses nothing for that one.
     void choose(int family);
     // "<< Main Menu".
     void backToMenu();
@@ -32,6 +34,7 @@ protected:
 
 private:
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
 };
 
 }  // namespace haldrix

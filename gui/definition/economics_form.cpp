@@ -5,6 +5,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "definition/key_filter.h"
 #include "definition/menu_items.h"
@@ -144,6 +145,15 @@ EconomicsForm::EconomicsForm(AppContext& context) : context_(context)
     layout->addLayout(demandRow);
     layout->addLayout(buttons);
     showDemand();
+    binding_ = new ProjectBinding(context.document(), *this, [this] { drop(); });
+}
+
+void EconomicsForm::drop()
+{
+    if (context_.forms().isLoaded<DemandChargeForm>())
+        context_.forms().form<DemandChargeForm>().hide();
+    setEnabled(true);
+    hide();
 }
 
 void EconomicsForm::showForm()
@@ -219,6 +229,8 @@ void EconomicsForm::undoLast()
 
 void EconomicsForm::clickDemand()
 {
+    if (!binding_->forOpenProject())
+        return;
     const bool turnedOn =
         context_.document().edit(ProjectGroup::Economy, [this](ProjectModel& m) { return state_.toggleDemand(m); });
     showDemand();
@@ -231,6 +243,8 @@ void EconomicsForm::clickDemand()
 
 void EconomicsForm::demandFormClosed()
 {
+    if (!binding_->forOpenProject())
+        return;
     setEnabled(true);
     context_.document().edit(ProjectGroup::Economy, [](ProjectModel& m) {
         m.economy.economics[EconomicsField::DemandCharge] = m.economy.demandChargeFlag;
@@ -241,6 +255,8 @@ void EconomicsForm::demandFormClosed()
 
 void EconomicsForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     const auto refusal =
         context_.document().edit(ProjectGroup::Economy | ProjectGroup::Session,
                                  [this](ProjectModel& m) { return state_.confirm(m); });
@@ -254,6 +270,10 @@ void EconomicsForm::ok()
 
 void EconomicsForm::cancel()
 {
+    if (!binding_->forOpenProject()) {
+        drop();
+        return;
+    }
     context_.document().edit(ProjectGroup::Economy, [](ProjectModel& m) { EconomicsFormState::cancel(m); });
     hide();
     emit closed();
@@ -299,6 +319,7 @@ DemandChargeForm::DemandChargeForm(AppContext& context) : context_(context)
         if (context.forms().isLoaded<EconomicsForm>())
             context.forms().form<EconomicsForm>().demandFormClosed();
     });
+    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
 }
 
 void DemandChargeForm::showForm()
@@ -316,6 +337,8 @@ void DemandChargeForm::showForm()
 
 void DemandChargeForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     for (int r = 0; r < maxDemandSteps; ++r) {
         state_.kw[static_cast<std::size_t>(r)] = toLatin1(kw_[static_cast<std::size_t>(r)]->text());
         state_.charge[static_cast<std::size_t>(r)] = toLatin1(charge_[static_cast<std::size_t>(r)]->text());

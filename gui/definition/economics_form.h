@@ -17,6 +17,7 @@ class QToolButton;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 
 class EconomicsForm : public QWidget {
     Q_OBJECT
@@ -24,7 +25,9 @@ public:
     static constexpr const char* formName = "Economicsform";
     explicit EconomicsForm(AppContext& context);
 
-    // The economics step: the boxes take the project's values and the form is shown.
+    // The economics step: the boxes take the project's values and the form is shown. When another
+    // project takes the place of the one it was shown for, the form (with the demand-charge form)
+    // goes with what it held, and nothing of it reaches the project open then.
     void showForm();
     std::string boxText(int field) const;
     QString demandCaption() const;
@@ -52,8 +55,10 @@ private:
     void showBox(int field);
     void showDemand();
     void showCaptions();
+    void drop();
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     EconomicsFormState state_;
     std::array<QLineEdit*, economicsBoxCount> boxes_{};
     QLabel* gasUnit_ = nullptr;
@@ -69,7 +74,8 @@ public:
     static constexpr const char* formName = "Demandcharge";
     explicit DemandChargeForm(AppContext& context);
 
-    // Shows the form with the project's steps in its rows.
+    // Shows the form with the project's steps in its rows; it goes with its project, as the
+    // economics form does.
     void showForm();
     QLineEdit& kwBox(int row) const { return *kw_[static_cast<std::size_t>(row)]; }
     QLineEdit& chargeBox(int row) const { return *charge_[static_cast<std::size_t>(row)]; }
@@ -85,6 +91,7 @@ protected:
 
 private:
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     DemandChargeFormState state_;
     std::array<QLineEdit*, maxDemandSteps> kw_{};
     std::array<QLineEdit*, maxDemandSteps> charge_{};

@@ -3,6 +3,7 @@
 #include "common/app_context.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "definition/catalog_header.h"
 #include "definition/catalog_widgets.h"
@@ -98,6 +99,7 @@ HvacForm::HvacForm(AppContext& context) : context_(context)
     layout->addWidget(wrapped(legendText, "Key"));
     layout->addWidget(wrapped(notesText, "Notes"));
     layout->addLayout(buttons);
+    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
 }
 
 void HvacForm::showCatalog()
@@ -175,6 +177,8 @@ bool HvacForm::save()
 
 void HvacForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     if (state_.edited()) {
         const MessageAnswer answer =
             context_.messages().box("The data you have just edited have not been saved.  Update the database now?",
@@ -189,6 +193,8 @@ void HvacForm::ok()
 
 void HvacForm::updateDatabase()
 {
+    if (!binding_->forOpenProject())
+        return;
     if (!state_.edited()) {
         context_.messages().box("No value of the HVAC system table has been edited, so there is nothing to update.",
                                 "Update HVAC System Database", MessageButtons::Ok, MessageIcon::None);

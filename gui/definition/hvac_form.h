@@ -15,6 +15,7 @@ namespace haldrix {
 class AppContext;
 class CatalogGrid;
 class CatalogHeaderView;
+class ProjectBinding;
 
 class HvacForm : public QWidget {
     Q_OBJECT
@@ -24,7 +25,8 @@ public:
 
     // The main menu's catalog command with CatalogKind::Hvac: the project's table is read and
     // shown. Without an energy code, or when the table cannot be read, that is told and closed()
-    // brings the main menu back.
+    // brings the main menu back. When another project takes the place of the one it was shown for,
+    // the catalog goes with its edits, and no table is written for that project.
     void showCatalog();
     const HvacFormState& state() const { return state_; }
     CatalogGrid& grid() const { return *grid_; }
@@ -51,6 +53,7 @@ private:
     void leave();
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     HvacFormState state_;
     CatalogHeaderView* header_ = nullptr;
     CatalogGrid* grid_ = nullptr;

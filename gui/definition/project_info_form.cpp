@@ -5,6 +5,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "common/shipped_pictures.h"
 #include "definition/building_type_rules.h"
@@ -154,7 +155,15 @@ ProjectInfoForm::ProjectInfoForm(AppContext& context) : context_(context)
         if (isVisible() && !closing_)
             refresh();
     });
+    binding_ = new ProjectBinding(context.document(), *this, [this] { drop(); });
     showHint(false);
+}
+
+void ProjectInfoForm::drop()
+{
+    state_.close();
+    closing_ = true;
+    hide();
 }
 
 // ---- What the shell and a project load set ---------------------------------------------------
@@ -235,8 +244,8 @@ void ProjectInfoForm::changeEvent(QEvent* event)
 void ProjectInfoForm::refresh()
 {
     // The activation changes the project itself (the energy-code box's text), which must not
-    // start it again.
-    if (refreshing_)
+    // start it again; a form of the project before changes nothing.
+    if (refreshing_ || !binding_->forOpenProject())
         return;
     refreshing_ = true;
     const InfoActivation view = context_.document().edit(ProjectGroup::Identity,
@@ -303,6 +312,8 @@ bool ProjectInfoForm::keyTyped(int box, char key)
 
 void ProjectInfoForm::boxEdited(int box, const QString& text)
 {
+    if (!binding_->forOpenProject())
+        return;
     const std::string typed = toLatin1(text);
     state_.edited(box, typed);
     if (ProjectInfoFormState::reachesProject(box))
@@ -331,6 +342,8 @@ void ProjectInfoForm::buildingTypeMenuOpening()
 
 void ProjectInfoForm::chooseBuildingType(int type)
 {
+    if (!binding_->forOpenProject())
+        return;
     ProjectDocument& document = context_.document();
     Messages& boxes = context_.messages();
     const ProjectModel& m = document.model();
@@ -379,6 +392,8 @@ void ProjectInfoForm::chooseBuildingType(int type)
 
 void ProjectInfoForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     const auto refusal =
         context_.document().edit(ProjectGroup::Identity, [this](ProjectModel& m) { return state_.confirm(m); });
     if (refusal) {
@@ -393,6 +408,10 @@ void ProjectInfoForm::ok()
 
 void ProjectInfoForm::cancel()
 {
+    if (!binding_->forOpenProject()) {
+        drop();
+        return;
+    }
     context_.document().edit(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Sketch,
                              [this](ProjectModel& m) { state_.cancel(m); });
     showBoxes();
@@ -403,6 +422,8 @@ void ProjectInfoForm::cancel()
 
 void ProjectInfoForm::undoLast()
 {
+    if (!binding_->forOpenProject())
+        return;
     const auto box = state_.undo();
     if (!box)
         return;
@@ -415,6 +436,8 @@ void ProjectInfoForm::undoLast()
 
 void ProjectInfoForm::getWeather()
 {
+    if (!binding_->forOpenProject())
+        return;
     context_.document().edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.weatherToProjectInfo = 1; });
     if (QWidget* weather = context_.forms().find("weather"))
         present(*weather);

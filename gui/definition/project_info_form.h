@@ -21,6 +21,7 @@ namespace haldrix {
 
 class AppContext;
 class KeyFilter;
+class ProjectBinding;
 
 class ProjectInfoForm : public QWidget, public ProjectInfoView {
     Q_OBJECT
@@ -41,7 +42,9 @@ public:
     void enableBuildingTypeMenu();
     bool buildingTypeMenuEnabled() const;
 
-    // Shows the form filled from the project (the project-information step).
+    // Shows the form filled from the project (the project-information step). When another project
+    // takes the place of the one it was shown for, the form goes with what it held (Undo Last
+    // among it), and nothing of it reaches the project open then.
     void showForm();
     // The form's commands.
     void chooseBuildingType(int type);  // building(type)
@@ -79,8 +82,10 @@ private:
     bool keyTyped(int box, char key);
     void showNotice(const InfoNotice& notice);
     void showHint(bool shown);
+    void drop();
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     ProjectInfoFormState state_;
     std::array<QLineEdit*, boxCount> boxes_{};
     QLabel* areaUnit_ = nullptr;

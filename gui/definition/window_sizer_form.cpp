@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "definition/window_sizer_rules.h"
 #include "platform/messages.h"
@@ -66,6 +67,8 @@ WindowSizerForm::WindowSizerForm(AppContext& context) : context_(context)
                                                                                            : " percentage of roof"));
         percent_[i]->setMaximumWidth(percent_[i]->fontMetrics().horizontalAdvance(QString(10, '0')));
         connect(percent_[i], &QLineEdit::textEdited, this, [this, f](const QString& text) {
+            if (!binding_->forOpenProject())
+                return;
             context_.document().edit(ProjectGroup::Zoning,
                                      [&](ProjectModel& m) { setWindowPercentText(m, f, toLatin1(text)); });
         });
@@ -109,6 +112,7 @@ WindowSizerForm::WindowSizerForm(AppContext& context) : context_(context)
         if (isVisible() && groups.testFlag(ProjectGroup::Zoning))
             showBoxes();
     });
+    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
 }
 
 void WindowSizerForm::showForm()
@@ -138,6 +142,8 @@ void WindowSizerForm::showBoxes()
 
 void WindowSizerForm::projectionFactorTouched(int facade)
 {
+    if (!binding_->forOpenProject())
+        return;
     const std::string typed = toLatin1(projection_[static_cast<std::size_t>(facade)]->text());
     context_.document().edit(ProjectGroup::Zoning, [&](ProjectModel& m) { setProjectionFactorText(m, facade, typed); });
     showBoxes();
@@ -154,6 +160,8 @@ bool WindowSizerForm::eventFilter(QObject* watched, QEvent* event)
 
 void WindowSizerForm::checkAndApply()
 {
+    if (!binding_->forOpenProject())
+        return;
     const SizerCheck check = context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) {
         return CheckWindowSizer(m);
     });
@@ -166,6 +174,8 @@ void WindowSizerForm::checkAndApply()
 
 void WindowSizerForm::saveAndContinue()
 {
+    if (!binding_->forOpenProject())
+        return;
     const SizerNotice notice =
         context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) { return SaveWindowSizer(m); });
     context_.messages().box(notice.text, notice.title, MessageButtons::Ok, MessageIcon::None);
@@ -174,6 +184,10 @@ void WindowSizerForm::saveAndContinue()
 
 void WindowSizerForm::cancelAllChanges()
 {
+    if (!binding_->forOpenProject()) {
+        hide();
+        return;
+    }
     context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) { CancelWindowSizer(m); });
     hide();
     emit allChangesCancelled();

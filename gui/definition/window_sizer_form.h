@@ -15,6 +15,7 @@ class QLineEdit;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 
 class WindowSizerForm : public QWidget {
     Q_OBJECT
@@ -22,7 +23,8 @@ public:
     static constexpr const char* formName = "WinAreaSel";
     explicit WindowSizerForm(AppContext& context);
 
-    // Shown from the sketch, not modal: the boxes as the project holds them.
+    // Shown from the sketch, not modal: the boxes as the project holds them. It goes with the
+    // sketch editor, and with its project: shown for a project no longer open, it changes nothing.
     void showForm();
     QLineEdit& percentBox(int facade) const { return *percent_[static_cast<std::size_t>(facade)]; }
     QLineEdit& projectionFactorBox(int facade) const { return *projection_[static_cast<std::size_t>(facade)]; }
@@ -44,6 +46,7 @@ private:
     void projectionFactorTouched(int facade);
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     std::array<QLineEdit*, facadeCount> percent_{};
     std::array<QLineEdit*, wallFacadeCount> projection_{};
 };

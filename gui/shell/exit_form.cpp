@@ -3,6 +3,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "model/files/new_project.h"
 #include "model/files/project_save.h"
 #include "model/project/project_model.h"
@@ -45,6 +46,7 @@ ExitForm::ExitForm(AppContext& context) : shell_(Shell::of(context))
     layout->addWidget(file_);
     layout->addLayout(buttons);
     setMinimumWidth(380);
+    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
 }
 
 void ExitForm::prepare(const ExitPrompt& prompt)
@@ -75,17 +77,23 @@ void ExitForm::closeEvent(QCloseEvent* event)
 
 void ExitForm::no()
 {
+    if (!binding_->forOpenProject())
+        return;
     hide();
     shell_.leaveProgram();
 }
 
 void ExitForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     Shell& shell = shell_;
     hide();
     if (!hasOwnProjectFile(shell.model())) {
-        // Saved under a name the user gives (a sample never over itself); the save then leaves.
-        shell.forms().form<SaveProjectForm>().showDialog(SaveProjectForm::Then::LeaveProgram);
+        // Saved under a name the user gives (a sample never over itself) once Save Project File's
+        // checks let it; the save then leaves.
+        if (!shell.saveProjectThen(SaveProjectForm::Then::LeaveProgram))
+            shell.showMainMenu();
         return;
     }
     try {

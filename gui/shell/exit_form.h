@@ -7,6 +7,7 @@ class QLabel;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 class Shell;
 struct ExitPrompt;
 
@@ -19,7 +20,9 @@ public:
     void prepare(const ExitPrompt& prompt);
     // OK: the project's own file is rewritten and the program leaves as on No; a project without
     // a file of its own (new, or a sample) is saved through the save dialog first, whose Cancel
-    // stays in the program.
+    // stays in the program, once Save Project File's checks let it (a project it refuses is
+    // refused alike, and the program goes on). The dialog goes when another project takes the
+    // place of the one it asked about; its OK and No then do nothing.
     void ok();
     // No: leave, offering to save unsaved results first (Shell::leaveProgram).
     void no();
@@ -32,6 +35,7 @@ protected:
 
 private:
     Shell& shell_;
+    ProjectBinding* binding_ = nullptr;
     QLabel* question_ = nullptr;
     QLabel* file_ = nullptr;
 };

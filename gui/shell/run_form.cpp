@@ -3,6 +3,7 @@
 #include "common/form_geometry.h"
 #include "common/clickable_label.h"
 #include "common/latin1.h"
+#include "common/project_binding.h"
 #include "model/project/project_model.h"
 #include "model/text/day_of_year.h"
 #include "model/text/error_messages.h"
@@ -224,6 +225,7 @@ RunForm::RunForm(AppContext& context) : shell_(Shell::of(context))
     connect(&timer_, &QTimer::timeout, this, [this] { status_->setText(fromLatin1(idleStatus(timeOfDayText()))); });
     connect(&shell_.forms().form<SelectWeatherForm>(), &SelectWeatherForm::unloaded, this,
             [this] { setEnabled(true); });
+    binding_ = new ProjectBinding(context.document(), *this, [this] { unload(); });
     load();
 }
 
@@ -286,6 +288,8 @@ void RunForm::toggleMonth(int index)
 
 void RunForm::weatherPressed(int index)
 {
+    if (!binding_->forOpenProject())
+        return;
     if (index == 0) {
         shell_.change(ProjectGroup::Session, [](ProjectModel& m) { m.session.recordedWeatherPicked = 0; });
         for (int i = 1; i <= 3; ++i)
@@ -303,6 +307,8 @@ void RunForm::weatherPressed(int index)
 
 void RunForm::yearEdited()
 {
+    if (!binding_->forOpenProject())
+        return;
     const std::string year = toLatin1(period_[2]->text());
     shell_.change(ProjectGroup::Identity | ProjectGroup::Run, [&](ProjectModel& m) {
         m.run.evaluationYear = year;
@@ -348,7 +354,7 @@ RunEntries RunForm::entries() const
 
 void RunForm::executeRun()
 {
-    if (running_ || !execute_->isEnabled())
+    if (running_ || !execute_->isEnabled() || !binding_->forOpenProject())
         return;
     Shell& shell = shell_;
     shell.change(ProjectGroup::Session, [](ProjectModel& m) {
@@ -394,6 +400,8 @@ void RunForm::cancel()
 
 void RunForm::reviewResults()
 {
+    if (!binding_->forOpenProject())
+        return;
     Shell& shell = shell_;
     shell.mainMenu().hide();
     shell.menuState().enable("viewmenu");

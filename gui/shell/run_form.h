@@ -17,6 +17,7 @@ class QRadioButton;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 class Shell;
 class ClickableLabel;
 struct RunEntries;
@@ -36,7 +37,8 @@ public:
 
     // Every activation: the main menu hidden, the dialog placed, caption and design temperatures.
     void activate();
-    // Execute Run: the whole run, returning when the engine has ended.
+    // Execute Run: the whole run, returning when the engine has ended. The form is unloaded when
+    // another project takes the place of the one it was shown for; nothing it holds is run.
     void executeRun();
     // Review Results: joins the engine's reports and opens the first view.
     void reviewResults();
@@ -59,6 +61,7 @@ private:
     void yearEdited();
 
     Shell& shell_;
+    ProjectBinding* binding_ = nullptr;
     QLineEdit* period_[3] = {};
     std::array<ClickableLabel*, 12> months_{};
     std::array<bool, 12> skip_{};

@@ -1,6 +1,7 @@
 #include "shell/run_options_form.h"
 
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "platform/qt/qt_screen.h"
 #include "shell/main_menu_form.h"
 #include "shell/shell.h"
@@ -42,6 +43,7 @@ RunOptionsForm::RunOptionsForm(AppContext& context) : shell_(Shell::of(context))
     layout->addWidget(passive);
     layout->addSpacing(8);
     layout->addWidget(cancel, 0, Qt::AlignRight);
+    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
 }
 
 void RunOptionsForm::showEvent(QShowEvent* event)
@@ -57,6 +59,8 @@ void RunOptionsForm::showEvent(QShowEvent* event)
 
 void RunOptionsForm::choose(int runType)
 {
+    if (!binding_->forOpenProject())
+        return;
     hide();
     if (runType == 0)
         shell_.showMainMenu();

@@ -5,6 +5,7 @@
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 class Shell;
 
 class RunOptionsForm : public QWidget {
@@ -12,7 +13,9 @@ class RunOptionsForm : public QWidget {
 public:
     static constexpr const char* formName = "RunOptions";
     explicit RunOptionsForm(AppContext& context);
-    void choose(int runType);   // 3 or 4; 0 is Cancel
+    // 3 or 4; 0 is Cancel. Shown for a project no longer open, it does nothing (it went when the
+    // other project came).
+    void choose(int runType);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -20,6 +23,7 @@ protected:
 
 private:
     Shell& shell_;
+    ProjectBinding* binding_ = nullptr;
 };
 
 }  // namespace haldrix

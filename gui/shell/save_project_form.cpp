@@ -3,6 +3,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "model/files/project_file_paths.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_save.h"
@@ -71,6 +72,7 @@ SaveProjectForm::SaveProjectForm(AppContext& context) : shell_(Shell::of(context
     buttons->addWidget(cancel);
     layout->addLayout(buttons, 4, 0, 1, 2);
     resize(560, 460);
+    binding_ = new ProjectBinding(context.document(), *this, [this] { drop(); });
 }
 
 bool SaveProjectForm::savesAsSi() const
@@ -91,8 +93,18 @@ void SaveProjectForm::showDialog(Then then)
 {
     then_ = then;
     activate();
+    // The dialog holds the main menu, as the open dialog does: the project it saves stays open.
+    shell_.mainMenu().setEnabled(false);
     placeBelowMiddle(*this);
     present(*this);
+}
+
+void SaveProjectForm::drop()
+{
+    then_ = Then::Nothing;
+    pathShown_->clear();
+    hide();
+    shell_.mainMenu().setEnabled(true);
 }
 
 void SaveProjectForm::cancel()
@@ -113,6 +125,8 @@ void SaveProjectForm::closeEvent(QCloseEvent* event)
 
 void SaveProjectForm::save()
 {
+    if (!binding_->forOpenProject())
+        return;
     Shell& shell = shell_;
     const std::string typed = toLatin1(name_->text());
     if (trimmed(typed).empty()) {

@@ -10,6 +10,7 @@ namespace haldrix {
 
 class AppContext;
 class FolderFileChooser;
+class ProjectBinding;
 class Shell;
 
 class SaveProjectForm : public QWidget {
@@ -23,9 +24,11 @@ public:
     // prepared goes on after a save in every case.
     enum class Then { Nothing, LeaveProgram, ChooseRun };
     // Shown by Save Project File, the run path and the exit dialog, in the folder and with the
-    // name of saveDialogStart.
+    // name of saveDialogStart. The main menu takes no command while the dialog is open; another
+    // project taking the open one's place all the same drops the dialog and its purpose.
     void showDialog(Then then = Then::Nothing);
-    // OK: the checks and questions of a save, then SaveProjectAs and what follows it.
+    // OK: the checks and questions of a save, then SaveProjectAs and what follows it. A dialog
+    // shown for a project no longer open saves nothing.
     void save();
     // Cancel, and the title bar's close: nothing is saved and the program goes on.
     void cancel();
@@ -38,8 +41,10 @@ protected:
 
 private:
     void activate();
+    void drop();
 
     Shell& shell_;
+    ProjectBinding* binding_ = nullptr;
     QLineEdit* name_ = nullptr;
     FolderFileChooser* chooser_ = nullptr;
     QRadioButton* units_[3] = {};

@@ -314,6 +314,11 @@ MessageAnswer Shell::offerUnsavedResultsBeforeLeaving(const SaveOutputRequest& r
 
 bool Shell::mayLeaveProject(int lastStep, const std::string& action, const std::function<void()>& command)
 {
+    // The run being simulated is the open project's until it ends.
+    if (forms().isLoaded<RunForm>() && forms().form<RunForm>().running()) {
+        shell().beep();
+        return false;
+    }
     if (resultsAwaitSaving(model())) {
         SaveOutputRequest request;
         request.runAnywayEnabled = false;
@@ -343,7 +348,8 @@ void Shell::newProject()
 {
     if (!mayLeaveProject(6, "start a new project", [this] { newProject(); }))
         return;
-    change(wholeProject, [](ProjectModel& m) {
+    // The windows bound to the project before go with it (common/project_binding.h).
+    document().newProject([](ProjectModel& m) {
         m.identity.projectName.clear();
         ResetForNewProject(m);
         for (int step = 1; step <= workflowStepCount; ++step)
@@ -384,7 +390,7 @@ void Shell::saveProject()
     saveProjectThen(SaveProjectForm::Then::Nothing);
 }
 
-void Shell::saveProjectThen(SaveProjectForm::Then then)
+bool Shell::saveProjectThen(SaveProjectForm::Then then)
 {
     const SessionFlags& session = model().session;
     if (session.resketched) {
@@ -392,20 +398,21 @@ void Shell::saveProjectThen(SaveProjectForm::Then then)
                        "saving.",
                        "Error", MessageButtons::Ok, MessageIcon::Exclamation);
         change(ProjectGroup::Session, [](ProjectModel& m) { m.session.inputSaved = false; });
-        return;
+        return false;
     }
     if (!session.workflowSteps[WorkflowStep::Weather] && !session.projectFromFile) {
         messages().box("Please enter the weather data before saving the input file.", "Weather Data",
                        MessageButtons::Ok, MessageIcon::Exclamation);
-        return;
+        return false;
     }
     if (!session.workflowSteps[WorkflowStep::Sketch]) {
         messages().box("Please sketch your building before saving the input file.", "Building Sketch",
                        MessageButtons::Ok, MessageIcon::Exclamation);
-        return;
+        return false;
     }
     change(ProjectGroup::Session, [](ProjectModel& m) { m.session.runType = RunType::None; });
     forms().form<SaveProjectForm>().showDialog(then);
+    return true;
 }
 
 void Shell::exitProgram()

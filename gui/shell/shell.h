@@ -78,6 +78,10 @@ public:
     void openExistingProject();              // retrieveitem_Click
     void sampleProject();                    // Picture1_Click
     void saveProject();                      // saveinput_Click
+    // Save Project File with what follows the save (SaveProjectForm::Then): the project is
+    // refused as Save Project File refuses it (re-sketched, no weather, no sketch: told), else the
+    // save dialog opens. True when it opened.
+    bool saveProjectThen(SaveProjectForm::Then then);
     void exitProgram();                      // ExitItem_Click
     void showQuickPanel();                   // tool bar icon 0
     // Opens a project file or a sample for the open and sample dialogs (OpenProject); false (and
@@ -138,17 +142,15 @@ public:
 
 private:
     // Before another project takes the open one's place (`action` says what the command does: "open
-    // another project"): unsaved results of the open project's run are offered for saving first
-    // (Yes saves them and the command goes on after the save; No leaves them unsaved for good;
-    // Cancel stays), then, when input changes would be lost, the user confirms. True when the
-    // command may go on now.
+    // another project"): never while a run is being simulated (a beep); unsaved results of the
+    // open project's run are offered for saving first (Yes saves them and the command goes on
+    // after the save; No leaves them unsaved for good; Cancel stays), then, when input changes
+    // would be lost, the user confirms. True when the command may go on now.
     bool mayLeaveProject(int lastStep, const std::string& action, const std::function<void()>& command);
     // "The last simulation results have not been saved ..." (Yes, No, Cancel): Yes opens the output
     // save dialog for `request`, No is kept with the run.
     MessageAnswer offerUnsavedResultsBeforeLeaving(const SaveOutputRequest& request);
     bool confirmDataLoss(int lastStep, const std::string& action);
-    // Save Project File with what follows a save made on the way to a run.
-    void saveProjectThen(SaveProjectForm::Then then);
     // The input as a save would write it now; no value when it cannot be formed.
     std::optional<std::string> inputText();
     // inputUnsaved for the input as a save would write it now (`now`, from inputText).

@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/project/project_model.h"
 #include "model/sketch/isometric_view.h"
@@ -100,6 +101,7 @@ DrawForm::DrawForm(AppContext& context) : context_(context), printerInstalled_(a
     connect(canvas_, &SketchCanvas::pointerMoved, this, &DrawForm::showReadouts);
     connect(canvas_, &SketchCanvas::released, this, &DrawForm::released);
     connect(&context_.forms().form<LoadForm>(), &LoadForm::drawingChosen, this, &DrawForm::openDrawing);
+    binding_ = new ProjectBinding(context.document(), *this, [this] { leave(); });
 }
 
 DrawForm::~DrawForm() = default;
@@ -367,13 +369,18 @@ void DrawForm::firstRedraw()
 
 void DrawForm::leave()
 {
-    context_.forms().form<IsometricForm>().hide();
+    // The windows opened from the editor go with it; the window sizer belongs to the definition
+    // area and is found by its name.
+    FormRegistry& forms = context_.forms();
+    for (const char* name : {IsometricForm::formName, SaveForm::formName, LoadForm::formName, "WinAreaSel"})
+        if (QWidget* opened = forms.find(name))
+            opened->hide();
     hide();
 }
 
 void DrawForm::finishSketch()
 {
-    if (!editor_)
+    if (!editor_ || !binding_->forOpenProject())
         return;
     const FinishOutcome outcome = context_.document().edit(
         ProjectGroup::Identity | ProjectGroup::Zoning | ProjectGroup::Envelope | ProjectGroup::Sketch |
@@ -408,6 +415,10 @@ void DrawForm::finishSketch()
 
 void DrawForm::cancelChanges()
 {
+    if (!binding_->forOpenProject()) {
+        leave();
+        return;
+    }
     if (context_.messages().box("Are you sure?  Drawing will revert to original status!  New sketching will not be "
                                 "added!",
                                 "Warning - Drawing update will not occur", MessageButtons::OkCancel,
@@ -634,6 +645,8 @@ void DrawForm::loadDrawing()
 
 void DrawForm::openDrawing(const std::string& path)
 {
+    if (!binding_->forOpenProject())
+        return;
     OpenedSketch opened = BuildingSketch::openDrawing(context_.document().model(), path);
     if (opened.failed) {
         std::string text = "File Error";

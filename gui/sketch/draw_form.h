@@ -10,6 +10,9 @@
 // which turns the sketch into the project's zones when something the zones come from changed
 // since it opened (and otherwise leaves the project as it was), or through Cancel Changes (or the
 // title bar), which leaves the project and its sketch file as they were when the editor opened.
+// The windows it opened (3-D view, window sizer, drawing save and load) go with it. When another
+// project takes the place of the one it was opened for, the editor goes with them and changes
+// nothing of that project.
 #include "sketch/picture_printing.h"
 
 #include <QMainWindow>
@@ -26,6 +29,7 @@ namespace haldrix {
 
 class AppContext;
 class BuildingSketch;
+class ProjectBinding;
 class CompassWidget;
 class SketchCanvas;
 class SketchEditor;
@@ -104,6 +108,7 @@ private:
     void markInputUnsaved();
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     std::unique_ptr<SketchEditor> editor_;
     std::unique_ptr<SketchAsOpened> opened_;   // the project's sketch as the editor opened on it
     SketchCanvas* canvas_ = nullptr;

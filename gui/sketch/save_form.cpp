@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/files/project_file_paths.h"
 #include "model/files/project_save.h"
@@ -66,6 +67,7 @@ SaveForm::SaveForm(AppContext& context) : context_(context)
     connect(name_, &QLineEdit::returnPressed, this, &SaveForm::save);
     connect(ok, &QPushButton::clicked, this, &SaveForm::save);
     connect(cancelButton, &QPushButton::clicked, this, &SaveForm::cancel);
+    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
 }
 
 bool SaveForm::drawingChosen() const
@@ -105,6 +107,8 @@ void SaveForm::chooseKind()
 
 void SaveForm::save()
 {
+    if (!binding_->forOpenProject())
+        return;
     const std::string path = pathInFolder(toLatin1(chooser_->folder()), toLatin1(name_->text()));
     try {
         if (drawingChosen())

@@ -16,6 +16,7 @@ class QRadioButton;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 struct ProjectModel;
 class BuildingSketch;
 class FolderFileChooser;
@@ -31,7 +32,8 @@ public:
     // Shows the form (modal) for the sketch editor, which saves `sketch` as a drawing or `picture`,
     // or for the 3-D view, which saves only `picture` (`sketch` is then not used).
     void showFor(PictureSource source, std::function<QImage()> picture, const BuildingSketch* sketch);
-    // OK: writes the file; a file that cannot be written is told and the form stays open.
+    // OK: writes the file; a file that cannot be written is told and the form stays open. Shown
+    // for a project no longer open (it went with it), it writes nothing.
     void save();
     void cancel();
 
@@ -44,6 +46,7 @@ private:
     bool drawingChosen() const;
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     QLineEdit* name_ = nullptr;
     FolderFileChooser* chooser_ = nullptr;
     QRadioButton* options_[3] = {};

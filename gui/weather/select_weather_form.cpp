@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/project/project_model.h"
 #include "model/text/error_messages.h"
@@ -111,6 +112,7 @@ SelectWeatherForm::SelectWeatherForm(AppContext& context) : context_(context)
     WeatherViewerForm& viewer = context_.forms().form<WeatherViewerForm>();
     connect(&viewer, &WeatherViewerForm::accepted, this, &SelectWeatherForm::viewerAccepted);
     connect(&viewer, &WeatherViewerForm::cancelled, this, [this] { setYearChecked(0); });
+    binding_ = new ProjectBinding(context.document(), *this, [this] { unload(); });
 }
 
 // ---- Loading and leaving ---------------------------------------------------------------------
@@ -259,6 +261,8 @@ void SelectWeatherForm::view()
 // The first OK tests the file and previews it; the next OK (or the viewer's) copies it.
 void SelectWeatherForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     if (name_->text().isEmpty()) {
         context_.messages().box("Please enter the weather data file name.", "Weather Data File", MessageButtons::Ok,
                                 MessageIcon::Exclamation);
@@ -299,6 +303,8 @@ void SelectWeatherForm::viewerAccepted()
 // recorded weather as picked, with the file's layout.
 void SelectWeatherForm::copyChosen()
 {
+    if (!binding_->forOpenProject())
+        return;
     if (layout_ == 0) {
         context_.messages().box("Please select the weather file format.", "Weather File Format", MessageButtons::Ok,
                                 MessageIcon::Exclamation);

@@ -18,6 +18,7 @@ class QRadioButton;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 class FolderFileChooser;
 
 class SelectWeatherForm : public QWidget {
@@ -27,7 +28,8 @@ public:
     explicit SelectWeatherForm(AppContext& context);
 
     // Loads the dialog when it is not loaded (an empty name, no layout chosen, the folder of the
-    // project's file when it came from one) and shows it.
+    // project's file when it came from one) and shows it. It is unloaded when another project
+    // takes the place of the one it was shown for, and copies nothing for that one.
     void open();
     bool isLoaded() const { return loaded_; }
 
@@ -61,6 +63,7 @@ private:
     int yearChecked() const;
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     QLineEdit* name_ = nullptr;
     FolderFileChooser* chooser_ = nullptr;
     QButtonGroup* formats_ = nullptr;

@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/data/code_assemblies.h"
 #include "model/project/project_model.h"
@@ -304,6 +305,10 @@ WeatherForm::WeatherForm(AppContext& context) : context_(context)
     }
     state_.load();
     showState();
+    binding_ = new ProjectBinding(context.document(), *this, [this] {
+        state_.unload();
+        leave();
+    });
 }
 
 bool WeatherForm::setRegionPicture(const std::string& path)
@@ -518,6 +523,8 @@ void WeatherForm::boxEdited(QLineEdit* edit)
 
 void WeatherForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     const auto checked = state_.choice(context_.document().model());
     if (const auto* refusal = std::get_if<WeatherRefusal>(&checked)) {
         context_.messages().box(refusal->text, refusal->title, MessageButtons::Ok, MessageIcon::Exclamation);
@@ -565,6 +572,8 @@ bool nothingEdited(AppContext& context, const WeatherFormState& state)
 
 void WeatherForm::saveAsNew()
 {
+    if (!binding_->forOpenProject())
+        return;
     if (nothingEdited(context_, state_) || !changeDatabase(CityChange::AddNew))
         return;
     context_.messages().box("City File has been added to database", "City added confirmation.", MessageButtons::Ok,
@@ -574,6 +583,8 @@ void WeatherForm::saveAsNew()
 
 void WeatherForm::saveAsUpdate()
 {
+    if (!binding_->forOpenProject())
+        return;
     if (nothingEdited(context_, state_) || !changeDatabase(CityChange::Update))
         return;
     state_.clearEdited();
@@ -584,6 +595,8 @@ void WeatherForm::saveAsUpdate()
 
 void WeatherForm::deleteCity()
 {
+    if (!binding_->forOpenProject())
+        return;
     const MessageAnswer answer =
         context_.messages().box("Are you sure you want to delete this city?", "Caution: City data will be removed.",
                                 MessageButtons::YesNoCancel, MessageIcon::None);

@@ -23,6 +23,7 @@ class QRadioButton;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 
 class WeatherForm : public QWidget {
     Q_OBJECT
@@ -32,7 +33,9 @@ public:
     // Loads a region's map into Picture1 and Picture3; false when the picture cannot be read.
     bool setRegionPicture(const std::string& path);
 
-    // The buttons and choices, as a click does them.
+    // The buttons and choices, as a click does them. The form goes when another project takes the
+    // place of the one it was shown for, forgetting what it showed: its OK then commits nothing
+    // and its database buttons change no city record.
     void ok();
     void cancel();
     void saveAsNew();
@@ -72,6 +75,7 @@ private:
     void recount(int cityCount);
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     WeatherFormState state_;
     QButtonGroup* regions_ = nullptr;
     std::array<QRadioButton*, weatherRegionCount + 1> options_{};

@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_screen.h"
@@ -38,6 +39,7 @@ CopyToZoneForm::CopyToZoneForm(AppContext& context) : context_(context)
     auto* cancel = namedButton("Cancel", "Cancel");
     connect(okButton, &QPushButton::clicked, this, &CopyToZoneForm::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(cancel);
@@ -81,6 +83,8 @@ std::vector<int> CopyToZoneForm::tickedZones() const
 
 void CopyToZoneForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     ZoneEditorForm& editor = context_.forms().form<ZoneEditorForm>();
     ZoneEditorState& state = editor.state();
     const std::vector<int> zones = tickedZones();

@@ -12,6 +12,7 @@ class QGridLayout;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 
 namespace zones {
 
@@ -32,6 +33,7 @@ public:
 
 private:
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     ZoneCopyMode mode_ = ZoneCopyMode::Parameters;
     QGridLayout* boxes_ = nullptr;
     std::vector<QCheckBox*> zoneBoxes_;

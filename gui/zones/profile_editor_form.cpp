@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/text/text_layer.h"
 #include "zones/filtered_box.h"
@@ -160,6 +161,7 @@ ProfileEditorForm::ProfileEditorForm(AppContext& context) : context_(context)
     buttons->addStretch();
     layout->addLayout(buttons);
     setCentralWidget(central);
+    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
 }
 
 void ProfileEditorForm::open(int kind)
@@ -207,6 +209,8 @@ void ProfileEditorForm::undo()
 
 void ProfileEditorForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     // Nothing edited and no slot chosen: the profiles and the zone's field stay as they are held.
     if (!state_.hasChanges()) {
         hide();

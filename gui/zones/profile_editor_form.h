@@ -15,6 +15,7 @@ class QToolButton;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 
 namespace zones {
 
@@ -42,6 +43,7 @@ private:
     void refresh();
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     ProfileEditorState state_;
     QLineEdit* kindName_ = nullptr;
     std::array<QToolButton*, profileSlotCount + 1> numbers_{};

@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/project/project_codes.h"
 #include "model/text/text_layer.h"
@@ -206,6 +207,10 @@ TypePickerForm::TypePickerForm(AppContext& context) : context_(context)
     buttons->addStretch();
     layout->addLayout(buttons);
     setCentralWidget(central);
+    binding_ = new ProjectBinding(context.document(), *this, [this] {
+        state_.close();
+        hide();
+    });
 }
 
 void TypePickerForm::open(TypeTable table)
@@ -282,6 +287,8 @@ void TypePickerForm::undoSelect()
 
 void TypePickerForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     if (!state_.checkForStore()) {
         showHeader();
         refresh();

@@ -17,6 +17,7 @@ class QToolButton;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 
 namespace zones {
 
@@ -51,6 +52,7 @@ private:
     void showHeader();
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     TypePickerState state_;
     std::array<QToolButton*, pickerRows> ids_{};
     std::array<std::array<FilteredBox*, pickerColumnCount>, pickerRows> boxes_{};

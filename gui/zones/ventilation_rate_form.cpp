@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "zones/filtered_box.h"
 #include "zones/zone_editor_form.h"
@@ -86,6 +87,7 @@ VentilationRateForm::VentilationRateForm(AppContext& context) : context_(context
     cancelButton->setAutoDefault(false);
     connect(okButton, &QPushButton::clicked, this, &VentilationRateForm::ok);
     connect(cancelButton, &QPushButton::clicked, this, &VentilationRateForm::cancel);
+    binding_ = new ProjectBinding(context.document(), *this, [this] { finish(); });
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
@@ -123,6 +125,8 @@ void VentilationRateForm::refresh()
 
 void VentilationRateForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     const auto value = state_.outdoorAirValue();
     if (!value)
         return;

@@ -12,6 +12,7 @@
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 
 namespace zones {
 
@@ -38,6 +39,7 @@ private:
     void finish();
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     VentilationRateState state_;
     std::array<FilteredBox*, ventilationRows> rates_{};
 };

@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
@@ -165,6 +166,10 @@ ZoneEditorForm::ZoneEditorForm(AppContext& context) : context_(context)
     columns->addLayout(left, 1);
     columns->addWidget(buildSide());
     setCentralWidget(central);
+    binding_ = new ProjectBinding(context.document(), *this, [this] {
+        closeSatellites();
+        hide();
+    });
 }
 
 // ---- Building the window -------------------------------------------------------------------------
@@ -578,6 +583,8 @@ void ZoneEditorForm::openVentilationEntry()
 
 void ZoneEditorForm::openTypePicker(int table)
 {
+    if (!binding_->forOpenProject())
+        return;
     TypePickerForm& picker = context_.forms().form<TypePickerForm>();
     if (!pickerConnected_) {
         pickerConnected_ = true;
@@ -612,6 +619,8 @@ void ZoneEditorForm::closeSatellites()
 
 void ZoneEditorForm::copyToAllZones(int mode)
 {
+    if (!binding_->forOpenProject())
+        return;
     const ProjectModel& m = context_.document().model();
     std::vector<int> zones;
     for (int z = 1; z <= m.zoning.zoneCount; ++z)
@@ -642,6 +651,8 @@ void ZoneEditorForm::copyToAllZones(int mode)
 
 void ZoneEditorForm::copyToChosenZones(int mode)
 {
+    if (!binding_->forOpenProject())
+        return;
     if (mode == 0) {
         if (!hasEditsToCopy(state_, false)) {
             tellNoEditsToCopy(context_.messages());
@@ -660,6 +671,8 @@ void ZoneEditorForm::copyToChosenZones(int mode)
 
 void ZoneEditorForm::ok()
 {
+    if (!binding_->forOpenProject())
+        return;
     const bool passed = state_.checkForCommit(context_.document().model());
     refresh();
     if (!passed)
@@ -675,7 +688,8 @@ void ZoneEditorForm::cancel()
 {
     closeSatellites();
     hide();
-    emit closed();
+    if (binding_->forOpenProject())
+        emit closed();
 }
 
 void ZoneEditorForm::undo()

@@ -21,6 +21,7 @@ class QGridLayout;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 
 namespace zones {
 
@@ -33,7 +34,9 @@ public:
     explicit ZoneEditorForm(AppContext& context);
 
     ZoneEditorState& state() { return state_; }
-    // The zone list's OK: prepares zone `zone` afresh and shows the editor.
+    // The zone list's OK: prepares zone `zone` afresh and shows the editor. When another project
+    // takes the place of the one it was opened for, the editor and its satellites go with the
+    // working copy: nothing of it reaches the project open then.
     void openZone(int zone);
     void ok();
     void cancel();
@@ -74,6 +77,7 @@ private:
     void closeSatellites();
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     ZoneEditorState state_;
     std::array<FilteredBox*, zoneFieldCount + 1> boxes_{};
     std::array<std::array<FilteredBox*, gridColumnCount>, visibleGridRows + 1> cells_{};

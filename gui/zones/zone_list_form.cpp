@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "platform/messages.h"
 #include "platform/shell_services.h"
@@ -81,6 +82,7 @@ ZoneListForm::ZoneListForm(AppContext& context) : context_(context)
     layout->addWidget(grid_, 1);
     layout->addWidget(note);
     layout->addLayout(buttons);
+    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
 }
 
 void ZoneListForm::activate()
@@ -122,6 +124,8 @@ void ZoneListForm::selectZone(int zone)
 
 void ZoneListForm::openZone()
 {
+    if (!binding_->forOpenProject())
+        return;
     const QModelIndex current = grid_->currentIndex();
     if (current.isValid())
         currentZone_ = current.row() + 1;
@@ -141,6 +145,10 @@ void ZoneListForm::openZone()
 
 void ZoneListForm::back()
 {
+    if (!binding_->forOpenProject()) {
+        hide();
+        return;
+    }
     const std::vector<std::string> unconfirmed =
         context_.document().edit(ProjectGroup::Zoning | ProjectGroup::Identity | ProjectGroup::Session,
                                  [](ProjectModel& m) { return leaveZoneList(m); });

@@ -12,6 +12,7 @@ class QTableView;
 namespace haldrix {
 
 class AppContext;
+class ProjectBinding;
 
 namespace zones {
 
@@ -25,7 +26,9 @@ public:
 
     // The main menu's zone step: prepares the zones and, unless refused, shows the list.
     ZonePreparation openFromMainMenu();
-    // Shows the list again (after the editor's OK or Cancel) with the zone edited current.
+    // Shows the list again (after the editor's OK or Cancel) with the zone edited current. The list
+    // goes when another project takes the place of the one it was shown for; the zone step of
+    // that project starts afresh from the main menu.
     void showAgain();
 
     int currentZone() const { return currentZone_; }
@@ -46,6 +49,7 @@ private:
     void activate();
 
     AppContext& context_;
+    ProjectBinding* binding_ = nullptr;
     ZoneListTable* table_ = nullptr;
     QTableView* grid_ = nullptr;
     QLabel* projectName_ = nullptr;

@@ -226,7 +226,12 @@ TEST_F(ShellForms, ExitOkForANewProjectSavesItAndItReopens)
 {
     // A new project's sketch starts from the blank template, so that it can be saved.
     EXPECT_EQ(app.read("sketch/bld_mtx.all"), app.read("sketch/bld_mtx9.000"));
-    edit([](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::ProjectName] = "Fresh"; });
+    // Its weather and sketch steps done: the exit dialog's OK asks what Save Project File asks.
+    edit([](ProjectModel& m) {
+        m.identity.projectInfo[ProjectInfoField::ProjectName] = "Fresh";
+        m.session.workflowSteps[WorkflowStep::Weather] = true;
+        m.session.workflowSteps[WorkflowStep::Sketch] = true;
+    });
     shell->exitProgram();
     shell->forms().form<ExitForm>().ok();
     SaveProjectForm& save = shell->forms().form<SaveProjectForm>();

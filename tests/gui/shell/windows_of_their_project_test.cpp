@@ -1,0 +1,521 @@
+// A window acts only for the project it was opened for. Walked as a user does: a window left open
+// while the main window moves on to another project (the help window's "<< Main Menu" brings the
+// main menu back beside a step form) goes when that project comes, and whatever is clicked in it
+// afterwards writes nothing: the project open then saves byte for byte as it did, and no file is
+// written. The save dialog holds the main menu as the open dialog does, no project replaces the one
+// being simulated, and the exit dialog's OK refuses what Save Project File refuses.
+#include "definition/ashrae901_form.h"
+#include "definition/catalog_form.h"
+#include "definition/code_option_form.h"
+#include "definition/economics_form.h"
+#include "definition/hvac_form.h"
+#include "definition/project_info_form.h"
+#include "definition/window_sizer_form.h"
+#include "gui/support/shell_fixture.h"
+#include "gui/support/stand_in_engine.h"
+#include "shell/exit_form.h"
+#include "shell/help_contents_form.h"
+#include "sketch/draw_form.h"
+#include "weather/weather_form.h"
+#include "zones/copy_to_zone_form.h"
+#include "zones/profile_editor_form.h"
+#include "zones/type_picker_form.h"
+#include "zones/zone_editor_form.h"
+#include "zones/zone_list_form.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace haldrix {
+namespace {
+
+constexpr const char* school = "School-Minneapolis.inp";
+constexpr const char* office = "Office-Miami.inp";
+
+class WindowsOfTheirProject : public test::ShellFixture {
+protected:
+    void menuCommand(const char* name) { qobject_cast<QAction*>(shell->mainMenu().control(name))->trigger(); }
+    HelpContentsForm& help() { return shell->forms().form<HelpContentsForm>(); }
+    // Help > Content on the main menu: the help window stays open when a step form hides the menu.
+    void openHelpContents()
+    {
+        menuCommand("contentitem");
+        ASSERT_TRUE(help().isVisible());
+    }
+    // The help window's "<< Main Menu": the main menu back and enabled beside the step form.
+    void mainMenuFromHelp()
+    {
+        control<QPushButton>(help(), "okey").click();
+        ASSERT_TRUE(shell->mainMenu().isVisible());
+        ASSERT_TRUE(shell->mainMenu().isEnabled());
+    }
+    void typeInto(QWidget& form, const char* name, const char* text)
+    {
+        QLineEdit& box = control<QLineEdit>(form, name);
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&box, text);
+    }
+    // The office saved under `name` is the shipped office, byte for byte.
+    void expectOfficeAsShipped(const char* name)
+    {
+        saveAs(name);
+        EXPECT_EQ(differenceFromSample(name, office), "");
+    }
+    // A project file of the application folder opened through Open Existing Project.
+    void openOwnFile(const std::string& name)
+    {
+        menuCommand("retrieveitem");
+        OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+        ASSERT_TRUE(open.isVisible()) << lastText();
+        open.chooser().setFolder(QString::fromStdString(app.path()));
+        open.nameBox().setText(QString::fromStdString(name));
+        open.open();
+        ASSERT_EQ(lastTitle(), "Project Retrieved") << lastText();
+    }
+    // Every file of the application folder with its size and time of writing.
+    using FileStamps = std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>>;
+    FileStamps fileStamps() const
+    {
+        FileStamps stamps;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(app.path()))
+            if (entry.is_regular_file())
+                stamps[entry.path().string()] = {entry.file_size(), entry.last_write_time()};
+        return stamps;
+    }
+    // The files written (or removed) since `before`.
+    std::string filesWrittenSince(const FileStamps& before) const
+    {
+        std::string written;
+        const auto now = fileStamps();
+        for (const auto& [path, stamp] : now)
+            if (const auto was = before.find(path); was == before.end() || was->second != stamp)
+                written += path + "\n";
+        for (const auto& [path, stamp] : before)
+            if (!now.count(path))
+                written += path + " (removed)\n";
+        return written;
+    }
+    zones::ZoneEditorForm& zoneEditor() { return shell->forms().form<zones::ZoneEditorForm>(); }
+    void openZoneOne()
+    {
+        clickLabel(shell->mainMenu(), "zonedescription");
+        auto& list = shell->forms().form<zones::ZoneListForm>();
+        ASSERT_TRUE(list.isVisible()) << lastText();
+        QTableView& grid = control<QTableView>(list, "MSFlexGrid1");
+        const QRect cell = grid.visualRect(grid.model()->index(0, 0));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_TRUE(zoneEditor().isVisible()) << lastText();
+    }
+};
+
+// ---- Windows left open beside the main menu ------------------------------------------------------
+
+enum class Window {
+    EnergyCode,
+    CodeVersion,
+    Weather,
+    CityDatabase,
+    Economics,
+    ProjectInformation,
+    HvacCatalog,
+    WallCatalog,
+    ZoneEditor,
+    TypePicker,
+    ProfileEditor,
+    ZoneCopy,
+    RunForm,
+};
+
+class WindowLeftOpen : public WindowsOfTheirProject, public ::testing::WithParamInterface<Window> {
+protected:
+    // Opens the window on the school (the energy-code forms on a new project) and edits in it.
+    QWidget& openAndEdit()
+    {
+        FormRegistry& forms = shell->forms();
+        switch (GetParam()) {
+        case Window::EnergyCode:
+            menuCommand("Code");
+            return forms.form<CodeOptionForm>();
+        case Window::CodeVersion:
+            control<QToolButton>(shell->mainMenu(), "Image7_5").click();
+            return forms.form<Ashrae901Form>();
+        case Window::Weather:
+        case Window::CityDatabase:
+            clickLabel(shell->mainMenu(), "weatherdata");
+            forms.form<WeatherForm>().choosePlace("Florida");
+            forms.form<WeatherForm>().chooseCity("Miami");
+            typeInto(forms.form<WeatherForm>(), "elev", "300");
+            return forms.form<WeatherForm>();
+        case Window::Economics:
+            clickLabel(shell->mainMenu(), "economicsdata");
+            typeInto(forms.form<EconomicsForm>(), "economics_0", "30");
+            return forms.form<EconomicsForm>();
+        case Window::ProjectInformation:
+            clickLabel(shell->mainMenu(), "projectinformation");
+            typeInto(forms.form<ProjectInfoForm>(), "projectid_1", "Stale School");
+            typeInto(forms.form<ProjectInfoForm>(), "projectid_9", "220");
+            return forms.form<ProjectInfoForm>();
+        case Window::HvacCatalog:
+            menuCommand("dbase_3");
+            typeInto(forms.form<HvacForm>(), "seer_3", "12.375");
+            return forms.form<HvacForm>();
+        case Window::WallCatalog:
+            menuCommand("dbase_1");
+            typeInto(forms.form<CatalogForm>(), "UF_5", ".300");
+            return forms.form<CatalogForm>();
+        case Window::ZoneEditor:
+            openZoneOne();
+            typeInto(zoneEditor(), "zone_3", "600");
+            return zoneEditor();
+        case Window::TypePicker:
+            openZoneOne();
+            QTest::mouseDClick(&control<QLineEdit>(zoneEditor(), "wallid_1"), Qt::LeftButton);
+            typeInto(forms.form<zones::TypePickerForm>(), "UF_0", ".165");
+            return forms.form<zones::TypePickerForm>();
+        case Window::ProfileEditor:
+            openZoneOne();
+            QTest::mouseClick(&control<QLineEdit>(zoneEditor(), "zone_6"), Qt::LeftButton);
+            control<QToolButton>(forms.form<zones::ProfileEditorForm>(), "Pnum_3").click();
+            typeInto(forms.form<zones::ProfileEditorForm>(), "ProfVal_10",
+                     "   5   5   5   5   5   5  10  20  90  90  90  90"
+                     "  50  90  90  90  90  30  10   5   5   5   5   5");
+            return forms.form<zones::ProfileEditorForm>();
+        case Window::ZoneCopy:
+            openZoneOne();
+            typeInto(zoneEditor(), "zone_13", "2.5");
+            return zoneEditor();
+        case Window::RunForm:
+            clickLabel(shell->mainMenu(), "executerun");
+            control<QPushButton>(forms.form<RunOptionsForm>(), "Command1").click();
+            typeInto(forms.form<RunForm>(), "Tlower", "20");
+            return forms.form<RunForm>();
+        }
+        throw std::logic_error("no such window");
+    }
+    // What the window writes with, clicked after the office took the school's place.
+    void write(QWidget& form)
+    {
+        switch (GetParam()) {
+        case Window::EnergyCode:
+            control<QToolButton>(form, "Image1_1").click();  // 189.1, Yes and OK to its questions
+            return;
+        case Window::CodeVersion:
+            control<QRadioButton>(form, "Option1_0").click();
+            return;
+        case Window::Weather:
+            messages.answers = {MessageAnswer::No};  // not saved into the database first
+            control<QPushButton>(form, "OK").click();
+            return;
+        case Window::CityDatabase:
+            control<QPushButton>(form, "savenew").click();
+            return;
+        case Window::Economics:
+        case Window::ProfileEditor:
+        case Window::ZoneEditor:
+            control<QPushButton>(form, "okey").click();
+            return;
+        case Window::ProjectInformation:
+            control<QPushButton>(form, "undobutton").click();
+            control<QPushButton>(form, "undobutton").click();
+            control<QPushButton>(form, "OK").click();
+            return;
+        case Window::HvacCatalog:
+            control<QPushButton>(form, "Command1").click();
+            return;
+        case Window::WallCatalog:
+        case Window::TypePicker:
+            control<QPushButton>(form, "OK").click();
+            return;
+        case Window::ZoneCopy:
+            control<QPushButton>(form, "copyall_0").click();
+            return;
+        case Window::RunForm:
+            shell->forms().form<RunForm>().executeRun();
+            return;
+        }
+    }
+};
+
+TEST_P(WindowLeftOpen, GoesWhenAnotherProjectIsLoadedAndWritesNothingIntoIt)
+{
+    startIn(false);
+    // The energy code is chosen on a new project; every other window opens on the school.
+    if (GetParam() != Window::EnergyCode && GetParam() != Window::CodeVersion)
+        openSample(school);
+    openHelpContents();
+    QWidget& form = openAndEdit();
+    ASSERT_TRUE(form.isVisible()) << lastText();
+    mainMenuFromHelp();
+    openSample(office);
+    EXPECT_FALSE(form.isVisible()) << "a window of the project before stays open";
+
+    messages.shown.clear();
+    const auto stamps = fileStamps();
+    write(form);
+    messages.answers.clear();
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(filesWrittenSince(stamps), "");
+    EXPECT_FALSE(shell->inputUnsaved());
+    expectOfficeAsShipped("office.inp");
+}
+
+std::string windowName(const ::testing::TestParamInfo<Window>& window)
+{
+    const char* const names[] = {"EnergyCode", "CodeVersion",        "Weather",     "CityDatabase", "Economics",
+                                 "ProjectInformation", "HvacCatalog", "WallCatalog", "ZoneEditor",
+                                 "TypePicker",         "ProfileEditor", "ZoneCopy",   "RunForm"};
+    return names[static_cast<int>(window.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLeftOpen,
+                         ::testing::Values(Window::EnergyCode, Window::CodeVersion, Window::Weather,
+                                           Window::CityDatabase, Window::Economics, Window::ProjectInformation,
+                                           Window::HvacCatalog, Window::WallCatalog, Window::ZoneEditor,
+                                           Window::TypePicker, Window::ProfileEditor, Window::ZoneCopy,
+                                           Window::RunForm),
+                         windowName);
+
+// ---- Save Project File -----------------------------------------------------------------------------
+
+// The save dialog holds the main menu while it is open, as the open dialog does; a dialog left
+// open for one project (the help window's "<< Main Menu" brought the menu back) goes when another
+// project comes, and its OK writes nothing: the file it named keeps its bytes, and a name it was
+// given is not written.
+TEST_F(WindowsOfTheirProject, TheSaveDialogHoldsTheMainMenuAndWritesNothingForAnotherProject)
+{
+    startIn(false);
+    openSample(office);
+    saveAs("MyOffice.inp");
+    const std::string saved = app.read("MyOffice.inp");
+
+    openHelpContents();
+    menuCommand("saveinput");
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    ASSERT_TRUE(save.isVisible()) << lastText();
+    EXPECT_FALSE(shell->mainMenu().isEnabled()) << "the main menu takes commands beside the save dialog";
+    control<QPushButton>(save, "cancelbuttton").click();
+    EXPECT_TRUE(shell->mainMenu().isEnabled());
+
+    struct Road {
+        const char* name;
+        const char* next;     // the project loaded with the dialog open: a sample, or a new project
+        bool si;              // S-I ticked in the dialog
+        const char* written;  // the name in the dialog
+    };
+    const Road roads[] = {{"NewProjectOverTheOffice", nullptr, false, "MyOffice.inp"},
+                          {"TheOfficeOverTheSchool", office, true, "SchoolStale.inp"}};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        if (road.next)
+            openSample(school);
+        menuCommand("saveinput");
+        ASSERT_TRUE(save.isVisible()) << lastText();
+        save.chooser().setFolder(QString::fromStdString(app.path()));
+        save.nameBox().setText(road.written);
+        control<QRadioButton>(save, road.si ? "savetype_2" : "savetype_1").click();
+        mainMenuFromHelp();
+        if (road.next)
+            openSample(road.next);
+        else
+            menuCommand("newitem");
+        EXPECT_FALSE(save.isVisible()) << "the save dialog of the project before stays open";
+        EXPECT_TRUE(shell->mainMenu().isEnabled());
+        messages.shown.clear();
+        control<QPushButton>(save, "okbutton").click();
+        EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+        EXPECT_TRUE(app.read("MyOffice.inp") == saved) << "MyOffice.inp was written";
+        EXPECT_FALSE(app.exists("SchoolStale.inp"));
+        openHelpContents();
+    }
+}
+
+// ---- The weather form --------------------------------------------------------------------------
+
+// Get Weather from Project Information, then Project Information's Cancel: the weather form stays
+// with the main menu. Once another project is open it is gone, and its OK commits nothing into that
+// project, whatever its units: the school (saved in either units) saves as it did before.
+TEST_F(WindowsOfTheirProject, TheWeatherFormGoesWithItsProject)
+{
+    startIn(false);
+    openSample(school);
+    saveAs("SchoolSi.inp");
+    shell->saveProject();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    save.nameBox().setText("SchoolIp.inp");
+    control<QRadioButton>(save, "savetype_1").click();
+    save.save();
+    ASSERT_TRUE(app.exists("SchoolIp.inp")) << lastText();
+
+    for (const std::string schoolFile : {"SchoolIp", "SchoolSi"}) {
+        SCOPED_TRACE(schoolFile);
+        openOwnFile(schoolFile + ".inp");
+        saveAs((schoolFile + "-before.inp").c_str());
+
+        openSample(office);
+        clickLabel(shell->mainMenu(), "projectinformation");
+        ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+        ASSERT_TRUE(info.isVisible()) << lastText();
+        control<QPushButton>(info, "getweather").click();
+        WeatherForm& weather = shell->forms().form<WeatherForm>();
+        ASSERT_TRUE(weather.isVisible());
+        control<QPushButton>(info, "Cancel").click();
+        ASSERT_TRUE(shell->mainMenu().isVisible());
+
+        openOwnFile(schoolFile + ".inp");
+        EXPECT_FALSE(weather.isVisible()) << "the weather form of the project before stays open";
+        messages.shown.clear();
+        control<QPushButton>(weather, "OK").click();
+        EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+        EXPECT_FALSE(shell->inputUnsaved()) << "the weather form changed the school";
+        saveAs((schoolFile + "-after.inp").c_str());
+        EXPECT_TRUE(app.read(schoolFile + "-after.inp") == app.read(schoolFile + "-before.inp"))
+            << "the school changed";
+    }
+}
+
+// ---- The window sizer ------------------------------------------------------------------------------
+
+// The window sizer goes with the sketch editor it was opened from, and once another project is open
+// its Save and Continue applies nothing and says nothing.
+TEST_F(WindowsOfTheirProject, TheWindowSizerGoesWithItsEditor)
+{
+    startIn(false);
+    openSample(office);
+    clickLabel(shell->mainMenu(), "buildingsketch");
+    DrawForm& sketch = shell->forms().form<DrawForm>();
+    ASSERT_TRUE(sketch.isVisible()) << lastText();
+    sketch.findChild<QAction*>("WinSizer")->trigger();
+    WindowSizerForm& sizer = shell->forms().form<WindowSizerForm>();
+    ASSERT_TRUE(sizer.isVisible());
+    sketch.findChild<QAction*>("finish")->trigger();  // Cancel Changes, Return: OK
+    ASSERT_FALSE(sketch.isVisible()) << lastText();
+    EXPECT_FALSE(sizer.isVisible()) << "the window sizer outlives its sketch editor";
+
+    // Left open (the editor's help road), it goes with its project.
+    openHelpContents();
+    clickLabel(shell->mainMenu(), "buildingsketch");
+    ASSERT_TRUE(sketch.isVisible()) << lastText();
+    sketch.findChild<QAction*>("WinSizer")->trigger();
+    typeInto(sizer, "WinAr_0", "35");
+    mainMenuFromHelp();
+    openSample(school);
+    EXPECT_FALSE(sketch.isVisible()) << "the sketch editor of the project before stays open";
+    EXPECT_FALSE(sizer.isVisible()) << "the window sizer of the project before stays open";
+    messages.shown.clear();
+    control<QPushButton>(sizer, "SaveExit").click();
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    saveAs("school.inp");
+    EXPECT_EQ(differenceFromSample("school.inp", school), "");
+}
+
+// ---- The exit road's save ----------------------------------------------------------------------------
+
+// The exit dialog's OK asks what Save Project File (and the run's save) asks: a new project without
+// weather or without a sketch is refused as they refuse it, no save dialog opens, nothing is
+// written and the program goes on.
+TEST_F(WindowsOfTheirProject, TheExitRoadRefusesWhatSaveProjectFileRefuses)
+{
+    startIn(false);
+    struct Road {
+        const char* name;
+        bool weather;
+        const char* refusal;
+    };
+    const Road roads[] = {{"WithoutWeather", false, "Please enter the weather data before saving the input file."},
+                          {"WithoutSketch", true, "Please sketch your building before saving the input file."}};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        menuCommand("newitem");
+        if (road.weather) {
+            clickLabel(shell->mainMenu(), "weatherdata");
+            WeatherForm& weather = shell->forms().form<WeatherForm>();
+            weather.choosePlace("Florida");
+            weather.chooseCity("Miami");
+            control<QPushButton>(weather, "OK").click();
+            ASSERT_TRUE(shell->model().session.workflowSteps[WorkflowStep::Weather]) << lastText();
+        }
+        messages.shown.clear();
+        menuCommand("exititem");
+        control<QPushButton>(shell->forms().form<ExitForm>(), "okey").click();
+        EXPECT_EQ(lastText(), road.refusal);
+        EXPECT_FALSE(shell->forms().form<SaveProjectForm>().isVisible());
+        EXPECT_FALSE(shell->forms().form<ExitForm>().isVisible());
+        EXPECT_TRUE(shell->mainMenu().isVisible());
+        EXPECT_TRUE(shell->mainMenu().isEnabled());
+        EXPECT_FALSE(shell->ended());
+        EXPECT_FALSE(app.exists("projects")) << "a project file was written";
+    }
+}
+
+// The exit dialog, left open while another project is loaded, goes with its project: its OK then
+// writes nothing and ends nothing.
+TEST_F(WindowsOfTheirProject, TheExitDialogGoesWithItsProject)
+{
+    startIn(false);
+    openOwnProject();
+    changeProjectName();
+    menuCommand("exititem");
+    ExitForm& exitDialog = shell->forms().form<ExitForm>();
+    ASSERT_TRUE(exitDialog.isVisible());
+    openSample(school);
+    EXPECT_FALSE(exitDialog.isVisible());
+    const std::string before = app.read("mine.inp");
+    messages.shown.clear();
+    control<QPushButton>(exitDialog, "okey").click();
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    EXPECT_FALSE(shell->ended());
+    EXPECT_TRUE(app.read("mine.inp") == before) << "mine.inp was written";
+}
+
+// ---- The run -------------------------------------------------------------------------------------
+
+// While the engine simulates the open project, no command replaces that project, even with the
+// main menu brought back beside the run form: New Project beeps and the run ends as the office's.
+TEST_F(WindowsOfTheirProject, NoProjectTakesThePlaceOfTheOneBeingSimulated)
+{
+    test::installStandInEngine(app.path(), std::string("sleep 1\n") + test::completingEngine());
+    startIn(false);
+    openSample(office);
+    openHelpContents();
+    clickLabel(shell->mainMenu(), "executerun");
+    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+    RunForm& run = shell->forms().form<RunForm>();
+    ASSERT_TRUE(run.isVisible()) << lastText();
+    // The first moment the run is under way, the help window's "<< Main Menu", then New Project.
+    int refusalBeeps = -1;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (!run.running())
+            return;
+        during.stop();
+        control<QPushButton>(help(), "okey").click();
+        const int beeps = desktop.beeps;
+        menuCommand("newitem");
+        refusalBeeps = desktop.beeps - beeps;
+    });
+    during.start(20);
+    run.executeRun();
+    EXPECT_EQ(refusalBeeps, 1) << "New Project during the run";
+    EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos);
+    EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+}
+
+}  // namespace
+}  // namespace haldrix
