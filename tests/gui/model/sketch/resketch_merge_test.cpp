@@ -591,5 +591,29 @@ TEST_F(ResketchTest, ZonesKeepTheirOwnDataWhenANewZoneMovesThemOn)
     EXPECT_EQ(surfaces(*model, 3), upper);
 }
 
+// A new zone takes its type's HVAC system from the project's HVAC table: a table that cannot be
+// read refuses the conversion, naming the table, and leaves the project and its files as they were.
+TEST_F(ResketchTest, ANewZoneWithoutItsHvacTableLeavesTheProjectAsItWas)
+{
+    const BuildingSketch sketch = sketchOf({twoZones()});
+    const SketchAsOpened opened = madeAndEdited(sketch);
+    const ProjectModel before = *model;
+    const std::string zoneFile = app.read("temp/temp1-1.zon");
+    fs::remove(app.file("Codes/HVAC-Eff-90.txt"));
+    BuildingSketch drawn = sketch;
+    drawn.fillCells(10, 60, 12, 62, 3);
+
+    const FinishOutcome outcome = FinishSketch(*model, drawn, &opened);
+    EXPECT_EQ(outcome.result, FinishOutcome::Result::Refused);
+    ASSERT_EQ(outcome.notices.size(), 1u);
+    EXPECT_NE(outcome.notices[0].text.find("The sketch was not turned into zones"), std::string::npos);
+    EXPECT_NE(outcome.notices[0].text.find("HVAC-Eff-90.txt"), std::string::npos) << outcome.notices[0].text;
+    EXPECT_EQ(model->zoning.zoneCount, 2);
+    EXPECT_EQ(surfaces(*model, 1), surfaces(before, 1));
+    EXPECT_FALSE(model->session.resketched);
+    EXPECT_EQ(app.read("temp/temp1-1.zon"), zoneFile);
+    EXPECT_FALSE(fs::exists(app.file("temp/temp1-3.zon")));
+}
+
 }  // namespace
 }  // namespace haldrix
