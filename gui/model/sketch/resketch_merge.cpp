@@ -144,6 +144,14 @@ private:
     std::string reason_;
 };
 
+// The facade a surface faces (a wall's within 45 degrees of its orientation).
+int facadeOf(const SurfaceRecord& s)
+{
+    if (kindOf(s) == SurfaceKind::Roof)
+        return Facade::Roof;
+    return static_cast<int>(std::floor((turned(s.orientation, 0) + 45) / 90)) % 4;
+}
+
 // A surface as the message names it: a wall by the way it faces.
 std::string surfaceName(const SurfaceRecord& s)
 {
@@ -154,7 +162,7 @@ std::string surfaceName(const SurfaceRecord& s)
     case SurfaceKind::Wall: break;
     }
     static const char* facing[] = {"north", "east", "south", "west"};
-    return std::string(facing[static_cast<int>(std::floor((turned(s.orientation, 0) + 45) / 90)) % 4]) + " wall";
+    return std::string(facing[facadeOf(s)]) + " wall";
 }
 
 WallWindow windowOf(const SurfaceRecord& s)
@@ -169,13 +177,6 @@ struct MergeContext {
     int glassDecimals = 0;
     std::array<bool, facadeCount + 1> ratioChanged{};
 };
-
-int facadeOf(const SurfaceRecord& s)
-{
-    if (kindOf(s) == SurfaceKind::Roof)
-        return Facade::Roof;
-    return static_cast<int>(std::floor((turned(s.orientation, 0) + 45) / 90)) % 4;
-}
 
 // One surface of the project (`stored`) that the drawing gave as the sketch was opened (`before`)
 // and gives now (`now`), with the heights of their levels and the zone's own surfaces (doors) in
@@ -242,8 +243,7 @@ private:
         if (!(in_.nowHeight > 0))
             return 0;
         const bool resized = was_[surfaceAreaValue] != is_[surfaceAreaValue];
-        const float area = doorSetIn ? in_.now.area : (resized ? in_.now.area : in_.stored.area);
-        return area / in_.nowHeight;
+        return (doorSetIn || resized ? in_.now.area : in_.stored.area) / in_.nowHeight;
     }
 
     // A window the user set (any of glass, sill and top not the drawing's) stays whole while it

@@ -105,15 +105,16 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
 // building's floor area, the levels, the rotation text and the rounding of glass areas. A zone
 // continuing a project zone takes that zone's record (its other texts, answers, window fractions)
 // wherever it now stands; a zone new to the project takes `newZone`, the defaults of the building
-// type. A zone whose data change awaits confirming in the zone form again. Throws FileError, with the project and
-// its files unchanged, when a file cannot be written.
+// type. A zone whose data change awaits confirming in the zone form again. Throws FileError, with
+// the project and its files unchanged, when a file cannot be written.
 void commitSketchConversion(ProjectModel& model, const SketchConversion& conversion);
 
 // Finished Sketch (and "<< Back"). With a floor area drawn and a change since the sketch was
 // opened (`opened`; without it every finish is a change): saves the level on screen, converts
 // (keeping the project's values that the change does not reach, resketch_merge.h; a zone new to
-// the project takes the building type's defaults), and marks the project as re-sketched and
-// unsaved; `replaced` then tells the values of the user's that the conversion replaced. With only the sketch file's own values changed, the sketch
+// the project takes the building type's defaults, refused with the HVAC table that cannot be
+// read), and marks the project as re-sketched and unsaved; `replaced` then tells the values of the
+// user's that the conversion replaced. With only the sketch file's own values changed, the sketch
 // file alone is written. With nothing changed nothing is written and nothing changes. Without a
 // floor area nothing changes and the editor asks "Building plan not drawn." (its OK then clears
 // the re-sketch mark, see NotDrawn).
