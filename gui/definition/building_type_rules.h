@@ -4,6 +4,7 @@
 // energy code, which is the edited one in temp when there is one, and the economics defaults) are
 // all read before anything changes, so a missing or damaged file changes nothing.
 #include "model/data/hvac_table.h"
+#include "model/data/type_zone_fields.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
@@ -16,28 +17,10 @@ namespace haldrix {
 // The captions of the project information's building-type menu, by BuildingType (0 unused).
 extern const std::array<const char*, buildingTypeCount + 1> buildingTypeMenuNames;
 
-// The heating type (HeatingType 1 fuel, 2 electric resistance, 3 heat pump) of an HVAC system
-// type: 2 for systems 1, 3, 5 and 14, 3 for 6, 8, 9 and 13, 1 for every other one.
-int heatingTypeOfSystem(int hvacSystemType);
-
-// The outdoor air per unit of floor area of a type ("CS" rate): the per-person rate times the
-// occupant density (people per 1000 units of floor area) over 1000, to 3 decimals; below 100
-// people per 1000 the per-area rate is added.
-float typeOutdoorAirRate(double density, double perArea, double perPerson);
-
 // The floor area per person of a type from its occupant density: 1000 / density in whole units
 // (an SI project takes that times 0.0929, rounded again); a result of 0 (a density above 2000)
 // becomes 10 (SI 0.929). No value for a density that is not above 0.
 std::optional<float> typeAreaPerPerson(double density, int unitSystem);
-
-// The zone texts a type gives every zone, by ZoneField 4 to 30 (5, the people, and 10, the spare,
-// stay empty): from the type's nineteen values (`values`[1..19], inch-pound), its HVAC system's
-// record (its inch-pound static pressure, SEER, costs and heating COP) and the energy code,
-// converted when the project is SI. The lighting power (13) is the code's; with
-// no energy code it keeps `previous`[13].
-using ZoneFieldTexts = std::array<std::string, zoneFieldCount + 1>;
-ZoneFieldTexts typeZoneFields(const std::array<float, typeDefaultCount + 2>& values, const HvacSystemRecord& hvac,
-                              int energyCode, int unitSystem, const ZoneFieldTexts& previous);
 
 // The economics defaults file below the application folder.
 std::string economicsDefaultsPath(const ProjectModel& model);

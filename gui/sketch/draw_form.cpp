@@ -388,6 +388,9 @@ void DrawForm::finishSketch()
         [&](ProjectModel& m) { return FinishSketch(m, editor_->sketch(), opened_.get()); });
     for (const SketchNotice& notice : outcome.notices)
         context_.messages().box(notice.text, notice.title, MessageButtons::Ok, MessageIcon::Exclamation);
+    if (outcome.replaced)
+        context_.messages().box(outcome.replaced->text, outcome.replaced->title, MessageButtons::Ok,
+                                MessageIcon::Information);
     if (outcome.result == FinishOutcome::Result::Refused)
         return;  // the editor stays open: the sketch can be mended and finished again
     if (outcome.result == FinishOutcome::Result::Unchanged || outcome.result == FinishOutcome::Result::SketchFileOnly) {

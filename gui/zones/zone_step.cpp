@@ -4,6 +4,7 @@
 #include "model/files/project_file_writer.h"
 #include "model/files/zone_surface_file.h"
 #include "model/sketch/sketch_conversion.h"
+#include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
 #include "zones/zone_rules.h"
@@ -99,10 +100,15 @@ void applyResketch(ProjectModel& m, ZonePreparation& result)
 std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson)
 {
     const float perPerson = zone.areaPerPerson > 0 ? zone.areaPerPerson : defaultAreaPerPerson;
-    const auto people = peopleOfArea(zone.floorArea, perPerson);
-    if (!people)
+    if (isBlank(zone.fields[ZoneField::People])) {
+        const auto people = peopleOfArea(zone.floorArea, perPerson);
+        if (!people)
+            return std::nullopt;
+        return decimalText(*people);
+    }
+    if (!(perPerson > 0))
         return std::nullopt;
-    return decimalText(*people);
+    return decimalText(RoundTo(zone.floorArea / perPerson, 1));
 }
 
 ZonePreparation prepareZoneData(ProjectModel& m)

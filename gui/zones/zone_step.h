@@ -31,7 +31,9 @@ ZonePreparation prepareZoneData(ProjectModel& model);
 
 // The number of people of a zone after a re-sketch: its floor area over its area per person (the
 // building type's when the zone has none), as plain text; no value when neither gives an area per
-// person.
+// person. A zone that had people keeps them in proportion to its floor area, to a tenth, so that
+// a floor area drawn back gives back the people it had (9.6 on 1920 sq.ft); a new zone takes whole
+// people, as the zones of a new project do.
 std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson);
 
 // The numbers of the zones whose data have not been confirmed with OK in the zone editor since

@@ -1,6 +1,8 @@
 #include "model/sketch/resketch_merge.h"
 
 #include "model/project/project_model.h"
+#include "model/sketch/shading_devices.h"
+#include "model/sketch/wall_window.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
@@ -86,19 +88,237 @@ float ownAreaBeside(const std::vector<SurfaceRecord>& stored, const std::vector<
     return area;
 }
 
-// A wall the drawing gives a new size, where the user had set the zone's own surfaces of its place
-// (doors) into it: its stored area and theirs made up the wall as the sketch was opened. Each
-// surface is counted once in the zone's envelope, so they stay part of it: the wall takes the new
-// size less theirs, as long as what remains still holds the wall's glass.
-void keepOwnSurfacesInWall(SurfaceValues& values, float storedArea, float own, float areaBefore, float areaNow)
+constexpr std::size_t glassValue = 6;
+constexpr std::size_t sillValue = 11;
+constexpr std::size_t topValue = 12;
+
+const std::array<const char*, surfaceValueCount> valueNames = {
+    "wall type", "area", "orientation", "exposure", "shading", "window type", "glass",
+    "slope", "season", "blind", "transmittance", "sill", "top", "ground reflectance"};
+
+// What a conversion replaced of the values the user set, told one surface or zone a line:
+// "Zone 1-1: south wall glass 462 -> 504 sq.ft (did not fit the resized wall)".
+class ReplacedValues {
+public:
+    ReplacedValues(int unitSystem, std::vector<std::string>& lines)
+        : areaUnit_(unitSystem == UnitSystem::SI ? " sq.m" : " sq.ft"),
+          lengthUnit_(unitSystem == UnitSystem::SI ? " m" : " ft"), lines_(lines)
+    {
+    }
+
+    // One value of the user's, as it was and as it is now.
+    void value(const std::string& name, const std::string& was, const std::string& is, const char* unit = "")
+    {
+        parts_.push_back(name + " " + trimmed(was) + " -> " + trimmed(is) + unit);
+    }
+    void surfaceValue(std::size_t v, const std::string& was, const std::string& is)
+    {
+        const char* unit = v == surfaceAreaValue || v == glassValue ? areaUnit_
+                           : v == sillValue || v == topValue      ? lengthUnit_
+                                                                  : "";
+        value(valueNames[v], was, is, unit);
+    }
+    void because(const std::string& reason) { reason_ = reason; }
+    const char* areaUnit() const { return areaUnit_; }
+
+    // Ends the line of `what` of zone `zone` ("south wall", or empty for the zone itself).
+    void endLine(const std::string& zone, const std::string& what)
+    {
+        if (!parts_.empty()) {
+            std::string line = "Zone " + zone + ": " + (what.empty() ? "" : what + " ");
+            for (std::size_t i = 0; i < parts_.size(); ++i)
+                line += (i ? ", " : "") + parts_[i];
+            if (!reason_.empty())
+                line += " (" + reason_ + ")";
+            lines_.push_back(line);
+        }
+        parts_.clear();
+        reason_.clear();
+    }
+
+private:
+    const char* areaUnit_;
+    const char* lengthUnit_;
+    std::vector<std::string>& lines_;
+    std::vector<std::string> parts_;
+    std::string reason_;
+};
+
+// The facade a surface faces (a wall's within 45 degrees of its orientation).
+int facadeOf(const SurfaceRecord& s)
 {
-    if (!(own > 0) || std::fabs(storedArea + own - areaBefore) > 0.01f)
-        return;
-    const float rest = areaNow - own;
-    const float glass = surfaceFromValues(values).glassArea;
-    if (rest > 0 && (glass <= 1 || rest >= glass))
-        values[surfaceAreaValue] = printForm(rest);
+    if (kindOf(s) == SurfaceKind::Roof)
+        return Facade::Roof;
+    return static_cast<int>(std::floor((turned(s.orientation, 0) + 45) / 90)) % 4;
 }
+
+// A surface as the message names it: a wall by the way it faces.
+std::string surfaceName(const SurfaceRecord& s)
+{
+    switch (kindOf(s)) {
+    case SurfaceKind::Roof: return "roof";
+    case SurfaceKind::Floor: return "floor";
+    case SurfaceKind::Core: return "floor core";
+    case SurfaceKind::Wall: break;
+    }
+    static const char* facing[] = {"north", "east", "south", "west"};
+    return std::string(facing[facadeOf(s)]) + " wall";
+}
+
+WallWindow windowOf(const SurfaceRecord& s)
+{
+    return {s.glassArea, s.sillHeight, s.windowHeight};
+}
+
+// What the merge knows besides the surfaces: the turn of the building, the units, and which
+// facades' window ratios the window sizer changed.
+struct MergeContext {
+    double turn = 0;
+    int glassDecimals = 0;
+    std::array<bool, facadeCount + 1> ratioChanged{};
+};
+
+// One surface of the project (`stored`) that the drawing gave as the sketch was opened (`before`)
+// and gives now (`now`), with the heights of their levels and the zone's own surfaces (doors) in
+// its place.
+struct SurfaceSources {
+    const SurfaceRecord& stored;
+    const SurfaceRecord& before;
+    const SurfaceRecord& now;
+    float beforeHeight;
+    float nowHeight;
+    float own;
+};
+
+class SurfaceMerge {
+public:
+    SurfaceMerge(const SurfaceSources& in, const MergeContext& context, ReplacedValues& told)
+        : in_(in), context_(context), told_(told), kept_(surfaceValuesOf(in.stored)),
+          was_(surfaceValuesOf(in.before)), is_(surfaceValuesOf(in.now)), values_(kept_)
+    {
+    }
+
+    // The surface's values: each value the drawing gives anew takes the place of the project's,
+    // the shading device by device, a wall's window (glass, sill and top) whole; a door set into
+    // the wall stays part of it.
+    SurfaceValues merged()
+    {
+        const bool wall = kindOf(in_.stored) == SurfaceKind::Wall;
+        for (std::size_t v = 0; v < values_.size(); ++v) {
+            const bool window = v == glassValue || v == sillValue || v == topValue;
+            if (v == surfaceShadingValue || v == surfaceAreaValue || (wall && window))
+                continue;
+            takeNewValue(v);
+        }
+        mergeShading();
+        const bool doorSetIn = in_.own > 0 && std::fabs(in_.stored.area + in_.own - in_.before.area) <= 0.01f;
+        if (wall)
+            mergeWindow(doorSetIn);
+        mergeArea(doorSetIn);
+        return values_;
+    }
+
+private:
+    void takeNewValue(std::size_t v)
+    {
+        if (was_[v] == is_[v])
+            return;
+        if (kept_[v] != was_[v] && kept_[v] != is_[v])
+            told_.surfaceValue(v, kept_[v], is_[v]);
+        values_[v] = is_[v];
+    }
+
+    void mergeShading()
+    {
+        const MergedShading shading = haldrix::mergeShading(in_.stored.shading, in_.before.shading, in_.now.shading);
+        values_[surfaceShadingValue] = shading.text;
+        for (const auto& [was, is] : shading.replaced)
+            told_.value("shading", was, is);
+    }
+
+    // The wall's length, under the ceiling of its level: its drawn length where the zone's own
+    // surfaces are set into it, else its own area's.
+    float wallLength(bool doorSetIn) const
+    {
+        if (!(in_.nowHeight > 0))
+            return 0;
+        const bool resized = was_[surfaceAreaValue] != is_[surfaceAreaValue];
+        return (doorSetIn || resized ? in_.now.area : in_.stored.area) / in_.nowHeight;
+    }
+
+    // A window the user set (any of glass, sill and top not the drawing's) stays whole while it
+    // fits the wall as now drawn; a new window ratio of its facade gives it the ratio's glass in
+    // the user's band where that fits. Otherwise the wall takes the drawing's window whole.
+    void mergeWindow(bool doorSetIn)
+    {
+        const WallWindow mine = windowOf(in_.stored), drawnBefore = windowOf(in_.before), drawnNow = windowOf(in_.now);
+        const bool resized = in_.before.area != in_.now.area || in_.beforeHeight != in_.nowHeight;
+        const bool reached = drawnBefore != drawnNow || resized || in_.before.orientation != in_.now.orientation;
+        if (!reached)
+            return;
+        if (mine == drawnBefore) {
+            takeWindow(drawnNow);
+            return;
+        }
+        const bool newRatio =
+            context_.ratioChanged[static_cast<std::size_t>(facadeOf(in_.now))] && drawnBefore.glass != drawnNow.glass;
+        const WallWindow candidate = newRatio ? WallWindow{drawnNow.glass, mine.sill, mine.top} : mine;
+        if (windowFitsWall(candidate, wallLength(doorSetIn), in_.nowHeight, context_.glassDecimals)) {
+            takeWindow(candidate);
+            if (candidate.glass != mine.glass) {
+                tellWindow(mine, candidate);
+                told_.because("new window ratio");
+            }
+            return;
+        }
+        takeWindow(drawnNow);
+        tellWindow(mine, drawnNow);
+        told_.because(newRatio ? "new window ratio" : resized ? "did not fit the resized wall" : "did not fit the wall");
+    }
+
+    void takeWindow(const WallWindow& window)
+    {
+        const WallWindow mine = windowOf(in_.stored);
+        values_[glassValue] = window.glass == mine.glass ? kept_[glassValue] : is_[glassValue];
+        values_[sillValue] = window.sill == mine.sill ? kept_[sillValue] : is_[sillValue];
+        values_[topValue] = window.top == mine.top ? kept_[topValue] : is_[topValue];
+    }
+
+    void tellWindow(const WallWindow& was, const WallWindow& is)
+    {
+        const std::size_t values[] = {glassValue, sillValue, topValue};
+        const float wasParts[] = {was.glass, was.sill, was.top};
+        const float isParts[] = {is.glass, is.sill, is.top};
+        for (std::size_t i = 0; i < 3; ++i)
+            if (wasParts[i] != isParts[i])
+                told_.surfaceValue(values[i], kept_[values[i]], is_[values[i]]);
+    }
+
+    // The drawing's new size; where the user set the zone's own surfaces of its place (doors) into
+    // the wall (its stored area and theirs made up the wall as the sketch was opened) the wall
+    // takes the new size less theirs, as long as what remains still holds its glass: the engine
+    // counts every surface on its own.
+    void mergeArea(bool doorSetIn)
+    {
+        if (was_[surfaceAreaValue] == is_[surfaceAreaValue])
+            return;
+        if (doorSetIn) {
+            const float rest = in_.now.area - in_.own;
+            const float glass = surfaceFromValues(values_).glassArea;
+            if (rest > 0 && (glass <= 1 || rest >= glass)) {
+                values_[surfaceAreaValue] = printForm(rest);
+                return;
+            }
+        }
+        takeNewValue(surfaceAreaValue);
+    }
+
+    const SurfaceSources& in_;
+    const MergeContext& context_;
+    ReplacedValues& told_;
+    const SurfaceValues kept_, was_, is_;
+    SurfaceValues values_;
+};
 
 struct MergedSurfaces {
     std::vector<SurfaceValues> values;
@@ -111,10 +331,11 @@ struct MergedSurfaces {
 };
 
 // The zone's surfaces: the project's (`stored`) in their order with what the change reached taken
-// from `now`, then the surfaces the change made. `turn` is the change of the building's rotation.
+// from `now`, then the surfaces the change made.
 MergedSurfaces mergeSurfaces(const std::vector<SurfaceRecord>& stored, const ConvertedZone& before,
-                             const ConvertedZone& now, double turn)
+                             const ConvertedZone& now, const MergeContext& context, ReplacedValues& told)
 {
+    const double turn = context.turn;
     const std::vector<int> beforeToNow = pairSurfaces(before.surfaces, now.surfaces, turn);
     const std::vector<int> beforeToStored = pairSurfaces(before.surfaces, stored, 0);
     const std::vector<int> storedFrom = inverse(beforeToStored, stored.size());
@@ -138,28 +359,30 @@ MergedSurfaces mergeSurfaces(const std::vector<SurfaceRecord>& stored, const Con
         const int n = beforeToNow[static_cast<std::size_t>(b)];
         if (n < 0)
             continue;  // the drawing no longer gives it
-        const SurfaceValues& was = before.surfaceValues[static_cast<std::size_t>(b)];
-        const SurfaceValues& is = now.surfaceValues[static_cast<std::size_t>(n)];
-        SurfaceValues values = kept;
-        for (std::size_t v = 0; v < values.size(); ++v)
-            if (was[v] != is[v])
-                values[v] = is[v];
-        if (was[surfaceAreaValue] != is[surfaceAreaValue])
-            keepOwnSurfacesInWall(values, stored[s].area, ownAreaBeside(stored, storedFrom, s),
-                                  before.surfaces[static_cast<std::size_t>(b)].area,
-                                  now.surfaces[static_cast<std::size_t>(n)].area);
+        const SurfaceRecord& drawn = now.surfaces[static_cast<std::size_t>(n)];
+        const SurfaceSources sources{stored[s], before.surfaces[static_cast<std::size_t>(b)], drawn,
+                                     before.ceilingHeight, now.ceilingHeight, ownAreaBeside(stored, storedFrom, s)};
+        const SurfaceValues values = SurfaceMerge(sources, context, told).merged();
+        told.endLine(now.number, surfaceName(drawn));
         if (values == kept)
             merged.add(stored[s], kept);
         else
             merged.add(surfaceFromValues(values), values);
     }
+    // The places of the surfaces the sketch gave and the user removed: the drawing's surfaces there
+    // stay removed, however the change drew them.
+    std::vector<const SurfaceRecord*> removed;
+    for (std::size_t b = 0; b < before.surfaces.size(); ++b)
+        if (beforeToStored[b] < 0)
+            removed.push_back(&before.surfaces[b]);
     for (std::size_t n = 0; n < now.surfaces.size(); ++n) {
         const int b = nowFrom[n];
         if (b >= 0 && beforeToStored[static_cast<std::size_t>(b)] >= 0)
             continue;  // merged above
-        // A surface the project does not hold although the sketch gave it: the user removed it,
-        // and it stays removed while the drawing gives it as before.
-        if (b >= 0 && before.surfaces[static_cast<std::size_t>(b)].area == now.surfaces[n].area)
+        const bool removedPlace = std::any_of(removed.begin(), removed.end(), [&](const SurfaceRecord* r) {
+            return samePlace(*r, now.surfaces[n], turn);
+        });
+        if (b >= 0 || removedPlace)
             continue;
         merged.add(now.surfaces[n], now.surfaceValues[n]);
     }
@@ -183,11 +406,23 @@ const ConvertedZone* zoneOf(const SketchConversion& c, const std::string& number
     return nullptr;
 }
 
+MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asOpened, const SketchConversion& conversion)
+{
+    MergeContext context;
+    context.turn = conversion.rotation - asOpened.rotation;
+    context.glassDecimals = model.identity.unitSystem == UnitSystem::SI ? 1 : 0;
+    for (std::size_t f = 0; f < context.ratioChanged.size(); ++f)
+        context.ratioChanged[f] = asOpened.sizer.ratios[f] != conversion.sizer.ratios[f];
+    return context;
+}
+
 }  // namespace
 
 std::optional<std::string> keepProjectValues(const ProjectModel& model, const SketchConversion& asOpened,
                                              SketchConversion& conversion)
 {
+    const MergeContext context = mergeContext(model, asOpened, conversion);
+    ReplacedValues told(model.identity.unitSystem, conversion.replacedValues);
     for (ConvertedZone& zone : conversion.zones) {
         zone.continues = projectZone(model, zone.number);
         if (zone.continues == 0)
@@ -200,11 +435,16 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
         if (const ConvertedZone* before = zoneOf(asOpened, zone.number)) {
             if (before->name == zone.name)
                 zone.name = project.name;
+            else if (project.name != before->name && project.name != zone.name)
+                told.value("name", project.name, zone.name);
             if (before->floorArea == zone.floorArea) {
                 conversion.totalFloorArea += (project.floorArea - zone.floorArea) * static_cast<float>(zone.floorMultiplier);
                 zone.floorArea = project.floorArea;
+            } else if (project.floorArea != before->floorArea && project.floorArea != zone.floorArea) {
+                told.value("floor area", printForm(project.floorArea), printForm(zone.floorArea), told.areaUnit());
             }
-            MergedSurfaces merged = mergeSurfaces(stored, *before, zone, conversion.rotation - asOpened.rotation);
+            told.endLine(zone.number, "");
+            MergedSurfaces merged = mergeSurfaces(stored, *before, zone, context, told);
             zone.surfaceValues = std::move(merged.values);
             zone.surfaces = std::move(merged.records);
         }

@@ -7,10 +7,15 @@
 // (the zone of the same number) therefore takes a value of the conversion only where the change
 // since the sketch was opened changed it: each value the conversion gives now is compared with the
 // one it gives the sketch as opened, and where the two agree the project's value stays, whatever
-// the user made of it. Surfaces are matched by kind and orientation (the nearest area among
-// several): a surface of the project that the sketch never gave (a door) stays, one the drawing no
-// longer gives goes, and one the user removed stays removed unless the drawing moved or resized it.
-// A door set into its wall (the two made up the wall drawn) stays in it when the wall's size changes.
+// the user made of it. The shading is three devices, each its own value (the fins stay when only
+// the overhang changes). A wall's window (glass, sill and top) is one value: one the user set
+// stays whole while it fits the wall as now drawn (the window sizer's new ratio of its facade
+// gives it new glass in the user's band where that fits), else the wall takes the drawing's
+// window whole. Surfaces are matched by kind and orientation (the nearest area among several): a
+// surface of the project that the sketch never gave (a door) stays, one the drawing no longer
+// gives goes, and one the user removed stays removed (so does every surface the drawing gives in
+// its place). A door set into its wall stays in it when the wall's size changes. What the
+// conversion replaced of the values the user set is told (`SketchConversion::replacedValues`).
 #include "model/sketch/sketch_conversion.h"
 
 #include <optional>

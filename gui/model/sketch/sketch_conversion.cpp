@@ -1,14 +1,17 @@
 #include "model/sketch/sketch_conversion.h"
 
 #include "paths/file_path.h"
+#include "model/data/type_zone_fields.h"
 #include "model/files/new_project.h"
 #include "model/files/sketch_file.h"
 #include "model/project/project_model.h"
 #include "model/sketch/resketch_merge.h"
 #include "model/sketch/sketch_tracing.h"
+#include "model/sketch/wall_window.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -114,6 +117,7 @@ public:
             zone.name = sketchedZoneName(level.zoneNames[i]);
             zone.floorArea = zoneAreaOf(traced.cellCounts[i], grid);
             zone.floorMultiplier = static_cast<int>(RoundTo(level.floorCount, 0));
+            zone.ceilingHeight = level.ceilingHeight;
             c_.totalFloorArea += level.floorCount * zone.floorArea;
             c_.zoneNameList.push_back(padRight(zone.number, 5) + zone.name);
             zoneOf[i] = c_.zones.size();
@@ -160,10 +164,12 @@ private:
         std::string wallType = " 6  ";
         std::string exposure = "2   ";
         float area = 0;
+        float wallLength = 0;
         std::optional<std::pair<std::string, float>> core;
         switch (s.kind) {
         case SegmentKind::Wall:
-            area = RoundTo(static_cast<float>(s.size) * grid * level.ceilingHeight, 1);
+            wallLength = static_cast<float>(s.size) * grid;
+            area = RoundTo(wallLength * level.ceilingHeight, 1);
             break;
         case SegmentKind::Floor: {
             wallType = " 10 ";
@@ -204,9 +210,10 @@ private:
         const std::string shading = sideCodes[static_cast<std::size_t>(s.rightFin)] +
                                     std::string(sideCodes[static_cast<std::size_t>(s.leftFin)]) +
                                     shadingOf(s, facade, number);
-        addSurface(zone, s.kind, wallType, area, orientation, exposure, shading, facade);
+        const Wall wall{wallLength, level.ceilingHeight};
+        addSurface(zone, s.kind, wallType, area, orientation, exposure, shading, facade, wall);
         if (core)
-            addSurface(zone, s.kind, wallType, core->second, orientation, core->first, shading, facade);
+            addSurface(zone, s.kind, wallType, core->second, orientation, core->first, shading, facade, wall);
     }
 
     // The shading code and value: a part of the building across a gap, else the overhang of an
@@ -223,8 +230,14 @@ private:
         return " N0.";
     }
 
+    struct Wall {
+        float length;
+        float height;
+    };
+
     void addSurface(ConvertedZone& zone, SegmentKind kind, const std::string& wallType, float area,
-                    double orientation, const std::string& exposure, const std::string& shading, int facade)
+                    double orientation, const std::string& exposure, const std::string& shading, int facade,
+                    const Wall& wall)
     {
         if (!(area > 0))
             return;
@@ -233,6 +246,10 @@ private:
             glazed ? RoundTo(sizer_.ratios[static_cast<std::size_t>(facade)] * area,
                              defaults_.glassDecimals)
                    : 0.0f;
+        // A wall's window ends below its ceiling and within its wall.
+        const WallWindow window = kind == SegmentKind::Wall
+                                      ? drawnWindow(glass, wall.length, wall.height, defaults_.sillHeight, defaults_.windowTop)
+                                      : WallWindow{glass, defaults_.sillHeight, defaults_.windowTop};
         SurfaceValues v = {wallType,
                            printForm(area),
                            printForm(orientation),
@@ -244,8 +261,8 @@ private:
                            "B",
                            printForm(0),
                            printForm(0),
-                           printForm(defaults_.sillHeight),
-                           printForm(defaults_.windowTop),
+                           printForm(window.sill),
+                           printForm(window.top),
                            "0.0"};
         zone.surfaces.push_back(surfaceFromValues(v));
         zone.surfaceValues.push_back(std::move(v));
@@ -257,6 +274,23 @@ private:
     SketchConversion& c_;
     SurfaceDefaults defaults_;
 };
+
+// A zone's new floor area in the form of the text it replaces (a project's own text may stand
+// without the blank the program puts in front), so that a floor area drawn back reads as it did.
+std::string floorAreaText(const std::string& was, float area)
+{
+    const std::string text = signedText(area);
+    return !was.empty() && was[0] != ' ' && text[0] == ' ' ? text.substr(1) : text;
+}
+
+// What the editor tells after a conversion that replaced values the user had set.
+SketchNotice replacedValuesNotice(const std::vector<std::string>& lines)
+{
+    std::string text = "The new sketch replaced these values of the zones:";
+    for (const std::string& line : lines)
+        text += "\r\n" + line;
+    return {"Zone Values Replaced", text};
+}
 
 // The first level with zones drawn that stands for less than one floor, as a refusal: its zones
 // would reach the engine without floors, and its cells would hide the roof of the level below.
@@ -346,6 +380,7 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
     SketchConversion c;
     c.rotationText = sketch.rotationText();
     c.rotation = sketch.rotation();
+    c.sizer = sizer;
     c.levels.resize(levels.size() + 1);
     double totalHeight = 0;
     for (const SketchLevel& level : levels)
@@ -396,8 +431,7 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
     for (std::size_t n = 0; n < c.zones.size(); ++n) {
         const ConvertedZone& converted = c.zones[n];
         ZoneRecord& zone = zoning.zones[n + 1];
-        if (converted.continues > 0)
-            zone = records[static_cast<std::size_t>(converted.continues)];
+        zone = converted.continues > 0 ? records[static_cast<std::size_t>(converted.continues)] : c.newZone;
         zone.number = converted.number;
         zone.name = converted.name;
         zone.floorArea = converted.floorArea;
@@ -406,7 +440,7 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
         zone.fields[ZoneField::Number] = converted.number;
         zone.fields[ZoneField::Name] = converted.name;
         if (converted.newFloorArea)
-            zone.fields[ZoneField::FloorArea] = signedText(converted.floorArea);
+            zone.fields[ZoneField::FloorArea] = floorAreaText(zone.fields[ZoneField::FloorArea], converted.floorArea);
         zone.floorAreaResketched = converted.newFloorArea;
         if (converted.changed)
             zone.opened = 0;
@@ -469,6 +503,17 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, co
         if (auto tooMany = keepProjectValues(model, asOpened, c))
             c = refused(*tooMany);
     }
+    if (!c.refusal && std::any_of(c.zones.begin(), c.zones.end(), [](const ConvertedZone& z) { return z.continues == 0; })) {
+        try {
+            c.newZone = typeDefaultZone(model);
+        } catch (const FileError& e) {
+            outcome.result = FinishOutcome::Result::Refused;
+            outcome.notices.push_back(fileNotice(e, std::string("The sketch was not turned into zones: a new zone takes "
+                                                                "its building type's HVAC system from this table.") +
+                                                        unchanged));
+            return outcome;
+        }
+    }
     if (c.refusal) {
         outcome.result = FinishOutcome::Result::Refused;
         outcome.notices.push_back(*c.refusal);
@@ -485,6 +530,8 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, co
     model.session.projectInfoVisited = 1;
     model.session.resketched = 1;
     outcome.result = FinishOutcome::Result::Converted;
+    if (!c.replacedValues.empty())
+        outcome.replaced = replacedValuesNotice(c.replacedValues);
     return outcome;
 }
 

@@ -59,6 +59,7 @@ struct ConvertedZone {
     std::string name;            // its name on its level, as typed (up to 19 characters)
     float floorArea = 0;         // one floor
     int floorMultiplier = 0;     // its level's floors
+    float ceilingHeight = 0;     // its level's
     std::vector<SurfaceValues> surfaceValues;  // as its zone file holds them
     std::vector<SurfaceRecord> surfaces;       // the same, as the model holds them
     // The project's zone (1 to its zone count) this one continues, the zone of the same number;
@@ -80,8 +81,15 @@ struct SketchConversion {
     std::vector<std::string> sketchFile;         // "\sketch\bld_mtx.all"
     std::string rotationText;
     float rotation = 0;                          // the building's, in degrees
+    WindowSizerValues sizer;                     // the window sizer's values it was made with
     bool roofUsed = false;                       // wall type 1 (2 for residential types)
     bool slabUsed = false;                       // wall type 10
+    // The record a zone new to the project starts from (typeDefaultZone): zones continued keep
+    // their own.
+    ZoneRecord newZone;
+    // What the conversion replaced of the values the user set (keepProjectValues), a line each:
+    // "Zone 1-1: south wall glass 462 -> 504 sq.ft (did not fit the resized wall)".
+    std::vector<std::string> replacedValues;
 };
 
 // Works out the conversion of `sketch` for `model` (units, building type, latitude, window
@@ -96,15 +104,17 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
 // floor areas and floors in the zone texts too, their surfaces, the type slots they use, the
 // building's floor area, the levels, the rotation text and the rounding of glass areas. A zone
 // continuing a project zone takes that zone's record (its other texts, answers, window fractions)
-// wherever it now stands; a zone new to the project takes the record its place held. A zone whose
-// data change awaits confirming in the zone form again. Throws FileError, with the project and
-// its files unchanged, when a file cannot be written.
+// wherever it now stands; a zone new to the project takes `newZone`, the defaults of the building
+// type. A zone whose data change awaits confirming in the zone form again. Throws FileError, with
+// the project and its files unchanged, when a file cannot be written.
 void commitSketchConversion(ProjectModel& model, const SketchConversion& conversion);
 
 // Finished Sketch (and "<< Back"). With a floor area drawn and a change since the sketch was
 // opened (`opened`; without it every finish is a change): saves the level on screen, converts
-// (keeping the project's values that the change does not reach, resketch_merge.h), and marks the
-// project as re-sketched and unsaved. With only the sketch file's own values changed, the sketch
+// (keeping the project's values that the change does not reach, resketch_merge.h; a zone new to
+// the project takes the building type's defaults, refused with the HVAC table that cannot be
+// read), and marks the project as re-sketched and unsaved; `replaced` then tells the values of the
+// user's that the conversion replaced. With only the sketch file's own values changed, the sketch
 // file alone is written. With nothing changed nothing is written and nothing changes. Without a
 // floor area nothing changes and the editor asks "Building plan not drawn." (its OK then clears
 // the re-sketch mark, see NotDrawn).
@@ -112,6 +122,7 @@ struct FinishOutcome {
     enum class Result { Converted, Refused, NotDrawn, Unchanged, SketchFileOnly };
     Result result = Result::NotDrawn;
     std::vector<SketchNotice> notices;   // a refusal, a file that could not be written
+    std::optional<SketchNotice> replaced;
 };
 FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, const SketchAsOpened* opened = nullptr);
 

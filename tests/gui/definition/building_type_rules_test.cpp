@@ -18,47 +18,6 @@
 namespace haldrix {
 namespace {
 
-// The nineteen values of the shipped "Office Building" record (inch-pound).
-std::array<float, typeDefaultCount + 2> officeValues()
-{
-    return {0, 0, 1, 5, 10, 12, 5, 0, 0, 1, 0.06f, 5, 5, 0.9f, 0.79f, 0.64f, 2.5f, 0.75f, 40, 4, 0};
-}
-
-// System 4 of the shipped 90.1 table: 3.0 in. w.g., SEER 9.9, $1900 and $76 a ton, heating COP 0.8.
-HvacSystemRecord packagedVav()
-{
-    return readHvacSystem(std::string(SOURCE_DIR) + "/data/Codes/HVAC-Eff-90.txt", 4);
-}
-
-TEST(BuildingTypeRules, HeatingTypeFollowsTheHvacSystem)
-{
-    for (int system = 1; system <= 20; ++system) {
-        int expected = 1;
-        if (system == 1 || system == 3 || system == 5 || system == 14)
-            expected = 2;
-        if (system == 6 || system == 8 || system == 9 || system == 13)
-            expected = 3;
-        EXPECT_EQ(heatingTypeOfSystem(system), expected) << system;
-    }
-}
-
-TEST(BuildingTypeRules, OutdoorAirAddsTheAreaRateOnlyBelowAHundredPeople)
-{
-    const struct {
-        double density, perArea, perPerson;
-        float rate;
-    } cases[] = {
-        {150, 0.06, 5, 0.75f},     // 5 x 150 / 1000, without the area rate
-        {100, 0.06, 5, 0.5f},      // 100 is not below 100
-        {50, 0.06, 5, 0.31f},      // 0.25 + 0.06
-        {5, 0.06, 5, 0.085f},      // an office: 0.025 + 0.06
-        {7, 0.12, 7.5, 0.173f},    // 0.0525 rounds to 0.053, plus 0.12
-        {0, 0.75, 0, 0.75f},       // a parking garage without people
-    };
-    for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(typeOutdoorAirRate(c.density, c.perArea, c.perPerson), c.rate) << c.density;
-}
-
 TEST(BuildingTypeRules, AreaPerPersonInBothUnitsWithItsFallback)
 {
     const struct {
@@ -80,74 +39,6 @@ TEST(BuildingTypeRules, AreaPerPersonInBothUnitsWithItsFallback)
     }
     EXPECT_FALSE(typeAreaPerPerson(0, UnitSystem::IP));
     EXPECT_FALSE(typeAreaPerPerson(-3, UnitSystem::SI));
-}
-
-TEST(BuildingTypeRules, ZoneFieldsOfAnOfficeInInchPound)
-{
-    ZoneFieldTexts previous;
-    previous[ZoneField::LightingPower] = "1.1";
-    const ZoneFieldTexts f = typeZoneFields(officeValues(), packagedVav(), EnergyCode::Ashrae901_2016, UnitSystem::IP,
-                                            previous);
-    const struct {
-        int field;
-        const char* text;
-    } expected[] = {
-        {ZoneField::InternalMass, "12"}, {ZoneField::People, ""}, {ZoneField::OccupancyProfile, "1"},
-        {ZoneField::HotWaterPerPerson, "1"}, {ZoneField::HotWaterProfile, "1"}, {ZoneField::OutdoorAir, "CS .085"},
-        {ZoneField::Spare, ""}, {ZoneField::LampType, "5"}, {ZoneField::LightingCost, "2.5"},
-        {ZoneField::LightingPower, ".79"}, {ZoneField::LightingProfile, "1"}, {ZoneField::ReceptaclePower, ".75"},
-        {ZoneField::ReceptacleProfile, "1"}, {ZoneField::FanProfile, "1"}, {ZoneField::CoolingStatProfile, "1"},
-        {ZoneField::HeatingStatProfile, "1"}, {ZoneField::HvacType, "4"}, {ZoneField::HeatingType, "1"},
-        {ZoneField::NaturalVentilationRate, "4"}, {ZoneField::Infiltration, "0.5"}, {ZoneField::DaylitDepth, "12"},
-        {ZoneField::TargetIlluminance, "40"}, {ZoneField::StaticPressure, "3"}, {ZoneField::CoolingEfficiency, "9.9"},
-        {ZoneField::HeatingEfficiency, ".8"}, {ZoneField::FirstCost, "1900"}, {ZoneField::MaintenanceCost, "76"},
-    };
-    for (const auto& e : expected)
-        EXPECT_EQ(f[static_cast<std::size_t>(e.field)], e.text) << "field " << e.field;
-}
-
-TEST(BuildingTypeRules, LightingPowerFollowsTheCodeAndStaysWithoutOne)
-{
-    ZoneFieldTexts previous;
-    previous[ZoneField::LightingPower] = "1.1";
-    const struct {
-        int code;
-        const char* power;
-    } cases[] = {{EnergyCode::None, "1.1"},
-                 {EnergyCode::Ashrae901_2010, ".9"},
-                 {EnergyCode::Ashrae901_2016, ".79"},
-                 {EnergyCode::Ashrae189_2017, ".64"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(typeZoneFields(officeValues(), packagedVav(), c.code, UnitSystem::IP, previous)[ZoneField::LightingPower],
-                  c.power)
-            << c.code;
-}
-
-TEST(BuildingTypeRules, ZoneFieldsOfAnOfficeInSi)
-{
-    const ZoneFieldTexts f =
-        typeZoneFields(officeValues(), packagedVav(), EnergyCode::Ashrae901_2016, UnitSystem::SI, ZoneFieldTexts{});
-    const struct {
-        int field;
-        const char* text;
-    } expected[] = {
-        {ZoneField::InternalMass, " 58.6"},           // 12 lb/ft2 x 4.882428
-        {ZoneField::HotWaterPerPerson, "  3.8"},      // 1 gal x 3.7854125
-        {ZoneField::OutdoorAir, "CS .432"},           // 0.085 cfm/ft2 in L/s m2, after its basis code
-        {ZoneField::LightingCost, " 26.9"},           // per ft2 / 0.09290304
-        {ZoneField::LightingPower, "  8.5"},
-        {ZoneField::ReceptaclePower, "  8.1"},
-        {ZoneField::NaturalVentilationRate, " 20.3"}, // 4 cfm/ft2 in L/s m2
-        {ZoneField::DaylitDepth, "  3.7"},            // 12 ft x 0.3048
-        {ZoneField::TargetIlluminance, " 431"},       // 40 fc x 10.7639104, whole lux
-        {ZoneField::StaticPressure, " 746.4"},        // 3 in. x 248.8
-        {ZoneField::CoolingEfficiency, "   2.9"},     // 9.9 / 3.412141
-        {ZoneField::HeatingEfficiency, ".8"},         // not converted
-        {ZoneField::FirstCost, "1900"},
-        {ZoneField::OccupancyProfile, "1"},
-    };
-    for (const auto& e : expected)
-        EXPECT_EQ(f[static_cast<std::size_t>(e.field)], e.text) << "field " << e.field;
 }
 
 TEST(BuildingTypeRules, WindowDefaultsTakeTheTypesPercentageAndTheirAverage)

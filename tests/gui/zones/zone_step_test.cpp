@@ -162,6 +162,32 @@ TEST_F(ZoneStep, AResketchKeepsTheProjectsProfilesAndThePeopleOfAZoneWhoseAreaSt
     EXPECT_EQ(zone(2).fields[ZoneField::People], "5");
 }
 
+// The people of a zone whose floor area the sketch gave follow it in proportion, to a tenth, so
+// that a floor area drawn back gives back the people it had; a new zone (no people yet) takes whole
+// people, as the zones of a new project do.
+TEST(ResketchedPeople, PeopleFollowTheFloorAreaAndComeBackWithIt)
+{
+    const struct {
+        const char* what;
+        const char* people;
+        float floorArea, areaPerPerson;
+        const char* resketched;
+    } cases[] = {
+        {"the office's south zone grown", "9.6", 2160, 200, "10.8"},
+        {"and drawn back", "10.8", 1920, 200, "9.6"},
+        {"a zone of 3.8 people drawn back", "4", 768, 768 / 3.8f, "3.8"},
+        {"a new zone", "", 1920, 200, "10"},
+        {"a new zone of the type's area per person", " ", 1000, 0, "5"},
+    };
+    for (const auto& c : cases) {
+        ZoneRecord zone;
+        zone.fields[ZoneField::People] = c.people;
+        zone.floorArea = c.floorArea;
+        zone.areaPerPerson = c.areaPerPerson;
+        EXPECT_EQ(resketchedPeople(zone, 200), c.resketched) << c.what;
+    }
+}
+
 TEST_F(ZoneStep, ZonesOfAFinishedSketchAreReadFromItsFilesAndStoreUnedited)
 {
     model->zoning.windowRatioByFacade = {0.3f, 0.3f, 0.3f, 0.3f, 0, 0};

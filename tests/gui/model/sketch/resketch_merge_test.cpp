@@ -3,15 +3,19 @@
 // the project's values (the user's walls, windows, doors and zone data).
 #include "model/sketch/resketch_merge.h"
 
+#include "model/data/type_zone_fields.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
+#include "model/sketch/wall_window.h"
 #include "model/text/text_layer.h"
 #include "gui/model/sketch/drawn_levels.h"
 #include "gui/model/sketch/sketch_golden.h"
+#include "gui/support/shipped_building_type.h"
 #include "gui/support/temp_app_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,13 +33,19 @@ SketchLevel twoZones()
     return test::drawnLevel(1, {"11112222", "11112222", "11112222", "11112222"});
 }
 
+// A change the user makes in the sketch editor.
+struct SketchEdit {
+    const char* what;
+    void (*change)(BuildingSketch&);
+};
+
 class ResketchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         model->appPath = app.path();
         model->weather.siteLatitude = 40;
-        model->identity.buildingType = 26;
+        test::useShippedBuildingType(app, *model, 26);
         model->zoning.windowRatioByFacade = {0.3f, 0.3f, 0.3f, 0.3f, 0, 0};
     }
 
@@ -78,6 +88,13 @@ protected:
     }
 
     ZoneRecord& zone(int z) { return model->zoning.zones[static_cast<std::size_t>(z)]; }
+    static WallWindow windowOf(const SurfaceRecord& s) { return {s.glassArea, s.sillHeight, s.windowHeight}; }
+    static float turned(float orientation, float turn) { return std::fmod(orientation + turn, 360.0f); }
+    static std::vector<std::string> withHeading(std::vector<std::string> lines)
+    {
+        lines.insert(lines.begin(), "The new sketch replaced these values of the zones:");
+        return lines;
+    }
     int index(int z, float orientation)
     {
         for (int s = 1; s <= zone(z).surfaceCount; ++s) {
@@ -116,6 +133,41 @@ protected:
         for (const SketchNotice& notice : outcome.notices)
             ADD_FAILURE() << notice.title << ": " << notice.text;
         return outcome;
+    }
+
+    // Zone z holds the record a zone of a new project of the office type starts from.
+    void expectTypeDefaults(int z)
+    {
+        const ZoneRecord defaults = typeDefaultZone(*model);
+        for (int f = ZoneField::InternalMass; f <= ZoneField::MaintenanceCost; ++f) {
+            if (f != ZoneField::People) {
+                EXPECT_EQ(zone(z).fields[static_cast<std::size_t>(f)], defaults.fields[static_cast<std::size_t>(f)]) << f;
+            }
+        }
+        EXPECT_EQ(zone(z).fields[ZoneField::HvacType], "4");      // the office's packaged VAV
+        EXPECT_EQ(zone(z).fields[ZoneField::CoolingEfficiency], "9.9");
+        EXPECT_EQ(zone(z).fields[ZoneField::People], "");         // the zone step gives the people
+        EXPECT_FLOAT_EQ(zone(z).areaPerPerson, 200);
+        EXPECT_EQ(zone(z).naturalVentilation, "No");
+        EXPECT_EQ(zone(z).windowFraction, (std::array<float, facadeCount>{0.3f, 0.3f, 0.3f, 0.3f, 0}));
+    }
+    // A project made afresh from `sketch` and edited by the user (madeAndEdited).
+    SketchAsOpened startOver(const BuildingSketch& sketch)
+    {
+        model = std::make_unique<ProjectModel>();
+        SetUp();
+        return madeAndEdited(sketch);
+    }
+    // The sketch opened again on the project as the last finish left it.
+    SketchAsOpened reopened(const BuildingSketch& sketch)
+    {
+        model->session.resketched = 0;
+        return sketchAsOpened(*model, sketch);
+    }
+    // The lines of the message that tells what the conversion replaced of the user's values.
+    static std::vector<std::string> replacedLines(const FinishOutcome& outcome)
+    {
+        return outcome.replaced ? splitLines(outcome.replaced->text) : std::vector<std::string>{};
     }
 
     test::TempAppFolder app;
@@ -270,9 +322,9 @@ TEST_F(ResketchTest, ARotationTurnsTheWallsAndTheirDoorsAndKeepsTheUsersValues)
     EXPECT_FLOAT_EQ(formerSouth.glassArea, 25);
     EXPECT_FLOAT_EQ(formerSouth.sillHeight, 0);
     EXPECT_FLOAT_EQ(formerSouth.windowHeight, 6.7f);
-    // The former west wall faces the pole now: the shading the drawing gives it changed (no
-    // overhang), and it takes that.
-    EXPECT_EQ(wall(1, 0).shading, " N0. N0. N0.");
+    // The former west wall faces the pole now: the overhang the drawing gives it changed (none),
+    // and it takes that; the user's fins stay.
+    EXPECT_EQ(wall(1, 0).shading, "R1. L1. N0.");
     const SurfaceRecord& door = model->zoning.surfaces[1][static_cast<std::size_t>(zone(1).surfaceCount)];
     EXPECT_EQ(door.wallId, 11);
     EXPECT_FLOAT_EQ(door.orientation, 270);
@@ -366,8 +418,155 @@ TEST_F(ResketchTest, ADoorSetIntoItsWallStaysPartOfItWhenTheWallChangesSize)
     }
 }
 
+// A wall whose drawing changes keeps the window the user set (glass, sill and top) whole while it
+// fits the wall as now drawn: its top not above the ceiling, its glass within the band between
+// sill and top over the wall's length. Where it does not, the wall takes the drawing's window
+// whole, which ends below the ceiling too, and the message after Finished Sketch says what was
+// replaced. A window the drawing gave follows the drawing.
+TEST_F(ResketchTest, AUsersWindowStaysWholeWhileItFitsElseTheDrawingsWindowWhole)
+{
+    struct Case {
+        const char* what;
+        float userGlass;  // of zone 1's south wall, 8 ft long and 10 ft high as opened
+        void (*change)(BuildingSketch&);
+        WallWindow south;
+        WallWindow drawnNorth;  // zone 1's north wall, whose window is the drawing's
+        std::vector<std::string> replaced;
+    };
+    const std::vector<Case> cases = {
+        {"the level 2 ft higher", 25, [](BuildingSketch& s) { s.setCeilingHeight(12); }, {25, 0, 6.7f},
+         {29, 2.5f, 7.5f}, {}},
+        // (The user's own overhang of zone 1's west wall, which faces the pole now, gives way to the
+        // drawing's none.)
+        {"the building turned", 25, [](BuildingSketch& s) { s.setRotation(90); }, {25, 0, 6.7f}, {24, 2.5f, 7.5f},
+         {"Zone 1-1: north wall shading T.25 -> N0."}},
+        {"the wall drawn 4 ft long, which still holds the glass", 25,
+         [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {25, 0, 6.7f}, {12, 2.5f, 7.5f}, {}},
+        {"the wall drawn 4 ft long, too short for the glass", 40,
+         [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {12, 2.5f, 7.5f}, {12, 2.5f, 7.5f},
+         {"Zone 1-1: south wall glass 40 -> 12 sq.ft, sill 0 -> 2.5 ft, top 6.7 -> 7.5 ft (did not fit the resized wall)"}},
+        {"the level lowered below the window's top", 25, [](BuildingSketch& s) { s.setCeilingHeight(6); },
+         {14, 2.5f, 6}, {14, 2.5f, 6},
+         {"Zone 1-1: south wall glass 25 -> 14 sq.ft, sill 0 -> 2.5 ft, top 6.7 -> 6 ft (did not fit the resized wall)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BuildingSketch sketch = sketchOf({twoZones()});
+        const SketchAsOpened opened = startOver(sketch);
+        wall(1, 180).glassArea = c.userGlass;
+        BuildingSketch changed = sketch;
+        c.change(changed);
+        const float turn = changed.rotation();
+
+        const FinishOutcome outcome = finish(changed, opened);
+        ASSERT_EQ(outcome.result, FinishOutcome::Result::Converted);
+        const SurfaceRecord& south = wall(1, turned(180, turn));
+        EXPECT_EQ(windowOf(south), c.south);
+        EXPECT_EQ(windowOf(wall(1, turned(0, turn))), c.drawnNorth);
+        EXPECT_EQ(south.wallId, 7);
+        EXPECT_FLOAT_EQ(south.groundReflectance, 0.2f);
+        EXPECT_EQ(replacedLines(outcome), c.replaced.empty() ? std::vector<std::string>{}
+                                                             : withHeading(c.replaced));
+        // No window of any zone ends above its ceiling or beyond its wall.
+        const float height = changed.level(1).ceilingHeight;
+        for (int z = 1; z <= model->zoning.zoneCount; ++z)
+            for (int s = 1; s <= zone(z).surfaceCount; ++s) {
+                const SurfaceRecord& r = model->zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+                if (r.exposure == 2 && r.wallId != 11) {
+                    EXPECT_TRUE(windowFitsWall(windowOf(r), r.area / height, height, 0)) << z << "/" << s;
+                }
+            }
+    }
+}
+
+// A new window ratio of a facade gives its walls the ratio's glass, in the user's band where that
+// fits; a glass the user set that it replaces is told.
+TEST_F(ResketchTest, ANewWindowRatioReplacingTheUsersGlassIsTold)
+{
+    const BuildingSketch sketch = sketchOf({twoZones()});
+    const SketchAsOpened opened = madeAndEdited(sketch);
+    model->zoning.windowRatioByFacade[Facade::South] = 0.5f;
+    const FinishOutcome outcome = finish(sketch, opened);
+    EXPECT_EQ(windowOf(wall(1, 180)), (WallWindow{40, 0, 6.7f}));
+    EXPECT_EQ(replacedLines(outcome), withHeading({"Zone 1-1: south wall glass 25 -> 40 sq.ft (new window ratio)"}));
+
+    // A ratio whose glass the user's band does not hold: the drawing's window whole.
+    const SketchAsOpened again = reopened(sketch);
+    model->zoning.windowRatioByFacade[Facade::South] = 0.8f;
+    const FinishOutcome wider = finish(sketch, again);
+    EXPECT_EQ(windowOf(wall(1, 180)), (WallWindow{64, 2, 10}));  // 8 ft of the 8 ft by 10 ft wall
+    EXPECT_EQ(replacedLines(wider),
+              withHeading({"Zone 1-1: south wall glass 40 -> 64 sq.ft, sill 0 -> 2 ft, top 6.7 -> 10 ft (new window ratio)"}));
+}
+
+// A wall the user removed stays removed whatever the change does to its drawing: drawn higher,
+// drawn shorter, or drawn in two by a zone beside it.
+TEST_F(ResketchTest, AWallTheUserRemovedStaysRemovedWhenItsDrawingChanges)
+{
+    const std::vector<SketchEdit> cases = {
+        {"the level higher", [](BuildingSketch& s) { s.setCeilingHeight(12); }},
+        {"the level lower", [](BuildingSketch& s) { s.setCeilingHeight(8); }},
+        {"half its length covered by a new zone", [](BuildingSketch& s) { s.fillCells(41, 24, 42, 25, 3); }},
+        {"its middle covered by a new zone", [](BuildingSketch& s) { s.fillCells(41, 25, 42, 26, 3); }},
+    };
+    for (const SketchEdit& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BuildingSketch sketch = sketchOf({twoZones()});
+        const SketchAsOpened opened = startOver(sketch);  // zone 2's north wall removed
+        BuildingSketch changed = sketch;
+        c.change(changed);
+
+        ASSERT_EQ(finish(changed, opened).result, FinishOutcome::Result::Converted);
+        std::vector<float> walls;
+        for (int s = 1; s <= zone(2).surfaceCount; ++s) {
+            const SurfaceRecord& r = model->zoning.surfaces[2][static_cast<std::size_t>(s)];
+            if (r.exposure == 2)
+                walls.push_back(r.orientation);
+        }
+        EXPECT_EQ(walls, (std::vector<float>{90, 180}));
+    }
+}
+
+// A change and its reverse give the project back as it was: every surface of the user's (the
+// window set lower and shorter, the fins, the door, the wall removed) and every zone value.
+TEST_F(ResketchTest, AChangeAndItsReverseGiveTheProjectBack)
+{
+    const std::vector<SketchEdit> cases = {
+        {"raised", [](BuildingSketch& s) { s.setCeilingHeight(12); }},
+        {"lowered to the window's top", [](BuildingSketch& s) { s.setCeilingHeight(6.7f); }},
+        {"turned a quarter", [](BuildingSketch& s) { s.setRotation(90); }},
+        {"turned three quarters", [](BuildingSketch& s) { s.setRotation(270); }},
+        {"drawn narrower", [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }},
+        {"drawn deeper", [](BuildingSketch& s) { s.fillCells(41, 20, 41, 23, 1); }},
+    };
+    for (const SketchEdit& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BuildingSketch sketch = sketchOf({twoZones()});
+        const SketchAsOpened opened = startOver(sketch);
+        // Fins of the user's beside the overhangs the drawing gives.
+        wall(1, 270).shading = "R1. L1. T.5";
+        wall(2, 90).shading = "R.3 L.3 T.5";
+        const ProjectModel before = *model;
+        BuildingSketch changed = sketch;
+        c.change(changed);
+        ASSERT_EQ(finish(changed, opened).result, FinishOutcome::Result::Converted);
+        const SketchAsOpened changedAsOpened = reopened(changed);
+
+        ASSERT_EQ(finish(sketch, changedAsOpened).result, FinishOutcome::Result::Converted);
+        ASSERT_EQ(model->zoning.zoneCount, 2);
+        for (int z = 1; z <= 2; ++z) {
+            const ZoneRecord& was = before.zoning.zones[static_cast<std::size_t>(z)];
+            EXPECT_EQ(surfaces(*model, z), surfaces(before, z)) << z;
+            EXPECT_EQ(zone(z).fields, was.fields) << z;
+            EXPECT_FLOAT_EQ(zone(z).floorArea, was.floorArea) << z;
+            EXPECT_EQ(zone(z).name, was.name) << z;
+        }
+    }
+}
+
 // A zone drawn on level 1 of two moves the second level's zones one place on: each keeps its
-// own data, and the new zone starts from the record its place held.
+// own data, and the new zone starts from the building type's defaults, as a zone of a new project
+// does (never from the record its place held).
 TEST_F(ResketchTest, ZonesKeepTheirOwnDataWhenANewZoneMovesThemOn)
 {
     const BuildingSketch sketch =
@@ -383,11 +582,37 @@ TEST_F(ResketchTest, ZonesKeepTheirOwnDataWhenANewZoneMovesThemOn)
     ASSERT_EQ(model->zoning.zoneCount, 3);
     EXPECT_EQ(zone(2).number, "1-2");
     EXPECT_EQ(zone(2).opened, 0);
+    EXPECT_TRUE(zone(2).floorAreaResketched);
+    expectTypeDefaults(2);
     EXPECT_EQ(zone(3).number, "2-1");
     EXPECT_EQ(zone(3).fields[ZoneField::HvacType], "9");
     EXPECT_EQ(zone(3).fields[ZoneField::People], "9.6");
     EXPECT_FALSE(zone(3).floorAreaResketched);
     EXPECT_EQ(surfaces(*model, 3), upper);
+}
+
+// A new zone takes its type's HVAC system from the project's HVAC table: a table that cannot be
+// read refuses the conversion, naming the table, and leaves the project and its files as they were.
+TEST_F(ResketchTest, ANewZoneWithoutItsHvacTableLeavesTheProjectAsItWas)
+{
+    const BuildingSketch sketch = sketchOf({twoZones()});
+    const SketchAsOpened opened = madeAndEdited(sketch);
+    const ProjectModel before = *model;
+    const std::string zoneFile = app.read("temp/temp1-1.zon");
+    fs::remove(app.file("Codes/HVAC-Eff-90.txt"));
+    BuildingSketch drawn = sketch;
+    drawn.fillCells(10, 60, 12, 62, 3);
+
+    const FinishOutcome outcome = FinishSketch(*model, drawn, &opened);
+    EXPECT_EQ(outcome.result, FinishOutcome::Result::Refused);
+    ASSERT_EQ(outcome.notices.size(), 1u);
+    EXPECT_NE(outcome.notices[0].text.find("The sketch was not turned into zones"), std::string::npos);
+    EXPECT_NE(outcome.notices[0].text.find("HVAC-Eff-90.txt"), std::string::npos) << outcome.notices[0].text;
+    EXPECT_EQ(model->zoning.zoneCount, 2);
+    EXPECT_EQ(surfaces(*model, 1), surfaces(before, 1));
+    EXPECT_FALSE(model->session.resketched);
+    EXPECT_EQ(app.read("temp/temp1-1.zon"), zoneFile);
+    EXPECT_FALSE(fs::exists(app.file("temp/temp1-3.zon")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/text/text_layer.h"
 #include "gui/model/sketch/drawn_levels.h"
 #include "gui/model/sketch/sketch_golden.h"
+#include "gui/support/shipped_building_type.h"
 #include "gui/support/temp_app_folder.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ protected:
         model_ = std::make_unique<ProjectModel>();
         model_->appPath = app_.path();
         model_->weather.siteLatitude = 40;
-        model_->identity.buildingType = 26;
+        test::useShippedBuildingType(app_, *model_, 26);
         model_->zoning.windowRatioByFacade = {0.3f, 0.3f, 0.3f, 0.3f, 0, 0};
     }
 
@@ -132,7 +133,7 @@ TEST_F(SketchConversionTest, TenByFiveZone)
 TEST_F(SketchConversionTest, ResidentialRoofsTakeWallTypeTwo)
 {
     for (int type : {24, 33}) {
-        model_->identity.buildingType = type;
+        test::useShippedBuildingType(app_, *model_, type);
         model_->envelope.wallTypes[1].inUse = 0;
         finish(sketchOf({test::drawnLevel(1, test::block(10, 5))}));
         EXPECT_EQ(model_->zoning.surfaces[1][5].wallId, 2) << type;

@@ -1,0 +1,24 @@
+#pragma once
+// A surface's shading as its text holds it: three devices, each a letter and a number, separated by
+// blanks (" R1. N0. T.25": a fin on the right, none on the left, an overhang of a quarter of the
+// window's height). The drawing gives the fins from the walls beside the surface and the overhang
+// from its facade; each device stands on its own.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace haldrix {
+
+// What a new drawing makes of a surface's shading: each device the drawing gives anew (where
+// `now` differs from `before`, the drawing's shading as the sketch was opened) takes the place of
+// the stored one; the others stay as `stored` holds them, in its own spacing. Texts that do not
+// hold three devices each are one value: `now` where it differs from `before`.
+struct MergedShading {
+    std::string text;
+    // The devices of the user's own (differing from `before`) that the drawing replaced, as they
+    // were and as they are.
+    std::vector<std::pair<std::string, std::string>> replaced;
+};
+MergedShading mergeShading(const std::string& stored, const std::string& before, const std::string& now);
+
+}  // namespace haldrix

@@ -1,0 +1,336 @@
+// The samples sketched again as a user does it: a sample opened (or a project saved before), a
+// change made in the sketch editor, "<< Back", the zone step with every zone confirmed with OK, the
+// project saved and compared zone by zone. The user's windows, fins, removed walls and zone
+// records stay where the change does not force them out; a change and its reverse give back the
+// sample; what must be replaced is told.
+#include "gui/sketch/sheet_mouse.h"
+#include "gui/zones/zone_form_fixture.h"
+#include "model/text/text_layer.h"
+#include "sketch/draw_form.h"
+#include "sketch/sketch_editor.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+namespace {
+
+using Change = std::function<void(DrawForm&)>;
+
+// The zones of a project file, each from its "Zone No." line up to its "9999", by number.
+std::map<std::string, std::string> zoneBlocks(const std::string& file)
+{
+    std::map<std::string, std::string> blocks;
+    for (std::size_t at = file.find("Zone No.  "); at != std::string::npos; at = file.find("Zone No.  ", at + 1)) {
+        const std::string number = file.substr(at + 10, file.find("\r\n", at) - at - 10);
+        blocks[number] = file.substr(at, file.find("9999", at) - at);
+    }
+    return blocks;
+}
+
+// The zone records of a project file (each zone's lines before its surfaces), by number.
+std::map<std::string, std::string> zoneRecords(const std::string& file)
+{
+    std::map<std::string, std::string> records = zoneBlocks(file);
+    for (auto& [number, block] : records)
+        block = block.substr(0, block.find("Wall ID."));
+    return records;
+}
+
+// The zones of `saved` that are not as `shipped` holds them (a zone missing from either counts).
+std::vector<std::string> zonesNotAsShipped(const std::string& saved, const std::string& shipped)
+{
+    const std::map<std::string, std::string> mine = zoneBlocks(saved), theirs = zoneBlocks(shipped);
+    std::vector<std::string> differ;
+    for (const auto& [number, block] : mine)
+        if (!theirs.count(number) || theirs.at(number) != block)
+            differ.push_back(number);
+    for (const auto& [number, block] : theirs)
+        if (!mine.count(number))
+            differ.push_back(number);
+    return differ;
+}
+
+class ResketchSamples : public test::ZoneForms {
+protected:
+    DrawForm& sketch() { return shell->forms().form<DrawForm>(); }
+
+    void typeInto(const char* box, const char* text)
+    {
+        QLineEdit& edit = control<QLineEdit>(sketch(), box);
+        edit.selectAll();
+        QTest::keyClicks(&edit, text);
+        QTest::keyClick(&edit, Qt::Key_Tab);
+    }
+    Change ceiling(const char* height)
+    {
+        return [this, height](DrawForm&) { typeInto("ceiling_ht", height); };
+    }
+    Change rotation(const char* degrees)
+    {
+        return [this, degrees](DrawForm&) { typeInto("Rotation", degrees); };
+    }
+
+    // The sketch changed and left by "<< Back"; the messages shown on the way out are kept.
+    void changeSketch(const Change& change)
+    {
+        shell->buildingSketch();
+        ASSERT_TRUE(sketch().isVisible()) << lastText();
+        change(sketch());
+        messages.shown.clear();
+        control<QPushButton>(sketch(), "Exit").click();
+        ASSERT_FALSE(sketch().isVisible()) << lastText();
+        shownOnFinish = messages.shown;
+    }
+    // The zone step with every zone opened and confirmed with OK, back to the main menu, and the
+    // project saved as `name`.
+    void confirmZonesAndSave(const char* name)
+    {
+        zoneStep();
+        for (int z = 1; z <= shell->model().zoning.zoneCount; ++z) {
+            doubleClickZone(z);
+            control<QPushButton>(editor(), "okey").click();
+            ASSERT_FALSE(editor().isVisible()) << "zone " << z << ": " << lastText();
+        }
+        control<QPushButton>(zoneList(), "back").click();
+        ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
+        saveAs(name);
+    }
+    void resketch(const Change& change, const char* name)
+    {
+        changeSketch(change);
+        confirmZonesAndSave(name);
+    }
+    // A project saved before, opened through the open dialog.
+    void reopen(const char* name)
+    {
+        shell->openExistingProject();
+        OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+        open.chooser().setFolder(QString::fromStdString(app.path()));
+        open.nameBox().setText(name);
+        open.open();
+        ASSERT_EQ(lastTitle(), "Project Retrieved") << lastText();
+    }
+    std::string shipped(const char* sample) const { return app.read(std::string("sample/") + sample); }
+
+    // Every wall of the saved project's zones on the level `level` with its window.
+    struct Wall {
+        std::string zone;
+        SurfaceRecord surface;
+        float doors = 0;  // the zone's own surfaces (doors) facing the same way
+    };
+    std::vector<Wall> wallsOnLevel(const char* saved, const std::string& level)
+    {
+        const std::unique_ptr<ProjectModel> project = readBack(saved);
+        std::vector<Wall> walls;
+        for (int z = 1; z <= project->zoning.zoneCount; ++z) {
+            const ZoneRecord& zone = project->zoning.zones[static_cast<std::size_t>(z)];
+            if (zone.number.rfind(level + "-", 0) != 0)
+                continue;
+            const auto& surfaces = project->zoning.surfaces[static_cast<std::size_t>(z)];
+            for (int s = 1; s <= zone.surfaceCount; ++s) {
+                const SurfaceRecord& r = surfaces[static_cast<std::size_t>(s)];
+                if (r.exposure != 2 || r.wallId == 11)
+                    continue;
+                Wall wall{zone.number, r};
+                for (int o = 1; o <= zone.surfaceCount; ++o)
+                    if (surfaces[static_cast<std::size_t>(o)].wallId == 11 &&
+                        surfaces[static_cast<std::size_t>(o)].orientation == r.orientation)
+                        wall.doors += surfaces[static_cast<std::size_t>(o)].area;
+                walls.push_back(wall);
+            }
+        }
+        return walls;
+    }
+    // No window ends above the ceiling or beyond its wall: its glass within the band between sill
+    // and top over the wall's length (the wall and the doors set into it, under the ceiling).
+    void expectWindowsFit(const char* saved, const std::string& level, float ceiling, float glassRounding)
+    {
+        for (const Wall& wall : wallsOnLevel(saved, level)) {
+            const SurfaceRecord& r = wall.surface;
+            const float length = (r.area + wall.doors) / ceiling;
+            EXPECT_LE(r.windowHeight, ceiling) << wall.zone << " wall facing " << r.orientation;
+            EXPECT_LE(r.glassArea, (r.windowHeight - r.sillHeight) * length + glassRounding)
+                << wall.zone << " wall facing " << r.orientation << ": glass " << r.glassArea << ", sill "
+                << r.sillHeight << ", top " << r.windowHeight << ", " << length << " long";
+        }
+    }
+    // The glass, sill and top of zone `zone`'s wall facing `orientation`.
+    std::vector<float> windowOf(const char* saved, const std::string& zone, float orientation)
+    {
+        for (const Wall& wall : wallsOnLevel(saved, zone.substr(0, zone.find('-'))))
+            if (wall.zone == zone && wall.surface.orientation == orientation)
+                return {wall.surface.glassArea, wall.surface.sillHeight, wall.surface.windowHeight};
+        return {};
+    }
+
+    std::vector<ScriptedMessages::Shown> shownOnFinish;
+};
+
+// A level raised keeps the windows the user set, which still fit the taller walls (the office's
+// 462 sq.ft where the drawing gives 504, the school's 84 sq.m where it gives 31.5; the office's
+// east windows that came from the drawing with the user's top), and no wall the user removed comes
+// back; lowered again, every zone is the sample's, byte for byte.
+TEST_F(ResketchSamples, ALevelRaisedAndLoweredAgainGivesBackTheSample)
+{
+    const struct {
+        const char* sample;
+        bool si;
+        const char* raised;
+        const char* back;
+        float glassRounding;
+        std::map<std::pair<std::string, float>, std::vector<float>> windows;  // kept on the raised level
+    } cases[] = {
+        {"Office-Miami.inp", false, "13", "12", 0.5f,
+         {{{"1-1", 180}, {462, 2.5f, 6.7f}}, {{"1-2", 90}, {173, 2.5f, 6.1f}}, {{"1-3", 0}, {504, 2.5f, 6.7f}}}},
+        {"School-Minneapolis.inp", true, "4", "3.5", 0.05f,
+         {{{"1-1", 180}, {84, 0.9f, 2.4f}}, {{"1-2", 0}, {73.5f, 0.9f, 2.4f}}, {{"1-4", 90}, {10.5f, 0.9f, 2.4f}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        openSample(c.sample, c.si);
+        resketch(ceiling(c.raised), "raised.inp");
+        EXPECT_TRUE(shownOnFinish.empty()) << shownOnFinish.front().text;
+        for (const auto& [wall, window] : c.windows)
+            EXPECT_EQ(windowOf("raised.inp", wall.first, wall.second), window) << wall.first << " " << wall.second;
+        expectWindowsFit("raised.inp", "1", static_cast<float>(numberOf(c.raised)), c.glassRounding);
+        for (const Wall& wall : wallsOnLevel("raised.inp", "1"))
+            EXPECT_FALSE(c.si && wall.surface.orientation == 270) << wall.zone << " has its west wall back";
+
+        reopen("raised");
+        resketch(ceiling(c.back), "back.inp");
+        EXPECT_EQ(zonesNotAsShipped(app.read("back.inp"), shipped(c.sample)), std::vector<std::string>{});
+    }
+}
+
+// The school's ground floor lowered to 2.2 m: the windows the user set (tops at 2.4 m) no longer
+// fit under the ceiling and take the drawing's windows whole, which end at the ceiling; the message
+// after the sketch names each; no west wall comes back; and the project runs.
+TEST_F(ResketchSamples, ALevelLoweredBelowTheWindowsTellsWhatItReplaced)
+{
+    openSample("School-Minneapolis.inp", true);
+    resketch(ceiling("2.2"), "lowered.inp");
+    ASSERT_EQ(shownOnFinish.size(), 1u);
+    EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
+    EXPECT_EQ(shownOnFinish[0].text,
+              "The new sketch replaced these values of the zones:\r\n"
+              "Zone 1-1: south wall glass 84 -> 19.8 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall)\r\n"
+              "Zone 1-1: east wall glass 7 -> 2.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall)\r\n"
+              "Zone 1-2: north wall glass 73.5 -> 13.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall)\r\n"
+              "Zone 1-2: east wall glass 7 -> 2.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall)\r\n"
+              "Zone 1-4: east wall glass 10.5 -> 2.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall)");
+    expectWindowsFit("lowered.inp", "1", 2.2f, 0.05f);
+    const std::vector<Wall> walls = wallsOnLevel("lowered.inp", "1");
+    EXPECT_EQ(walls.size(), 5u);  // the sample's five, no west wall among them
+    for (const Wall& wall : walls)
+        EXPECT_NE(wall.surface.orientation, 270) << wall.zone;
+    // The gymnasium above is the sample's.
+    EXPECT_EQ(zoneBlocks(app.read("lowered.inp"))["2-1"], zoneBlocks(shipped("School-Minneapolis.inp"))["2-1"]);
+    EXPECT_TRUE(runFromMainMenu()) << lastText();
+}
+
+// The office turned a quarter: each wall keeps its fins (R.3 L.3) and takes only the overhang its
+// new facade gives, its windows stay; turned back, every zone is the sample's, byte for byte.
+TEST_F(ResketchSamples, TheOfficeTurnedKeepsItsFinsAndTurnedBackIsTheSample)
+{
+    openSample("Office-Miami.inp", false);
+    resketch(rotation("90"), "turned.inp");
+    EXPECT_TRUE(shownOnFinish.empty()) << shownOnFinish.front().text;
+    const std::unique_ptr<ProjectModel> turned = readBack("turned.inp");
+    std::map<std::string, std::vector<std::pair<float, std::string>>> fins;  // by zone: orientation, shading
+    for (int z = 1; z <= turned->zoning.zoneCount; ++z) {
+        const ZoneRecord& zone = turned->zoning.zones[static_cast<std::size_t>(z)];
+        for (int s = 1; s <= zone.surfaceCount; ++s) {
+            const SurfaceRecord& r = turned->zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+            if (r.shading.rfind("R.3 L.3", 0) == 0)
+                fins[zone.number].emplace_back(r.orientation, r.shading);
+        }
+    }
+    using Fins = std::vector<std::pair<float, std::string>>;
+    EXPECT_EQ(fins, (std::map<std::string, Fins>{{"2-1", {{180, "R.3 L.3 T.25"}, {0, "R.3 L.3 N0."}}},
+                                                  {"2-2", {{180, "R.3 L.3 T.25"}}},
+                                                  {"2-3", {{180, "R.3 L.3 T.25"}, {0, "R.3 L.3 N0."}}},
+                                                  {"2-4", {{0, "R.3 L.3 N0."}}}}));
+    EXPECT_EQ(windowOf("turned.inp", "1-1", 180), (std::vector<float>{58, 2.5f, 6.1f}));
+    expectWindowsFit("turned.inp", "1", 12, 0.5f);
+    expectWindowsFit("turned.inp", "2", 12, 0.5f);
+
+    reopen("turned");
+    resketch(rotation("0"), "back.inp");
+    EXPECT_EQ(zonesNotAsShipped(app.read("back.inp"), shipped("Office-Miami.inp")), std::vector<std::string>{});
+}
+
+// A zone drawn grows, its people with it; drawn back, it is the sample's zone with its 9.6 people.
+TEST_F(ResketchSamples, AZoneGrownAndShrunkGivesBackItsPeople)
+{
+    openSample("Office-Miami.inp", false);
+    resketch([](DrawForm& form) {
+        form.editor().pickZone(1);
+        test::drawCells(form.canvas(), 11, 10, 70, 10);  // a row below the south zone
+    }, "grown.inp");
+    EXPECT_NE(zoneBlocks(app.read("grown.inp"))["1-1"].find("Flr. Area 2160\r\nInt. Mass 12\r\nNo.People 10.8\r\n"),
+              std::string::npos)
+        << zoneBlocks(app.read("grown.inp"))["1-1"];
+
+    reopen("grown");
+    resketch([](DrawForm& form) {
+        form.editor().chooseWindowErase();
+        test::drawCells(form.canvas(), 11, 10, 70, 10);
+    }, "shrunk.inp");
+    EXPECT_EQ(zonesNotAsShipped(app.read("shrunk.inp"), shipped("Office-Miami.inp")), std::vector<std::string>{});
+}
+
+// A zone drawn where no zone stood takes its building type's defaults, as a zone of a new project
+// does, wherever it falls in the zone list (the school's next to the gymnasium, whose record it
+// took; the office's at the end of the list, where it found an empty record): the other zones keep
+// their records, and the project runs.
+TEST_F(ResketchSamples, ANewZoneTakesItsBuildingTypesDefaults)
+{
+    const struct {
+        const char* sample;
+        bool si;
+        int level;
+        const char* number;
+        std::vector<const char*> lines;  // of the new zone, after its name and floor area
+    } cases[] = {
+        {"School-Minneapolis.inp", true, 1, "1-5",
+         {"Int. Mass  73.2", "Occ. Prof 3", "HW/person   5.7", "OA CFM    CS 2.387", "Lite Type 5", "Cost/sqft  26.9",
+          "HVAC Type 4", "CFM/sqft.  20.3", "Inf. Rate 0.5", "Target FC  431", "Stat.Pres  746.4", "Cool SEER    3.5",
+          "Heat COP  .9", "1st Cost  2050", "Maint Cost82"}},
+        {"Office-Miami.inp", false, 2, "2-6",
+         {"Int. Mass 12", "Occ. Prof 1", "HW/person 1", "OA CFM    CS .085", "Lite Type 5", "Cost/sqft 2.5",
+          "Receptacle.75", "HVAC Type 4", "Htg. Type 1", "CFM/sqft. 4", "Inf. Rate 0.5", "Target FC 40", "Stat.Pres 3",
+          "Cool SEER 9.9", "Heat COP  .8", "1st Cost  1900", "Maint Cost76"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        openSample(c.sample, c.si);
+        const int level = c.level;
+        resketch([level](DrawForm& form) {
+            if (level == 2)
+                control<QPushButton>(form, "LevUp").click();
+            form.editor().pickZone(level == 1 ? 5 : 6);
+            test::drawCells(form.canvas(), 86, 55, 89, 58);  // away from the building
+        }, "drawn.inp");
+        const std::string saved = app.read("drawn.inp");
+        const std::string added = zoneBlocks(saved)[c.number];
+        for (const char* line : c.lines)
+            EXPECT_NE(added.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << line << " in\n" << added;
+        // Every other zone keeps its own record (its walls may take the new zone's shade).
+        std::map<std::string, std::string> records = zoneRecords(saved);
+        EXPECT_EQ(records.erase(c.number), 1u);
+        EXPECT_EQ(records, zoneRecords(shipped(c.sample)));
+        EXPECT_TRUE(runFromMainMenu()) << lastText();
+    }
+}
+
+}  // namespace
+}  // namespace haldrix
