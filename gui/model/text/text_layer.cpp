@@ -522,7 +522,8 @@ int ShippedTextReader::readTableInteger()
 
 void ShippedTextReader::failField(std::size_t line, const std::string& field, const std::string& why) const
 {
-    throw FileError(error_number::typeMismatch, name_ + ", line " + std::to_string(line) + ": \"" + field + "\" " + why);
+    throw FileError(error_number::typeMismatch,
+                    name_ + ", line " + std::to_string(line) + ": \"" + field + "\" " + why);
 }
 
 std::vector<std::string> splitLines(std::string_view content)
