@@ -9,6 +9,7 @@
 #include "results/report_reader.h"
 #include "results/results_files.h"
 #include "results/results_state.h"
+#include "results/summary_rows.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -207,10 +208,11 @@ bool isMonthName(std::string_view text)
     return monthIndex(text) >= 0;
 }
 
-// "FEB      1.3 ...": a month row of section III.
+// "FEB      1.3 ...": a month row of section III. Its heating figure may fill its field from
+// column 4, as the writer of older sets wrote it.
 bool isMonthRow(const std::string& line)
 {
-    return line.size() > 3 && line[3] == ' ' && isMonthName(std::string_view(line).substr(0, 3));
+    return line.size() > 3 && isMonthName(std::string_view(line).substr(0, 3));
 }
 
 // The month of the last month row of section III ("DEC      0.8 ..."), empty when the report has
@@ -336,6 +338,11 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
         throw FileError(damagedOutputSetError, path + ", line " + std::to_string(fault->line) + ": " + fault->expected +
                                                    " was expected, the line reads \"" + leftText(fault->found, 40) +
                                                    "\".");
+    // The charts take each figure of those rows from its columns: a figure that stands elsewhere,
+    // runs into the next or is no number would be charted as another.
+    if (const auto fault = summaryRowFault(report))
+        throw FileError(damagedOutputSetError,
+                        path + ", line " + std::to_string(fault->line) + ": " + fault->what + ".");
     RetrievedSet retrieved;
     retrieved.identity = readReportIdentity(report, model);
     replaceFileAtomically(resultsFilePath(appPath), bytes);

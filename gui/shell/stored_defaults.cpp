@@ -28,15 +28,11 @@ std::vector<std::string> storedLines(const ProjectModel& model)
 
 std::optional<int> unitsOfLine(const std::vector<std::string>& lines)
 {
-    if (lines.empty())
-        return std::nullopt;
-    try {
-        ShippedTextReader in(lines.front());
-        const int units = in.readInteger();
-        if (units == UnitSystem::IP || units == UnitSystem::SI)
-            return units;
-    } catch (const FileError&) {
-    }
+    // A line that holds anything but the one whole number ("1 0", "2.5") is ignored, as a missing
+    // file is.
+    const std::optional<long long> units = lines.empty() ? std::nullopt : wellFormedWholeNumberOf(lines.front());
+    if (units == UnitSystem::IP || units == UnitSystem::SI)
+        return static_cast<int>(*units);
     return std::nullopt;
 }
 

@@ -11,7 +11,7 @@ namespace haldrix {
 struct ProjectModel;
 
 std::string unitsDefaultPath(const ProjectModel& model);
-// 1 or 2 when the file holds one of them.
+// 1 or 2 when the first line holds one of them and nothing else (blanks aside).
 std::optional<int> readUnitsDefault(const ProjectModel& model);
 // Writes the units afresh ("1" or "2"), keeping the folder; throws FileError.
 void writeUnitsDefault(const ProjectModel& model, int unitSystem);

@@ -14,6 +14,12 @@ namespace {
 constexpr int headingLines = 3;
 constexpr int linesBeforeLampTypes = 3;
 
+// The values held as whole numbers: the profile set, the lamp type and the HVAC system.
+bool isWholeDefault(int value)
+{
+    return value == 2 || value == 12 || value == 19;
+}
+
 int wholeValue(const ShippedTextReader& reader, double value)
 {
     const auto whole = integerOf(value);
@@ -48,13 +54,13 @@ void ReadBuildingTypeDefaults(ProjectModel& model, int lastType, bool withLampTy
     for (int b = 1; b <= lastType; ++b) {
         names[b] = reader.readField();
         for (int v = 1; v <= typeDefaultCount; ++v)
-            defaults[v] = static_cast<float>(reader.readNumber());
+            defaults[v] = static_cast<float>(isWholeDefault(v) ? reader.readTableInteger() : reader.readTableNumber());
         BuildingTypeRecord& type = types[b];
         type.naturalVentilation = reader.readField();
         type.daylighting = reader.readField();
-        type.siteEuiBenchmark = static_cast<float>(reader.readNumber());
-        type.sourceEuiBenchmark = static_cast<float>(reader.readNumber());
-        type.maxWindowWallPercent = static_cast<float>(reader.readNumber());
+        type.siteEuiBenchmark = static_cast<float>(reader.readTableNumber());
+        type.sourceEuiBenchmark = static_cast<float>(reader.readTableNumber());
+        type.maxWindowWallPercent = static_cast<float>(reader.readTableNumber());
         type.defaultProfileSlot = wholeValue(reader, defaults[2]);
         type.codeOutdoorAir = wholeValue(reader, defaults[10]);
         type.lampType = wholeValue(reader, defaults[12]);
@@ -67,8 +73,8 @@ void ReadBuildingTypeDefaults(ProjectModel& model, int lastType, bool withLampTy
             reader.readLine();
         for (int l = 1; l <= lampTypeCount; ++l) {
             lamps[l].name = reader.readField();
-            lamps[l].typeCode = reader.readInteger();
-            lamps[l].efficacy = static_cast<float>(reader.readNumber());
+            lamps[l].typeCode = reader.readTableInteger();
+            lamps[l].efficacy = static_cast<float>(reader.readTableNumber());
         }
     }
 

@@ -28,60 +28,94 @@ std::string cutAfterLastNonBlank(const std::string& text)
     return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
-// The items of lines 1 and 2 as sequential input reads them: blanks before an item are skipped; a
+// Where a record cannot be read: its line (0 to 9) and what the line holds where a value was
+// expected.
+struct RecordFault {
+    std::size_t line;
+    std::string what;
+};
+
+constexpr const char* monthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* statisticNames[cityStatisticCount] = {
+    "mean dry bulb",  "deviation of the mean dry bulb", "mean maximum dry bulb", "deviation of the maximum dry bulb",
+    "mean dew point", "deviation of the dew point",     "solar radiation",       "wind speed"};
+
+std::string inQuotes(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+// The items of lines 1 to 10 as sequential input reads them: blanks before an item are skipped; a
 // quoted text is the text between its quotes and may be followed by blanks and one comma (a
 // character other than these right after its closing quote makes the line unreadable); another
-// text runs to the next comma or the line end; a number also ends at a blank.
+// text runs to the next comma or the line end; a number also ends at a blank, and must be one
+// well-formed number that single precision holds. `item` names the value expected, for the fault.
 class LineItems {
 public:
-    explicit LineItems(const std::string& line) : line_(line) {}
+    LineItems(const std::string& line, std::size_t index) : line_(line), index_(index) {}
 
-    std::string text()
+    std::string text(const std::string& item)
     {
         skipBlanks();
         if (at_ >= line_.size())
-            throw FileError(error_number::pastEndOfFile, "a text is missing");
+            fail("ends where " + item + " was expected");
         if (line_[at_] == '"') {
             const std::size_t close = line_.find('"', at_ + 1);
             if (close == std::string::npos)
-                throw FileError(error_number::pastEndOfFile, "a quoted text has no closing quote");
-            std::string item = line_.substr(at_ + 1, close - at_ - 1);
+                fail("holds " + inQuotes(line_.substr(at_)) + " where " + item +
+                     " was expected, a quoted text without its closing quote");
+            std::string quotedText = line_.substr(at_ + 1, close - at_ - 1);
+            const std::size_t open = at_;
             at_ = close + 1;
             // A blank, a comma or the line end ends the item; anything else was part of the text.
             if (at_ < line_.size() && line_[at_] != ' ' && line_[at_] != ',')
-                throw FileError(error_number::typeMismatch, "characters follow a quoted text's closing quote");
+                fail("holds " + inQuotes(line_.substr(open, line_.find_first_of(" ,", at_) - open)) + " where " + item +
+                     " was expected, characters after its closing quote");
             skipBlanks();
             if (at_ < line_.size() && line_[at_] == ',')
                 ++at_;
-            return item;
+            return quotedText;
         }
         return until(",");
     }
 
-    // A number and the text it was read from (empty for an empty item, which reads as 0).
-    std::pair<double, std::string> number()
+    // A number and the text it was read from.
+    std::pair<double, std::string> number(const std::string& item)
     {
         skipBlanks();
         if (at_ >= line_.size())
-            throw FileError(error_number::pastEndOfFile, "a number is missing");
-        const std::string item = trimmed(until(", "));
-        if (item.empty())
-            return {0, item};
-        const std::optional<double> value = strictNumberOf(item);
+            fail("ends where " + item + " was expected");
+        const std::string word = trimmed(until(", "));
+        const std::optional<double> value = wellFormedNumberOf(word);
         if (!value)
-            throw FileError(error_number::typeMismatch, "\"" + item + "\" is not a number");
-        return {*value, item};
+            fail("holds " + inQuotes(word) + " where " + item + " was expected");
+        if (!fitsSinglePrecision(*value))
+            fail("holds " + inQuotes(word) + " where " + item +
+                 " was expected, beyond the range of numbers the program holds");
+        return {*value, word};
     }
 
     // Nothing but blanks may follow a line's last item: a value more would move the ones before it.
-    void end()
+    // `read` items were read, which `expected` names.
+    void end(std::size_t read, const std::string& expected)
     {
         skipBlanks();
-        if (at_ < line_.size())
-            throw FileError(error_number::typeMismatch, "the line holds more than its items");
+        if (at_ >= line_.size())
+            return;
+        std::size_t items = read;
+        while (at_ < line_.size()) {
+            until(", ");
+            ++items;
+            skipBlanks();
+        }
+        fail("holds " + std::to_string(items) + " items where " + std::to_string(read) + " were expected (" + expected +
+             ")");
     }
 
 private:
+    [[noreturn]] void fail(const std::string& what) const { throw RecordFault{index_, what}; }
+
     void skipBlanks()
     {
         while (at_ < line_.size() && line_[at_] == ' ')
@@ -101,32 +135,68 @@ private:
     }
 
     const std::string& line_;
+    std::size_t index_;
     std::size_t at_ = 0;
 };
 
-CityRecord parseRecord(const std::vector<std::string>& lines, std::size_t first)
+// Where the degree-day text does not hold what ParseDegreeDays takes from it: the heating and the
+// cooling degree-days, each one number, and after them only blanks up to the climate zone in its
+// last three characters. Empty when it does.
+std::string degreeDayTextFault(const std::string& text)
+{
+    const char* const names[] = {"the heating degree-days", "the cooling degree-days"};
+    std::size_t at = 0;
+    for (const char* name : names) {
+        const std::size_t first = text.find_first_not_of(' ', at);
+        if (first == std::string::npos)
+            return "holds the degree-day text " + inQuotes(text) + ", which ends where " + name + " were expected";
+        at = std::min(text.find(' ', first), text.size());
+        const std::string group = text.substr(first, at - first);
+        const std::optional<double> value = wellFormedNumberOf(group);
+        if (!value || !fitsSinglePrecision(*value))
+            return "holds " + inQuotes(group) + " where " + name + " were expected";
+    }
+    constexpr std::size_t zoneLength = 3;
+    if (text.size() < at + zoneLength)
+        return "holds the degree-day text " + inQuotes(text) +
+               ", whose last three characters, where the climate zone was expected, hold the cooling degree-days";
+    const std::string between = trimmed(text.substr(at, text.size() - zoneLength - at));
+    if (!between.empty())
+        return "holds " + inQuotes(between) + " between the cooling degree-days and the climate zone";
+    return {};
+}
+
+// A record from its ten lines; throws RecordFault. `name` is the record as far as it was read: the
+// location, or before it the place.
+CityRecord parseRecord(const std::vector<std::string>& lines, std::size_t first, std::string& name)
 {
     CityRecord record;
-    LineItems head(lines[first]);
-    record.leadText = head.text();
-    record.placeItem = head.text();
-    record.degreeDayText = head.text();
-    head.end();
+    LineItems head(lines[first], 0);
+    record.leadText = head.text("the lead text");
+    record.placeItem = head.text("the place");
+    name = record.placeItem.empty() ? std::string() : "in " + inQuotes(record.placeItem);
+    record.degreeDayText = head.text("the degree-day text");
+    if (const std::string fault = degreeDayTextFault(record.degreeDayText); !fault.empty())
+        throw RecordFault{0, fault};
+    head.end(3, "the lead text, the place and the degree-day text");
 
-    LineItems station(lines[first + 1]);
-    record.location = cutAfterLastNonBlank(station.text());
-    record.station = station.text();
+    LineItems station(lines[first + 1], 1);
+    record.location = cutAfterLastNonBlank(station.text("the location"));
+    name = inQuotes(record.location);
+    record.station = station.text("the station number");
     double* const stationValues[] = {&record.latitude, &record.longitude, &record.timeZone, &record.elevation};
+    const char* const stationNames[] = {"the latitude", "the longitude", "the time zone", "the elevation"};
     for (std::size_t i = 0; i < record.stationTexts.size(); ++i)
-        std::tie(*stationValues[i], record.stationTexts[i]) = station.number();
-    station.end();
+        std::tie(*stationValues[i], record.stationTexts[i]) = station.number(stationNames[i]);
+    station.end(6, "the location, the station number, the latitude, the longitude, the time zone and the elevation");
 
     for (int s = 0; s < cityStatisticCount; ++s) {
-        LineItems values(lines[first + 2 + static_cast<std::size_t>(s)]);
+        LineItems values(lines[first + 2 + static_cast<std::size_t>(s)], 2 + static_cast<std::size_t>(s));
         const auto statistic = static_cast<CityStatistic>(s);
         for (int m = 0; m < 12; ++m)
-            std::tie(record.value(statistic, m), record.text(statistic, m)) = values.number();
-        values.end();
+            std::tie(record.value(statistic, m), record.text(statistic, m)) =
+                values.number(std::string("the ") + monthNames[m] + " " + statisticNames[s]);
+        values.end(12, std::string("the ") + statisticNames[s] + " of January to December");
     }
     record.sourceLines.assign(lines.begin() + static_cast<std::ptrdiff_t>(first),
                               lines.begin() + static_cast<std::ptrdiff_t>(first + cityRecordLineCount));
@@ -136,7 +206,7 @@ CityRecord parseRecord(const std::vector<std::string>& lines, std::size_t first)
 // The text a number was read with, while it still reads as the number's value.
 std::optional<std::string> keptText(const std::string& text, double value)
 {
-    if (text.empty() || strictNumberOf(text) != value)
+    if (text.empty() || wellFormedNumberOf(text) != value)
         return std::nullopt;
     return text;
 }
@@ -236,11 +306,13 @@ RegionCities parseRegionCities(const std::vector<std::string>& lines)
                              ") has only " + std::to_string(lines.size() - first) + " of its 10 lines";
             break;
         }
+        std::string name;
         try {
-            result.records.push_back(parseRecord(lines, first));
-        } catch (const FileError&) {
-            result.problem = "city " + std::to_string(number) + " (lines " + std::to_string(first + 1) + " to " +
-                             std::to_string(first + cityRecordLineCount) + ") cannot be read";
+            result.records.push_back(parseRecord(lines, first, name));
+        } catch (const RecordFault& fault) {
+            result.problem = "city " + std::to_string(number) + " (" + (name.empty() ? "" : name + ", ") + "lines " +
+                             std::to_string(first + 1) + " to " + std::to_string(first + cityRecordLineCount) +
+                             ") cannot be read: line " + std::to_string(first + fault.line + 1) + " " + fault.what;
             break;
         }
     }

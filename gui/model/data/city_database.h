@@ -97,10 +97,17 @@ bool sameClimateZone(const std::string& a, const std::string& b);
 // ---- Reading ----------------------------------------------------------------------------------
 
 // A region file read up to its first damaged record (the records before it stay usable) and at
-// most 6000 records.
+// most 6000 records. A record is damaged when a line holds fewer or more items than its own, a
+// number is not one well-formed number that single precision holds ("46 2", "NaN", 1e39, an empty
+// item), or its degree-day text is not the heating and the cooling degree-days, each one number,
+// with nothing after them but the climate zone in its last three characters.
 struct RegionCities {
     std::vector<CityRecord> records;
-    std::string problem;  // empty when every record was read; otherwise what is wrong and where
+    // Empty when every record was read; otherwise what is wrong and where: the record's number, its
+    // location (or place) as far as it was read, its lines, and the line and what it holds where a
+    // value was expected ("city 6 (\"Boise, Idaho\", lines 51 to 60) cannot be read: line 55 holds
+    // \"4.2.4\" where the March mean maximum dry bulb was expected").
+    std::string problem;
     bool damaged() const { return !problem.empty(); }
 };
 RegionCities parseRegionCities(const std::vector<std::string>& lines);

@@ -29,7 +29,7 @@ CodeTable readCodeTable(ShippedTextReader& reader)
     CodeTable table{};
     for (int code = 1; code <= 3; ++code)
         for (int category = 1; category <= 3; ++category)
-            table[code][category] = reader.readNumber();
+            table[code][category] = reader.readTableNumber();
     return table;
 }
 
@@ -81,7 +81,7 @@ CodeAssemblies readCodeAssemblies(const ProjectModel& model, const std::string& 
     reader.readField();   // a value the program does not use
     out.economizerDefault = "No";
     for (int k = 1; k <= 3; ++k) {
-        const double flag = reader.readNumber();
+        const double flag = reader.readTableNumber();
         if (code == k && flag == 1)
             out.economizerDefault = "Yes";
     }
@@ -93,8 +93,8 @@ CodeAssemblies readCodeAssemblies(const ProjectModel& model, const std::string& 
         if (isWindowHeading(description, 10))
             break;
         const CodeTable u = readCodeTable(reader);
-        const double timeLag = reader.readNumber();
-        const double cost = reader.readNumber();
+        const double timeLag = reader.readTableNumber();
+        const double cost = reader.readTableNumber();
         WallType& wall = out.walls.emplace_back();
         wall.id = signedText(i);
         wall.codeDescription = description;
@@ -122,12 +122,12 @@ CodeAssemblies readCodeAssemblies(const ProjectModel& model, const std::string& 
     for (int i = 1; i <= windowCount && !windows.atEnd(); ++i) {
         const std::string description = windows.readField();
         const CodeTable u = readCodeTable(windows);
-        const double emissivity = windows.readNumber();
-        const double cost = windows.readNumber();
+        const double emissivity = windows.readTableNumber();
+        const double cost = windows.readTableNumber();
         windows.readField();  // a second text the program does not use
         const CodeTable shgc = readCodeTable(windows);
-        const double transmittance = windows.readNumber();
-        windows.readNumber();  // a last number the program does not use
+        const double transmittance = windows.readTableNumber();
+        windows.readTableNumber();  // a last number the program does not use
         WindowType& window = out.windows.emplace_back();
         window.id = signedText(i);
         window.codeDescription = description;

@@ -21,8 +21,9 @@ std::optional<std::string> codeAssemblyPath(const ProjectModel& model);
 // The assemblies of a climate zone's file as the program shows them for the project's energy
 // code, building category and units: the wall, roof, floor and door entries (at most 30, entry i
 // is walls[i - 1]) and the window and skylight entries (at most `windowLimit`, and at most 20),
-// each with its id and its code-default columns filled, and the code's economizer answer. Throws
-// FileError naming the file (and the line) when it cannot be read or ends early.
+// each with its id and its code-default columns filled, and the code's economizer answer. Each
+// number is one comma-separated field (readTableNumber). Throws FileError naming the file (and the
+// line) when it cannot be read, ends early or holds a damaged number.
 struct CodeAssemblies {
     std::vector<WallType> walls;
     std::vector<WindowType> windows;

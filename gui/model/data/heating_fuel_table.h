@@ -15,7 +15,7 @@ constexpr int heatingChoiceTypes = 3;  // gas, electric resistance, heat pump
 std::string heatingFuelTablePath(const ProjectModel& model);
 
 // The efficiency of heating type `type` (1 to 3): columns 16 to 19 of line type + 2, as the file
-// writes it ("0.80"); it must be a number above 0.
+// writes it ("0.80"); it must be one number ("46 2" is none) above 0 that single precision holds.
 std::string readHeatingEfficiency(const std::string& path, int type);
 
 }  // namespace haldrix

@@ -77,7 +77,7 @@ void ReadScheduleLibrary(ProjectModel& model, bool copyIntoProject)
                                         ": a day label was expected, found \"" + label + "\"");
                 int values[hoursPerDay];
                 for (int hour = 1; hour <= hoursPerDay; ++hour) {
-                    int v = reader.readInteger();
+                    int v = reader.readTableInteger();
                     if (si && isThermostat(kind))
                         v = static_cast<int>(RoundTo((static_cast<double>(v) - 32) / 1.8, 0));
                     values[hour - 1] = v;

@@ -15,7 +15,9 @@ std::string scheduleLibraryPath(const ProjectModel& model);
 // and 7, held in the file in degrees F) are converted to whole degrees C for an SI project.
 // With `copyIntoProject` (the start-up load) every library row also becomes the project's
 // profile row of the same kind, slot and day, so that a new project starts from the library.
-// A missing or malformed file throws FileError naming the file and leaves the model unchanged.
+// Every hourly value is a whole number in its own comma-separated field (readTableInteger). A
+// missing or malformed file throws FileError naming the file (and the line and field of a damaged
+// number) and leaves the model unchanged.
 void ReadScheduleLibrary(ProjectModel& model, bool copyIntoProject = false);
 
 // The text row of 24 hourly values as the library holds it, in the columns of profileRowInColumns.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace haldrix {
 
@@ -83,6 +84,27 @@ bool startsWith(const std::string& line, const char* word, bool lowerCaseToo)
     return true;
 }
 
+// The length most of an older level's short rows (those shorter than 90 characters) have, from
+// line `first` up to the next level; of two as common, the longer (a row loses characters more
+// often than it gains them).
+template <typename IsLevelStart>
+std::size_t commonShortRowLength(const std::vector<std::string>& lines, std::size_t first,
+                                 const IsLevelStart& levelStart)
+{
+    std::map<std::size_t, int> counts;
+    for (std::size_t i = first; i < lines.size() && !levelStart(lines[i]); ++i)
+        if (lines[i].size() < sketchRowCells)
+            ++counts[lines[i].size()];
+    std::size_t common = 0;
+    int most = 0;
+    for (const auto& [length, count] : counts)
+        if (count >= most) {
+            common = length;
+            most = count;
+        }
+    return common;
+}
+
 SketchFault faultAt(std::size_t line, std::string what)
 {
     return SketchFault{line, std::move(what), false, std::nullopt};
@@ -144,6 +166,7 @@ std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& line
         const std::size_t firstRow = i;
         int rows = 0;
         std::size_t rowCells = 0;  // the cells of the level's longest row so far
+        const std::size_t olderRowLength = olderLayout ? commonShortRowLength(lines, i, levelStart) : 0;
         for (; i < total && !levelStart(lines[i]); ++i) {
             if (zoneLine(lines[i]))
                 return faultAt(i + 1, where + ": a zone line stands among its matrix rows");
@@ -159,6 +182,12 @@ std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& line
                                         " cells of the rows above it: the file is cut short");
             if (const std::string fault = matrixRowFault(lines[i], olderLayout); !fault.empty())
                 return faultAt(i + 1, where + ": a matrix row " + fault);
+            // The short rows of an older level are of one length: one that lost or gained a
+            // character would have every cell after it read a column away from its own.
+            if (olderLayout && lines[i].size() < sketchRowCells && lines[i].size() != olderRowLength)
+                return faultAt(i + 1, where + ": a matrix row holds " + std::to_string(lines[i].size()) +
+                                          " characters where the level's other rows hold " +
+                                          std::to_string(olderRowLength) + ": the rows of a level are of one length");
             rowCells = std::max(rowCells, matrixRowCells(lines[i]));
         }
         if (rows < levelRows) {

@@ -76,7 +76,7 @@ std::string sketchHeaderFault(const std::string& line, int header)
     if (field.size() > headerValueWidth)
         return value + " does not fit the " + std::to_string(headerValueWidth) + " characters read from column " +
                std::to_string(headerValueColumn);
-    if (header == 3 && !(*number >= 0 && *number <= mostFloors))
+    if (header == 3 && !(wellFormedWholeNumberOf(text) && *number >= 0 && *number <= mostFloors))
         return value + " is not a count of floors (0 to 32767)";
     if (header != 2 && *number < 0)
         return value + " is below 0";
@@ -105,6 +105,8 @@ ZoneLineNumbers readZoneLineNumbers(const std::string& line)
             read.fault = value + " is below 0";
         else if (i != ceilingIndex && std::fabs(*number) > farthestPosition)
             read.fault = value + " lies beyond the 9999 drawing units either way that its field holds";
+        else if (i < ceilingIndex && !wellFormedWholeNumberOf(word))
+            read.fault = value + " is not a whole number of drawing units";
         if (!read.fault.empty())
             return read;
     }
@@ -148,6 +150,11 @@ std::string matrixRowFault(const std::string& row, bool olderLayout)
         if (!sketchCellZone(row[c]) && !isBlankLastCell(row[c], c + 1))
             return "holds " + quoted(std::string(1, row[c])) + " in column " + std::to_string(c + 1) +
                    ", which stands for no zone (\"0\" to \"9\" and \"A\" to \"P\" do)";
+    // Only the blank the editor puts after the cells may follow them.
+    const std::size_t after = row.find_first_not_of(" \t", rowCells);
+    if (row.size() > rowCells && after != std::string::npos)
+        return "holds " + quoted(trimmed(row.substr(rowCells))) + " after its " + std::to_string(rowCells) +
+               " cells (from column " + std::to_string(after + 1) + ")";
     return {};
 }
 

@@ -16,7 +16,8 @@ extern const std::array<const char*, 7> sketchHeaderLabels;
 // Why header line `header` (1 to 6) cannot be taken, empty when it can. The line holds its label
 // in columns 1 to 12 and ":" in column 13; from column 14 one plain decimal number (a sign,
 // digits, at most one point) that fits the 10 characters the engine reads there: a number of
-// floors from 0 to 32767 (a count), a grid size, room height and areas not below 0, any rotation.
+// floors from 0 to 32767 (a count: a whole number), a grid size, room height and areas not below
+// 0, any rotation.
 std::string sketchHeaderFault(const std::string& line, int header);
 
 // A zone line's numbers stand after the 20 columns its name may take (14 to 33): the name's
@@ -26,7 +27,8 @@ struct ZoneLineNumbers {
     std::array<double, zoneLineNumberCount> values{};  // the number of each word, 0 for a missing one
     // Why the numbers cannot be taken, empty when they can: the line holds seven plain decimal
     // numbers, the positions within 9999 drawing units either way (what the five characters of
-    // their fields hold; the sheet is 900 by 600 units), the ceiling height not below 0.
+    // their fields hold; the sheet is 900 by 600 units), the name's position in whole units (the
+    // editor holds it as a whole number), the ceiling height not below 0.
     std::string fault;
 };
 ZoneLineNumbers readZoneLineNumbers(const std::string& line);
@@ -40,7 +42,8 @@ std::optional<int> sketchCellZone(char character);
 // an older layout was widened with a blank in its 90th column.
 bool isBlankLastCell(char character, std::size_t column);
 // Why a matrix row cannot be taken whole, empty when it can: a row of the current layout holds
-// its 90 cells; an older row shorter than that is read for its first 44, as it was always widened.
+// its 90 cells and nothing after them but blanks; an older row shorter than that is read for its
+// first 44, as it was always widened.
 std::string matrixRowFault(const std::string& row, bool olderLayout);
 
 }  // namespace haldrix

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace haldrix {
 
@@ -66,6 +67,31 @@ float singleValue(const std::string& text, int index)
 
 }  // namespace
 
+bool isWholeSurfaceValue(std::size_t k)
+{
+    return k == 0 || k == 3 || k == 5 || k == 9;
+}
+
+std::string surfaceValueTextFault(const std::string& text, std::size_t k)
+{
+    if (k == surfaceShadingValue || k == surfaceSeasonValue)
+        return {};
+    if (isWholeSurfaceValue(k)) {
+        const std::optional<long long> whole = wellFormedWholeNumberOf(text);
+        if (!whole)
+            return "is not a whole number";
+        if (!integerOf(static_cast<double>(*whole)))
+            return "is out of range";
+        return {};
+    }
+    const std::optional<double> value = wellFormedNumberOf(text);
+    if (!value)
+        return "is not a number";
+    if (!fitsSinglePrecision(*value))
+        return "is beyond the range of numbers the program holds";
+    return {};
+}
+
 SurfaceRecord surfaceFromValues(const SurfaceValues& v)
 {
     SurfaceRecord s;
@@ -112,8 +138,7 @@ std::string surfaceWriteBackFault(const SurfaceValues& read, const SurfaceValues
     const double before = trimmed(read[k]).empty() ? 0 : strictNumberOf(read[k]).value_or(0);
     if (numberOf(written[k]) == before)
         return {};
-    const bool integer = k == 0 || k == 3 || k == 5 || k == 9;  // wall type, exposure, window type, blind
-    if (integer)
+    if (isWholeSurfaceValue(k))
         return "is not a whole number";
     const std::string saved = ": it would be saved as " + trimmed(written[k]);
     if (significantDigits(read[k]) > static_cast<std::size_t>(Precision::Single))
@@ -157,8 +182,14 @@ std::vector<SurfaceRecord> readZoneSurfaceFile(const ProjectModel& model,
         if (next + surfaceValueCount > lines.size())
             throw FileError(error_number::pastEndOfFile, path + ": a surface is cut short");
         SurfaceValues values;
-        for (std::size_t k = 0; k < values.size(); ++k)
+        for (std::size_t k = 0; k < values.size(); ++k) {
             values[k] = lines[next + k];
+            if (const std::string fault = surfaceValueTextFault(values[k], k); !fault.empty())
+                throw FileError(error_number::typeMismatch,
+                                path + ", line " + std::to_string(next + k + 1) + ": the \"" +
+                                    trimmed(surfaceKeys[k]) + "\" value \"" + trimmed(values[k]) + "\" of surface " +
+                                    std::to_string(surfaces.size() + 1) + " " + fault);
+        }
         surfaces.push_back(surfaceFromValues(values));
         next += surfaceValueCount;
     }

@@ -42,6 +42,15 @@ public:
     std::string fault;  // "is not a number", "is out of range", ...
 };
 
+// Whether value `k` of a surface is held as a whole number (wall type, exposure, window type,
+// blind).
+bool isWholeSurfaceValue(std::size_t k);
+// Why the text of value `k` is no value its field holds, as a zone surface file must hold it:
+// one well-formed number ("46 2", "- 5" and an empty text are none) that single precision holds,
+// a whole number within the Integer range for a whole value ("2.5" is none). Empty when it holds
+// one, and for the two texts.
+std::string surfaceValueTextFault(const std::string& text, std::size_t k);
+
 // A surface from its 14 value texts; throws SurfaceValueError (FileError 13) when a number is not
 // a number (an empty value counts as 0) or is beyond the single-precision range, or an Integer
 // value is out of range.
@@ -58,7 +67,8 @@ std::string surfaceWriteBackFault(const SurfaceValues& read, const SurfaceValues
 std::vector<std::string> zoneSurfaceFileLines(const std::vector<SurfaceValues>& surfaces);
 void writeZoneSurfaceFile(const ProjectModel& model, const std::string& zoneNumber,
                           const std::vector<SurfaceValues>& surfaces);
-// Reads a zone file back (at most 33 surfaces); throws FileError.
+// Reads a zone file back (at most 33 surfaces); throws FileError, naming the file and the line of
+// a value that is no number its field holds (surfaceValueTextFault).
 std::vector<SurfaceRecord> readZoneSurfaceFile(const ProjectModel& model,
                                                const std::string& zoneNumber);
 

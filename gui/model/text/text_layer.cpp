@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
@@ -482,6 +483,47 @@ int ShippedTextReader::readInteger()
     if (!whole)
         fail(error_number::typeMismatch, decimalText(value) + " is not a whole number in range");
     return *whole;
+}
+
+std::string ShippedTextReader::tableNumberField(std::size_t& line)
+{
+    if (atEnd())
+        fail(error_number::pastEndOfFile, "input past end of file");
+    skipBlanks();
+    line = line_;
+    const bool quoted = pos_ < content_.size() && content_[pos_] == '"';
+    const std::string field = rawField(false);
+    return quoted ? "\"" + field + "\"" : field;
+}
+
+double ShippedTextReader::readTableNumber()
+{
+    std::size_t line = 0;
+    const std::string field = tableNumberField(line);
+    const std::optional<double> value = wellFormedNumberOf(field);
+    if (!value)
+        failField(line, field, "is not a number");
+    if (!fitsSinglePrecision(*value))
+        failField(line, field, "is beyond the range of numbers the program holds");
+    return *value;
+}
+
+int ShippedTextReader::readTableInteger()
+{
+    std::size_t line = 0;
+    const std::string field = tableNumberField(line);
+    const std::optional<long long> value = wellFormedWholeNumberOf(field);
+    if (!value)
+        failField(line, field, "is not a whole number");
+    if (*value < std::numeric_limits<std::int16_t>::min() || *value > std::numeric_limits<std::int16_t>::max())
+        failField(line, field, "is not a whole number in range");
+    return static_cast<int>(*value);
+}
+
+void ShippedTextReader::failField(std::size_t line, const std::string& field, const std::string& why) const
+{
+    throw FileError(error_number::typeMismatch,
+                    name_ + ", line " + std::to_string(line) + ": \"" + field + "\" " + why);
 }
 
 std::vector<std::string> splitLines(std::string_view content)

@@ -129,16 +129,29 @@ public:
     double readNumber();
     // A number field that must hold a 16-bit whole number (rounded halves to even).
     int readInteger();
+    // A number field of a table that writes one number to each comma-separated field: the field
+    // up to its comma or the line end (a blank does not end it) must be one well-formed number
+    // (wellFormedNumberOf: "46 2", "4.2.4", a quoted text and an empty field are none) that
+    // single precision holds (1e39 is not). Otherwise throws FileError 13 naming the file, the
+    // field's line and the field as written.
+    double readTableNumber();
+    // The same for a field that holds a 16-bit whole number (wellFormedWholeNumberOf: "2.5" and
+    // "1.5E-3" are none).
+    int readTableInteger();
     // 1-based number of the line the reader is in (for messages).
     std::size_t lineNumber() const { return line_; }
     const std::string& name() const { return name_; }
 
 private:
     std::string rawField(bool numberField);
+    // The text of a table's number field, for readTableNumber and readTableInteger; `line` is
+    // the line it stands on.
+    std::string tableNumberField(std::size_t& line);
     void skipBlanks();
     bool atLineEnd() const;
     void consumeLineEnd();
     [[noreturn]] void fail(int number, const std::string& what) const;
+    [[noreturn]] void failField(std::size_t line, const std::string& field, const std::string& why) const;
 
     std::string content_;
     std::string name_;

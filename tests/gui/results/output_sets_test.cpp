@@ -62,6 +62,20 @@ struct SetApp : ResultsApp {
     }
 };
 
+// What retrieving a set of `lines` tells: the message of its refusal (damagedOutputSetError), or
+// "retrieved".
+std::string retrievalOf(const SetApp& app, const std::vector<std::string>& lines, const ProjectModel& open)
+{
+    app.write("sets/damaged.ot1", crLfJoined(lines));
+    try {
+        results::retrieveOutputSet(app.path(), app.folder + "/damaged.ot1", open);
+        return "retrieved";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.number, damagedOutputSetError);
+        return error.what();
+    }
+}
+
 TEST(OutputSets, TheSaveDialogOffersANameAfterTheProjectElseTheLastSet)
 {
     struct Case {
@@ -320,23 +334,123 @@ TEST(OutputSets, ASetWithAMonthRowMissingDoubledOrOutOfPlaceIsRefusedNamingTheRo
             c.apply(damaged, jan);
             const std::string& row = damaged[jan + c.row];
             ASSERT_EQ(row.substr(0, 3), c.found);
-            app.write("sets/damaged.ot1", crLfJoined(damaged));
-            try {
-                results::retrieveOutputSet(app.path(), app.folder + "/damaged.ot1", open);
-                ADD_FAILURE() << "retrieved";
-            } catch (const FileError& error) {
-                EXPECT_EQ(error.number, damagedOutputSetError);
-                const std::string where = std::string(c.expected).find("(section III)") == std::string::npos
-                                              ? " of the monthly summaries (section III)"
-                                              : "";
-                EXPECT_EQ(error.what(), app.folder + "/damaged.ot1, line " + std::to_string(jan + c.row + 1) + ": " +
-                                            c.expected + where + " was expected, the line reads \"" + row.substr(0, 40) +
-                                            "\".");
-            }
+            const std::string where = std::string(c.expected).find("(section III)") == std::string::npos
+                                          ? " of the monthly summaries (section III)"
+                                          : "";
+            EXPECT_EQ(retrievalOf(app, damaged, open),
+                      app.folder + "/damaged.ot1, line " + std::to_string(jan + c.row + 1) + ": " + c.expected + where +
+                          " was expected, the line reads \"" + row.substr(0, 40) + "\".");
             EXPECT_EQ(app.read("temp/kcalc$.out"), before[0]);
             EXPECT_EQ(app.read("temp/Kcalc$.flt"), before[1]);
         }
     }
+}
+
+// The charts take each figure of section III's month rows, annual rows and site-energy row from
+// the columns its writer gives it. A set of a real run whose figures ran together or are no
+// numbers charted other figures without a word (JUL's hours run together shifted the costs, a
+// doubled annual row moved every annual cost, "46 2" site MBtu was 462, "4.2.4" 4.2, NaN 0 and
+// 1e400 an infinite scale); it is refused naming the row and what it holds, and temp keeps its
+// results.
+TEST(OutputSets, ASetWhoseSummaryFiguresAreNotInTheirColumnsIsRefusedNamingTheRow)
+{
+    SetApp app;
+    const ProjectModel open = reportableProject(app);
+    using Lines = std::vector<std::string>;
+    const auto lineOf = [](const Lines& lines, const char* start) {
+        return static_cast<std::size_t>(
+            std::find_if(lines.begin(), lines.end(), [start](const std::string& l) { return l.rfind(start, 0) == 0; }) -
+            lines.begin());
+    };
+    const std::string section = " of the monthly summaries (section III)";
+    // Where a message quotes the damaged row ("%"), the columns it quotes (1 to 40: the line as it
+    // reads).
+    struct Quoted {
+        std::size_t first = 0, last = 0;
+    };
+    const struct {
+        const char* damage;
+        const char* row;  // the first line beginning so is damaged
+        std::string (*apply)(const std::string& row);
+        std::size_t lineAfter;  // the line named, after the damaged one
+        std::string told;
+        Quoted quoted;
+    } cases[] = {
+        {"JUL's hours run together", "JUL ", [](const std::string& r) { return std::string(r).erase(64, 4); }, 0,
+         "the JUL row" + section + " holds \"%\" in columns 80 to 87, where its gas cost was expected", {80, 87}},
+        {"JAN's heating of two points", "JAN ", [](const std::string& r) { return std::string(r).replace(3, 9, "    4.2.4"); },
+         0, "the JAN row" + section + " holds \"4.2.4\" in columns 4 to 12, where its space heating energy was expected",
+         {}},
+        {"JAN's heating NaN", "JAN ", [](const std::string& r) { return std::string(r).replace(3, 9, "      NaN"); }, 0,
+         "the JAN row" + section + " holds \"NaN\" in columns 4 to 12, where its space heating energy was expected", {}},
+        {"FEB's heating infinite", "FEB ", [](const std::string& r) { return std::string(r).replace(3, 9, "    1e400"); },
+         0, "the FEB row" + section + " holds \"1e400\" in columns 4 to 12, where its space heating energy was expected",
+         {}},
+        {"DEC's hours with a point", "DEC ", [](const std::string& r) { return std::string(r).replace(57, 7, "  115.5"); },
+         0, "the DEC row" + section + " holds \"115.5\" in columns 58 to 64, where its A/C compressor hours was expected",
+         {}},
+        {"a figure after MAR's last", "MAR ", [](const std::string& r) { return r + "   7."; }, 0,
+         "the MAR row" + section + " holds \"7.\" after its last figure (column 128)", {}},
+        {"a doubled annual row", "TOT", [](const std::string& r) { return r + "\n" + r; }, 1,
+         "the annual costs row \"($)\"" + section + " was expected, the line reads \"%\"", {1, 40}},
+        {"a figure where the annual row has none", "TOT",
+         [](const std::string& r) { return std::string(r).replace(79, 8, "     12."); }, 0,
+         "the annual row \"TOT\"" + section + " holds \"12.\" in columns 80 to 87, which its writer leaves blank", {}},
+        {"an annual cost with a blank in it", "($)",
+         [](const std::string& r) { return std::string(r).replace(103, 9, "  308 94."); }, 0,
+         "the annual costs row \"($)\"" + section + " holds \"308 94.\" in columns 104 to 112, where its electricity "
+         "cost was expected", {}},
+        {"site heating energy with a blank in it", "Site",
+         [](const std::string& r) { return std::string(r).replace(15, 10, "      46 2"); }, 0,
+         "the site-energy row" + section + " holds \"46 2\" in columns 16 to 25, where its site energy of space "
+         "heating was expected", {}},
+    };
+    for (const char* name : {"Office-Miami.ot1", "School-Minneapolis.ot1"}) {
+        SCOPED_TRACE(name);
+        const Lines whole =
+            splitLines(testsupport::readFile(std::string(FIXTURE_DIR) + "/gui-readers/saved-before-layouts/" + name));
+        const std::string before[] = {app.read("temp/kcalc$.out"), app.read("temp/Kcalc$.flt")};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.damage);
+            const std::size_t at = lineOf(whole, c.row);
+            ASSERT_LT(at, whole.size());
+            Lines damaged = whole;
+            damaged[at] = c.apply(whole[at]);
+            damaged = splitLines(crLfJoined(damaged));  // a doubled row is two lines
+            const std::size_t named = at + c.lineAfter;
+            std::string told = c.told;
+            if (const std::size_t mark = told.find('%'); mark != std::string::npos) {
+                const std::string found = columns(damaged[named], c.quoted.first, c.quoted.last);
+                told.replace(mark, 1, c.quoted.first == 1 ? found : trimmed(found));
+            }
+            EXPECT_EQ(retrievalOf(app, damaged, open),
+                      app.folder + "/damaged.ot1, line " + std::to_string(named + 1) + ": " + told + ".");
+            EXPECT_EQ(app.read("temp/kcalc$.out"), before[0]);
+            EXPECT_EQ(app.read("temp/Kcalc$.flt"), before[1]);
+        }
+    }
+}
+
+// Figures that fill their whole field, figures too wide for theirs (asterisks) and a cost per
+// floor area without a value are what the engine writes: such a set is retrieved.
+TEST(OutputSets, FiguresFillingTheirFieldsAreRetrieved)
+{
+    SetApp app;
+    ProjectModel m = reportableProject(app);
+    EngineReport year = sampleYear();
+    year.months[0].electricKwh = 123456789;    // fills its nine columns
+    year.months[1].electricKwh = 1234567890;   // too wide: asterisks
+    year.months[2].heating = 1234567.8;        // fills its nine columns
+    year.months[3].compressorHours = 9999999;  // fills its seven columns
+    year.totals.fanKwh = 123456789;
+    year.siteEndUses[1] = 12345678.9;          // fills its ten columns
+    std::vector<std::string> lines = app.writeResults(m, year);
+    const auto feb = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("FEB ", 0) == 0; });
+    ASSERT_NE(feb, lines.end());
+    EXPECT_EQ(columns(*feb, 95, 103), "*********");
+    feb->replace(121, 7, "    n/a");
+    app.write("sets/full.ot1", crLfJoined(lines));
+    EXPECT_NO_THROW(results::retrieveOutputSet(app.path(), app.folder + "/full.ot1", m));
 }
 
 // The end of a whole report: the comfort averages of the last month section III lists, with their

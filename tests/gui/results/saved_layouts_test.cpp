@@ -244,6 +244,44 @@ TEST(SavedSets, AnInputCheckAndAPassiveRunOverPartOfTheYearMakeWholeSets)
     }
 }
 
+// Runs over part of the year, of both samples (I-P and SI), energy and passive, as the real engine
+// writes them: retrieved as sets, the monthly charts read their months from the retrieved report.
+TEST(SavedSets, PartYearRunsInBothUnitsAreRetrieved)
+{
+    ScopedServices services;
+    AppCopy app;
+    const struct {
+        const char* sample;
+        const char* comfort;
+    } samples[] = {{"Office-Miami.inp", "68        79"}, {"School-Minneapolis.inp", "20        27"}};
+    const struct {
+        const char* type;
+        const char* begin;
+        const char* end;
+        int firstMonth;  // 0 JAN
+        int lastMonth;   // 1 JAN
+    } periods[] = {{"3", "152", "243", 5, 8}, {"4", "32", "120", 1, 4}};
+    for (const auto& sample : samples)
+        for (const auto& period : periods) {
+            SCOPED_TRACE(std::string(sample.sample) + ", run type " + period.type + " from day " + period.begin);
+            auto model = std::make_unique<ProjectModel>();
+            model->appPath = app.path();
+            ASSERT_TRUE(ReadProjectFile(*model, app.file(std::string("sample/") + sample.sample))) << services.lastShown();
+            const std::string parameters = std::string("Run type  :  ") + period.type +
+                                           "\r\nWthr type :  0\r\n1st day   :  4 \r\nRun begin :  " + period.begin +
+                                           "\r\nRun end   :  " + period.end +
+                                           "\r\nHourly out:  0 \r\nCode Num  :  2 \r\nSkip month: \r\nComfort   :  " +
+                                           sample.comfort + " \r\n";
+            app.write("run.ot1", joinedRun(app, *model, " .257802", parameters.c_str()));
+            EXPECT_NO_THROW(results::retrieveOutputSet(app.path(), app.file("run.ot1"), *model));
+            EXPECT_EQ(app.read("temp/kcalc$.out"), app.read("run.ot1"));
+            const results::MonthlyChart costs =
+                results::readMonthlyChart(results::resultsFilePath(app.path()), GraphView::UtilityCost);
+            EXPECT_EQ(costs.firstMonth, period.firstMonth);
+            EXPECT_EQ(costs.lastMonth, period.lastMonth);
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, SavedLayouts, ::testing::ValuesIn(kSamples),
                          [](const ::testing::TestParamInfo<Sample>& s) {
                              const std::string file = s.param.file;

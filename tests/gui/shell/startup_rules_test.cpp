@@ -20,6 +20,7 @@ std::string cityRecords(int count)
     std::vector<CityRecord> records(static_cast<std::size_t>(count));
     for (int city = 0; city < count; ++city) {
         records[static_cast<std::size_t>(city)].placeItem = "Place";
+        records[static_cast<std::size_t>(city)].degreeDayText = degreeDayText(5000, 700, "5B");
         records[static_cast<std::size_t>(city)].location = cityLocation("City " + std::to_string(city), "Place");
     }
     return crLfJoined(regionFileLines(records));

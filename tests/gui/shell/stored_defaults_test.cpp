@@ -39,6 +39,12 @@ TEST_F(StoredDefaults, EachLineReadsWhateverTheFileHolds)
         {"0\r\n/work/my jobs\r\n", std::nullopt, "/work/my jobs"},  // a folder kept without units
         {"7\r\n/work/jobs\r\n", std::nullopt, "/work/jobs"},
         {"", std::nullopt, ""},
+        {" 2 \r\n", UnitSystem::SI, ""},
+        // A damaged units line is ignored, as a missing file is: "1 0" is no 1, nor "2.5" a 2.
+        {"1 0\r\n/work/jobs\r\n", std::nullopt, "/work/jobs"},
+        {"2.5\r\n", std::nullopt, ""},
+        {"1,2\r\n", std::nullopt, ""},
+        {"2e0\r\n", std::nullopt, ""},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(app.file("temp/kcalc$.unt"));

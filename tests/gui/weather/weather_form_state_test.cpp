@@ -176,6 +176,46 @@ TEST_F(WeatherBrowse, ADamagedRegionFileIsToldOnceAndItsCitiesBeforeTheDamageSta
     EXPECT_FALSE(state.takeProblem());
 }
 
+// A damaged number of a city record is told as other damage is, naming the city as far as it was
+// read, the line and what the line holds where a value was expected.
+TEST_F(WeatherBrowse, ADamagedNumberIsToldNamingTheCityTheLineAndWhatItHolds)
+{
+    test::TempAppFolder app;
+    std::filesystem::create_directories(app.file("Weather"));
+    std::vector<std::string> lines =
+        splitLines(testsupport::readFile(std::filesystem::path(APP_DIR) / "Weather" / "Weth1-USA.asc"));
+    const struct {
+        std::size_t line;
+        const char* from;
+        const char* to;
+        const char* told;
+    } cases[] = {
+        {21, "\"  9128 9  6A\"", "\"  91 28 9  6A\"",
+         "city 3 (in \"Alaska\", lines 21 to 30) cannot be read: line 21 holds \"9\" between the cooling degree-days "
+         "and the climate zone"},
+        {22, "61.22", "1e39",
+         "city 3 (\"Anchorage-Merrill Field, Alaska\", lines 21 to 30) cannot be read: line 22 holds \"1e39\" where "
+         "the latitude was expected, beyond the range of numbers the program holds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        std::vector<std::string> damaged = lines;
+        std::string& line = damaged[c.line - 1];
+        ASSERT_NE(line.find(c.from), std::string::npos);
+        line.replace(line.find(c.from), std::string(c.from).size(), c.to);
+        app.write("Weather/Weth1-USA.asc", crLfJoined(damaged));
+        model.appPath = app.path();
+        WeatherFormState fresh;
+        fresh.showProject(model);
+        const auto problem = fresh.takeProblem();
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(*problem, "The city file " + app.file("Weather/Weth1-USA.asc") + " of the region " +
+                                weatherRegionOptionCaptions[1] + " could not be read whole: " + c.told +
+                                ".  The cities before it can be chosen; the file cannot be changed from this form "
+                                "until it is mended.");
+    }
+}
+
 TEST_F(WeatherBrowse, EveryChoiceReadsTheFileAfreshAndAnUpdateShowsWhatTheFileHolds)
 {
     test::TempAppFolder app;

@@ -144,6 +144,62 @@ TEST_F(BuildingTypeDefaults, MissingOrDamagedFileThrowsNamingItAndChangesNothing
     }
 }
 
+// A damaged number is refused naming the file, its line and the field as written: 1e39 lighting
+// power or site EUI read as infinity, an empty EUI as 0, a profile set, lamp type or HVAC system
+// of 2.5 as 2.
+TEST_F(BuildingTypeDefaults, ADamagedNumberIsRefusedNamingItsLine)
+{
+    const std::string good = defaultsFile();
+    // Value v (1 to 19, then 20 and 21 the texts, 22 and 23 the EUIs, 24 the window-to-wall limit)
+    // of type b's record, which stands on line 3 + b.
+    const auto withValue = [&](int b, int v, const char* text) {
+        std::string s = good;
+        const std::string name = "\"Type " + std::to_string(b) + ", with comma\"";
+        std::size_t at = s.find(name) + name.size() - 1;
+        for (int field = 0; field < v; ++field)
+            at = s.find(',', at + 1);
+        s.replace(at + 1, s.find_first_of(",\r", at + 1) - at - 1, text);
+        return s;
+    };
+    const struct {
+        const char* why;
+        std::string content;
+        int line;
+        const char* told;
+    } cases[] = {
+        {"lighting power beyond single precision", withValue(3, 13, "1e39"), 6,
+         "\"1e39\" is beyond the range of numbers the program holds"},
+        {"a site EUI beyond single precision", withValue(4, 22, "1e39"), 7,
+         "\"1e39\" is beyond the range of numbers the program holds"},
+        {"an empty site EUI", withValue(5, 22, ""), 8, "\"\" is not a number"},
+        {"an empty source EUI at the line end", withValue(5, 24, ""), 8, "\"\" is not a number"},
+        {"a profile set of 2.5", withValue(6, 2, "2.5"), 9, "\"2.5\" is not a whole number"},
+        {"a lamp type of 2.5", withValue(7, 12, "2.5"), 10, "\"2.5\" is not a whole number"},
+        {"an HVAC system of 2.5", withValue(8, 19, "2.5"), 11, "\"2.5\" is not a whole number"},
+        {"people of two numbers", withValue(9, 6, "46 2"), 12, "\"46 2\" is not a number"},
+        {"a lamp's type code of 2.5",
+         [&] {
+             std::string s = good;
+             s.replace(s.find("\"Lamp 3\",3,"), 11, "\"Lamp 3\",2.5,");
+             return s;
+         }(),
+         49, "\"2.5\" is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        app.write("Codes/BType10.8-Defaults.txt", c.content);
+        model->catalog.buildingTypeNames[1] = "kept";
+        try {
+            ReadBuildingTypeDefaults(*model, 40, true);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()), app.file("Codes/BType10.8-Defaults.txt") + ", line " +
+                                                     std::to_string(c.line) + ": " + c.told);
+        }
+        EXPECT_EQ(model->catalog.buildingTypeNames[1], "kept");
+    }
+}
+
 TEST(AreaPerPersonFromDensity, RoundsInBothUnitSystemsAndIsAtLeastOne)
 {
     const struct {

@@ -130,7 +130,8 @@ TEST(CityDatabase, ADamagedRecordEndsTheReadingAndTheRecordsBeforeItStay)
     lines[24] = "  12.5 abc";
     RegionCities read = parseRegionCities(lines);
     EXPECT_EQ(read.records.size(), 2u);
-    EXPECT_EQ(read.problem, "city 3 (lines 21 to 30) cannot be read");
+    EXPECT_EQ(read.problem, "city 3 (\"C, P\", lines 21 to 30) cannot be read: line 25 holds \"abc\" where the "
+                            "February mean maximum dry bulb was expected");
 
     lines = fileOf(records);
     lines.resize(27);
@@ -154,19 +155,34 @@ TEST(CityDatabase, ALineWithMoreThanItsItemsCannotBeRead)
     const std::vector<CityRecord> records = {sampleCity("A", "P"), sampleCity("B", "P"), sampleCity("C", "P")};
     const std::vector<std::string> whole = fileOf(records);
     ASSERT_NE(whole[24].find("  75.5"), std::string::npos);
+    const std::string station = " were expected (the location, the station number, the latitude, the longitude, the "
+                                "time zone and the elevation)";
     const struct {
         const char* name;
         std::size_t line;  // from 1, in city 3 (lines 21 to 30)
         std::string text;
+        std::string told;  // after "city 3 (": the city as far as it was read, the line and what it holds
     } cases[] = {
-        {"a point lost in a monthly value", 25, std::string(whole[24]).replace(whole[24].find("  75.5"), 6, "  75 5")},
-        {"a comma for a point", 25, std::string(whole[24]).replace(whole[24].find("  75.5"), 6, "  75,5")},
-        {"a value after December", 30, whole[29] + "   9.1"},
-        {"a byte after the degree-day text", 21, whole[20] + "\x7F"},
+        {"a point lost in a monthly value", 25, std::string(whole[24]).replace(whole[24].find("  75.5"), 6, "  75 5"),
+         "\"C, P\", lines 21 to 30) cannot be read: line 25 holds 13 items where 12 were expected (the mean maximum "
+         "dry bulb of January to December)"},
+        {"a comma for a point", 25, std::string(whole[24]).replace(whole[24].find("  75.5"), 6, "  75,5"),
+         "\"C, P\", lines 21 to 30) cannot be read: line 25 holds 13 items where 12 were expected (the mean maximum "
+         "dry bulb of January to December)"},
+        {"a value after December", 30, whole[29] + "   9.1",
+         "\"C, P\", lines 21 to 30) cannot be read: line 30 holds 13 items where 12 were expected (the wind speed of "
+         "January to December)"},
+        {"a byte after the degree-day text", 21, whole[20] + "\x7F",
+         "in \"P\", lines 21 to 30) cannot be read: line 21 holds \"\"  149 4361  1A\"\x7F\" where the degree-day "
+         "text was expected, characters after its closing quote"},
         {"a byte between the place and the degree-days", 21,
-         std::string(whole[20]).insert(whole[20].find(",\"  149"), "\x7F")},
-        {"a number after the elevation", 22, whole[21] + std::string(100000, '7')},
-        {"a blank in the station's latitude", 22, std::string(whole[21]).replace(whole[21].find("25.82"), 5, "25 82")},
+         std::string(whole[20]).insert(whole[20].find(",\"  149"), "\x7F"),
+         "lines 21 to 30) cannot be read: line 21 holds \"\"P\"\x7F\" where the place was expected, characters after "
+         "its closing quote"},
+        {"a number after the elevation", 22, whole[21] + std::string(100000, '7'),
+         "\"C, P\", lines 21 to 30) cannot be read: line 22 holds 7 items where 6" + station},
+        {"a blank in the station's latitude", 22, std::string(whole[21]).replace(whole[21].find("25.82"), 5, "25 82"),
+         "\"C, P\", lines 21 to 30) cannot be read: line 22 holds 7 items where 6" + station},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,13 +190,79 @@ TEST(CityDatabase, ALineWithMoreThanItsItemsCannotBeRead)
         lines[c.line - 1] = c.text;
         const RegionCities read = parseRegionCities(lines);
         EXPECT_EQ(read.records.size(), 2u);
-        EXPECT_EQ(read.problem, "city 3 (lines 21 to 30) cannot be read");
+        EXPECT_EQ(read.problem, "city 3 (" + c.told);
     }
     // Blanks after the last item, and a comma after a quoted text, are no item.
     std::vector<std::string> lines = whole;
     lines[20] += "   ";
     lines[22] += "  ";
     EXPECT_FALSE(parseRegionCities(lines).damaged()) << parseRegionCities(lines).problem;
+}
+
+// A record's numbers are read by the engine's rule and held in single precision, and its
+// degree-day text holds the heating and cooling degree-days and then the climate zone: "46 2" gave
+// heating 46 and cooling 2, 1e400 infinite degree-days, NaN 0, an empty value the cooling figure
+// as heating, and 1e39 a latitude, elevation or monthly value no float holds. Such a record is a
+// damaged record: the region is read up to it, and the problem names the city as far as it was
+// read, the line and what the line holds where a value was expected.
+TEST(CityDatabase, ADamagedNumberOrDegreeDayTextIsADamagedRecord)
+{
+    const std::vector<std::string> whole = fileOf({sampleCity("A", "P"), sampleCity("B", "P"), sampleCity("C", "P")});
+    ASSERT_EQ(whole[20], "\"Real year (TMY3, WMO 722020); climate zone published\",\"P\",\"  149 4361  1A\"");
+    const auto replaced = [&](std::size_t line, const std::string& from, const std::string& to) {
+        std::string text = whole[line - 1];
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const std::string degreeDays = "in \"P\", lines 21 to 30) cannot be read: line 21 ";
+    const std::string ofC = "\"C, P\", lines 21 to 30) cannot be read: ";
+    const struct {
+        const char* name;
+        std::size_t line;
+        std::string text;
+        std::string told;  // after "city 3 ("
+    } cases[] = {
+        {"heating degree-days with a blank in them", 21, replaced(21, "  149 4361", "  46 2 4361"),
+         degreeDays + "holds \"4361\" between the cooling degree-days and the climate zone"},
+        {"infinite heating degree-days", 21, replaced(21, "  149 ", "  1e400 "),
+         degreeDays + "holds \"1e400\" where the heating degree-days were expected"},
+        {"heating degree-days that are no number", 21, replaced(21, "  149 ", "  NaN "),
+         degreeDays + "holds \"NaN\" where the heating degree-days were expected"},
+        {"cooling degree-days beyond single precision", 21, replaced(21, " 4361 ", " 1e39 "),
+         degreeDays + "holds \"1e39\" where the cooling degree-days were expected"},
+        {"empty heating degree-days", 21, replaced(21, "  149 4361", "  4361"),
+         degreeDays + "holds \"1A\" where the cooling degree-days were expected"},
+        {"no degree-days", 21, replaced(21, "  149 4361  1A", ""),
+         degreeDays + "holds the degree-day text \"\", which ends where the heating degree-days were expected"},
+        {"no climate zone", 21, replaced(21, "  149 4361  1A", "  149 4361"),
+         degreeDays + "holds the degree-day text \"  149 4361\", whose last three characters, where the climate zone "
+                      "was expected, hold the cooling degree-days"},
+        {"a latitude beyond single precision", 22, replaced(22, "25.82", "1e39"),
+         ofC + "line 22 holds \"1e39\" where the latitude was expected, beyond the range of numbers the program holds"},
+        {"an elevation beyond single precision", 22, replaced(22, " 13 ", " -1e39 "),
+         ofC + "line 22 holds \"-1e39\" where the elevation was expected, beyond the range of numbers the program "
+               "holds"},
+        {"an empty longitude", 22, replaced(22, "  80.3", ",,"),
+         ofC + "line 22 holds \"\" where the longitude was expected"},
+        {"a monthly value beyond single precision", 23, replaced(23, "    70", "  1e39"),
+         ofC + "line 23 holds \"1e39\" where the March mean dry bulb was expected, beyond the range of numbers the "
+               "program holds"},
+        {"a monthly value of two points", 29, replaced(29, "  1200", " 4.2.4"),
+         ofC + "line 29 holds \"4.2.4\" where the March solar radiation was expected"},
+        {"a monthly value that is no number", 30, replaced(30, "     9", "   NaN"),
+         ofC + "line 30 holds \"NaN\" where the January wind speed was expected"},
+        {"a line cut short", 24, whole[23].substr(0, 60),
+         ofC + "line 24 ends where the November deviation of the mean dry bulb was expected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = whole;
+        lines[c.line - 1] = c.text;
+        const RegionCities read = parseRegionCities(lines);
+        EXPECT_EQ(read.records.size(), 2u);
+        EXPECT_EQ(read.problem, "city 3 (" + c.told);
+    }
 }
 
 TEST(CityDatabase, RecordsAfterTheSixThousandthAreNeverRead)

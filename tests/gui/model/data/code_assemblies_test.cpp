@@ -205,6 +205,49 @@ TEST_F(CodeAssemblies, MissingOrDamagedFileIsReportedWithItsNameAndChangesNothin
     }
 }
 
+// A damaged number of the file is refused naming the file, its line and the field as written:
+// "46 2" read as 46 moved every later value of its line on by one field, an empty U-factor read
+// as 0 and 1e39 held no U-factor the program can compute with.
+TEST_F(CodeAssemblies, ADamagedNumberIsRefusedNamingItsLine)
+{
+    const std::string good = app.read("Bldg-Prop/ENV-Clim-4.txt");
+    const struct {
+        const char* why;
+        const char* from;  // its first occurrence in the file is replaced
+        const char* to;
+        int line;
+        const char* told;
+    } cases[] = {
+        {"an economizer flag of two numbers", ",4,1,0,1\r", ",4,1,0 1,1\r", 1, "\"0 1\" is not a number"},
+        {"a U-factor beyond single precision", "0.048,0.048,0.218", "1e39,0.048,0.218", 5,
+         "\"1e39\" is beyond the range of numbers the program holds"},
+        {"an empty U-factor", "0.055,0.055,0.167", ",0.055,0.167", 6, "\"\" is not a number"},
+        {"a time lag of two numbers", ",8,2.5\r", ",46 2,2.5\r", 8, "\"46 2\" is not a number"},
+        {"a window cost of two points", ",0.84,45,", ",0.84,4.2.4,", 10, "\"4.2.4\" is not a number"},
+        {"a solar heat gain coefficient that is no number", ",0.25,0.26,0.27,0.3,0", ",0.25,0.26,NaN,0.3,0", 10,
+         "\"NaN\" is not a number"},
+        {"a visible transmittance with a blank after its sign", ",0.7,0\r", ",- 5,0\r", 12,
+         "\"- 5\" is not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string damaged = good;
+        const std::size_t at = damaged.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, std::string(c.from).size(), c.to);
+        app.write("Bldg-Prop/ENV-Clim-4.txt", damaged);
+        model->envelope.wallTypes[1].codeUFactor = "kept";
+        services.messages.shown.clear();
+        EXPECT_FALSE(LoadCodeAssemblies(*model));
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_NE(services.messages.shown[0].text.find(app.file("Bldg-Prop/ENV-Clim-4.txt") + ", line " +
+                                                       std::to_string(c.line) + ": " + c.told),
+                  std::string::npos)
+            << services.messages.shown[0].text;
+        EXPECT_EQ(model->envelope.wallTypes[1].codeUFactor, "kept");
+    }
+}
+
 TEST_F(CodeAssemblies, FileWithLfLineEndsAndTrailingBlankLinesReadsTheSame)
 {
     std::string content = app.read("Bldg-Prop/ENV-Clim-4.txt");

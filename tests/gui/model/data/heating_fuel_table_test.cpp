@@ -34,6 +34,11 @@ TEST(HeatingFuelTable, AMissingShortOrBlankEfficiencyIsRefusedNamingTheFile)
         {"Heating types\r\nName\r\nNatural gas    0.80\r\n", "no line for heating type 2"},
         {"Heating types\r\nName\r\nNatural gas    0.80\r\nElectric\r\n", "line 4: columns 16 to 19 (\"\") hold no heating efficiency"},
         {"Heating types\r\nName\r\nNatural gas    0.80\r\nElectric       0.00\r\n", "no heating efficiency"},
+        // A damaged number is no efficiency: read as it stood, it went to the zones as written.
+        {"Heating types\r\nName\r\nNatural gas    0.80\r\nElectric       46 2\r\n", "line 4: columns 16 to 19 (\"46 2\")"},
+        {"Heating types\r\nName\r\nNatural gas    0.80\r\nElectric       1e39\r\n", "line 4: columns 16 to 19 (\"1e39\")"},
+        {"Heating types\r\nName\r\nNatural gas    0.80\r\nElectric       - 5\r\n", "line 4: columns 16 to 19 (\"- 5\")"},
+        {"Heating types\r\nName\r\nNatural gas    0.80\r\nElectric       NaN\r\n", "line 4: columns 16 to 19 (\"NaN\")"},
     };
     for (const auto& [content, told] : cases) {
         std::filesystem::remove(path);

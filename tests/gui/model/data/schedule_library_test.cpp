@@ -203,6 +203,41 @@ TEST_F(ScheduleLibrary, MissingOrDamagedFileThrowsNamingItAndChangesNothing)
     }
 }
 
+// An hourly value is a whole number as the file writes it: 2.5 read as 2, .5 and 1.5E-3 as 0, and
+// "46 2" as two hours' values. Each is refused naming the file, its line and the value.
+TEST_F(ScheduleLibrary, AnHourlyValueThatIsNoWholeNumberIsRefusedNamingItsLine)
+{
+    const std::string good = libraryFile(plainValue);
+    // Slot 1's "Sat" row of occupancy is line 5; kind 2's title line 7, its "M-F" row line 8.
+    const struct {
+        const char* row;
+        const char* value;
+        int line;
+        const char* told;
+    } cases[] = {
+        {"\"Sat\",", "2.5", 5, "\"2.5\" is not a whole number"},
+        {"\"Sat\",", ".5", 5, "\".5\" is not a whole number"},
+        {"\"Sat\",", "1.5E-3", 5, "\"1.5E-3\" is not a whole number"},
+        {"\"Sat\",", "46 2", 5, "\"46 2\" is not a whole number"},
+        {"\"Sat\",", "", 5, "\"\" is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::string damaged = good;
+        damaged.replace(damaged.find(c.row) + std::string(c.row).size(), 3, c.value);
+        writeLibrary(damaged);
+        model->profiles.libraryProfiles[1].name = "kept";
+        try {
+            ReadScheduleLibrary(*model, true);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()), app.file("profiles/Schedules-Tarv10.8.txt") + ", line " +
+                                                     std::to_string(c.line) + ": " + c.told);
+        }
+        EXPECT_EQ(model->profiles.libraryProfiles[1].name, "kept");
+    }
+}
+
 }  // namespace
 }  // namespace haldrix
 

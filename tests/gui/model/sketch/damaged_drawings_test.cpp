@@ -112,6 +112,17 @@ const Damage damages[] = {
     {"a rectangle of infinity", "blank.wri", overwrite(10, 77, 2, " 1.#INF"), 10,
      "level 1 of the building matrix: the line of zone 4: its rectangle y2 \"1.#INF\" is not a plain number (a "
      "sign, digits and one point at most)"},
+    // Values held as whole numbers: written back, 2.5 floors stayed 2.5 and a name at 2.5 moved to 2.
+    {"a number of floors of 2.5", "blank.wri", overwrite(3, 14, 2, " 2.5"), 3,
+     "level 1 of the building matrix: the number of floors \"2.5\" is not a count of floors (0 to 32767)"},
+    {"a name position of 2.5", "blank.wri", overwrite(7, 35, 2, " 2.5"), 7,
+     "level 1 of the building matrix: the line of zone 1: its name position x \"2.5\" is not a whole number of "
+     "drawing units"},
+    {"a name position of .5", "blank.wri", overwrite(8, 42, 2, " .5"), 8,
+     "level 1 of the building matrix: the line of zone 2: its name position y \".5\" is not a whole number of "
+     "drawing units"},
+    {"text after a row's 90 cells", "office.wri", overwrite(60, 92, 0, "55"), 60,
+     "level 1 of the building matrix: a matrix row holds \"55\" after its 90 cells (from column 92)"},
 };
 
 class DamagedDrawings : public ::testing::Test {
@@ -319,6 +330,53 @@ TEST_F(DamagedDrawings, OlderDrawingsStillLoad)
     EXPECT_EQ(old.sketch.level(1).zoneNames[11], " Zone 1-11");
     EXPECT_EQ(old.sketch.level(2).cell(60, 47), 5);
     EXPECT_EQ(old.sketch.level(2).cell(60, 90), 0);
+}
+
+// An older level's short rows are of one length. A row that lost cells (its first four, here)
+// read with every later cell four columns to the left, one that gained a character a column to
+// the right; each is refused naming the file and the line, the level's first row too.
+TEST_F(DamagedDrawings, AnOlderRowThatLostOrGainedCellsIsRefused)
+{
+    const auto olderLevel = [](std::size_t rowLength) {
+        Lines lines = {"grid Size   : 3", "Rotation    : 0", "No. of Flrs : 2", "Room Height : 9", "Floor Area  : 0",
+                       "Section Area: 0"};
+        for (int z = 1; z <= 10; ++z)
+            lines.push_back("zoneName[" + padRight(std::to_string(z), 2) + "]:Old zone " + std::to_string(z) +
+                            std::string(z < 10 ? 9 : 8, ' ') + "  0      0      9      0      0      0      0");
+        for (int r = 1; r <= 31; ++r)
+            lines.push_back(std::string(4, '0') + std::string(40, '1') + std::string(rowLength - 44, '0'));
+        return lines;
+    };
+    const struct {
+        const char* name;
+        std::size_t rowLength;
+        std::size_t line;  // the damaged row: 17 is the level's first
+        Edit edit;
+        std::size_t held;
+    } cases[] = {
+        {"a row of 44 cells lost its first four", 44, 18, overwrite(18, 1, 4, ""), 40},
+        {"a row of 48 characters lost its first four", 48, 18, overwrite(18, 1, 4, ""), 44},
+        {"the first row lost a cell", 44, 17, overwrite(17, 1, 1, ""), 43},
+        {"a row gained a cell", 44, 30, overwrite(30, 1, 0, "2"), 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines lines = olderLevel(c.rowLength);
+        app.write("old.wri", crLfJoined(lines));
+        const OpenedSketch whole = BuildingSketch::openDrawing(*model, app.file("old.wri"));
+        EXPECT_FALSE(whole.failed);
+        EXPECT_EQ(whole.sketch.level(1).cell(59, 5), 1);
+
+        c.edit(lines);
+        app.write("old.wri", crLfJoined(lines));
+        const OpenedSketch opened = BuildingSketch::openDrawing(*model, app.file("old.wri"));
+        EXPECT_TRUE(opened.failed);
+        ASSERT_EQ(opened.notices.size(), 1u);
+        EXPECT_EQ(opened.notices[0].text,
+                  app.file("old.wri") + ", line " + std::to_string(c.line) + ": level 1 of the building matrix: a matrix "
+                  "row holds " + std::to_string(c.held) + " characters where the level's other rows hold " +
+                  std::to_string(c.rowLength) + ": the rows of a level are of one length.");
+    }
 }
 
 }  // namespace

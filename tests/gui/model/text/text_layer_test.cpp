@@ -209,6 +209,53 @@ TEST(ShippedTextReader, ReportsTextWhereANumberIsRequired)
     EXPECT_THROW(reader.readInteger(), FileError);  // 40000 does not fit an Integer
 }
 
+// A table that writes one number to each comma-separated field: the whole field is the number.
+TEST(ShippedTextReader, ATableNumberIsItsWholeFieldAndOneWellFormedNumber)
+{
+    ShippedTextReader reader("\"a\", 0.048 ,1.5E-3,-7\r\n 12 ,+40\r\n", "Table.txt");
+    EXPECT_EQ(reader.readField(), "a");
+    EXPECT_DOUBLE_EQ(reader.readTableNumber(), 0.048);
+    EXPECT_DOUBLE_EQ(reader.readTableNumber(), 0.0015);
+    EXPECT_DOUBLE_EQ(reader.readTableNumber(), -7);
+    EXPECT_EQ(reader.readTableInteger(), 12);
+    EXPECT_EQ(reader.readTableInteger(), 40);
+    EXPECT_TRUE(reader.atEnd());
+
+    const struct {
+        const char* field;
+        bool whole;
+        const char* told;
+    } cases[] = {
+        {"46 2", false, "\"46 2\" is not a number"},
+        {"- 5", false, "\"- 5\" is not a number"},
+        {"4.2.4", false, "\"4.2.4\" is not a number"},
+        {"", false, "\"\" is not a number"},
+        {"NaN", false, "\"NaN\" is not a number"},
+        {"\"5\"", false, "\"\"5\"\" is not a number"},
+        {"1e39", false, "\"1e39\" is beyond the range of numbers the program holds"},
+        {"1e400", false, "\"1e400\" is not a number"},
+        {"2.5", true, "\"2.5\" is not a whole number"},
+        {".5", true, "\".5\" is not a whole number"},
+        {"1.5E-3", true, "\"1.5E-3\" is not a whole number"},
+        {"1 0", true, "\"1 0\" is not a whole number"},
+        {"40000", true, "\"40000\" is not a whole number in range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        // The field stands at the end of the second line: the line named is its own.
+        ShippedTextReader damaged(std::string("1\r\n2,") + c.field + "\r\n3\r\n", "Table.txt");
+        EXPECT_EQ(damaged.readTableInteger(), 1);
+        EXPECT_EQ(damaged.readTableInteger(), 2);
+        try {
+            c.whole ? damaged.readTableInteger() : damaged.readTableNumber();
+            ADD_FAILURE() << "read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number, error_number::typeMismatch);
+            EXPECT_EQ(std::string(e.what()), std::string("Table.txt, line 2: ") + c.told);
+        }
+    }
+}
+
 TEST(ShippedTextReader, MissingFileIsFileNotFound)
 {
     try {
