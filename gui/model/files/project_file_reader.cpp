@@ -17,7 +17,6 @@
 #include "model/text/text_layer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -661,8 +660,8 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
         // The surface is held in numbers: each must be one its field holds, written back as it was read.
         const std::size_t firstLine = in.lineNumber() + 1 - surfaceValueCount;
         const auto refuse = [&](std::size_t k, const std::string& fault) {
-            in.failAt(firstLine + k, "the \"" + trimmed(surfaceKeys[k]) + "\" value \"" + trimmed(values[k]) +
-                                         "\" of surface " + std::to_string(s) + " of zone " + zone.number + " " + fault);
+            in.failAt(firstLine + k, valueFaultMessage(quotedKey(surfaceKeys[k]), values[k], fault,
+                                                       " of surface " + std::to_string(s) + " of zone " + zone.number));
         };
         for (std::size_t k = 0; k < surfaceValueCount; ++k) {
             if (k == surfaceShadingValue || k == surfaceSeasonValue)

@@ -340,9 +340,10 @@ void writeWeather(ProjectModel& model, const Conversion& c, TextFileWriter& out)
     }
 
     std::string temps = designTempsKey;
-    for (int i = 1; i <= 3; ++i)
-        temps += atPicture(c.designTemperature.text(heldWord(model.weather.designTemps[index(i)], quotedKey(designTempsKey))),
-                           c.designTemperatureWidth) + " ";
+    for (int i = 1; i <= 3; ++i) {
+        const double held = heldWord(model.weather.designTemps[index(i)], quotedKey(designTempsKey));
+        temps += atPicture(c.designTemperature.text(held), c.designTemperatureWidth) + " ";
+    }
     out.writeLine(temps);
 }
 
