@@ -83,22 +83,20 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
     s.orientation = real("WallOrien ", SurfaceInput::kOrientation);
     s.exposure = real("Surf Exp. ", SurfaceInput::kExposure);
     input.freeValue("Ext. Shd. ");
-    // Each device is a letter and a number ("T.5"): FREAD would read "T.5.5" as .55 and "T-.5" as .5.
+    // Each device is a letter and a number ("T.5"): FREAD would read "T.5.5" as .55.
     const std::string devices = fixedText(input.line, 11, kFreadLineLength);
     if (const std::optional<FreeWord> word = firstUnexpectedWord(devices, OtherWords::Lettered))
         input.refuseLine(", " + shownWord(devices, *word, 11) + " is not a letter and a number (shading device " +
                          std::to_string(word->index) + ").");
     s.at[SurfaceInput::kShading] = input.where();
     // Each device takes the letter and number of its own word: a letter without a number ("N") is
-    // 0, where the line's n-th number would belong to a later device.
+    // 0, where the line's n-th number would belong to a later device; a device the line does not
+    // give is none.
     for (int i = 1; i <= 3; ++i) {
-        FreadResult device;
-        if (const std::optional<FreeWord> word = wordAt(devices, i))
-            FREAD(wordText(devices, *word), device);
-        else
-            FREAD(std::string_view(), device);
-        s.shade[i] = UPCASE(device.firstChar(1));
-        s.shadeValue[i] = static_cast<float>(device.number(1));
+        const std::optional<FreeWord> word = wordAt(devices, i);
+        const LetteredWord device = word ? letteredWord(wordText(devices, *word)) : LetteredWord{};
+        s.shade[i] = UPCASE(device.letter);
+        s.shadeValue[i] = static_cast<float>(device.number);
     }
     s.window = input.integerValue("Window ID ");
     s.glassArea = real("Win. Area ", SurfaceInput::kGlass);

@@ -209,7 +209,9 @@ void FREAD(std::string_view line, FreadResult& result)
 {
     char padded[kFreadLineLength];
     std::memset(padded, ' ', sizeof(padded));
-    std::memcpy(padded, line.data(), line.size() < sizeof(padded) ? line.size() : sizeof(padded));
+    // An empty text may have no characters at all (a null pointer), which memcpy may not be given.
+    if (!line.empty())
+        std::memcpy(padded, line.data(), line.size() < sizeof(padded) ? line.size() : sizeof(padded));
     FreeFormScanner scanner(padded, result);
     scanner.scan();
 }
@@ -265,34 +267,44 @@ bool isNumbers(std::string_view word)
     return at == word.size();
 }
 
-// Whether a word of a free-format line is what `others` allows where numbers are expected.
-bool isExpectedWord(std::string_view word, OtherWords others)
-{
+// What a word of a free-format line is made of.
+struct WordShape {
     std::size_t textLength = 0;  // the text characters the word begins with
     bool quoted = false;         // the word holds a quote: FREAD reads what is within as text
     bool digit = false;
+};
+
+WordShape shapeOf(std::string_view word)
+{
+    WordShape shape;
     for (std::size_t at = 0; at < word.size(); ++at) {
         const CharClass cls = classify(static_cast<unsigned char>(word[at]));
-        digit = digit || cls == CharClass::Digit;
-        quoted = quoted || cls == CharClass::Quote;
-        if (at == textLength && cls == CharClass::Text)
-            ++textLength;
+        shape.digit = shape.digit || cls == CharClass::Digit;
+        shape.quoted = shape.quoted || cls == CharClass::Quote;
+        if (at == shape.textLength && cls == CharClass::Text)
+            ++shape.textLength;
     }
+    return shape;
+}
+
+// Whether a word of a free-format line is what `others` allows where numbers are expected.
+bool isExpectedWord(std::string_view word, OtherWords others)
+{
+    const WordShape shape = shapeOf(word);
     switch (others) {
     case OtherWords::None:
         return isNumbers(word);
     case OtherWords::Names:
-        return !digit || isNumbers(word);
+        return !shape.digit || isNumbers(word);
     case OtherWords::Lettered: {
-        if (textLength == 0)
+        if (shape.textLength == 0)
             return isNumbers(word);
-        // FREAD keeps a sign between the letters and a digit, and drops it before a point.
-        const std::string_view number = word.substr(textLength);
-        const bool signBeforePoint = number.size() > 1 && (number[0] == '+' || number[0] == '-') && number[1] == '.';
-        return number.empty() || (!signBeforePoint && numberLength(number, true) == number.size());
+        // The letters and one number ("T.5", "T+.5", "T-0.5"), as letteredWord reads them.
+        const std::string_view number = word.substr(shape.textLength);
+        return number.empty() || numberLength(number, true) == number.size();
     }
     case OtherWords::Texts:
-        return quoted || !digit || numberLength(word, true) == word.size();
+        return isTextWord(word) || numberLength(word, true) == word.size();
     }
     return false;
 }
@@ -339,6 +351,20 @@ std::optional<FreeWord> findWord(std::string_view text, Visit visit)
 std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others)
 {
     return findWord(text, [others](std::string_view word, const FreeWord&) { return !isExpectedWord(word, others); });
+}
+
+bool isTextWord(std::string_view word)
+{
+    const WordShape shape = shapeOf(word);
+    return shape.quoted || !shape.digit;
+}
+
+LetteredWord letteredWord(std::string_view word)
+{
+    const std::size_t letters = shapeOf(word).textLength;
+    FreadResult number;
+    FREAD(word.substr(letters), number);
+    return {letters > 0 ? word[0] : ' ', number.number(1)};
 }
 
 std::optional<FreeWord> wordAt(std::string_view text, int index)

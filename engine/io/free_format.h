@@ -62,7 +62,7 @@ enum class OtherWords {
     Names,  // a word without a digit is a name (a heating type's); a word mixing digits with other
             // characters is not
     Lettered,  // a word may begin with text characters followed by a number: a shading device's
-               // letter and value ("T.5"), whose sign stands before a digit ("T-5", not "T-.5")
+               // letter and value ("T.5", "T+.5"), read by letteredWord
     Texts,     // a word without a digit, or with a quote, is a text; any other is one number (a
                // custom weather record's values: FREAD would take the digits of "39.2F")
 };
@@ -73,6 +73,20 @@ enum class OtherWords {
 // written ("1e30" as the text "e" and the number 130, "4.2.4" as 4.24, "5-" as 5), so a caller that
 // expects numbers refuses it by its columns.
 std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others = OtherWords::None);
+
+// Whether a word is a text where numbers and texts stand together (OtherWords::Texts): it holds no
+// digit, or a quote.
+bool isTextWord(std::string_view word);
+
+// A shading device's word (OtherWords::Lettered): its first letter (a blank when it begins with
+// none) and the number after its letters, 0 when there is none. The number is read by FREAD as a
+// word of its own, so that its sign stays before a point: "T-.5" is T and -0.5, where FREAD would
+// read the whole word as T and .5.
+struct LetteredWord {
+    char letter = ' ';
+    double number = 0.0;
+};
+LetteredWord letteredWord(std::string_view word);
 
 // Word `index` (from 1) of `text`, or none when the text holds fewer words.
 std::optional<FreeWord> wordAt(std::string_view text, int index);

@@ -37,10 +37,9 @@ bool parseInteger(const std::string& text, int32_t& value)
     return true;
 }
 
-// A real as free-form input writes it: [sign] digits [. digits] [exponent], the exponent with its
-// letter E or D (either case). A sign after the digits is no exponent: "72-1" is not 7.2, and a
-// second sign is none either: "+-5" is not -5.
-bool parseReal(const std::string& text, float& value)
+}  // namespace
+
+bool parseListDirectedReal(std::string_view text, float& value)
 {
     std::string normal;
     bool digits = false;
@@ -85,8 +84,6 @@ bool parseReal(const std::string& text, float& value)
     value = parsed;
     return true;
 }
-
-}  // namespace
 
 void ListDirectedReader::startRecord()
 {
@@ -227,7 +224,7 @@ ListDirectedReader::Status ListDirectedReader::readReal(float& value)
     const Status status = nextValue(quoted);
     if (status != Status::Value)
         return status;
-    return quoted || !parseReal(token_, value) ? Status::Unreadable : Status::Value;
+    return quoted || !parseListDirectedReal(token_, value) ? Status::Unreadable : Status::Value;
 }
 
 bool ListDirectedReader::lineHoldsMoreValues() const

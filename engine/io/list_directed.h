@@ -1,10 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tarv {
 
 class Channel;
+
+// A real as free-form input writes it: [sign] digits [. digits] [exponent], the exponent with its
+// letter E or D (either case). A sign after the digits is no exponent: "72-1" is not 7.2, and a
+// second sign is none either: "+-5" is not -5. False, and `value` unchanged, for anything else or
+// a number beyond single precision.
+bool parseListDirectedReal(std::string_view text, float& value);
 
 // Reads values in free form, record by record, from a channel: values are separated by commas or
 // blanks (a line end counts as a blank), a text may be enclosed in quotation marks or apostrophes

@@ -372,29 +372,70 @@ namespace {
 constexpr const char* kCustomValueNames[8] = {"year", "month", "day", "hour", "dry bulb", "dew point",
                                                "global horizontal radiation", "wind speed"};
 
-// The first custom record is split like a heading, where FREAD reads "4.2.4" as 4.24 and "72-1" as
-// 72 and -1: a word of digits, points and signs among its eight values must be one number, as in
-// the records after it. Returns false and says which word is not in `problem`.
-bool firstRecordNumbersAsWritten(const std::string& line, std::string& problem)
+// Value `index` (0 to 7) of a custom record, word `word` of `line`, is not a number.
+std::string customValueNotANumber(const std::string& line, const FreeWord& word, int index)
+{
+    return "value " + std::to_string(index + 1) + " of the record, the " + kCustomValueNames[index] + " \"" +
+           std::string(wordText(line, word)) + "\" in columns " + std::to_string(word.first) + "-" +
+           std::to_string(word.last) + ", is not a number";
+}
+
+// The eight values of the first custom record read word by word as the records after it read
+// theirs: a word of digits, points and a sign is the number FREAD gives it, and a value after the
+// date may be written with an exponent ("6.8E1"). Words without a digit, or with a quote, are texts
+// and are passed over. Returns kNoFault, kNotANumber or kRecordCutShort (fewer than eight values,
+// where FREAD split a signed exponent off as a number of its own) with the fault in `problem`.
+RecordFault firstRecordWordByWord(const std::string& line, double* values, std::string& problem)
+{
+    int count = 0;
+    for (int index = 1; count < 8; ++index) {
+        const std::optional<FreeWord> word = wordAt(line, index);
+        if (!word) {
+            problem = "the line holds " + std::to_string(count) + " of the record's 8 values";
+            return kRecordCutShort;
+        }
+        const std::string_view text = wordText(line, *word);
+        if (isTextWord(text))
+            continue;
+        float real = 0.0f;
+        if (!firstUnexpectedWord(text, OtherWords::Texts)) {
+            FreadResult number;
+            FREAD(text, number);
+            values[count] = number.number(1);
+        } else if (count >= 4 && parseListDirectedReal(text, real)) {
+            values[count] = real;
+        } else {
+            problem = customValueNotANumber(line, *word, count);
+            return kNotANumber;
+        }
+        ++count;
+    }
+    return kNoFault;
+}
+
+// The values of the first custom record, a line that FREAD splits into `split` with eight or more
+// numbers. The line is split like a heading, where FREAD reads "4.2.4" as 4.24, "72-1" as 72 and
+// -1, and "6.8E1" as 6.81: a word of digits, points and signs among its eight values must be one
+// number, as in the records after it, and one written with an exponent is read as they read it.
+// Returns kNoFault, or the fault with the word named in `problem`.
+RecordFault firstRecordValues(const std::string& line, const FreadResult& split, double* values, std::string& problem)
 {
     const std::optional<FreeWord> word = firstUnexpectedWord(line, OtherWords::Texts);
-    if (!word)
-        return true;
-    FreadResult before;
-    FREAD(std::string_view(line).substr(0, static_cast<std::size_t>(word->first - 1)), before);
-    if (before.NUMS >= 8)
-        return true;  // after the record's last value
-    const auto first = static_cast<std::size_t>(word->first - 1);
-    const auto length = static_cast<std::size_t>(word->last - word->first + 1);
-    problem = "value " + std::to_string(before.NUMS + 1) + " of the record, the " + kCustomValueNames[before.NUMS] +
-              " \"" + line.substr(first, length) + "\" in columns " + std::to_string(word->first) + "-" +
-              std::to_string(word->last) + ", is not a number";
-    return false;
+    if (word) {
+        FreadResult before;
+        FREAD(std::string_view(line).substr(0, static_cast<std::size_t>(word->first - 1)), before);
+        if (before.NUMS < 8)  // the word stands among the record's values
+            return firstRecordWordByWord(line, values, problem);
+    }
+    for (int i = 0; i < 8; ++i)
+        values[i] = split.number(i + 1);
+    return kNoFault;
 }
 
 // Custom layout: the first record is the first line whose free-format split gives eight or more
-// numbers; the lines before it are titles and headings. Returns kNoFault, kRecordCutShort when no
-// line gives eight numbers, or kNotANumber with the word named in `problem`.
+// numbers; the lines before it are titles and headings. Returns kNoFault, kRecordCutShort without
+// a `problem` when no line gives eight numbers, or the record's fault with its word named in
+// `problem`.
 RecordFault readFirstCustomRecord(Channel& in, RecordedWeatherState& state, double* values, std::string& problem)
 {
     std::string& line = state.line;
@@ -402,10 +443,9 @@ RecordFault readFirstCustomRecord(Channel& in, RecordedWeatherState& state, doub
     while (readLine(in, line)) {
         FREAD(line, split);
         if (split.NUMS >= 8) {
-            if (!firstRecordNumbersAsWritten(line, problem))
-                return kNotANumber;
-            for (int i = 0; i < 8; ++i)
-                values[i] = split.number(i + 1);
+            const RecordFault fault = firstRecordValues(line, split, values, problem);
+            if (fault != kNoFault)
+                return fault;
             for (int i = 0; i < 4; ++i)
                 values[i] = std::trunc(values[i]);
             return kNoFault;
@@ -516,7 +556,7 @@ ReadOutcome WTHRD(RunState& run, int layout, Channel& in, Channel& report, float
         if (!state.customFirstFound) {
             std::string problem;
             const RecordFault fault = readFirstCustomRecord(in, state, values, problem);
-            if (fault == kRecordCutShort) {
+            if (fault == kRecordCutShort && problem.empty()) {
                 report.writeLine(" Weather file has no line of eight numbers: no first record found.");
                 report.flush();
                 throw EngineStop{kBadRecordStatus,

@@ -1,5 +1,6 @@
 #include "definition/economics_rules.h"
 
+#include "model/files/project_value_rules.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
@@ -180,8 +181,9 @@ std::optional<EconomicsNotice> DemandChargeFormState::confirm(ProjectModel& m) c
     while (rows < maxDemandSteps && !kw[at(rows)].empty())
         ++rows;
     for (int r = 0; r < rows; ++r) {
-        const auto increment = singleNumber(kw[at(r)]);
-        const auto cost = singleNumber(charge[at(r)]);
+        // The steps are written on a line of words, which the engine reads without an exponent.
+        const auto increment = wordNumberFault(kw[at(r)]).empty() ? singleNumber(kw[at(r)]) : std::nullopt;
+        const auto cost = wordNumberFault(charge[at(r)]).empty() ? singleNumber(charge[at(r)]) : std::nullopt;
         if (!increment || !cost || *increment <= 0 || *cost < 0)
             return EconomicsNotice{"Step " + std::to_string(r + 1) +
                                        " needs a kW increment above 0 and a cost per kW of 0 or more, both as "

@@ -1,5 +1,6 @@
 #include "definition/project_info_rules.h"
 
+#include "model/files/project_value_rules.h"
 #include "model/project/project_model.h"
 #include "model/sketch/sketch_conversion.h"
 #include "model/text/text_layer.h"
@@ -199,10 +200,11 @@ std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
     if (numberOf(boxes_[ProjectInfoField::OccupiedDays]) > 7)
         return InfoNotice{"The maximum occupied days are 7 days per-week.", "Error", true};
     // The numbers of the project block go to the simulation as they stand: a text pasted past the
-    // key filter must still be a number.
+    // key filter must still be a number, and one number as a project file holds it (no blank
+    // inside, "19 200": the engine and the project reader refuse it).
     for (int box = ProjectInfoField::EvaluationYear; box <= ProjectInfoField::Holidays; ++box) {
         const std::string& text = boxes_[at(box)];
-        if (!trimmed(text).empty() && !strictNumberOf(text))
+        if (!trimmed(text).empty() && !numberFault(text).empty())
             return InfoNotice{boxName(box) + " must be a number, not \"" + trimmed(text) + "\".", "Error", true};
     }
     for (int i = 0; i < infoBoxCount; ++i)

@@ -88,6 +88,15 @@ constexpr std::array<ZoneLine, zoneBlockLines> zoneLines = {{
     {"1st Cost  ", ZoneField::FirstCost},
     {"Maint Cost", ZoneField::MaintenanceCost},
 }};
+// The key of the line of zone field `field` (ZoneField); empty for a field no line holds.
+constexpr const char* zoneFieldKey(int field)
+{
+    for (const ZoneLine& line : zoneLines)
+        if (line.field == field)
+            return line.key;
+    return "";
+}
+
 // The SI writer names the natural ventilation rate in litres per second.
 constexpr const char* naturalVentilationKeySi = "Litre/sec ";
 

@@ -7,6 +7,7 @@
 #include "model/files/new_project.h"
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/project_value_rules.h"
 #include "model/files/sketch_file.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
@@ -16,7 +17,6 @@
 #include "model/text/text_layer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -55,33 +55,47 @@ public:
         return fromColumn(line, keyWidth + 1);
     }
 
-    // The value of the next keyed line that holds a number (see checkNumber).
+    // The value of the next keyed line that holds a number or nothing (see checkNumber).
     std::string number(const char* key)
     {
         std::string value = keyed(key);
-        checkNumber(value, "\"" + trimmed(key) + "\"");
+        checkNumber(value, quotedKey(key));
         return value;
     }
 
-    // Refuses a number field of the line taken last whose text no reader can take as a number
-    // the program holds: the words nan and inf, or a number beyond the single-precision range
-    // (the engine would stop on its own input, and converting it to single precision is not
-    // defined). `field` names the field in the message.
-    void checkNumber(const std::string& text, const std::string& field) const
+    // The value of the next keyed line of the project or economics block, a number: an empty one
+    // would be saved as "0.0".
+    std::string filledNumber(const char* key)
     {
-        if (const std::string fault = singleNumberFault(text); !fault.empty())
-            fail("the " + field + " value \"" + trimmed(text) + "\" " + fault);
+        std::string value = keyed(key);
+        if (value.empty())
+            fail(valueFaultMessage(quotedKey(key), value, "is empty: it would be saved as 0.0"));
+        if (const std::string fault = numberFault(value); !fault.empty())
+            fail(valueFaultMessage(quotedKey(key), value, fault));
+        return value;
     }
 
-    // The same for each blank-separated number of a text.
-    void checkNumbers(const std::string& text, const std::string& field) const
+    // Refuses a number field of the line taken last that holds other than a number as the files
+    // write it and the engine reads it (numberFault): "4.2.4", "46 2", "1,5", nan, a number beyond
+    // the single-precision range. An empty field is the caller's. `field` names the field.
+    void checkNumber(const std::string& text, const std::string& field) const
     {
-        std::size_t start = text.find_first_not_of(' ');
-        while (start != std::string::npos) {
-            const std::size_t end = text.find(' ', start);
-            checkNumber(text.substr(start, end - start), field);
-            start = end == std::string::npos ? end : text.find_first_not_of(' ', end);
-        }
+        if (const std::string fault = numberFault(text); !trimmed(text).empty() && !fault.empty())
+            fail(valueFaultMessage(field, text, fault));
+    }
+
+    // The same for a whole-number field ("2.5", "1-2", "5a" are none).
+    void checkWholeNumber(const std::string& text, const std::string& field) const
+    {
+        if (const std::string fault = wholeNumberFault(text); !trimmed(text).empty() && !fault.empty())
+            fail(valueFaultMessage(field, text, fault));
+    }
+
+    // Refuses the line taken last with `fault` unless it is empty.
+    void refuseIf(const std::string& fault) const
+    {
+        if (!fault.empty())
+            fail(fault);
     }
 
     // The value of the next line, whose key must be one of two.
@@ -127,21 +141,6 @@ private:
     std::size_t next_ = 0;
 };
 
-// The whole number a line starts with (blanks before it skipped), if it starts with one.
-std::optional<long long> leadingWholeNumber(const std::string& line)
-{
-    std::size_t i = 0;
-    while (i < line.size() && line[i] == ' ')
-        ++i;
-    const std::size_t start = i;
-    long long value = 0;
-    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])) && i - start < 6)
-        value = value * 10 + (line[i++] - '0');
-    if (i == start)
-        return std::nullopt;
-    return value;
-}
-
 // Splits a value of blank-separated texts as the writer joins them (each text followed by one
 // blank): a text ends at a blank that follows a non-blank or at the end of the line; blanks that
 // follow a blank belong to the next text, so a leading sign blank is kept.
@@ -166,9 +165,19 @@ std::vector<std::string> splitWrittenTexts(const std::string& text, std::size_t 
     return tokens;
 }
 
-bool isWhole(double value)
+// The number of a value the reader has found to be one, or of an empty one: 0.
+double numberRead(const std::string& text)
 {
-    return value == std::floor(value);
+    return wellFormedNumberOf(text).value_or(0);
+}
+
+// The whole number of a whole-number field, when it holds one within `low` to `high`.
+std::optional<int> wholeNumberWithin(const std::string& text, int low, int high)
+{
+    const std::optional<long long> number = wellFormedWholeNumberOf(text);
+    if (!number || *number < low || *number > high)
+        return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 // The texts of a value the writer joins (see splitWrittenTexts), at most `limit` of them: a further
@@ -240,7 +249,7 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
     ProjectIdentity& id = m.identity;
     // From the evaluation year on, the block's values are numbers.
     for (std::size_t i = 0; i < projectBlockLines; ++i)
-        id.projectInfo[i] = i >= ProjectInfoField::EvaluationYear ? in.number(projectBlockKeys[i])
+        id.projectInfo[i] = i >= ProjectInfoField::EvaluationYear ? in.filledNumber(projectBlockKeys[i])
                                                                   : in.keyed(projectBlockKeys[i]);
 
     // The location is one line: the city before its first comma, the place after it.
@@ -257,9 +266,8 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
     id.projectName = projectTitleName(id.projectInfo[ProjectInfoField::ProjectName], location);
 
     const std::string code = in.keyed(codeNumberKey);
-    const auto codeNumber = strictNumberOf(code);
-    const auto energyCode = codeNumber && isWhole(*codeNumber) ? integerOf(*codeNumber) : std::nullopt;
-    if (!energyCode || *energyCode < EnergyCode::None || *energyCode > EnergyCode::Ashrae189_2017)
+    const auto energyCode = wholeNumberWithin(code, EnergyCode::None, EnergyCode::Ashrae189_2017);
+    if (!energyCode)
         in.fail("the energy code \"" + code + "\" is not one of 0 to 3");
     id.energyCode = *energyCode;
 
@@ -268,7 +276,7 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
         in.fail("the building type is not one of 1 to 40");
     id.buildingType = *type;
     m.sketch.buildingRotationText = id.projectInfo[ProjectInfoField::Rotation];
-    id.totalFloorArea = static_cast<float>(numberOf(id.projectInfo[ProjectInfoField::FloorArea]));
+    id.totalFloorArea = static_cast<float>(numberRead(id.projectInfo[ProjectInfoField::FloorArea]));
     id.sketchFloorArea = id.totalFloorArea;
     id.projectInfo[ProjectInfoField::EnergyCodeName] =
         m.vocabulary.energyCodeNames[static_cast<std::size_t>(id.energyCode)];
@@ -297,11 +305,12 @@ void readWeather(ProjectModel& m, LineCursor& in)
     m.identity.projectInfo[ProjectInfoField::ClimateZone] = weather.climateZone;
     for (std::size_t line = 1; line <= weatherBlockLines; ++line) {
         const std::string& text = in.take("weather summary line " + std::to_string(line));
+        // Lines 1 and 2 hold no values while the project has no weather.
         if (line == 1) {
             in.checkNumber(columns(text, 17, 28), "heating degree-days");
             in.checkNumber(columns(text, 35, 46), "cooling degree-days");
         } else if (line == 2) {
-            in.checkNumbers(fromColumn(text, 57), "latitude, longitude, time meridian or elevation");
+            in.refuseIf(stationValuesFault(text));
         }
         if (line <= 3) {
             weather.weatherBlock[line] = text;
@@ -311,21 +320,28 @@ void readWeather(ProjectModel& m, LineCursor& in)
         if (text.compare(0, label.size(), label) != 0)
             in.fail("the weather line \"" + trimmed(label) + "\" was expected");
         weather.weatherBlock[line] = fromColumn(text, 11);
-        in.checkNumbers(weather.weatherBlock[line], "\"" + trimmed(label) + "\"");
+        in.refuseIf(monthRowFault(weather.weatherBlock[line], "\"" + trimmed(label) + "\""));
     }
-    weather.heatingDegreeDays = static_cast<float>(numberOf(columns(weather.weatherBlock[1], 17, 28)));
-    weather.coolingDegreeDays = static_cast<float>(numberOf(columns(weather.weatherBlock[1], 35, 46)));
+    weather.heatingDegreeDays = static_cast<float>(numberRead(columns(weather.weatherBlock[1], 17, 28)));
+    weather.coolingDegreeDays = static_cast<float>(numberRead(columns(weather.weatherBlock[1], 35, 46)));
     // The degree-days as the line writes them, as the weather form gives them when a city is chosen:
     // the report's weather line reads the same before and after the project is saved and read.
     weather.heatingDegreeDaysText = trimmed(columns(weather.weatherBlock[1], 17, 28));
     weather.coolingDegreeDaysText = trimmed(columns(weather.weatherBlock[1], 35, 46));
-    weather.siteLatitude = static_cast<float>(numberOf(columns(weather.weatherBlock[2], 57, 63)));
+    // The latitude is the first value after the station, as the engine reads it.
+    const std::string stationValues = fromColumn(weather.weatherBlock[2], 57);
+    const std::vector<std::string_view> station = blankSeparatedWords(stationValues);
+    weather.siteLatitude = station.empty() ? 0.0f : static_cast<float>(plainDecimalOf(station.front()).value_or(0));
 
     const std::string& next = in.take("the design temperatures or \"ECONOMICS\"");
     std::string economics = next;
     if (next.compare(0, 8, "DesTemps") == 0) {
-        in.checkNumbers(fromColumn(next, 11), "\"DesTemps:\"");
-        const std::vector<std::string> temps = writtenTexts(in, fromColumn(next, 11), 3, "three design temperatures");
+        // Three temperatures, or none: the next save computes them, as for a file without the line.
+        const std::string values = fromColumn(next, 11);
+        const std::vector<std::string> temps = writtenTexts(in, values, 3, "three design temperatures");
+        if (!blankSeparatedWords(values).empty())
+            in.refuseIf(wordsFault(values, 3, "\"DesTemps:\"",
+                                   "the summer design dry bulb, its coincident wet bulb and the winter design dry bulb"));
         for (std::size_t i = 0; i < temps.size(); ++i)
             weather.designTemps[i + 1] = temps[i];
         economics = in.take("the title \"ECONOMICS\"");
@@ -339,18 +355,27 @@ void readEconomics(ProjectModel& m, LineCursor& in)
 {
     ProjectEconomy& economy = m.economy;
     for (std::size_t i = 0; i < economicsLines; ++i)
-        economy.economics[i] = in.number(economicsKeys[i]);
+        economy.economics[i] = in.filledNumber(economicsKeys[i]);
     economy.economics[EconomicsField::DemandCharge] = in.keyed(demandChargeKey);
     economy.demandChargeFlag = rightText(economy.economics[EconomicsField::DemandCharge], 2);
 
     std::string next = in.take("the title \"WALL AND ROOF PROPERTIES\"");
     economy.demandStepCount = 0;
     if (next.compare(0, keyWidth, demandRateKey) == 0) {
-        in.checkNumbers(fromColumn(next, 12), "\"DemChgRate\"");
+        // The steps are written from column 12, after a blank: a value from column 11 on would be
+        // read here without its first character.
+        const std::string values = fromColumn(next, 12);
+        if (next.size() > keyWidth && next[keyWidth] != ' ')
+            in.fail("the \"DemChgRate\" values begin in column 11, where the blank before them belongs");
         const std::vector<std::string> tokens =
-            writtenTexts(in, fromColumn(next, 12), 2 * maxDemandSteps, "three demand rate steps (kW and charge each)");
-        economy.demandStepCount =
-            static_cast<int>(std::min<long long>(wholeNumber(tokens.size() / 2.0), maxDemandSteps));
+            writtenTexts(in, values, 2 * maxDemandSteps, "three demand rate steps (kW and charge each)");
+        // A step is a pair: a value left over would be a charge lost, or a step without one.
+        const std::size_t count = blankSeparatedWords(values).size();
+        if (count % 2 != 0)
+            in.fail("the line holds " + std::to_string(count) +
+                    " numbers where pairs belong (each demand step's kW and its charge)");
+        in.refuseIf(wordNumbersFault(values, "\"DemChgRate\""));
+        economy.demandStepCount = static_cast<int>(count / 2);
         for (int j = 1; j <= economy.demandStepCount; ++j) {
             const std::size_t kw = static_cast<std::size_t>(2 * j - 2);
             DemandStep& step = economy.demandSteps[static_cast<std::size_t>(j)];
@@ -381,9 +406,8 @@ void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>&
         if (first.compare(0, keyWidth, keys[0]) != 0)
             in.fail("\"" + std::string(keys[0]) + "\" or \"9999\" was expected");
         const std::string slotText = fromColumn(first, keyWidth + 1);
-        const auto number = strictNumberOf(slotText);
-        const auto slot = number && isWhole(*number) ? integerOf(*number) : std::nullopt;
-        if (!slot || *slot < 1 || *slot > writtenTypeSlots)
+        const auto slot = wholeNumberWithin(slotText, 1, writtenTypeSlots);
+        if (!slot)
             in.fail("the " + std::string(what) + " number \"" + slotText + "\" is not one of 1 to 26");
         slots.add(in, *slot);
         std::array<std::string, typeEntryLines - 1> values;
@@ -428,6 +452,15 @@ void readTypeTables(ProjectModel& m, LineCursor& in)
     });
 }
 
+// The slot of a profile entry line: the whole number of its first two columns, which the third
+// leaves blank (" 3  \"Office\"", "12  \"Retail\""), as the engine reads it; none for another line.
+std::optional<int> profileEntrySlot(const std::string& line)
+{
+    if (line.size() > 2 && line[2] != ' ')
+        return std::nullopt;
+    return wholeNumberWithin(leftText(line, 2), 0, 99);
+}
+
 void readProfiles(ProjectModel& m, LineCursor& in)
 {
     in.titled(profileHeading, 4);
@@ -443,7 +476,7 @@ void readProfiles(ProjectModel& m, LineCursor& in)
                 slots.refuseSecondEntry(in, which);
                 return;
             }
-            const auto slot = leadingWholeNumber(line);
+            const auto slot = profileEntrySlot(line);
             if (slot && *slot == 99) {
                 slots.refuseSecondEntry(in, which);
                 break;
@@ -462,8 +495,14 @@ void readProfiles(ProjectModel& m, LineCursor& in)
                 const std::string& row = in.take("the profile day line " + label);
                 if (row.compare(0, label.size(), label) != 0)
                     in.fail("the profile day line " + label + " was expected");
-                profile.dayRows[static_cast<std::size_t>(day)] = fromColumn(row, 11);
-                in.checkNumbers(profile.dayRows[static_cast<std::size_t>(day)], "profile " + label);
+                // The hours begin in column 11: a value before it would be read cut.
+                const std::string beforeHours = columns(row, label.size() + 1, keyWidth);
+                if (!trimmed(beforeHours).empty())
+                    in.fail("the profile " + label + " line holds \"" +
+                            std::string(blankSeparatedWords(fromColumn(row, label.size() + 1)).front()) +
+                            "\" before column 11, where its hours begin");
+                profile.dayRows[static_cast<std::size_t>(day)] = fromColumn(row, keyWidth + 1);
+                in.refuseIf(dayHoursFault(profile.dayRows[static_cast<std::size_t>(day)], "profile " + label));
             }
         }
     }
@@ -501,6 +540,54 @@ void noteWindowFraction(ProjectModel& m, ZoneRecord& zone, const SurfaceRecord& 
     }
 }
 
+// The zone fields that hold a whole number: the profiles, the lamp, HVAC and heating types.
+bool isWholeNumberZoneField(int field)
+{
+    switch (field) {
+    case ZoneField::OccupancyProfile: case ZoneField::HotWaterProfile: case ZoneField::LampType:
+    case ZoneField::LightingProfile: case ZoneField::ReceptacleProfile: case ZoneField::FanProfile:
+    case ZoneField::CoolingStatProfile: case ZoneField::HeatingStatProfile: case ZoneField::HvacType:
+    case ZoneField::HeatingType:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The outdoor-air value: its code CP, CS or PA, then its rate, a number or nothing. A value
+// without its code would be saved with "CP" in front.
+void checkOutdoorAir(const LineCursor& in, const std::string& value, const char* key)
+{
+    const std::string field = quotedKey(key);
+    if (!hasOutdoorAirBasis(value))
+        in.fail(valueFaultMessage(field, value, "does not begin with its code CP, CS or PA: it would be saved as " +
+                                                    std::string(OutdoorAirBasis::PerPerson) + value));
+    const std::string rate = fromColumn(value, 3);
+    if (const std::string fault = wordNumberFault(rate); !trimmed(rate).empty() && !fault.empty())
+        in.fail(valueFaultMessage(field, rate, fault));
+}
+
+// The surface values that hold a whole number: the wall type, exposure, window type and blind.
+bool isWholeSurfaceValue(std::size_t k)
+{
+    return k == 0 || k == 3 || k == 5 || k == 9;
+}
+
+// Single precision keeps 7 significant digits.
+constexpr std::size_t singleDigits = static_cast<std::size_t>(Precision::Single);
+
+// The significant digits a number is written with: the digits of its mantissa from the first to
+// the last that is not 0 ("0012.50" 3).
+std::size_t writtenDigits(std::string_view number)
+{
+    std::string digits;
+    for (const char c : number.substr(0, number.find_first_of("eEdD")))
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? 0 : digits.find_last_not_of('0') - first + 1;
+}
+
 void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberValue, ZoneFile& file)
 {
     const std::size_t numberLine = in.lineNumber();
@@ -514,10 +601,14 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
         std::string value = line.field == ZoneField::NaturalVentilationRate
                                 ? in.keyedEither(line.key, naturalVentilationKeySi)
                                 : in.keyed(line.key);
-        // After the number and the name, every zone text is a number (outdoor air after its code).
-        if (line.field > ZoneField::Name)
-            in.checkNumber(line.field == ZoneField::OutdoorAir && hasOutdoorAirBasis(value) ? fromColumn(value, 3) : value,
-                           "\"" + trimmed(line.key) + "\"");
+        // After the number and the name, every zone text is a number or nothing (outdoor air after
+        // its code).
+        if (line.field == ZoneField::OutdoorAir)
+            checkOutdoorAir(in, value, line.key);
+        else if (isWholeNumberZoneField(line.field))
+            in.checkWholeNumber(value, quotedKey(line.key));
+        else if (line.field > ZoneField::Name)
+            in.checkNumber(value, quotedKey(line.key));
         if (line.field > 0)
             zone.fields[static_cast<std::size_t>(line.field)] = std::move(value);
         else if (line.field == zoneNaturalVentilation)
@@ -527,9 +618,9 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
         else
             zone.economizer = std::move(value);
         if (line.field == ZoneField::People) {
-            const double people = numberOf(zone.fields[ZoneField::People]);
+            const double people = numberRead(zone.fields[ZoneField::People]);
             const double area = people <= 0 ? m.catalog.defaultAreaPerPerson
-                                            : numberOf(zone.fields[ZoneField::FloorArea]) / people;
+                                            : numberRead(zone.fields[ZoneField::FloorArea]) / people;
             if (!(std::fabs(area) <= std::numeric_limits<float>::max()))
                 in.fail("the floor area per person is beyond the range of numbers the program holds");
             zone.areaPerPerson = static_cast<float>(area);
@@ -550,7 +641,7 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
                                   "; a project's levels are 1 to " + std::to_string(maxLevels));
     zone.number = zone.fields[ZoneField::Number];
     zone.name = zone.fields[ZoneField::Name];
-    zone.floorArea = static_cast<float>(numberOf(zone.fields[ZoneField::FloorArea]));
+    zone.floorArea = static_cast<float>(numberRead(zone.fields[ZoneField::FloorArea]));
 
     file.number = zone.number;
     file.surfaces.clear();
@@ -564,16 +655,23 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
             in.fail("\"" + std::string(surfaceKeys[0]) + "\" or \"9999\" was expected");
         SurfaceValues values;
         values[0] = fromColumn(first, keyWidth + 1);
-        in.checkNumber(values[0], "\"" + trimmed(surfaceKeys[0]) + "\"");
         for (std::size_t k = 1; k < surfaceValueCount; ++k)
-            values[k] = k == surfaceShadingValue || k == surfaceSeasonValue ? in.keyed(surfaceKeys[k])
-                                                                            : in.number(surfaceKeys[k]);
+            values[k] = in.keyed(surfaceKeys[k]);
         // The surface is held in numbers: each must be one its field holds, written back as it was read.
         const std::size_t firstLine = in.lineNumber() + 1 - surfaceValueCount;
         const auto refuse = [&](std::size_t k, const std::string& fault) {
-            in.failAt(firstLine + k, "the \"" + trimmed(surfaceKeys[k]) + "\" value \"" + trimmed(values[k]) +
-                                         "\" of surface " + std::to_string(s) + " of zone " + zone.number + " " + fault);
+            in.failAt(firstLine + k, valueFaultMessage(quotedKey(surfaceKeys[k]), values[k], fault,
+                                                       " of surface " + std::to_string(s) + " of zone " + zone.number));
         };
+        for (std::size_t k = 0; k < surfaceValueCount; ++k) {
+            if (k == surfaceShadingValue || k == surfaceSeasonValue)
+                continue;
+            if (trimmed(values[k]).empty())
+                refuse(k, "is empty: it would be saved as 0");
+            if (const std::string fault = isWholeSurfaceValue(k) ? wholeNumberFault(values[k]) : numberFault(values[k]);
+                !fault.empty())
+                refuse(k, fault);
+        }
         SurfaceRecord surface;
         try {
             surface = surfaceFromValues(values);
@@ -581,9 +679,15 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
             refuse(e.value, e.fault);
         }
         const SurfaceValues written = surfaceValuesOf(surface);
-        for (std::size_t k = 0; k < surfaceValueCount; ++k)
+        for (std::size_t k = 0; k < surfaceValueCount; ++k) {
+            // Compared as numbers, a value of more digits than single precision keeps can be the
+            // number written ("99999999999999999999" and 1e20 in double precision): its digits tell.
+            if (k != surfaceShadingValue && k != surfaceSeasonValue && writtenDigits(values[k]) > singleDigits)
+                refuse(k, "has more significant digits than the field keeps (7): it would be saved as " +
+                              trimmed(written[k]));
             if (const std::string fault = surfaceWriteBackFault(values, written, k); !fault.empty())
                 refuse(k, fault);
+        }
         m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)] = surface;
         file.surfaces.push_back(values);
 

@@ -16,7 +16,11 @@ struct ProjectModel;
 [[nodiscard]] bool ReadProjectFile(ProjectModel& model, const std::string& path);
 
 // The same without messages and views: throws FileError (number invalidFileFormatError for a
-// damaged or foreign file) and leaves everything unchanged on failure.
+// damaged or foreign file) and leaves everything unchanged on failure. Every number is read by the
+// rule the engine reads it by (project_value_rules.h): a value that is none, a line of other than
+// its values, a whole-number field without a whole number, an outdoor-air value without its code,
+// an empty value the writer would save as 0 and a surface value of more digits than single
+// precision keeps are refused naming the file, the line and the field.
 void LoadProjectFile(ProjectModel& model, const std::string& path);
 
 // Takes the seed text (columns 11 to 20) and format number (columns 21 to 23) from the first line

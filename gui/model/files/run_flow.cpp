@@ -3,6 +3,7 @@
 #include "model/data/hvac_table.h"
 #include "model/files/engine_input.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/project_value_rules.h"
 #include "model/files/run_verdict.h"
 #include "model/project/project_model.h"
 #include "model/text/day_of_year.h"
@@ -39,16 +40,18 @@ std::optional<RunMessage> numberBoxFault(const RunEntries& entries, int unitSyst
 {
     const bool si = unitSystem == UnitSystem::SI;
     const char* degrees = si ? "degrees Celsius" : "degrees Fahrenheit";
+    // The design temperatures go onto the engine input's line of words, as typed.
     const struct {
         const char* box;
         const std::string& text;
         bool mayBeEmpty;
         std::string example;
+        bool word = false;
     } boxes[] = {
         {"Year", entries.year, true, "the year of the simulation, for example 2019"},
-        {"Summer Dry-Bulb", entries.designTemps[0], false, std::string("the design temperature in ") + degrees},
-        {"Summer Wet-Bulb", entries.designTemps[1], false, std::string("the design temperature in ") + degrees},
-        {"Winter Dry-Bulb", entries.designTemps[2], false, std::string("the design temperature in ") + degrees},
+        {"Summer Dry-Bulb", entries.designTemps[0], false, std::string("the design temperature in ") + degrees, true},
+        {"Summer Wet-Bulb", entries.designTemps[1], false, std::string("the design temperature in ") + degrees, true},
+        {"Winter Dry-Bulb", entries.designTemps[2], false, std::string("the design temperature in ") + degrees, true},
         {"Lower Limit", entries.lowerLimit, false,
          std::string("the comfort limit in ") + degrees + (si ? ", for example 20" : ", for example 68")},
         {"Upper Limit", entries.upperLimit, false,
@@ -60,7 +63,7 @@ std::optional<RunMessage> numberBoxFault(const RunEntries& entries, int unitSyst
                 continue;
             return error("The " + std::string(b.box) + " box is empty.  Please enter " + b.example + ".");
         }
-        if (!strictNumberOf(b.text) || !singleNumberFault(b.text).empty())
+        if (!strictNumberOf(b.text) || !singleNumberFault(b.text).empty() || (b.word && !wordNumberFault(b.text).empty()))
             return error("The " + std::string(b.box) + " box holds \"" + trimmed(b.text) +
                          "\", which is not a number.  Please enter " + b.example + ".");
     }

@@ -4,6 +4,7 @@
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_sections.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/project_value_rules.h"
 #include "model/files/sketch_file.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
@@ -33,6 +34,25 @@ float converted(double value, double x, int decimals)
         throw FileError(error_number::overflow,
                         "the value " + decimalText(value) + " is beyond the range of numbers once converted");
     return rounded;
+}
+
+// The number of a held value that a writer converts: 0 for an empty one, as the engine reads an
+// empty field. A value that is no number by the files' rule (`fault`: numberFault for a keyed
+// line's value, wordNumberFault for a word among others) is refused, naming it, rather than
+// converted from its leading digits into a number the project does not hold ("4.2.4" as 4.2).
+double heldNumber(const std::string& held, const std::string& field, const std::string& owner = {},
+                  std::string (*fault)(std::string_view) = numberFault)
+{
+    if (trimmed(held).empty())
+        return 0;
+    if (const std::string why = fault(held); !why.empty())
+        throw FileError(error_number::typeMismatch, valueFaultMessage(field, held, why, owner));
+    return wellFormedNumberOf(held).value_or(0);
+}
+
+double heldWord(const std::string& held, const std::string& field, const std::string& owner = {})
+{
+    return heldNumber(held, field, owner, wordNumberFault);
 }
 
 constexpr std::size_t engineFieldWidth = 10;  // a real value of the engine input, columns 11-20
@@ -77,15 +97,13 @@ struct Factor {
         }
         return 0;
     }
-    // The converted value of a held text: its leading number (0 when none) converted and rounded.
+    // The converted value of a number, rounded.
     float of(double v) const { return converted(v, exact(v), decimals); }
-    float of(const std::string& text) const { return of(numberOf(text)); }
     // The converted number text: its signed text (no blank behind).
-    std::string text(const std::string& held) const
+    std::string text(double v) const
     {
         if (!keepDigits)
-            return signedText(of(held));
-        const double v = numberOf(held);
+            return signedText(of(v));
         const double x = exact(v);
         converted(v, x, 0);  // refuses a value beyond the engine's single precision
         return engineFieldText(x);
@@ -214,11 +232,12 @@ std::size_t index(int i)
 
 // Project and economics values: "0.0" for an empty one, else the converted value after an extra
 // blank; a value that keeps its digits fills the engine's field from its first column.
-std::string blockValue(const std::string& held, const Factor& factor)
+std::string blockValue(const std::string& held, const Factor& factor, const char* key)
 {
     if (held.empty())
         return "0.0";
-    return factor.keepDigits ? factor.text(held) : " " + factor.text(held);
+    const std::string text = factor.text(heldNumber(held, quotedKey(key)));
+    return factor.keepDigits ? text : " " + text;
 }
 
 // ---- Sections ----------------------------------------------------------------------------------
@@ -229,9 +248,9 @@ void writeProjectBlock(const ProjectModel& model, const Conversion& c, TextFileW
         const std::string& held = model.identity.projectInfo[index(i)];
         std::string value = orZero(held);
         if (i == ProjectInfoField::FloorArea)
-            value = blockValue(held, c.floorArea);
+            value = blockValue(held, c.floorArea, projectBlockKeys[index(i)]);
         else if (i == ProjectInfoField::ConstructionCost)
-            value = blockValue(held, c.constructionCost);
+            value = blockValue(held, c.constructionCost, projectBlockKeys[index(i)]);
         writeKeyed(out, projectBlockKeys[index(i)], value);
     }
     writeKeyed(out, codeNumberKey, printForm(model.identity.energyCode));
@@ -241,10 +260,10 @@ void writeProjectBlock(const ProjectModel& model, const Conversion& c, TextFileW
 // the station heading from column 51, each number in print form.
 std::string degreeDayLine(const ProjectModel& model, const Conversion& c)
 {
-    std::string line = std::string(10, ' ') + "HDD =" +
-                       printForm(c.degreeDays.of(model.weather.heatingDegreeDaysText));
-    line = padRight(line, std::max<std::size_t>(line.size(), 28)) + "CDD =" +
-           printForm(c.degreeDays.of(model.weather.coolingDegreeDaysText));
+    const double heating = heldNumber(model.weather.heatingDegreeDaysText, "heating degree-days");
+    const double cooling = heldNumber(model.weather.coolingDegreeDaysText, "cooling degree-days");
+    std::string line = std::string(10, ' ') + "HDD =" + printForm(c.degreeDays.of(heating));
+    line = padRight(line, std::max<std::size_t>(line.size(), 28)) + "CDD =" + printForm(c.degreeDays.of(cooling));
     return padRight(line, std::max<std::size_t>(line.size(), 50)) +
            "WMO#   Lat.  Long.  STM.  Elev";
 }
@@ -274,8 +293,23 @@ bool designTemperaturesNeeded(const ProjectModel& model)
     return false;
 }
 
+// The weather lines the writer converts are what the file says: a statistics line of other than
+// twelve values, or station values out of their place, are refused, not converted as parsed.
+void checkWeatherLines(const ProjectModel& model)
+{
+    const auto refuse = [](const std::string& fault) {
+        if (!fault.empty())
+            throw FileError(error_number::typeMismatch, "weather: " + fault);
+    };
+    refuse(stationValuesFault(model.weather.weatherBlock[2]));
+    for (int line = 4; line <= weatherBlockLines; ++line)
+        refuse(monthRowFault(model.weather.weatherBlock[index(line)],
+                             quotedKey(model.vocabulary.weatherStatLabels[index(line)])));
+}
+
 void writeWeather(ProjectModel& model, const Conversion& c, TextFileWriter& out)
 {
+    checkWeatherLines(model);
     out.writeLine(padRight(weatherTitle, 10) + climateZoneKey + model.weather.climateZone);
 
     if (c.toSi) {
@@ -306,9 +340,10 @@ void writeWeather(ProjectModel& model, const Conversion& c, TextFileWriter& out)
     }
 
     std::string temps = designTempsKey;
-    for (int i = 1; i <= 3; ++i)
-        temps += atPicture(c.designTemperature.text(model.weather.designTemps[index(i)]),
-                           c.designTemperatureWidth) + " ";
+    for (int i = 1; i <= 3; ++i) {
+        const double held = heldWord(model.weather.designTemps[index(i)], quotedKey(designTempsKey));
+        temps += atPicture(c.designTemperature.text(held), c.designTemperatureWidth) + " ";
+    }
     out.writeLine(temps);
 }
 
@@ -319,45 +354,58 @@ void writeEconomics(const ProjectModel& model, const Conversion& c, TextFileWrit
         const std::string& held = model.economy.economics[index(i)];
         std::string value = orZero(held);
         if (i == EconomicsField::GasCost)
-            value = blockValue(held, c.gasCost);
+            value = blockValue(held, c.gasCost, economicsKeys[index(i)]);
         else if (i == EconomicsField::WaterCost)
-            value = blockValue(held, c.waterCost);
+            value = blockValue(held, c.waterCost, economicsKeys[index(i)]);
         writeKeyed(out, economicsKeys[index(i)], value);
     }
     writeDemandCharges(model, out);
 }
 
 // The outdoor-air value: its basis code followed by the converted rate without its sign blank.
-std::string outdoorAirValue(const std::string& held, const Conversion& c)
+std::string outdoorAirValue(const std::string& held, const Conversion& c, const std::string& owner)
 {
     const std::string code = leftText(held, 2);
     if (code == OutdoorAirBasis::PercentOfSupply)
         return held;
     const bool perArea = code == OutdoorAirBasis::PerFloorArea;
     const std::string rate = code == OutdoorAirBasis::PerPerson || perArea ? fromColumn(held, 3) : held;
-    std::string text = (perArea ? c.outdoorAirPerArea : c.outdoorAirPerPerson).text(rate);
+    const double number = heldWord(rate, quotedKey(zoneFieldKey(ZoneField::OutdoorAir)), owner);
+    std::string text = (perArea ? c.outdoorAirPerArea : c.outdoorAirPerPerson).text(number);
     if (!text.empty() && text.front() == ' ')
         text.erase(0, 1);
     return std::string(perArea ? OutdoorAirBasis::PerFloorArea : OutdoorAirBasis::PerPerson) + text;
 }
 
-std::string zoneFieldValue(int field, const std::string& held, const Conversion& c)
+// The factor of a zone field the writers convert; none for the others, written as held.
+const Factor* zoneFieldFactor(int field, const Conversion& c)
 {
     switch (field) {
-    case ZoneField::FloorArea: return c.zoneFloorArea.text(held);
-    case ZoneField::InternalMass: return c.internalMass.text(held);
-    case ZoneField::HotWaterPerPerson: return c.hotWater.text(held);
-    case ZoneField::OutdoorAir: return outdoorAirValue(held, c);
-    case ZoneField::LightingCost: return c.lightingCost.text(held);
-    case ZoneField::LightingPower: return c.lightingPower.text(held);
-    case ZoneField::ReceptaclePower: return c.receptacle.text(held);
-    case ZoneField::NaturalVentilationRate: return c.naturalVentilation.text(held);
-    case ZoneField::DaylitDepth: return c.daylitDepth.text(held);
-    case ZoneField::TargetIlluminance: return c.targetIlluminance.text(held);
-    case ZoneField::StaticPressure: return c.staticPressure.text(held);
-    case ZoneField::CoolingEfficiency: return c.coolingEfficiency.text(held);
-    default: return held;
+    case ZoneField::FloorArea: return &c.zoneFloorArea;
+    case ZoneField::InternalMass: return &c.internalMass;
+    case ZoneField::HotWaterPerPerson: return &c.hotWater;
+    case ZoneField::LightingCost: return &c.lightingCost;
+    case ZoneField::LightingPower: return &c.lightingPower;
+    case ZoneField::ReceptaclePower: return &c.receptacle;
+    case ZoneField::NaturalVentilationRate: return &c.naturalVentilation;
+    case ZoneField::DaylitDepth: return &c.daylitDepth;
+    case ZoneField::TargetIlluminance: return &c.targetIlluminance;
+    case ZoneField::StaticPressure: return &c.staticPressure;
+    case ZoneField::CoolingEfficiency: return &c.coolingEfficiency;
+    default: return nullptr;
     }
+}
+
+// A zone field as the writers write it; `zone` names the zone in a refusal.
+std::string zoneFieldValue(int field, const std::string& held, const Conversion& c, const std::string& zone)
+{
+    const std::string owner = " of zone " + zone;
+    if (field == ZoneField::OutdoorAir)
+        return outdoorAirValue(held, c, owner);
+    const Factor* factor = zoneFieldFactor(field, c);
+    if (!factor)
+        return held;
+    return factor->text(heldNumber(held, quotedKey(zoneFieldKey(field)), owner));
 }
 
 // The glass area of a surface in the other units, written so that every reader (this program's
@@ -397,8 +445,9 @@ SurfaceValues convertedSurfaceValues(const SurfaceRecord& surface, const Convers
 // A zone block with its converted fields; every surface, opaque ones included.
 void writeZone(ProjectModel& model, int z, const Conversion& c, TextFileWriter& out)
 {
+    const std::string& zone = model.zoning.zones[index(z)].number;
     const ZoneBlockForm form{
-        .field = [&c](int field, const std::string& held) { return zoneFieldValue(field, held, c); },
+        .field = [&c, &zone](int field, const std::string& held) { return zoneFieldValue(field, held, c, zone); },
         .naturalVentilationKey = c.naturalVentilationKey,
         .surface = [&c](const SurfaceRecord& surface) { return convertedSurfaceValues(surface, c); },
     };
@@ -416,7 +465,7 @@ std::string convertedSketchHeader(const std::string& line, int headerLine, const
         factor = &c.sketchArea;
     if (!factor)
         return line;
-    return padRight(line, sketchLabelWidth) + printForm(factor->of(fromColumn(line, 15)));
+    return padRight(line, sketchLabelWidth) + printForm(factor->of(numberOf(fromColumn(line, 15))));
 }
 
 // A zone line with its ceiling height (sign place column 49, digits from column 50) converted.
@@ -425,8 +474,8 @@ std::string convertedZoneLine(const std::string& line, const Conversion& c)
     if (line.size() < ceilingSignColumn + 1)
         return line;
     std::string text = line.substr(0, ceilingSignColumn) +
-                       decimalText(c.ceilingHeight.of(columns(line, ceilingSignColumn + 1,
-                                                                nextValueColumn - 1)));
+                       decimalText(c.ceilingHeight.of(numberOf(columns(line, ceilingSignColumn + 1,
+                                                                         nextValueColumn - 1))));
     if (text.size() < nextValueColumn - 1)
         text.resize(nextValueColumn - 1, ' ');
     return text + fromColumn(line, nextValueColumn);
@@ -461,11 +510,21 @@ void writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& ou
     writeWeather(model, c, out);
     writeEconomics(model, c, out);
     const std::string typeLead = c.typeValueExtraBlank ? " " : "";
+    const std::string ofAType = " of a wall or window type";
     writeTypeTables(
-        model, out, [&](const std::string& held) { return typeLead + c.uFactor.text(held); },
-        [&](const std::string& held) { return typeLead + c.typeCost.text(held); });
-    writeProfiles(model, out, convertedProfileHeading,
-                  [&](const std::string& row) { return convertedThermostatRow(row, c.toSi); });
+        model, out,
+        [&](const std::string& held) {
+            return typeLead + c.uFactor.text(heldNumber(held, quotedKey(wallKeys[2]), ofAType));
+        },
+        [&](const std::string& held) {
+            return typeLead + c.typeCost.text(heldNumber(held, quotedKey(wallKeys[6]), ofAType));
+        });
+    // A thermostat day is its 24 hours: a row of other than 24 numbers is refused, not converted.
+    writeProfiles(model, out, convertedProfileHeading, [&](const std::string& row) {
+        if (const std::string fault = dayHoursFault(row, "thermostat profile"); !fault.empty())
+            throw FileError(error_number::typeMismatch, fault);
+        return convertedThermostatRow(row, c.toSi);
+    });
 
     out.writeLine(zonesTitle);
     const int zoneCount = std::clamp(model.zoning.zoneCount, 0, maxZones);
@@ -492,7 +551,7 @@ std::string convertedThermostatRow(const std::string& row, bool toSi)
             ++i;
         if (start == i)
             break;
-        const double v = numberOf(row.substr(start, i - start));
+        const double v = heldWord(row.substr(start, i - start), "thermostat profile");
         // 0 and 99 are markers, not temperatures.
         double r = v == 0 || v == 99 ? v : factor.of(v);
         if (r < 0)

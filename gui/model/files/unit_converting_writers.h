@@ -16,7 +16,11 @@ class TextFileWriter;
 // into `out` with the unit word it wants) and commit the file, so that the file on disk is
 // replaced only by a complete project; a failure throws FileError and leaves the old file as it
 // was. Layout and order are those of WriteProjectFile; unit-bearing values are converted. A
-// project already in the target units is written by WriteProjectFile unchanged.
+// project already in the target units is written by WriteProjectFile unchanged. A value is
+// converted only when it is a number as the files write it (project_value_rules.h; an empty one
+// counts as 0, as the engine reads an empty field): any other ("4.2.4", "46 2", a thermostat day
+// of other than 24 hours, a statistics line of other than twelve values) is refused with FileError
+// 13 naming it, not converted from its leading digits into a number the project does not hold.
 // The engine input keeps the digits of the converted floor area and construction cost, which the
 // engine's cost analysis turns back into the typed cost per square metre; a saved file rounds them.
 enum class IpBodyFor { SavedFile, EngineInput };
@@ -25,7 +29,7 @@ void WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out);
 
 // The thermostat day row of a profile in the other units: every blank-separated number is
 // converted to whole degrees (0 and 99 stay as they are; a result below 0 becomes 0), each
-// right-aligned in 4 characters.
+// right-aligned in 4 characters. A word that is no plain decimal is refused (FileError 13).
 std::string convertedThermostatRow(const std::string& row, bool toSi);
 
 }  // namespace haldrix

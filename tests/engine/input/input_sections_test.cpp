@@ -424,6 +424,39 @@ TEST(InputZones, SurfaceValues)
     EXPECT_EQ(b.SSWB[1], 'B');
 }
 
+// A shading line of fewer than three devices gives none for the missing ones, and a device's number
+// follows the one rule for numbers: "T+.5" is read as "T+0.5" and "T.5" are.
+TEST(InputZones, ShadingDevicesAreALetterAndANumberEach)
+{
+    const struct {
+        const char* line;
+        char letters[3];
+        float values[3];
+    } cases[] = {
+        {" N0. N0.", {'N', 'N', ' '}, {0.0f, 0.0f, 0.0f}},
+        {" N0. N0. T+.5", {'N', 'N', 'T'}, {0.0f, 0.0f, 0.5f}},
+        {" N0. N0. T+0.5", {'N', 'N', 'T'}, {0.0f, 0.0f, 0.5f}},
+        {" R.2 L+.25 T.5", {'R', 'L', 'T'}, {0.2f, 0.25f, 0.5f}},
+        {"", {' ', ' ', ' '}, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ZoneInput in;
+        in.zone(testing::zoneBlock("1-1"), {testing::surfaceBlock().set("Ext. Shd. ", c.line)});
+        in.lines.push_back("BUILDING MATRIX");
+        InputHarness h(crlf(in.lines));
+        withWindowAssembly(h);
+        readZoneSection(h.input());
+        const BLDG& b = h.bldg();
+        ASSERT_EQ(b.ZLAST[1], 1);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(b.SSHADE[i][1], c.letters[i - 1]);
+            EXPECT_FLOAT_EQ(b.SSHDIM[i][1], c.values[i - 1]);
+        }
+        EXPECT_EQ(b.NERR, 0) << h.monitor();
+    }
+}
+
 TEST(InputZones, DroppedZonesAndSurfaces)
 {
     ZoneInput in;

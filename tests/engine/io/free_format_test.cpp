@@ -148,7 +148,7 @@ TEST(Fread, NumberBeyondSinglePrecisionIsOutOfRange)
 // "4.2.4" as 4.24) or a sign that begins no number. Numbers written one after the other, each
 // beginning with its sign, are taken ("5-3" is 5 and -3). Names (without digits) may stand among
 // the numbers of a heating type's line; a word mixing digits with text may not. A shading word is a
-// letter followed by a number ("T.5"), whose sign FREAD keeps only before a digit, or a number. On
+// letter followed by a number ("T.5", "T+.5"), or a number. On
 // a custom weather record's first line a word with a digit is one number, a word without one (or
 // in quotes) a text.
 TEST(FreeFormWords, WordsThatAreNoNumbers)
@@ -182,7 +182,9 @@ TEST(FreeFormWords, WordsThatAreNoNumbers)
         {"N0. N0. T.5 R2 .6 N T-1", OtherWords::Lettered, 0, 0, 0},
         {"R.3 L.3 T.5.5", OtherWords::Lettered, 3, 9, 13},
         {"R.3,L.3,T.25", OtherWords::Lettered, 1, 1, 12},  // one word: FREAD reads R .3325
-        {"T-.5", OtherWords::Lettered, 1, 1, 4},           // FREAD drops the sign
+        {"T-.5 T+.5 F+0.5 L5. R-5", OtherWords::Lettered, 0, 0, 0},  // a letter and a number by the rule
+        {"T+-.5", OtherWords::Lettered, 1, 1, 5},
+        {"T+", OtherWords::Lettered, 1, 1, 2},
         {"T.5x", OtherWords::Lettered, 1, 1, 4},
         {"1.2.3", OtherWords::Lettered, 1, 1, 5},
         {"Year DB(F) - 97 -1.5 remark 'St 7'", OtherWords::Texts, 0, 0, 0},
@@ -213,6 +215,41 @@ TEST(FreeFormWords, WordsThatAreNoNumbers)
         EXPECT_EQ(word->index, c.index);
         EXPECT_EQ(word->first, c.first);
         EXPECT_EQ(word->last, c.last);
+    }
+}
+
+// An empty text holds nothing; it may have no characters at all (a null pointer), which FREAD
+// never hands on.
+TEST(Fread, AnEmptyTextHoldsNothing)
+{
+    for (const std::string_view empty : {std::string_view(), std::string_view("", 0), std::string_view("T.5", 0)}) {
+        FreadResult result;
+        result.NUMS = 5;
+        FREAD(empty, result);
+        EXPECT_EQ(result.NUMS, 0);
+        EXPECT_EQ(result.NTEXT, 0);
+        EXPECT_EQ(result.firstChar(1), ' ');
+    }
+}
+
+// A shading device's word is its letter and the number after it, read by the one rule for numbers:
+// the sign stays before a point, as before a digit.
+TEST(FreeFormWords, ALetteredWordIsItsLetterAndItsNumber)
+{
+    const struct {
+        const char* word;
+        char letter;
+        double number;
+    } cases[] = {
+        {"T.5", 'T', 0.5},   {"T+.5", 'T', 0.5},  {"T+0.5", 'T', 0.5}, {"T-.5", 'T', -0.5},
+        {"T-0.5", 'T', -0.5}, {"N", 'N', 0.0},    {"N0.", 'N', 0.0},   {".6", ' ', 0.6},
+        {"R2", 'R', 2.0},    {"TT.25", 'T', 0.25}, {"", ' ', 0.0},     {"5-3", ' ', 5.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const LetteredWord word = letteredWord(c.word);
+        EXPECT_EQ(word.letter, c.letter);
+        EXPECT_EQ(word.number, static_cast<double>(static_cast<float>(c.number)));
     }
 }
 

@@ -1064,8 +1064,7 @@ TEST(RecordedWeatherRead, BlankLinesAreSkippedAndUnreadableCustomValuesStop)
 
 // A custom record's number holds at most one point and an exponent only with its letter: the first
 // record, split like a heading, once read "4.2.4" as 4.24 and "39.2F" as 39.2, and later records
-// "72-1" as 7.2 and "+-40" as -40. The first record's split reads no exponent ("1e2" as 12): it is
-// refused there.
+// "72-1" as 7.2 and "+-40" as -40.
 TEST(RecordedWeatherRead, CustomNumbersOfTwoPointsOrAnInnerSignStop)
 {
     const testsupport::ScratchFolder scratch("engine-weather-custom-numbers");
@@ -1089,9 +1088,16 @@ TEST(RecordedWeatherRead, CustomNumbersOfTwoPointsOrAnInnerSignStop)
         {"first record with a unit word", "97 1 1 1 40 30 W/m2 500 5\n",
          "c.txt line 1, error #1: value 7 of the record, the global horizontal radiation \"W/m2\" in columns 16-19, "
          "is not a number)."},
-        {"first record with an exponent", "97 1 1 1 40 30 1e2 5\n",
-         "c.txt line 1, error #1: value 7 of the record, the global horizontal radiation \"1e2\" in columns 16-18, "
+        // The date is whole numbers, in the first record as in those after it.
+        {"first record with an exponent in its date", "97 1E0 1 1 40 30 0 5\n",
+         "c.txt line 1, error #1: value 2 of the record, the month \"1E0\" in columns 4-6, is not a number)."},
+        {"first record with a word of two numbers", "97 1 1 1 40 30 1e2-1 5\n",
+         "c.txt line 1, error #1: value 7 of the record, the global horizontal radiation \"1e2-1\" in columns 16-20, "
          "is not a number)."},
+        // FREAD splits a signed exponent off as a number of its own: the line held eight numbers for
+        // it, seven values as written.
+        {"first record of seven values", "97 1 1 1 6.8E+1 30 0\n",
+         "c.txt line 1, error #2: the line holds 7 of the record's 8 values)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1104,6 +1110,38 @@ TEST(RecordedWeatherRead, CustomNumbersOfTwoPointsOrAnInnerSignStop)
         } catch (const EngineStop& stop) {
             EXPECT_EQ(stop.status, 2500);
             EXPECT_NE(stop.message.find(c.problem), std::string::npos) << stop.message;
+        }
+    }
+}
+
+// The first record reads a value written with an exponent as the records after it read it: FREAD,
+// which splits the first record like a heading, took "6.8E1" as 6.81 and a text "E", so the first
+// record refused it while every later record read 68.
+TEST(RecordedWeatherRead, TheFirstCustomRecordReadsAnExponentAsTheRecordsAfterIt)
+{
+    const testsupport::ScratchFolder scratch("engine-weather-custom-exponent");
+    const struct {
+        const char* name;
+        const char* firstRecord;
+    } cases[] = {
+        {"dry bulb", "97 1 1 1 6.8E1 30 0 5"},
+        {"signed exponents and D", "97 1 1 1 6.8E+1 3.0D1 0 50e-1"},
+        {"lower case", "97 1 1 1 6.8e1 30 0 5"},
+        {"after a station's name", "Sand Point 97 1 1 1 6.8E1 30 0 5"},
+        {"plain numbers", "97 1 1 1 68 30 0 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = std::string("Year Month Day Hour DB DP GHI WS\n") + c.firstRecord +
+                                 "\n97 1 1 2 6.8E1 30 0 5\n";
+        RecordedRun t(writeScratch(scratch, "c.txt", text), kCustom);
+        for (int hour = 1; hour <= 2; ++hour) {
+            RecordDate d;
+            ASSERT_EQ(t.read(d), ReadOutcome::Record);
+            EXPECT_EQ(d.hour, hour);
+            EXPECT_FLOAT_EQ(t.run->wxhour.DB, 68.0f);
+            EXPECT_FLOAT_EQ(t.run->wxhour.DP, 30.0f);
+            EXPECT_FLOAT_EQ(t.run->wxhour.WV, 5.0f);
         }
     }
 }

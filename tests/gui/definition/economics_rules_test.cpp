@@ -149,8 +149,10 @@ TEST(DemandChargeRules, RowsUpToTheFirstEmptyKwBoxBecomeTheSchedule)
     EXPECT_FALSE(empty.confirm(m));
     EXPECT_EQ(m.economy.demandStepCount, 0);
 
-    // A row the simulation could not pair is refused, and nothing is stored.
-    for (const auto& bad : {std::pair<const char*, const char*>{"100", ""}, {"abc", "5"}, {"0", "5"}, {"100", "-1"}}) {
+    // A row the simulation could not pair is refused, and nothing is stored; so is a number its line
+    // of words does not read (an exponent), which the project file would then refuse.
+    for (const auto& bad : {std::pair<const char*, const char*>{"100", ""}, {"abc", "5"}, {"0", "5"}, {"100", "-1"},
+                            {"1e2", "5"}, {"100", "5.5E0"}}) {
         DemandChargeFormState row;
         row.kw = {"50", bad.first, ""};
         row.charge = {"4", bad.second, ""};

@@ -125,6 +125,7 @@ TEST_F(ProjectInfoRules, OkChecksTheYearAndTheNumbersThenStoresEveryBox)
         {"", "1200", nullptr},
         {"202a", "1200", "You should put the construction year."},
         {"2026", "12x0", "Floor Area must be a number, not \"12x0\"."},  // pasted past the key filter
+        {"2026", "19 200", "Floor Area must be a number, not \"19 200\"."},  // blanks pass the key filter
     };
     for (const auto& c : cases) {
         form.close();

@@ -50,6 +50,15 @@ public:
         return w;
     }
 
+    // A profile day of 24 hours: the four hours of `quarter` six times.
+    static std::string dayRow(const std::string& quarter)
+    {
+        std::string row;
+        for (int k = 0; k < 6; ++k)
+            row += quarter;
+        return row;
+    }
+
     static std::string libraryName(int slot) { return "Library profile " + std::to_string(slot); }
     static std::string kindTitle(int kind) { return "Kind " + std::to_string(kind) + " title line"; }
 
@@ -104,7 +113,7 @@ public:
                 UseProfile& p = m.profiles.projectProfiles[static_cast<std::size_t>(kind)][static_cast<std::size_t>(slot)];
                 p.slotNumber = slot < 10 ? " " + std::to_string(slot) : std::to_string(slot);
                 for (int day = 1; day <= 3; ++day)
-                    p.dayRows[static_cast<std::size_t>(day)] = kind >= 6 ? "  72  72  75  78" : "   0   5  10 100";
+                    p.dayRows[static_cast<std::size_t>(day)] = dayRow(kind >= 6 ? "  72  72  75  78" : "   0   5  10 100");
             }
         }
         m.zoning.zoneCount = 2;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -230,6 +231,71 @@ TEST(EngineInput, ACostPerSquareMetreComesBackAsTyped)
     const std::string saved = (scratch / "school-ip.inp").string();
     WriteProjectFileAt(*model, saved, projectFileTag, model->identity.weatherSeedText, UnitSystem::IP, UnitSystem::IP);
     EXPECT_NE(readAll(saved).find("\r\nCon. Cost   204.4\r\n"), std::string::npos);
+}
+
+// An SI project's values are converted for the engine only when they are numbers as the engine
+// reads them: "4.2.4" square metres reached the engine as 45.208422 square feet, "a5" as 0 and a
+// thermostat row of "46 2" as 25 hours, where the engine refuses the same text of an I-P project by
+// name. Such a value, however the project came to hold it, is refused naming it, and no engine
+// input is written.
+TEST(EngineInput, AnSiProjectsValueIsConvertedOnlyWhenItIsANumberAsWritten)
+{
+    test::ScopedServices services;
+    testsupport::ScratchFolder scratch("haldrix-si-numbers");
+    const fs::path app = scratch / "app";
+    fs::copy(APP_DIR, app, fs::copy_options::recursive);
+    auto school = std::make_unique<ProjectModel>();
+    school->appPath = app.string();
+    ASSERT_TRUE(ReadProjectFile(*school, (app / "sample" / "School-Minneapolis.inp").string())) << services.lastShown();
+    ASSERT_EQ(school->identity.unitSystem, UnitSystem::SI);
+
+    std::string day;
+    for (int hour = 1; hour <= 24; ++hour)
+        day += "  22";
+    const struct {
+        const char* name;
+        std::function<void(ProjectModel&)> change;
+        std::string says;
+    } cases[] = {
+        {"floor area", [](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::FloorArea] = "4.2.4"; },
+         "the \"FloorArea\" value \"4.2.4\" is not a number"},
+        {"gas cost", [](ProjectModel& m) { m.economy.economics[EconomicsField::GasCost] = "8,5"; },
+         "the \"Gas  Cost\" value \"8,5\" is not a number"},
+        {"zone floor area", [](ProjectModel& m) { m.zoning.zones[1].fields[ZoneField::FloorArea] = "6 00"; },
+         "the \"Flr. Area\" value \"6 00\" of zone 1-1 is not a number"},
+        {"lighting power", [](ProjectModel& m) { m.zoning.zones[2].fields[ZoneField::LightingPower] = "a5"; },
+         "the \"Watt/sqft\" value \"a5\" of zone 1-2 is not a number"},
+        {"outdoor air", [](ProjectModel& m) { m.zoning.zones[1].fields[ZoneField::OutdoorAir] = "CS.3+1"; },
+         "the \"OA CFM\" value \".3+1\" of zone 1-1 is not a number"},
+        {"outdoor air code", [](ProjectModel& m) { m.zoning.zones[1].fields[ZoneField::OutdoorAir] = "CX .085"; },
+         "the \"OA CFM\" value \"CX .085\" of zone 1-1 is not a number"},
+        {"U-factor", [](ProjectModel& m) { m.envelope.wallTypes[1].uFactor = "a5"; },
+         "the \"U-Factor\" value \"a5\" of a wall or window type is not a number"},
+        {"degree-days", [](ProjectModel& m) { m.weather.heatingDegreeDaysText = "46 2"; },
+         "the heating degree-days value \"46 2\" is not a number"},
+        {"design temperature", [](ProjectModel& m) { m.weather.designTemps[2] = "2.1.9"; },
+         "the \"DesTemps:\" value \"2.1.9\" is not a number"},
+        {"weather statistics", [](ProjectModel& m) { m.weather.weatherBlock[4].replace(0, 6, "  46 2"); },
+         "weather: the \"DB Ave:\" line holds 13 values where 12 belong (one a month)"},
+        {"thermostat row", [&day](ProjectModel& m) { m.profiles.projectProfiles[6][3].dayRows[1] = "46 2" + day.substr(4); },
+         "the thermostat profile line holds 25 values where 24 belong (one an hour)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = std::make_unique<ProjectModel>(*school);
+        c.change(*model);
+        fs::remove(app / "temp" / "Kcalc$.inp");
+        try {
+            WriteEngineInput(*model, fixedWeatherSeed);
+            ADD_FAILURE() << "written";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number, 13);
+            EXPECT_EQ(std::string(e.what()), c.says);
+        }
+        EXPECT_FALSE(fs::exists(app / "temp" / "Kcalc$.inp"));
+    }
+    // The project as read is converted.
+    EXPECT_NE(readAll(WriteEngineInput(*school, fixedWeatherSeed)).find("\r\nFloorArea 25187.5494\r\n"), std::string::npos);
 }
 
 TEST(EngineInput, RunSeedIsWrittenAndBecomesTheProjectsSeed)

@@ -1,4 +1,6 @@
 #include "model/files/new_project.h"
+#include "model/files/project_file_reader.h"
+#include "support/scoped_services.h"
 #include "model/project/project_model.h"
 #include "gui/support/project_fixture.h"
 
@@ -57,6 +59,26 @@ TEST(NewProject, ResetLeavesNothingOfTheProjectBefore)
     ResetForNewProject(m);
     EXPECT_EQ(m.identity.unitSystem, UnitSystem::SI);
     EXPECT_EQ(m.identity.unitDecimals, 1);
+}
+
+// A new project saved at once, before its weather, economics or zones are given, reads back as it
+// was saved: its empty weather lines are no weather yet, its empty economics were saved as "0.0".
+TEST(NewProject, SavedAtOnceItReadsBackAsSaved)
+{
+    test::ScopedServices services;
+    test::ProjectApp app;
+    for (const int units : {UnitSystem::IP, UnitSystem::SI}) {
+        SCOPED_TRACE(units);
+        auto model = std::make_unique<ProjectModel>();
+        model->appPath = app.path();
+        model->sessionUnitSystem = units;
+        ResetForNewProject(*model);
+        const std::string saved = test::savedBytes(*model, app.file("new.inp"));
+        auto read = std::make_unique<ProjectModel>();
+        read->appPath = app.path();
+        ASSERT_TRUE(ReadProjectFile(*read, app.file("new.inp"))) << services.lastShown();
+        EXPECT_EQ(test::savedBytes(*read, app.file("again.inp")), saved);
+    }
 }
 
 TEST(NewProject, DiscardZoneFilesOnlyOnceProjectDataIsPresent)

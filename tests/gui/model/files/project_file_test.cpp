@@ -170,7 +170,7 @@ TEST_F(ProjectFileTest, WriterLayoutDecisions)
     EXPECT_NE(indexOf(lines, "Wall Area  1200 "), lines.size());
     EXPECT_NE(indexOf(lines, "10  \"Library profile 10\""), lines.size());
     EXPECT_NE(indexOf(lines, " 2  \"Library profile 2\""), lines.size());
-    EXPECT_NE(indexOf(lines, "\"M-F\"        0   5  10 100"), lines.size());
+    EXPECT_NE(indexOf(lines, "\"M-F\"     " + ProjectApp::dayRow("   0   5  10 100")), lines.size());
     EXPECT_EQ(indexOf(lines, "PROFILES    1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  3p  4p  5p  "
                              "6p  7p  8p  9p 10p 11p 12M") == lines.size(), false);
     // Only type slots 1 to 26 are written: here 1 to 18, 25 and 26.
@@ -375,19 +375,22 @@ TEST_F(FailedLoadTest, NumbersTheProgramCannotHoldAreRejectedWithTheirLineAndFie
         {15, "          HDD = " + padRight("1e39", 12) + "CDD = " + padRight(" 4361", 12) +
                  "    WMO#   Lat.  Long.  STM.  Elev",
          "the heating degree-days value \"1e39\" is beyond"},
-        {16, padRight("Miami, Florida", 50) + "722020  25.8 -80.3    -5   inf",
-         "the latitude, longitude, time meridian or elevation value \"inf\" is not a number"},
+        {16, padRight("Miami, Florida", 50) + "722020  25.8 -80.3    -5   inf", "the elevation value \"inf\" is not a number"},
         {18, stats.substr(0, 16) + "  -INF" + stats.substr(22), "the \"DB Ave:\" value \"-INF\" is not a number"},
         {26, "DesTemps:  91.6  NaN  47.3 ", "the \"DesTemps:\" value \"NaN\" is not a number"},
         {35, "Gas  Cost  1e308", "the \"Gas  Cost\" value \"1e308\" is beyond"},
         {40, "DemChgRate 100 5.5 200 inf", "the \"DemChgRate\" value \"inf\" is not a number"},
         {44, "U-Factor   1e40", "the \"U-Factor\" value \"1e40\" is beyond"},
-        {indexOf(good, "\"M-F\"        0   5  10 100"), "\"M-F\"        0   5  10 1e39",
-         "the profile \"M-F\" value \"1e39\" is beyond"},
+        {indexOf(good, "\"M-F\"     " + ProjectApp::dayRow("   0   5  10 100")),
+         "\"M-F\"     " + ProjectApp::dayRow("   0   5  10 100").substr(4) + " 1" + std::string(39, '0'),
+         "the profile \"M-F\" value \"1" + std::string(39, '0') + "\" is beyond"},
         {indexOf(good, "Flr. Area  1200"), "Flr. Area  inf", "the \"Flr. Area\" value \"inf\" is not a number"},
-        {indexOf(good, "OA CFM    CP15"), "OA CFM    CP1e39", "the \"OA CFM\" value \"1e39\" is beyond"},
-        {surface, "Wall ID.   infinity", "the \"Wall ID.\" value \"infinity\" is not a number"},
-        {surface + 6, "Win. Area  1e308", "the \"Win. Area\" value \"1e308\" is beyond the range of numbers the program holds"},
+        {indexOf(good, "OA CFM    CP15"), "OA CFM    CP1" + std::string(39, '0'),
+         "the \"OA CFM\" value \"1" + std::string(39, '0') + "\" is beyond"},
+        {surface, "Wall ID.   infinity",
+         "the \"Wall ID.\" value \"infinity\" of surface 1 of zone 1-1 is not a whole number"},
+        {surface + 6, "Win. Area  1e308",
+         "the \"Win. Area\" value \"1e308\" of surface 1 of zone 1-1 is beyond the range of numbers the program holds"},
         {indexOf(good, "Room Height : 10 "), "Room Height : 1e39",
          "level 1 of the building matrix: the room height \"1e39\" is not a plain number"},
     };
@@ -436,6 +439,7 @@ TEST_F(FailedLoadTest, ValuesTheWriterCannotWriteBackAsReadAreRejectedWithTheirL
         {surface + 2, "WallOrien  18O ", false, "the \"WallOrien\" value \"18O\" of surface 1 of zone 1-1 is not a number"},
         {surface + 3, "Surf Exp.  2.25 ", false, "the \"Surf Exp.\" value \"2.25\" of surface 1 of zone 1-1 is not a whole number"},
         {surface + 9, "Ven. Blnd  .5", false, "the \"Ven. Blnd\" value \".5\" of surface 1 of zone 1-1 is not a whole number"},
+        {surface, "Wall ID.   1.0 ", false, "the \"Wall ID.\" value \"1.0\" of surface 1 of zone 1-1 is not a whole number"},
         // A zone number whose level no project holds (one without its hyphen is read as an older one).
         {zone, "Zone No.  22147483648", false,
          "the \"Zone No.\" value \"22147483648\" names level 221474836 (as 221474836-48); a project's levels are 1 to 98"},
@@ -463,15 +467,15 @@ TEST_F(FailedLoadTest, ValuesTheWriterCannotWriteBackAsReadAreRejectedWithTheirL
         expectRejected(lines, ", line " + std::to_string(c.index + 1) + ": " + c.reason);
     }
 
-    // Values the writer writes back as the same number load, whatever their form; an older zone
-    // number is repaired as ever, and blanks after the third design temperature are no value. So
-    // does a value of seven digits that single precision gives back one off in the last (as the
-    // program's own files may hold one).
+    // Values the writer writes back as the same number load, whatever their form (a whole number
+    // written as one); an older zone number is repaired as ever, and blanks after the third design
+    // temperature are no value. So does a value of seven digits that single precision gives back
+    // one off in the last (as the program's own files may hold one).
     auto same = good;
     same[surface + 13] = "Grnd Refl  .0009765629 ";
     same[surface + 6] = "Win. Area  300.0";
     same[surface + 1] = "Wall Area  1.2e3 ";
-    same[surface] = "Wall ID.   1.0 ";
+    same[surface] = "Wall ID.   +1 ";
     same[surface + 10] = "DiffTrans  0.50 ";
     same[zone] = "Zone No.  103";
     same[26] = "DesTemps:  91.6  77.2  47.3   ";
@@ -573,7 +577,9 @@ TEST_F(FailedLoadTest, TooManyTypesProfilesSurfacesOrZonesAreRejected)
         const std::size_t at = indexOf(lines, "10  \"Library profile 10\"");
         std::vector<std::string> extra;
         for (int slot = 3; slot <= 13; ++slot)
-            for (const char* line : {" 3  \"x\"", "\"M-F\"     1", "\"Sat\"     1", "\"Sun\"     1"})
+            for (const std::string& line : {std::string(" 3  \"x\""), "\"M-F\"     " + ProjectApp::dayRow("   1   1   1   1"),
+                                            "\"Sat\"     " + ProjectApp::dayRow("   1   1   1   1"),
+                                            "\"Sun\"     " + ProjectApp::dayRow("   1   1   1   1")})
                 extra.push_back(line);
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), extra.begin(), extra.end());
         expectRejected(lines, "more than 12 profiles");
@@ -621,9 +627,12 @@ TEST_F(ProjectFileTest, TwentyWallTypesAndTwelveProfilesLoad)
     auto model = std::make_unique<ProjectModel>(app.smallProject());
     for (int slot = 1; slot <= 20; ++slot)
         model->envelope.wallTypes[static_cast<std::size_t>(slot)] = ProjectApp::wallType(slot, "W");
-    for (int slot = 1; slot <= 12; ++slot)
-        model->profiles.projectProfiles[ProfileKind::Lights][static_cast<std::size_t>(slot)].slotNumber =
-            profileSlotText(slot);
+    for (int slot = 1; slot <= 12; ++slot) {
+        UseProfile& profile = model->profiles.projectProfiles[ProfileKind::Lights][static_cast<std::size_t>(slot)];
+        profile.slotNumber = profileSlotText(slot);
+        for (int day = 1; day <= 3; ++day)
+            profile.dayRows[static_cast<std::size_t>(day)] = ProjectApp::dayRow("  10  50  90 100");
+    }
     const std::string first = savedBytes(*model, app.file("full.inp"));
     auto loaded = std::make_unique<ProjectModel>();
     loaded->appPath = app.path();
@@ -760,11 +769,6 @@ TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
          }},
         {window + 1, "Surf Exp.  76 ", [](const ProjectModel& m) {
              EXPECT_FLOAT_EQ(m.zoning.zones[1].windowFraction[Facade::South], 0);
-         }},
-        {40, "DemChgRate 100 5.5 200", [](const ProjectModel& m) {
-             EXPECT_EQ(m.economy.demandStepCount, 2);
-             EXPECT_EQ(m.economy.demandSteps[2].kwIncrement, "200");
-             EXPECT_EQ(m.economy.demandSteps[2].charge, "");
          }},
     };
     for (const Case& c : cases) {

@@ -59,6 +59,14 @@ TEST_F(RunFlow, EntriesThatAreNotNumbersAreRefusedNamingTheirBox)
         {"design temperature", [](RunEntries& e) { e.designTemps[1] = "7 8x"; },
          "The Summer Wet-Bulb box holds \"7 8x\", which is not a number.  Please enter the design temperature in "
          "degrees Fahrenheit."},
+        // A design temperature is written on a line of words, which the engine reads without an
+        // exponent and splits at blanks.
+        {"design temperature with a blank inside", [](RunEntries& e) { e.designTemps[0] = "92 .7"; },
+         "The Summer Dry-Bulb box holds \"92 .7\", which is not a number.  Please enter the design temperature in "
+         "degrees Fahrenheit."},
+        {"design temperature with an exponent", [](RunEntries& e) { e.designTemps[2] = "4.4e1"; },
+         "The Winter Dry-Bulb box holds \"4.4e1\", which is not a number.  Please enter the design temperature in "
+         "degrees Fahrenheit."},
         {"infinite limit", [](RunEntries& e) { e.lowerLimit = "inf"; },
          "The Lower Limit box holds \"inf\", which is not a number.  Please enter the comfort limit in degrees "
          "Fahrenheit, for example 68."},

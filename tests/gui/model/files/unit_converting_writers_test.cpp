@@ -37,6 +37,14 @@ std::string valueOf(const std::vector<std::string>& lines, const std::string& ke
     return "<missing>";
 }
 
+std::string repeated(const std::string& text, int times)
+{
+    std::string result;
+    for (int k = 0; k < times; ++k)
+        result += text;
+    return result;
+}
+
 int countOf(const std::vector<std::string>& lines, const std::string& key)
 {
     int count = 0;
@@ -134,7 +142,7 @@ protected:
         for (int slot : {1, 2, 10})
             for (int day = 1; day <= 3; ++day)
                 si->profiles.projectProfiles[6][static_cast<std::size_t>(slot)].dayRows[static_cast<std::size_t>(day)] =
-                    "  22  24   0  99";
+                    test::ProjectApp::dayRow("  22  24   0  99");
         app.write("sketch/bld_mtx.all", std::string(siSketch) + sketchZoneLines(" 3.05") +
                                             sketchRows(3, '1'));
         return si;
@@ -171,7 +179,7 @@ TEST_F(ConvertingWriters, InchPoundToSiValuesOfTheTable)
     ip->zoning.zones[1].fields[ZoneField::OutdoorAir] = "CS0.06";
     ip->zoning.zones[2].fields[ZoneField::OutdoorAir] = "20";
     ip->zoning.surfaces[1][1].area = 1200;
-    ip->profiles.projectProfiles[7][1].dayRows[1] = "  78  55  30   0  99";
+    ip->profiles.projectProfiles[7][1].dayRows[1] = "  78  55  30   0  99" + repeated("  72", 19);
     app.write("sketch/bld_mtx.all", "Grid Size   : 5 \r\nRotation    : 0 \r\nNo. of Flrs : 1 \r\n"
                                     "Room Height : 10 \r\nFloor Area  : 1000 \r\nSection Area: 500 \r\n" +
                                         sketchZoneLines(" 10") + sketchRows(3, '1'));
@@ -193,7 +201,7 @@ TEST_F(ConvertingWriters, InchPoundToSiValuesOfTheTable)
     EXPECT_EQ(valueOf(lines, "Sill High "), " .9");
     EXPECT_EQ(valueOf(lines, "Window Ht "), " 2.1");
     EXPECT_EQ(valueOf(lines, "Grnd Refl "), " .2 ");              // held print form
-    EXPECT_EQ(valueOf(lines, "\"M-F\"     ", 19), "  26  13   0   0  99");  // kind 7, slot 1
+    EXPECT_EQ(valueOf(lines, "\"M-F\"     ", 19), "  26  13   0   0  99" + repeated("  22", 19));  // kind 7, slot 1
     const std::size_t matrix = lineIndex(lines, "BUILDING MATRIX");
     ASSERT_LT(matrix + 7, lines.size());
     EXPECT_EQ(lines[matrix + 1], "Grid Size   : 1.5 ");
@@ -219,7 +227,7 @@ TEST_F(ConvertingWriters, SiToInchPoundValuesOfTheTable)
     EXPECT_EQ(valueOf(lines, "OA CFM    ", 2), "CS.059");
     EXPECT_EQ(valueOf(lines, "CFM/sqft. "), " 4.3");          // 22 L/s per m2 / 5.08
     EXPECT_EQ(valueOf(lines, "Wall Area "), " 1076.4");
-    EXPECT_EQ(valueOf(lines, "\"M-F\"     ", 16), "  72  75   0  99");  // kind 6, slot 1
+    EXPECT_EQ(valueOf(lines, "\"M-F\"     ", 16), test::ProjectApp::dayRow("  72  75   0  99"));  // kind 6, slot 1
     const std::size_t matrix = lineIndex(lines, "BUILDING MATRIX");
     ASSERT_LT(matrix + 7, lines.size());
     EXPECT_EQ(lines[matrix + 1], "Grid Size   : 4.9 ");
@@ -456,10 +464,10 @@ TEST_F(ConvertingWriters, InchPoundProjectThroughSiAndBackComesBackWithinRoundin
     EXPECT_NEAR(back->zoning.surfaces[1][1].sillHeight, 3, 0.2);
     // Whole degrees C and back: each set point within a degree.
     const std::string stat = back->profiles.projectProfiles[6][1].dayRows[1];
-    ASSERT_EQ(stat.size(), 16u) << stat;
+    ASSERT_EQ(stat.size(), 96u) << stat;
     const double expected[] = {72, 72, 75, 78};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(numberOf(stat.substr(static_cast<std::size_t>(4 * i), 4)), expected[i], 1) << stat;
+    for (int i = 0; i < 24; ++i)
+        EXPECT_NEAR(numberOf(stat.substr(static_cast<std::size_t>(4 * i), 4)), expected[i % 4], 1) << stat;
     EXPECT_EQ(back->profiles.projectProfiles[1][10].dayRows[2], original.profiles.projectProfiles[1][10].dayRows[2]);
     EXPECT_EQ(back->profiles.projectProfiles[1][10].slotNumber, "10");
     for (int line = 4; line <= 11; ++line)

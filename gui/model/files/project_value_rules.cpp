@@ -1,0 +1,142 @@
+#include "model/files/project_value_rules.h"
+
+#include "model/project/project_codes.h"
+#include "model/text/text_layer.h"
+
+#include <array>
+#include <vector>
+
+namespace haldrix {
+
+namespace {
+
+constexpr const char* notANumber = "is not a number";
+constexpr const char* beyondRange = "is beyond the range of numbers the program holds";
+constexpr const char* notWhole = "is not a whole number";
+constexpr const char* outOfRange = "is out of range";
+
+constexpr std::size_t monthFieldWidth = 6;
+constexpr std::size_t firstValueColumn = 11;  // of a keyed or labelled line
+constexpr std::size_t stationValuesColumn = 57;
+constexpr std::size_t elevationWidth = 6;
+
+const std::array<const char*, 12> monthNames = {"January", "February", "March",     "April",   "May",      "June",
+                                                "July",    "August",   "September", "October", "November", "December"};
+const std::array<const char*, 4> stationValueNames = {"latitude", "longitude", "time meridian", "elevation"};
+
+// A text that is no number by its rule: beyond the range when its digits alone are too many for a
+// double ("1e400"), else no number.
+std::string unreadFault(std::string_view text)
+{
+    return singleNumberFault(text) == beyondRange ? beyondRange : notANumber;
+}
+
+std::string countedValues(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " value" : " values");
+}
+
+}  // namespace
+
+std::string numberFault(std::string_view text)
+{
+    const std::optional<double> value = wellFormedNumberOf(text);
+    if (!value)
+        return unreadFault(text);
+    return fitsSinglePrecision(*value) ? std::string() : beyondRange;
+}
+
+std::string wordNumberFault(std::string_view word)
+{
+    const std::optional<double> value = plainDecimalOf(word);
+    if (!value)  // a word with an exponent is no number where the engine splits words
+        return word.find_first_of("eEdD") == std::string_view::npos ? unreadFault(word) : notANumber;
+    return fitsSinglePrecision(*value) ? std::string() : beyondRange;
+}
+
+std::string wholeNumberFault(std::string_view text)
+{
+    const std::optional<long long> value = wellFormedWholeNumberOf(text);
+    if (!value) {
+        // Digits with at most a sign in front are a whole number, one too large for any field.
+        const std::string t = trimmed(text);
+        const std::size_t digits = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+        const bool wholeForm = t.size() > digits && t.find_first_not_of("0123456789", digits) == std::string::npos;
+        return wholeForm ? outOfRange : notWhole;
+    }
+    return *value < -32768 || *value > 32767 ? outOfRange : std::string();
+}
+
+std::string quotedKey(std::string_view key)
+{
+    return "\"" + trimmed(key) + "\"";
+}
+
+std::string valueFaultMessage(const std::string& field, std::string_view text, const std::string& fault,
+                              const std::string& owner)
+{
+    return "the " + field + " value \"" + trimmed(text) + "\"" + owner + " " + fault;
+}
+
+std::string wordNumbersFault(std::string_view text, const std::string& field)
+{
+    for (const std::string_view word : blankSeparatedWords(text))
+        if (const std::string fault = wordNumberFault(word); !fault.empty())
+            return valueFaultMessage(field, word, fault);
+    return {};
+}
+
+std::string wordsFault(std::string_view text, std::size_t count, const std::string& field, const std::string& which)
+{
+    const std::size_t words = blankSeparatedWords(text).size();
+    if (words != count)
+        return "the " + field + " line holds " + countedValues(words) + " where " + std::to_string(count) + " belong (" +
+               which + ")";
+    return wordNumbersFault(text, field);
+}
+
+std::string monthRowFault(std::string_view row, const std::string& field)
+{
+    const std::vector<std::string_view> words = blankSeparatedWords(row);
+    if (words.empty())
+        return {};
+    if (words.size() != monthNames.size())
+        return "the " + field + " line holds " + countedValues(words.size()) + " where 12 belong (one a month)";
+    for (std::size_t m = 0; m < words.size(); ++m) {
+        // A fixed field for the engine: an exponent with its letter is a number there.
+        const std::string month = " (" + std::string(monthNames[m]) + ")";
+        if (const std::string fault = numberFault(words[m]); !fault.empty())
+            return valueFaultMessage(field, words[m], fault) + month;
+        const std::size_t first = m * monthFieldWidth;
+        if (trimmed(columns(row, first + 1, first + monthFieldWidth)) != words[m])
+            return valueFaultMessage(field, words[m],
+                                     "is not in its columns " + std::to_string(firstValueColumn + first) + " to " +
+                                         std::to_string(firstValueColumn + first + monthFieldWidth - 1)) +
+                   month;
+    }
+    return {};
+}
+
+std::string stationValuesFault(std::string_view line)
+{
+    const std::string values = fromColumn(line, stationValuesColumn);
+    const std::vector<std::string_view> words = blankSeparatedWords(values);
+    if (words.empty())
+        return {};
+    if (words.size() != stationValueNames.size())
+        return "the station line holds " + countedValues(words.size()) + " from column " +
+               std::to_string(stationValuesColumn) + " where 4 belong (latitude, longitude, time meridian and elevation)";
+    for (std::size_t k = 0; k < words.size(); ++k)
+        if (const std::string fault = wordNumberFault(words[k]); !fault.empty())
+            return valueFaultMessage(stationValueNames[k], words[k], fault);
+    if (trimmed(rightText(line, elevationWidth)) != words.back())
+        return valueFaultMessage("elevation", words.back(), "is not the line's last six characters, where it is read");
+    return {};
+}
+
+std::string dayHoursFault(std::string_view hours, const std::string& field)
+{
+    return wordsFault(hours, hoursPerDay, field, "one an hour");
+}
+
+}  // namespace haldrix

@@ -1,0 +1,61 @@
+#pragma once
+// How the numbers of a project file are written, as the engine reads them. The project reader
+// refuses a value that breaks a rule, and the converting writers refuse to convert one, so that
+// what reaches the engine is what the file says.
+//
+// - A keyed line's number (columns 11 on, a fixed field for the engine) is one number with blanks
+//   around it only, an exponent only with its letter (wellFormedNumberOf).
+// - A number among the words of a line (design temperatures, demand steps, station values,
+//   profile hours, the outdoor-air rate) is a plain decimal, as the engine's free-format reading
+//   takes it (plainDecimalOf): it reads no exponent.
+// - A whole-number field holds a whole number, written as one (wellFormedWholeNumberOf), within
+//   the 16 bits the engine reads.
+// - A line of values holds exactly its values: the monthly statistics twelve, each in its six
+//   columns; a profile day line 24 hours.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace haldrix {
+
+// Why `text` is no number of a keyed line: "is not a number", or "is beyond the range of numbers
+// the program holds" for one that single precision cannot hold; empty when it is one.
+std::string numberFault(std::string_view text);
+// The same for a word among the words of a line (a plain decimal).
+std::string wordNumberFault(std::string_view word);
+// The same for a whole-number field: "is not a whole number", or "is out of range".
+std::string wholeNumberFault(std::string_view text);
+
+// A line's key as messages name it, in quotes and without its blanks: "\"FloorArea\"".
+std::string quotedKey(std::string_view key);
+
+// "the <field> value "<text>"<owner> <fault>", the text without the blanks around it: how every
+// refusal of a value reads ("the "Flr. Area" value "4.2.4" of zone 1-1 is not a number").
+std::string valueFaultMessage(const std::string& field, std::string_view text, const std::string& fault,
+                              const std::string& owner = {});
+
+// The first word of `text` that is no number, each a plain decimal, as valueFaultMessage tells it;
+// empty when every word is one.
+std::string wordNumbersFault(std::string_view text, const std::string& field);
+
+// Why the words of `text` are not `count` numbers, each a plain decimal: "the <field> line holds 13
+// values where 12 belong (<which>)", or the first word that is no number (valueFaultMessage);
+// empty when they are.
+std::string wordsFault(std::string_view text, std::size_t count, const std::string& field, const std::string& which);
+
+// A weather statistics line after its label (lines 4 to 11 of the weather block): twelve values,
+// each in its six columns, January's in the first six. Why it is not, naming the line by `field`
+// ("\"DB Ave:\""); empty when it is, or when it is blank (a project whose weather is not chosen).
+std::string monthRowFault(std::string_view row, const std::string& field);
+
+// The station values of weather line 2 (from column 57): latitude, longitude, time meridian and
+// elevation, four plain decimals, the elevation the line's last six characters, where every reader
+// takes it. Why they are not; empty when they are, or when the line holds none (a project whose
+// weather is not chosen).
+std::string stationValuesFault(std::string_view line);
+
+// The hours of a profile day line (the line from column 11): 24 numbers. Why they are not, naming
+// the line by `field` ("profile \"M-F\""); empty when they are.
+std::string dayHoursFault(std::string_view hours, const std::string& field);
+
+}  // namespace haldrix

@@ -1,0 +1,319 @@
+// The shipped samples with one line changed, as a hand or another program may damage a project
+// file: every number follows the rule the engine reads by, a row holds exactly its values, a
+// whole-number field a whole number and a code field one of its codes. Anything else is refused
+// naming the file, the line and the field, and nothing is loaded; what is read is what is saved.
+#include "gui/support/temp_app_folder.h"
+#include "model/files/project_file_reader.h"
+#include "model/files/project_file_writer.h"
+#include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* office = "Office-Miami.inp";
+constexpr const char* school = "School-Minneapolis.inp";
+
+// One line of a sample changed: the first line that begins with `begins` after the first line
+// that begins with `after` (from the file's start when empty) becomes `change` of it.
+struct OneLine {
+    const char* sample;
+    std::string after;
+    std::string begins;
+    std::function<std::string(const std::string&)> change;
+};
+
+// A changed line and what its refusal says.
+struct Refusal {
+    OneLine line;
+    std::string says;
+};
+
+// The line as `text` whatever it was.
+std::function<std::string(const std::string&)> to(const std::string& text)
+{
+    return [text](const std::string&) { return text; };
+}
+
+// The line with its first occurrence of `from` replaced by `into`.
+std::function<std::string(const std::string&)> replacing(const std::string& from, const std::string& into)
+{
+    return [from, into](const std::string& line) {
+        std::string changed = line;
+        const std::size_t at = changed.find(from);
+        EXPECT_NE(at, std::string::npos) << line;
+        if (at != std::string::npos)
+            changed.replace(at, from.size(), into);
+        return changed;
+    };
+}
+
+class OneLineChanged : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::copy(APP_DIR, app.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    std::vector<std::string> sampleLines(const char* sample) const
+    {
+        return readTextLines(app.file("sample/" + std::string(sample)));
+    }
+
+    // Writes the sample with its line changed as "changed.inp"; returns the 1-based number of the
+    // line changed.
+    std::size_t writeChanged(const OneLine& c) const
+    {
+        std::vector<std::string> lines = sampleLines(c.sample);
+        auto at = lines.begin();
+        if (!c.after.empty())
+            at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(c.after, 0) == 0; });
+        EXPECT_NE(at, lines.end()) << c.after;
+        at = std::find_if(at, lines.end(), [&](const std::string& l) { return l.rfind(c.begins, 0) == 0; });
+        EXPECT_NE(at, lines.end()) << c.begins;
+        if (at == lines.end())
+            return 0;
+        *at = c.change(*at);
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        app.write("changed.inp", text);
+        return static_cast<std::size_t>(at - lines.begin()) + 1;
+    }
+
+    // Expects the changed sample refused naming its line and `says`, with nothing loaded.
+    void expectRefused(const OneLine& c, const std::string& says)
+    {
+        SCOPED_TRACE(says);
+        const std::size_t line = writeChanged(c);
+        auto model = std::make_unique<ProjectModel>();
+        model->appPath = app.path();
+        EXPECT_FALSE(ReadProjectFile(*model, app.file("changed.inp")));
+        EXPECT_NE(services.lastShown().find("changed.inp, line " + std::to_string(line) + ": " + says + "."),
+                  std::string::npos)
+            << services.lastShown();
+        EXPECT_EQ(model->zoning.zoneCount, 0);
+    }
+
+    void expectEachRefused(const std::vector<Refusal>& refusals)
+    {
+        for (const Refusal& r : refusals)
+            expectRefused(r.line, r.says);
+    }
+
+    // Expects the changed sample read, and saved again as it was read; returns the model.
+    std::unique_ptr<ProjectModel> expectReadAndSavedAsRead(const OneLine& c)
+    {
+        writeChanged(c);
+        auto model = std::make_unique<ProjectModel>();
+        model->appPath = app.path();
+        EXPECT_TRUE(ReadProjectFile(*model, app.file("changed.inp"))) << services.lastShown();
+        const std::string read = readFileBytes(app.file("changed.inp"));
+        const int units = model->identity.unitSystem;
+        WriteProjectFileAt(*model, app.file("again.inp"), read.substr(0, 10), model->identity.weatherSeedText, units,
+                           units);
+        EXPECT_EQ(app.read("again.inp"), read);
+        return model;
+    }
+
+    test::TempAppFolder app;
+    test::ScopedServices services;
+};
+
+// A day row of the sample's kind 7 (heating thermostat), whose first hour is 60.
+const std::string heating = "Heating thermostat";
+
+// 1. An SI project's values were converted for the engine from their leading digits ("4.2.4" as
+// 4.2 square metres), while the engine refused the same text in an I-P project: such a project is
+// now refused when it is opened, as an I-P one is.
+TEST_F(OneLineChanged, AnSiProjectsValuesAreNumbersAsTheEngineReadsThem)
+{
+    expectEachRefused({
+        {{school, "", "FloorArea ", to("FloorArea 4.2.4")}, "the \"FloorArea\" value \"4.2.4\" is not a number"},
+        {{school, "", "U-Factor  ", to("U-Factor  a5")}, "the \"U-Factor\" value \"a5\" is not a number"},
+        {{school, "", "OA CFM    ", to("OA CFM    CS.3+1")}, "the \"OA CFM\" value \".3+1\" is not a number"},
+        {{school, "", "Flr. Area ", to("Flr. Area 4.2.4")}, "the \"Flr. Area\" value \"4.2.4\" is not a number"},
+        {{school, "", "Gas  Cost ", to("Gas  Cost 8,5")}, "the \"Gas  Cost\" value \"8,5\" is not a number"},
+        {{school, "", "Watt/sqft ", to("Watt/sqft 7.7.5")}, "the \"Watt/sqft\" value \"7.7.5\" is not a number"},
+        {{school, "", "          HDD = ", replacing("HDD = 4083", "HDD = 40 3")},
+         "the heating degree-days value \"40 3\" is not a number"},
+        {{school, "", "Solar:", replacing(" 10440 14760", " 1.4.4 14760")},
+         "the \"Solar:\" value \"1.4.4\" is not a number (February)"},
+        {{school, "", "DesTemps: ", to("DesTemps:  33.5  2.1.9 -26.1 ")},
+         "the \"DesTemps:\" value \"2.1.9\" is not a number"},
+        {{school, "Cooling thermostat", "\"M-F\"", replacing("\"M-F\"     ", "\"M-F\"     46 2")},
+         "the profile \"M-F\" line holds 26 values where 24 belong (one an hour)"},
+    });
+}
+
+// 2. A blank inside a number: "46 2" was saved as 462, "1 0" as window type 10.
+TEST_F(OneLineChanged, ABlankInsideANumberIsRefused)
+{
+    expectEachRefused({
+        {{office, "Zone No.  1-1", "Win. Area ", to("Win. Area  46 2")},
+         "the \"Win. Area\" value \"46 2\" of surface 1 of zone 1-1 is not a number"},
+        {{office, "Zone No.  1-1", "Window ID ", to("Window ID  1 0")},
+         "the \"Window ID\" value \"1 0\" of surface 1 of zone 1-1 is not a whole number"},
+        {{office, "Zone No.  1-1", "Wall Area ", to("Wall Area  1380  0")},
+         "the \"Wall Area\" value \"1380  0\" of surface 1 of zone 1-1 is not a number"},
+        {{office, "", "Con. Cost ", to("Con. Cost 22 0")}, "the \"Con. Cost\" value \"22 0\" is not a number"},
+    });
+}
+
+// 3. A monthly weather row of a value too many read every month after January one place late (and
+// lost December); one with an empty first month, one place early.
+TEST_F(OneLineChanged, AMonthlyWeatherRowHoldsTwelveValuesInTheirColumns)
+{
+    expectEachRefused({
+        {{office, "", "DB Ave:", replacing("    68", "  46 2")},
+         "the \"DB Ave:\" line holds 13 values where 12 belong (one a month)"},
+        {{office, "", "DB Ave:", replacing("    68", "      ")},
+         "the \"DB Ave:\" line holds 11 values where 12 belong (one a month)"},
+        {{office, "", "Wind:", replacing("Wind:        9.7", "Wind:          9.7")},
+         "the \"Wind:\" value \"9.7\" is not in its columns 11 to 16 (January)"},
+        {{school, "", "DP Ave:", replacing(" -12.2", " -1-22")}, "the \"DP Ave:\" value \"-1-22\" is not a number (December)"},
+    });
+}
+
+// 4. Demand steps come in pairs: an odd value regrouped the steps and lost the last one.
+TEST_F(OneLineChanged, DemandStepsArePairs)
+{
+    expectRefused({office, "", "DemChgRate", to("DemChgRate 46 2 8.5 400 10.25")},
+                  "the line holds 5 numbers where pairs belong (each demand step's kW and its charge)");
+    expectRefused({office, "", "DemChgRate", to("DemChgRate 100 8.5 400")},
+                  "the line holds 3 numbers where pairs belong (each demand step's kW and its charge)");
+    expectRefused({office, "", "DemChgRate", to("DemChgRate 100 8.5 400 1.0.25")},
+                  "the \"DemChgRate\" value \"1.0.25\" is not a number");
+    expectRefused({office, "", "DemChgRate", to("DemChgRate100 8.5 400 10.25")},
+                  "the \"DemChgRate\" values begin in column 11, where the blank before them belongs");
+}
+
+// 5. The values the program computes with were their leading digits: a floor area "4.2.4" of 4.2,
+// "a5" of 0, "1.#INF" of 1; degree-days "46 2" of 462; "1,5" people of 1.
+TEST_F(OneLineChanged, AValueTheProgramComputesWithIsTheNumberWritten)
+{
+    expectEachRefused({
+        {{office, "", "FloorArea ", to("FloorArea 4.2.4")}, "the \"FloorArea\" value \"4.2.4\" is not a number"},
+        {{office, "", "FloorArea ", to("FloorArea a5")}, "the \"FloorArea\" value \"a5\" is not a number"},
+        {{office, "", "FloorArea ", to("FloorArea 1.#INF")}, "the \"FloorArea\" value \"1.#INF\" is not a number"},
+        {{office, "", "          HDD = ", replacing("HDD = 130 ", "HDD = 46 2")},
+         "the heating degree-days value \"46 2\" is not a number"},
+        {{office, "", "          HDD = ", replacing("CDD = 4059", "CDD = 4O59")},
+         "the cooling degree-days value \"4O59\" is not a number"},
+        {{office, "Zone No.  1-1", "No.People ", to("No.People 1,5")}, "the \"No.People\" value \"1,5\" is not a number"},
+        {{office, "", "Miami, Florida  ", replacing("  25.8", "25.8.8")}, "the latitude value \"25.8.8\" is not a number"},
+    });
+
+    // What is shown and used is the number written, in any form the engine reads.
+    auto model = expectReadAndSavedAsRead({office, "", "FloorArea ", to("FloorArea 1.92E4")});
+    EXPECT_EQ(model->identity.totalFloorArea, 19200.0f);
+    model = expectReadAndSavedAsRead({office, "Zone No.  1-1", "No.People ", to("No.People 9.6e0")});
+    EXPECT_EQ(model->zoning.zones[1].areaPerPerson, 200.0f);
+    model = expectReadAndSavedAsRead({office, "", "          HDD = ", replacing("HDD = 130    ", "HDD = +1.3e2 ")});
+    EXPECT_EQ(model->weather.heatingDegreeDays, 130.0f);
+    EXPECT_EQ(model->weather.siteLatitude, 25.8f);
+}
+
+// 6. More digits than single precision keeps: "99999999999999999999" was saved as 1e20 written
+// out, the two being one number in double precision.
+TEST_F(OneLineChanged, MoreDigitsThanTheFieldKeepsAreRefused)
+{
+    expectRefused({office, "Zone No.  1-1", "Win. Area ", to("Win. Area  99999999999999999999")},
+                  "the \"Win. Area\" value \"99999999999999999999\" of surface 1 of zone 1-1 has more significant "
+                  "digits than the field keeps (7): it would be saved as 100000000000000000000");
+    expectRefused({office, "Zone No.  1-1", "Sill High ", to("Sill High  2.5000000000000001")},
+                  "the \"Sill High\" value \"2.5000000000000001\" of surface 1 of zone 1-1 has more significant "
+                  "digits than the field keeps (7): it would be saved as 2.5");
+}
+
+// 7. The outdoor-air value begins with its code: "CX .085" was saved as "CPCX .085", ".085" as
+// "CP.085".
+TEST_F(OneLineChanged, TheOutdoorAirValueBeginsWithItsCode)
+{
+    const struct {
+        const char* value;
+        std::string says;
+    } cases[] = {
+        {"CX .085", "the \"OA CFM\" value \"CX .085\" does not begin with its code CP, CS or PA: it would be saved as "
+                    "CPCX .085"},
+        {".085", "the \"OA CFM\" value \".085\" does not begin with its code CP, CS or PA: it would be saved as CP.085"},
+        {"cs .085",
+         "the \"OA CFM\" value \"cs .085\" does not begin with its code CP, CS or PA: it would be saved as CPcs .085"},
+        {"", "the \"OA CFM\" value \"\" does not begin with its code CP, CS or PA: it would be saved as CP"},
+        {"CS .085 .1", "the \"OA CFM\" value \".085 .1\" is not a number"},
+        {"CS 8.5E-2", "the \"OA CFM\" value \"8.5E-2\" is not a number"},
+    };
+    for (const auto& c : cases)
+        expectRefused({office, "Zone No.  1-1", "OA CFM    ", to(std::string("OA CFM    ") + c.value)}, c.says);
+    expectReadAndSavedAsRead({office, "Zone No.  1-1", "OA CFM    ", to("OA CFM    PA 20")});
+}
+
+// 8. A whole-number field takes a whole number: a profile slot "2.5" was slot 2, saved with the
+// library's name of slot 2; "4.2.4", "1-2" and "5a" took their leading digits.
+TEST_F(OneLineChanged, AWholeNumberFieldTakesAWholeNumber)
+{
+    const std::string entry = "a profile entry (slot 1 to 12) or \"99\" was expected, the line reads ";
+    expectEachRefused({
+        {{office, "", " 1  \"Office", replacing(" 1  ", "2.5  ")}, entry + "\"2.5  \"Office 5-day (8a-5p)\"\""},
+        {{office, "", " 1  \"Office", replacing(" 1  ", " 1.0  ")}, entry + "\" 1.0  \"Office 5-day (8a-5p)\"\""},
+        {{office, "Occupancy", "99", to(" 99")}, entry + "\" 99\""},
+        {{office, "Zone No.  1-1", "Occ. Prof ", to("Occ. Prof 4.2.4")}, "the \"Occ. Prof\" value \"4.2.4\" is not a whole number"},
+        {{office, "Zone No.  1-1", "Occ. Prof ", to("Occ. Prof 1-2")}, "the \"Occ. Prof\" value \"1-2\" is not a whole number"},
+        {{office, "Zone No.  1-1", "Clg. Stat ", to("Clg. Stat 5a")}, "the \"Clg. Stat\" value \"5a\" is not a whole number"},
+        {{office, "Zone No.  1-1", "HVAC Type ", to("HVAC Type 4.0")}, "the \"HVAC Type\" value \"4.0\" is not a whole number"},
+        {{office, "Zone No.  1-1", "Lite Type ", to("Lite Type 99999")}, "the \"Lite Type\" value \"99999\" is out of range"},
+        {{office, "Zone No.  1-1", "Surf Exp. ", to("Surf Exp.  2.0 ")},
+         "the \"Surf Exp.\" value \"2.0\" of surface 1 of zone 1-1 is not a whole number"},
+        {{office, "", "Code Num  ", to("Code Num   2.0 ")}, "the energy code \" 2.0 \" is not one of 0 to 3"},
+        {{office, "", "ID. #     ", to("ID. #      1.")}, "the wall type number \" 1.\" is not one of 1 to 26"},
+    });
+}
+
+// 9. A profile day's 24 hours begin in column 11: a row whose label lost three blanks read its
+// first hour's 60 as 0.
+TEST_F(OneLineChanged, AProfileDayHoldsItsTwentyFourHoursFromColumnEleven)
+{
+    expectRefused({office, heating, "\"M-F\"", replacing("\"M-F\"       60", "\"M-F\"    60")},
+                  "the profile \"M-F\" line holds \"60\" before column 11, where its hours begin");
+    expectRefused({office, heating, "\"Sun\"", replacing("  60  60  60", "  60  60")},
+                  "the profile \"Sun\" line holds 23 values where 24 belong (one an hour)");
+    expectRefused({office, heating, "\"Sat\"", replacing("  70", "  7.0.")},
+                  "the profile \"Sat\" value \"7.0.\" is not a number");
+}
+
+// 10. An empty value of the project or economics block was saved as "0.0", of a surface as 0.
+TEST_F(OneLineChanged, AnEmptyNumberThatWouldBeSavedAsZeroIsRefused)
+{
+    expectEachRefused({
+        {{office, "", "FloorArea ", to("FloorArea ")}, "the \"FloorArea\" value \"\" is empty: it would be saved as 0.0"},
+        {{office, "", "Con. Year ", to("Con. Year ")}, "the \"Con. Year\" value \"\" is empty: it would be saved as 0.0"},
+        {{office, "", "Occ. Days ", to("Occ. Days    ")}, "the \"Occ. Days\" value \"\" is not a number"},
+        {{office, "", "Econ.Life ", to("Econ.Life ")}, "the \"Econ.Life\" value \"\" is empty: it would be saved as 0.0"},
+        {{school, "Zone No.  1-1", "Sill High ", to("Sill High ")},
+         "the \"Sill High\" value \"\" of surface 1 of zone 1-1 is empty: it would be saved as 0"},
+        {{school, "Zone No.  1-1", "Wall ID.  ", to("Wall ID.  ")},
+         "the \"Wall ID.\" value \"\" of surface 1 of zone 1-1 is empty: it would be saved as 0"},
+    });
+
+    // Empty values the writer writes back as they are read stay readable: a zone field, a type's
+    // value, design temperatures left to the next save, a project without weather yet.
+    expectReadAndSavedAsRead({office, "Zone No.  1-1", "DL Depth  ", to("DL Depth  ")});
+    expectReadAndSavedAsRead({office, "", "Solar Abs ", to("Solar Abs ")});
+    for (const char* begins : {"DB Ave:", "Ave Std:", "Wind:"})
+        expectReadAndSavedAsRead({office, "", begins, [](const std::string& line) { return line.substr(0, 10); }});
+}
+
+}  // namespace
+}  // namespace haldrix

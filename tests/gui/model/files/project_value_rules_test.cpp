@@ -1,0 +1,124 @@
+// The rules the numbers of a project file follow, as the engine reads them.
+#include "model/files/project_value_rules.h"
+#include "model/text/text_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace haldrix {
+namespace {
+
+constexpr const char* notANumber = "is not a number";
+constexpr const char* beyond = "is beyond the range of numbers the program holds";
+
+TEST(ProjectValueRules, AKeyedValueIsOneNumberAWordAPlainDecimalAWholeNumberDigits)
+{
+    const struct {
+        std::string text;
+        const char* keyed;  // numberFault
+        const char* word;   // wordNumberFault
+        const char* whole;  // wholeNumberFault
+    } cases[] = {
+        {"1920", "", "", ""},
+        {" -.5 ", "", "", "is not a whole number"},
+        {"+7", "", "", ""},
+        {"1.92E4", "", notANumber, "is not a whole number"},
+        {"2.5D-1", "", notANumber, "is not a whole number"},
+        {"4.2.4", notANumber, notANumber, "is not a whole number"},
+        {"46 2", notANumber, notANumber, "is not a whole number"},
+        {"1,5", notANumber, notANumber, "is not a whole number"},
+        {"a5", notANumber, notANumber, "is not a whole number"},
+        {"1.#INF", notANumber, notANumber, "is not a whole number"},
+        {"nan", notANumber, notANumber, "is not a whole number"},
+        {"1-2", notANumber, notANumber, "is not a whole number"},
+        {"5a", notANumber, notANumber, "is not a whole number"},
+        {"2.", "", "", "is not a whole number"},
+        {"", notANumber, notANumber, "is not a whole number"},
+        {"1e39", beyond, notANumber, "is not a whole number"},
+        {"1e400", beyond, notANumber, "is not a whole number"},
+        {"1" + std::string(39, '0'), beyond, beyond, "is out of range"},
+        {"32767", "", "", ""},
+        {"-32768", "", "", ""},
+        {"32768", "", "", "is out of range"},
+        {"99999999999999999999", "", "", "is out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.text + "\"");
+        EXPECT_EQ(numberFault(c.text), c.keyed);
+        EXPECT_EQ(wordNumberFault(c.text), c.word);
+        EXPECT_EQ(wholeNumberFault(c.text), c.whole);
+    }
+}
+
+// A statistics line is twelve values, each in its six columns, or none (no weather yet).
+TEST(ProjectValueRules, AMonthlyStatisticsLineHoldsTwelveValuesInTheirColumns)
+{
+    const std::string good = "    68  69.4  70.8  76.1  78.4  81.1  82.3  82.2  80.4  77.1  73.8  69.1";
+    const struct {
+        const char* name;
+        std::string row;
+        std::string fault;
+    } cases[] = {
+        {"as written", good, ""},
+        {"trailing blanks", good + "   ", ""},
+        {"no weather yet", "", ""},
+        {"blanks only", "      ", ""},
+        {"an exponent in its field", " 68E+0" + good.substr(6), ""},
+        {"a value too many", "  46 2" + good.substr(6), "the \"DB Ave:\" line holds 13 values where 12 belong (one a month)"},
+        {"an empty first month", "      " + good.substr(6),
+         "the \"DB Ave:\" line holds 11 values where 12 belong (one a month)"},
+        {"a value after December", good + "  70.1", "the \"DB Ave:\" line holds 13 values where 12 belong (one a month)"},
+        {"two points", good.substr(0, 6) + " 6.9.4" + good.substr(12),
+         "the \"DB Ave:\" value \"6.9.4\" is not a number (February)"},
+        {"three columns early", good.substr(3) + "   ",
+         "the \"DB Ave:\" value \"68\" is not in its columns 11 to 16 (January)"},
+        {"run together", "    6869.4" + good.substr(12), "the \"DB Ave:\" line holds 11 values where 12 belong (one a month)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(monthRowFault(c.row, "\"DB Ave:\""), c.fault);
+    }
+}
+
+TEST(ProjectValueRules, TheStationValuesAreFourPlainNumbersTheElevationLast)
+{
+    const std::string site = padRight("Miami, Florida", 50) + "722020";
+    const struct {
+        const char* name;
+        std::string line;
+        std::string fault;
+    } cases[] = {
+        {"as written", site + "  25.8 80.27    75     7", ""},
+        {"no weather yet", "", ""},
+        {"a place without values", site, ""},
+        {"the elevation missing", site + "  25.8 80.27    75",
+         "the station line holds 3 values from column 57 where 4 belong (latitude, longitude, time meridian and "
+         "elevation)"},
+        {"a latitude of two points", site + "  25.8.8 80.27    75     7", "the latitude value \"25.8.8\" is not a number"},
+        {"an exponent", site + "  25.8 80.27   7E1     7", "the time meridian value \"7E1\" is not a number"},
+        {"the elevation not last", site + "  25.8 80.27    75     7      ",
+         "the elevation value \"7\" is not the line's last six characters, where it is read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(stationValuesFault(c.line), c.fault);
+    }
+}
+
+TEST(ProjectValueRules, AProfileDayIsTwentyFourHours)
+{
+    std::string day;
+    for (int hour = 1; hour <= 24; ++hour)
+        day += "  60";
+    EXPECT_EQ(dayHoursFault(day, "profile \"M-F\""), "");
+    EXPECT_EQ(dayHoursFault("46 2" + day.substr(4), "profile \"M-F\""),
+              "the profile \"M-F\" line holds 25 values where 24 belong (one an hour)");
+    EXPECT_EQ(dayHoursFault(day.substr(4), "profile \"M-F\""),
+              "the profile \"M-F\" line holds 23 values where 24 belong (one an hour)");
+    EXPECT_EQ(dayHoursFault("  6E1" + day.substr(4), "profile \"M-F\""),
+              "the profile \"M-F\" value \"6E1\" is not a number");
+}
+
+}  // namespace
+}  // namespace haldrix
