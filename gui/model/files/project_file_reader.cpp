@@ -567,27 +567,6 @@ void checkOutdoorAir(const LineCursor& in, const std::string& value, const char*
         in.fail(valueFaultMessage(field, rate, fault));
 }
 
-// The surface values that hold a whole number: the wall type, exposure, window type and blind.
-bool isWholeSurfaceValue(std::size_t k)
-{
-    return k == 0 || k == 3 || k == 5 || k == 9;
-}
-
-// Single precision keeps 7 significant digits.
-constexpr std::size_t singleDigits = static_cast<std::size_t>(Precision::Single);
-
-// The significant digits a number is written with: the digits of its mantissa from the first to
-// the last that is not 0 ("0012.50" 3).
-std::size_t writtenDigits(std::string_view number)
-{
-    std::string digits;
-    for (const char c : number.substr(0, number.find_first_of("eEdD")))
-        if (c >= '0' && c <= '9')
-            digits += c;
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? 0 : digits.find_last_not_of('0') - first + 1;
-}
-
 void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberValue, ZoneFile& file)
 {
     const std::size_t numberLine = in.lineNumber();
@@ -668,8 +647,7 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
                 continue;
             if (trimmed(values[k]).empty())
                 refuse(k, "is empty: it would be saved as 0");
-            if (const std::string fault = isWholeSurfaceValue(k) ? wholeNumberFault(values[k]) : numberFault(values[k]);
-                !fault.empty())
+            if (const std::string fault = surfaceValueTextFault(values[k], k); !fault.empty())
                 refuse(k, fault);
         }
         SurfaceRecord surface;
@@ -680,11 +658,6 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
         }
         const SurfaceValues written = surfaceValuesOf(surface);
         for (std::size_t k = 0; k < surfaceValueCount; ++k) {
-            // Compared as numbers, a value of more digits than single precision keeps can be the
-            // number written ("99999999999999999999" and 1e20 in double precision): its digits tell.
-            if (k != surfaceShadingValue && k != surfaceSeasonValue && writtenDigits(values[k]) > singleDigits)
-                refuse(k, "has more significant digits than the field keeps (7): it would be saved as " +
-                              trimmed(written[k]));
             if (const std::string fault = surfaceWriteBackFault(values, written, k); !fault.empty())
                 refuse(k, fault);
         }

@@ -1,7 +1,8 @@
 #include "model/files/zone_surface_file.h"
 
-#include "paths/file_path.h"
+#include "model/files/project_value_rules.h"
 #include "model/project/project_model.h"
+#include "paths/file_path.h"
 #include "model/text/text_layer.h"
 
 #include <cmath>
@@ -76,20 +77,7 @@ std::string surfaceValueTextFault(const std::string& text, std::size_t k)
 {
     if (k == surfaceShadingValue || k == surfaceSeasonValue)
         return {};
-    if (isWholeSurfaceValue(k)) {
-        const std::optional<long long> whole = wellFormedWholeNumberOf(text);
-        if (!whole)
-            return "is not a whole number";
-        if (!integerOf(static_cast<double>(*whole)))
-            return "is out of range";
-        return {};
-    }
-    const std::optional<double> value = wellFormedNumberOf(text);
-    if (!value)
-        return "is not a number";
-    if (!fitsSinglePrecision(*value))
-        return "is beyond the range of numbers the program holds";
-    return {};
+    return isWholeSurfaceValue(k) ? wholeNumberFault(text) : numberFault(text);
 }
 
 SurfaceRecord surfaceFromValues(const SurfaceValues& v)
@@ -135,14 +123,16 @@ std::string surfaceWriteBackFault(const SurfaceValues& read, const SurfaceValues
 {
     if (k == surfaceShadingValue || k == surfaceSeasonValue)
         return {};  // texts, written as held
+    const std::string saved = ": it would be saved as " + trimmed(written[k]);
+    // Compared as numbers, a value of more digits than single precision keeps can be the number
+    // written ("99999999999999999999" and 1e20 in double precision): its digits tell.
+    if (significantDigits(read[k]) > static_cast<std::size_t>(Precision::Single))
+        return "has more significant digits than the field keeps (7)" + saved;
     const double before = trimmed(read[k]).empty() ? 0 : strictNumberOf(read[k]).value_or(0);
     if (numberOf(written[k]) == before)
         return {};
     if (isWholeSurfaceValue(k))
         return "is not a whole number";
-    const std::string saved = ": it would be saved as " + trimmed(written[k]);
-    if (significantDigits(read[k]) > static_cast<std::size_t>(Precision::Single))
-        return "has more significant digits than the field keeps (7)" + saved;
     if (std::fabs(before) < std::numeric_limits<float>::min())
         return "is beyond the range of numbers the program holds" + saved;
     // Seven digits may come back one off in the last where single precision is coarser than they
