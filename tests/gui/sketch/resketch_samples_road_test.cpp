@@ -78,6 +78,15 @@ protected:
     {
         return [this, degrees](DrawForm&) { typeInto("Rotation", degrees); };
     }
+    // Cells of `zone` drawn on the level on screen, from one corner to the other (columns and rows
+    // from 1 at the left and the bottom).
+    static Change drawn(int zone, int column1, int row1, int column2, int row2)
+    {
+        return [=](DrawForm& form) {
+            form.editor().pickZone(zone);
+            test::drawCells(form.canvas(), column1, row1, column2, row2);
+        };
+    }
 
     // The sketch changed and left by "<< Back"; the messages shown on the way out are kept.
     void changeSketch(const Change& change)
@@ -268,14 +277,28 @@ TEST_F(ResketchSamples, TheOfficeTurnedKeepsItsFinsAndTurnedBackIsTheSample)
     EXPECT_EQ(zonesNotAsShipped(app.read("back.inp"), shipped("Office-Miami.inp")), std::vector<std::string>{});
 }
 
+// A zone drawn along the office's south side takes the south wall of zone 1-1, in which the user
+// set a door: the door goes with its wall and the message says so, so that the zone form takes
+// every zone the change reached, and the project runs.
+TEST_F(ResketchSamples, ADoorWhoseWallIsNoLongerDrawnGoesWithIt)
+{
+    openSample("Office-Miami.inp", false);
+    resketch(drawn(6, 11, 9, 70, 10), "covered.inp");  // two rows below the south zone
+    ASSERT_EQ(shownOnFinish.size(), 1u);
+    EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
+    EXPECT_EQ(shownOnFinish[0].text, "The new sketch replaced these values of the zones:\r\n"
+                                     "Zone 1-1: south door 60 sq.ft removed (no wall larger than it faces that way)");
+    for (const Wall& wall : wallsOnLevel("covered.inp", "1"))
+        EXPECT_FALSE(wall.zone == "1-1" && wall.surface.orientation == 180) << "zone 1-1 still faces south";
+    EXPECT_EQ(zoneBlocks(app.read("covered.inp"))["1-1"].find("Wall ID.   11 "), std::string::npos);
+    EXPECT_TRUE(runFromMainMenu()) << lastText();
+}
+
 // A zone drawn grows, its people with it; drawn back, it is the sample's zone with its 9.6 people.
 TEST_F(ResketchSamples, AZoneGrownAndShrunkGivesBackItsPeople)
 {
     openSample("Office-Miami.inp", false);
-    resketch([](DrawForm& form) {
-        form.editor().pickZone(1);
-        test::drawCells(form.canvas(), 11, 10, 70, 10);  // a row below the south zone
-    }, "grown.inp");
+    resketch(drawn(1, 11, 10, 70, 10), "grown.inp");  // a row below the south zone
     EXPECT_NE(zoneBlocks(app.read("grown.inp"))["1-1"].find("Flr. Area 2160\r\nInt. Mass 12\r\nNo.People 10.8\r\n"),
               std::string::npos)
         << zoneBlocks(app.read("grown.inp"))["1-1"];
