@@ -120,7 +120,12 @@ public:
     }
     // A surface of the user's that the conversion took away, by its area.
     void removed(float area) { parts_.push_back(trimmed(printForm(area)) + areaUnit_ + " removed"); }
-    void because(const std::string& reason) { reason_ = reason; }
+    // Why the values told last were replaced, said right after them.
+    void because(const std::string& reason)
+    {
+        if (!parts_.empty())
+            parts_.back() += " (" + reason + ")";
+    }
     const char* areaUnit() const { return areaUnit_; }
 
     // Ends the line of `what` of zone `zone` ("south wall", or empty for the zone itself).
@@ -130,12 +135,9 @@ public:
             std::string line = "Zone " + zone + ": " + (what.empty() ? "" : what + " ");
             for (std::size_t i = 0; i < parts_.size(); ++i)
                 line += (i ? ", " : "") + parts_[i];
-            if (!reason_.empty())
-                line += " (" + reason_ + ")";
             lines_.push_back(line);
         }
         parts_.clear();
-        reason_.clear();
     }
 
 private:
@@ -143,7 +145,6 @@ private:
     const char* lengthUnit_;
     std::vector<std::string>& lines_;
     std::vector<std::string> parts_;
-    std::string reason_;
 };
 
 // The facade a surface faces (a wall's within 45 degrees of its orientation).
@@ -159,7 +160,7 @@ std::string surfaceName(const SurfaceRecord& s)
 {
     switch (kindOf(s)) {
     case SurfaceKind::Roof: return "roof";
-    case SurfaceKind::Floor: return "floor";
+    case SurfaceKind::Floor: return "floor edge";
     case SurfaceKind::Core: return "floor core";
     case SurfaceKind::Wall: break;
     }

@@ -246,6 +246,43 @@ TEST_F(ResketchSamples, ALevelLoweredBelowTheWindowsTellsWhatItReplaced)
     EXPECT_TRUE(runFromMainMenu()) << lastText();
 }
 
+// The message after the sketch names each surface so that it cannot be taken for another (a
+// floor's edge strip is not the zone's floor area) and says why a window was replaced beside the
+// window's own values, not beside the wall's new area.
+TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
+{
+    const struct {
+        const char* what;
+        Change change;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"the grid 1.2 m", [this](DrawForm&) { typeInto("gridsize", "1.2"); },
+         {"Zone 1-1: floor edge area 70 -> 96 sq.m", "Zone 1-1: floor core area 530 -> 768 sq.m",
+          "Zone 1-2: floor edge area 70 -> 96 sq.m", "Zone 1-2: floor core area 530 -> 768 sq.m",
+          "Zone 1-3: floor core area 200 -> 276 sq.m", "Zone 2-1: east wall area 105 -> 252 sq.m"}},
+        {"the gymnasium's ceiling 3 m",
+         [this](DrawForm&) {
+             control<QPushButton>(sketch(), "LevUp").click();
+             typeInto("ceiling_ht", "3");
+         },
+         {"Zone 2-1: west wall glass 21 -> 9 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall)",
+          "Zone 2-1: north wall glass 12.6 -> 5.4 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall)",
+          "Zone 2-1: south wall glass 18.9 -> 8.1 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall)",
+          "Zone 2-1: east wall glass 10.5 -> 9 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
+          "area 105 -> 90 sq.m"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openSample("School-Minneapolis.inp", true);
+        changeSketch(c.change);
+        ASSERT_EQ(shownOnFinish.size(), 1u);
+        std::string expected = "The new sketch replaced these values of the zones:";
+        for (const char* line : c.lines)
+            expected += std::string("\r\n") + line;
+        EXPECT_EQ(shownOnFinish[0].text, expected);
+    }
+}
+
 // The office turned a quarter: each wall keeps its fins (R.3 L.3) and takes only the overhang its
 // new facade gives, its windows stay; turned back, every zone is the sample's, byte for byte.
 TEST_F(ResketchSamples, TheOfficeTurnedKeepsItsFinsAndTurnedBackIsTheSample)
