@@ -348,6 +348,35 @@ TEST_F(ResketchSamples, AZoneGrownAndShrunkGivesBackItsPeople)
     EXPECT_EQ(zonesNotAsShipped(app.read("shrunk.inp"), shipped("Office-Miami.inp")), std::vector<std::string>{});
 }
 
+// The school's south classrooms cut by a zone drawn over part of them, then drawn whole again:
+// their people follow the floor area there (the project runs with them) and come back with it,
+// 226 of them.
+TEST_F(ResketchSamples, AZoneCutAndDrawnWholeAgainGivesBackItsPeople)
+{
+    const struct {
+        const char* what;
+        int firstCutColumn;  // the zone drawn from there to the classrooms' east end
+        const char* people;  // on the classrooms left
+    } cases[] = {
+        {"cut to two thirds", 61, "No.People 150.67"},
+        {"cut to a third", 41, "No.People 75.33"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openSample("School-Minneapolis.inp", true);
+        resketch(drawn(5, c.firstCutColumn, 16, 80, 25), "cut.inp");
+        EXPECT_NE(zoneRecords(app.read("cut.inp"))["1-1"].find(std::string("\r\n") + c.people + "\r\n"),
+                  std::string::npos)
+            << zoneRecords(app.read("cut.inp"))["1-1"];
+        EXPECT_TRUE(runFromMainMenu()) << lastText();
+
+        reopen("cut");
+        resketch(drawn(1, c.firstCutColumn, 16, 80, 25), "whole.inp");
+        EXPECT_EQ(zoneRecords(app.read("whole.inp"))["1-1"],
+                  zoneRecords(shipped("School-Minneapolis.inp"))["1-1"]);
+    }
+}
+
 // A zone drawn where no zone stood takes its building type's defaults, as a zone of a new project
 // does, wherever it falls in the zone list (the school's next to the gymnasium, whose record it
 // took; the office's at the end of the list, where it found an empty record): the other zones keep
