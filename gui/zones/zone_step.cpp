@@ -95,10 +95,6 @@ void applyResketch(ProjectModel& m, ZonePreparation& result)
     result.resketchApplied = true;
 }
 
-}  // namespace
-
-namespace {
-
 // The decimals a number is written with ("150.67": 2).
 int decimalsOf(const std::string& text)
 {
