@@ -82,8 +82,10 @@ struct ZoneRecord {
     int opened = 0;
     int initialised = 0;
     // The last conversion of the sketch gave the zone its floor area (a new zone, or a floor area
-    // drawn anew): the zone step derives its number of people from it.
+    // drawn anew): the zone step derives its number of people from it, and from the floor area the
+    // zone had before (0 for a new zone), to which its people belonged.
     bool floorAreaResketched = false;
+    float floorAreaBefore = 0;
 };
 
 struct SurfaceRecord {

@@ -118,7 +118,14 @@ public:
                                                                   : "";
         value(valueNames[v], was, is, unit);
     }
-    void because(const std::string& reason) { reason_ = reason; }
+    // A surface of the user's that the conversion took away, by its area.
+    void removed(float area) { parts_.push_back(trimmed(printForm(area)) + areaUnit_ + " removed"); }
+    // Why the values told last were replaced, said right after them.
+    void because(const std::string& reason)
+    {
+        if (!parts_.empty())
+            parts_.back() += " (" + reason + ")";
+    }
     const char* areaUnit() const { return areaUnit_; }
 
     // Ends the line of `what` of zone `zone` ("south wall", or empty for the zone itself).
@@ -128,12 +135,9 @@ public:
             std::string line = "Zone " + zone + ": " + (what.empty() ? "" : what + " ");
             for (std::size_t i = 0; i < parts_.size(); ++i)
                 line += (i ? ", " : "") + parts_[i];
-            if (!reason_.empty())
-                line += " (" + reason_ + ")";
             lines_.push_back(line);
         }
         parts_.clear();
-        reason_.clear();
     }
 
 private:
@@ -141,7 +145,6 @@ private:
     const char* lengthUnit_;
     std::vector<std::string>& lines_;
     std::vector<std::string> parts_;
-    std::string reason_;
 };
 
 // The facade a surface faces (a wall's within 45 degrees of its orientation).
@@ -157,12 +160,12 @@ std::string surfaceName(const SurfaceRecord& s)
 {
     switch (kindOf(s)) {
     case SurfaceKind::Roof: return "roof";
-    case SurfaceKind::Floor: return "floor";
+    case SurfaceKind::Floor: return "floor edge";
     case SurfaceKind::Core: return "floor core";
     case SurfaceKind::Wall: break;
     }
     static const char* facing[] = {"north", "east", "south", "west"};
-    return std::string(facing[facadeOf(s)]) + " wall";
+    return std::string(facing[facadeOf(s)]) + (s.wallId == doorWallType ? " door" : " wall");
 }
 
 WallWindow windowOf(const SurfaceRecord& s)
@@ -296,8 +299,9 @@ private:
 
     // The drawing's new size; where the user set the zone's own surfaces of its place (doors) into
     // the wall (its stored area and theirs made up the wall as the sketch was opened) the wall
-    // takes the new size less theirs, as long as what remains still holds its glass: the engine
-    // counts every surface on its own.
+    // takes the new size less theirs, as long as what remains still holds its glass and is larger
+    // than they are (as the zone form asks of a door's wall): the engine counts every surface on
+    // its own.
     void mergeArea(bool doorSetIn)
     {
         if (was_[surfaceAreaValue] == is_[surfaceAreaValue])
@@ -305,7 +309,7 @@ private:
         if (doorSetIn) {
             const float rest = in_.now.area - in_.own;
             const float glass = surfaceFromValues(values_).glassArea;
-            if (rest > 0 && (glass <= 1 || rest >= glass)) {
+            if (rest > in_.own && (glass <= 1 || rest >= glass)) {
                 values_[surfaceAreaValue] = printForm(rest);
                 return;
             }
@@ -323,12 +327,48 @@ private:
 struct MergedSurfaces {
     std::vector<SurfaceValues> values;
     std::vector<SurfaceRecord> records;
-    void add(const SurfaceRecord& record, const SurfaceValues& texts)
+    std::vector<bool> usersOwn;  // a surface the sketch never gave (a door)
+    void add(const SurfaceRecord& record, const SurfaceValues& texts, bool own = false)
     {
         records.push_back(record);
         values.push_back(texts);
+        usersOwn.push_back(own);
+    }
+    void remove(std::size_t s)
+    {
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(s));
+        values.erase(values.begin() + static_cast<std::ptrdiff_t>(s));
+        usersOwn.erase(usersOwn.begin() + static_cast<std::ptrdiff_t>(s));
     }
 };
+
+// Whether the zone has a wall that holds `door`, as the zone form asks: a wall, not a door, over
+// ground, facing the door's way and larger than it.
+bool holdsDoor(const std::vector<SurfaceRecord>& surfaces, const SurfaceRecord& door)
+{
+    return std::any_of(surfaces.begin(), surfaces.end(), [&](const SurfaceRecord& wall) {
+        return wall.wallId != doorWallType && wall.exposure >= SurfaceExposure::GroundCoverFirst &&
+               wall.exposure <= SurfaceExposure::GroundCoverLast && samePlace(wall, door, 0) && wall.area > door.area;
+    });
+}
+
+// A door of the user's stays with a wall to hold it: where the drawing no longer gives one, the
+// door goes with its wall.
+void removeDoorsWithoutWall(MergedSurfaces& merged, const std::string& zone, ReplacedValues& told)
+{
+    for (std::size_t s = 0; s < merged.records.size();) {
+        const SurfaceRecord door = merged.records[s];
+        if (!merged.usersOwn[s] || door.wallId != doorWallType || kindOf(door) != SurfaceKind::Wall ||
+            holdsDoor(merged.records, door)) {
+            ++s;
+            continue;
+        }
+        merged.remove(s);
+        told.removed(door.area);
+        told.because("no wall larger than it faces that way");
+        told.endLine(zone, surfaceName(door));
+    }
+}
 
 // The zone's surfaces: the project's (`stored`) in their order with what the change reached taken
 // from `now`, then the surfaces the change made.
@@ -348,11 +388,11 @@ MergedSurfaces mergeSurfaces(const std::vector<SurfaceRecord>& stored, const Con
         if (b < 0) {
             // The user's own surface (a door): a wall turns with the building.
             if (turn == 0 || kindOf(stored[s]) != SurfaceKind::Wall) {
-                merged.add(stored[s], kept);
+                merged.add(stored[s], kept, true);
             } else {
                 SurfaceValues values = kept;
                 values[surfaceOrientationValue] = printForm(turned(stored[s].orientation, turn));
-                merged.add(surfaceFromValues(values), values);
+                merged.add(surfaceFromValues(values), values, true);
             }
             continue;
         }
@@ -386,6 +426,7 @@ MergedSurfaces mergeSurfaces(const std::vector<SurfaceRecord>& stored, const Con
             continue;
         merged.add(now.surfaces[n], now.surfaceValues[n]);
     }
+    removeDoorsWithoutWall(merged, now.number, told);
     return merged;
 }
 

@@ -14,8 +14,10 @@
 // window whole. Surfaces are matched by kind and orientation (the nearest area among several): a
 // surface of the project that the sketch never gave (a door) stays, one the drawing no longer
 // gives goes, and one the user removed stays removed (so does every surface the drawing gives in
-// its place). A door set into its wall stays in it when the wall's size changes. What the
-// conversion replaced of the values the user set is told (`SketchConversion::replacedValues`).
+// its place). A door set into its wall stays in it when the wall's size changes; a door the
+// drawing leaves without a wall larger than it facing its way goes with its wall. What the
+// conversion replaced of the values the user set, and the doors it took away, are told
+// (`SketchConversion::replacedValues`).
 #include "model/sketch/sketch_conversion.h"
 
 #include <optional>

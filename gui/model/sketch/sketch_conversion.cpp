@@ -442,6 +442,7 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
         if (converted.newFloorArea)
             zone.fields[ZoneField::FloorArea] = floorAreaText(zone.fields[ZoneField::FloorArea], converted.floorArea);
         zone.floorAreaResketched = converted.newFloorArea;
+        zone.floorAreaBefore = converted.continues > 0 ? records[static_cast<std::size_t>(converted.continues)].floorArea : 0;
         if (converted.changed)
             zone.opened = 0;
         for (std::size_t s = 0; s < converted.surfaces.size(); ++s)

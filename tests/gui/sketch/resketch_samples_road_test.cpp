@@ -78,6 +78,15 @@ protected:
     {
         return [this, degrees](DrawForm&) { typeInto("Rotation", degrees); };
     }
+    // Cells of `zone` drawn on the level on screen, from one corner to the other (columns and rows
+    // from 1 at the left and the bottom).
+    static Change drawn(int zone, int column1, int row1, int column2, int row2)
+    {
+        return [=](DrawForm& form) {
+            form.editor().pickZone(zone);
+            test::drawCells(form.canvas(), column1, row1, column2, row2);
+        };
+    }
 
     // The sketch changed and left by "<< Back"; the messages shown on the way out are kept.
     void changeSketch(const Change& change)
@@ -237,6 +246,43 @@ TEST_F(ResketchSamples, ALevelLoweredBelowTheWindowsTellsWhatItReplaced)
     EXPECT_TRUE(runFromMainMenu()) << lastText();
 }
 
+// The message after the sketch names each surface so that it cannot be taken for another (a
+// floor's edge strip is not the zone's floor area) and says why a window was replaced beside the
+// window's own values, not beside the wall's new area.
+TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
+{
+    const struct {
+        const char* what;
+        Change change;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"the grid 1.2 m", [this](DrawForm&) { typeInto("gridsize", "1.2"); },
+         {"Zone 1-1: floor edge area 70 -> 96 sq.m", "Zone 1-1: floor core area 530 -> 768 sq.m",
+          "Zone 1-2: floor edge area 70 -> 96 sq.m", "Zone 1-2: floor core area 530 -> 768 sq.m",
+          "Zone 1-3: floor core area 200 -> 276 sq.m", "Zone 2-1: east wall area 105 -> 252 sq.m"}},
+        {"the gymnasium's ceiling 3 m",
+         [this](DrawForm&) {
+             control<QPushButton>(sketch(), "LevUp").click();
+             typeInto("ceiling_ht", "3");
+         },
+         {"Zone 2-1: west wall glass 21 -> 9 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall)",
+          "Zone 2-1: north wall glass 12.6 -> 5.4 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall)",
+          "Zone 2-1: south wall glass 18.9 -> 8.1 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall)",
+          "Zone 2-1: east wall glass 10.5 -> 9 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
+          "area 105 -> 90 sq.m"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openSample("School-Minneapolis.inp", true);
+        changeSketch(c.change);
+        ASSERT_EQ(shownOnFinish.size(), 1u);
+        std::string expected = "The new sketch replaced these values of the zones:";
+        for (const char* line : c.lines)
+            expected += std::string("\r\n") + line;
+        EXPECT_EQ(shownOnFinish[0].text, expected);
+    }
+}
+
 // The office turned a quarter: each wall keeps its fins (R.3 L.3) and takes only the overhang its
 // new facade gives, its windows stay; turned back, every zone is the sample's, byte for byte.
 TEST_F(ResketchSamples, TheOfficeTurnedKeepsItsFinsAndTurnedBackIsTheSample)
@@ -268,14 +314,28 @@ TEST_F(ResketchSamples, TheOfficeTurnedKeepsItsFinsAndTurnedBackIsTheSample)
     EXPECT_EQ(zonesNotAsShipped(app.read("back.inp"), shipped("Office-Miami.inp")), std::vector<std::string>{});
 }
 
+// A zone drawn along the office's south side takes the south wall of zone 1-1, in which the user
+// set a door: the door goes with its wall and the message says so, so that the zone form takes
+// every zone the change reached, and the project runs.
+TEST_F(ResketchSamples, ADoorWhoseWallIsNoLongerDrawnGoesWithIt)
+{
+    openSample("Office-Miami.inp", false);
+    resketch(drawn(6, 11, 9, 70, 10), "covered.inp");  // two rows below the south zone
+    ASSERT_EQ(shownOnFinish.size(), 1u);
+    EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
+    EXPECT_EQ(shownOnFinish[0].text, "The new sketch replaced these values of the zones:\r\n"
+                                     "Zone 1-1: south door 60 sq.ft removed (no wall larger than it faces that way)");
+    for (const Wall& wall : wallsOnLevel("covered.inp", "1"))
+        EXPECT_FALSE(wall.zone == "1-1" && wall.surface.orientation == 180) << "zone 1-1 still faces south";
+    EXPECT_EQ(zoneBlocks(app.read("covered.inp"))["1-1"].find("Wall ID.   11 "), std::string::npos);
+    EXPECT_TRUE(runFromMainMenu()) << lastText();
+}
+
 // A zone drawn grows, its people with it; drawn back, it is the sample's zone with its 9.6 people.
 TEST_F(ResketchSamples, AZoneGrownAndShrunkGivesBackItsPeople)
 {
     openSample("Office-Miami.inp", false);
-    resketch([](DrawForm& form) {
-        form.editor().pickZone(1);
-        test::drawCells(form.canvas(), 11, 10, 70, 10);  // a row below the south zone
-    }, "grown.inp");
+    resketch(drawn(1, 11, 10, 70, 10), "grown.inp");  // a row below the south zone
     EXPECT_NE(zoneBlocks(app.read("grown.inp"))["1-1"].find("Flr. Area 2160\r\nInt. Mass 12\r\nNo.People 10.8\r\n"),
               std::string::npos)
         << zoneBlocks(app.read("grown.inp"))["1-1"];
@@ -286,6 +346,35 @@ TEST_F(ResketchSamples, AZoneGrownAndShrunkGivesBackItsPeople)
         test::drawCells(form.canvas(), 11, 10, 70, 10);
     }, "shrunk.inp");
     EXPECT_EQ(zonesNotAsShipped(app.read("shrunk.inp"), shipped("Office-Miami.inp")), std::vector<std::string>{});
+}
+
+// The school's south classrooms cut by a zone drawn over part of them, then drawn whole again:
+// their people follow the floor area there (the project runs with them) and come back with it,
+// 226 of them.
+TEST_F(ResketchSamples, AZoneCutAndDrawnWholeAgainGivesBackItsPeople)
+{
+    const struct {
+        const char* what;
+        int firstCutColumn;  // the zone drawn from there to the classrooms' east end
+        const char* people;  // on the classrooms left
+    } cases[] = {
+        {"cut to two thirds", 61, "No.People 150.67"},
+        {"cut to a third", 41, "No.People 75.33"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openSample("School-Minneapolis.inp", true);
+        resketch(drawn(5, c.firstCutColumn, 16, 80, 25), "cut.inp");
+        EXPECT_NE(zoneRecords(app.read("cut.inp"))["1-1"].find(std::string("\r\n") + c.people + "\r\n"),
+                  std::string::npos)
+            << zoneRecords(app.read("cut.inp"))["1-1"];
+        EXPECT_TRUE(runFromMainMenu()) << lastText();
+
+        reopen("cut");
+        resketch(drawn(1, c.firstCutColumn, 16, 80, 25), "whole.inp");
+        EXPECT_EQ(zoneRecords(app.read("whole.inp"))["1-1"],
+                  zoneRecords(shipped("School-Minneapolis.inp"))["1-1"]);
+    }
 }
 
 // A zone drawn where no zone stood takes its building type's defaults, as a zone of a new project

@@ -418,6 +418,48 @@ TEST_F(ResketchTest, ADoorSetIntoItsWallStaysPartOfItWhenTheWallChangesSize)
     }
 }
 
+// A door the user set needs a wall of its zone facing its way and larger than it, as the zone form
+// asks before it takes the zone: where the change leaves the door no such wall, the wall keeps the
+// drawing's whole size with the door beside it, or, where the drawing gives no wall there at all,
+// the door goes with its wall and the message after Finished Sketch says so. Every zone is then
+// one the zone form takes.
+TEST_F(ResketchTest, ADoorStaysOnlyBesideAWallLargerThanIt)
+{
+    struct Case {
+        const char* what;
+        void (*change)(BuildingSketch&);
+        std::vector<float> southWalls;  // of zone 1: the wall's area, then the door's
+        std::vector<std::string> replaced;
+    };
+    const std::vector<Case> cases = {
+        // 40 ft2 drawn: beside the 20 ft2 door no more wall than the door would be left.
+        {"the wall drawn 4 ft long", [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {40, 20},
+         {"Zone 1-1: south wall area 60 -> 40 sq.ft"}},
+        {"a zone drawn along the wall", [](BuildingSketch& s) { s.fillCells(36, 20, 36, 23, 3); }, {},
+         {"Zone 1-1: south door 20 sq.ft removed (no wall larger than it faces that way)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BuildingSketch sketch = sketchOf({twoZones()});
+        const SketchAsOpened opened = startOver(sketch);  // a 20 ft2 door beside the south wall
+        wall(1, 180).area = 60;                             // set into it
+        wall(1, 180).glassArea = 10;
+        BuildingSketch changed = sketch;
+        c.change(changed);
+
+        const FinishOutcome outcome = finish(changed, opened);
+        ASSERT_EQ(outcome.result, FinishOutcome::Result::Converted);
+        std::vector<float> south;
+        for (int s = 1; s <= zone(1).surfaceCount; ++s) {
+            const SurfaceRecord& r = model->zoning.surfaces[1][static_cast<std::size_t>(s)];
+            if (r.exposure == 2 && r.orientation == 180)
+                south.push_back(r.area);
+        }
+        EXPECT_EQ(south, c.southWalls);
+        EXPECT_EQ(replacedLines(outcome), c.replaced.empty() ? std::vector<std::string>{} : withHeading(c.replaced));
+    }
+}
+
 // A wall whose drawing changes keeps the window the user set (glass, sill and top) whole while it
 // fits the wall as now drawn: its top not above the ceiling, its glass within the band between
 // sill and top over the wall's length. Where it does not, the wall takes the drawing's window
