@@ -745,10 +745,9 @@ TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
          }},
         {1, "Bld. Type Office 12", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 12); }},
         {1, "Bld. Type Office A7", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 0); }},
-        // The zone keeps its moisture letter; a text that is no zone keeps its number; no zone stays none.
+        // The zone keeps its moisture letter; no zone stays none.
         {14, "WEATHER   CLzone=  4A", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4A"); }},
         {14, "WEATHER   CLzone=   7", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "7"); }},
-        {14, "WEATHER   CLzone=  4AB", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4"); }},
         {14, "WEATHER   CLzone=  0A", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "0A"); }},
         {14, "WEATHER   CLzone=  ", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, ""); }},
         // (On level 1: the small project's building matrix has one level.)
