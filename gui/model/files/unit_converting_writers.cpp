@@ -246,7 +246,8 @@ void writeProjectBlock(const ProjectModel& model, const Conversion& c, TextFileW
 {
     for (int i = 0; i < projectBlockLines; ++i) {
         const std::string& held = model.identity.projectInfo[index(i)];
-        std::string value = orZero(held);
+        std::string value = i >= ProjectInfoField::EvaluationYear ? blockNumber(projectBlockKeys[index(i)], held)
+                                                                  : orZero(held);
         if (i == ProjectInfoField::FloorArea)
             value = blockValue(held, c.floorArea, projectBlockKeys[index(i)]);
         else if (i == ProjectInfoField::ConstructionCost)
@@ -352,7 +353,7 @@ void writeEconomics(const ProjectModel& model, const Conversion& c, TextFileWrit
     out.writeLine(economicsTitle);
     for (int i = 0; i < economicsLines; ++i) {
         const std::string& held = model.economy.economics[index(i)];
-        std::string value = orZero(held);
+        std::string value = blockNumber(economicsKeys[index(i)], held);
         if (i == EconomicsField::GasCost)
             value = blockValue(held, c.gasCost, economicsKeys[index(i)]);
         else if (i == EconomicsField::WaterCost)
