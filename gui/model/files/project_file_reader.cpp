@@ -642,11 +642,17 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
             values[k] = in.keyed(surfaceKeys[k]);
         // The surface is held in numbers: each must be one its field holds, written back as it was read.
         const std::size_t firstLine = in.lineNumber() + 1 - surfaceValueCount;
+        const std::string ofSurface = " of surface " + std::to_string(s) + " of zone " + zone.number;
         const auto refuse = [&](std::size_t k, const std::string& fault) {
-            in.failAt(firstLine + k, valueFaultMessage(quotedKey(surfaceKeys[k]), values[k], fault,
-                                                       " of surface " + std::to_string(s) + " of zone " + zone.number));
+            in.failAt(firstLine + k, valueFaultMessage(quotedKey(surfaceKeys[k]), values[k], fault, ofSurface));
         };
         for (std::size_t k = 0; k < surfaceValueCount; ++k) {
+            // The shading is held as its text, whose devices the engine reads each as a letter and a number.
+            if (k == surfaceShadingValue) {
+                const std::string fault = shadingDevicesFault(values[k], quotedKey(surfaceKeys[k]), ofSurface);
+                if (!fault.empty())
+                    in.failAt(firstLine + k, fault);
+            }
             if (k == surfaceShadingValue || k == surfaceSeasonValue)
                 continue;
             if (trimmed(values[k]).empty())

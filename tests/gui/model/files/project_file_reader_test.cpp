@@ -278,6 +278,22 @@ TEST_F(OneLineChanged, TheClimateZoneAndTheBuildingTypeHoldTheirCodes)
         expectReadAndSavedAsRead({school, "", "WEATHER", to(zone)});
 }
 
+// A surface's shading devices were held as text the reader never looked at: "T4.2.4" or "R1,5" was
+// opened and saved without a word, and the run stopped on it. Each device is its letter and a number
+// as the engine reads it, or the file is refused naming the device.
+TEST_F(OneLineChanged, AShadingDeviceIsALetterAndANumber)
+{
+    const std::string ofSurface = " of surface 1 of zone 1-1 is not a letter and a number";
+    std::vector<Refusal> refusals;
+    for (const char* device : {"T4.2.4", "R1,5", "T.", "4.2.4", "T1e1", "T5\xB0"})
+        refusals.push_back({{office, "Zone No.  1-1", "Ext. Shd. ", to("Ext. Shd. N0. N0. " + std::string(device))},
+                            "the \"Ext. Shd.\" value \"" + std::string(device) + "\"" + ofSurface});
+    expectEachRefused(refusals);
+
+    for (const char* devices : {"N0. N0. T+.5", "N N0. T.5", "R1. L2 T.25", ""})
+        expectReadAndSavedAsRead({office, "Zone No.  1-1", "Ext. Shd. ", to("Ext. Shd. " + std::string(devices))});
+}
+
 // 8. A whole-number field takes a whole number: a profile slot "2.5" was slot 2, saved with the
 // library's name of slot 2; "4.2.4", "1-2" and "5a" took their leading digits.
 TEST_F(OneLineChanged, AWholeNumberFieldTakesAWholeNumber)
