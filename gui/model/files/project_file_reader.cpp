@@ -296,14 +296,12 @@ void readWeather(ProjectModel& m, LineCursor& in)
 {
     ProjectWeather& weather = m.weather;
     const std::string& title = in.titled(weatherTitle, 7);
-    // The zone as the weather form wrote it ("5B"); a whole number that is no climate zone keeps its
-    // number, and a project saved without a zone stays without one (zone 0 is a real zone). Any other
-    // text would be saved, and would choose the code assemblies, as another zone ("46 2" as 62).
+    // The zone as the weather form wrote it ("5B"), or a whole number, kept as written; a project
+    // saved without a zone stays without one (zone 0 is a real zone). Any other text would be saved,
+    // and would choose the code assemblies, as another zone ("46 2" as 62).
     const std::string zone = trimmed(fromColumn(title, 20));
-    if (isClimateZone(zone) || zone.empty())
+    if (isClimateZone(zone) || zone.empty() || wellFormedWholeNumberOf(zone))
         weather.climateZone = zone;
-    else if (const std::optional<long long> number = wellFormedWholeNumberOf(zone))
-        weather.climateZone = std::to_string(*number);
     else
         in.fail("the climate zone \"" + zone + "\" is not one of 0 to 8 with or without its letter A, B or C");
     m.identity.projectInfo[ProjectInfoField::ClimateZone] = weather.climateZone;

@@ -274,7 +274,8 @@ TEST_F(OneLineChanged, TheClimateZoneAndTheBuildingTypeHoldTheirCodes)
                         "the building type \"Office Building.. +-5\" is not one of 1 to 40"});
     expectEachRefused(refusals);
 
-    for (const char* zone : {"WEATHER   CLzone=  4A", "WEATHER   CLzone=  0", "WEATHER   CLzone=  ", "WEATHER   CLzone=  12"})
+    for (const char* zone : {"WEATHER   CLzone=  4A", "WEATHER   CLzone=  0", "WEATHER   CLzone=  ", "WEATHER   CLzone=  12",
+                             "WEATHER   CLzone=  07"})
         expectReadAndSavedAsRead({school, "", "WEATHER", to(zone)});
 }
 
