@@ -6,6 +6,9 @@
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 
+#include <algorithm>
+#include <string>
+
 namespace tarv {
 
 namespace {
@@ -93,6 +96,21 @@ void readSet(InputContext& input, int kind, int n)
     echoSet(input, kind, n);
 }
 
+// An entry's profile number is its columns 1 and 2: a number that runs on into column 3 (" 4.2.4",
+// "12.5") would be read as the digits of its field, another profile, so the line is refused.
+void refuseNumberPastItsField(const InputContext& input)
+{
+    constexpr std::size_t fieldEnd = 2;
+    const std::string& line = input.line;
+    if (line.size() <= fieldEnd || line[fieldEnd] == ' ' || line[fieldEnd] == '\r')
+        return;
+    const std::size_t first = line.find_first_not_of(' ');
+    const std::size_t end = std::min(line.find_first_of(" \r", fieldEnd), line.size());
+    input.refuseLine(", columns " + std::to_string(first + 1) + "-" + std::to_string(end) + ": \"" +
+                     line.substr(first, end - first) + "\" runs past column " + std::to_string(fieldEnd) +
+                     ", where the profile number's field ends.");
+}
+
 void readKind(InputContext& input, int kind)
 {
     BLDG& b = input.run.bldg;
@@ -104,6 +122,7 @@ void readKind(InputContext& input, int kind)
         input.nextLine();
         FixedRecord record(input.line, input.where());
         const int16_t number = record.integer16(2);
+        refuseNumberPastItsField(input);
         const std::string name = record.column(5).text(42);
         FortranLine echo;
         input.monitor(echo.i(2, number).tab(5).a(name));

@@ -16,13 +16,13 @@ std::size_t at(int i)
     return static_cast<std::size_t>(i);
 }
 
-// The number of a text that holds one number and nothing else, no blank inside it either.
+// The number of a text that holds one number as the project file holds it and nothing else, no
+// blank or tab inside it either.
 std::optional<double> singleNumber(const std::string& text)
 {
-    const std::string t = trimmed(text);
-    if (t.find(' ') != std::string::npos || !singleNumberFault(t).empty())
+    if (!numberFault(text).empty())
         return std::nullopt;
-    return strictNumberOf(t);
+    return wellFormedNumberOf(text);
 }
 
 bool isRate(int field)

@@ -3,6 +3,7 @@
 #include "model/text/text_layer.h"
 #include "results/report_reader.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -92,6 +93,25 @@ constexpr SummaryField siteFields[] = {
 };
 const RowLayout siteRow = {siteFields};
 
+// The line after the site-energy row: the building's energy per floor area, site and source ("n/a"
+// without a floor area).
+constexpr SummaryField wholeBuildingFields[] = {
+    {50, 56, FieldKind::FigureOrNone, "site energy per floor area"},
+    {104, 110, FieldKind::FigureOrNone, "source energy per floor area"},
+};
+const RowLayout wholeBuildingRow = {wholeBuildingFields};
+
+// The load category table's rows: the loads the load category charts take (their percents aside),
+// in the twelve category rows and the central plant row after the rule under them.
+constexpr SummaryField loadFields[] = {
+    {26, 36, FieldKind::Figure, "peak heating load"},
+    {43, 53, FieldKind::Figure, "peak cooling load"},
+    {97, 107, FieldKind::Figure, "annual heating load"},
+    {114, 124, FieldKind::Figure, "annual cooling load"},
+};
+const RowLayout loadRow = {loadFields};
+constexpr std::size_t loadCategoryRows = 12;
+
 constexpr std::string_view ofSection = " of the monthly summaries (section III)";
 
 std::string quotedText(const std::string& text)
@@ -152,6 +172,40 @@ std::optional<SummaryRowFault> faultAt(std::size_t index, std::string what)
     return SummaryRowFault{index + 1, std::move(what)};
 }
 
+// Line `line` must begin with `start` and hold its figures in their columns (`layout`, empty for a
+// rule); `name` names it.
+std::optional<SummaryRowFault> expectedRowFault(const std::vector<std::string>& report, std::size_t line,
+                                                std::string_view start, const std::string& name,
+                                                const RowLayout& layout)
+{
+    if (line >= report.size() || !startsWith(report[line], start))
+        return faultAt(std::min(line, report.size() - 1),
+                       name + std::string(ofSection) + " was expected, the line reads " +
+                           quotedText(line < report.size() ? leftText(report[line], 40) : std::string()));
+    return faultAt(line, rowFault(report[line], name, layout, false));
+}
+
+// The load category table, where a report has one: the twelve category rows from the first line
+// that begins "ROOF" (as the charts find it), the rule under them and the central plant row.
+std::optional<SummaryRowFault> loadTableFault(const std::vector<std::string>& report)
+{
+    std::size_t line = 0;
+    while (line < report.size() && !startsWith(report[line], "ROOF"))
+        ++line;
+    if (line == report.size())
+        return std::nullopt;
+    for (std::size_t row = 0; row < loadCategoryRows; ++row, ++line) {
+        if (line >= report.size())
+            return faultAt(report.size() - 1, "the load category table" + std::string(ofSection) + " ends early");
+        const std::string name = "the load category row " + quotedText(trimmed(leftText(report[line], 24)));
+        if (auto fault = faultAt(line, rowFault(report[line], name, loadRow, false)))
+            return fault;
+    }
+    if (auto fault = expectedRowFault(report, line, "-", "the rule under the load categories", {}))
+        return fault;
+    return expectedRowFault(report, line + 1, "CENTRAL PLANT LOAD", "the central plant row", loadRow);
+}
+
 }  // namespace
 
 std::optional<SummaryRowFault> summaryRowFault(const std::vector<std::string>& report)
@@ -189,7 +243,11 @@ std::optional<SummaryRowFault> summaryRowFault(const std::vector<std::string>& r
             return faultAt(line, "the site-energy row" + std::string(ofSection) + " was expected before section IV");
     if (line >= report.size())
         return faultAt(report.size() - 1, "the site-energy row" + std::string(ofSection) + " was expected");
-    return faultAt(line, rowFault(report[line], "the site-energy row", siteRow, false));
+    if (auto fault = faultAt(line, rowFault(report[line], "the site-energy row", siteRow, false)))
+        return fault;
+    if (auto fault = expectedRowFault(report, ++line, "WHOLE-BLDG", "the whole-building row", wholeBuildingRow))
+        return fault;
+    return loadTableFault(report);
 }
 
 }  // namespace haldrix::results

@@ -87,9 +87,11 @@ bool shadingIsValid(std::string_view text)
         const char code = word.front();
         if (code != 'L' && code != 'F' && code != 'R' && code != 'T' && code != 'N')
             return false;
-        for (char c : word.substr(1))
-            if (c != ',' && c != '.' && !(c >= '0' && c <= '9'))
-                return false;
+        // Its size, if any, a number as the engine reads it: digits with at most one point ("R1,5"
+        // and "T." are none).
+        const std::string_view size = word.substr(1);
+        if (!size.empty() && (size.find_first_not_of(".0123456789") != std::string_view::npos || !plainDecimalOf(size)))
+            return false;
         ++devices;
     }
     return devices == 3;

@@ -247,6 +247,7 @@ void readHeader(ProjectModel& m, LineCursor& in)
 void readProjectBlock(ProjectModel& m, LineCursor& in)
 {
     ProjectIdentity& id = m.identity;
+    const std::size_t buildingTypeLine = in.lineNumber() + 1;
     // From the evaluation year on, the block's values are numbers.
     for (std::size_t i = 0; i < projectBlockLines; ++i)
         id.projectInfo[i] = i >= ProjectInfoField::EvaluationYear ? in.filledNumber(projectBlockKeys[i])
@@ -271,9 +272,10 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
         in.fail("the energy code \"" + code + "\" is not one of 0 to 3");
     id.energyCode = *energyCode;
 
-    const auto type = integerOf(numberOf(rightText(id.projectInfo[ProjectInfoField::BuildingType], 2)));
+    const std::string& typeText = id.projectInfo[ProjectInfoField::BuildingType];
+    const auto type = integerOf(numberOf(rightText(typeText, 2)));
     if (!type || *type < BuildingType::None || *type > BuildingType::Last)
-        in.fail("the building type is not one of 1 to 40");
+        in.failAt(buildingTypeLine, "the building type \"" + typeText + "\" is not one of 1 to 40");
     id.buildingType = *type;
     m.sketch.buildingRotationText = id.projectInfo[ProjectInfoField::Rotation];
     id.totalFloorArea = static_cast<float>(numberRead(id.projectInfo[ProjectInfoField::FloorArea]));
@@ -294,14 +296,14 @@ void readWeather(ProjectModel& m, LineCursor& in)
 {
     ProjectWeather& weather = m.weather;
     const std::string& title = in.titled(weatherTitle, 7);
-    // The zone as the weather form wrote it ("5B"); a text that is no climate zone keeps its number,
-    // and a project saved without a zone stays without one (zone 0 is a real zone).
+    // The zone as the weather form wrote it ("5B"), or a whole number, kept as written; a project
+    // saved without a zone stays without one (zone 0 is a real zone). Any other text would be saved,
+    // and would choose the code assemblies, as another zone ("46 2" as 62).
     const std::string zone = trimmed(fromColumn(title, 20));
-    const std::string lastThree = rightText(title, 3);
-    if (isClimateZone(zone))
+    if (isClimateZone(zone) || zone.empty() || wellFormedWholeNumberOf(zone))
         weather.climateZone = zone;
     else
-        weather.climateZone = climateZoneNumber(lastThree) ? decimalText(numberOf(lastThree)) : std::string();
+        in.fail("the climate zone \"" + zone + "\" is not one of 0 to 8 with or without its letter A, B or C");
     m.identity.projectInfo[ProjectInfoField::ClimateZone] = weather.climateZone;
     for (std::size_t line = 1; line <= weatherBlockLines; ++line) {
         const std::string& text = in.take("weather summary line " + std::to_string(line));
@@ -638,11 +640,17 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
             values[k] = in.keyed(surfaceKeys[k]);
         // The surface is held in numbers: each must be one its field holds, written back as it was read.
         const std::size_t firstLine = in.lineNumber() + 1 - surfaceValueCount;
+        const std::string ofSurface = " of surface " + std::to_string(s) + " of zone " + zone.number;
         const auto refuse = [&](std::size_t k, const std::string& fault) {
-            in.failAt(firstLine + k, valueFaultMessage(quotedKey(surfaceKeys[k]), values[k], fault,
-                                                       " of surface " + std::to_string(s) + " of zone " + zone.number));
+            in.failAt(firstLine + k, valueFaultMessage(quotedKey(surfaceKeys[k]), values[k], fault, ofSurface));
         };
         for (std::size_t k = 0; k < surfaceValueCount; ++k) {
+            // The shading is held as its text, whose devices the engine reads each as a letter and a number.
+            if (k == surfaceShadingValue) {
+                const std::string fault = shadingDevicesFault(values[k], quotedKey(surfaceKeys[k]), ofSurface);
+                if (!fault.empty())
+                    in.failAt(firstLine + k, fault);
+            }
             if (k == surfaceShadingValue || k == surfaceSeasonValue)
                 continue;
             if (trimmed(values[k]).empty())

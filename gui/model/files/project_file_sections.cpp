@@ -2,6 +2,7 @@
 
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/project_value_rules.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
@@ -53,6 +54,13 @@ void writeKeyed(TextFileWriter& out, const char* key, const std::string& value)
 std::string orZero(const std::string& held)
 {
     return held.empty() ? "0.0" : held;
+}
+
+std::string blockNumber(const char* key, const std::string& held)
+{
+    if (const std::string fault = numberFault(held); !held.empty() && !fault.empty())
+        throw FileError(error_number::typeMismatch, valueFaultMessage(quotedKey(key), held, fault));
+    return orZero(held);
 }
 
 void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)

@@ -19,6 +19,11 @@ using ValueForm = std::function<std::string(const std::string& held)>;
 void writeKeyed(TextFileWriter& out, const char* key, const std::string& value);
 // A value of the project or economics block: "0.0" for an empty one.
 std::string orZero(const std::string& held);
+// A number of the project block (from the evaluation year on) or the economics block as written:
+// "0.0" for an empty one, else as held. One that is no number (numberFault) is refused with
+// FileError 13 naming it, as the reader would refuse the file ("20 19" left in the run form's
+// Year box).
+std::string blockNumber(const char* key, const std::string& held);
 
 // "DemCharge " with " N" when there are no demand steps; otherwise the flag as held and the
 // "DemChgRate" line of the steps' kW and charge texts.

@@ -51,9 +51,11 @@ std::string asHeld(const std::string& held)
 
 void writeProjectBlock(const ProjectModel& model, TextFileWriter& out)
 {
-    for (int i = 0; i < projectBlockLines; ++i)
-        writeKeyed(out, projectBlockKeys[static_cast<std::size_t>(i)],
-                   orZero(model.identity.projectInfo[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < projectBlockLines; ++i) {
+        const char* key = projectBlockKeys[static_cast<std::size_t>(i)];
+        const std::string& held = model.identity.projectInfo[static_cast<std::size_t>(i)];
+        writeKeyed(out, key, i >= ProjectInfoField::EvaluationYear ? blockNumber(key, held) : orZero(held));
+    }
     writeKeyed(out, codeNumberKey, printForm(model.identity.energyCode));
 }
 
@@ -82,7 +84,7 @@ void writeEconomics(const ProjectModel& model, TextFileWriter& out)
     out.writeLine(economicsTitle);
     for (int i = 0; i < economicsLines; ++i)
         writeKeyed(out, economicsKeys[static_cast<std::size_t>(i)],
-                   orZero(model.economy.economics[static_cast<std::size_t>(i)]));
+                   blockNumber(economicsKeys[static_cast<std::size_t>(i)], model.economy.economics[static_cast<std::size_t>(i)]));
     writeDemandCharges(model, out);
 }
 

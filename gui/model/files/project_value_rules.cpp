@@ -134,6 +134,23 @@ std::string stationValuesFault(std::string_view line)
     return {};
 }
 
+std::string shadingDevicesFault(std::string_view devices, const std::string& field, const std::string& owner)
+{
+    // The letters of a device: the printable characters before its number.
+    const auto isLetter = [](char c) {
+        return c > ' ' && c <= '~' && !(c >= '0' && c <= '9') && c != '.' && c != '+' && c != '-' && c != '\'';
+    };
+    for (const std::string_view word : blankSeparatedWords(devices)) {
+        std::size_t letters = 0;
+        while (letters < word.size() && isLetter(word[letters]))
+            ++letters;
+        const std::string_view number = word.substr(letters);
+        if ((letters == 0 || !number.empty()) && !plainDecimalOf(number))
+            return valueFaultMessage(field, word, "is not a letter and a number", owner);
+    }
+    return {};
+}
+
 std::string dayHoursFault(std::string_view hours, const std::string& field)
 {
     return wordsFault(hours, hoursPerDay, field, "one an hour");

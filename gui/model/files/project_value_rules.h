@@ -54,6 +54,12 @@ std::string monthRowFault(std::string_view row, const std::string& field);
 // weather is not chosen).
 std::string stationValuesFault(std::string_view line);
 
+// The shading devices of a surface (the "Ext. Shd." value): each blank-separated word the device's
+// letters, then nothing or a plain decimal ("T.5", "R1.", "N", "T+.5"), or a plain decimal alone, as
+// the engine reads them ("T4.2.4", "R1,5" and "T." are none). The first word that is none, as
+// valueFaultMessage tells it with `field` and `owner`; empty when each is one.
+std::string shadingDevicesFault(std::string_view devices, const std::string& field, const std::string& owner);
+
 // The hours of a profile day line (the line from column 11): 24 numbers. Why they are not, naming
 // the line by `field` ("profile \"M-F\""); empty when they are.
 std::string dayHoursFault(std::string_view hours, const std::string& field);

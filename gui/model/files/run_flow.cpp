@@ -63,7 +63,7 @@ std::optional<RunMessage> numberBoxFault(const RunEntries& entries, int unitSyst
                 continue;
             return error("The " + std::string(b.box) + " box is empty.  Please enter " + b.example + ".");
         }
-        if (!strictNumberOf(b.text) || !singleNumberFault(b.text).empty() || (b.word && !wordNumberFault(b.text).empty()))
+        if (!numberFault(b.text).empty() || (b.word && !wordNumberFault(b.text).empty()))
             return error("The " + std::string(b.box) + " box holds \"" + trimmed(b.text) +
                          "\", which is not a number.  Please enter " + b.example + ".");
     }
@@ -173,7 +173,7 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     }
 
     // Period and year: the year box shows the four-digit year whatever becomes of the run.
-    double year = numberOf(entries.year);
+    double year = wellFormedNumberOf(entries.year).value_or(0);
     if (year < 100)
         year += 2000;
     prepared.yearText = rightText(signedText(year), 4);
@@ -223,8 +223,8 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     m.run.skippedMonthCount = 0;
     for (int month : parameters.skippedMonths)
         m.run.skippedMonths[static_cast<std::size_t>(++m.run.skippedMonthCount)] = monthNames[month - 1];
-    m.run.comfortLowerLimit = static_cast<float>(numberOf(entries.lowerLimit));
-    m.run.comfortUpperLimit = static_cast<float>(numberOf(entries.upperLimit));
+    m.run.comfortLowerLimit = static_cast<float>(wellFormedNumberOf(entries.lowerLimit).value_or(0));
+    m.run.comfortUpperLimit = static_cast<float>(wellFormedNumberOf(entries.upperLimit).value_or(0));
     try {
         m.identity.inputFormatNumber = 4;
         WriteEngineInput(m, entries.repeatWeatherSequence ? std::string(fixedWeatherSeed) : newSeedText());

@@ -113,6 +113,16 @@ ZoneLineNumbers readZoneLineNumbers(const std::string& line)
     return read;
 }
 
+std::optional<ZoneLineWord> zoneLineCeiling(const std::string& line)
+{
+    const std::string_view numbers = std::string_view(line).substr(std::min(line.size(), zoneLineNumbersColumn - 1));
+    const std::vector<std::string_view> words = blankSeparatedWords(numbers);
+    if (words.size() != zoneLineNumberCount)
+        return std::nullopt;
+    const std::string_view ceiling = words[ceilingIndex];
+    return ZoneLineWord{static_cast<std::size_t>(ceiling.data() - line.data()) + 1, ceiling.size()};
+}
+
 std::optional<int> zoneLineZone(const std::string& line)
 {
     const std::string text = trimmed(columns(line, zoneNumberFirst, zoneNumberLast));

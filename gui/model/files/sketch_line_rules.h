@@ -32,6 +32,14 @@ struct ZoneLineNumbers {
     std::string fault;
 };
 ZoneLineNumbers readZoneLineNumbers(const std::string& line);
+// Where a zone line's ceiling height stands, as readZoneLineNumbers takes it (the third of its
+// numbers): its first column (from 1) and its characters. None when the line does not hold its
+// seven numbers.
+struct ZoneLineWord {
+    std::size_t column;
+    std::size_t length;
+};
+std::optional<ZoneLineWord> zoneLineCeiling(const std::string& line);
 // The zone a zone line is for: the number in its columns 10 and 11; none when they hold no
 // whole number.
 std::optional<int> zoneLineZone(const std::string& line);

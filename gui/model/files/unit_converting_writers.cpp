@@ -6,6 +6,7 @@
 #include "model/files/project_file_writer.h"
 #include "model/files/project_value_rules.h"
 #include "model/files/sketch_file.h"
+#include "model/files/sketch_line_rules.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
 #include "model/project/weather_statistics.h"
@@ -222,8 +223,7 @@ constexpr int glassAreaDecimals = 2;
 constexpr std::size_t stationFieldWidth = 6;   // latitude, longitude, time zone and elevation
 constexpr std::size_t elevationColumn = 75;
 constexpr std::size_t sketchLabelWidth = 13;   // label and ":"
-constexpr std::size_t ceilingSignColumn = 49;  // the ceiling height's sign place in a zone line
-constexpr std::size_t nextValueColumn = 57;
+constexpr std::size_t sketchValueColumn = 14;  // a header line's value, its sign place first
 
 std::size_t index(int i)
 {
@@ -246,7 +246,8 @@ void writeProjectBlock(const ProjectModel& model, const Conversion& c, TextFileW
 {
     for (int i = 0; i < projectBlockLines; ++i) {
         const std::string& held = model.identity.projectInfo[index(i)];
-        std::string value = orZero(held);
+        std::string value = i >= ProjectInfoField::EvaluationYear ? blockNumber(projectBlockKeys[index(i)], held)
+                                                                  : orZero(held);
         if (i == ProjectInfoField::FloorArea)
             value = blockValue(held, c.floorArea, projectBlockKeys[index(i)]);
         else if (i == ProjectInfoField::ConstructionCost)
@@ -352,7 +353,7 @@ void writeEconomics(const ProjectModel& model, const Conversion& c, TextFileWrit
     out.writeLine(economicsTitle);
     for (int i = 0; i < economicsLines; ++i) {
         const std::string& held = model.economy.economics[index(i)];
-        std::string value = orZero(held);
+        std::string value = blockNumber(economicsKeys[index(i)], held);
         if (i == EconomicsField::GasCost)
             value = blockValue(held, c.gasCost, economicsKeys[index(i)]);
         else if (i == EconomicsField::WaterCost)
@@ -465,20 +466,29 @@ std::string convertedSketchHeader(const std::string& line, int headerLine, const
         factor = &c.sketchArea;
     if (!factor)
         return line;
-    return padRight(line, sketchLabelWidth) + printForm(factor->of(numberOf(fromColumn(line, 15))));
+    // The value from column 14, where the reader and the engine take it.
+    const double value = plainDecimalOf(fromColumn(line, sketchValueColumn)).value_or(0);
+    return padRight(line, sketchLabelWidth) + printForm(factor->of(value));
 }
 
-// A zone line with its ceiling height (sign place column 49, digits from column 50) converted.
+// A zone line with its ceiling height converted: the height the reader takes (the third number
+// after the name, its digits from column 50 as the sketch writes it), wherever a long height before
+// it or a line out of its columns has put it. The number after it stays in its column (sign place
+// 56 as written), and at least one blank apart from the height.
 std::string convertedZoneLine(const std::string& line, const Conversion& c)
 {
-    if (line.size() < ceilingSignColumn + 1)
-        return line;
-    std::string text = line.substr(0, ceilingSignColumn) +
-                       decimalText(c.ceilingHeight.of(numberOf(columns(line, ceilingSignColumn + 1,
-                                                                         nextValueColumn - 1))));
-    if (text.size() < nextValueColumn - 1)
-        text.resize(nextValueColumn - 1, ' ');
-    return text + fromColumn(line, nextValueColumn);
+    const std::optional<ZoneLineWord> ceiling = zoneLineCeiling(line);
+    if (!ceiling)
+        return line;  // the sketch's shape is checked before any writer copies it
+    const std::size_t start = ceiling->column - 1;
+    const std::size_t end = start + ceiling->length;
+    const double height = plainDecimalOf(line.substr(start, ceiling->length)).value_or(0);
+    std::string text = line.substr(0, start) + decimalText(c.ceilingHeight.of(height));
+    const std::size_t next = line.find_first_not_of(' ', end);
+    if (next == std::string::npos)
+        return text + line.substr(end);
+    text.resize(std::max(next, text.size() + 1), ' ');
+    return text + line.substr(next);
 }
 
 // Copies the sketch (whole levels, readWholeSketchFile) level by level: six header lines (lengths

@@ -116,11 +116,23 @@ std::optional<WeatherRefusal> checkSiteBoxes(const WeatherChoiceBoxes& boxes)
     return std::nullopt;
 }
 
+namespace {
+
+// The degree-days go onto the weather line as typed, a keyed line's number for the project reader:
+// one number by the files' rule ("46 2" would be saved as a line the reader refuses).
+bool isDegreeDayNumber(const std::string& text)
+{
+    const std::optional<double> value = wellFormedNumberOf(text);
+    return value && fitsSinglePrecision(*value);
+}
+
+}  // namespace
+
 std::optional<WeatherRefusal> checkDegreeDayBoxes(const WeatherChoiceBoxes& boxes)
 {
-    if (!weatherNumber(boxes.heatingDegreeDays))
+    if (!isDegreeDayNumber(boxes.heatingDegreeDays))
         return refusal("The heating degree-days \"" + boxes.heatingDegreeDays + "\" are not a number.");
-    if (!weatherNumber(boxes.coolingDegreeDays))
+    if (!isDegreeDayNumber(boxes.coolingDegreeDays))
         return refusal("The cooling degree-days \"" + boxes.coolingDegreeDays + "\" are not a number.");
     if (!isClimateZone(boxes.climateZone))
         return refusal("The climate zone \"" + boxes.climateZone +
@@ -232,10 +244,10 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
     choice.climateZone = untouched(&WeatherChoiceBoxes::climateZone) ? held->climateZone : trimmed(boxes.climateZone);
     choice.heatingDegreeDaysText = heatingKept ? held->heatingDegreeDaysText : boxes.heatingDegreeDays;
     choice.coolingDegreeDaysText = coolingKept ? held->coolingDegreeDaysText : boxes.coolingDegreeDays;
-    choice.heatingDegreeDays =
-        heatingKept ? held->heatingDegreeDays : static_cast<float>(numberOf(boxes.heatingDegreeDays));
-    choice.coolingDegreeDays =
-        coolingKept ? held->coolingDegreeDays : static_cast<float>(numberOf(boxes.coolingDegreeDays));
+    choice.heatingDegreeDays = heatingKept ? held->heatingDegreeDays
+                                           : static_cast<float>(wellFormedNumberOf(boxes.heatingDegreeDays).value_or(0));
+    choice.coolingDegreeDays = coolingKept ? held->coolingDegreeDays
+                                           : static_cast<float>(wellFormedNumberOf(boxes.coolingDegreeDays).value_or(0));
     choice.latitude = stationKept[0] ? held->latitude : static_cast<float>(numberOf(typed[0]));
     choice.weatherBlock[1] = heatingKept && coolingKept
                                  ? held->weatherBlock[1]

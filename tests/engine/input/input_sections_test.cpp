@@ -308,6 +308,42 @@ TEST(InputProfiles, ShortDayLinesAndUnreadableEntries)
     EXPECT_THROW(readProfiles(u.input()), EngineStop);
 }
 
+// An entry's profile number is its columns 1 and 2: a number that runs on past them (" 4.2.4",
+// "12.5", " 1,5") was read as the digits in its field, another profile, where the desktop program
+// refuses the line. It stops the run naming the line and the columns; an entry written as the
+// project file writes it is read.
+TEST(InputProfiles, AnEntrysNumberEndsWithColumnTwo)
+{
+    const struct {
+        const char* number;
+        const char* told;
+    } cases[] = {
+        {" 4.2.4", "columns 2-6: \"4.2.4\" runs past column 2, where the profile number's field ends."},
+        {"12.5", "columns 1-4: \"12.5\" runs past column 2, where the profile number's field ends."},
+        {" 1,5", "columns 2-4: \"1,5\" runs past column 2, where the profile number's field ends."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        std::vector<std::string> lines;
+        entry(lines, c.number, 50, 50, 50);
+        InputHarness h(crlf(profilesWith(1, lines)));
+        try {
+            readProfiles(h.input());
+            ADD_FAILURE() << "read as profile " << h.bldg().PNUM[1][1];
+        } catch (const EngineStop& stop) {
+            EXPECT_NE(stop.message.find("Kcalc$.inp line 4, " + std::string(c.told)), std::string::npos) << stop.message;
+        }
+    }
+    std::vector<std::string> written;
+    entry(written, " 4", 50, 50, 50);
+    entry(written, "12", 60, 60, 60);
+    InputHarness h(crlf(profilesWith(1, written)));
+    readProfiles(h.input());
+    EXPECT_EQ(h.bldg().PNUM[1][1], 4);
+    EXPECT_EQ(h.bldg().PNUM[1][2], 12);
+    EXPECT_EQ(h.bldg().NERR, 0);
+}
+
 // --- Zones, surfaces and sketch -------------------------------------------------------------
 
 struct ZoneInput {

@@ -102,6 +102,7 @@ TEST_F(EconomicsRules, OkRefusesWhatTheSimulationWouldMisread)
         {EconomicsField::ElectricityCost, "1.2.3", true},
         {EconomicsField::GasCost, "abc", true},
         {EconomicsField::GasCost, "1 00", true},                // the simulation would read two numbers
+        {EconomicsField::GasCost, "1\t00", true},               // a pasted tab inside: no number either
         {EconomicsField::WaterCost, "12345678901", true},        // longer than the ten columns read
         {EconomicsField::DiscountRate, "5", true},               // a rate is a fraction
         {EconomicsField::DiscountRate, "0.99", false},

@@ -404,6 +404,31 @@ TEST(OutputSets, ASetWhoseSummaryFiguresAreNotInTheirColumnsIsRefusedNamingTheRo
          [](const std::string& r) { return std::string(r).replace(15, 10, "      46 2"); }, 0,
          "the site-energy row" + section + " holds \"46 2\" in columns 16 to 25, where its site energy of space "
          "heating was expected", {}},
+        // The breakdown chart and the comparison with typical buildings take the energy per floor
+        // area from the line after the site-energy row; the load category charts take the table's
+        // rows by their place.
+        {"a site energy per floor area that is no number", "WHOLE-BLDG",
+         [](const std::string& r) { return std::string(r).replace(49, 7, "    NaN"); }, 0,
+         "the whole-building row" + section + " holds \"NaN\" in columns 50 to 56, where its site energy per floor "
+         "area was expected", {}},
+        {"a source energy per floor area of two points", "WHOLE-BLDG",
+         [](const std::string& r) { return std::string(r).replace(103, 7, "  4.2.4"); }, 0,
+         "the whole-building row" + section + " holds \"4.2.4\" in columns 104 to 110, where its source energy per "
+         "floor area was expected", {}},
+        {"a load with a blank in it", "WALLS",
+         [](const std::string& r) { return std::string(r).replace(25, 11, "       46 2"); }, 0,
+         "the load category row \"WALLS\"" + section + " holds \"46 2\" in columns 26 to 36, where its peak heating "
+         "load was expected", {}},
+        {"an annual load infinite", "ROOF",
+         [](const std::string& r) { return std::string(r).replace(113, 11, "      1e400"); }, 0,
+         "the load category row \"ROOF\"" + section + " holds \"1e400\" in columns 114 to 124, where its annual "
+         "cooling load was expected", {}},
+        {"a doubled load category row", "WALLS", [](const std::string& r) { return r + "\n" + r; }, 11,
+         "the rule under the load categories" + section + " was expected, the line reads \"%\"", {1, 40}},
+        {"a plant load of two points", "CENTRAL PLANT",
+         [](const std::string& r) { return std::string(r).replace(42, 11, "      1.2.3"); }, 0,
+         "the central plant row" + section + " holds \"1.2.3\" in columns 43 to 53, where its peak cooling load was "
+         "expected", {}},
     };
     for (const char* name : {"Office-Miami.ot1", "School-Minneapolis.ot1"}) {
         SCOPED_TRACE(name);

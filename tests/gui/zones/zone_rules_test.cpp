@@ -62,11 +62,14 @@ TEST(ZoneRules, ShadingWords)
     };
     const Case cases[] = {
         {"N0. N0. N0.", true},      {"N0. N0. N0. ", true},   {" N0. N0. T.5", true},
-        {"F2.5 L0 R1,5", true},     {"F2.5  L0   R1,5", true}, {"N N0. N0.", true},
-        {"F2.5L0R1,5", false},      {"N0. N0.", false},        {"N0. N0. T", false},
+        {"F2.5 L0 R1.5", true},     {"F2.5  L0   R1.5", true}, {"N N0. N0.", true},
+        {"F2.5L0R1.5", false},      {"N0. N0.", false},        {"N0. N0. T", false},
         {"N0. N0. T ", true},       {"n0. n0. n0.", false},    {".5", false},
         {"", false},                {"N0. N0. N0. N0.", false}, {"N0. X0. N0.", false},
         {"N0. N0. N0-", false},
+        // A size the engine reads as no number: a comma, two points, a point alone.
+        {"F2.5 L0 R1,5", false},     {"N0. N0. T4.2.4", false}, {"N0. N0. T.", false},
+        {"N0. N0. T1.", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shadingIsValid(c.text), c.valid) << '"' << c.text << '"';

@@ -260,6 +260,41 @@ TEST_F(OneLineChanged, TheOutdoorAirValueBeginsWithItsCode)
     expectReadAndSavedAsRead({office, "Zone No.  1-1", "OA CFM    ", to("OA CFM    PA 20")});
 }
 
+// A code read loosely: the climate zone "46 2" was saved as 62 and chose the code assemblies of
+// zone 62, "4.2.4" became 2.4 and "4AB" 4. A building type that is no type was named on the line of
+// the energy code, twelve lines below its own.
+TEST_F(OneLineChanged, TheClimateZoneAndTheBuildingTypeHoldTheirCodes)
+{
+    const std::string notAZone = "\" is not one of 0 to 8 with or without its letter A, B or C";
+    std::vector<Refusal> refusals;
+    for (const char* zone : {"46 2", "4.2.4", "1,5", "a5", "1e400", "2.5", "4AB", "NaN"})
+        refusals.push_back({{office, "", "WEATHER", to("WEATHER   CLzone=  " + std::string(zone))},
+                            "the climate zone \"" + std::string(zone) + notAZone});
+    refusals.push_back({{office, "", "Bld. Type ", to("Bld. Type Office Building.. +-5")},
+                        "the building type \"Office Building.. +-5\" is not one of 1 to 40"});
+    expectEachRefused(refusals);
+
+    for (const char* zone : {"WEATHER   CLzone=  4A", "WEATHER   CLzone=  0", "WEATHER   CLzone=  ", "WEATHER   CLzone=  12",
+                             "WEATHER   CLzone=  07"})
+        expectReadAndSavedAsRead({school, "", "WEATHER", to(zone)});
+}
+
+// A surface's shading devices were held as text the reader never looked at: "T4.2.4" or "R1,5" was
+// opened and saved without a word, and the run stopped on it. Each device is its letter and a number
+// as the engine reads it, or the file is refused naming the device.
+TEST_F(OneLineChanged, AShadingDeviceIsALetterAndANumber)
+{
+    const std::string ofSurface = " of surface 1 of zone 1-1 is not a letter and a number";
+    std::vector<Refusal> refusals;
+    for (const char* device : {"T4.2.4", "R1,5", "T.", "4.2.4", "T1e1", "T5\xB0"})
+        refusals.push_back({{office, "Zone No.  1-1", "Ext. Shd. ", to("Ext. Shd. N0. N0. " + std::string(device))},
+                            "the \"Ext. Shd.\" value \"" + std::string(device) + "\"" + ofSurface});
+    expectEachRefused(refusals);
+
+    for (const char* devices : {"N0. N0. T+.5", "N N0. T.5", "R1. L2 T.25", ""})
+        expectReadAndSavedAsRead({office, "Zone No.  1-1", "Ext. Shd. ", to("Ext. Shd. " + std::string(devices))});
+}
+
 // 8. A whole-number field takes a whole number: a profile slot "2.5" was slot 2, saved with the
 // library's name of slot 2; "4.2.4", "1-2" and "5a" took their leading digits.
 TEST_F(OneLineChanged, AWholeNumberFieldTakesAWholeNumber)

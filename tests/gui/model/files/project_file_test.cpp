@@ -239,6 +239,40 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileAndTheProjectAsTheyWere)
     expectFailure(error_number::fileNotFound, "some files are missing", "sketch/bld_mtx.all");
 }
 
+// The run form's Year box gives the project its text at every key, as typed: "20 19" left there by
+// Cancel was saved as "Con. Year 20 19", a file the reader then refused. A number of the project or
+// economics block that is no number is not saved, in either units, and the old file stays.
+TEST_F(ProjectFileTest, ABlockNumberThatIsNoNumberIsNotSaved)
+{
+    const struct {
+        const char* name;
+        void (*spoil)(ProjectModel&);
+        const char* says;
+    } cases[] = {
+        {"year", [](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::EvaluationYear] = "20 19"; },
+         "the \"Con. Year\" value \"20 19\" is not a number"},
+        {"holidays", [](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::Holidays] = "1e39"; },
+         "the \"An Hldays\" value \"1e39\" is beyond the range of numbers the program holds"},
+        {"electricity cost", [](ProjectModel& m) { m.economy.economics[EconomicsField::ElectricityCost] = ".1\t2"; },
+         "the \"Elec.Cost\" value \".1\t2\" is not a number"},
+    };
+    for (const int units : {UnitSystem::IP, UnitSystem::SI})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (units == UnitSystem::SI ? " saved as SI" : ""));
+            auto model = std::make_unique<ProjectModel>(app.smallProject());
+            const std::string old = savedBytes(*model, app.file("keep.inp"));
+            c.spoil(*model);
+            try {
+                SaveProjectAs(*model, app.file("keep.inp"), units);
+                ADD_FAILURE() << "saved";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.number, error_number::typeMismatch);
+                EXPECT_EQ(std::string(e.what()), c.says);
+            }
+            EXPECT_EQ(app.read("keep.inp"), old);
+        }
+}
+
 TEST_F(ProjectFileTest, ASavedProjectCountsAsReadFromItsFile)
 {
     auto model = std::make_unique<ProjectModel>(app.smallProject());
@@ -745,10 +779,9 @@ TEST_F(ProjectFileTest, ReaderRulesForSingleLines)
          }},
         {1, "Bld. Type Office 12", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 12); }},
         {1, "Bld. Type Office A7", [](const ProjectModel& m) { EXPECT_EQ(m.identity.buildingType, 0); }},
-        // The zone keeps its moisture letter; a text that is no zone keeps its number; no zone stays none.
+        // The zone keeps its moisture letter; no zone stays none.
         {14, "WEATHER   CLzone=  4A", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4A"); }},
         {14, "WEATHER   CLzone=   7", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "7"); }},
-        {14, "WEATHER   CLzone=  4AB", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "4"); }},
         {14, "WEATHER   CLzone=  0A", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, "0A"); }},
         {14, "WEATHER   CLzone=  ", [](const ProjectModel& m) { EXPECT_EQ(m.weather.climateZone, ""); }},
         // (On level 1: the small project's building matrix has one level.)

@@ -70,6 +70,16 @@ TEST_F(RunFlow, EntriesThatAreNotNumbersAreRefusedNamingTheirBox)
         {"infinite limit", [](RunEntries& e) { e.lowerLimit = "inf"; },
          "The Lower Limit box holds \"inf\", which is not a number.  Please enter the comfort limit in degrees "
          "Fahrenheit, for example 68."},
+        // A blank or a tab inside a number made one number of two: "20 19" ran as 2019, "6 8" as 68.
+        {"year with a blank inside", [](RunEntries& e) { e.year = "20 19"; },
+         "The Year box holds \"20 19\", which is not a number.  Please enter the year of the simulation, for "
+         "example 2019."},
+        {"limit with a tab inside", [](RunEntries& e) { e.upperLimit = "7\t9"; },
+         "The Upper Limit box holds \"7\t9\", which is not a number.  Please enter the comfort limit in degrees "
+         "Fahrenheit, for example 79."},
+        {"limit with a blank inside", [](RunEntries& e) { e.lowerLimit = "6 8"; },
+         "The Lower Limit box holds \"6 8\", which is not a number.  Please enter the comfort limit in degrees "
+         "Fahrenheit, for example 68."},
     };
     const ProjectModel before = *model;
     for (const auto& c : cases) {

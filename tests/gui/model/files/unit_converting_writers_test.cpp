@@ -409,6 +409,52 @@ TEST_F(ConvertingWriters, OlderSketchLevelLayoutStaysInStepAndACutSketchIsNotSav
     EXPECT_EQ(app.read("ip.inp"), "old contents\r\n");
 }
 
+// The building matrix converts the numbers the reader takes: a header's value from column 14, where
+// it and the engine read it ("Room Height :12.5" was converted as 2.5), and a zone line's ceiling
+// height as the third number after the name, wherever a long height written before it, or a line
+// out of its columns, has put it; the numbers after the height stay as they stand. Read from fixed
+// columns, a height that had pushed the rectangle on left its last digit among the rectangle's
+// numbers (a saved file that could not be opened again), and a rectangle's minus sign in column 56
+// was blanked out.
+TEST_F(ConvertingWriters, TheBuildingMatrixConvertsTheNumbersTheReaderTakes)
+{
+    const std::string header = "Grid Size   : 5 \r\nRotation    : 0 \r\nNo. of Flrs : 1 \r\n";
+    const std::string areas = "Floor Area  : 2400 \r\nSection Area: 2400 \r\n";
+    const std::string name = padRight("ZoneName[1 ]: Zone 1-1", 34);
+    const struct {
+        const char* name;
+        std::string height, zoneLine;  // as the I-P sketch holds them
+        std::string convertedHeight, convertedZoneLine;
+    } cases[] = {
+        {"a header value from column 14", "Room Height :12.5 ", sketchZoneLine(1, " 10"), "Room Height : 3.8 ",
+         sketchZoneLine(1, " 3")},
+        {"a long height that pushed the rectangle on", "Room Height : 10 ",
+         name + " 0      0      10.66667  100    200    300    400 ", "Room Height : 3 ",
+         name + " 0      0      3.3       100    200    300    400 "},
+        {"a rectangle left of the sheet", "Room Height : 10 ", name + " 0      0      10    -100    200    300    400 ",
+         "Room Height : 3 ", name + " 0      0      3     -100    200    300    400 "},
+        {"a line one column out of place", "Room Height : 10 ", name + " 0      0     10     100    200    300    400 ",
+         "Room Height : 3 ", name + " 0      0     3      100    200    300    400 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string sketch = header + c.height + "\r\n" + areas + c.zoneLine + "\r\n";
+        for (int zone = 2; zone <= 25; ++zone)
+            sketch += sketchZoneLine(zone, " 10") + "\r\n";
+        app.write("sketch/bld_mtx.all", sketch + sketchRows(3, '1'));
+        auto model = std::make_unique<ProjectModel>(*ip);
+        const auto lines = convertedLines(*model, true, app.file("si.inp"));
+        const std::size_t matrix = lineIndex(lines, "BUILDING MATRIX");
+        ASSERT_LT(matrix + 7, lines.size());
+        EXPECT_EQ(lines[matrix + 4], c.convertedHeight);
+        EXPECT_EQ(lines[matrix + 7], c.convertedZoneLine);
+        auto read = std::make_unique<ProjectModel>();
+        read->appPath = app.path();
+        read->sketch.sketchRows = 3;
+        EXPECT_NO_THROW(LoadProjectFile(*read, app.file("si.inp")));
+    }
+}
+
 TEST_F(ConvertingWriters, ProjectAlreadyInTheTargetUnitsIsWrittenUnchanged)
 {
     const auto asSi = convertedLines(*ip, false, app.file("a.inp"));

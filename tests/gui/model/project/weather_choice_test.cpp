@@ -58,6 +58,14 @@ TEST(WeatherChoice, EveryBoxIsCheckedBeforeAnythingIsCommitted)
         {"two points", [](WeatherChoiceBoxes& b) { b.timeZone = "9.0.1"; }, "time zone"},
         {"elevation too long", [](WeatherChoiceBoxes& b) { b.elevation = "1234567"; }, "does not fit"},
         {"degree-days", [](WeatherChoiceBoxes& b) { b.heatingDegreeDays = "many"; }, "heating degree-days"},
+        // The degree-days are written as typed: "46 2" was taken as 462 and saved as a weather line
+        // the project reader refuses.
+        {"degree-days with a blank inside", [](WeatherChoiceBoxes& b) { b.heatingDegreeDays = "14 38"; },
+         "The heating degree-days \"14 38\" are not a number."},
+        {"degree-days with a tab inside", [](WeatherChoiceBoxes& b) { b.coolingDegreeDays = "29\t74"; },
+         "The cooling degree-days \"29\t74\" are not a number."},
+        {"degree-days beyond single precision", [](WeatherChoiceBoxes& b) { b.coolingDegreeDays = "1e39"; },
+         "The cooling degree-days \"1e39\" are not a number."},
         {"unknown zone", [](WeatherChoiceBoxes& b) { b.climateZone = "4D"; }, "not a climate zone"},
         {"empty zone", [](WeatherChoiceBoxes& b) { b.climateZone = ""; }, "not a climate zone"},
         {"empty month", [](WeatherChoiceBoxes& b) { b.monthly[3][5] = ""; }, "deviation of the maximum of June"},
