@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/form_registry.h"
 #include "common/latin1.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/files/project_save.h"
 #include "model/project/project_model.h"
@@ -272,6 +273,9 @@ SelectViewForm::SelectViewForm(AppContext& context) : context_(context), area_(R
     connect(name_, &QLineEdit::returnPressed, this, [this] { retrieve(); });
     connect(ok, &QPushButton::clicked, this, [this] { retrieve(); });
     connect(cancelButton, &QPushButton::clicked, this, &SelectViewForm::cancel);
+    // The dialog replaces the results it was opened beside: when others take their place first (a
+    // run starting, another project), it goes, and retrieves nothing.
+    binding_ = new ResultsBinding(context.document(), *this, [this] { cancel(); });
 }
 
 void SelectViewForm::cancel()
@@ -306,6 +310,8 @@ void SelectViewForm::showMissingFileMessage()
 
 bool SelectViewForm::retrieve()
 {
+    if (!binding_->forShownResults())
+        return false;
     const std::string name = toLatin1(name_->text());
     if (!isRetrieveName(name)) {
         showMissingFileMessage();

@@ -315,10 +315,8 @@ MessageAnswer Shell::offerUnsavedResultsBeforeLeaving(const SaveOutputRequest& r
 bool Shell::mayLeaveProject(int lastStep, const std::string& action, const std::function<void()>& command)
 {
     // The run being simulated is the open project's until it ends.
-    if (forms().isLoaded<RunForm>() && forms().form<RunForm>().running()) {
-        shell().beep();
+    if (refusedDuringRun())
         return false;
-    }
     if (resultsAwaitSaving(model())) {
         SaveOutputRequest request;
         request.runAnywayEnabled = false;
@@ -328,6 +326,19 @@ bool Shell::mayLeaveProject(int lastStep, const std::string& action, const std::
             return false;
     }
     return confirmDataLoss(lastStep, action);
+}
+
+bool Shell::runUnderWay()
+{
+    return forms().isLoaded<RunForm>() && forms().form<RunForm>().running();
+}
+
+bool Shell::refusedDuringRun()
+{
+    if (!runUnderWay())
+        return false;
+    shell().beep();
+    return true;
 }
 
 bool Shell::confirmDataLoss(int lastStep, const std::string& action)
@@ -598,8 +609,12 @@ void Shell::zoneDescription()
 
 // ---- Output views ----------------------------------------------------------------------------
 
+// The results in temp are being written while a run is simulated: no view reads them and no set
+// takes their place until it ends.
 void Shell::graph(results::GraphView view)
 {
+    if (refusedDuringRun())
+        return;
     results().setViewKind(results::OutputViewKind::Graphical);
     if (model().session.resultsLoaded)
         results().showGraph(view);
@@ -609,6 +624,8 @@ void Shell::graph(results::GraphView view)
 
 void Shell::table(results::TableView view)
 {
+    if (refusedDuringRun())
+        return;
     results().setViewKind(results::OutputViewKind::Tabular);
     if (model().session.resultsLoaded)
         results().showTable(view);
@@ -618,6 +635,8 @@ void Shell::table(results::TableView view)
 
 void Shell::view(results::OutputViewKind kind)
 {
+    if (kind == results::OutputViewKind::Retrieve && refusedDuringRun())
+        return;
     results().setViewKind(kind);
     if (kind != results::OutputViewKind::Retrieve)
         return;

@@ -151,6 +151,11 @@ private:
     // save dialog for `request`, No is kept with the run.
     MessageAnswer offerUnsavedResultsBeforeLeaving(const SaveOutputRequest& request);
     bool confirmDataLoss(int lastStep, const std::string& action);
+    // Whether the engine is simulating the open project: nothing may replace the project or the
+    // results in temp meanwhile.
+    bool runUnderWay();
+    // runUnderWay, told by a beep.
+    bool refusedDuringRun();
     // The input as a save would write it now; no value when it cannot be formed.
     std::optional<std::string> inputText();
     // inputUnsaved for the input as a save would write it now (`now`, from inputText).

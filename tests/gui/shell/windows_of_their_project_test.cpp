@@ -13,6 +13,11 @@
 #include "definition/window_sizer_form.h"
 #include "gui/support/shell_fixture.h"
 #include "gui/support/stand_in_engine.h"
+#include "results/breakdown_form.h"
+#include "results/load_category_form.h"
+#include "results/monthly_form.h"
+#include "results/output_set_forms.h"
+#include "results/tabular_form.h"
 #include "shell/exit_form.h"
 #include "shell/help_contents_form.h"
 #include "sketch/draw_form.h"
@@ -24,6 +29,7 @@
 #include "zones/zone_list_form.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -515,6 +521,67 @@ TEST_F(WindowsOfTheirProject, NoProjectTakesThePlaceOfTheOneBeingSimulated)
     EXPECT_EQ(refusalBeeps, 1) << "New Project during the run";
     EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos);
     EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+}
+
+// ---- The results in temp -----------------------------------------------------------------------
+
+// While the engine simulates, nothing replaces the results it is making: the retrieve dialog left
+// open beside the main menu goes when the run starts and retrieves nothing during it, and the View
+// Output commands of the main menu (brought back by the help window) beep. The run ends as the
+// office's own.
+TEST_F(WindowsOfTheirProject, NoSetIsRetrievedWhileARunIsBeingSimulated)
+{
+    startIn(false);
+    openSample(school);
+    runAndReviewResults();
+    auto& breakdown = shell->forms().form<results::BreakdownForm>();
+    control<QPushButton>(breakdown, "save").click();
+    auto& saveOutput = shell->forms().form<results::SaveOutputForm>();
+    saveOutput.browser().setFolder(QString::fromStdString(app.file("projects")));
+    control<QLineEdit>(saveOutput, "outputname").setText("School.ot1");
+    control<QPushButton>(saveOutput, "okbutton").click();
+    ASSERT_TRUE(app.exists("projects/School.ot1")) << lastText();
+    control<QPushButton>(breakdown, "Command1").click();
+
+    test::installStandInEngine(app.path(), std::string("sleep 1\n") + test::completingEngine());
+    openSample(office);
+    openHelpContents();
+    menuCommand("view_12");
+    auto& retrieve = shell->forms().form<results::SelectViewForm>();
+    ASSERT_TRUE(retrieve.isVisible()) << lastText();
+    clickLabel(shell->mainMenu(), "executerun");
+    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+    RunForm& run = shell->forms().form<RunForm>();
+    ASSERT_TRUE(run.isVisible()) << lastText();
+
+    bool retrievedDuringRun = true, retrieveShownDuringRun = true;
+    int refusalBeeps = -1;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (!run.running())
+            return;
+        during.stop();
+        retrieveShownDuringRun = retrieve.isVisible();
+        retrieve.browser().setFolder(QString::fromStdString(app.file("projects")));
+        control<QLineEdit>(retrieve, "Text1").setText("School.ot1");
+        retrievedDuringRun = retrieve.retrieve();
+        control<QPushButton>(help(), "okey").click();
+        const int beeps = desktop.beeps;
+        menuCommand("view_12");
+        shell->graph(results::GraphView::EnergyBreakdown);
+        shell->table(results::TableView::MonthlySummary);
+        refusalBeeps = desktop.beeps - beeps;
+        retrieveShownDuringRun = retrieveShownDuringRun || retrieve.isVisible();
+    });
+    during.start(20);
+    run.executeRun();
+    EXPECT_FALSE(retrieveShownDuringRun) << "the retrieve dialog is open during the run";
+    EXPECT_FALSE(retrievedDuringRun) << "a set was retrieved while the engine was writing the results";
+    EXPECT_EQ(refusalBeeps, 3) << "View Output during the run";
+    EXPECT_FALSE(shell->forms().form<results::BreakdownForm>().isVisible());
+    EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(shell->model().tempResults.owner, ResultsInTemp::Owner::OpenProjectRun);
+    EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos);
 }
 
 }  // namespace
