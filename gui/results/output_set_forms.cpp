@@ -94,6 +94,16 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
 void SaveOutputForm::open(const SaveDialogSetup& setup)
 {
     const ProjectModel& m = context_.document().model();
+    // The results of a project before the one open (a result view may still show them) are offered
+    // to no one: never under the open project's name.
+    if (m.tempResults.owner == ResultsInTemp::Owner::None && m.tempResults.ofEarlierProject) {
+        context_.messages().box("The results in the temp folder are those of " + m.tempResults.identity.projectName +
+                                    ", which is no longer the open project: they are not saved under the open "
+                                    "project's name.  Nothing was saved.",
+                                "Save Output", MessageButtons::Ok, MessageIcon::Exclamation);
+        area_.enableResultButtons();
+        return;
+    }
     resultsSerial_ = m.tempResults.serial;
     then_ = setup.then;
     command_ = setup.command;

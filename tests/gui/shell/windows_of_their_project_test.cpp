@@ -523,6 +523,87 @@ TEST_F(WindowsOfTheirProject, NoProjectTakesThePlaceOfTheOneBeingSimulated)
     EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
 }
 
+// ---- The result views ----------------------------------------------------------------------------
+
+// A result view left open beside the main menu (the help window's "<< Main Menu" brings it back)
+// still shows the school's results, named as the school's, once the office is loaded; its Save
+// Output then saves nothing: the school's results are never saved under the office's name.
+enum class ResultView { Breakdown, MonthlyEnergy, PeakHeating, Table };
+
+class ResultViewLeftOpen : public WindowsOfTheirProject, public ::testing::WithParamInterface<ResultView> {
+protected:
+    // The view, reached from the breakdown of the run as a user does.
+    QWidget& openView()
+    {
+        FormRegistry& forms = shell->forms();
+        auto& breakdown = forms.form<results::BreakdownForm>();
+        switch (GetParam()) {
+        case ResultView::Breakdown: return breakdown;
+        case ResultView::MonthlyEnergy:
+            control<QPushButton>(breakdown, "Command2").click();
+            return forms.form<results::MonthlyForm>();
+        case ResultView::PeakHeating:
+            control<QPushButton>(breakdown, "peakheat").click();
+            return forms.form<results::LoadCategoryForm>();
+        case ResultView::Table:
+            control<QPushButton>(breakdown, "Command5").click();
+            return forms.form<results::TabularForm>();
+        }
+        throw std::logic_error("no such view");
+    }
+    const char* saveButton() const { return GetParam() == ResultView::Table ? "save_9" : "save"; }
+};
+
+TEST_P(ResultViewLeftOpen, SavesNothingOnceAnotherProjectIsLoaded)
+{
+    startIn(false);
+    openSample(school);
+    openHelpContents();
+    clickLabel(shell->mainMenu(), "executerun");
+    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+    RunForm& run = shell->forms().form<RunForm>();
+    control<QCheckBox>(run, "hourlyoutput").setChecked(true);
+    run.executeRun();
+    QPushButton& review = control<QPushButton>(run, "Command3");
+    ASSERT_TRUE(review.isEnabled()) << lastText();
+    review.click();
+    QWidget& view = openView();
+    ASSERT_TRUE(view.isVisible()) << lastText();
+    mainMenuFromHelp();
+
+    messages.answers = {MessageAnswer::No};  // the school's run: not saved
+    openSample(office);
+    messages.answers.clear();
+
+    messages.shown.clear();
+    const auto stamps = fileStamps();
+    auto& saveOutput = shell->forms().form<results::SaveOutputForm>();
+    QPushButton& save = control<QPushButton>(view, saveButton());
+    save.click();
+    EXPECT_FALSE(saveOutput.isVisible()) << "the school's results are offered for saving";
+    if (saveOutput.isVisible()) {
+        saveOutput.browser().setFolder(QString::fromStdString(app.file("projects")));
+        control<QPushButton>(saveOutput, "okbutton").click();
+    }
+    EXPECT_EQ(lastTitle(), "Save Output");
+    EXPECT_EQ(lastText(), "The results in the temp folder are those of Elementary school sample, Minneapolis, "
+                          "Minnesota, which is no longer the open project: they are not saved under the open "
+                          "project's name.  Nothing was saved.");
+    EXPECT_EQ(filesWrittenSince(stamps), "");
+    EXPECT_TRUE(save.isEnabled());
+}
+
+std::string resultViewName(const ::testing::TestParamInfo<ResultView>& view)
+{
+    const char* const names[] = {"Breakdown", "MonthlyEnergy", "PeakHeating", "Table"};
+    return names[static_cast<int>(view.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ResultViewLeftOpen,
+                         ::testing::Values(ResultView::Breakdown, ResultView::MonthlyEnergy, ResultView::PeakHeating,
+                                           ResultView::Table),
+                         resultViewName);
+
 // ---- The results in temp -----------------------------------------------------------------------
 
 // While the engine simulates, nothing replaces the results it is making: the retrieve dialog left
