@@ -185,6 +185,10 @@ void Shell::startBlankSketch(StartupProblems& problems)
 
 bool Shell::openProject(ProjectSource source, const std::string& path)
 {
+    // The open and sample dialogs may have been left open beside a run (the help window enables
+    // the main menu again): the project being simulated stays until its run ends.
+    if (refusedDuringRun())
+        return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<OpenedProject> opened =
         openProjectFile(document(), source, path, mainMenu(), forms().form<ProjectInfoForm>());

@@ -85,7 +85,8 @@ public:
     void exitProgram();                      // ExitItem_Click
     void showQuickPanel();                   // tool bar icon 0
     // Opens a project file or a sample for the open and sample dialogs (OpenProject); false (and
-    // the project as it was) when it cannot be read, which has been told.
+    // the project as it was) when it cannot be read, which has been told, or while a run is being
+    // simulated (a beep).
     bool openProject(ProjectSource source, const std::string& path);
     // After the dialog has gone: the main menu in the loaded state, and the dialog's message.
     void showOpenedProject(ProjectSource source);

@@ -20,6 +20,7 @@
 #include "results/tabular_form.h"
 #include "shell/exit_form.h"
 #include "shell/help_contents_form.h"
+#include "shell/project_file_dialog.h"
 #include "sketch/draw_form.h"
 #include "weather/weather_form.h"
 #include "zones/copy_to_zone_form.h"
@@ -521,6 +522,70 @@ TEST_F(WindowsOfTheirProject, NoProjectTakesThePlaceOfTheOneBeingSimulated)
     EXPECT_EQ(refusalBeeps, 1) << "New Project during the run";
     EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos);
     EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+}
+
+// The open and sample dialogs, left open beside the main menu (the help window's "<< Main Menu"
+// enables it again) while the office's run is being simulated, open nothing during the run: their
+// OK beeps, the dialog stays, and the run ends as the office's.
+TEST_F(WindowsOfTheirProject, NoProjectIsOpenedFromADialogWhileARunIsBeingSimulated)
+{
+    test::installStandInEngine(app.path(), std::string("sleep 1\n") + test::completingEngine());
+    std::filesystem::copy_file(app.file("sample/School-Minneapolis.inp"), app.file("mine.inp"));
+    startIn(false);
+    const struct {
+        const char* name;
+        const char* command;  // the main menu's command that shows the dialog
+        bool sample;
+    } roads[] = {{"OpenExistingProject", "retrieveitem", false}, {"SampleProject", "Picture1", true}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        openSample(office);
+        openHelpContents();
+        ProjectFileDialog* dialog = nullptr;
+        if (road.sample) {
+            clickLabel(shell->mainMenu(), road.command);
+            dialog = &shell->forms().form<SampleProjectForm>();
+        } else {
+            menuCommand(road.command);
+            dialog = &shell->forms().form<OpenProjectForm>();
+        }
+        ASSERT_TRUE(dialog->isVisible()) << lastText();
+        mainMenuFromHelp();
+        clickLabel(shell->mainMenu(), "executerun");
+        control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+        RunForm& run = shell->forms().form<RunForm>();
+        ASSERT_TRUE(run.isVisible()) << lastText();
+        int refusalBeeps = -1;
+        QTimer during;
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            if (!run.running())
+                return;
+            during.stop();
+            const int beeps = desktop.beeps;
+            if (road.sample) {
+                auto& samples = shell->forms().form<SampleProjectForm>();
+                samples.nameBox().setText(school);
+                samples.load();
+            } else {
+                auto& open = shell->forms().form<OpenProjectForm>();
+                open.chooser().setFolder(QString::fromStdString(app.path()));
+                open.nameBox().setText("mine");
+                open.open();
+            }
+            refusalBeeps = desktop.beeps - beeps;
+        });
+        during.start(20);
+        run.executeRun();
+        EXPECT_EQ(refusalBeeps, 1) << "the dialog's OK during the run";
+        EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos)
+            << shell->model().identity.projectFilePath;
+        EXPECT_EQ(shell->model().tempResults.owner, ResultsInTemp::Owner::OpenProjectRun);
+        EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->close();
+        run.close();
+        messages.answers = {MessageAnswer::No};  // the office's run: not saved, when the office is left
+    }
 }
 
 // ---- The result views ----------------------------------------------------------------------------
