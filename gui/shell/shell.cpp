@@ -359,6 +359,26 @@ bool Shell::confirmDataLoss(int lastStep, const std::string& action)
                           "Warning...", MessageButtons::YesNo, MessageIcon::Exclamation) == MessageAnswer::Yes;
 }
 
+Shell::ProjectAsLeft Shell::projectAsLeft()
+{
+    return {inputText(), model().tempResults.serial};
+}
+
+bool Shell::mayStillLeaveProject(const ProjectAsLeft& asLeft, const std::string& action)
+{
+    if (refusedDuringRun())
+        return false;
+    const ProjectAsLeft now = projectAsLeft();
+    if (now.results != asLeft.results && resultsAwaitSaving(model())) {
+        SaveOutputRequest request;
+        request.runAnywayEnabled = false;
+        request.listPattern = "*.ot*";
+        if (offerUnsavedResultsBeforeLeaving(request) != MessageAnswer::No)
+            return false;  // Yes: the output save opens over the dialog, whose OK is pressed again; Cancel
+    }
+    return now.input == asLeft.input || confirmDataLoss(5, action);
+}
+
 void Shell::newProject()
 {
     if (!mayLeaveProject(6, "start a new project", [this] { newProject(); }))

@@ -588,6 +588,61 @@ TEST_F(WindowsOfTheirProject, NoProjectIsOpenedFromADialogWhileARunIsBeingSimula
     }
 }
 
+// File > Open asks about what would be lost when it is chosen. The dialog left open beside the main
+// menu (the help window enables it again), the user changes the project or runs it: the dialog's
+// OK then asks what the command would ask now, about what changed since, and Cancel keeps the
+// project with its changes.
+TEST_F(WindowsOfTheirProject, TheOpenDialogAsksAgainAboutWhatChangedSinceItWasShown)
+{
+    startIn(false);
+    openOwnProject();  // mine.inp, the office as saved
+    std::filesystem::copy_file(app.file("sample/School-Minneapolis.inp"), app.file("school.inp"));
+    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+    const auto openSchool = [&] {
+        open.chooser().setFolder(QString::fromStdString(app.path()));
+        open.nameBox().setText("school");
+        open.open();
+    };
+
+    // Changed after the dialog was shown: the question, and No keeps the office with its change.
+    openHelpContents();
+    menuCommand("retrieveitem");
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    mainMenuFromHelp();
+    changeProjectName();
+    messages.answers = {MessageAnswer::No};
+    openSchool();
+    ASSERT_FALSE(messages.shown.empty()) << "the change was given up without a word";
+    EXPECT_EQ(lastTitle(), "Warning...");
+    EXPECT_EQ(lastText(), "The changes to your current project have not been saved and will be lost.  Do you still "
+                          "want to open another project?");
+    EXPECT_NE(shell->model().identity.projectFilePath.find("mine.inp"), std::string::npos);
+    EXPECT_EQ(shell->model().identity.projectInfo[ProjectInfoField::ProjectName], "Changed Office");
+    EXPECT_TRUE(open.isVisible());
+
+    // Yes gives the change up as the command's Yes does.
+    messages.shown.clear();
+    messages.answers = {MessageAnswer::Yes};
+    openSchool();
+    EXPECT_EQ(lastTitle(), "Project Retrieved") << lastText();
+    EXPECT_NE(shell->model().identity.projectFilePath.find("school.inp"), std::string::npos);
+
+    // Run after the dialog was shown: its results are offered for saving first, as the command
+    // offers them; Cancel keeps the school open.
+    openHelpContents();
+    menuCommand("retrieveitem");
+    mainMenuFromHelp();
+    runAndReviewResults();
+    messages.shown.clear();
+    messages.answers = {MessageAnswer::Cancel};  // the run's results: not now
+    openSchool();
+    messages.answers.clear();
+    ASSERT_FALSE(messages.shown.empty()) << "the run's results were given up without a word";
+    EXPECT_EQ(messages.shown.back().title, "Save output");
+    EXPECT_TRUE(resultsAwaitSaving(shell->model()));
+    EXPECT_TRUE(open.isVisible());
+}
+
 // ---- The result views ----------------------------------------------------------------------------
 
 // A result view left open beside the main menu (the help window's "<< Main Menu" brings it back)
