@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -117,6 +118,32 @@ protected:
             if (!now.count(path))
                 written += path + " (removed)\n";
         return written;
+    }
+    // Step 7 and a run with heating and air conditioning by a stand-in engine taking a second;
+    // `during` is done at the first moment the run is under way. Returns the run form.
+    RunForm& runWhile(const std::function<void()>& during)
+    {
+        clickLabel(shell->mainMenu(), "executerun");
+        control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+        RunForm& run = shell->forms().form<RunForm>();
+        EXPECT_TRUE(run.isVisible()) << lastText();
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (!run.running())
+                return;
+            timer.stop();
+            during();
+        });
+        timer.start(20);
+        run.executeRun();
+        return run;
+    }
+    // How many times the program beeped while `act` was done.
+    int beepsOf(const std::function<void()>& act)
+    {
+        const int before = desktop.beeps;
+        act();
+        return desktop.beeps - before;
     }
     zones::ZoneEditorForm& zoneEditor() { return shell->forms().form<zones::ZoneEditorForm>(); }
     void openZoneOne()
@@ -501,24 +528,12 @@ TEST_F(WindowsOfTheirProject, NoProjectTakesThePlaceOfTheOneBeingSimulated)
     startIn(false);
     openSample(office);
     openHelpContents();
-    clickLabel(shell->mainMenu(), "executerun");
-    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
-    RunForm& run = shell->forms().form<RunForm>();
-    ASSERT_TRUE(run.isVisible()) << lastText();
     // The first moment the run is under way, the help window's "<< Main Menu", then New Project.
     int refusalBeeps = -1;
-    QTimer during;
-    QObject::connect(&during, &QTimer::timeout, [&] {
-        if (!run.running())
-            return;
-        during.stop();
+    RunForm& run = runWhile([&] {
         control<QPushButton>(help(), "okey").click();
-        const int beeps = desktop.beeps;
-        menuCommand("newitem");
-        refusalBeeps = desktop.beeps - beeps;
+        refusalBeeps = beepsOf([&] { menuCommand("newitem"); });
     });
-    during.start(20);
-    run.executeRun();
     EXPECT_EQ(refusalBeeps, 1) << "New Project during the run";
     EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos);
     EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
@@ -551,31 +566,21 @@ TEST_F(WindowsOfTheirProject, NoProjectIsOpenedFromADialogWhileARunIsBeingSimula
         }
         ASSERT_TRUE(dialog->isVisible()) << lastText();
         mainMenuFromHelp();
-        clickLabel(shell->mainMenu(), "executerun");
-        control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
-        RunForm& run = shell->forms().form<RunForm>();
-        ASSERT_TRUE(run.isVisible()) << lastText();
         int refusalBeeps = -1;
-        QTimer during;
-        QObject::connect(&during, &QTimer::timeout, [&] {
-            if (!run.running())
-                return;
-            during.stop();
-            const int beeps = desktop.beeps;
-            if (road.sample) {
-                auto& samples = shell->forms().form<SampleProjectForm>();
-                samples.nameBox().setText(school);
-                samples.load();
-            } else {
-                auto& open = shell->forms().form<OpenProjectForm>();
-                open.chooser().setFolder(QString::fromStdString(app.path()));
-                open.nameBox().setText("mine");
-                open.open();
-            }
-            refusalBeeps = desktop.beeps - beeps;
+        RunForm& run = runWhile([&] {
+            refusalBeeps = beepsOf([&] {
+                if (road.sample) {
+                    auto& samples = shell->forms().form<SampleProjectForm>();
+                    samples.nameBox().setText(school);
+                    samples.load();
+                } else {
+                    auto& open = shell->forms().form<OpenProjectForm>();
+                    open.chooser().setFolder(QString::fromStdString(app.path()));
+                    open.nameBox().setText("mine");
+                    open.open();
+                }
+            });
         });
-        during.start(20);
-        run.executeRun();
         EXPECT_EQ(refusalBeeps, 1) << "the dialog's OK during the run";
         EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos)
             << shell->model().identity.projectFilePath;
@@ -750,32 +755,22 @@ TEST_F(WindowsOfTheirProject, NoSetIsRetrievedWhileARunIsBeingSimulated)
     menuCommand("view_12");
     auto& retrieve = shell->forms().form<results::SelectViewForm>();
     ASSERT_TRUE(retrieve.isVisible()) << lastText();
-    clickLabel(shell->mainMenu(), "executerun");
-    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
-    RunForm& run = shell->forms().form<RunForm>();
-    ASSERT_TRUE(run.isVisible()) << lastText();
 
     bool retrievedDuringRun = true, retrieveShownDuringRun = true;
     int refusalBeeps = -1;
-    QTimer during;
-    QObject::connect(&during, &QTimer::timeout, [&] {
-        if (!run.running())
-            return;
-        during.stop();
+    RunForm& run = runWhile([&] {
         retrieveShownDuringRun = retrieve.isVisible();
         retrieve.browser().setFolder(QString::fromStdString(app.file("projects")));
         control<QLineEdit>(retrieve, "Text1").setText("School.ot1");
         retrievedDuringRun = retrieve.retrieve();
         control<QPushButton>(help(), "okey").click();
-        const int beeps = desktop.beeps;
-        menuCommand("view_12");
-        shell->graph(results::GraphView::EnergyBreakdown);
-        shell->table(results::TableView::MonthlySummary);
-        refusalBeeps = desktop.beeps - beeps;
+        refusalBeeps = beepsOf([&] {
+            menuCommand("view_12");
+            shell->graph(results::GraphView::EnergyBreakdown);
+            shell->table(results::TableView::MonthlySummary);
+        });
         retrieveShownDuringRun = retrieveShownDuringRun || retrieve.isVisible();
     });
-    during.start(20);
-    run.executeRun();
     EXPECT_FALSE(retrieveShownDuringRun) << "the retrieve dialog is open during the run";
     EXPECT_FALSE(retrievedDuringRun) << "a set was retrieved while the engine was writing the results";
     EXPECT_EQ(refusalBeeps, 3) << "View Output during the run";
