@@ -20,6 +20,7 @@
 #include "results/tabular_form.h"
 #include "shell/exit_form.h"
 #include "shell/help_contents_form.h"
+#include "shell/quick_panel_form.h"
 #include "shell/project_file_dialog.h"
 #include "sketch/draw_form.h"
 #include "weather/weather_form.h"
@@ -325,6 +326,69 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowLeftOpen,
                                            Window::TypePicker, Window::ProfileEditor, Window::ZoneCopy,
                                            Window::RunForm),
                          windowName);
+
+// Every way the main window takes another project takes a window of the project before with it:
+// New Project from the File menu and from the tool bar's quick panel (its picture and its caption),
+// Open Existing Project from the menu and from the quick panel, and a sample. The economics form,
+// edited for the school and left open, goes, and its OK changes nothing of the project then open.
+TEST_F(WindowsOfTheirProject, EveryWayToAnotherProjectTakesTheWindowsOfTheOneBefore)
+{
+    std::filesystem::copy_file(app.file("sample/Office-Miami.inp"), app.file("mine.inp"));
+    const auto fromQuickPanel = [this](const char* choice) {
+        control<QToolButton>(shell->mainMenu(), "Image7_0").click();
+        clickLabel(shell->forms().form<QuickPanelForm>(), choice);
+    };
+    const auto openMine = [this] {
+        OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+        ASSERT_TRUE(open.isVisible()) << lastText();
+        open.chooser().setFolder(QString::fromStdString(app.path()));
+        open.nameBox().setText("mine");
+        open.open();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> replace;
+    } roads[] = {
+        {"NewProjectFromTheMenu", [this] { menuCommand("newitem"); }},
+        {"NewProjectFromTheQuickPanelsPicture", [&] { fromQuickPanel("Image1"); }},
+        {"NewProjectFromTheQuickPanelsCaption", [&] { fromQuickPanel("Label1"); }},
+        {"OpenExistingProjectFromTheMenu",
+         [&] {
+             menuCommand("retrieveitem");
+             openMine();
+         }},
+        {"OpenExistingProjectFromTheQuickPanel",
+         [&] {
+             fromQuickPanel("Image2");
+             openMine();
+         }},
+        {"TheOfficeSample", [this] { openSample(office); }},
+    };
+    startIn(false);
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        openSample(school);
+        openHelpContents();
+        clickLabel(shell->mainMenu(), "economicsdata");
+        EconomicsForm& economics = shell->forms().form<EconomicsForm>();
+        ASSERT_TRUE(economics.isVisible()) << lastText();
+        typeInto(economics, "economics_0", "30");
+        mainMenuFromHelp();
+        messages.answers = {MessageAnswer::Yes};  // the school's change: given up
+        road.replace();
+        messages.answers.clear();
+        ASSERT_EQ(shell->model().identity.projectFilePath.find(school), std::string::npos) << lastText();
+        EXPECT_FALSE(economics.isVisible()) << "the school's economics stay open";
+        const auto economyBefore = shell->model().economy.economics;
+        const auto stamps = fileStamps();
+        messages.shown.clear();
+        control<QPushButton>(economics, "okey").click();
+        EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+        EXPECT_TRUE(shell->model().economy.economics == economyBefore) << "the school's economics were written";
+        EXPECT_EQ(filesWrittenSince(stamps), "");
+        help().close();
+    }
+}
 
 // ---- Save Project File -----------------------------------------------------------------------------
 
