@@ -1,6 +1,7 @@
 #include "common/project_binding.h"
 
 #include "common/project_document.h"
+#include "model/project/project_model.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -9,29 +10,43 @@
 
 namespace haldrix {
 
-ProjectBinding::ProjectBinding(ProjectDocument& document, QWidget& window, std::function<void()> drop)
-    : QObject(&window), document_(document), window_(window), drop_(std::move(drop))
+WindowBinding::WindowBinding(QWidget& window, std::function<unsigned long long()> serialNow,
+                             std::function<void()> drop)
+    : QObject(&window), window_(window), serialNow_(std::move(serialNow)), drop_(std::move(drop))
 {
     window.installEventFilter(this);
-    connect(&document, &ProjectDocument::projectReplaced, this, &ProjectBinding::projectReplaced);
 }
 
-bool ProjectBinding::forOpenProject() const
+bool WindowBinding::forWhatItWasShownFor() const
 {
-    return serial_ == 0 || serial_ == document_.projectSerial();
+    return !shown_ || serial_ == serialNow_();
 }
 
-bool ProjectBinding::eventFilter(QObject* watched, QEvent* event)
+bool WindowBinding::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &window_ && event->type() == QEvent::Show)
-        serial_ = document_.projectSerial();
+    if (watched == &window_ && event->type() == QEvent::Show) {
+        serial_ = serialNow_();
+        shown_ = true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
-void ProjectBinding::projectReplaced()
+void WindowBinding::mayHaveBeenReplaced()
 {
-    if (window_.isVisible() && !forOpenProject())
+    if (window_.isVisible() && !forWhatItWasShownFor())
         drop_();
+}
+
+ProjectBinding::ProjectBinding(ProjectDocument& document, QWidget& window, std::function<void()> drop)
+    : WindowBinding(window, [&document] { return document.projectSerial(); }, std::move(drop))
+{
+    connect(&document, &ProjectDocument::projectReplaced, this, &ProjectBinding::mayHaveBeenReplaced);
+}
+
+ResultsBinding::ResultsBinding(ProjectDocument& document, QWidget& window, std::function<void()> drop)
+    : WindowBinding(window, [&document] { return document.model().tempResults.serial; }, std::move(drop))
+{
+    connect(&document, &ProjectDocument::changed, this, &ResultsBinding::mayHaveBeenReplaced);
 }
 
 }  // namespace haldrix

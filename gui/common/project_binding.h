@@ -1,6 +1,7 @@
 #pragma once
-// A window's tie to the project it was opened for. Every window that writes into the project, or
-// writes a file or a database record for it, holds one:
+// A window's tie to what it was opened for: the project (ProjectBinding) or the results in temp
+// (ResultsBinding). Every window that writes into the project, or writes a file or a database
+// record for it, holds a ProjectBinding:
 //
 //     binding_ = new ProjectBinding(context.document(), *this, [this] { drop(); });
 //
@@ -9,6 +10,10 @@
 // window goes, forgetting what it held and writing nothing (never its Cancel, which may write),
 // and the windows it opened go with it. Before it writes, a window asks forOpenProject(): a window
 // shown for a project that is no longer open writes nothing.
+//
+// A window that replaces the results in temp (the retrieve dialog) holds a ResultsBinding alike:
+// it goes when other results take the place in temp of those it was shown beside (a run starting,
+// a retrieval, a failed run put back, another project started).
 #include <QObject>
 
 #include <functional>
@@ -19,25 +24,44 @@ namespace haldrix {
 
 class ProjectDocument;
 
-class ProjectBinding : public QObject {
+// What the two bindings share: the number of what was open when the window was last shown, and
+// the drop when it changes while the window is on the screen.
+class WindowBinding : public QObject {
 public:
-    // Owned by `window`. `drop` hides the window and forgets what it held; it must not write.
-    ProjectBinding(ProjectDocument& document, QWidget& window, std::function<void()> drop);
-
-    // Whether the project open now is the one the window was last shown for (a window never shown
-    // holds nothing of any project and acts for the one open).
-    bool forOpenProject() const;
+    // Whether what is open now is what the window was last shown for (a window never shown holds
+    // nothing and acts for what is open).
+    bool forWhatItWasShownFor() const;
 
 protected:
+    // Owned by `window`. `serialNow` tells what is open now; `drop` hides the window and forgets
+    // what it held; it must not write.
+    WindowBinding(QWidget& window, std::function<unsigned long long()> serialNow, std::function<void()> drop);
+    // Something else may have taken the place of what the window was shown for.
+    void mayHaveBeenReplaced();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void projectReplaced();
-
-    ProjectDocument& document_;
     QWidget& window_;
+    std::function<unsigned long long()> serialNow_;
     std::function<void()> drop_;
-    unsigned long long serial_ = 0;  // 0: never shown
+    unsigned long long serial_ = 0;
+    bool shown_ = false;
+};
+
+class ProjectBinding : public WindowBinding {
+public:
+    ProjectBinding(ProjectDocument& document, QWidget& window, std::function<void()> drop);
+
+    // Whether the project open now is the one the window was last shown for.
+    bool forOpenProject() const { return forWhatItWasShownFor(); }
+};
+
+class ResultsBinding : public WindowBinding {
+public:
+    ResultsBinding(ProjectDocument& document, QWidget& window, std::function<void()> drop);
+
+    // Whether the results in temp are the ones the window was last shown with.
+    bool forShownResults() const { return forWhatItWasShownFor(); }
 };
 
 }  // namespace haldrix

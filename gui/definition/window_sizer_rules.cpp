@@ -37,7 +37,7 @@ std::string overhangNotice(const char* start, int facade)
 
 }  // namespace
 
-std::optional<CodeWindowLimits> codeWindowLimits(int energyCode, double northRatio, double southRatio)
+std::optional<CodeWindowLimits> codeWindowLimits(int energyCode, double northPercent, double southPercent)
 {
     double divisor = 0;
     double skylight = 0.03;
@@ -48,8 +48,9 @@ std::optional<CodeWindowLimits> codeWindowLimits(int energyCode, double northRat
     default: return std::nullopt;
     }
     CodeWindowLimits limits;
-    limits.eastWestRatio = (northRatio + southRatio) / divisor;
-    limits.eastWestPercent = static_cast<int>(RoundTo(100 * limits.eastWestRatio - 0.5, 0));
+    limits.eastWestLimitPercent = (northPercent + southPercent) / divisor;
+    limits.eastWestRatio = limits.eastWestLimitPercent / 100;
+    limits.eastWestPercent = static_cast<int>(RoundTo(limits.eastWestLimitPercent - 0.5, 0));
     limits.skylightRatio = skylight;
     limits.skylightPercent = static_cast<int>(RoundTo(100 * skylight, 0));
     return limits;
@@ -124,10 +125,13 @@ SizerCheck CheckWindowSizer(ProjectModel& m)
                                                     f));
     }
 
-    const CodeWindowLimits limits = *codeWindowLimits(code, ratios[Facade::North], ratios[Facade::South]);
+    // East and west are compared with the limit as percentages, as the boxes hold them.
+    const CodeWindowLimits limits = *codeWindowLimits(code, numberOf(boxes.percentTexts[Facade::North]),
+                                                      numberOf(boxes.percentTexts[Facade::South]));
     for (int f : {Facade::East, Facade::West}) {
-        ratios[at(f)] = static_cast<float>(numberOf(boxes.percentTexts[at(f)]) / 100);
-        if (exceeds(ratios[at(f)], limits.eastWestRatio)) {
+        const double percent = numberOf(boxes.percentTexts[at(f)]);
+        ratios[at(f)] = static_cast<float>(percent / 100);
+        if (percent > limits.eastWestLimitPercent) {
             result.notices.push_back({"Eastern and Western facing window areas are restricted to " +
                                           signedText(limits.eastWestPercent) + "% of wall area. " + facadeCaptions[f] +
                                           " area is being changed",

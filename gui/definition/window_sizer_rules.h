@@ -11,16 +11,19 @@ namespace haldrix {
 
 struct ProjectModel;
 
-// The limits of an energy code for given north and south ratios: east and west together with
-// the north and south (half of their sum for 90.1-2010, a quarter for 90.1-2016, a sixth for
-// 189.1-2017), and the skylights (5 % and 3 %). No value without an energy code.
+// The limits of an energy code for given north and south percentages: east and west together
+// with the north and south (half of their sum for 90.1-2010, a quarter for 90.1-2016, a sixth for
+// 189.1-2017), and the skylights (5 % and 3 %). No value without an energy code. The east-west
+// limit is worked out from the percentages, not from their single-precision ratios, whose sum may
+// fall short of theirs: north 7 % and south 13 % give east and west 5 % under 90.1-2016.
 struct CodeWindowLimits {
+    double eastWestLimitPercent = 0;
     double eastWestRatio = 0;
     int eastWestPercent = 0;  // the whole-number part of the percentage
     double skylightRatio = 0;
     int skylightPercent = 0;
 };
-std::optional<CodeWindowLimits> codeWindowLimits(int energyCode, double northRatio, double southRatio);
+std::optional<CodeWindowLimits> codeWindowLimits(int energyCode, double northPercent, double southPercent);
 
 // Whether the overhangs are checked in a climate zone: zones 0 to 4, but not 4A (the zone is
 // compared without its blanks); not without a climate zone.

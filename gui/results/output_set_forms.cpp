@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/form_registry.h"
 #include "common/latin1.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/files/project_save.h"
 #include "model/project/project_model.h"
@@ -93,6 +94,16 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
 void SaveOutputForm::open(const SaveDialogSetup& setup)
 {
     const ProjectModel& m = context_.document().model();
+    // The results of a project before the one open (a result view may still show them) are offered
+    // to no one: never under the open project's name.
+    if (m.tempResults.owner == ResultsInTemp::Owner::None && m.tempResults.ofEarlierProject) {
+        context_.messages().box("The results in the temp folder are those of " + m.tempResults.identity.projectName +
+                                    ", which is no longer the open project: they are not saved under the open "
+                                    "project's name.  Nothing was saved.",
+                                "Save Output", MessageButtons::Ok, MessageIcon::Exclamation);
+        area_.enableResultButtons();
+        return;
+    }
     resultsSerial_ = m.tempResults.serial;
     then_ = setup.then;
     command_ = setup.command;
@@ -272,6 +283,9 @@ SelectViewForm::SelectViewForm(AppContext& context) : context_(context), area_(R
     connect(name_, &QLineEdit::returnPressed, this, [this] { retrieve(); });
     connect(ok, &QPushButton::clicked, this, [this] { retrieve(); });
     connect(cancelButton, &QPushButton::clicked, this, &SelectViewForm::cancel);
+    // The dialog replaces the results it was opened beside: when others take their place first (a
+    // run starting, another project), it goes, and retrieves nothing.
+    binding_ = new ResultsBinding(context.document(), *this, [this] { cancel(); });
 }
 
 void SelectViewForm::cancel()
@@ -306,6 +320,8 @@ void SelectViewForm::showMissingFileMessage()
 
 bool SelectViewForm::retrieve()
 {
+    if (!binding_->forShownResults())
+        return false;
     const std::string name = toLatin1(name_->text());
     if (!isRetrieveName(name)) {
         showMissingFileMessage();

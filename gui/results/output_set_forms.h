@@ -16,6 +16,7 @@ class QPushButton;
 namespace haldrix {
 class AppContext;
 class FolderFileChooser;
+class ResultsBinding;
 }
 
 namespace haldrix::results {
@@ -85,6 +86,7 @@ private:
     ResultsArea& area_;
     FolderFileChooser* browser_ = nullptr;
     QLineEdit* name_ = nullptr;
+    ResultsBinding* binding_ = nullptr;
 };
 
 }  // namespace haldrix::results

@@ -16,7 +16,7 @@ namespace haldrix {
 
 OpenProjectForm::OpenProjectForm(AppContext& context)
     : ProjectFileDialog(Shell::of(context), "Open Existing Project File", "Project file name :",
-                        new FolderFileChooser)
+                        new FolderFileChooser, "open another project")
 {
     chooser_ = findChild<FolderFileChooser*>();
     chooser_->setPattern("*.inp");

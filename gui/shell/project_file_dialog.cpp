@@ -13,8 +13,9 @@
 
 namespace haldrix {
 
-ProjectFileDialog::ProjectFileDialog(Shell& shell, const char* title, const char* nameCaption, QWidget* list)
-    : shell_(shell)
+ProjectFileDialog::ProjectFileDialog(Shell& shell, const char* title, const char* nameCaption, QWidget* list,
+                                     const char* action)
+    : shell_(shell), action_(action)
 {
     setWindowTitle(title);
     name_ = named(new QLineEdit, "retrievefile");
@@ -40,6 +41,7 @@ ProjectFileDialog::ProjectFileDialog(Shell& shell, const char* title, const char
 void ProjectFileDialog::showDialog()
 {
     shell_.mainMenu().setEnabled(false);
+    asLeft_ = shell_.projectAsLeft();
     name_->clear();
     refreshList();
     placeBelowMiddle(*this);
@@ -65,6 +67,10 @@ void ProjectFileDialog::pickAndAccept(const QString& name)
 
 void ProjectFileDialog::openAs(ProjectSource source, const std::string& path)
 {
+    // The main menu may have been enabled again beside the dialog (the help window's "<< Main
+    // Menu"): what changed since it was shown is asked about first.
+    if (!shell_.mayStillLeaveProject(asLeft_, action_))
+        return;
     if (!shell_.openProject(source, path))
         return;  // the dialog stays open with the main menu disabled; the project is as it was
     hide();

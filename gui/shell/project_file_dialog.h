@@ -2,6 +2,7 @@
 // What the open and sample dialogs share: a name box above a list to pick from, OK and Cancel,
 // and the main menu disabled for as long as the dialog is open.
 #include "model/files/project_open.h"
+#include "shell/shell.h"
 
 #include <QWidget>
 
@@ -11,8 +12,6 @@ class QGridLayout;
 class QLineEdit;
 
 namespace haldrix {
-
-class Shell;
 
 class ProjectFileDialog : public QWidget {
     Q_OBJECT
@@ -24,7 +23,9 @@ public:
 
 protected:
     // `list` is the control the names are picked from; it goes between the name box and the buttons.
-    ProjectFileDialog(Shell& shell, const char* title, const char* nameCaption, QWidget* list);
+    // `action` is what opening does to the project open now, as its command asks ("open another
+    // project").
+    ProjectFileDialog(Shell& shell, const char* title, const char* nameCaption, QWidget* list, const char* action);
     // OK, Enter in the name box, or a double click in the list.
     virtual void accept() = 0;
     // The list as the dialog opens: what is there now, where the dialog starts.
@@ -38,6 +39,11 @@ protected:
 
     Shell& shell_;
     QLineEdit* name_ = nullptr;
+
+private:
+    std::string action_;
+    // The project as its command let it go, when the dialog was shown.
+    Shell::ProjectAsLeft asLeft_;
 };
 
 }  // namespace haldrix

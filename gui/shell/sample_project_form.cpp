@@ -18,7 +18,8 @@
 namespace haldrix {
 
 SampleProjectForm::SampleProjectForm(AppContext& context)
-    : ProjectFileDialog(Shell::of(context), "Retrieve a Sample Project", "Retrieved file name :", new QListWidget)
+    : ProjectFileDialog(Shell::of(context), "Retrieve a Sample Project", "Retrieved file name :", new QListWidget,
+                        "open a sample project")
 {
     list_ = findChild<QListWidget*>();
     list_->setObjectName("File1");

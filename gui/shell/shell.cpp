@@ -185,6 +185,10 @@ void Shell::startBlankSketch(StartupProblems& problems)
 
 bool Shell::openProject(ProjectSource source, const std::string& path)
 {
+    // The open and sample dialogs may have been left open beside a run (the help window enables
+    // the main menu again): the project being simulated stays until its run ends.
+    if (refusedDuringRun())
+        return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<OpenedProject> opened =
         openProjectFile(document(), source, path, mainMenu(), forms().form<ProjectInfoForm>());
@@ -315,10 +319,8 @@ MessageAnswer Shell::offerUnsavedResultsBeforeLeaving(const SaveOutputRequest& r
 bool Shell::mayLeaveProject(int lastStep, const std::string& action, const std::function<void()>& command)
 {
     // The run being simulated is the open project's until it ends.
-    if (forms().isLoaded<RunForm>() && forms().form<RunForm>().running()) {
-        shell().beep();
+    if (refusedDuringRun())
         return false;
-    }
     if (resultsAwaitSaving(model())) {
         SaveOutputRequest request;
         request.runAnywayEnabled = false;
@@ -328,6 +330,19 @@ bool Shell::mayLeaveProject(int lastStep, const std::string& action, const std::
             return false;
     }
     return confirmDataLoss(lastStep, action);
+}
+
+bool Shell::runUnderWay()
+{
+    return forms().isLoaded<RunForm>() && forms().form<RunForm>().running();
+}
+
+bool Shell::refusedDuringRun()
+{
+    if (!runUnderWay())
+        return false;
+    shell().beep();
+    return true;
 }
 
 bool Shell::confirmDataLoss(int lastStep, const std::string& action)
@@ -342,6 +357,26 @@ bool Shell::confirmDataLoss(int lastStep, const std::string& action)
     return messages().box("The changes to your current project have not been saved and will be lost.  Do you still "
                           "want to " + action + "?",
                           "Warning...", MessageButtons::YesNo, MessageIcon::Exclamation) == MessageAnswer::Yes;
+}
+
+Shell::ProjectAsLeft Shell::projectAsLeft()
+{
+    return {inputText(), model().tempResults.serial};
+}
+
+bool Shell::mayStillLeaveProject(const ProjectAsLeft& asLeft, const std::string& action)
+{
+    if (refusedDuringRun())
+        return false;
+    const ProjectAsLeft now = projectAsLeft();
+    if (now.results != asLeft.results && resultsAwaitSaving(model())) {
+        SaveOutputRequest request;
+        request.runAnywayEnabled = false;
+        request.listPattern = "*.ot*";
+        if (offerUnsavedResultsBeforeLeaving(request) != MessageAnswer::No)
+            return false;  // Yes: the output save opens over the dialog, whose OK is pressed again; Cancel
+    }
+    return now.input == asLeft.input || confirmDataLoss(5, action);
 }
 
 void Shell::newProject()
@@ -598,8 +633,12 @@ void Shell::zoneDescription()
 
 // ---- Output views ----------------------------------------------------------------------------
 
+// The results in temp are being written while a run is simulated: no view reads them and no set
+// takes their place until it ends.
 void Shell::graph(results::GraphView view)
 {
+    if (refusedDuringRun())
+        return;
     results().setViewKind(results::OutputViewKind::Graphical);
     if (model().session.resultsLoaded)
         results().showGraph(view);
@@ -609,6 +648,8 @@ void Shell::graph(results::GraphView view)
 
 void Shell::table(results::TableView view)
 {
+    if (refusedDuringRun())
+        return;
     results().setViewKind(results::OutputViewKind::Tabular);
     if (model().session.resultsLoaded)
         results().showTable(view);
@@ -618,6 +659,8 @@ void Shell::table(results::TableView view)
 
 void Shell::view(results::OutputViewKind kind)
 {
+    if (kind == results::OutputViewKind::Retrieve && refusedDuringRun())
+        return;
     results().setViewKind(kind);
     if (kind != results::OutputViewKind::Retrieve)
         return;

@@ -85,8 +85,22 @@ public:
     void exitProgram();                      // ExitItem_Click
     void showQuickPanel();                   // tool bar icon 0
     // Opens a project file or a sample for the open and sample dialogs (OpenProject); false (and
-    // the project as it was) when it cannot be read, which has been told.
+    // the project as it was) when it cannot be read, which has been told, or while a run is being
+    // simulated (a beep).
     bool openProject(ProjectSource source, const std::string& path);
+    // What the open and sample dialogs let go of: the project's input and the results in temp as
+    // they stood when the dialog was shown, once its command had asked what would be lost.
+    struct ProjectAsLeft {
+        std::optional<std::string> input;
+        unsigned long long results = 0;
+    };
+    ProjectAsLeft projectAsLeft();
+    // The open and sample dialogs' OK (`action` as the command says it): never while a run is
+    // being simulated (a beep); what changed since `asLeft` (the main menu may have been enabled
+    // again beside the dialog) is asked about as the command asks: a run's unsaved results are
+    // offered for saving (No goes on), changed input that would be lost is confirmed. True when
+    // the project may be left now.
+    bool mayStillLeaveProject(const ProjectAsLeft& asLeft, const std::string& action);
     // After the dialog has gone: the main menu in the loaded state, and the dialog's message.
     void showOpenedProject(ProjectSource source);
     // The project was just read from or saved to its file: it counts as unsaved again only once
@@ -151,6 +165,11 @@ private:
     // save dialog for `request`, No is kept with the run.
     MessageAnswer offerUnsavedResultsBeforeLeaving(const SaveOutputRequest& request);
     bool confirmDataLoss(int lastStep, const std::string& action);
+    // Whether the engine is simulating the open project: nothing may replace the project or the
+    // results in temp meanwhile.
+    bool runUnderWay();
+    // runUnderWay, told by a beep.
+    bool refusedDuringRun();
     // The input as a save would write it now; no value when it cannot be formed.
     std::optional<std::string> inputText();
     // inputUnsaved for the input as a save would write it now (`now`, from inputText).

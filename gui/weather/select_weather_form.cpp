@@ -106,12 +106,18 @@ SelectWeatherForm::SelectWeatherForm(AppContext& context) : context_(context)
         ok();
     });
     // A new name must be previewed again before it is copied.
-    connect(name_, &QLineEdit::textChanged, this, [this] { setYearChecked(0); });
+    connect(name_, &QLineEdit::textChanged, this, [this] {
+        if (binding_->forOpenProject())
+            setYearChecked(0);
+    });
     connect(name_, &QLineEdit::returnPressed, this, &SelectWeatherForm::ok);
 
     WeatherViewerForm& viewer = context_.forms().form<WeatherViewerForm>();
     connect(&viewer, &WeatherViewerForm::accepted, this, &SelectWeatherForm::viewerAccepted);
-    connect(&viewer, &WeatherViewerForm::cancelled, this, [this] { setYearChecked(0); });
+    connect(&viewer, &WeatherViewerForm::cancelled, this, [this] {
+        if (binding_->forOpenProject())
+            setYearChecked(0);
+    });
     binding_ = new ProjectBinding(context.document(), *this, [this] { unload(); });
 }
 
@@ -287,6 +293,8 @@ void SelectWeatherForm::ok()
 
 void SelectWeatherForm::viewerAccepted()
 {
+    if (!binding_->forOpenProject())
+        return;
     WeatherViewerForm& viewer = context_.forms().form<WeatherViewerForm>();
     std::vector<std::string> lines;
     if (layout_ == 3 && (!readChosen(lines) || !yearAccepted(lines, viewerYearLine)))

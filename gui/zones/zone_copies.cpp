@@ -35,9 +35,9 @@ void forOtherZones(const ProjectModel& model, const ZoneEditorState& editor, con
 
 }  // namespace
 
-bool hasEditsToCopy(const ZoneEditorState& editor, bool toAllZones)
+bool hasEditsToCopy(const ZoneEditorState& editor)
 {
-    for (int field = toAllZones ? ZoneField::FloorArea : ZoneField::InternalMass; field <= zoneFieldCount; ++field)
+    for (int field = ZoneField::FloorArea; field <= zoneFieldCount; ++field)
         if (editor.fieldChanged(field))
             return true;
     for (Answer which : answers)

@@ -13,9 +13,9 @@ namespace haldrix::zones {
 
 // ---- Parameter copy ------------------------------------------------------------------------------
 
-// Whether the zone has edits to copy: an edited field among 4 to 30 (to chosen zones) or 3 to 30
-// (to all zones), or a toggled answer.
-bool hasEditsToCopy(const ZoneEditorState& editor, bool toAllZones);
+// Whether the zone has edits to copy, to chosen zones or to all alike: an edited field from the
+// floor area on (the copies carry every one of them), or a toggled answer.
+bool hasEditsToCopy(const ZoneEditorState& editor);
 // The editor's edited fields and toggled answers go into `zones`, to all zones or to those chosen
 // alike (the outdoor air intake rate with the rest): never the zone's number and name. A copied
 // floor area brings its number with it, and a copied floor area or number of people the area per

@@ -626,7 +626,7 @@ void ZoneEditorForm::copyToAllZones(int mode)
     for (int z = 1; z <= m.zoning.zoneCount; ++z)
         zones.push_back(z);
     if (mode == 0) {
-        if (!hasEditsToCopy(state_, true)) {
+        if (!hasEditsToCopy(state_)) {
             tellNoEditsToCopy(context_.messages());
             return;
         }
@@ -654,7 +654,7 @@ void ZoneEditorForm::copyToChosenZones(int mode)
     if (!binding_->forOpenProject())
         return;
     if (mode == 0) {
-        if (!hasEditsToCopy(state_, false)) {
+        if (!hasEditsToCopy(state_)) {
             tellNoEditsToCopy(context_.messages());
             return;
         }

@@ -5,12 +5,14 @@
 #include "common/project_document.h"
 #include "gui/support/project_fixture.h"
 #include "gui/support/qt_application.h"
+#include "model/project/project_model.h"
 #include "support/scoped_services.h"
 
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,6 +110,49 @@ TEST_F(BoundWindow, TheChangeOfANewProjectComesAfterTheWindowLostItsProject)
     window.show();
     document->newProject();
     EXPECT_EQ(ownProjectWhenChanged, (std::vector<bool>{false, false}));
+}
+
+// A window bound to the results it was shown with goes when others take their place in temp (a
+// run, a retrieval, a failed run put back, another project started), and only then.
+TEST_F(BoundWindow, AResultsWindowGoesWhenOtherResultsTakeThePlaceOfItsOwn)
+{
+    QWidget view;
+    int viewDrops = 0;
+    auto* results = new ResultsBinding(*document, view, [&] {
+        ++viewDrops;
+        view.hide();
+    });
+    EXPECT_TRUE(results->forShownResults());
+    view.show();
+    document->edit(ProjectGroup::Session, [](ProjectModel& m) { markResultsSaved(m, "saved.ot1"); });
+    document->edit(ProjectGroup::Session, [](ProjectModel& m) { declineSavingResults(m); });
+    EXPECT_EQ(viewDrops, 0) << "the same results, saved or declined";
+    EXPECT_TRUE(results->forShownResults());
+
+    struct Replacement {
+        const char* name;
+        std::function<void(ProjectDocument&)> replace;
+    };
+    const Replacement replacements[] = {
+        {"a run", [](ProjectDocument& d) { d.edit(ProjectGroup::Session, [](ProjectModel& m) { ownResultsByRun(m); }); }},
+        {"a retrieval",
+         [](ProjectDocument& d) { d.edit(ProjectGroup::Session, [](ProjectModel& m) { ownResultsBySet(m, {}); }); }},
+        {"another project", [](ProjectDocument& d) { d.newProject(); }},
+    };
+    for (const Replacement& replacement : replacements) {
+        SCOPED_TRACE(replacement.name);
+        viewDrops = 0;
+        view.show();
+        replacement.replace(*document);
+        EXPECT_EQ(viewDrops, 1);
+        EXPECT_FALSE(view.isVisible());
+        EXPECT_FALSE(results->forShownResults());
+    }
+    // A window not on the screen is not dropped, and acts for no other results.
+    viewDrops = 0;
+    document->edit(ProjectGroup::Session, [](ProjectModel& m) { ownResultsByRun(m); });
+    EXPECT_EQ(viewDrops, 0);
+    EXPECT_FALSE(results->forShownResults());
 }
 
 }  // namespace

@@ -343,6 +343,22 @@ TEST_F(DefinitionForms, TheSizerTakesSkylightsAtTheirLimit)
     EXPECT_FLOAT_EQ(model().zoning.zones[1].windowFraction[Facade::Roof], 0.05f);
 }
 
+// An office on 90.1-2016 with north 7 % and south 13 %: east and west typed at the 5 % these give
+// are within the limit, and CHECK/APPLY commits them at once, unchanged.
+TEST_F(DefinitionForms, TheSizerTakesEastAndWestAtTheirLimit)
+{
+    WindowSizerForm& sizer = showSizer(EnergyCode::Ashrae901_2016, 26, {30, 20, 40, 15, 3});
+    const char* typed[facadeCount] = {"7", "5", "13", "5", "3"};
+    for (int f = 0; f < facadeCount; ++f)
+        typeInto(sizer.percentBox(f), typed[f]);
+    messages.shown.clear();
+    control<QPushButton>(sizer, "Apply").click();
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.shown.front().title << ": " << messages.shown.front().text;
+    EXPECT_EQ(lastTitle(), "Window Areas Have Been Applied");
+    EXPECT_EQ(model().zoning.windowPercentByFacade, (std::array<int, facadeCount>{7, 5, 13, 5, 3}));
+    EXPECT_FLOAT_EQ(model().zoning.zones[1].windowFraction[Facade::East], 0.05f);
+}
+
 TEST_F(DefinitionForms, EveryControlHasAnAccessibleName)
 {
     FormRegistry& forms = shell->forms();

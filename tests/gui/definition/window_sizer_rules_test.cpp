@@ -49,13 +49,15 @@ TEST(WindowSizerRules, CodeLimitsOnEastWestAndSkylights)
         int skylight;
     } cases[] = {{EnergyCode::Ashrae901_2010, 35, 5}, {EnergyCode::Ashrae901_2016, 17, 3}, {EnergyCode::Ashrae189_2017, 11, 3}};
     for (const auto& c : cases) {
-        const auto limits = codeWindowLimits(c.code, 0.3, 0.4);
+        const auto limits = codeWindowLimits(c.code, 30, 40);
         ASSERT_TRUE(limits);
         EXPECT_EQ(limits->eastWestPercent, c.eastWest) << c.code;
         EXPECT_EQ(limits->skylightPercent, c.skylight) << c.code;
     }
-    EXPECT_DOUBLE_EQ(codeWindowLimits(EnergyCode::Ashrae901_2016, 0.3, 0.4)->eastWestRatio, 0.175);
-    EXPECT_FALSE(codeWindowLimits(EnergyCode::None, 0.3, 0.4));
+    EXPECT_DOUBLE_EQ(codeWindowLimits(EnergyCode::Ashrae901_2016, 30, 40)->eastWestRatio, 0.175);
+    EXPECT_DOUBLE_EQ(codeWindowLimits(EnergyCode::Ashrae901_2016, 7, 13)->eastWestLimitPercent, 5);
+    EXPECT_EQ(codeWindowLimits(EnergyCode::Ashrae901_2016, 7, 13)->eastWestPercent, 5);
+    EXPECT_FALSE(codeWindowLimits(EnergyCode::None, 30, 40));
 }
 
 TEST(WindowSizerRules, OverhangsAreCheckedFromZoneZeroToFourButNotInFourA)
@@ -142,6 +144,14 @@ TEST(WindowSizerRules, AValueAtItsLimitIsWithinIt)
         {EnergyCode::Ashrae901_2016, {"30", "10", "30", "10", "3"}, "skylights at 3 %"},
         {EnergyCode::Ashrae901_2010, {"40", "30", "20", "30", "2"}, "east and west at (40 + 20) / 2 %"},
         {EnergyCode::Ashrae189_2017, {"30", "10", "30", "10", "3"}, "east, west and skylights"},
+        // North and south whose ratios, held in single precision, add up to a little less than
+        // their percentages: east and west at the limit the percentages give.
+        {EnergyCode::Ashrae901_2010, {"1", "20", "39", "20", "5"}, "east and west at (1 + 39) / 2 %"},
+        {EnergyCode::Ashrae901_2010, {"2", "5", "8", "5", "5"}, "east and west at (2 + 8) / 2 %"},
+        {EnergyCode::Ashrae901_2016, {"7", "5", "13", "5", "3"}, "east and west at (7 + 13) / 4 %"},
+        {EnergyCode::Ashrae901_2016, {"1", "10", "39", "10", "3"}, "east and west at (1 + 39) / 4 %"},
+        {EnergyCode::Ashrae189_2017, {"1", "5", "29", "5", "3"}, "east and west at (1 + 29) / 6 %"},
+        {EnergyCode::Ashrae189_2017, {"15", "9", "39", "9", "3"}, "east and west at (15 + 39) / 6 %"},
     };
     for (const auto& c : cases) {
         Sizer s(c.code);
@@ -151,6 +161,34 @@ TEST(WindowSizerRules, AValueAtItsLimitIsWithinIt)
         EXPECT_FALSE(check.changed) << c.atLimit;
         for (int f = 0; f < facadeCount; ++f)
             EXPECT_EQ(s.box(f), c.percents[static_cast<std::size_t>(f)]) << c.atLimit << ", facade " << f;
+    }
+}
+
+// A facade above its limit is cut to the whole percentage of the limit its north and south give,
+// a limit that is a whole percentage being that percentage.
+TEST(WindowSizerRules, EastAndWestAboveTheLimitAreCutToItsWholePercentage)
+{
+    const struct {
+        int code;
+        std::vector<std::string> percents;  // north, east, south, west, skylights
+        const char* box;                    // east after the cut
+        float ratio;
+    } cases[] = {
+        {EnergyCode::Ashrae901_2010, {"1", "21", "39", "20", "5"}, " 20", 0.2f},
+        {EnergyCode::Ashrae901_2016, {"7", "6", "13", "5", "3"}, " 5", 0.05f},
+        {EnergyCode::Ashrae189_2017, {"15", "10", "39", "9", "3"}, " 9", 0.09f},
+        {EnergyCode::Ashrae901_2016, {"30", "18", "40", "17", "3"}, " 17", 0.175f},
+    };
+    for (const auto& c : cases) {
+        Sizer s(c.code);
+        s.boxes(c.percents);
+        const SizerCheck check = CheckWindowSizer(*s.m);
+        ASSERT_EQ(check.notices.size(), 1u) << c.box;
+        EXPECT_EQ(check.notices[0].text, "Eastern and Western facing window areas are restricted to " + std::string(c.box) +
+                                             "% of wall area. East area is being changed");
+        EXPECT_EQ(s.box(Facade::East), c.box);
+        EXPECT_FLOAT_EQ(s.ratio(Facade::East), c.ratio);
+        EXPECT_EQ(s.box(Facade::West), c.percents[Facade::West]);
     }
 }
 

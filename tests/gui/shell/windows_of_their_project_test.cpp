@@ -13,8 +13,15 @@
 #include "definition/window_sizer_form.h"
 #include "gui/support/shell_fixture.h"
 #include "gui/support/stand_in_engine.h"
+#include "results/breakdown_form.h"
+#include "results/load_category_form.h"
+#include "results/monthly_form.h"
+#include "results/output_set_forms.h"
+#include "results/tabular_form.h"
 #include "shell/exit_form.h"
 #include "shell/help_contents_form.h"
+#include "shell/quick_panel_form.h"
+#include "shell/project_file_dialog.h"
 #include "sketch/draw_form.h"
 #include "weather/weather_form.h"
 #include "zones/copy_to_zone_form.h"
@@ -24,6 +31,7 @@
 #include "zones/zone_list_form.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -110,6 +119,32 @@ protected:
             if (!now.count(path))
                 written += path + " (removed)\n";
         return written;
+    }
+    // Step 7 and a run with heating and air conditioning by a stand-in engine taking a second;
+    // `during` is done at the first moment the run is under way. Returns the run form.
+    RunForm& runWhile(const std::function<void()>& during)
+    {
+        clickLabel(shell->mainMenu(), "executerun");
+        control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+        RunForm& run = shell->forms().form<RunForm>();
+        EXPECT_TRUE(run.isVisible()) << lastText();
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (!run.running())
+                return;
+            timer.stop();
+            during();
+        });
+        timer.start(20);
+        run.executeRun();
+        return run;
+    }
+    // How many times the program beeped while `act` was done.
+    int beepsOf(const std::function<void()>& act)
+    {
+        const int before = desktop.beeps;
+        act();
+        return desktop.beeps - before;
     }
     zones::ZoneEditorForm& zoneEditor() { return shell->forms().form<zones::ZoneEditorForm>(); }
     void openZoneOne()
@@ -291,6 +326,69 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowLeftOpen,
                                            Window::TypePicker, Window::ProfileEditor, Window::ZoneCopy,
                                            Window::RunForm),
                          windowName);
+
+// Every way the main window takes another project takes a window of the project before with it:
+// New Project from the File menu and from the tool bar's quick panel (its picture and its caption),
+// Open Existing Project from the menu and from the quick panel, and a sample. The economics form,
+// edited for the school and left open, goes, and its OK changes nothing of the project then open.
+TEST_F(WindowsOfTheirProject, EveryWayToAnotherProjectTakesTheWindowsOfTheOneBefore)
+{
+    std::filesystem::copy_file(app.file("sample/Office-Miami.inp"), app.file("mine.inp"));
+    const auto fromQuickPanel = [this](const char* choice) {
+        control<QToolButton>(shell->mainMenu(), "Image7_0").click();
+        clickLabel(shell->forms().form<QuickPanelForm>(), choice);
+    };
+    const auto openMine = [this] {
+        OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+        ASSERT_TRUE(open.isVisible()) << lastText();
+        open.chooser().setFolder(QString::fromStdString(app.path()));
+        open.nameBox().setText("mine");
+        open.open();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> replace;
+    } roads[] = {
+        {"NewProjectFromTheMenu", [this] { menuCommand("newitem"); }},
+        {"NewProjectFromTheQuickPanelsPicture", [&] { fromQuickPanel("Image1"); }},
+        {"NewProjectFromTheQuickPanelsCaption", [&] { fromQuickPanel("Label1"); }},
+        {"OpenExistingProjectFromTheMenu",
+         [&] {
+             menuCommand("retrieveitem");
+             openMine();
+         }},
+        {"OpenExistingProjectFromTheQuickPanel",
+         [&] {
+             fromQuickPanel("Image2");
+             openMine();
+         }},
+        {"TheOfficeSample", [this] { openSample(office); }},
+    };
+    startIn(false);
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        openSample(school);
+        openHelpContents();
+        clickLabel(shell->mainMenu(), "economicsdata");
+        EconomicsForm& economics = shell->forms().form<EconomicsForm>();
+        ASSERT_TRUE(economics.isVisible()) << lastText();
+        typeInto(economics, "economics_0", "30");
+        mainMenuFromHelp();
+        messages.answers = {MessageAnswer::Yes};  // the school's change: given up
+        road.replace();
+        messages.answers.clear();
+        ASSERT_EQ(shell->model().identity.projectFilePath.find(school), std::string::npos) << lastText();
+        EXPECT_FALSE(economics.isVisible()) << "the school's economics stay open";
+        const auto economyBefore = shell->model().economy.economics;
+        const auto stamps = fileStamps();
+        messages.shown.clear();
+        control<QPushButton>(economics, "okey").click();
+        EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+        EXPECT_TRUE(shell->model().economy.economics == economyBefore) << "the school's economics were written";
+        EXPECT_EQ(filesWrittenSince(stamps), "");
+        help().close();
+    }
+}
 
 // ---- Save Project File -----------------------------------------------------------------------------
 
@@ -494,27 +592,256 @@ TEST_F(WindowsOfTheirProject, NoProjectTakesThePlaceOfTheOneBeingSimulated)
     startIn(false);
     openSample(office);
     openHelpContents();
-    clickLabel(shell->mainMenu(), "executerun");
-    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
-    RunForm& run = shell->forms().form<RunForm>();
-    ASSERT_TRUE(run.isVisible()) << lastText();
     // The first moment the run is under way, the help window's "<< Main Menu", then New Project.
     int refusalBeeps = -1;
-    QTimer during;
-    QObject::connect(&during, &QTimer::timeout, [&] {
-        if (!run.running())
-            return;
-        during.stop();
+    RunForm& run = runWhile([&] {
         control<QPushButton>(help(), "okey").click();
-        const int beeps = desktop.beeps;
-        menuCommand("newitem");
-        refusalBeeps = desktop.beeps - beeps;
+        refusalBeeps = beepsOf([&] { menuCommand("newitem"); });
     });
-    during.start(20);
-    run.executeRun();
     EXPECT_EQ(refusalBeeps, 1) << "New Project during the run";
     EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos);
     EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+}
+
+// The open and sample dialogs, left open beside the main menu (the help window's "<< Main Menu"
+// enables it again) while the office's run is being simulated, open nothing during the run: their
+// OK beeps, the dialog stays, and the run ends as the office's.
+TEST_F(WindowsOfTheirProject, NoProjectIsOpenedFromADialogWhileARunIsBeingSimulated)
+{
+    test::installStandInEngine(app.path(), std::string("sleep 1\n") + test::completingEngine());
+    std::filesystem::copy_file(app.file("sample/School-Minneapolis.inp"), app.file("mine.inp"));
+    startIn(false);
+    const struct {
+        const char* name;
+        const char* command;  // the main menu's command that shows the dialog
+        bool sample;
+    } roads[] = {{"OpenExistingProject", "retrieveitem", false}, {"SampleProject", "Picture1", true}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        openSample(office);
+        openHelpContents();
+        ProjectFileDialog* dialog = nullptr;
+        if (road.sample) {
+            clickLabel(shell->mainMenu(), road.command);
+            dialog = &shell->forms().form<SampleProjectForm>();
+        } else {
+            menuCommand(road.command);
+            dialog = &shell->forms().form<OpenProjectForm>();
+        }
+        ASSERT_TRUE(dialog->isVisible()) << lastText();
+        mainMenuFromHelp();
+        int refusalBeeps = -1;
+        RunForm& run = runWhile([&] {
+            refusalBeeps = beepsOf([&] {
+                if (road.sample) {
+                    auto& samples = shell->forms().form<SampleProjectForm>();
+                    samples.nameBox().setText(school);
+                    samples.load();
+                } else {
+                    auto& open = shell->forms().form<OpenProjectForm>();
+                    open.chooser().setFolder(QString::fromStdString(app.path()));
+                    open.nameBox().setText("mine");
+                    open.open();
+                }
+            });
+        });
+        EXPECT_EQ(refusalBeeps, 1) << "the dialog's OK during the run";
+        EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos)
+            << shell->model().identity.projectFilePath;
+        EXPECT_EQ(shell->model().tempResults.owner, ResultsInTemp::Owner::OpenProjectRun);
+        EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->close();
+        run.close();
+        messages.answers = {MessageAnswer::No};  // the office's run: not saved, when the office is left
+    }
+}
+
+// File > Open asks about what would be lost when it is chosen. The dialog left open beside the main
+// menu (the help window enables it again), the user changes the project or runs it: the dialog's
+// OK then asks what the command would ask now, about what changed since, and Cancel keeps the
+// project with its changes.
+TEST_F(WindowsOfTheirProject, TheOpenDialogAsksAgainAboutWhatChangedSinceItWasShown)
+{
+    startIn(false);
+    openOwnProject();  // mine.inp, the office as saved
+    std::filesystem::copy_file(app.file("sample/School-Minneapolis.inp"), app.file("school.inp"));
+    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+    const auto openSchool = [&] {
+        open.chooser().setFolder(QString::fromStdString(app.path()));
+        open.nameBox().setText("school");
+        open.open();
+    };
+
+    // Changed after the dialog was shown: the question, and No keeps the office with its change.
+    openHelpContents();
+    menuCommand("retrieveitem");
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    mainMenuFromHelp();
+    changeProjectName();
+    messages.answers = {MessageAnswer::No};
+    openSchool();
+    ASSERT_FALSE(messages.shown.empty()) << "the change was given up without a word";
+    EXPECT_EQ(lastTitle(), "Warning...");
+    EXPECT_EQ(lastText(), "The changes to your current project have not been saved and will be lost.  Do you still "
+                          "want to open another project?");
+    EXPECT_NE(shell->model().identity.projectFilePath.find("mine.inp"), std::string::npos);
+    EXPECT_EQ(shell->model().identity.projectInfo[ProjectInfoField::ProjectName], "Changed Office");
+    EXPECT_TRUE(open.isVisible());
+
+    // Yes gives the change up as the command's Yes does.
+    messages.shown.clear();
+    messages.answers = {MessageAnswer::Yes};
+    openSchool();
+    EXPECT_EQ(lastTitle(), "Project Retrieved") << lastText();
+    EXPECT_NE(shell->model().identity.projectFilePath.find("school.inp"), std::string::npos);
+
+    // Run after the dialog was shown: its results are offered for saving first, as the command
+    // offers them; Cancel keeps the school open.
+    openHelpContents();
+    menuCommand("retrieveitem");
+    mainMenuFromHelp();
+    runAndReviewResults();
+    messages.shown.clear();
+    messages.answers = {MessageAnswer::Cancel};  // the run's results: not now
+    openSchool();
+    messages.answers.clear();
+    ASSERT_FALSE(messages.shown.empty()) << "the run's results were given up without a word";
+    EXPECT_EQ(messages.shown.back().title, "Save output");
+    EXPECT_TRUE(resultsAwaitSaving(shell->model()));
+    EXPECT_TRUE(open.isVisible());
+}
+
+// ---- The result views ----------------------------------------------------------------------------
+
+// A result view left open beside the main menu (the help window's "<< Main Menu" brings it back)
+// still shows the school's results, named as the school's, once the office is loaded; its Save
+// Output then saves nothing: the school's results are never saved under the office's name.
+enum class ResultView { Breakdown, MonthlyEnergy, PeakHeating, Table };
+
+class ResultViewLeftOpen : public WindowsOfTheirProject, public ::testing::WithParamInterface<ResultView> {
+protected:
+    // The view, reached from the breakdown of the run as a user does.
+    QWidget& openView()
+    {
+        FormRegistry& forms = shell->forms();
+        auto& breakdown = forms.form<results::BreakdownForm>();
+        switch (GetParam()) {
+        case ResultView::Breakdown: return breakdown;
+        case ResultView::MonthlyEnergy:
+            control<QPushButton>(breakdown, "Command2").click();
+            return forms.form<results::MonthlyForm>();
+        case ResultView::PeakHeating:
+            control<QPushButton>(breakdown, "peakheat").click();
+            return forms.form<results::LoadCategoryForm>();
+        case ResultView::Table:
+            control<QPushButton>(breakdown, "Command5").click();
+            return forms.form<results::TabularForm>();
+        }
+        throw std::logic_error("no such view");
+    }
+    const char* saveButton() const { return GetParam() == ResultView::Table ? "save_9" : "save"; }
+};
+
+TEST_P(ResultViewLeftOpen, SavesNothingOnceAnotherProjectIsLoaded)
+{
+    startIn(false);
+    openSample(school);
+    openHelpContents();
+    clickLabel(shell->mainMenu(), "executerun");
+    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+    RunForm& run = shell->forms().form<RunForm>();
+    control<QCheckBox>(run, "hourlyoutput").setChecked(true);
+    run.executeRun();
+    QPushButton& review = control<QPushButton>(run, "Command3");
+    ASSERT_TRUE(review.isEnabled()) << lastText();
+    review.click();
+    QWidget& view = openView();
+    ASSERT_TRUE(view.isVisible()) << lastText();
+    mainMenuFromHelp();
+
+    messages.answers = {MessageAnswer::No};  // the school's run: not saved
+    openSample(office);
+    messages.answers.clear();
+
+    messages.shown.clear();
+    const auto stamps = fileStamps();
+    auto& saveOutput = shell->forms().form<results::SaveOutputForm>();
+    QPushButton& save = control<QPushButton>(view, saveButton());
+    save.click();
+    EXPECT_FALSE(saveOutput.isVisible()) << "the school's results are offered for saving";
+    if (saveOutput.isVisible()) {
+        saveOutput.browser().setFolder(QString::fromStdString(app.file("projects")));
+        control<QPushButton>(saveOutput, "okbutton").click();
+    }
+    EXPECT_EQ(lastTitle(), "Save Output");
+    EXPECT_EQ(lastText(), "The results in the temp folder are those of Elementary school sample, Minneapolis, "
+                          "Minnesota, which is no longer the open project: they are not saved under the open "
+                          "project's name.  Nothing was saved.");
+    EXPECT_EQ(filesWrittenSince(stamps), "");
+    EXPECT_TRUE(save.isEnabled());
+}
+
+std::string resultViewName(const ::testing::TestParamInfo<ResultView>& view)
+{
+    const char* const names[] = {"Breakdown", "MonthlyEnergy", "PeakHeating", "Table"};
+    return names[static_cast<int>(view.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ResultViewLeftOpen,
+                         ::testing::Values(ResultView::Breakdown, ResultView::MonthlyEnergy, ResultView::PeakHeating,
+                                           ResultView::Table),
+                         resultViewName);
+
+// ---- The results in temp -----------------------------------------------------------------------
+
+// While the engine simulates, nothing replaces the results it is making: the retrieve dialog left
+// open beside the main menu goes when the run starts and retrieves nothing during it, and the View
+// Output commands of the main menu (brought back by the help window) beep. The run ends as the
+// office's own.
+TEST_F(WindowsOfTheirProject, NoSetIsRetrievedWhileARunIsBeingSimulated)
+{
+    startIn(false);
+    openSample(school);
+    runAndReviewResults();
+    auto& breakdown = shell->forms().form<results::BreakdownForm>();
+    control<QPushButton>(breakdown, "save").click();
+    auto& saveOutput = shell->forms().form<results::SaveOutputForm>();
+    saveOutput.browser().setFolder(QString::fromStdString(app.file("projects")));
+    control<QLineEdit>(saveOutput, "outputname").setText("School.ot1");
+    control<QPushButton>(saveOutput, "okbutton").click();
+    ASSERT_TRUE(app.exists("projects/School.ot1")) << lastText();
+    control<QPushButton>(breakdown, "Command1").click();
+
+    test::installStandInEngine(app.path(), std::string("sleep 1\n") + test::completingEngine());
+    openSample(office);
+    openHelpContents();
+    menuCommand("view_12");
+    auto& retrieve = shell->forms().form<results::SelectViewForm>();
+    ASSERT_TRUE(retrieve.isVisible()) << lastText();
+
+    bool retrievedDuringRun = true, retrieveShownDuringRun = true;
+    int refusalBeeps = -1;
+    RunForm& run = runWhile([&] {
+        retrieveShownDuringRun = retrieve.isVisible();
+        retrieve.browser().setFolder(QString::fromStdString(app.file("projects")));
+        control<QLineEdit>(retrieve, "Text1").setText("School.ot1");
+        retrievedDuringRun = retrieve.retrieve();
+        control<QPushButton>(help(), "okey").click();
+        refusalBeeps = beepsOf([&] {
+            menuCommand("view_12");
+            shell->graph(results::GraphView::EnergyBreakdown);
+            shell->table(results::TableView::MonthlySummary);
+        });
+        retrieveShownDuringRun = retrieveShownDuringRun || retrieve.isVisible();
+    });
+    EXPECT_FALSE(retrieveShownDuringRun) << "the retrieve dialog is open during the run";
+    EXPECT_FALSE(retrievedDuringRun) << "a set was retrieved while the engine was writing the results";
+    EXPECT_EQ(refusalBeeps, 3) << "View Output during the run";
+    EXPECT_FALSE(shell->forms().form<results::BreakdownForm>().isVisible());
+    EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(shell->model().tempResults.owner, ResultsInTemp::Owner::OpenProjectRun);
+    EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos);
 }
 
 }  // namespace

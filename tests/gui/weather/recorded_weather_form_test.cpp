@@ -4,6 +4,7 @@
 #include "gui/support/shell_fixture.h"
 #include "model/text/text_layer.h"
 #include "platform/qt/folder_file_chooser.h"
+#include "shell/help_contents_form.h"
 #include "weather/format_sample_form.h"
 #include "weather/select_weather_form.h"
 #include "weather/weather_viewer_form.h"
@@ -127,6 +128,38 @@ TEST_F(RecordedWeatherForms, MiamisTmy2FileIsPreviewedCopiedAndRunByTheEngine)
         year += reported * days[m] / 365.0;
     }
     EXPECT_NEAR(year, file.year, 0.05);
+}
+
+// The dialog left open for the office (Help > Content's "<< Main Menu" brings the main menu back
+// beside the run form) goes with its viewer when the school is loaded, and the viewer's OK then
+// changes nothing of the school: its next OK still previews the file first.
+TEST_F(RecordedWeatherForms, TheViewerOfADialogOfTheProjectBeforeChangesNothing)
+{
+    startIn(false);
+    openSample("Office-Miami.inp");
+    qobject_cast<QAction*>(shell->mainMenu().control("contentitem"))->trigger();
+    clickLabel(shell->mainMenu(), "executerun");
+    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+    RunForm& run = shell->forms().form<RunForm>();
+    ASSERT_TRUE(run.isVisible()) << lastText();
+    control<QRadioButton>(run, "weather_1").click();
+    SelectWeatherForm& dialog = shell->forms().form<SelectWeatherForm>();
+    ASSERT_TRUE(dialog.isVisible());
+    choose(dialog, miami, WeatherSource::Tmy2);
+    control<QPushButton>(dialog, "view").click();
+    ASSERT_TRUE(viewer().isVisible()) << lastText();
+    control<QPushButton>(shell->forms().form<HelpContentsForm>(), "okey").click();
+    ASSERT_TRUE(shell->mainMenu().isEnabled());
+
+    openSample("School-Minneapolis.inp");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(viewer().isVisible());
+    messages.shown.clear();
+    control<QPushButton>(viewer(), "OK").click();
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(model().session.weatherYearChecked, 0) << "the school counts the office's file as looked at";
+    EXPECT_FALSE(copied());
+    EXPECT_EQ(model().session.recordedWeatherPicked, 0);
 }
 
 TEST_F(RecordedWeatherForms, AFileOfAnotherLayoutIsRefusedAndNothingIsCopied)

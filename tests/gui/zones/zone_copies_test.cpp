@@ -94,16 +94,15 @@ TEST_F(ZoneCopies, TheSizerChecksEveryFractionBeforeAnyGlassAreaChanges)
 
 TEST_F(ZoneCopies, ACopyCarriesTheEditedFieldsButNeverTheZonesNumberAndName)
 {
-    EXPECT_FALSE(hasEditsToCopy(editor, false));
-    EXPECT_FALSE(hasEditsToCopy(editor, true));
+    EXPECT_FALSE(hasEditsToCopy(editor));
     editor.editBox(ZoneField::Name, "Renamed");
+    EXPECT_FALSE(hasEditsToCopy(editor));   // the zone's name is never copied
     editor.editBox(ZoneField::FloorArea, "2500");
-    EXPECT_FALSE(hasEditsToCopy(editor, false));   // the floor area alone is offered to all zones only
-    EXPECT_TRUE(hasEditsToCopy(editor, true));
+    EXPECT_TRUE(hasEditsToCopy(editor));    // the floor area alone, to chosen zones as to all
     editor.editBox(ZoneField::People, "10");
     editor.editBox(ZoneField::OutdoorAir, "CP 20");
     editor.toggle(Answer::Daylighting);
-    EXPECT_TRUE(hasEditsToCopy(editor, false));
+    EXPECT_TRUE(hasEditsToCopy(editor));
 
     copyEditsToZones(*model, editor, {2});
     EXPECT_EQ(zone(2).name, "East Perim 1");
@@ -125,7 +124,7 @@ TEST_F(ZoneCopies, ACopyCarriesTheEditedFieldsButNeverTheZonesNumberAndName)
     EXPECT_EQ(zone(1).name, "South Perim 1");
 
     editor.clearChangeFlags();
-    EXPECT_FALSE(hasEditsToCopy(editor, true));
+    EXPECT_FALSE(hasEditsToCopy(editor));
 }
 
 TEST_F(ZoneCopies, AnAnswerToggledAndGivenUpIsNotCopiedAtTheNextOpening)
@@ -134,12 +133,12 @@ TEST_F(ZoneCopies, AnAnswerToggledAndGivenUpIsNotCopiedAtTheNextOpening)
     model->zoning.zones[3].daylighting = "Yes";
     editor.toggle(Answer::Economizer);
     editor.toggle(Answer::Daylighting);
-    ASSERT_TRUE(hasEditsToCopy(editor, false));
+    ASSERT_TRUE(hasEditsToCopy(editor));
 
     // Cancel stores nothing; the zone opens again as the project holds it, with nothing edited.
     editor.open(*model, 1);
     EXPECT_EQ(editor.answer(Answer::Economizer), "No");
-    EXPECT_FALSE(hasEditsToCopy(editor, true));
+    EXPECT_FALSE(hasEditsToCopy(editor));
     editor.editBox(ZoneField::People, "10");
     copyEditsToZones(*model, editor, {2});
     copyEditsToZones(*model, editor, allZones());

@@ -483,6 +483,42 @@ TEST_F(ZoneSatelliteForms, TheWindowSizerAndItsCopies)
     EXPECT_EQ(shell->model().zoning.surfaces[2][1].glassArea, RoundTo(eastWall * 0.5, 0));
 }
 
+// A value changed alone and copied to the ticked zones reaches each of them, whichever field it is,
+// as the copy to all zones carries it: the floor area among them, which brings its people's area
+// per person.
+TEST_F(ZoneSatelliteForms, AFieldChangedAloneReachesTheTickedZones)
+{
+    openSample("Office-Miami.inp", false);
+    zoneStep();
+    const struct {
+        const char* box;
+        int field;
+        const char* typed;
+    } cases[] = {
+        {"zone_3", ZoneField::FloorArea, "2500"},
+        {"zone_5", ZoneField::People, "12"},
+        {"zone_13", ZoneField::LightingPower, "0.8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        doubleClickZone(1);
+        typeOver(c.box, c.typed);
+        messages.shown.clear();
+        control<QPushButton>(editor(), "copyzone_0").click();
+        ASSERT_TRUE(copyDialog().isVisible()) << lastTitle() << ": " << lastText();
+        control<QCheckBox>(copyDialog(), "zname_3").setChecked(true);
+        control<QPushButton>(copyDialog(), "okey").click();
+        const ZoneRecord& third = shell->model().zoning.zones[3];
+        EXPECT_EQ(third.fields[static_cast<std::size_t>(c.field)], c.typed);
+        if (c.field == ZoneField::FloorArea) {
+            EXPECT_EQ(third.floorArea, 2500);
+            EXPECT_FLOAT_EQ(third.areaPerPerson, 2500 / static_cast<float>(numberOf(third.fields[ZoneField::People])));
+        }
+        control<QPushButton>(editor(), "Cancel").click();
+        ASSERT_FALSE(editor().isVisible()) << lastText();
+    }
+}
+
 TEST_F(ZoneSatelliteForms, AccessibilityActionsDoWhatClicksDo)
 {
     openSample("Office-Miami.inp", false);
