@@ -5,6 +5,7 @@
 // sample; what must be replaced is told.
 #include "gui/sketch/sheet_mouse.h"
 #include "gui/zones/zone_form_fixture.h"
+#include "model/project/results_in_temp.h"
 #include "model/text/text_layer.h"
 #include "sketch/draw_form.h"
 #include "sketch/sketch_editor.h"
@@ -121,8 +122,11 @@ protected:
     // A project saved before, opened through the open dialog.
     void reopen(const char* name)
     {
+        if (resultsAwaitSaving(shell->model()))
+            messages.answers.push_back(MessageAnswer::No);  // the run's results are not kept
         shell->openExistingProject();
         OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+        ASSERT_TRUE(open.isVisible()) << lastText();
         open.chooser().setFolder(QString::fromStdString(app.path()));
         open.nameBox().setText(name);
         open.open();
