@@ -3,6 +3,7 @@
 #include "common/app_context.h"
 #include "common/form_geometry.h"
 #include "common/form_registry.h"
+#include "common/project_binding.h"
 #include "common/project_document.h"
 #include "platform/messages.h"
 #include "platform/spreadsheet_program.h"
@@ -102,6 +103,10 @@ HourlyForm::HourlyForm(AppContext& context) : context_(context), area_(ResultsAr
     connect(buttons[1], &QPushButton::clicked, this, &HourlyForm::returnToTable);
     connect(buttons[2], &QPushButton::clicked, this, [this] { clearChoice(); });
     resize(640, sizeHint().height());
+    binding_ = new ResultsBinding(context.document(), *this, [this] {
+        hide();
+        clearChoice();
+    });
 }
 
 void HourlyForm::returnToTable()
@@ -137,6 +142,8 @@ void HourlyForm::showLauncher()
 
 void HourlyForm::displayNow()
 {
+    if (!binding_->forShownResults())
+        return;
     const std::string name = hourlyFileName(choice_);
     if (name.empty()) {
         context_.messages().box("You must first select a display option", "Display Option", MessageButtons::Ok,

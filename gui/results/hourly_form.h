@@ -1,5 +1,7 @@
 #pragma once
-// The form "Hourly": opens one of the run's hourly files in the spreadsheet program.
+// The form "Hourly": opens one of the run's hourly files in the spreadsheet program. It belongs to
+// the results it was shown for: when another run, a retrieved set or another project takes their
+// place in temp, it goes, and opens nothing of theirs under the caption of the results before.
 #include <QWidget>
 
 #include <string>
@@ -9,6 +11,7 @@ class QRadioButton;
 
 namespace haldrix {
 class AppContext;
+class ResultsBinding;
 }
 
 namespace haldrix::results {
@@ -41,6 +44,7 @@ private:
     QButtonGroup* optionGroup_ = nullptr;
     QRadioButton* options_[3] = {};
     int choice_ = 0;
+    ResultsBinding* binding_ = nullptr;
 };
 
 }  // namespace haldrix::results

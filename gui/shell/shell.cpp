@@ -452,6 +452,9 @@ bool Shell::saveProjectThen(SaveProjectForm::Then then)
 
 void Shell::exitProgram()
 {
+    // The program does not end under the engine's feet: the run is the open project's until it ends.
+    if (refusedDuringRun())
+        return;
     ExitForm& dialog = forms().form<ExitForm>();
     dialog.prepare(exitPrompt(model(), inputUnsaved()));
     present(dialog);
@@ -459,6 +462,8 @@ void Shell::exitProgram()
 
 void Shell::leaveProgram()
 {
+    if (refusedDuringRun())
+        return;  // an exit dialog left open beside the run (the help window's "<< Main Menu")
     if (resultsAwaitSaving(model())) {
         // The output save that follows ends the program; its Cancel keeps it running.
         SaveOutputRequest request;

@@ -1,5 +1,6 @@
 // The hourly-file launcher.
 #include "gui/results/results_forms_fixture.h"
+#include "model/project/results_in_temp.h"
 #include "results/hourly_form.h"
 
 #include <QGroupBox>
@@ -65,6 +66,32 @@ TEST(HourlyForm, AClearedChoiceIsUntickedOnTheScreen)
     d.button("Hourly", "Action_0")->click();
     ASSERT_EQ(d.programs.starts.size(), 2u) << d.services.lastShown();
     EXPECT_EQ(d.programs.starts[1].arguments, std::vector<std::string>{d.app.file("temp/Kcalc$.hry")});
+}
+
+// The launcher belongs to the results it was shown for: when a run (or a retrieved set, or another
+// project) takes their place in temp, it goes, and opens none of the new hourly files under the
+// caption of the results before.
+TEST(HourlyForm, ItGoesWhenOtherResultsTakeThePlaceOfItsOwn)
+{
+    RunOutputs d;
+    d.area.state().spreadsheet = {"/opt/office/bin/spreadsheet", {}};
+    auto& hourly = d.context.forms().form<results::HourlyForm>();
+    hourly.showLauncher();
+    d.form("Hourly")->findChild<QRadioButton*>("HryDisplay_0")->click();
+    ASSERT_EQ(hourly.choice(), 1);
+
+    d.document.edit(ProjectGroup::Session, [](ProjectModel& m) { ownResultsByRun(m); });
+    EXPECT_FALSE(hourly.isVisible());
+    EXPECT_EQ(hourly.choice(), 0);
+    d.form("Hourly")->findChild<QRadioButton*>("HryDisplay_0")->click();
+    d.button("Hourly", "Action_0")->click();
+    EXPECT_TRUE(d.programs.starts.empty());
+
+    // Shown again, it is the new results' launcher.
+    hourly.showLauncher();
+    d.form("Hourly")->findChild<QRadioButton*>("HryDisplay_0")->click();
+    d.button("Hourly", "Action_0")->click();
+    EXPECT_EQ(d.programs.starts.size(), 1u) << d.services.lastShown();
 }
 
 // The launcher says what it does: it opens whichever spreadsheet program the computer has.

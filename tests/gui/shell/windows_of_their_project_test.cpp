@@ -593,12 +593,17 @@ TEST_F(WindowsOfTheirProject, NoProjectTakesThePlaceOfTheOneBeingSimulated)
     openSample(office);
     openHelpContents();
     // The first moment the run is under way, the help window's "<< Main Menu", then New Project.
-    int refusalBeeps = -1;
+    int refusalBeeps = -1, exitBeeps = -1;
     RunForm& run = runWhile([&] {
         control<QPushButton>(help(), "okey").click();
         refusalBeeps = beepsOf([&] { menuCommand("newitem"); });
+        // Nor does the program end under the engine's feet.
+        exitBeeps = beepsOf([&] { menuCommand("exititem"); });
     });
     EXPECT_EQ(refusalBeeps, 1) << "New Project during the run";
+    EXPECT_EQ(exitBeeps, 1) << "File > Exit during the run";
+    EXPECT_FALSE(shell->forms().form<ExitForm>().isVisible());
+    EXPECT_FALSE(shell->ended());
     EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos);
     EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
 }
