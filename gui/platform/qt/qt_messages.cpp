@@ -1,5 +1,7 @@
 #include "platform/qt/qt_messages.h"
 
+#include "platform/message_texts.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -10,7 +12,10 @@ MessageAnswer QtMessages::box(const std::string& text, const std::string& title,
                               MessageButtons buttons, MessageIcon icon)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    const MessageTexts texts = messageTexts(text);
+    box.setText(QString::fromLatin1(texts.shown.data(), qsizetype(texts.shown.size())));
+    if (!texts.details.empty())
+        box.setDetailedText(QString::fromLatin1(texts.details.data(), qsizetype(texts.details.size())));
     box.setWindowTitle(QString::fromLatin1(title.data(), qsizetype(title.size())));
     box.setIcon(icon == MessageIcon::Exclamation   ? QMessageBox::Warning
                 : icon == MessageIcon::Information ? QMessageBox::Information
