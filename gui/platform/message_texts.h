@@ -13,8 +13,8 @@ struct MessageTexts {
     std::string details;  // the whole text when the box shows only part of it; else empty
 };
 
-// The lines a box shows at most before it shows the rest as details.
-constexpr std::size_t messageBoxLineLimit = 24;
+// The lines a box shows at most before it shows the rest as details (a long line wraps in two).
+constexpr std::size_t messageBoxLineLimit = 15;
 
 // Lines end with CR LF, LF or CR. A text of at most `lineLimit` lines is shown whole.
 MessageTexts messageTexts(const std::string& text, std::size_t lineLimit = messageBoxLineLimit);
