@@ -85,10 +85,9 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     connect(runAnyway_, &QPushButton::clicked, this, [this] { runAnyway(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(&context.document(), &ProjectDocument::changed, this, [this] {
-        if (isVisible() && context_.document().model().tempResults.serial != resultsSerial_)
-            closeForOtherResults();
-    });
+    // The dialog saves the results it was opened for: when others take their place (another run, a
+    // retrieved set, another project), it goes, and saves nothing.
+    binding_ = new ResultsBinding(context.document(), *this, [this] { closeForOtherResults(); });
 }
 
 void SaveOutputForm::open(const SaveDialogSetup& setup)
@@ -104,7 +103,6 @@ void SaveOutputForm::open(const SaveDialogSetup& setup)
         area_.enableResultButtons();
         return;
     }
-    resultsSerial_ = m.tempResults.serial;
     then_ = setup.then;
     command_ = setup.command;
     holdMainMenu(then_ == AfterSave::EndProgram);
@@ -131,7 +129,7 @@ void SaveOutputForm::setRunAnywayEnabled(bool enabled)
 
 bool SaveOutputForm::save()
 {
-    if (context_.document().model().tempResults.serial != resultsSerial_) {
+    if (!binding_->forShownResults()) {
         context_.messages().box("The results this dialog was opened for are no longer those in the temp folder: "
                                 "another run, a retrieved output set or another project took their place.  Nothing "
                                 "was saved.",

@@ -59,8 +59,8 @@ private:
     AfterSave then_ = AfterSave::Nothing;  // what follows a save of this opening
     std::function<void()> command_;        // ... the command that goes on
     bool runWaits_ = false;                // this opening is on the way to a run ("Run Anyway")
-    unsigned long long resultsSerial_ = 0; // the results this opening saves (ResultsInTemp::serial)
     bool holdsMainMenu_ = false;
+    ResultsBinding* binding_ = nullptr;    // to the results this opening saves
 };
 
 class SelectViewForm : public QWidget {

@@ -173,16 +173,16 @@ std::optional<SummaryRowFault> faultAt(std::size_t index, std::string what)
 }
 
 // Line `line` must begin with `start` and hold its figures in their columns (`layout`, empty for a
-// rule); `name` names it.
+// rule), and with `checkRest` nothing after them; `name` names it.
 std::optional<SummaryRowFault> expectedRowFault(const std::vector<std::string>& report, std::size_t line,
                                                 std::string_view start, const std::string& name,
-                                                const RowLayout& layout)
+                                                const RowLayout& layout, bool checkRest = false)
 {
     if (line >= report.size() || !startsWith(report[line], start))
         return faultAt(std::min(line, report.size() - 1),
                        name + std::string(ofSection) + " was expected, the line reads " +
                            quotedText(line < report.size() ? leftText(report[line], 40) : std::string()));
-    return faultAt(line, rowFault(report[line], name, layout, false));
+    return faultAt(line, rowFault(report[line], name, layout, checkRest));
 }
 
 // The load category table, where a report has one: the twelve category rows from the first line
@@ -230,13 +230,9 @@ std::optional<SummaryRowFault> summaryRowFault(const std::vector<std::string>& r
         const RowLayout& layout;
     } annual[] = {{"TOT", "the annual row \"TOT\"", annualRow},
                   {"($)", "the annual costs row \"($)\"", annualCostRow}};
-    for (const auto& row : annual) {
-        if (++line >= report.size() || !startsWith(report[line], row.start))
-            return faultAt(line, std::string(row.name) + std::string(ofSection) + " was expected, the line reads " +
-                                     quotedText(line < report.size() ? leftText(report[line], 40) : std::string()));
-        if (auto fault = faultAt(line, rowFault(report[line], row.name, row.layout)))
+    for (const auto& row : annual)
+        if (auto fault = expectedRowFault(report, ++line, row.start, row.name, row.layout, true))
             return fault;
-    }
 
     while (++line < report.size() && !startsWith(report[line], "Site"))
         if (startsWith(report[line], "IV"))

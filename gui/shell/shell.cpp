@@ -316,19 +316,22 @@ MessageAnswer Shell::offerUnsavedResultsBeforeLeaving(const SaveOutputRequest& r
     return answer;
 }
 
+MessageAnswer Shell::offerUnsavedResultsBeforeLeavingProject(const std::function<void()>& command)
+{
+    SaveOutputRequest request;
+    request.runAnywayEnabled = false;
+    request.listPattern = "*.ot*";
+    request.thenCommand = command;
+    return offerUnsavedResultsBeforeLeaving(request);
+}
+
 bool Shell::mayLeaveProject(int lastStep, const std::string& action, const std::function<void()>& command)
 {
     // The run being simulated is the open project's until it ends.
     if (refusedDuringRun())
         return false;
-    if (resultsAwaitSaving(model())) {
-        SaveOutputRequest request;
-        request.runAnywayEnabled = false;
-        request.listPattern = "*.ot*";
-        request.thenCommand = command;
-        if (offerUnsavedResultsBeforeLeaving(request) != MessageAnswer::No)
-            return false;
-    }
+    if (resultsAwaitSaving(model()) && offerUnsavedResultsBeforeLeavingProject(command) != MessageAnswer::No)
+        return false;
     return confirmDataLoss(lastStep, action);
 }
 
@@ -369,13 +372,10 @@ bool Shell::mayStillLeaveProject(const ProjectAsLeft& asLeft, const std::string&
     if (refusedDuringRun())
         return false;
     const ProjectAsLeft now = projectAsLeft();
-    if (now.results != asLeft.results && resultsAwaitSaving(model())) {
-        SaveOutputRequest request;
-        request.runAnywayEnabled = false;
-        request.listPattern = "*.ot*";
-        if (offerUnsavedResultsBeforeLeaving(request) != MessageAnswer::No)
-            return false;  // Yes: the output save opens over the dialog, whose OK is pressed again; Cancel
-    }
+    // Yes: the output save opens over the dialog, whose OK is pressed again; Cancel stays.
+    if (now.results != asLeft.results && resultsAwaitSaving(model()) &&
+        offerUnsavedResultsBeforeLeavingProject(nullptr) != MessageAnswer::No)
+        return false;
     return now.input == asLeft.input || confirmDataLoss(5, action);
 }
 

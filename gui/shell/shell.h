@@ -164,6 +164,9 @@ private:
     // "The last simulation results have not been saved ..." (Yes, No, Cancel): Yes opens the output
     // save dialog for `request`, No is kept with the run.
     MessageAnswer offerUnsavedResultsBeforeLeaving(const SaveOutputRequest& request);
+    // The same before another project is opened or started: a save goes on with `command` (when
+    // given) and lists the output sets.
+    MessageAnswer offerUnsavedResultsBeforeLeavingProject(const std::function<void()>& command);
     bool confirmDataLoss(int lastStep, const std::string& action);
     // Whether the engine is simulating the open project: nothing may replace the project or the
     // results in temp meanwhile.

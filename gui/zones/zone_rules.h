@@ -47,7 +47,7 @@ bool isDoorCell(std::string_view cell);
 bool isBlank(std::string_view cell);
 
 // The three shading devices of a surface: three words separated by blanks, each a code letter
-// L, F, R, T or N followed by blanks, commas, periods and digits only ("N0. N0. T.5").
+// L, F, R, T or N followed by its size, if any, a plain decimal ("N0. N0. T.5").
 bool shadingIsValid(std::string_view text);
 
 // The glass area of a surface of `area` with a window fraction: rounded to the units' decimals,

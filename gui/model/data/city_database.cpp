@@ -1,5 +1,6 @@
 #include "model/data/city_database.h"
 
+#include "model/text/day_of_year.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -35,8 +36,6 @@ struct RecordFault {
     std::string what;
 };
 
-constexpr const char* monthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                        "July",    "August",   "September", "October", "November", "December"};
 constexpr const char* statisticNames[cityStatisticCount] = {
     "mean dry bulb",  "deviation of the mean dry bulb", "mean maximum dry bulb", "deviation of the maximum dry bulb",
     "mean dew point", "deviation of the dew point",     "solar radiation",       "wind speed"};

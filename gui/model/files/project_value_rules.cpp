@@ -1,9 +1,11 @@
 #include "model/files/project_value_rules.h"
 
 #include "model/project/project_codes.h"
+#include "model/text/day_of_year.h"
 #include "model/text/text_layer.h"
 
 #include <array>
+#include <iterator>
 #include <vector>
 
 namespace haldrix {
@@ -20,8 +22,6 @@ constexpr std::size_t firstValueColumn = 11;  // of a keyed or labelled line
 constexpr std::size_t stationValuesColumn = 57;
 constexpr std::size_t elevationWidth = 6;
 
-const std::array<const char*, 12> monthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                "July",    "August",   "September", "October", "November", "December"};
 const std::array<const char*, 4> stationValueNames = {"latitude", "longitude", "time meridian", "elevation"};
 
 // A text that is no number by its rule: beyond the range when its digits alone are too many for a
@@ -100,7 +100,7 @@ std::string monthRowFault(std::string_view row, const std::string& field)
     const std::vector<std::string_view> words = blankSeparatedWords(row);
     if (words.empty())
         return {};
-    if (words.size() != monthNames.size())
+    if (words.size() != std::size(monthNames))
         return "the " + field + " line holds " + countedValues(words.size()) + " where 12 belong (one a month)";
     for (std::size_t m = 0; m < words.size(); ++m) {
         // A fixed field for the engine: an exponent with its letter is a number there.

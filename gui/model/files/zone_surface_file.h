@@ -17,9 +17,12 @@ constexpr int surfaceValueCount = 14;
 extern const std::array<const char*, surfaceValueCount> surfaceKeys;
 
 using SurfaceValues = std::array<std::string, surfaceValueCount>;
-// The places of a surface's area and orientation among its values.
+// The places of a surface's area, orientation and window (glass, sill and top) among its values.
 constexpr std::size_t surfaceAreaValue = 1;
 constexpr std::size_t surfaceOrientationValue = 2;
+constexpr std::size_t surfaceGlassValue = 6;
+constexpr std::size_t surfaceSillValue = 11;
+constexpr std::size_t surfaceTopValue = 12;
 // The two values of a surface held as text; the others are numbers.
 constexpr std::size_t surfaceShadingValue = 4;
 constexpr std::size_t surfaceSeasonValue = 8;

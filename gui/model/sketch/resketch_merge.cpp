@@ -88,10 +88,6 @@ float ownAreaBeside(const std::vector<SurfaceRecord>& stored, const std::vector<
     return area;
 }
 
-constexpr std::size_t glassValue = 6;
-constexpr std::size_t sillValue = 11;
-constexpr std::size_t topValue = 12;
-
 const std::array<const char*, surfaceValueCount> valueNames = {
     "wall type", "area", "orientation", "exposure", "shading", "window type", "glass",
     "slope", "season", "blind", "transmittance", "sill", "top", "ground reflectance"};
@@ -113,8 +109,8 @@ public:
     }
     void surfaceValue(std::size_t v, const std::string& was, const std::string& is)
     {
-        const char* unit = v == surfaceAreaValue || v == glassValue ? areaUnit_
-                           : v == sillValue || v == topValue      ? lengthUnit_
+        const char* unit = v == surfaceAreaValue || v == surfaceGlassValue ? areaUnit_
+                           : v == surfaceSillValue || v == surfaceTopValue      ? lengthUnit_
                                                                   : "";
         value(valueNames[v], was, is, unit);
     }
@@ -208,7 +204,7 @@ public:
     {
         const bool wall = kindOf(in_.stored) == SurfaceKind::Wall;
         for (std::size_t v = 0; v < values_.size(); ++v) {
-            const bool window = v == glassValue || v == sillValue || v == topValue;
+            const bool window = v == surfaceGlassValue || v == surfaceSillValue || v == surfaceTopValue;
             if (v == surfaceShadingValue || v == surfaceAreaValue || (wall && window))
                 continue;
             takeNewValue(v);
@@ -282,14 +278,14 @@ private:
     void takeWindow(const WallWindow& window)
     {
         const WallWindow mine = windowOf(in_.stored);
-        values_[glassValue] = window.glass == mine.glass ? kept_[glassValue] : is_[glassValue];
-        values_[sillValue] = window.sill == mine.sill ? kept_[sillValue] : is_[sillValue];
-        values_[topValue] = window.top == mine.top ? kept_[topValue] : is_[topValue];
+        values_[surfaceGlassValue] = window.glass == mine.glass ? kept_[surfaceGlassValue] : is_[surfaceGlassValue];
+        values_[surfaceSillValue] = window.sill == mine.sill ? kept_[surfaceSillValue] : is_[surfaceSillValue];
+        values_[surfaceTopValue] = window.top == mine.top ? kept_[surfaceTopValue] : is_[surfaceTopValue];
     }
 
     void tellWindow(const WallWindow& was, const WallWindow& is)
     {
-        const std::size_t values[] = {glassValue, sillValue, topValue};
+        const std::size_t values[] = {surfaceGlassValue, surfaceSillValue, surfaceTopValue};
         const float wasParts[] = {was.glass, was.sill, was.top};
         const float isParts[] = {is.glass, is.sill, is.top};
         for (std::size_t i = 0; i < 3; ++i)
