@@ -112,7 +112,7 @@ BreakdownForm::BreakdownForm(AppContext& context) : ResultForm(context, sourceBu
     });
     connect(button("save"), &QPushButton::clicked, this, [this] {
         button("save")->setEnabled(false);
-        area().showSaveDialogFromResults();
+        saveShownResults();
     });
     connect(button("Command1"), &QPushButton::clicked, this, [this] { leaveForMainMenu(); });
 }
@@ -150,6 +150,7 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
 {
     const ProjectModel& m = context().document().model();
     unitSystem_ = chart.unitSystem;
+    noteResultsShown();
     ChartCanvas& c = canvas();
     c.clearDrawing();
     setWindowTitle(widgetText("Breakdown of Annual Energy:... " + reportProjectName(m) + reportCodeCaption(m)));

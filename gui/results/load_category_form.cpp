@@ -91,7 +91,7 @@ LoadCategoryForm::LoadCategoryForm(AppContext& context)
     });
     connect(button("save"), &QPushButton::clicked, this, [this] {
         area().closeMainMenu();
-        area().showSaveDialogFromResults();
+        saveShownResults();
     });
     connect(button("Command1"), &QPushButton::clicked, this, [this] { leaveForMainMenu(); });
 }
@@ -104,6 +104,7 @@ QLabel* LoadCategoryForm::label(const QString& name) const
 void LoadCategoryForm::showChart(const LoadCategoryChart& chart)
 {
     const ProjectModel& m = context().document().model();
+    noteResultsShown();
     ChartCanvas& c = canvas();
     c.clearDrawing();
     setWindowTitle(widgetText(chart.title + " -- " + reportFileTitle(m) + reportCodeCaption(m)));

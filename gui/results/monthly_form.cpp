@@ -82,7 +82,7 @@ MonthlyForm::MonthlyForm(AppContext& context) : ResultForm(context, monthlyButto
         area().showTable(TableView::MonthlySummary);
         hide();
     });
-    connect(button("save"), &QPushButton::clicked, this, [this] { area().showSaveDialogFromResults(); });
+    connect(button("save"), &QPushButton::clicked, this, [this] { saveShownResults(); });
     connect(button("Command1"), &QPushButton::clicked, this, [this] { leaveForMainMenu(); });
 }
 
@@ -95,6 +95,7 @@ void MonthlyForm::showChart(const MonthlyChart& chart)
 {
     const ProjectModel& m = context().document().model();
     const bool energy = chart.view == GraphView::MonthlyEnergy;
+    noteResultsShown();
     ChartCanvas& c = canvas();
     c.clearDrawing();
     label("Label4_0")->setText(widgetText(chart.unitLabel));

@@ -153,9 +153,20 @@ void ResultForm::closeEvent(QCloseEvent* event)
     leaveForMainMenu();
 }
 
+void ResultForm::noteResultsShown()
+{
+    resultsShown_ = area_.resultsInTemp();
+}
+
+void ResultForm::saveShownResults()
+{
+    area_.saveShownResults(resultsShown_);
+}
+
 ResultForm::LeaveAnswer ResultForm::askBeforeLeaving()
 {
-    if (!resultsAwaitSaving(context_.document().model()))
+    // Unsaved results that the form does not show are not its to offer.
+    if (!resultsAwaitSaving(context_.document().model()) || resultsShown_ != area_.resultsInTemp())
         return LeaveAnswer::Leave;
     const MessageAnswer answer =
         context_.messages().box("The simulation results have not been saved.  Do you want to save them?",

@@ -41,6 +41,8 @@ public:
     void showCentred();
     // The save dialog has saved or was cancelled: "Main Menu" and "Save Output" work again.
     void enableLeaveAndSave();
+    // The number of the results the form shows (ResultsArea::resultsInTemp when it was filled).
+    unsigned long long resultsShown() const { return resultsShown_; }
 
     // The main-menu question when the results are not saved. Leave: nothing to save, or the
     // user answered No; Save: the user answered Yes and the save dialog is open (a save there goes
@@ -62,6 +64,10 @@ protected:
     // A header line of one value across the header.
     QLabel* addHeaderLine(const char* valueName, const QColor& valueColour, int row);
     LeaveAnswer askBeforeLeaving();
+    // The form has just been filled from the results in temp.
+    void noteResultsShown();
+    // "Save Output": the results the form shows, or nothing when others took their place.
+    void saveShownResults();
     // Hides the form (and what belongs to it) on the way to another view or the main menu.
     virtual void leaveForm() { hide(); }
     void changeEvent(QEvent* event) override;
@@ -74,6 +80,7 @@ private:
     QGridLayout* header_ = nullptr;
     QLabel* outputName_ = nullptr;
     bool placed_ = false;
+    unsigned long long resultsShown_ = 0;
 };
 
 // The text of a model string for a widget, and back.

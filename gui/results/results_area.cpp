@@ -5,6 +5,7 @@
 #include "common/project_document.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
+#include "platform/messages.h"
 #include "results/breakdown_form.h"
 #include "results/hourly_form.h"
 #include "results/load_category_form.h"
@@ -183,6 +184,24 @@ void ResultsArea::showSaveDialogFromResults(AfterSave then)
     setup.runAnywayEnabled = false;
     setup.then = then;
     ShowSaveOutputDialog(setup);
+}
+
+unsigned long long ResultsArea::resultsInTemp() const
+{
+    return model().tempResults.filesSerial;
+}
+
+bool ResultsArea::saveShownResults(unsigned long long shown, AfterSave then)
+{
+    if (shown != resultsInTemp()) {
+        context_.messages().box("The results this view shows are no longer those in the temp folder: another run or a "
+                                "retrieved output set took their place.  Nothing was saved.",
+                                "Save Output", MessageButtons::Ok, MessageIcon::Exclamation);
+        enableResultButtons();
+        return false;
+    }
+    showSaveDialogFromResults(then);
+    return true;
 }
 
 void ResultsArea::showRetrieveDialog()

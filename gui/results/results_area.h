@@ -89,6 +89,14 @@ public:
     // The save dialog as the result forms open it ("Run Anyway" disabled), for their "Save
     // Output" or for their "Main Menu" answered Yes (`then` MainMenu).
     void showSaveDialogFromResults(AfterSave then = AfterSave::Nothing);
+    // The number of the results the files in temp hold (ResultsInTemp::filesSerial): a result view
+    // keeps it with what it shows.
+    unsigned long long resultsInTemp() const;
+    // A result view's "Save Output" for the results it shows, numbered `shown`: the save dialog as
+    // showSaveDialogFromResults opens it, or, when other results have taken their place in temp,
+    // a message that says so; nothing is saved then and the view's buttons work again. True when
+    // the dialog opened.
+    bool saveShownResults(unsigned long long shown, AfterSave then = AfterSave::Nothing);
     // The retrieve dialog ("View Output"), for state().outputViewKind and the choices in state().
     void showRetrieveDialog();
 

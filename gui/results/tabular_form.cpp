@@ -124,7 +124,7 @@ TabularForm::TabularForm(AppContext& context)
     });
     connect(save_, &QPushButton::clicked, this, [this] {
         save_->setEnabled(false);
-        area_.showSaveDialogFromResults();
+        area_.saveShownResults(viewer_.resultsShownNumber());
     });
     connect(graphical, &QPushButton::clicked, this, [this] {
         area_.ShowEnergyBreakdownGraph();
@@ -249,7 +249,8 @@ void TabularForm::print()
 
 void TabularForm::leaveForMainMenu()
 {
-    if (resultsAwaitSaving(context_.document().model())) {
+    // Unsaved results that the page does not show are not its to offer.
+    if (resultsAwaitSaving(context_.document().model()) && viewer_.resultsShownNumber() == area_.resultsInTemp()) {
         const MessageAnswer answer =
             context_.messages().box("The simulation results have not been saved.  Do you want to save them?",
                                     "Save Output", MessageButtons::YesNoCancel, MessageIcon::None);

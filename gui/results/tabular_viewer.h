@@ -67,6 +67,8 @@ public:
     // The results the text was read from, as their owner named them then: the caption and a
     // printout name them so, whatever has taken their place in temp since.
     const ResultsIdentity& resultsShown() const { return shown_; }
+    // Their number (ResultsInTemp::filesSerial) when the text was read.
+    unsigned long long resultsShownNumber() const { return shownNumber_; }
     bool summaryEnabled(int index) const { return summary_[static_cast<std::size_t>(index)]; }
     void setSummaryEnabled(int index, bool enabled) { summary_[static_cast<std::size_t>(index)] = enabled; }
     bool moreEnabled() const { return more_; }
@@ -94,6 +96,7 @@ private:
     std::string text_;
     std::string caption_;
     ResultsIdentity shown_;
+    unsigned long long shownNumber_ = 0;
     std::array<bool, summaryCount> summary_{};
     bool more_ = false;
     bool previous_ = false;

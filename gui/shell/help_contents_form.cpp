@@ -65,11 +65,20 @@ HelpContentsForm::HelpContentsForm(AppContext& context) : shell_(Shell::of(conte
     layout->addWidget(hint);
     layout->addLayout(grid);
     layout->addWidget(back, 0, Qt::AlignRight);
+    connect(&shell.document(), &ProjectDocument::changed, this, [this](ProjectGroups groups) {
+        if (groups & ProjectGroup::Identity)
+            showCaption();
+    });
+}
+
+void HelpContentsForm::showCaption()
+{
+    setWindowTitle(fromLatin1("HALDRIX-10 Help -- " + shell_.model().identity.projectFileTitle));
 }
 
 void HelpContentsForm::prepare()
 {
-    setWindowTitle(fromLatin1("HALDRIX-10 Help -- " + shell_.model().identity.projectFileTitle));
+    showCaption();
     adjustSize();
     centreOnScreen(*this);
 }

@@ -16,6 +16,9 @@ public:
     void prepare();
 
 private:
+    // "HALDRIX-10 Help -- " and the open project's file title, also after another is opened.
+    void showCaption();
+
     Shell& shell_;
 };
 

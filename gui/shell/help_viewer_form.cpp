@@ -4,6 +4,7 @@
 #include "common/latin1.h"
 #include "common/named_widgets.h"
 #include "common/shipped_pictures.h"
+#include "model/project/project_model.h"
 #include "shell/shell.h"
 
 #include <QCloseEvent>
@@ -46,18 +47,29 @@ HelpViewerForm::HelpViewerForm(AppContext& context) : shell_(Shell::of(context))
     if (QScreen* screen = this->screen())
         height = static_cast<int>(screen->availableGeometry().height() * 0.845);
     resize(width, height);
+    connect(&shell.document(), &ProjectDocument::changed, this, [this](ProjectGroups groups) {
+        if (groups & ProjectGroup::Identity)
+            showCaption();
+    });
 }
 
-void HelpViewerForm::showText(const std::string& text, const std::string& caption)
+void HelpViewerForm::showText(const std::string& text, const HelpTopic& topic)
 {
     text_->setPlainText(fromLatin1(text));
-    setWindowTitle(fromLatin1(caption));
+    topic_ = topic;
+    showCaption();
     if (QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         resize(std::min(width(), area.width()), std::min(height(), area.height() - 40));
     }
     centreOnScreen(*this);
     present(*this);
+}
+
+void HelpViewerForm::showCaption()
+{
+    if (topic_)
+        setWindowTitle(fromLatin1(helpCaption(*topic_, shell_.model().identity.projectFileTitle)));
 }
 
 QString HelpViewerForm::text() const

@@ -472,8 +472,9 @@ QWidget* MainMenuForm::buildRetrieveRow()
     return row;
 }
 
-void MainMenuForm::showState(const MainMenuState& state)
+void MainMenuForm::showState(MainMenuState& state)
 {
+    applyCatalogAvailability(state, shell_.model());
     for (const auto& [name, wanted] : state.controls) {
         QObject* object = control(name);
         if (auto* action = qobject_cast<QAction*>(object)) {

@@ -33,8 +33,9 @@ public:
     void setCodeMenuEnabled(bool enabled) override;
     void setUnitsCaption(const std::string& caption) override;
 
-    // Shows `state`: enabled and visible states, captions and the hint's colour.
-    void showState(const MainMenuState& state);
+    // Shows `state`: enabled and visible states, captions and the hint's colour (the catalogs'
+    // availability brought up to date in it first).
+    void showState(MainMenuState& state);
     // The control (widget or menu action) of a name, nullptr when there is none.
     QObject* control(const std::string& name) const;
     // The activation step: the state brought up to date and the window placed.

@@ -50,7 +50,7 @@ std::string indexedName(const char* name, int index)
 MainMenuState designedMainMenuState()
 {
     MainMenuState s;
-    for (const char* name : {"filemenu", "newitem", "retrieveitem", "exititem", "viewmenu", "dtbase", "Code",
+    for (const char* name : {"filemenu", "newitem", "retrieveitem", "exititem", "viewmenu", "Code",
                              "Helpmenu", "contentitem", "introductionitem", "learningitem", "Licenseitem",
                              "RegisterOCX", "aboutitem", "CheckUpdates", "RRead", "GoNow", "CodeStatus", "Image12",
                              "weatherdata", "economicsdata", "Image3", "Label8", "Image10", "Image11", "Text3",
@@ -69,7 +69,7 @@ MainMenuState designedMainMenuState()
         s[indexedName("Image7", i)] = {};
     for (const char* name : {"saveinput", "runmenu", "view_6", "view_10", "projectinformation", "Image1",
                              "buildingsketch", "Image4", "zonedescription", "Image5", "executerun", "Image6",
-                             "Image7_1", "Image7_3", "Image7_4"})
+                             "Image7_1", "Image7_3", "Image7_4", "dtbase"})
         s.enable(name, false);
     s["view_7"] = {false, false};
     s["view_8"] = {false, false};
@@ -82,6 +82,13 @@ MainMenuState designedMainMenuState()
     s.unitsCaption = "Project Units = SI";
     s.codeHint = "Select the energy code or retrieve old project.";
     return s;
+}
+
+void applyCatalogAvailability(MainMenuState& state, const ProjectModel& model)
+{
+    const bool codeKnown = knownCode(model.identity.energyCode) > EnergyCode::None;
+    for (const char* name : {"dtbase", "Image7_3", "Image7_4"})
+        state.enable(name, codeKnown);
 }
 
 std::string energyCodeName(const ProjectModel& model, int code)

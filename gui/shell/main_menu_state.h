@@ -61,6 +61,10 @@ void applySampleLoadedToMenu(MainMenuState& state, const ProjectModel& model);
 void applyInputSavedToMenu(MainMenuState& state, const ProjectModel& model);
 // The energy code's badge and hint once a code is known (reading a project file).
 void applyEnergyCodeToMenu(MainMenuState& state, const ProjectModel& model);
+// The catalogs ("Mat'l / Systems Database" and the tool bar's materials and HVAC icons) hold the
+// assemblies and systems of an energy code: all three are enabled exactly while the project has
+// one. Applied whenever the state is shown, so the menu and the icons never disagree.
+void applyCatalogAvailability(MainMenuState& state, const ProjectModel& model);
 
 // The name of an energy code; a code the program does not know has no name of its own.
 std::string energyCodeName(const ProjectModel& model, int code);

@@ -365,7 +365,8 @@ void RunForm::executeRun()
     status_->setText(fromLatin1(startedStatus(timeOfDayText())));
     execute_->setEnabled(false);
     review_->setEnabled(false);
-    cancel_->setEnabled(false);
+    // Cancel stays: it stops the engine.
+    cancel_->setEnabled(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     running_ = true;
     progress_->setValue(0);
@@ -386,7 +387,17 @@ void RunForm::executeRun()
     completed_ = report.end == RunEnd::Completed;
     review_->setEnabled(completed_);
     cancel_->setEnabled(!completed_);
-    if (report.zoneError) {
+    if (shell.takeLeaveAfterRun()) {
+        // Exit was chosen during the run: the run form goes (a run that ended before the stop
+        // reached it is joined to its results, as closing the form joins it), and Exit goes on.
+        if (completed_)
+            closeAfterCompletedRun();
+        else
+            cancel();
+        shell.exitProgram();
+        return;
+    }
+    if (report.zoneError || report.end == RunEnd::Stopped) {
         unload();
         shell.showMainMenu();
     }
@@ -394,6 +405,13 @@ void RunForm::executeRun()
 
 void RunForm::cancel()
 {
+    if (running_) {
+        // The engine is stopped at the user's word; the run then ends as stopped (executeRun).
+        if (shell_.messages().box("Stop the simulation?", "Simulation running", MessageButtons::YesNo,
+                                  MessageIcon::Exclamation) == MessageAnswer::Yes)
+            shell_.engine().stop();
+        return;
+    }
     unload();
     shell_.showMainMenu();
 }
@@ -433,20 +451,23 @@ bool RunForm::joinResults()
 
 void RunForm::closeEvent(QCloseEvent* event)
 {
-    // While the engine works the form stays. Afterwards closing it is Cancel, or after a
-    // complete run Review Results without its view, so that the results are joined either way.
+    // While the engine works closing the form is Cancel, which asks whether to stop it.
+    // Afterwards it is Cancel, or after a complete run Review Results without its view, so that
+    // the results are joined either way.
     event->ignore();
-    if (running_)
-        return;
-    if (!completed_) {
+    if (running_ || !completed_) {
         cancel();
         return;
     }
-    Shell& shell = shell_;
-    shell.menuState().enable("viewmenu");
+    if (closeAfterCompletedRun())
+        shell_.showMainMenu();
+}
+
+bool RunForm::closeAfterCompletedRun()
+{
+    shell_.menuState().enable("viewmenu");
     unload();
-    if (joinResults())
-        shell.showMainMenu();
+    return joinResults();
 }
 
 }  // namespace haldrix

@@ -42,6 +42,8 @@ public:
     void executeRun();
     // Review Results: joins the engine's reports and opens the first view.
     void reviewResults();
+    // Cancel: while the engine runs, asks "Stop the simulation?" and stops it on Yes; else the
+    // form goes and the main menu comes back.
     void cancel();
     // Review Results' join: false (told, main menu back) when the reports cannot be joined.
     bool joinResults();
@@ -56,6 +58,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // After a complete run: the form goes and the run's reports are joined to its results (false,
+    // told, when they cannot be).
+    bool closeAfterCompletedRun();
     void paintMonth(int index);
     void weatherPressed(int index);
     void yearEdited();

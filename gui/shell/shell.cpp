@@ -427,6 +427,8 @@ void Shell::saveProject()
 
 bool Shell::saveProjectThen(SaveProjectForm::Then then)
 {
+    if (refusedDuringRun())
+        return false;
     const SessionFlags& session = model().session;
     if (session.resketched) {
         messages().box("The building has been re-sketched.  Please click and examine the zone descriptions before "
@@ -452,12 +454,23 @@ bool Shell::saveProjectThen(SaveProjectForm::Then then)
 
 void Shell::exitProgram()
 {
-    // The program does not end under the engine's feet: the run is the open project's until it ends.
-    if (refusedDuringRun())
+    // The program never ends under the engine's feet: the run is stopped first, at the user's word.
+    if (runUnderWay()) {
+        if (messages().box("The simulation is still running.  Do you want to stop it and exit HALDRIX-10?",
+                           "Exit Warning", MessageButtons::YesNo, MessageIcon::Exclamation) == MessageAnswer::Yes) {
+            leaveAfterRun_ = true;
+            engine().stop();
+        }
         return;
+    }
     ExitForm& dialog = forms().form<ExitForm>();
     dialog.prepare(exitPrompt(model(), inputUnsaved()));
     present(dialog);
+}
+
+bool Shell::takeLeaveAfterRun()
+{
+    return std::exchange(leaveAfterRun_, false);
 }
 
 void Shell::leaveProgram()
@@ -490,6 +503,8 @@ void Shell::showQuickPanel()
 
 void Shell::executeRun()
 {
+    if (refusedDuringRun())
+        return;
     const SessionFlags& session = model().session;
     if (session.resketched) {
         messages().box("Please save your project input file before trying to run your simulation.",
@@ -523,6 +538,8 @@ void Shell::executeRun()
 
 void Shell::runWithoutChecks()
 {
+    if (refusedDuringRun())
+        return;
     present(forms().form<RunOptionsForm>());
 }
 
@@ -545,6 +562,8 @@ void Shell::offerUnsavedResults()
 
 void Shell::runEnergy(int runType)
 {
+    if (refusedDuringRun())
+        return;
     change(ProjectGroup::Session, [&](ProjectModel& m) { m.session.runType = runType; });
     const SessionFlags& session = model().session;
     if (session.sketchVisits > 0 && !zones::unconfirmedZones(model()).empty()) {
@@ -623,6 +642,8 @@ void connectZoneForms(Shell& shell)
 
 void Shell::zoneDescription()
 {
+    if (refusedDuringRun())
+        return;
     if (!forms().isLoaded<zones::ZoneListForm>())
         connectZoneForms(*this);
     const zones::ZonePreparation prepared = forms().form<zones::ZoneListForm>().openFromMainMenu();
@@ -706,7 +727,7 @@ void Shell::showHelp(const HelpTopic& topic)
                        MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    forms().form<HelpViewerForm>().showText(text, helpCaption(topic, m.identity.projectFileTitle));
+    forms().form<HelpViewerForm>().showText(text, topic);
 }
 
 void Shell::helpClosed()

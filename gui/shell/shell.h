@@ -82,7 +82,11 @@ public:
     // refused as Save Project File refuses it (re-sketched, no weather, no sketch: told), else the
     // save dialog opens. True when it opened.
     bool saveProjectThen(SaveProjectForm::Then then);
-    void exitProgram();                      // ExitItem_Click
+    // ExitItem_Click. While the engine simulates, asks whether to stop it and leave: Yes stops the
+    // engine, and Exit goes on once the run form has seen the run end (takeLeaveAfterRun).
+    void exitProgram();
+    // Whether Exit was chosen while the engine ran (asked once: the request is cleared).
+    bool takeLeaveAfterRun();
     void showQuickPanel();                   // tool bar icon 0
     // Opens a project file or a sample for the open and sample dialogs (OpenProject); false (and
     // the project as it was) when it cannot be read, which has been told, or while a run is being
@@ -150,6 +154,12 @@ public:
     void databaseCatalog(int kind);          // dbase_Click
     void showMaterialsChooser();             // tool bar icon 3
 
+    // Whether the engine is simulating the open project: nothing may change the project, its run
+    // options or the results in temp meanwhile.
+    bool runUnderWay();
+    // runUnderWay, told by a beep: the commands that would change them wait for the run's end.
+    bool refusedDuringRun();
+
     // Ends the program with status 0 (the caller has discarded what it had to).
     void endProgram();
     bool ended() const { return ended_; }
@@ -168,11 +178,6 @@ private:
     // given) and lists the output sets.
     MessageAnswer offerUnsavedResultsBeforeLeavingProject(const std::function<void()>& command);
     bool confirmDataLoss(int lastStep, const std::string& action);
-    // Whether the engine is simulating the open project: nothing may replace the project or the
-    // results in temp meanwhile.
-    bool runUnderWay();
-    // runUnderWay, told by a beep.
-    bool refusedDuringRun();
     // The input as a save would write it now; no value when it cannot be formed.
     std::optional<std::string> inputText();
     // inputUnsaved for the input as a save would write it now (`now`, from inputText).
@@ -196,6 +201,7 @@ private:
     std::optional<std::string> storedInput_;
     std::optional<std::string> inputRunUnsaved_;
     bool ended_ = false;
+    bool leaveAfterRun_ = false;
     bool weatherNoticeUnreadableTold_ = false;
 };
 

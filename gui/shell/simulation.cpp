@@ -66,7 +66,7 @@ RunReport simulate(const RunServices& services, const RunEntries& entries, const
     if (!finish.complete) {
         tell(services, finish.failure);
         report.failedRunFolder = finish.failedRunFolder;
-        report.end = RunEnd::Failed;
+        report.end = finish.stopped ? RunEnd::Stopped : RunEnd::Failed;
         return report;
     }
     services.results.setHourlyOutput(plan.hourlyOutput);

@@ -20,6 +20,7 @@ class ShellServices;
 enum class RunEnd {
     Refused,     // an entry was refused before anything was written
     Failed,      // files could not be written, the front matter stopped it, or the engine failed
+    Stopped,     // the user stopped the engine
     Completed,
 };
 
@@ -28,7 +29,7 @@ struct RunReport {
     std::string yearText;     // the four-digit year for the year box (empty when not reached)
     std::string status;       // the status line once the engine has been started
     bool zoneError = false;   // the front matter found a zone it cannot report: the run form goes
-    std::string failedRunFolder;  // where a failed run's log and reports are kept
+    std::string failedRunFolder;  // where a failed or stopped run's files are kept
 };
 
 // What a run needs of the program.

@@ -99,6 +99,8 @@ void Shell::codeStatus()
 
 void Shell::showCodeOptions()
 {
+    if (refusedDuringRun())
+        return;
     CodeOptionForm& form = forms().form<CodeOptionForm>();
     form.adjustSize();
     centreOnScreen(form);
@@ -108,11 +110,15 @@ void Shell::showCodeOptions()
 
 void Shell::ashraeCode()
 {
+    if (refusedDuringRun())
+        return;
     forms().form<Ashrae901Form>().showForm();
 }
 
 void Shell::energyStandard(int index)
 {
+    if (refusedDuringRun())
+        return;
     // The 90.1 icon only opens the version form, whose choice then shows the code; the step is
     // done once a code is chosen.
     if (index < 3) {
@@ -146,6 +152,8 @@ void Shell::weatherChange()
 
 void Shell::weatherData()
 {
+    if (refusedDuringRun())
+        return;
     if (model().session.weatherDataSet == 1) {
         const std::optional<bool> wanted = weatherNoticeWanted(model());
         if (wanted && *wanted) {
@@ -165,6 +173,8 @@ void Shell::weatherData()
 
 void Shell::projectInformation()
 {
+    if (refusedDuringRun())
+        return;
     if (const auto refusal = projectInformationRefusal(model())) {
         messages().box(refusal->text, refusal->title, MessageButtons::Ok, MessageIcon::None);
         return;
@@ -180,12 +190,16 @@ void Shell::projectInformation()
 
 void Shell::economicsData()
 {
+    if (refusedDuringRun())
+        return;
     forms().form<EconomicsForm>().showForm();
     mainMenu().hide();
 }
 
 void Shell::databaseCatalog(int kind)
 {
+    if (refusedDuringRun())
+        return;
     // The main menu goes first: a catalog that cannot be shown brings it back at once.
     mainMenu().hide();
     if (kind >= CatalogKind::Hvac)
@@ -196,11 +210,15 @@ void Shell::databaseCatalog(int kind)
 
 void Shell::showMaterialsChooser()
 {
+    if (refusedDuringRun())
+        return;
     forms().form<MaterialsForm>().showBeside(mainMenu());
 }
 
 void Shell::buildingSketch()
 {
+    if (refusedDuringRun())
+        return;
     mainMenu().hide();
     const bool blank = change(ProjectGroup::Session | ProjectGroup::Sketch | ProjectGroup::Zoning,
                               [](ProjectModel& m) { return beginSketchStep(m); });

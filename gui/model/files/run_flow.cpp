@@ -11,9 +11,13 @@
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 namespace haldrix {
 
@@ -124,6 +128,56 @@ std::optional<RunMessage> hvacTableFault(const ProjectModel& m)
             text += ", or delete it so that runs read the shipped table " + shippedHvacTablePath(m);
         return RunMessage{"HVAC system table", text + ".", false};
     }
+}
+
+// What a failed run says of the results in temp before it, which are there again: nothing when
+// this session had none.
+std::string resultsBeforeSentence(const ResultsInTemp& before)
+{
+    if (before.owner == ResultsInTemp::Owner::OutputSet)
+        return "The results of the retrieved output set are kept as they were.";
+    if (before.owner == ResultsInTemp::Owner::OpenProjectRun || before.ofEarlierProject)
+        return "The results of the previous run are kept as they were.";
+    return {};
+}
+
+// "The failed run's files are kept in <folder>: its input (Kcalc$.inp, Kcalc$.tmp), its progress
+// log (Monitor.txt) and its reports (Sim$.out, kcalc$.out)." naming only the files that are there.
+std::string keptFilesSentence(const std::string& whose, const std::string& folder)
+{
+    std::vector<std::string> input, log, reports;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (lower == "kcalc$.inp" || lower == "kcalc$.tmp")
+            input.push_back(name);
+        else if (lower == "monitor.txt")
+            log.push_back(name);
+        else
+            reports.push_back(name);
+    }
+    std::vector<std::string> parts;
+    const auto add = [&parts](const char* what, std::vector<std::string>& names) {
+        if (names.empty())
+            return;
+        std::sort(names.begin(), names.end());
+        std::string part = std::string("its ") + what + " (";
+        for (std::size_t i = 0; i < names.size(); ++i)
+            part += (i ? ", " : "") + names[i];
+        parts.push_back(part + ")");
+    };
+    add("input", input);
+    add("progress log", log);
+    add("reports", reports);
+    if (parts.empty())
+        return {};
+    std::string sentence = whose + " files are kept in " + folder + ": ";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        sentence += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return sentence + ".";
 }
 
 }  // namespace
@@ -284,20 +338,23 @@ RunFinish finishRun(ProjectModel& m, RunPlan& plan, const ProcessEnd& ended)
         finish.status = completionStatus(timeOfDayText(), finish.elapsedSeconds);
         return finish;
     }
+    finish.stopped = ended.stopped;
+    const std::string what = finish.stopped ? "stopped" : "failed";
     finish.errorLines = engineErrorLines(monitor, readTempFile(m, "Sim$.out"));
     finish.failedRunFolder = plan.prior.restoreKeepingFailedRun();
+    const std::string resultsBefore = resultsBeforeSentence(plan.before.tempResults);
     putBack(m, plan.before);
-    finish.status = "Simulation failed at " + timeOfDayText() + "\r" + verdict.summary;
+    finish.status = "Simulation " + what + " at " + timeOfDayText() + "\r" + verdict.summary;
     std::string text = verdict.detail;
     if (!finish.errorLines.empty())
         text += "\r\n\r\nThe engine's error lines:\r\n" + lines(finish.errorLines);
     else
         text += "\r\n";
     if (!finish.failedRunFolder.empty())
-        text += "\r\nThe failed run's progress log (Monitor.txt), its reports and its input are kept in " +
-                finish.failedRunFolder + ".";
-    text += "\r\n\r\nThe results of the previous run are kept as they were.";
-    finish.failure = {"Simulation failed", text, false};
+        text += "\r\n" + keptFilesSentence("The " + what + " run's", finish.failedRunFolder);
+    if (!resultsBefore.empty())
+        text += "\r\n\r\n" + resultsBefore;
+    finish.failure = {"Simulation " + what, text, false};
     return finish;
 }
 

@@ -89,17 +89,19 @@ void abandonRun(ProjectModel& model, RunPlan& plan);
 
 struct RunFinish {
     bool complete = false;
+    bool stopped = false;           // the user stopped the engine
     std::string status;             // the run dialog's status (two lines joined by CR)
-    RunMessage failure;             // after a failed run: why, the engine's error lines and where
-                                    // its log is kept
+    RunMessage failure;             // after a failed or stopped run: why, the engine's error lines,
+                                    // which of its files are kept where, and whether results of a
+                                    // run before are in temp again
     std::vector<std::string> errorLines;
     std::string failedRunFolder;    // where the failed run's log, reports and inputs are kept
     double elapsedSeconds = 0;
 };
 
 // The engine has ended: judges the run by its end and progress log. A complete run keeps its
-// outputs; a failed one is kept in the failed-run folder of temp and the run before comes back
-// (its outputs and its words in the model).
+// outputs; a failed or stopped one is kept in the failed-run folder of temp and the run before
+// comes back (its outputs and its words in the model).
 RunFinish finishRun(ProjectModel& model, RunPlan& plan, const ProcessEnd& ended);
 
 // Review Results has joined the engine's reports: the results are present and not saved, the

@@ -93,6 +93,11 @@ RunVerdict judgeEngineRun(int runType, const ProcessEnd& exit, const std::string
                          (exit.error.empty() ? std::string(".") : ": " + exit.error + ".");
         return verdict;
     }
+    if (exit.stopped) {
+        verdict.summary = "The simulation was stopped.";
+        verdict.detail = "The simulation was stopped before it ended: this run has no results.";
+        return verdict;
+    }
     if (exit.crashed) {
         verdict.summary = "The simulation engine stopped abnormally.";
         verdict.detail = verdict.summary;

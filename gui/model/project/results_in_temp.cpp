@@ -36,7 +36,7 @@ void ownResultsByRun(ProjectModel& model)
     results.saveDeclined = false;
     results.ofEarlierProject = false;
     results.savedAs.clear();
-    ++results.serial;
+    results.filesSerial = ++results.serial;
 }
 
 void ownResultsBySet(ProjectModel& model, const ResultsIdentity& set)
@@ -47,7 +47,7 @@ void ownResultsBySet(ProjectModel& model, const ResultsIdentity& set)
     results.saveDeclined = false;
     results.ofEarlierProject = false;
     results.savedAs.clear();
-    ++results.serial;
+    results.filesSerial = ++results.serial;
 }
 
 void markResultsSaved(ProjectModel& model, const std::string& path)

@@ -47,6 +47,10 @@ struct ResultsInTemp {
     // and project start takes the next number, so that a window opened for some results can tell
     // that others took their place.
     unsigned long long serial = 0;
+    // Tells the results the files hold from others: a run or a retrieval makes new ones and takes
+    // the serial it comes with; a failed run put back and another project's start keep it, since
+    // the files are again, or still, the same. A result view keeps the number of what it shows.
+    unsigned long long filesSerial = 0;
 };
 
 // A run of the open project is made: its results are the project's, not saved and not declined.

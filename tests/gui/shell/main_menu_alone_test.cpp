@@ -43,16 +43,6 @@ protected:
     FormRegistry& forms() { return shell->forms(); }
     results::SaveOutputForm& saveOutput() { return forms().form<results::SaveOutputForm>(); }
 
-    // The windows on the screen, by name.
-    static std::vector<std::string> shownWindows()
-    {
-        std::vector<std::string> names;
-        for (const QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isWindow() && widget->isVisible())
-                names.push_back(widget->objectName().toStdString());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     static std::string listed(const std::vector<std::string>& names)
     {
         std::string text;

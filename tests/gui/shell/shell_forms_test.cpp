@@ -24,6 +24,7 @@
 #include "shell/view_output_form.h"
 #include "shell/startup_form.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace haldrix {
 namespace {
@@ -465,6 +467,57 @@ TEST_F(ShellForms, HelpViewerAndTheOrientationBox)
     std::filesystem::remove(app.file("Helpinfo/license.txt"));
     shell->showHelp(help::license);
     EXPECT_EQ(messages.shown.back().title, "Help");
+}
+
+// The help windows name the project open now: after New Project or another project's opening, the
+// help contents and a help text opened under the project before no longer name it.
+TEST_F(ShellForms, TheHelpWindowsNameTheProjectOpenNow)
+{
+    loadSample();
+    shell->showHelpContents();
+    HelpContentsForm& contents = shell->forms().form<HelpContentsForm>();
+    HelpViewerForm& viewer = shell->forms().form<HelpViewerForm>();
+    shell->showHelp(help::learningFromContents);
+    EXPECT_EQ(contents.windowTitle().toStdString(), "HALDRIX-10 Help -- Office-Miami.inp");
+    EXPECT_EQ(viewer.windowTitle().toStdString(), "Learning HALDRIX -- Office-Miami.inp");
+
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    shell->newProject();
+    const std::string title = shell->model().identity.projectFileTitle;
+    EXPECT_EQ(title.find("Office"), std::string::npos);
+    EXPECT_EQ(contents.windowTitle().toStdString(), "HALDRIX-10 Help -- " + title);
+    EXPECT_EQ(viewer.windowTitle().toStdString(), "Learning HALDRIX -- " + title);
+
+    loadSample();
+    EXPECT_EQ(contents.windowTitle().toStdString(), "HALDRIX-10 Help -- Office-Miami.inp");
+    EXPECT_EQ(viewer.windowTitle().toStdString(), "Learning HALDRIX -- Office-Miami.inp");
+    // A caption without the project stays as it is.
+    shell->showHelp(help::learningFromMenu);
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    shell->newProject();
+    EXPECT_EQ(viewer.windowTitle().toStdString(), "Learning HALDRIX");
+}
+
+// The catalogs hold an energy code's assemblies and systems: the "Mat'l / Systems Database" menu
+// and the tool bar's materials and HVAC icons are enabled together, exactly while the project has
+// an energy code, on every road.
+TEST_F(ShellForms, TheCatalogsMenuAndIconsFollowOneRule)
+{
+    const auto shown = [this] {
+        MainMenuForm& menu = shell->mainMenu();
+        return std::vector<bool>{qobject_cast<QAction*>(menu.control("dtbase"))->isEnabled(),
+                                 qobject_cast<QWidget*>(menu.control("Image7_3"))->isEnabled(),
+                                 qobject_cast<QWidget*>(menu.control("Image7_4"))->isEnabled()};
+    };
+    const std::vector<bool> none{false, false, false}, all{true, true, true};
+    EXPECT_EQ(shown(), none) << "a fresh start";
+    loadSample();
+    EXPECT_EQ(shown(), all) << "a sample";
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    shell->newProject();
+    EXPECT_EQ(shown(), none) << "New Project";
+    openOwnProject();
+    EXPECT_EQ(shown(), all) << "a project opened after New Project";
 }
 
 TEST_F(ShellForms, EveryHelpTopicIsShipped)

@@ -11,7 +11,7 @@
 #include "definition/hvac_form.h"
 #include "definition/project_info_form.h"
 #include "definition/window_sizer_form.h"
-#include "gui/support/shell_fixture.h"
+#include "gui/support/main_menu_roads.h"
 #include "gui/support/stand_in_engine.h"
 #include "results/breakdown_form.h"
 #include "results/load_category_form.h"
@@ -56,23 +56,8 @@ namespace {
 constexpr const char* school = "School-Minneapolis.inp";
 constexpr const char* office = "Office-Miami.inp";
 
-class WindowsOfTheirProject : public test::ShellFixture {
+class WindowsOfTheirProject : public test::MainMenuRoads {
 protected:
-    void menuCommand(const char* name) { qobject_cast<QAction*>(shell->mainMenu().control(name))->trigger(); }
-    HelpContentsForm& help() { return shell->forms().form<HelpContentsForm>(); }
-    // Help > Content on the main menu: the help window stays open when a step form hides the menu.
-    void openHelpContents()
-    {
-        menuCommand("contentitem");
-        ASSERT_TRUE(help().isVisible());
-    }
-    // The help window's "<< Main Menu": the main menu back and enabled beside the step form.
-    void mainMenuFromHelp()
-    {
-        control<QPushButton>(help(), "okey").click();
-        ASSERT_TRUE(shell->mainMenu().isVisible());
-        ASSERT_TRUE(shell->mainMenu().isEnabled());
-    }
     void typeInto(QWidget& form, const char* name, const char* text)
     {
         QLineEdit& box = control<QLineEdit>(form, name);
@@ -119,32 +104,6 @@ protected:
             if (!now.count(path))
                 written += path + " (removed)\n";
         return written;
-    }
-    // Step 7 and a run with heating and air conditioning by a stand-in engine taking a second;
-    // `during` is done at the first moment the run is under way. Returns the run form.
-    RunForm& runWhile(const std::function<void()>& during)
-    {
-        clickLabel(shell->mainMenu(), "executerun");
-        control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
-        RunForm& run = shell->forms().form<RunForm>();
-        EXPECT_TRUE(run.isVisible()) << lastText();
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (!run.running())
-                return;
-            timer.stop();
-            during();
-        });
-        timer.start(20);
-        run.executeRun();
-        return run;
-    }
-    // How many times the program beeped while `act` was done.
-    int beepsOf(const std::function<void()>& act)
-    {
-        const int before = desktop.beeps;
-        act();
-        return desktop.beeps - before;
     }
     zones::ZoneEditorForm& zoneEditor() { return shell->forms().form<zones::ZoneEditorForm>(); }
     void openZoneOne()
@@ -593,15 +552,17 @@ TEST_F(WindowsOfTheirProject, NoProjectTakesThePlaceOfTheOneBeingSimulated)
     openSample(office);
     openHelpContents();
     // The first moment the run is under way, the help window's "<< Main Menu", then New Project.
-    int refusalBeeps = -1, exitBeeps = -1;
+    int refusalBeeps = -1;
     RunForm& run = runWhile([&] {
         control<QPushButton>(help(), "okey").click();
         refusalBeeps = beepsOf([&] { menuCommand("newitem"); });
-        // Nor does the program end under the engine's feet.
-        exitBeeps = beepsOf([&] { menuCommand("exititem"); });
+        // Nor does the program end under the engine's feet: Exit asks to stop the run first, and
+        // No lets it go on.
+        messages.answers = {MessageAnswer::No};
+        menuCommand("exititem");
     });
     EXPECT_EQ(refusalBeeps, 1) << "New Project during the run";
-    EXPECT_EQ(exitBeeps, 1) << "File > Exit during the run";
+    EXPECT_EQ(lastTitle(), "Exit Warning") << lastText();
     EXPECT_FALSE(shell->forms().form<ExitForm>().isVisible());
     EXPECT_FALSE(shell->ended());
     EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos);
@@ -746,25 +707,31 @@ protected:
         throw std::logic_error("no such view");
     }
     const char* saveButton() const { return GetParam() == ResultView::Table ? "save_9" : "save"; }
+    // The school run (I-P) with hourly files and reviewed, the view reached from its breakdown and
+    // left open beside the main menu.
+    QWidget& schoolRunLeftOpen()
+    {
+        startIn(false);
+        openSample(school);
+        openHelpContents();
+        clickLabel(shell->mainMenu(), "executerun");
+        control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+        RunForm& run = shell->forms().form<RunForm>();
+        control<QCheckBox>(run, "hourlyoutput").setChecked(true);
+        run.executeRun();
+        QPushButton& review = control<QPushButton>(run, "Command3");
+        EXPECT_TRUE(review.isEnabled()) << lastText();
+        review.click();
+        QWidget& view = openView();
+        EXPECT_TRUE(view.isVisible()) << lastText();
+        mainMenuFromHelp();
+        return view;
+    }
 };
 
 TEST_P(ResultViewLeftOpen, SavesNothingOnceAnotherProjectIsLoaded)
 {
-    startIn(false);
-    openSample(school);
-    openHelpContents();
-    clickLabel(shell->mainMenu(), "executerun");
-    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
-    RunForm& run = shell->forms().form<RunForm>();
-    control<QCheckBox>(run, "hourlyoutput").setChecked(true);
-    run.executeRun();
-    QPushButton& review = control<QPushButton>(run, "Command3");
-    ASSERT_TRUE(review.isEnabled()) << lastText();
-    review.click();
-    QWidget& view = openView();
-    ASSERT_TRUE(view.isVisible()) << lastText();
-    mainMenuFromHelp();
-
+    QWidget& view = schoolRunLeftOpen();
     messages.answers = {MessageAnswer::No};  // the school's run: not saved
     openSample(office);
     messages.answers.clear();
@@ -785,6 +752,43 @@ TEST_P(ResultViewLeftOpen, SavesNothingOnceAnotherProjectIsLoaded)
                           "project's name.  Nothing was saved.");
     EXPECT_EQ(filesWrittenSince(stamps), "");
     EXPECT_TRUE(save.isEnabled());
+}
+
+// The office run after the school's: the school's view, still showing the school's results, saves
+// nothing (the office's run is not offered under its caption) and its Main Menu asks nothing of
+// results it does not show.
+TEST_P(ResultViewLeftOpen, SavesNothingOnceAnotherRunTookItsPlace)
+{
+    QWidget& view = schoolRunLeftOpen();
+    messages.answers = {MessageAnswer::No};  // the school's run: not saved
+    openSample(office);
+    test::installStandInEngine(app.path(), test::completingEngine());
+    clickLabel(shell->mainMenu(), "executerun");
+    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+    RunForm& run = shell->forms().form<RunForm>();
+    run.executeRun();
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastText();
+    run.close();  // the office's reports joined, its results not saved
+    ASSERT_TRUE(resultsAwaitSaving(shell->model()));
+
+    messages.shown.clear();
+    messages.answers.clear();
+    const auto stamps = fileStamps();
+    auto& saveOutput = shell->forms().form<results::SaveOutputForm>();
+    QPushButton& save = control<QPushButton>(view, saveButton());
+    save.click();
+    EXPECT_FALSE(saveOutput.isVisible()) << "the office's results are offered from the school's view";
+    EXPECT_EQ(lastTitle(), "Save Output");
+    EXPECT_EQ(lastText(), "The results this view shows are no longer those in the temp folder: another run or a "
+                          "retrieved output set took their place.  Nothing was saved.");
+    EXPECT_EQ(filesWrittenSince(stamps), "");
+    EXPECT_TRUE(save.isEnabled());
+
+    messages.shown.clear();
+    control<QPushButton>(view, GetParam() == ResultView::Table ? "Summary_8" : "Command1").click();
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_TRUE(resultsAwaitSaving(shell->model()));  // the office's run is still offered where it is shown
 }
 
 std::string resultViewName(const ::testing::TestParamInfo<ResultView>& view)

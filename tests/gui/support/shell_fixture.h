@@ -20,6 +20,7 @@
 #include "shell/shell.h"
 #include "shell/startup_form.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,6 +190,17 @@ protected:
         shell->change(ProjectGroup::Identity, [](ProjectModel& m) {
             m.identity.projectInfo[ProjectInfoField::ProjectName] = "Changed Office";
         });
+    }
+
+    // The windows on the screen, by name.
+    static std::vector<std::string> shownWindows()
+    {
+        std::vector<std::string> names;
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isWindow() && widget->isVisible())
+                names.push_back(widget->objectName().toStdString());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     std::string lastTitle() const { return messages.shown.empty() ? "" : messages.shown.back().title; }

@@ -155,6 +155,63 @@ TEST_F(RunFlow, AFailedRunIsKeptWithItsErrorLinesAndTheRunBeforeComesBack)
     EXPECT_EQ(resultsIdentity(*model).fileTitle, "A.ot1");
 }
 
+// A failed or stopped run's message names only the files kept in the failed-run folder, and
+// speaks of results before the run only when there were some in this session.
+TEST_F(RunFlow, AFailedRunNamesOnlyTheFilesItKeptAndResultsBeforeOnlyWhenThereWereSome)
+{
+    const std::string folder = app.file("temp/failed-run");
+    const struct {
+        const char* name;
+        void (*before)(ProjectModel&);
+        bool stopped;
+        const char* left;  // what the engine left in temp
+        std::vector<std::string> said;
+        std::vector<std::string> unsaid;
+    } cases[] = {
+        {"no progress log, no run before", [](ProjectModel&) {}, false, nullptr,
+         {"The simulation engine left no progress log.", "The failed run's files are kept in " + folder +
+                                                             ": its input (Kcalc$.inp, Kcalc$.tmp)."},
+         {"Monitor.txt", "reports", "previous run", "kept as they were"}},
+        {"a log and a report after a run before", [](ProjectModel& m) { ownResultsByRun(m); }, false,
+         "      2 ERRORS EXIST IN INPUT DATA.\r\n",
+         {"The failed run's files are kept in " + folder +
+              ": its input (Kcalc$.inp, Kcalc$.tmp), its progress log (Monitor.txt) and its reports (Sim$.out).",
+          "The results of the previous run are kept as they were."},
+         {}},
+        {"stopped with a retrieved set before",
+         [](ProjectModel& m) { ownResultsBySet(m, {"Office, Miami, Florida", "A.ot1", "", 26, "A.ot1", ""}); },
+         true, "**** Processing Input For ZONES\r\n",
+         {"The simulation was stopped before it ended: this run has no results.",
+          "The stopped run's files are kept in " + folder +
+              ": its input (Kcalc$.inp, Kcalc$.tmp), its progress log (Monitor.txt) and its reports (Sim$.out).",
+          "The results of the retrieved output set are kept as they were."},
+         {"previous run", "The failed run"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before(*model);
+        std::optional<RunPlan> plan = prepareRun(*model, wholeYear()).plan;
+        ASSERT_TRUE(plan);
+        if (c.left) {
+            app.write("temp/Monitor.txt", c.left);
+            app.write("temp/Sim$.out", "***END OF INPUT PROCESSING FOR\r\n");
+        }
+        ProcessEnd ended;
+        ended.started = true;
+        ended.stopped = c.stopped;
+        const RunFinish finish = finishRun(*model, *plan, ended);
+        EXPECT_FALSE(finish.complete);
+        EXPECT_EQ(finish.stopped, c.stopped);
+        EXPECT_EQ(finish.failure.title, c.stopped ? "Simulation stopped" : "Simulation failed");
+        EXPECT_EQ(finish.status.rfind(c.stopped ? "Simulation stopped at " : "Simulation failed at ", 0), 0u)
+            << finish.status;
+        for (const std::string& part : c.said)
+            EXPECT_NE(finish.failure.text.find(part), std::string::npos) << part << " in\n" << finish.failure.text;
+        for (const std::string& part : c.unsaid)
+            EXPECT_EQ(finish.failure.text.find(part), std::string::npos) << part << " in\n" << finish.failure.text;
+    }
+}
+
 TEST_F(RunFlow, ACompleteRunKeepsItsOutputs)
 {
     app.write("temp/Sim$.out", "III. THE RUN BEFORE\r\n");
