@@ -21,6 +21,7 @@
 #include <ctime>
 #include <exception>
 #include <memory>
+#include <string>
 
 namespace tarv {
 
@@ -67,6 +68,14 @@ void reportStop(RunState* run, const EngineStop& stop)
     } catch (const EngineStop&) {
         // The progress log cannot be written either: the console has the message.
     }
+}
+
+// The stop of a run whose input holds errors, counted by the input sections or by the load
+// set-up's checks.
+EngineStop inputErrorsStop(int errors)
+{
+    return EngineStop{kExitInputErrors,
+                      "the project input has " + std::to_string(errors) + (errors == 1 ? " error" : " errors")};
 }
 
 // Input sections are framed in the progress log; each section's errors are counted in NERR and
@@ -136,7 +145,7 @@ void openOutputChannels(Channels& files)
     files.hourlyTemperature().openNew(files::kHourlyTemperature);
 }
 
-void TARV10D(RunState& run)
+int TARV10D(RunState& run)
 {
     RUNCTL& r = run.runctl;
     BLDG& b = run.bldg;
@@ -191,12 +200,18 @@ void TARV10D(RunState& run)
         inputErrors = input.TOTERR != 0;
     }
 
+    int status = kExitNormal;
     if (inputErrors) {
         writeInputResult(files.simReport(), withoutTrailingBlanks(run.proj.SCHEME), input.TOTERR);
         if (input.tableOverflows > 0)
             throw EngineStop{kExitUnreadableInput,
                              "the project has more zones, surfaces, assemblies or profiles than "
                              "the engine holds (see the errors above)"};
+        // Told before the outputs close, so that an output that cannot be written still ends
+        // the run with its own status.
+        const EngineStop stop = inputErrorsStop(input.TOTERR);
+        reportStop(&run, stop);
+        status = stop.status;
     } else {
         writeIntegrityLines(files.simReport());
         writeIntegrityLines(monitor);
@@ -208,6 +223,7 @@ void TARV10D(RunState& run)
         }
     }
     closeOutputs(files);
+    return status;
 }
 
 int runEngine()
@@ -215,8 +231,7 @@ int runEngine()
     std::unique_ptr<RunState> run;
     try {
         run = std::make_unique<RunState>();
-        TARV10D(*run);
-        return kExitNormal;
+        return TARV10D(*run);
     } catch (const EngineStop& stop) {
         reportStop(run.get(), stop);
         if (run)

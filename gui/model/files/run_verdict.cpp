@@ -63,6 +63,8 @@ std::string meaningOfStatus(int status)
     case 4:
         return "the run gave a result that cannot be (no number, a negative energy use or an impossible "
                "temperature or humidity), so it was not reported as complete";
+    case 5:
+        return "the engine found errors in the project input";
     default:
         return {};
     }

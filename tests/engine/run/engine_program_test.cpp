@@ -1,4 +1,5 @@
 // Runs the real engine executable in a scratch copy of the application folder.
+#include "io/engine_stop.h"
 #include "support/engine_process.h"
 #include "support/files.h"
 #include "support/scratch_folder.h"
@@ -209,7 +210,7 @@ TEST_F(EngineProgram, InputSectionsAreFramedWithTheirErrorCounts)
         expected.push_back(opened("Daylighting Data Base"));
 
         const EngineRun run = runWith(c.input, parameters_);
-        EXPECT_EQ(run.status, 0) << run.console;
+        EXPECT_EQ(run.status, kExitInputErrors) << run.console;
         EXPECT_EQ(frameLines(run.monitor), expected) << run.monitor;
     }
 }
@@ -241,7 +242,7 @@ TEST_F(EngineProgram, EveryOutputOfAnEarlierRunIsEmptied)
     };
     const Case cases[] = {
         {"input check, hourly output off", fixture_, parameters_, 0},
-        {"input errors", duplicateWall, parameters_, 0},
+        {"input errors", duplicateWall, parameters_, kExitInputErrors},
         {"unreadable input", letters, parameters_, 2},
         {"no run parameters", fixture_, "", 2},
         {"first day after the last", fixture_, withParameter("Run begin : ", "400"), 2},
@@ -349,14 +350,15 @@ TEST_F(EngineProgram, ProfileNumbersBelowOneAreInvalid)
         std::string input = fixture_;
         input.replace(input.find("\n 1  \"Office 5-day\""), 3, std::string("\n") + number);
         const EngineRun run = runWith(input, parameters_);
-        EXPECT_EQ(run.status, 0) << run.console;
+        EXPECT_EQ(run.status, kExitInputErrors) << run.console;
         EXPECT_NE(run.monitor.find("   ** ERROR ** PROFILE NO.  " + std::string(number).substr(0, 2) +
                                    " IS NOT A VALID PROFILE NUMBER (1 TO 12); THIS PROFILE IS NOT USED.\r\n"),
                   std::string::npos)
             << run.monitor;
         EXPECT_NE(run.monitor.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos);
         EXPECT_EQ(run.monitor.find("more zones"), std::string::npos) << run.monitor;
-        EXPECT_EQ(run.monitor.find("ENGINE STOPPED"), std::string::npos) << run.monitor;
+        EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: the project input has 1 error\r\n"), std::string::npos)
+            << run.monitor;
     }
 }
 
@@ -365,7 +367,7 @@ TEST_F(EngineProgram, InputErrorsEndTheRunAfterTheInput)
     std::string input = fixture_;
     input.replace(input.find("ID. #      6"), 12, "ID. #      1");  // a duplicate wall I.D.
     const EngineRun run = runWith(input, parameters_);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, kExitInputErrors);
     EXPECT_NE(run.monitor.find("** ERROR **  I.D. NUMBER    1. IS A DUPLICATE IN WALL SECTION."), std::string::npos);
     EXPECT_NE(run.monitor.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos);
     EXPECT_EQ(run.monitor.find("Calling Energy Set Up."), std::string::npos);
@@ -378,10 +380,68 @@ TEST_F(EngineProgram, SetUpErrorsEndTheRun)
     std::string input = fixture_;
     input.replace(input.find("Wall ID.   6 "), 13, "Wall ID.   8 ");  // no such wall assembly
     const EngineRun run = runWith(input, parameters_);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, kExitInputErrors);
     EXPECT_NE(run.report.find("** ERROR **   IN    2 ASSEMBLIES WALL I.D.    8 CANNOT BE FOUND."), std::string::npos);
     EXPECT_NE(run.report.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos);
     EXPECT_EQ(run.report.find("INTEGRITY"), std::string::npos);
+}
+
+// A run that ends on input errors (counted by the input sections or by the load set-up's checks)
+// fails for a shell too: it exits with a status of its own, written in the progress log with the
+// error count, whether it was an input check or an energy run. A clean run still exits with 0.
+TEST_F(EngineProgram, InputErrorsEndWithAStatusOfTheirOwn)
+{
+    const std::string office = readFile(testsupport::fixtureFile("engine-loads/Office-Miami.inp"));
+    std::string negativeOverhang = office;
+    negativeOverhang.replace(negativeOverhang.find("Ext. Shd. N0. N0. T.5"), 21, "Ext. Shd. N0. N0. T-.5");
+    std::string missingWall = office;
+    missingWall.replace(missingWall.find("Wall ID.   6 "), 13, "Wall ID.   8 ");  // no such assembly
+    auto runOfType = [this](const char* type) {
+        std::string parameters = parameters_;
+        parameters.replace(parameters.find("Run type  : 1"), 13, std::string("Run type  : ") + type);
+        parameters.replace(parameters.find("Run end   : 365"), 15, "Run end   : 31");
+        return parameters;
+    };
+    struct Case {
+        const char* name;
+        const std::string& input;
+        const char* runType;
+        int errors;
+        const char* error;  // in the progress log or the printed report
+    };
+    const Case cases[] = {
+        {"overhang T-.5, input check", negativeOverhang, "1", 1, "SHADING VALUE -0.5"},
+        {"overhang T-.5, energy run", negativeOverhang, "3", 1, "SHADING VALUE -0.5"},
+        {"wall assembly not found by the set-up, input check", missingWall, "1", 1, "WALL I.D.    8 CANNOT BE FOUND."},
+        {"wall assembly not found by the set-up, passive run", missingWall, "4", 1, "WALL I.D.    8 CANNOT BE FOUND."},
+        {"clean input check", office, "1", 0, ""},
+        {"clean energy run", office, "3", 0, ""},
+    };
+    const std::string success = "$$ Program ended successfully $$";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EngineRun run = runWith(c.input, runOfType(c.runType));
+        EXPECT_FALSE(run.signalled);
+        if (c.errors == 0) {
+            EXPECT_EQ(run.status, 0) << run.console << run.monitor;
+            EXPECT_EQ(run.monitor.find("*** Exit status"), std::string::npos) << run.monitor;
+            EXPECT_NE(run.monitor.find(kIntegrity), std::string::npos) << run.monitor;
+            EXPECT_EQ(run.monitor.find(success) != std::string::npos, std::string(c.runType) != "1");
+            continue;
+        }
+        const std::string count = std::to_string(c.errors);
+        EXPECT_EQ(run.status, kExitInputErrors) << run.console << run.monitor;
+        EXPECT_NE((run.monitor + run.report).find(c.error), std::string::npos) << run.monitor << run.report;
+        EXPECT_NE(run.report.find("           " + count + " ERRORS EXIST IN INPUT DATA.\r\n\r\n"), std::string::npos)
+            << run.report;
+        const std::string stopped = "\r\n*** ENGINE STOPPED: the project input has " + count + " error" +
+                                    (c.errors == 1 ? "" : "s") + "\r\n*** Exit status     5\r\n";
+        EXPECT_EQ(run.monitor.size() - std::min(run.monitor.size(), stopped.size()), run.monitor.rfind(stopped))
+            << run.monitor;
+        EXPECT_NE(run.console.find("the project input has " + count + " error"), std::string::npos) << run.console;
+        EXPECT_EQ(run.monitor.find(success), std::string::npos);
+        EXPECT_EQ(run.report.find("III.  M O N T H L Y"), std::string::npos);
+    }
 }
 
 TEST_F(EngineProgram, NormalRunWritesTheSectionThreeHeading)
@@ -570,7 +630,8 @@ TEST_F(EngineProgram, ControlBytesInMessagesAreShownEscaped)
     const Case cases[] = {
         {"bell in a number", "Flr. Area 1000", "Flr. Area 1\a00", 2, "\"1\\x0700\" is not a number (Flr. Area)."},
         {"NUL in a number", "Flr. Area 1000", std::string("Flr. Area 1\0 0", 14), 2, "\"1\\x00 0\" is not a number (Flr. Area)."},
-        {"escape in a keyword", "\nZONES", "\nZO\x1b" "ES", 0, "** ERROR ** ZO\\x1bE IS WRONG KEYWORD;  SHOULD BE ZONE"},
+        {"escape in a keyword", "\nZONES", "\nZO\x1b" "ES", kExitInputErrors,
+         "** ERROR ** ZO\\x1bE IS WRONG KEYWORD;  SHOULD BE ZONE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -579,7 +640,7 @@ TEST_F(EngineProgram, ControlBytesInMessagesAreShownEscaped)
         const EngineRun run = runWith(input, parameters_);
         EXPECT_EQ(run.status, c.status) << run.console;
         EXPECT_NE(run.monitor.find(c.expected), std::string::npos) << run.monitor;
-        if (c.status != 0) {
+        if (c.status == kExitUnreadableInput) {
             EXPECT_NE(run.console.find(c.expected), std::string::npos) << run.console;
         }
         for (const std::string& text : {run.monitor, run.console})

@@ -6,6 +6,7 @@
 // of range end the run at once with their message and status.
 #include "engine/loads/load_input.h"
 #include "engine/loads/project_builder.h"
+#include "io/engine_stop.h"
 #include "run/main_program.h"
 #include "support/files.h"
 #include "support/scratch_folder.h"
@@ -246,7 +247,7 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
     for (const BadValue& c : cases) {
         SCOPED_TRACE(c.name);
         const EngineRun run = runOn(withLine(base, c.prefix, c.occurrence, c.line), runParameters(3, 0));
-        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.status, kExitInputErrors);
         EXPECT_NE(run.monitor.find("   ** ERROR ** "), std::string::npos);
         EXPECT_NE(run.monitor.find(c.message), std::string::npos) << run.monitor;
         const std::string total = std::to_string(c.errors) + " ERRORS EXIST IN INPUT DATA.\r\n";
@@ -318,7 +319,7 @@ TEST(InputRanges, AZoneWithoutALossPathIsRefusedInAPassiveRun)
     const std::string input = officeWithBareCore();
 
     const EngineRun passive = runOn(input, runParameters(4, 0));
-    EXPECT_EQ(passive.status, 0);
+    EXPECT_EQ(passive.status, kExitInputErrors);
     EXPECT_NE(passive.monitor.find("    ** ERROR **  ZONE1-5   HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: NO SURFACE, "
                                    "NO INFILTRATION, NO OUTDOOR AIR AND NO NATURAL VENTILATION."),
               std::string::npos)
@@ -367,7 +368,7 @@ TEST(InputRanges, AZoneWhosePathsCarryNoHeatIsRefusedInAPassiveRun)
         if (std::string(c.name).find("R-200") != std::string::npos)
             input = withLine(input, "U-Factor  ", 2, "U-Factor  .005");
         const EngineRun run = runOn(input, runParameters(4, 0, 1, 2));
-        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.status, c.refused ? kExitInputErrors : kExitNormal);
         const std::size_t refusal =
             run.monitor.find("    ** ERROR **  ZONE1-5   HAS NO PATH FOR ITS HEAT IN A RUN WITHOUT HVAC: ITS SURFACES, "
                              "INFILTRATION, OUTDOOR AIR AND NATURAL VENTILATION TOGETHER CARRY LESS HEAT THAN ONE CHANGE "
@@ -434,7 +435,7 @@ TEST(InputRanges, WeatherStatisticsThatContradictEachOtherAreInputErrors)
         for (const auto& [prefix, line] : c.lines)
             input = withLine(input, prefix, 1, line);
         const EngineRun run = runOn(input, runParameters(3, 0));
-        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.status, kExitInputErrors);
         for (const std::string& message : c.messages)
             EXPECT_NE(run.monitor.find("   ** ERROR ** " + message), std::string::npos) << run.monitor;
         const std::string total = std::to_string(c.messages.size()) + " ERRORS EXIST IN INPUT DATA.\r\n";

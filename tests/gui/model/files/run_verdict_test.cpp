@@ -15,6 +15,10 @@ const std::string completeLog = "**** Processing Input For PROJECT\r\n"
 const std::string inputErrorLog = "**** Processing Input For ZONES\r\n"
                                   "      3 ERRORS EXIST IN INPUT DATA.\r\n";
 const std::string checkedLog = "      0 ERRORS EXIST IN INPUT DATA.\r\n";
+// The end of an engine run on input errors, with their status after the error total.
+const std::string inputErrorStopLog = inputErrorLog +
+                                      "\r\n*** ENGINE STOPPED: the project input has 3 errors\r\n"
+                                      "*** Exit status     5\r\n";
 const std::string weatherStopLog = "      0 ERRORS EXIST IN INPUT DATA.\r\n"
                                    "\r\n*** ENGINE STOPPED: record 4380 of the recorded weather file cannot be read\r\n"
                                    "*** Exit status  2500\r\n";
@@ -25,6 +29,8 @@ TEST(RunVerdict, CompleteOnlyWithStatusZeroAndTheSuccessLine)
     normal.started = true;
     ProcessEnd weatherStop = normal;
     weatherStop.exitStatus = 196;  // 2500 as a POSIX parent sees it
+    ProcessEnd inputErrors = normal;
+    inputErrors.exitStatus = 5;
     ProcessEnd crashed = normal;
     crashed.crashed = true;
     ProcessEnd notStarted;
@@ -56,6 +62,10 @@ TEST(RunVerdict, CompleteOnlyWithStatusZeroAndTheSuccessLine)
         {"input check", RunType::InputCheck, normal, checkedLog, true, ""},
         {"input check with errors", RunType::InputCheck, normal, inputErrorLog, false,
          "The engine found 3 errors in the project input."},
+        {"input errors with their status", RunType::HeatingAndCooling, inputErrors, inputErrorStopLog, false,
+         "The simulation engine ended with exit status 5."},
+        {"input check with errors and their status", RunType::InputCheck, inputErrors, inputErrorStopLog, false,
+         "The simulation engine ended with exit status 5."},
     };
     for (const auto& c : cases) {
         const RunVerdict verdict = judgeEngineRun(c.runType, c.end, c.log);
@@ -72,6 +82,14 @@ TEST(RunVerdict, CompleteOnlyWithStatusZeroAndTheSuccessLine)
     impossible.exitStatus = 4;
     const std::string guarded = judgeEngineRun(RunType::HeatingAndCooling, impossible, checkedLog).detail;
     EXPECT_NE(guarded.find("This means that the run gave a result that cannot be"), std::string::npos) << guarded;
+    // A run ended on input errors names their count, or without its log what the status means.
+    for (const int runType : {RunType::HeatingAndCooling, RunType::InputCheck}) {
+        const std::string counted = judgeEngineRun(runType, inputErrors, inputErrorStopLog).detail;
+        EXPECT_NE(counted.find("The engine reports: the project input has 3 errors."), std::string::npos) << counted;
+        const std::string unlogged = judgeEngineRun(runType, inputErrors, "").detail;
+        EXPECT_NE(unlogged.find("This means that the engine found errors in the project input."), std::string::npos)
+            << unlogged;
+    }
     // A reason the engine ends with its own full stop keeps one.
     const std::string fieldStop = "*** ENGINE STOPPED: Kcalc$.tmy, record 3, columns 5-8: \"ab\" is not a number.\r\n"
                                   "*** Exit status  2500\r\n";
