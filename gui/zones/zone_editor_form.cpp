@@ -370,7 +370,7 @@ QWidget* ZoneEditorForm::buildGrid()
                 return passed;
             };
             hooks.edited = [this, i, c](const std::string& text) {
-                state_.setCell(state_.surfaceRowOffset() + i, c, text);
+                state_.editCell(state_.surfaceRowOffset() + i, c, text);
                 refresh();
             };
             cell->setHooks(std::move(hooks));

@@ -94,6 +94,7 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     answerChanged_.fill(false);
     for (auto& row : cellColours_)
         row.fill(TextColour::Normal);
+    typedGlassTexts_.fill({});
     undoSlot_.clear();
     editingField_ = 0;
     activeZoneField_ = 0;
@@ -448,6 +449,19 @@ void ZoneEditorState::setCell(int row, int column, const std::string& text)
         setCell(row, c, value);
 }
 
+void ZoneEditorState::editCell(int row, int column, const std::string& text)
+{
+    setCell(row, column, text);
+    if (column == GlassAreaColumn && row >= 1 && row <= maxSurfaces)
+        typedGlassTexts_[at(row)] = text;
+}
+
+bool ZoneEditorState::glassTyped(int row) const
+{
+    const std::string& typed = typedGlassTexts_[at(row)];
+    return !typed.empty() && typed == rows_[at(row)][GlassAreaColumn];
+}
+
 KeyVerdict ZoneEditorState::gridKey(int row, int column, char code)
 {
     switch (column) {
@@ -541,16 +555,20 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
     return true;
 }
 
-// A glass area below 1 may be meant as a fraction of its wall: asked once; Yes turns every such
-// fraction into the area it stands for, No leaves the editor open for a correction.
+// A glass area below 1 that the user typed may be meant as a fraction of its wall: asked once;
+// Yes turns every such fraction into the area it stands for, No leaves the editor open for a
+// correction. A glass area the program made (the drawing's, a window sizer's share of a small
+// wall) or the zone held is an area and stays as it is.
 bool ZoneEditorState::askAboutSmallGlassAreas()
 {
-    int first = 0;
-    for (int r = maxSurfaces; r >= 1; --r) {
+    auto typedFraction = [this](int r) {
         const double glass = numberOf(rows_[at(r)][GlassAreaColumn]);
-        if (rowInUse(rows_[at(r)]) && glass > 0 && glass < 1)
+        return rowInUse(rows_[at(r)]) && glassTyped(r) && glass > 0 && glass < 1;
+    };
+    int first = 0;
+    for (int r = maxSurfaces; r >= 1; --r)
+        if (typedFraction(r))
             first = r;
-    }
     if (first == 0)
         return true;
     windowAreaAlertShown_ = true;
@@ -564,11 +582,12 @@ bool ZoneEditorState::askAboutSmallGlassAreas()
         return false;
     }
     for (int r = 1; r <= maxSurfaces; ++r) {
-        GridRow& row = rows_[at(r)];
-        const double fraction = numberOf(row[GlassAreaColumn]);
-        if (rowInUse(row) && fraction > 0 && fraction < 1)
-            setCell(r, GlassAreaColumn,
-                    signedText(glassAreaOfFraction(singleCell(row[AreaColumn]), fraction, unitSystem_, unitDecimals_)));
+        if (!typedFraction(r))
+            continue;
+        const GridRow& row = rows_[at(r)];
+        setCell(r, GlassAreaColumn,
+                signedText(glassAreaOfFraction(singleCell(row[AreaColumn]), numberOf(row[GlassAreaColumn]),
+                                               unitSystem_, unitDecimals_)));
     }
     return true;
 }

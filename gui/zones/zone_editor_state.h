@@ -13,7 +13,8 @@
 // The editor's satellites (use profiles, HVAC and lamp choices, the type picker, the ventilation
 // rate, the E-Z copies) work on this state too: they write boxes with setBoxText(), a choice that
 // fills several boxes with applyChoice() (so that Undo gives it up whole), and cells with
-// setCell(); they read the bookkeeping below.
+// setCell() (the user's own changes of a cell come through editCell()); they read the bookkeeping
+// below.
 #include "platform/messages.h"
 #include "zones/surface_row_checks.h"
 #include "zones/zone_keys.h"
@@ -87,6 +88,9 @@ public:
     const std::string& cell(int row, int column) const;
     TextColour cellColour(int row, int column) const;
     void setCell(int row, int column, const std::string& text);
+    // The user changed a cell's text (typing, pasting, deleting). A glass area below 1 that the
+    // user leaves in a cell is one OK asks about; one the program wrote is not.
+    void editCell(int row, int column, const std::string& text);
     KeyVerdict gridKey(int row, int column, char code);
     std::optional<std::string> pasteIntoCell(int row, int column, const std::string& text);
     // Pages the grid: scroll value 1 to 22 shows rows value to value + 11.
@@ -131,6 +135,7 @@ private:
     void markCell(int row, int column, TextColour colour);
     void storeSurfaces(ProjectModel& model) const;
     bool askAboutSmallGlassAreas();
+    bool glassTyped(int row) const;
 
     // The zone being edited and what the editor read of the project with it.
     int zone_ = 0;
@@ -152,6 +157,9 @@ private:
 
     SurfaceGrid rows_;
     std::array<std::array<TextColour, gridColumnCount>, maxSurfaces + 1> cellColours_{};
+    // The glass-area text the user left in each row since the zone was opened: the row's glass
+    // area counts as typed while its cell holds that text, not once the program wrote another.
+    std::array<std::string, maxSurfaces + 1> typedGlassTexts_;
 
     // The last change Undo gives up: the boxes it changed with their texts before it.
     std::vector<std::pair<int, std::string>> undoSlot_;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace haldrix::zones {
@@ -33,7 +34,13 @@ protected:
     void typeCell(int row, int column, const std::string& text)
     {
         test::typeKeys(state.cell(row, column), text, [&](char c) { return state.gridKey(row, column, c); },
-                       [&](const std::string& shown) { state.setCell(row, column, shown); });
+                       [&](const std::string& shown) { state.editCell(row, column, shown); });
+    }
+    // Selects what a cell holds, deletes it and types `text` in its place.
+    void typeOverCell(int row, int column, const std::string& text)
+    {
+        state.editCell(row, column, "");
+        typeCell(row, column, text);
     }
     bool ok()
     {
@@ -467,8 +474,8 @@ TEST_F(ZoneEditorStateTest, AMalformedNumberInACostOrRateBoxIsRefusedByOk)
 TEST_F(ZoneEditorStateTest, SmallGlassAreasMayBeFractionsOfTheirWalls)
 {
     open();
-    state.setCell(3, GlassAreaColumn, " .5");
-    state.setCell(1, GlassAreaColumn, " .25");
+    typeOverCell(3, GlassAreaColumn, ".5");
+    typeOverCell(1, GlassAreaColumn, ".25");
     services.messages.answers.push_back(MessageAnswer::No);
     EXPECT_FALSE(ok());
     EXPECT_EQ(lastTitle(), "Window area alert");
@@ -479,14 +486,49 @@ TEST_F(ZoneEditorStateTest, SmallGlassAreasMayBeFractionsOfTheirWalls)
     EXPECT_TRUE(services.messages.shown.empty());
     EXPECT_FLOAT_EQ(storedSurface(1).glassArea, 0.25f);
 
-    // Yes computes the areas they stand for.
+    // Yes computes the areas they stand for; a small area the zone held, not typed, stays.
+    model->zoning.surfaces[1][2].glassArea = 0.5f;
     open();
-    state.setCell(3, GlassAreaColumn, " .5");
-    state.setCell(1, GlassAreaColumn, " .25");
+    typeOverCell(3, GlassAreaColumn, ".5");
+    typeOverCell(1, GlassAreaColumn, ".25");
     services.messages.answers.push_back(MessageAnswer::Yes);
     EXPECT_TRUE(ok());
     EXPECT_FLOAT_EQ(storedSurface(1).glassArea, 345);
     EXPECT_FLOAT_EQ(storedSurface(3).glassArea, 96);
+    EXPECT_FLOAT_EQ(storedSurface(2).glassArea, 0.5f);
+}
+
+// A glass area below 1 that the user did not type in this edit (as the project holds it, as the
+// E-Z window sizer made it) is no answer of the user's: OK asks nothing and keeps it as it stands.
+TEST_F(ZoneEditorStateTest, AGlassAreaTheUserDidNotTypeIsKeptWithoutAQuestion)
+{
+    const struct Case {
+        const char* name;
+        std::function<void(ZoneEditorState&)> edit;
+    } cases[] = {
+        {"as the project holds it", [](ZoneEditorState&) {}},
+        {"made by the window sizer", [](ZoneEditorState& s) { s.setFractionText(Facade::East, ".1"); }},
+        {"a key refused in its box", [](ZoneEditorState& s) { s.gridKey(3, GlassAreaColumn, 'x'); }},
+        {"typed, then made by the window sizer",
+         [](ZoneEditorState& s) {
+             s.editCell(3, GlassAreaColumn, ".5");
+             s.setFractionText(Facade::East, ".1");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model = test::zoneProject(UnitSystem::SI);
+        SurfaceRecord& east = model->zoning.surfaces[1][3];
+        east.area = 7;
+        east.glassArea = 0.7f;
+        open();
+        c.edit(state);
+        ASSERT_EQ(state.cell(3, GlassAreaColumn), " .7");
+        services.messages.shown.clear();
+        EXPECT_TRUE(ok()) << lastText();
+        EXPECT_EQ(lastTitle(), "");
+        EXPECT_FLOAT_EQ(storedSurface(3).glassArea, 0.7f);
+    }
 }
 
 TEST_F(ZoneEditorStateTest, OkNormalisesOutdoorAirAndGivesSlotBoxesTheirDefault)
