@@ -49,6 +49,9 @@ std::string asSentence(const std::string& reason)
     return reason.back() == '.' ? reason : reason + ".";
 }
 
+// The engine's status when it ends on errors in its input.
+constexpr int inputErrorStatus = 5;
+
 std::string meaningOfStatus(int status)
 {
     switch (status) {
@@ -63,7 +66,7 @@ std::string meaningOfStatus(int status)
     case 4:
         return "the run gave a result that cannot be (no number, a negative energy use or an impossible "
                "temperature or humidity), so it was not reported as complete";
-    case 5:
+    case inputErrorStatus:
         return "the engine found errors in the project input";
     default:
         return {};
@@ -111,9 +114,18 @@ RunVerdict judgeEngineRun(int runType, const ProcessEnd& exit, const std::string
         verdict.detail = verdict.summary;
         return verdict;
     }
+    const auto foundErrors = [&verdict, errors] {
+        verdict.summary = "The engine found " + std::to_string(errors) + " error" + (errors == 1 ? "" : "s") +
+                          " in the project input.";
+        verdict.detail = verdict.summary;
+        return verdict;
+    };
     if (exit.exitStatus != 0) {
         const int logged = loggedExitStatus(monitorText);
         const int status = logged != 0 ? logged : exit.exitStatus;
+        // The status of input errors is for shells: the user is told how many the log counts.
+        if (status == inputErrorStatus && errors > 0)
+            return foundErrors();
         verdict.summary = "The simulation engine ended with exit status " + std::to_string(status) + ".";
         verdict.detail = verdict.summary;
         const std::string meaning = meaningOfStatus(status);
@@ -124,12 +136,8 @@ RunVerdict judgeEngineRun(int runType, const ProcessEnd& exit, const std::string
             verdict.detail += "\r\nThis means that " + meaning + ".";
         return verdict;
     }
-    if (errors > 0) {
-        verdict.summary = "The engine found " + std::to_string(errors) + " error" + (errors == 1 ? "" : "s") +
-                          " in the project input.";
-        verdict.detail = verdict.summary;
-        return verdict;
-    }
+    if (errors > 0)
+        return foundErrors();
     if (runType != RunType::InputCheck && monitorText.find(engineSuccessLine) == std::string::npos) {
         verdict.summary = "The simulation engine did not report a complete run.";
         verdict.detail = verdict.summary;

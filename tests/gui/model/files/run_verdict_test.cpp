@@ -63,9 +63,9 @@ TEST(RunVerdict, CompleteOnlyWithStatusZeroAndTheSuccessLine)
         {"input check with errors", RunType::InputCheck, normal, inputErrorLog, false,
          "The engine found 3 errors in the project input."},
         {"input errors with their status", RunType::HeatingAndCooling, inputErrors, inputErrorStopLog, false,
-         "The simulation engine ended with exit status 5."},
+         "The engine found 3 errors in the project input."},
         {"input check with errors and their status", RunType::InputCheck, inputErrors, inputErrorStopLog, false,
-         "The simulation engine ended with exit status 5."},
+         "The engine found 3 errors in the project input."},
     };
     for (const auto& c : cases) {
         const RunVerdict verdict = judgeEngineRun(c.runType, c.end, c.log);
@@ -85,7 +85,7 @@ TEST(RunVerdict, CompleteOnlyWithStatusZeroAndTheSuccessLine)
     // A run ended on input errors names their count, or without its log what the status means.
     for (const int runType : {RunType::HeatingAndCooling, RunType::InputCheck}) {
         const std::string counted = judgeEngineRun(runType, inputErrors, inputErrorStopLog).detail;
-        EXPECT_NE(counted.find("The engine reports: the project input has 3 errors."), std::string::npos) << counted;
+        EXPECT_NE(counted.find("The engine found 3 errors in the project input."), std::string::npos) << counted;
         const std::string unlogged = judgeEngineRun(runType, inputErrors, "").detail;
         EXPECT_NE(unlogged.find("This means that the engine found errors in the project input."), std::string::npos)
             << unlogged;
