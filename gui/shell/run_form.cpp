@@ -222,7 +222,11 @@ RunForm::RunForm(AppContext& context) : shell_(Shell::of(context))
 
     timer_.setObjectName("Timer1");
     timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, [this] { status_->setText(fromLatin1(idleStatus(timeOfDayText()))); });
+    // The clock of the idle status; while the engine runs the status says so.
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!running_)
+            status_->setText(fromLatin1(idleStatus(timeOfDayText())));
+    });
     connect(&shell_.forms().form<SelectWeatherForm>(), &SelectWeatherForm::unloaded, this,
             [this] { setEnabled(true); });
     binding_ = new ProjectBinding(context.document(), *this, [this] { unload(); });

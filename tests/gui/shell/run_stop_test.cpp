@@ -12,6 +12,7 @@
 #include "shell/quick_panel_form.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -104,14 +105,19 @@ TEST_F(StoppingARun, CancelStopsTheEngineAndKeepsTheRunBefore)
     test::installStandInEngine(app.path(), hangingEngine());
     std::vector<long> processes;
     bool cancelEnabled = false;
+    std::string status;
     RunForm& run = runWhile([&] {
         processes = engineProcesses();
+        // The status says the engine runs, also once the idle status's clock has ticked.
+        QTest::qWait(1200);
+        status = control<QLabel>(shell->forms().form<RunForm>(), "runstatus").text().toStdString();
         QPushButton& cancel = control<QPushButton>(shell->forms().form<RunForm>(), "Command2");
         cancelEnabled = cancel.isEnabled();
         messages.answers = {MessageAnswer::Yes};
         cancel.click();
     });
     EXPECT_TRUE(cancelEnabled) << "Cancel is disabled while the engine runs";
+    EXPECT_EQ(status.rfind("Simulation Started at ", 0), 0u) << status;
     ASSERT_GE(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text, "Stop the simulation?");
     EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
