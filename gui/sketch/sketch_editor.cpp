@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace haldrix {
 
@@ -58,6 +59,7 @@ void SketchEditor::paintCell(double x, double y)
 void SketchEditor::press(bool leftButton, double x, double y)
 {
     mouseDownX_ = static_cast<int>(wholeNumber(x));
+    cellsAtPress_ = sketch_.level(sketch_.currentLevel()).cellCounts();
     drag_ = pressReadout;
     dragging_ = false;
     if (!onSheet(x, y) || !leftButton)
@@ -92,6 +94,7 @@ void SketchEditor::move(double x, double y, bool leftButtonDown)
 bool SketchEditor::release(bool leftButton, double x, double y, const NameWidth& nameWidth)
 {
     band_.reset();
+    const auto cellsAtPress = std::exchange(cellsAtPress_, {});
     const bool dragged = dragging_;
     dragging_ = false;
     if (leftButton && dragged && onSheet(x, y)) {
@@ -127,10 +130,11 @@ bool SketchEditor::release(bool leftButton, double x, double y, const NameWidth&
             }
         }
     }
-    // The level's zones as now drawn: a zone whose cells are all gone loses its name and
-    // rectangle, unless the last press was off the sheet's left edge.
+    // The level's zones as now drawn: a zone without cells loses its rectangle, and one whose
+    // cells this press and release erased its name too, unless the press was off the sheet's
+    // left edge. A name typed for a zone not drawn yet stays.
     if (mouseDownX_ > 0)
-        sketch_.forgetEmptyZones();
+        sketch_.forgetEmptyZones(cellsAtPress);
     return true;
 }
 

@@ -10,6 +10,7 @@
 // edge to 600; a cell is 10 units square.
 #include "model/sketch/building_sketch.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -90,6 +91,7 @@ private:
     bool windowErase_ = false;
     int zone_ = 1;
     int mouseDownX_ = 0;
+    std::array<int, levelZoneCount + 1> cellsAtPress_{};  // the cells of each zone at the last press
     int dragStartX_ = 0;
     int dragStartY_ = 0;
     bool dragging_ = false;

@@ -289,7 +289,7 @@ void BuildingSketch::setZoneRecord(int zone, const SketchZoneRecord& record)
     onScreen().zoneRecords[zoneIndex(zone)] = record;
 }
 
-void BuildingSketch::forgetEmptyZones()
+void BuildingSketch::forgetEmptyZones(const std::array<int, levelZoneCount + 1>& cellsBefore)
 {
     SketchLevel& level = onScreen();
     const auto counts = level.cellCounts();
@@ -297,7 +297,8 @@ void BuildingSketch::forgetEmptyZones()
         const std::size_t i = static_cast<std::size_t>(z);
         if (counts[i] > 0)
             continue;
-        level.zoneNames[i] = defaultZoneName(current_, z);
+        if (cellsBefore[i] > 0)
+            level.zoneNames[i] = defaultZoneName(current_, z);
         level.zoneRecords[i] = {};
     }
 }

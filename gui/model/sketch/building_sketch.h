@@ -78,9 +78,11 @@ public:
     void setZoneName(int zone, const std::string& name);
     const SketchZoneRecord& zoneRecord(int zone) const;
     void setZoneRecord(int zone, const SketchZoneRecord& record);
-    // Zones without a cell get their default name and lose their rectangle (after the user
-    // has drawn or erased on the sheet).
-    void forgetEmptyZones();
+    // Zones without a cell lose their rectangle (after the user has drawn or erased on the
+    // sheet); those that held cells in `cellsBefore` (the level's cellCounts before), all erased
+    // since, take their default name again. A name typed for a zone not drawn yet stays, to be the
+    // zone's name when it is drawn.
+    void forgetEmptyZones(const std::array<int, levelZoneCount + 1>& cellsBefore);
     float floorCount() const;
     void setFloorCount(float floors);
     float ceilingHeight() const;

@@ -88,6 +88,17 @@ float ownAreaBeside(const std::vector<SurfaceRecord>& stored, const std::vector<
     return area;
 }
 
+// The places of the values the merge does not otherwise name among a surface's values.
+constexpr std::size_t wallTypeValue = 0, exposureValue = 3, windowTypeValue = 5, slopeValue = 7, blindValue = 9,
+                      transmittanceValue = 10, groundReflectanceValue = 13;
+
+// Whether the user set the zone's own surfaces of a place (`own`, their area) into the stored
+// surface there: the two make up the surface drawn.
+bool setInto(const SurfaceRecord& stored, float own, const SurfaceRecord& drawn)
+{
+    return own > 0 && std::fabs(stored.area + own - drawn.area) <= 0.01f;
+}
+
 const std::array<const char*, surfaceValueCount> valueNames = {
     "wall type", "area", "orientation", "exposure", "shading", "window type", "glass",
     "slope", "season", "blind", "transmittance", "sill", "top", "ground reflectance"};
@@ -109,11 +120,15 @@ public:
     }
     void surfaceValue(std::size_t v, const std::string& was, const std::string& is)
     {
-        const char* unit = v == surfaceAreaValue || v == surfaceGlassValue ? areaUnit_
-                           : v == surfaceSillValue || v == surfaceTopValue      ? lengthUnit_
-                                                                  : "";
-        value(valueNames[v], was, is, unit);
+        value(valueNames[v], was, is, unitOf(v));
     }
+    // A surface's value as it stands: "glass 462 sq.ft".
+    void surfaceHeld(std::size_t v, const std::string& text)
+    {
+        parts_.push_back(valueNames[v] + std::string(" ") + trimmed(text) + unitOf(v));
+    }
+    // A value told in words of its own ("fins R.3 L.3").
+    void part(const std::string& text) { parts_.push_back(text); }
     // A surface of the user's that the conversion took away, by its area.
     void removed(float area) { parts_.push_back(trimmed(printForm(area)) + areaUnit_ + " removed"); }
     // Why the values told last were replaced, said right after them.
@@ -137,6 +152,13 @@ public:
     }
 
 private:
+    const char* unitOf(std::size_t v) const
+    {
+        return v == surfaceAreaValue || v == surfaceGlassValue ? areaUnit_
+               : v == surfaceSillValue || v == surfaceTopValue  ? lengthUnit_
+                                                                : "";
+    }
+
     const char* areaUnit_;
     const char* lengthUnit_;
     std::vector<std::string>& lines_;
@@ -173,6 +195,9 @@ WallWindow windowOf(const SurfaceRecord& s)
 // facades' window ratios the window sizer changed.
 struct MergeContext {
     double turn = 0;
+    double rotationBefore = 0;  // the building's as the sketch was opened
+    double rotationNow = 0;
+    std::vector<std::string> zonesNow;  // the numbers of the conversion's zones
     int glassDecimals = 0;
     std::array<bool, facadeCount + 1> ratioChanged{};
 };
@@ -210,7 +235,7 @@ public:
             takeNewValue(v);
         }
         mergeShading();
-        const bool doorSetIn = in_.own > 0 && std::fabs(in_.stored.area + in_.own - in_.before.area) <= 0.01f;
+        const bool doorSetIn = setInto(in_.stored, in_.own, in_.before);
         if (wall)
             mergeWindow(doorSetIn);
         mergeArea(doorSetIn);
@@ -366,6 +391,119 @@ void removeDoorsWithoutWall(MergedSurfaces& merged, const std::string& zone, Rep
     }
 }
 
+// Where the sketch draws a surface, as ConvertedZone::against counts its places: 0 a roof, 1 to 4
+// a wall by the side of the zone's cells it stands on (the building's `rotation` taken off its
+// orientation); -1 a floor, which no zone stands against.
+int placeOf(const SurfaceRecord& s, double rotation)
+{
+    switch (kindOf(s)) {
+    case SurfaceKind::Roof: return 0;
+    case SurfaceKind::Wall: return static_cast<int>(std::lround(turned(s.orientation, -rotation) / 90)) % 4 + 1;
+    case SurfaceKind::Floor:
+    case SurfaceKind::Core: break;
+    }
+    return -1;
+}
+
+// The zones that stand against place `place` of `zone` but not against that place of `other`.
+std::vector<std::string> againstOnly(const ConvertedZone& zone, const ConvertedZone& other, int place)
+{
+    std::vector<std::string> only;
+    if (place < 0)
+        return only;
+    const std::vector<std::string>& theirs = other.against[static_cast<std::size_t>(place)];
+    for (const std::string& number : zone.against[static_cast<std::size_t>(place)])
+        if (std::find(theirs.begin(), theirs.end(), number) == theirs.end())
+            only.push_back(number);
+    return only;
+}
+
+// "zone 1-6", "zones 1-6 and 1-7", "zones 1-6, 1-7 and 1-8".
+std::string zonesText(const std::vector<std::string>& zones)
+{
+    std::string text = zones.size() == 1 ? "zone " : "zones ";
+    for (std::size_t i = 0; i < zones.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == zones.size() ? " and " : ", ") + zones[i];
+    return text;
+}
+
+// The values of the user's that a surface holds, those not as the drawing gives them (`drawn`):
+// a wall's window (glass, sill and top) whole, the shading device by device, and in place of the
+// wall's area the doors the user set into it.
+void tellUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn,
+                     const std::vector<SurfaceRecord>& doorsSetIn, ReplacedValues& told)
+{
+    const SurfaceValues mine = surfaceValuesOf(stored), given = surfaceValuesOf(drawn);
+    const bool wall = kindOf(stored) == SurfaceKind::Wall;
+    const auto differs = [&](std::size_t v) { return mine[v] != given[v]; };
+    const bool windowSet = differs(surfaceGlassValue) || differs(surfaceSillValue) || differs(surfaceTopValue);
+    const auto tell = [&](std::size_t v) {
+        const bool window = v == surfaceGlassValue || v == surfaceSillValue || v == surfaceTopValue;
+        if (wall && window ? windowSet : differs(v))
+            told.surfaceHeld(v, mine[v]);
+    };
+    tell(wallTypeValue);
+    if (doorsSetIn.empty())
+        tell(surfaceAreaValue);
+    for (std::size_t v : {windowTypeValue, surfaceGlassValue, surfaceSillValue, surfaceTopValue})
+        tell(v);
+    for (const std::string& device : usersShadingDevices(stored.shading, drawn.shading))
+        told.part(device);
+    for (std::size_t v : {exposureValue, slopeValue, surfaceSeasonValue, blindValue, transmittanceValue,
+                          groundReflectanceValue})
+        tell(v);
+    for (const SurfaceRecord& door : doorsSetIn)
+        told.part("door " + trimmed(printForm(door.area)) + told.areaUnit());
+}
+
+// A surface of the project that the drawing gave as the sketch was opened and no longer gives
+// (stored surface `s`, `storedFrom` pairing the stored surfaces with `before`'s): it goes, and the
+// values of the user's it held are told with it, with the zones that now stand in its place.
+void tellRemoved(const std::vector<SurfaceRecord>& stored, const std::vector<int>& storedFrom, std::size_t s,
+                 const ConvertedZone& before, const ConvertedZone& now, const MergeContext& context,
+                 ReplacedValues& told)
+{
+    const SurfaceRecord& mine = stored[s];
+    const SurfaceRecord& drawn = before.surfaces[static_cast<std::size_t>(storedFrom[s])];
+    std::vector<SurfaceRecord> doorsSetIn;
+    if (setInto(mine, ownAreaBeside(stored, storedFrom, s), drawn))
+        for (std::size_t o = 0; o < stored.size(); ++o)
+            if (o != s && storedFrom[o] < 0 && stored[o].wallId == doorWallType && samePlace(mine, stored[o], 0))
+                doorsSetIn.push_back(stored[o]);
+    tellUsersValues(mine, drawn, doorsSetIn, told);
+    const std::vector<std::string> inside = againstOnly(now, before, placeOf(drawn, context.rotationBefore));
+    std::string what = surfaceName(mine) + " removed";
+    if (!inside.empty())
+        what += kindOf(drawn) == SurfaceKind::Roof ? " (now covered by " + zonesText(inside) + ")"
+                                                   : " (now inside, against " + zonesText(inside) + ")";
+    told.endLine(now.number, what + ":");
+}
+
+// A wall or roof the drawing gives back where zones of the sketch as opened stood against it that
+// are now erased: it stands as drawn (whatever the user had set on it before they were drawn,
+// nothing keeps), and is told with its window. (A wall that a zone cut or moved leaves outside is
+// new, as any wall drawn is.)
+void tellAdded(const SurfaceRecord& drawn, const SurfaceValues& values, const ConvertedZone& before,
+               const ConvertedZone& now, const MergeContext& context, ReplacedValues& told)
+{
+    std::vector<std::string> gone = againstOnly(before, now, placeOf(drawn, context.rotationNow));
+    std::erase_if(gone, [&](const std::string& number) {
+        return std::find(context.zonesNow.begin(), context.zonesNow.end(), number) != context.zonesNow.end();
+    });
+    if (gone.empty())
+        return;
+    const bool roof = kindOf(drawn) == SurfaceKind::Roof;
+    told.surfaceHeld(surfaceGlassValue, values[surfaceGlassValue]);
+    if (!roof) {
+        told.surfaceHeld(surfaceSillValue, values[surfaceSillValue]);
+        told.surfaceHeld(surfaceTopValue, values[surfaceTopValue]);
+    }
+    told.endLine(now.number, surfaceName(drawn) + " added as drawn (" +
+                                 (roof ? "now open, where " + zonesText(gone) + " stood over it"
+                                       : "now outside, where " + zonesText(gone) + " stood against it") +
+                                 "):");
+}
+
 // The zone's surfaces: the project's (`stored`) in their order with what the change reached taken
 // from `now`, then the surfaces the change made.
 MergedSurfaces mergeSurfaces(const std::vector<SurfaceRecord>& stored, const ConvertedZone& before,
@@ -393,8 +531,10 @@ MergedSurfaces mergeSurfaces(const std::vector<SurfaceRecord>& stored, const Con
             continue;
         }
         const int n = beforeToNow[static_cast<std::size_t>(b)];
-        if (n < 0)
-            continue;  // the drawing no longer gives it
+        if (n < 0) {
+            tellRemoved(stored, storedFrom, s, before, now, context, told);  // the drawing no longer gives it
+            continue;
+        }
         const SurfaceRecord& drawn = now.surfaces[static_cast<std::size_t>(n)];
         const SurfaceSources sources{stored[s], before.surfaces[static_cast<std::size_t>(b)], drawn,
                                      before.ceilingHeight, now.ceilingHeight, ownAreaBeside(stored, storedFrom, s)};
@@ -421,6 +561,7 @@ MergedSurfaces mergeSurfaces(const std::vector<SurfaceRecord>& stored, const Con
         if (b >= 0 || removedPlace)
             continue;
         merged.add(now.surfaces[n], now.surfaceValues[n]);
+        tellAdded(now.surfaces[n], now.surfaceValues[n], before, now, context, told);
     }
     removeDoorsWithoutWall(merged, now.number, told);
     return merged;
@@ -447,6 +588,10 @@ MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asO
 {
     MergeContext context;
     context.turn = conversion.rotation - asOpened.rotation;
+    context.rotationBefore = asOpened.rotation;
+    context.rotationNow = conversion.rotation;
+    for (const ConvertedZone& zone : conversion.zones)
+        context.zonesNow.push_back(zone.number);
     context.glassDecimals = model.identity.unitSystem == UnitSystem::SI ? 1 : 0;
     for (std::size_t f = 0; f < context.ratioChanged.size(); ++f)
         context.ratioChanged[f] = asOpened.sizer.ratios[f] != conversion.sizer.ratios[f];

@@ -17,7 +17,10 @@
 // its place). A door set into its wall stays in it when the wall's size changes; a door the
 // drawing leaves without a wall larger than it facing its way goes with its wall. What the
 // conversion replaced of the values the user set, and the doors it took away, are told
-// (`SketchConversion::replacedValues`).
+// (`SketchConversion::replacedValues`); so is every surface it took away that held values the user
+// set, with those values and the zones that now stand in its place, and every wall or roof it gives
+// back, as drawn, where a zone of the sketch as opened stood against it that is now erased (what the
+// user may once have set on it is not kept anywhere, so it is not given back).
 #include "model/sketch/sketch_conversion.h"
 
 #include <optional>

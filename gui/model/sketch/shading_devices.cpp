@@ -2,6 +2,8 @@
 
 #include "model/text/text_layer.h"
 
+#include <cctype>
+
 namespace haldrix {
 
 namespace {
@@ -41,6 +43,23 @@ MergedShading mergeShading(const std::string& stored, const std::string& before,
         merged.text.replace(static_cast<std::size_t>(kept[d].data() - stored.data()), kept[d].size(), is[d]);
     }
     return merged;
+}
+
+std::vector<std::string> usersShadingDevices(const std::string& stored, const std::string& drawn)
+{
+    const auto mine = blankSeparatedWords(stored), given = blankSeparatedWords(drawn);
+    if (mine.size() != deviceCount || given.size() != deviceCount) {
+        const std::string devices = devicesText(stored);
+        if (devices == devicesText(drawn))
+            return {};
+        return {"shading " + devices};
+    }
+    std::vector<std::string> devices;
+    if (mine[0] != given[0] || mine[1] != given[1])
+        devices.push_back("fins " + std::string(mine[0]) + " " + std::string(mine[1]));
+    if (mine[2] != given[2])
+        devices.push_back((std::toupper(static_cast<unsigned char>(mine[2].front())) == 'T' ? "overhang " : "shade ") + std::string(mine[2]));
+    return devices;
 }
 
 }  // namespace haldrix

@@ -21,4 +21,10 @@ struct MergedShading {
 };
 MergedShading mergeShading(const std::string& stored, const std::string& before, const std::string& now);
 
+// The devices of `stored` that the user set (those not as `drawn`, the drawing's shading, gives
+// them), as the message after Finished Sketch names them: "fins R.3 L.3" (both fins where either
+// is the user's), then "overhang T.25" ("shade F.4" for a device other than an overhang). Texts
+// that do not hold three devices each are one value: "shading" and the devices of `stored`.
+std::vector<std::string> usersShadingDevices(const std::string& stored, const std::string& drawn);
+
 }  // namespace haldrix

@@ -67,6 +67,16 @@ std::string sketchedZoneName(const std::string& boxText)
     return trimmed(std::string_view(boxText).substr(0, sketchZoneNameWidth));
 }
 
+// The numbers of the zones of level `level` whose bits `zones` holds (TracedLevel::against).
+std::vector<std::string> zoneNumbers(std::uint32_t zones, int level)
+{
+    std::vector<std::string> numbers;
+    for (int z = 1; z <= levelZoneCount; ++z)
+        if (zones & (std::uint32_t{1} << z))
+            numbers.push_back(std::to_string(level) + "-" + std::to_string(z));
+    return numbers;
+}
+
 SketchConversion refused(const std::string& text)
 {
     SketchConversion c;
@@ -118,6 +128,8 @@ public:
             zone.floorArea = zoneAreaOf(traced.cellCounts[i], grid);
             zone.floorMultiplier = static_cast<int>(RoundTo(level.floorCount, 0));
             zone.ceilingHeight = level.ceilingHeight;
+            for (std::size_t place = 0; place < zone.against.size(); ++place)
+                zone.against[place] = zoneNumbers(traced.against[i][place], place == 0 ? number + 1 : number);
             c_.totalFloorArea += level.floorCount * zone.floorArea;
             c_.zoneNameList.push_back(padRight(zone.number, 5) + zone.name);
             zoneOf[i] = c_.zones.size();

@@ -60,6 +60,10 @@ struct ConvertedZone {
     float floorArea = 0;         // one floor
     int floorMultiplier = 0;     // its level's floors
     float ceilingHeight = 0;     // its level's
+    // The zones that stand against it (their numbers): beside its cells across each side (1 north
+    // to 4 west, as drawn, before the building's rotation) and, at 0, over them on the level above.
+    // They tell why a wall or roof of it comes or goes when the sketch changes.
+    std::array<std::vector<std::string>, 5> against;
     std::vector<SurfaceValues> surfaceValues;  // as its zone file holds them
     std::vector<SurfaceRecord> surfaces;       // the same, as the model holds them
     // The project's zone (1 to its zone count) this one continues, the zone of the same number;

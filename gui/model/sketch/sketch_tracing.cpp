@@ -46,6 +46,12 @@ const std::array<SideSearch, 5> sideSearches = {{
     {{0, -1}, {+1, -1}, {-1, -1}},   // west
 }};
 
+// A zone's bit in TracedLevel::against (none for a cell beyond the zones of a level).
+std::uint32_t zoneBit(int zone)
+{
+    return zone >= 1 && zone <= levelZoneCount ? std::uint32_t{1} << zone : 0;
+}
+
 bool meetsBuilding(const TracingGrid& grid, int i, int j, Step step)
 {
     for (i += step.di, j += step.dj; grid.inside(i, j); i += step.di, j += step.dj)
@@ -140,8 +146,12 @@ TracedLevel traceLevel(const SketchLevel& level, const TracingContext& context)
                 const int ni = i + search.out.di;
                 const int nj = j + search.out.dj;
                 const bool onEdge = !grid.inside(ni, nj);
-                if (!onEdge && grid.occupied(ni, nj))
+                if (!onEdge && grid.occupied(ni, nj)) {
+                    if (grid.at(ni, nj) != zone)
+                        traced.against[static_cast<std::size_t>(zone)][static_cast<std::size_t>(side)] |=
+                            zoneBit(grid.at(ni, nj));
                     continue;
+                }
                 if (static_cast<int>(segments.size()) == maxLevelSegments) {
                     traced.mostSegments = maxLevelSegments + 1;
                     return traced;
@@ -160,8 +170,13 @@ TracedLevel traceLevel(const SketchLevel& level, const TracingContext& context)
                 }
                 segments.push_back(segment);
             }
-            if (!topLevel && context.levelAbove->cell(rows + 1 - i, j) == 0)
-                ++traced.roofCells[static_cast<std::size_t>(zone)];
+            if (!topLevel) {
+                const int above = context.levelAbove->cell(rows + 1 - i, j);
+                if (above == 0)
+                    ++traced.roofCells[static_cast<std::size_t>(zone)];
+                else
+                    traced.against[static_cast<std::size_t>(zone)][0] |= zoneBit(above);
+            }
         }
     traced.mostSegments = static_cast<int>(segments.size());
 

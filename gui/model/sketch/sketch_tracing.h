@@ -8,6 +8,7 @@
 #include "model/sketch/sketch_level.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace haldrix {
@@ -39,6 +40,10 @@ struct TracedLevel {
     std::vector<SurfaceSegment> segments;
     std::array<int, levelZoneCount + 1> cellCounts{};  // cells of each zone
     std::array<int, levelZoneCount + 1> roofCells{};   // cells left open by the level above
+    // The zones that stand against each zone, a bit (1 << zone) each: at North to West the other
+    // zones of the level beside its cells across that side, at 0 the zones of the level above
+    // over its cells.
+    std::array<std::array<std::uint32_t, 5>, levelZoneCount + 1> against{};
     int highestZone = 0;
     // The largest number of segments the level's list held: more than maxLevelSegments stops
     // the tracing (the segments are then incomplete).

@@ -328,11 +328,67 @@ TEST_F(ResketchSamples, ADoorWhoseWallIsNoLongerDrawnGoesWithIt)
     ASSERT_EQ(shownOnFinish.size(), 1u);
     EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
     EXPECT_EQ(shownOnFinish[0].text, "The new sketch replaced these values of the zones:\r\n"
+                                     "Zone 1-1: south wall removed (now inside, against zone 1-6): glass 462 sq.ft, "
+                                     "sill 2.5 ft, top 6.7 ft, ground reflectance .2, door 60 sq.ft\r\n"
                                      "Zone 1-1: south door 60 sq.ft removed (no wall larger than it faces that way)");
     for (const Wall& wall : wallsOnLevel("covered.inp", "1"))
         EXPECT_FALSE(wall.zone == "1-1" && wall.surface.orientation == 180) << "zone 1-1 still faces south";
     EXPECT_EQ(zoneBlocks(app.read("covered.inp"))["1-1"].find("Wall ID.   11 "), std::string::npos);
     EXPECT_TRUE(runFromMainMenu()) << lastText();
+}
+
+// A zone drawn along the whole south side of zone 1-1 takes its south wall: the message after the
+// sketch names the wall with the values the user set on it (the office's door with it, beside the
+// door's own line; the school's floor strip, which the user had drawn narrower, takes the new
+// drawing's); the zone erased again gives the wall back as the drawing gives it, which the message
+// names too.
+TEST_F(ResketchSamples, AWallTakenByANewZoneIsToldWithTheUsersValuesAndAgainWhenItComesBack)
+{
+    const struct {
+        const char* sample;
+        bool si;
+        int zone;  // the new zone
+        int column1, row1, column2, row2;
+        std::vector<const char*> covered;
+        const char* uncovered;
+        std::vector<float> window;  // of the wall drawn again: glass, sill, top
+    } cases[] = {
+        {"Office-Miami.inp", false, 6, 11, 9, 70, 10,
+         {"Zone 1-1: south wall removed (now inside, against zone 1-6): glass 462 sq.ft, sill 2.5 ft, top 6.7 ft, "
+          "ground reflectance .2, door 60 sq.ft",
+          "Zone 1-1: south door 60 sq.ft removed (no wall larger than it faces that way)"},
+         "Zone 1-1: south wall added as drawn (now outside, where zone 1-6 stood against it): glass 504 sq.ft, "
+         "sill 2.5 ft, top 7.5 ft",
+         {504, 2.5f, 7.5f}},
+        {"School-Minneapolis.inp", true, 5, 21, 14, 80, 15,
+         {"Zone 1-1: south wall removed (now inside, against zone 1-5): glass 84 sq.m, sill .9 m, top 2.4 m, "
+          "ground reflectance .2",
+          "Zone 1-1: floor edge area 70 -> 20 sq.m", "Zone 1-1: floor core area 530 -> 580 sq.m"},
+         "Zone 1-1: south wall added as drawn (now outside, where zone 1-5 stood against it): glass 31.5 sq.m, "
+         "sill .75 m, top 2.25 m",
+         {31.5f, 0.75f, 2.25f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        openSample(c.sample, c.si);
+        resketch(drawn(c.zone, c.column1, c.row1, c.column2, c.row2), "covered.inp");
+        std::string expected = "The new sketch replaced these values of the zones:";
+        for (const char* line : c.covered)
+            expected += std::string("\r\n") + line;
+        ASSERT_EQ(shownOnFinish.size(), 1u);
+        EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
+        EXPECT_EQ(shownOnFinish[0].text, expected);
+
+        reopen("covered");
+        resketch([&c](DrawForm& form) {
+            form.editor().chooseWindowErase();
+            test::drawCells(form.canvas(), c.column1, c.row1, c.column2, c.row2);
+        }, "uncovered.inp");
+        ASSERT_EQ(shownOnFinish.size(), 1u);
+        EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
+        EXPECT_EQ(shownOnFinish[0].text, std::string("The new sketch replaced these values of the zones:\r\n") + c.uncovered);
+        EXPECT_EQ(windowOf("uncovered.inp", "1-1", 180), c.window);
+    }
 }
 
 // A zone drawn grows, its people with it; drawn back, it is the sample's zone with its 9.6 people.

@@ -272,22 +272,34 @@ TEST_F(SketchEditorTest, ZonesDrawnOnAnAddedLevelHaveThatLevelsNames)
     EXPECT_EQ(editor.sketch().zoneName(2), "Upper Hall");
 }
 
-TEST_F(SketchEditorTest, AZonesNameIsForgottenOnlyAfterAPressOnTheSheet)
+// A zone takes its default name again only when a press and release on the sheet erased its cells;
+// a name typed for a zone not drawn yet stays whatever is drawn or erased.
+TEST_F(SketchEditorTest, AZonesNameIsForgottenOnlyWhenItsCellsAreErasedOnTheSheet)
 {
     SketchLevel level = blankLevel(1, 10);
     level.zoneNames[7] = "Lobby";
+    level.cells[31][1] = level.cells[31][2] = 7;
+    level.zoneNames[9] = "Store";
     SketchEditor& editor = editorOf({level});
     editor.press(true, -5, 300);  // beside the sheet
     editor.release(true, -5, 300, nameWidth);
     EXPECT_EQ(editor.sketch().zoneName(7), "Lobby");
-    // A left click on one grid point draws nothing and looks at no zone...
+    // A left click on one grid point draws nothing and looks at no zone; a right click erases
+    // nothing; another zone drawn erases nothing of these two.
     editor.press(true, 5, 300);
     editor.release(true, 5, 300, nameWidth);
-    EXPECT_EQ(editor.sketch().zoneName(7), "Lobby");
-    // ... any other release on the sheet does.
     editor.press(false, 5, 300);
     editor.release(false, 5, 300, nameWidth);
+    editor.pickZone(2);
+    drag(100, 100, 200, 50);
+    EXPECT_EQ(editor.sketch().zoneName(7), "Lobby");
+    EXPECT_EQ(editor.sketch().zoneName(9), "Store");
+    // Lobby's cells erased with the grid tool: its default name.
+    editor.chooseTool(SketchTool::GridFillErase);
+    drag(5, 305, 15, 305);
+    EXPECT_EQ(cellsOf(7), 0);
     EXPECT_EQ(editor.sketch().zoneName(7), " Zone 1-7");
+    EXPECT_EQ(editor.sketch().zoneName(9), "Store");
 }
 
 }  // namespace

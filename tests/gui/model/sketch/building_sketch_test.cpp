@@ -241,12 +241,20 @@ TEST_F(BuildingSketchTest, CellsNamesAndValuesOfTheLevelOnScreen)
 
     sketch.setZoneName(12, "Stair");
     sketch.setZoneRecord(12, {870, 590, 870, 600, 900, 570});
+    // Zone 4 drawn and erased again; zone 9 named before it is drawn.
+    sketch.fillCells(1, 1, 2, 2, 4);
+    const auto cellsBefore = sketch.level(1).cellCounts();
+    sketch.fillCells(1, 1, 2, 2, 0);
     sketch.setZoneName(4, "Erased");
     sketch.setZoneRecord(4, {1, 2, 3, 4, 5, 6});
-    sketch.forgetEmptyZones();
+    sketch.setZoneName(9, "Store");
+    sketch.setZoneRecord(9, {10, 20, 30, 40, 50, 60});
+    sketch.forgetEmptyZones(cellsBefore);
     EXPECT_EQ(sketch.zoneName(12), "Stair");
     EXPECT_EQ(sketch.zoneName(4), " Zone 1-4");
     EXPECT_EQ(sketch.zoneRecord(4), SketchZoneRecord{});
+    EXPECT_EQ(sketch.zoneName(9), "Store");
+    EXPECT_EQ(sketch.zoneRecord(9), SketchZoneRecord{});
     EXPECT_THROW(sketch.zoneName(26), std::out_of_range);
 
     // A grid size of 0 would make every area 0.

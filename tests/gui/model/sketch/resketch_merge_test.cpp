@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -436,7 +437,9 @@ TEST_F(ResketchTest, ADoorStaysOnlyBesideAWallLargerThanIt)
         {"the wall drawn 4 ft long", [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {40, 20},
          {"Zone 1-1: south wall area 60 -> 40 sq.ft"}},
         {"a zone drawn along the wall", [](BuildingSketch& s) { s.fillCells(36, 20, 36, 23, 3); }, {},
-         {"Zone 1-1: south door 20 sq.ft removed (no wall larger than it faces that way)"}},
+         {"Zone 1-1: south wall removed (now inside, against zone 1-3): wall type 7, glass 10 sq.ft, sill 0 ft, "
+          "top 6.7 ft, ground reflectance .2, door 20 sq.ft",
+          "Zone 1-1: south door 20 sq.ft removed (no wall larger than it faces that way)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -457,6 +460,70 @@ TEST_F(ResketchTest, ADoorStaysOnlyBesideAWallLargerThanIt)
         }
         EXPECT_EQ(south, c.southWalls);
         EXPECT_EQ(replacedLines(outcome), c.replaced.empty() ? std::vector<std::string>{} : withHeading(c.replaced));
+    }
+}
+
+// A wall or roof that a change takes away is told with the values the user set on it (fins, a
+// skylight removed) and the zone that now stands in its place; given anew, as the drawing gives
+// it, when that zone goes again, it is told too. One that held only the drawing's values goes
+// without a word.
+TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItComesBack)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> usersValues;  // on the project made from the sketch
+        void (*cover)(BuildingSketch&);
+        void (*uncover)(BuildingSketch&);
+        std::vector<std::string> covered;
+        std::vector<std::string> uncovered;
+    };
+    const std::vector<Case> cases = {
+        {"fins on a wall, a zone drawn beside it", [this] { wall(1, 270).shading = "R.3 L.3 T.25"; },
+         [](BuildingSketch& s) { s.fillCells(37, 18, 40, 19, 3); },
+         [](BuildingSketch& s) { s.fillCells(37, 18, 40, 19, 0); },
+         {"Zone 1-1: west wall removed (now inside, against zone 1-3): fins R.3 L.3, overhang T.25"},
+         {"Zone 1-1: west wall added as drawn (now outside, where zone 1-3 stood against it): glass 24 sq.ft, "
+          "sill 2.5 ft, top 7.5 ft"}},
+        {"a roof's skylight removed, a level drawn over it",
+         [this] {
+             for (int s = 1; s <= zone(1).surfaceCount; ++s)
+                 if (model->zoning.surfaces[1][static_cast<std::size_t>(s)].exposure == SurfaceExposure::Roof)
+                     model->zoning.surfaces[1][static_cast<std::size_t>(s)].glassArea = 0;
+         },
+         [](BuildingSketch& s) {
+             s.addLevel();
+             s.fillCells(37, 20, 40, 23, 1);
+         },
+         [](BuildingSketch& s) { s.eraseLevel(true); },  // the top level, on screen
+         {"Zone 1-1: roof removed (now covered by zone 2-1): glass 0 sq.ft"},
+         {"Zone 1-1: roof added as drawn (now open, where zone 2-1 stood over it): glass 6 sq.ft"}},
+        {"only the drawing's values on a wall", [] {},
+         [](BuildingSketch& s) { s.fillCells(37, 28, 40, 29, 3); },
+         [](BuildingSketch& s) { s.fillCells(37, 28, 40, 29, 0); },
+         {},
+         {"Zone 1-2: east wall added as drawn (now outside, where zone 1-3 stood against it): glass 24 sq.ft, "
+          "sill 2.5 ft, top 7.5 ft"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model = std::make_unique<ProjectModel>();
+        SetUp();
+        model->zoning.windowRatioByFacade[Facade::Roof] = 0.1f;
+        const BuildingSketch sketch = sketchOf({twoZones()});
+        const SketchAsOpened opened = madeAndEdited(sketch);
+        c.usersValues();
+        BuildingSketch covered = sketch;
+        c.cover(covered);
+        const FinishOutcome coveredOutcome = finish(covered, opened);
+        ASSERT_EQ(coveredOutcome.result, FinishOutcome::Result::Converted);
+        EXPECT_EQ(replacedLines(coveredOutcome), c.covered.empty() ? std::vector<std::string>{} : withHeading(c.covered));
+
+        const SketchAsOpened coveredAsOpened = reopened(covered);
+        BuildingSketch uncovered = covered;
+        c.uncover(uncovered);
+        const FinishOutcome uncoveredOutcome = finish(uncovered, coveredAsOpened);
+        ASSERT_EQ(uncoveredOutcome.result, FinishOutcome::Result::Converted);
+        EXPECT_EQ(replacedLines(uncoveredOutcome), withHeading(c.uncovered));
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace haldrix {
 namespace {
 
@@ -33,6 +36,25 @@ TEST(ShadingDevices, EachDeviceTheDrawingGivesAnewReplacesOnlyItsOwn)
         EXPECT_EQ(merged.text, c.merged);
         EXPECT_EQ(merged.replaced, c.replaced);
     }
+}
+
+// The devices the user set, as the message after Finished Sketch names those of a surface taken
+// away: both fins where either is the user's, then the third device.
+TEST(ShadingDevices, TheUsersDevicesAreNamedForWhatTheyAre)
+{
+    const struct {
+        const char* stored;
+        const char* drawn;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"N0. N0. T.5", " N0. N0. T.5", {}},
+        {"R.3 L.3 T.25", " N0. N0. T.5", {"fins R.3 L.3", "overhang T.25"}},
+        {"R.3 N0. T.5", " N0. N0. T.5", {"fins R.3 N0."}},
+        {"N0. N0. F.4", " N0. N0. T.5", {"shade F.4"}},
+        {"N0. t.3", " N0. N0. T.5", {"shading N0. t.3"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(usersShadingDevices(c.stored, c.drawn), c.named) << c.stored;
 }
 
 }  // namespace
