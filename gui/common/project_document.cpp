@@ -42,9 +42,9 @@ std::optional<OpenedProject> ProjectDocument::openProject(ProjectSource source, 
         emit projectReplaced();
         return opened;
     } catch (const FileError& e) {
-        ShowErrorMessage(e);
+        ShowErrorMessage(e, nothingLoaded);
     } catch (const std::exception& e) {
-        ShowErrorMessage(invalidFileFormatError, path + ": " + e.what());
+        ShowErrorMessage(FileError(invalidFileFormatError, path + ": " + e.what()), nothingLoaded);
     }
     return std::nullopt;
 }

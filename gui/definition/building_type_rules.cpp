@@ -64,7 +64,7 @@ EconomicsTexts readEconomicsDefaults(const std::string& path)
 {
     const std::vector<std::string> lines = readTextLines(path);
     if (lines.size() < economicsDefaultsLines)
-        throw FileError(error_number::pastEndOfFile, path + ": " + std::to_string(economicsDefaultsLines) +
+        throw refusedFile(error_number::pastEndOfFile, path, path + ": " + std::to_string(economicsDefaultsLines) +
                                                          " lines were expected, the file has " +
                                                          std::to_string(lines.size()));
     EconomicsTexts economics;
@@ -111,8 +111,8 @@ BuildingTypeChoice readBuildingTypeChoice(const ProjectModel& model, int type)
         const float density = scratch.catalog.typeDefaults[6];
         const auto area = typeAreaPerPerson(density, model.identity.unitSystem);
         if (!area)
-            throw FileError(error_number::typeMismatch,
-                            typesPath + ": building type " + std::to_string(type) + " has an occupant density of " +
+            throw refusedFile(error_number::typeMismatch, typesPath,
+                              typesPath + ": building type " + std::to_string(type) + " has an occupant density of " +
                                 decimalText(density) + " people per 1000 units of floor area");
         choice.areaPerPerson = *area;
     } catch (const FileError& error) {

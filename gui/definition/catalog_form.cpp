@@ -95,7 +95,7 @@ void CatalogForm::showCatalog(int kind)
     try {
         economizer = state_.load(model, kind);
     } catch (const FileError& error) {
-        ShowErrorMessage(error.number, std::string("Code-default assemblies: ") + error.what());
+        ShowErrorMessage(error, "The catalog was not opened.");
         state_.clear();
         emit closed();
         return;

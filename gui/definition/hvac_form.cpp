@@ -114,7 +114,7 @@ void HvacForm::showCatalog()
     try {
         state_.load(model);
     } catch (const FileError& error) {
-        ShowErrorMessage(error.number, std::string("HVAC system table: ") + error.what());
+        ShowErrorMessage(error, "The HVAC systems catalog was not opened.");
         emit closed();
         return;
     }

@@ -375,7 +375,7 @@ void ProjectInfoForm::chooseBuildingType(int type)
             choice = readBuildingTypeChoice(m, type);
         } catch (const BuildingTypeFileError& failure) {
             boxes.box("File " + failure.path, "File Name", MessageButtons::Ok, MessageIcon::None);
-            ShowErrorMessage(failure.error);
+            ShowErrorMessage(failure.error, "The building type's defaults were not applied.");
             return;
         }
         InfoBoxes filled = state_.boxes();

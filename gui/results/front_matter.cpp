@@ -141,7 +141,7 @@ FrontMatterOutcome WriteResultsFrontMatter(ProjectModel& model, const FrontMatte
         reportZoneError(model, error);
         outcome.status = FrontMatterOutcome::Status::ZoneError;
     } catch (const FileError& error) {
-        ShowErrorMessage(error);
+        ShowErrorMessage(error, "The simulation was not run.");
         outcome.status = FrontMatterOutcome::Status::Failed;
     }
     return outcome;

@@ -101,7 +101,7 @@ void ExitForm::ok()
                      [](ProjectModel& m) { SaveProjectAs(m, m.identity.projectFilePath, m.identity.unitSystem); });
     } catch (const FileError& e) {
         // Not saved: the program goes on, so that the project can be saved elsewhere.
-        ShowErrorMessage(e);
+        ShowErrorMessage(e, "The project was not saved.");
         shell.showMainMenu();
         return;
     }

@@ -156,7 +156,7 @@ void SaveProjectForm::save()
                      [&](ProjectModel& m) { SaveProjectAs(m, path, units); });
     } catch (const FileError& e) {
         QApplication::restoreOverrideCursor();
-        ShowErrorMessage(e);
+        ShowErrorMessage(e, "The project was not saved.");
         name_->setText(fromLatin1(shell.model().identity.projectFilePath));
         return;
     }

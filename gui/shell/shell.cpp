@@ -569,8 +569,9 @@ void Shell::runEnergy(int runType)
     if (session.sketchVisits > 0 && !zones::unconfirmedZones(model()).empty()) {
         const MessageAnswer answer = messages().box(
             "If you have added or changed particular zone(s) with building sketch, you have to make sure that you "
-            "have opened the related zone form(s) before you run the energy simulation.  Otherwise, the old data will "
-            "be used.  Do you still want to run the energy simulation?",
+            "have opened the related zone form(s) before you run the energy simulation.  Otherwise, the simulation "
+            "takes those zones as the sketch left them: with the new floor areas and walls, but unchecked in their "
+            "zone forms.  Do you still want to run the energy simulation?",
             "Warning...", MessageButtons::YesNo, MessageIcon::Exclamation);
         if (answer != MessageAnswer::Yes)
             return;

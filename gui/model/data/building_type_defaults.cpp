@@ -24,8 +24,8 @@ int wholeValue(const ShippedTextReader& reader, double value)
 {
     const auto whole = integerOf(value);
     if (!whole)
-        throw FileError(error_number::typeMismatch,
-                        reader.name() + ", line " + std::to_string(reader.lineNumber()) + ": " +
+        throw refusedFile(error_number::typeMismatch, reader.name(),
+                          reader.name() + ", line " + std::to_string(reader.lineNumber()) + ": " +
                             decimalText(value) + " is not a whole number in range");
     return *whole;
 }

@@ -115,8 +115,8 @@ CodeAssemblies readCodeAssemblies(const ProjectModel& model, const std::string& 
         }
     }
     if (!headingFound)
-        throw FileError(error_number::typeMismatch,
-                        path + ": no \"Fenestration\" heading within the first 30 lines");
+        throw refusedFile(error_number::typeMismatch, path,
+                          path + ": no \"Fenestration\" heading within the first 30 lines");
 
     const int windowCount = std::min(windowLimit, maxWindowEntries);
     for (int i = 1; i <= windowCount && !windows.atEnd(); ++i) {
@@ -194,7 +194,7 @@ bool LoadCodeAssemblies(ProjectModel& model)
     try {
         read = readCodeAssemblies(model, *path);
     } catch (const FileError& error) {
-        ShowErrorMessage(error.number, std::string("Code-default assemblies: ") + error.what());
+        ShowErrorMessage(error, "The code-default walls, roofs and windows were not loaded.");
         return false;
     }
     auto loaded = std::make_unique<EnvelopeTypes>(model.envelope);

@@ -102,7 +102,7 @@ std::string numberFault(const std::string& text)
 
 [[noreturn]] void tableFault(int number, const std::string& name, std::size_t line, const std::string& what)
 {
-    throw FileError(number, name + ", line " + std::to_string(line) + ": " + what);
+    throw refusedFile(number, name, name + ", line " + std::to_string(line) + ": " + what);
 }
 
 HvacSystemRecord parseRecord(const std::string& line, const std::string& name, std::size_t lineNumber, int system)
@@ -215,7 +215,7 @@ HvacSystemRecord readHvacSystem(const std::string& path, int system)
     const HvacTable table = readHvacTable(path);
     const HvacSystemRecord* record = table.system(system);
     if (!record)
-        throw FileError(error_number::subscriptOutOfRange, path + ": there is no HVAC system " + std::to_string(system));
+        throw refusedFile(error_number::subscriptOutOfRange, path, path + ": there is no HVAC system " + std::to_string(system));
     return *record;
 }
 

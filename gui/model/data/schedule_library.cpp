@@ -72,8 +72,8 @@ void ReadScheduleLibrary(ProjectModel& model, bool copyIntoProject)
             for (int day = 1; day <= dayTypeCount; ++day) {
                 const std::string label = reader.readField();
                 if (label.empty() || strictNumberOf(label))
-                    throw FileError(error_number::typeMismatch,
-                                    path + ", line " + std::to_string(reader.lineNumber()) +
+                    throw refusedFile(error_number::typeMismatch, path,
+                                      path + ", line " + std::to_string(reader.lineNumber()) +
                                         ": a day label was expected, found \"" + label + "\"");
                 int values[hoursPerDay];
                 for (int hour = 1; hour <= hoursPerDay; ++hour) {

@@ -754,9 +754,9 @@ bool ReadProjectFile(ProjectModel& model, const std::string& path)
         LoadProjectFile(model, path);
         return true;
     } catch (const FileError& e) {
-        ShowErrorMessage(e);
+        ShowErrorMessage(e, nothingLoaded);
     } catch (const std::exception& e) {
-        ShowErrorMessage(invalidFileFormatError, path + ": " + e.what());
+        ShowErrorMessage(FileError(invalidFileFormatError, path + ": " + e.what()), nothingLoaded);
     }
     return false;
 }

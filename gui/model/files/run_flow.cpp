@@ -265,7 +265,7 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     try {
         plan.prior.moveAside();
     } catch (const FileError& e) {
-        prepared.refusal = {errorMessageTitle(e.number), errorMessageText(e.number) + "\n\n" + e.what(), false};
+        prepared.refusal = {errorMessageTitle(e.number), errorMessageText(e) + " The simulation was not run.\n\n" + e.what(), false};
         prepared.failed = true;
         return prepared;
     }
@@ -298,7 +298,7 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     } catch (const FileError& e) {
         plan.prior.restore();
         putBack(m, plan.before);
-        prepared.refusal = {errorMessageTitle(e.number), errorMessageText(e.number) + "\n\n" + e.what(), false};
+        prepared.refusal = {errorMessageTitle(e.number), errorMessageText(e) + " The simulation was not run.\n\n" + e.what(), false};
         prepared.failed = true;
         return prepared;
     }

@@ -218,10 +218,10 @@ std::vector<std::string> readWholeSketchFile(const ProjectModel& model)
 {
     std::vector<std::string> lines = readSketchFile(model);
     if (const auto fault = sketchShapeFault(lines, model.sketch.sketchRows, highestZoneLevel(model)))
-        throw FileError(error_number::fileNotFound,  // "your input is not complete"
-                        sketchFilePath(model) + (fault->line > 0 ? ", line " + std::to_string(fault->line) : "") +
-                            ": " + fault->what + ". Nothing was written: open the building sketch, see what it "
-                            "holds and finish it again.");
+        throw refusedFile(error_number::fileNotFound, sketchFilePath(model),
+                          sketchFilePath(model) + (fault->line > 0 ? ", line " + std::to_string(fault->line) : "") +
+                              ": " + fault->what + ". Nothing was written: open the building sketch, see what it "
+                              "holds and finish it again.");
     return lines;
 }
 

@@ -168,23 +168,23 @@ std::vector<SurfaceRecord> readZoneSurfaceFile(const ProjectModel& model,
     std::size_t next = 0;
     while (next < lines.size() && lines[next] != "end") {
         if (static_cast<int>(surfaces.size()) == maxSurfaces)
-            throw FileError(error_number::typeMismatch, path + ": more than 33 surfaces");
+            throw refusedFile(error_number::typeMismatch, path, path + ": more than 33 surfaces");
         if (next + surfaceValueCount > lines.size())
-            throw FileError(error_number::pastEndOfFile, path + ": a surface is cut short");
+            throw refusedFile(error_number::pastEndOfFile, path, path + ": a surface is cut short");
         SurfaceValues values;
         for (std::size_t k = 0; k < values.size(); ++k) {
             values[k] = lines[next + k];
             if (const std::string fault = surfaceValueTextFault(values[k], k); !fault.empty())
-                throw FileError(error_number::typeMismatch,
-                                path + ", line " + std::to_string(next + k + 1) + ": the \"" +
-                                    trimmed(surfaceKeys[k]) + "\" value \"" + trimmed(values[k]) + "\" of surface " +
-                                    std::to_string(surfaces.size() + 1) + " " + fault);
+                throw refusedFile(error_number::typeMismatch, path,
+                                  path + ", line " + std::to_string(next + k + 1) + ": the \"" +
+                                      trimmed(surfaceKeys[k]) + "\" value \"" + trimmed(values[k]) + "\" of surface " +
+                                      std::to_string(surfaces.size() + 1) + " " + fault);
         }
         surfaces.push_back(surfaceFromValues(values));
         next += surfaceValueCount;
     }
     if (next >= lines.size())
-        throw FileError(error_number::pastEndOfFile, path + ": the \"end\" line is missing");
+        throw refusedFile(error_number::pastEndOfFile, path, path + ": the \"end\" line is missing");
     return surfaces;
 }
 

@@ -7,7 +7,7 @@ namespace haldrix {
 
 SketchNotice fileNotice(const FileError& error, const std::string& what)
 {
-    return {errorMessageTitle(error.number), errorMessageText(error.number) + "\n" + what + "\n" + error.what()};
+    return {errorMessageTitle(error.number), errorMessageText(error) + "\n" + what + "\n" + error.what()};
 }
 
 }  // namespace haldrix

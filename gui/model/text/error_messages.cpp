@@ -26,6 +26,13 @@ std::string standardDescription(int errorNumber)
     }
 }
 
+void showErrorBox(int errorNumber, std::string text, const std::string& detail)
+{
+    if (!detail.empty())
+        text += "\n\n" + detail;
+    messages().box(text, errorMessageTitle(errorNumber), MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
 }  // namespace
 
 std::string errorMessageText(int errorNumber)
@@ -48,8 +55,7 @@ std::string errorMessageText(int errorNumber)
     case 70: return "Permission denied.  Check the disk.";
     case 75:
     case 76: return "Path not found or path/file access error.";
-    case invalidFileFormatError:
-        return "The file is damaged or is not a HALDRIX project file. Nothing was loaded.";
+    case invalidFileFormatError: return "The file is damaged or is not a HALDRIX project file.";
     case damagedOutputSetError:
         return "The file is damaged or is not a whole HALDRIX output set. Nothing was retrieved.";
     case incompleteResultsError:
@@ -57,6 +63,11 @@ std::string errorMessageText(int errorNumber)
                "saved.";
     default: return standardDescription(errorNumber);
     }
+}
+
+std::string errorMessageText(const FileError& error)
+{
+    return error.refusal.empty() ? errorMessageText(error.number) : error.refusal;
 }
 
 std::string errorMessageTitle(int errorNumber)
@@ -73,16 +84,19 @@ void ShowErrorMessage(int errorNumber, const std::string& detail)
                        "HALDRIX 10", MessageButtons::Ok, MessageIcon::None);
         return;
     }
-    std::string text = errorMessageText(errorNumber);
-    if (!detail.empty())
-        text += "\n\n" + detail;
-    messages().box(text, errorMessageTitle(errorNumber), MessageButtons::Ok,
-                   MessageIcon::Exclamation);
+    showErrorBox(errorNumber, errorMessageText(errorNumber), detail);
 }
 
-void ShowErrorMessage(const FileError& error)
+void ShowErrorMessage(const FileError& error, const std::string& consequence)
 {
-    ShowErrorMessage(error.number, error.what());
+    if (error.number == 482) {
+        ShowErrorMessage(error.number);
+        return;
+    }
+    std::string text = errorMessageText(error);
+    if (!consequence.empty())
+        text += " " + consequence;
+    showErrorBox(error.number, text, error.what());
 }
 
 }  // namespace haldrix

@@ -20,6 +20,13 @@
 
 namespace haldrix {
 
+FileError refusedFile(int errorNumber, const std::string& path, const std::string& detail)
+{
+    FileError error(errorNumber, detail);
+    error.refusal = "The file " + path.substr(path.find_last_of("/\\") + 1) + " could not be read.";
+    return error;
+}
+
 // ---- Numbers as texts ------------------------------------------------------------------------
 
 std::string decimalText(double value, Precision precision)
@@ -415,7 +422,7 @@ void ShippedTextReader::skipBlanks()
 
 void ShippedTextReader::fail(int number, const std::string& what) const
 {
-    throw FileError(number, name_ + ", line " + std::to_string(line_) + ": " + what);
+    throw refusedFile(number, name_, name_ + ", line " + std::to_string(line_) + ": " + what);
 }
 
 std::string ShippedTextReader::readLine()
@@ -522,8 +529,8 @@ int ShippedTextReader::readTableInteger()
 
 void ShippedTextReader::failField(std::size_t line, const std::string& field, const std::string& why) const
 {
-    throw FileError(error_number::typeMismatch,
-                    name_ + ", line " + std::to_string(line) + ": \"" + field + "\" " + why);
+    throw refusedFile(error_number::typeMismatch, name_,
+                      name_ + ", line " + std::to_string(line) + ": \"" + field + "\" " + why);
 }
 
 std::vector<std::string> splitLines(std::string_view content)

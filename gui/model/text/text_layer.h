@@ -22,7 +22,15 @@ public:
     {
     }
     int number;
+    // Set for a file refused for what it holds (refusedFile): the sentence its error box begins
+    // with in place of the general text of its number. Empty for every other failure.
+    std::string refusal;
 };
+
+// A table or project file refused for what it holds (it ends early, a value is out of its form):
+// its error box begins "The file <name> could not be read." and goes on with `detail`, which
+// names the file, the line and what is wrong.
+FileError refusedFile(int errorNumber, const std::string& path, const std::string& detail);
 
 namespace error_number {
 constexpr int overflow = 6;
