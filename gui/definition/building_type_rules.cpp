@@ -64,9 +64,9 @@ EconomicsTexts readEconomicsDefaults(const std::string& path)
 {
     const std::vector<std::string> lines = readTextLines(path);
     if (lines.size() < economicsDefaultsLines)
-        throw refusedFile(error_number::pastEndOfFile, path, path + ": " + std::to_string(economicsDefaultsLines) +
-                                                         " lines were expected, the file has " +
-                                                         std::to_string(lines.size()));
+        throw refusedFile(error_number::pastEndOfFile, path,
+                          path + ": " + std::to_string(economicsDefaultsLines) +
+                              " lines were expected, the file has " + std::to_string(lines.size()));
     EconomicsTexts economics;
     for (std::size_t f = 0; f < economics.size(); ++f)
         economics[f] = leftText(lines[f + 1], economicsValueWidth);
@@ -113,7 +113,7 @@ BuildingTypeChoice readBuildingTypeChoice(const ProjectModel& model, int type)
         if (!area)
             throw refusedFile(error_number::typeMismatch, typesPath,
                               typesPath + ": building type " + std::to_string(type) + " has an occupant density of " +
-                                decimalText(density) + " people per 1000 units of floor area");
+                                  decimalText(density) + " people per 1000 units of floor area");
         choice.areaPerPerson = *area;
     } catch (const FileError& error) {
         throw BuildingTypeFileError{typesPath, error};

@@ -25,8 +25,6 @@ public:
     // Ends the program runToEnd waits for, with whatever it started; runToEnd then returns with
     // `stopped` set. Does nothing when no program runs (or it has ended by itself meanwhile).
     virtual void stop() = 0;
-    // Whether runToEnd is waiting for a program.
-    virtual bool running() const = 0;
 };
 
 }  // namespace haldrix

@@ -118,7 +118,8 @@ private:
             record.repeatFloors = static_cast<int>(wholeNumber(floors));
             height += static_cast<float>(floors);
             if (++i >= lines.size())
-                throw refusedFile(error_number::pastEndOfFile, sketchFilePath(m_), sketchFilePath(m_) + " ends after a floor count");
+                throw refusedFile(error_number::pastEndOfFile, sketchFilePath(m_),
+                                  sketchFilePath(m_) + " ends after a floor count");
             record.ceilingHeight = static_cast<float>(numberOf(fromColumn(lines[i], 14)));
             ++i;
         } while (level < m_.sketch.levelCount);

@@ -166,7 +166,7 @@ void ResultForm::saveShownResults()
 ResultForm::LeaveAnswer ResultForm::askBeforeLeaving()
 {
     // Unsaved results that the form does not show are not its to offer.
-    if (!resultsAwaitSaving(context_.document().model()) || resultsShown_ != area_.resultsInTemp())
+    if (!resultsAwaitSaving(context_.document().model()) || !area_.showsResultsInTemp(resultsShown_))
         return LeaveAnswer::Leave;
     const MessageAnswer answer =
         context_.messages().box("The simulation results have not been saved.  Do you want to save them?",

@@ -41,8 +41,6 @@ public:
     void showCentred();
     // The save dialog has saved or was cancelled: "Main Menu" and "Save Output" work again.
     void enableLeaveAndSave();
-    // The number of the results the form shows (ResultsArea::resultsInTemp when it was filled).
-    unsigned long long resultsShown() const { return resultsShown_; }
 
     // The main-menu question when the results are not saved. Leave: nothing to save, or the
     // user answered No; Save: the user answered Yes and the save dialog is open (a save there goes

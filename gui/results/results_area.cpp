@@ -193,7 +193,7 @@ unsigned long long ResultsArea::resultsInTemp() const
 
 bool ResultsArea::saveShownResults(unsigned long long shown, AfterSave then)
 {
-    if (shown != resultsInTemp()) {
+    if (!showsResultsInTemp(shown)) {
         context_.messages().box("The results this view shows are no longer those in the temp folder: another run or a "
                                 "retrieved output set took their place.  Nothing was saved.",
                                 "Save Output", MessageButtons::Ok, MessageIcon::Exclamation);

@@ -92,6 +92,8 @@ public:
     // The number of the results the files in temp hold (ResultsInTemp::filesSerial): a result view
     // keeps it with what it shows.
     unsigned long long resultsInTemp() const;
+    // Whether the results numbered `shown` are those in temp now.
+    bool showsResultsInTemp(unsigned long long shown) const { return shown == resultsInTemp(); }
     // A result view's "Save Output" for the results it shows, numbered `shown`: the save dialog as
     // showSaveDialogFromResults opens it, or, when other results have taken their place in temp,
     // a message that says so; nothing is saved then and the view's buttons work again. True when

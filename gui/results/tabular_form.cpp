@@ -250,7 +250,7 @@ void TabularForm::print()
 void TabularForm::leaveForMainMenu()
 {
     // Unsaved results that the page does not show are not its to offer.
-    if (resultsAwaitSaving(context_.document().model()) && viewer_.resultsShownNumber() == area_.resultsInTemp()) {
+    if (resultsAwaitSaving(context_.document().model()) && area_.showsResultsInTemp(viewer_.resultsShownNumber())) {
         const MessageAnswer answer =
             context_.messages().box("The simulation results have not been saved.  Do you want to save them?",
                                     "Save Output", MessageButtons::YesNoCancel, MessageIcon::None);

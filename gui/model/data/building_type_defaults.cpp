@@ -26,7 +26,7 @@ int wholeValue(const ShippedTextReader& reader, double value)
     if (!whole)
         throw refusedFile(error_number::typeMismatch, reader.name(),
                           reader.name() + ", line " + std::to_string(reader.lineNumber()) + ": " +
-                            decimalText(value) + " is not a whole number in range");
+                              decimalText(value) + " is not a whole number in range");
     return *whole;
 }
 

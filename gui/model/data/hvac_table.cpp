@@ -215,7 +215,8 @@ HvacSystemRecord readHvacSystem(const std::string& path, int system)
     const HvacTable table = readHvacTable(path);
     const HvacSystemRecord* record = table.system(system);
     if (!record)
-        throw refusedFile(error_number::subscriptOutOfRange, path, path + ": there is no HVAC system " + std::to_string(system));
+        throw refusedFile(error_number::subscriptOutOfRange, path,
+                          path + ": there is no HVAC system " + std::to_string(system));
     return *record;
 }
 

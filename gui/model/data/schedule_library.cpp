@@ -74,7 +74,7 @@ void ReadScheduleLibrary(ProjectModel& model, bool copyIntoProject)
                 if (label.empty() || strictNumberOf(label))
                     throw refusedFile(error_number::typeMismatch, path,
                                       path + ", line " + std::to_string(reader.lineNumber()) +
-                                        ": a day label was expected, found \"" + label + "\"");
+                                          ": a day label was expected, found \"" + label + "\"");
                 int values[hoursPerDay];
                 for (int hour = 1; hour <= hoursPerDay; ++hour) {
                     int v = reader.readTableInteger();

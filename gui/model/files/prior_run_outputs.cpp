@@ -41,6 +41,25 @@ bool isRunOutputName(const std::string& fileName)
     return name.size() > 4 && name.compare(name.size() - 4, 4, ".flt") == 0;
 }
 
+KeptRunFiles keptRunFiles(const std::string& folder)
+{
+    KeptRunFiles kept;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::string lower = lowerCase(name);
+        if (lower == "kcalc$.inp" || lower == "kcalc$.tmp")
+            kept.input.push_back(name);
+        else if (lower == "monitor.txt")
+            kept.progressLog.push_back(name);
+        else
+            kept.reports.push_back(name);
+    }
+    for (std::vector<std::string>* group : {&kept.input, &kept.progressLog, &kept.reports})
+        std::sort(group->begin(), group->end());
+    return kept;
+}
+
 PriorRunOutputs::PriorRunOutputs(std::string tempFolder)
     : temp_(std::move(tempFolder)), aside_(temp_ + "/prior-run"), failed_(temp_ + "/failed-run")
 {

@@ -12,6 +12,14 @@ namespace haldrix {
 // True for a file of the temp folder that a run produces (names compared without regard to case).
 bool isRunOutputName(const std::string& fileName);
 
+// The files of a failed run's folder by what they are, each group sorted by name.
+struct KeptRunFiles {
+    std::vector<std::string> input;        // "Kcalc$.inp", "Kcalc$.tmp"
+    std::vector<std::string> progressLog;  // "Monitor.txt"
+    std::vector<std::string> reports;      // the other outputs
+};
+KeptRunFiles keptRunFiles(const std::string& folder);
+
 class PriorRunOutputs {
 public:
     explicit PriorRunOutputs(std::string tempFolder);

@@ -11,13 +11,9 @@
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 namespace haldrix {
 
@@ -145,39 +141,29 @@ std::string resultsBeforeSentence(const ResultsInTemp& before)
 // log (Monitor.txt) and its reports (Sim$.out, kcalc$.out)." naming only the files that are there.
 std::string keptFilesSentence(const std::string& whose, const std::string& folder)
 {
-    std::vector<std::string> input, log, reports;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::string lower = name;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (lower == "kcalc$.inp" || lower == "kcalc$.tmp")
-            input.push_back(name);
-        else if (lower == "monitor.txt")
-            log.push_back(name);
-        else
-            reports.push_back(name);
-    }
+    const KeptRunFiles kept = keptRunFiles(folder);
     std::vector<std::string> parts;
-    const auto add = [&parts](const char* what, std::vector<std::string>& names) {
+    const auto add = [&parts](const char* what, const std::vector<std::string>& names) {
         if (names.empty())
             return;
-        std::sort(names.begin(), names.end());
         std::string part = std::string("its ") + what + " (";
         for (std::size_t i = 0; i < names.size(); ++i)
             part += (i ? ", " : "") + names[i];
         parts.push_back(part + ")");
     };
-    add("input", input);
-    add("progress log", log);
-    add("reports", reports);
+    add("input", kept.input);
+    add("progress log", kept.progressLog);
+    add("reports", kept.reports);
     if (parts.empty())
         return {};
-    std::string sentence = whose + " files are kept in " + folder + ": ";
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        sentence += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return sentence + ".";
+    return whose + " files are kept in " + folder + ": " + listedInProse(parts) + ".";
+}
+
+// A file the run could not write or read: what happened, that the simulation was not run, and
+// the file's own detail.
+RunMessage notRun(const FileError& e)
+{
+    return {errorMessageTitle(e.number), errorMessageText(e) + " The simulation was not run.\n\n" + e.what(), false};
 }
 
 }  // namespace
@@ -265,7 +251,7 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     try {
         plan.prior.moveAside();
     } catch (const FileError& e) {
-        prepared.refusal = {errorMessageTitle(e.number), errorMessageText(e) + " The simulation was not run.\n\n" + e.what(), false};
+        prepared.refusal = notRun(e);
         prepared.failed = true;
         return prepared;
     }
@@ -298,7 +284,7 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     } catch (const FileError& e) {
         plan.prior.restore();
         putBack(m, plan.before);
-        prepared.refusal = {errorMessageTitle(e.number), errorMessageText(e) + " The simulation was not run.\n\n" + e.what(), false};
+        prepared.refusal = notRun(e);
         prepared.failed = true;
         return prepared;
     }

@@ -421,10 +421,7 @@ std::vector<std::string> againstOnly(const ConvertedZone& zone, const ConvertedZ
 // "zone 1-6", "zones 1-6 and 1-7", "zones 1-6, 1-7 and 1-8".
 std::string zonesText(const std::vector<std::string>& zones)
 {
-    std::string text = zones.size() == 1 ? "zone " : "zones ";
-    for (std::size_t i = 0; i < zones.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == zones.size() ? " and " : ", ") + zones[i];
-    return text;
+    return (zones.size() == 1 ? "zone " : "zones ") + listedInProse(zones);
 }
 
 // The values of the user's that a surface holds, those not as the drawing gives them (`drawn`):

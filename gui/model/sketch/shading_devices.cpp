@@ -57,8 +57,10 @@ std::vector<std::string> usersShadingDevices(const std::string& stored, const st
     std::vector<std::string> devices;
     if (mine[0] != given[0] || mine[1] != given[1])
         devices.push_back("fins " + std::string(mine[0]) + " " + std::string(mine[1]));
-    if (mine[2] != given[2])
-        devices.push_back((std::toupper(static_cast<unsigned char>(mine[2].front())) == 'T' ? "overhang " : "shade ") + std::string(mine[2]));
+    if (mine[2] != given[2]) {
+        const bool overhang = std::toupper(static_cast<unsigned char>(mine[2].front())) == 'T';
+        devices.push_back((overhang ? "overhang " : "shade ") + std::string(mine[2]));
+    }
     return devices;
 }
 

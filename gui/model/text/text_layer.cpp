@@ -324,6 +324,14 @@ std::string trimmed(std::string_view text)
     return std::string(text.substr(first, last - first));
 }
 
+std::string listedInProse(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return text;
+}
+
 std::vector<std::string_view> blankSeparatedWords(std::string_view text)
 {
     std::vector<std::string_view> words;

@@ -108,6 +108,8 @@ std::string padRight(std::string_view text, std::size_t width);
 std::string trimmed(std::string_view text);
 // The words of a text: its runs of characters other than the blank, in order.
 std::vector<std::string_view> blankSeparatedWords(std::string_view text);
+// Items as a sentence lists them: "a", "a and b", "a, b and c" (empty for none).
+std::string listedInProse(const std::vector<std::string>& items);
 
 // Latin-1 bytes to UTF-8 and back (for the widgets); characters beyond Latin-1 become '?'.
 std::string latin1ToUtf8(std::string_view latin1);

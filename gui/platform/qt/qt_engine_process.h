@@ -14,7 +14,6 @@ public:
     ProcessEnd runToEnd(const std::string& program, const std::string& workingFolder,
                         const std::function<void()>& onTick, int tickMs) override;
     void stop() override;
-    bool running() const override { return process_ != nullptr; }
 
 private:
     QProcess* process_ = nullptr;  // while runToEnd waits

@@ -161,6 +161,14 @@ TEST(TextHelpers, ColumnsAndPadding)
     EXPECT_EQ(utf8ToLatin1("\xC2\xB0""F \xE2\x82\xAC"), "\xB0""F ?");
 }
 
+TEST(TextHelpers, ItemsListedInProse)
+{
+    EXPECT_EQ(listedInProse({}), "");
+    EXPECT_EQ(listedInProse({"1-6"}), "1-6");
+    EXPECT_EQ(listedInProse({"1-6", "1-7"}), "1-6 and 1-7");
+    EXPECT_EQ(listedInProse({"1-6", "1-7", "1-8"}), "1-6, 1-7 and 1-8");
+}
+
 TEST(ShippedTextReader, ReadsFieldsAndLinesInTheFileOrder)
 {
     ShippedTextReader reader(
