@@ -70,6 +70,8 @@ void applyResketch(ProjectModel& m, ZonePreparation& result)
     takeSketchRotation(m);
     defaultProfiles(m);
     const int zoneCount = std::clamp(m.zoning.zoneCount, 0, maxZones);
+    std::string refusals;
+    bool zoneFileMissing = false;
     for (int z = 1; z <= zoneCount; ++z) {
         ZoneRecord& zone = m.zoning.zones[at(z)];
         // The people follow a floor area the sketch gave; a zone whose floor area stayed keeps
@@ -82,11 +84,21 @@ void applyResketch(ProjectModel& m, ZonePreparation& result)
             readSketchedSurfaces(m, z);
         } catch (const FileError& e) {
             result.unreadableZones.push_back(zone.number + ": " + e.what());
+            if (e.refusal.empty())
+                zoneFileMissing = true;
+            else
+                refusals += (refusals.empty() ? "" : "  ") + e.refusal;
         }
     }
     if (!result.unreadableZones.empty()) {
-        std::string text = "You have not drawn your building, or you have not named the building zone(s).  Please "
-                           "return to the sketch program.\r\n\r\nThese zones keep their surfaces:";
+        // A zone file the sketch wrote and that is damaged is told as such; only a file that is not
+        // there means the building was not drawn.
+        std::string text = refusals;
+        if (zoneFileMissing)
+            text += (text.empty() ? "" : "  ") + std::string("You have not drawn your building, or you have not "
+                                                             "named the building zone(s).  Please return to the "
+                                                             "sketch program.");
+        text += "\r\n\r\nThese zones keep their surfaces:";
         for (const std::string& zone : result.unreadableZones)
             text += "\r\n" + zone;
         messages().box(text, "Zone data access Error", MessageButtons::Ok, MessageIcon::Exclamation);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace haldrix::zones {
 namespace {
 
@@ -247,6 +249,28 @@ TEST_F(ZoneStep, AZoneWhoseSurfaceFileCannotBeReadIsReportedAndTheOthersLoad)
     // No area per person at all: the people count stays.
     EXPECT_EQ(zone(2).fields[ZoneField::People], "9.6");
     EXPECT_FALSE(resketchedPeople(zone(2), 0));
+}
+
+// A damaged zone file is told as such; only a missing one means the sketch was never drawn.
+TEST_F(ZoneStep, TheBoxSaysWhetherAZoneFileIsDamagedOrMissing)
+{
+    const std::string notDrawn = "You have not drawn your building, or you have not named the building zone(s).";
+    app.write("temp/temp1-1.zon", "6\r\n500\r\n");
+    writeZoneFile("1-2", {test::surface(6, 250, 90, 2, 25)});
+    resketch();
+    prepareZoneData(*model);
+    EXPECT_EQ(lastText().rfind("The file temp1-1.zon could not be read.\r\n\r\nThese zones keep their surfaces:\r\n1-1: ", 0),
+              0u)
+        << lastText();
+    EXPECT_NE(lastText().find("temp1-1.zon: a surface is cut short"), std::string::npos) << lastText();
+    EXPECT_EQ(lastText().find(notDrawn), std::string::npos) << lastText();
+
+    std::filesystem::remove(app.path() + "/temp/temp1-2.zon");
+    resketch();
+    prepareZoneData(*model);
+    EXPECT_EQ(lastText().rfind("The file temp1-1.zon could not be read.  " + notDrawn, 0), 0u) << lastText();
+    EXPECT_NE(lastText().find("These zones keep their surfaces:\r\n1-1: "), std::string::npos) << lastText();
+    EXPECT_NE(lastText().find("\r\n1-2: "), std::string::npos) << lastText();
 }
 
 TEST_F(ZoneStep, LeavingTheZoneListNamesTheZonesNotOpened)
