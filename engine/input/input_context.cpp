@@ -184,6 +184,13 @@ std::string InputContext::where() const
     return run.files.project().where();
 }
 
+std::string InputContext::whereColumns(int first, int last) const
+{
+    if (first == last)
+        return where() + ", column " + std::to_string(first);
+    return where() + ", columns " + std::to_string(first) + "-" + std::to_string(last);
+}
+
 void InputContext::monitor(std::string_view text)
 {
     run.files.monitor().writeLine(text);

@@ -78,6 +78,9 @@ struct InputContext {
     void tableOverflow(std::string_view message);
     // "Kcalc$.inp line n", for messages.
     std::string where() const;
+    // "Kcalc$.inp line n, columns first-last" ("column n" for one): where a value stands in the
+    // current line.
+    std::string whereColumns(int first, int last) const;
     // The progress log.
     void monitor(std::string_view text);
 

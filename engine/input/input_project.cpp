@@ -6,6 +6,7 @@
 #include "input/value_ranges.h"
 #include "io/engine_stop.h"
 #include "io/fixed_record.h"
+#include "io/free_format.h"
 #include "numerics/random.h"
 
 #include <algorithm>
@@ -84,6 +85,26 @@ float checkedEvaluationYear(InputContext& input, float year)
     if (checkValue(input, "PROJECT", range, year))
         return year;
     return year > range.high ? range.high : range.low;
+}
+
+// The header names the units of the reports: "IP" or "SI" after the seed and the format number. Any
+// other word ("si", a seed with letters) would print an SI project's reports in I-P units.
+void checkUnitWord(InputContext& input)
+{
+    constexpr int kFirstColumn = 11;
+    const std::string words = fixedText(input.line, kFirstColumn, kFreadLineLength);
+    std::string unitWord(input.fields.text(1));
+    unitWord.erase(unitWord.find_last_not_of(' ') + 1);
+    if (unitWord == "IP" || unitWord == "SI")
+        return;
+    // FREAD takes the text of the first word that is not a number.
+    if (const std::optional<FreeWord> word = firstUnexpectedWord(words)) {
+        const std::string written(wordText(words, *word));
+        reportValueError(input, input.whereColumns(word->first + kFirstColumn - 1, word->last + kFirstColumn - 1),
+                         "PROJECT", "UNIT WORD \"" + written + "\" OF THE HEADER LINE IS NONE OF IP AND SI");
+        return;
+    }
+    reportValueError(input, "PROJECT", "THE HEADER LINE HOLDS NO UNIT WORD, IP OR SI");
 }
 
 float projectValue(InputContext& input, std::string_view key, const ValueRange& range)
@@ -171,6 +192,7 @@ void readProjectAndWeather(InputContext& input)
     input.nextLine();
     const FreadResult& header = input.splitFrom(11);
     runctl.UNITWD = std::string(header.text(1).substr(0, 2));
+    checkUnitWord(input);
     checkComfortBand(run);
     input.seed = header.number(1);
     if (input.seed > 0)
@@ -278,7 +300,7 @@ bool readEconomics(InputContext& input)
         *e.value = input.realValue(e.key);
         checkValue(input, e.owner, e.range, *e.value);
     }
-    return UPCASE(input.freeValue("DemCharge ").firstChar(1)) == 'Y';
+    return readAnswer(input, "DemCharge ", "ECONOMICS", "DEMAND CHARGE", true) == 'Y';
 }
 
 void readDemandSteps(InputContext& input)

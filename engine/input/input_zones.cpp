@@ -6,6 +6,7 @@
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -48,11 +49,6 @@ void readZoneNumber(InputContext& input, const std::string& text)
     }
 }
 
-char answerLine(InputContext& input, std::string_view key)
-{
-    return UPCASE(input.freeValue(key).firstChar(1));
-}
-
 constexpr int kLightShelfBlind = 5;
 
 // One surface as read, before it is kept in the surface table, with the lines its values stand
@@ -68,9 +64,15 @@ struct SurfaceInput {
     int16_t blind = 0;
     float diffuse = 0, diffuseRead = 0, sill = 0, windowTop = 0, groundReflectance = 0;
 
-    enum Line { kArea, kOrientation, kExposure, kShading, kGlass, kSlope, kBlind, kDiffuse, kSill, kTop, kGround, kLines };
+    enum Line { kArea, kOrientation, kExposure, kGlass, kSlope, kBlind, kDiffuse, kSill, kTop, kGround, kLines };
     std::string at[kLines];
+    std::string shadeAt[4];  // where each shading device's word stands
+    std::string shadeLetters[4];  // the letters of each device's word as written
+    std::optional<SetFault> seasonFault;
 };
+
+constexpr int kValueColumn = 11;
+constexpr int kFieldLastColumn = 20;
 
 void readSurfaceLines(InputContext& input, SurfaceInput& s)
 {
@@ -81,29 +83,38 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
     };
     s.area = real("Wall Area ", SurfaceInput::kArea);
     s.orientation = real("WallOrien ", SurfaceInput::kOrientation);
-    s.exposure = real("Surf Exp. ", SurfaceInput::kExposure);
+    s.exposure = input.realValue("Surf Exp. ");
+    s.at[SurfaceInput::kExposure] = input.whereColumns(kValueColumn, kFieldLastColumn);
     input.freeValue("Ext. Shd. ");
     // Each device is a letter and a number ("T.5"): FREAD would read "T.5.5" as .55.
     const std::string devices = fixedText(input.line, 11, kFreadLineLength);
     if (const std::optional<FreeWord> word = firstUnexpectedWord(devices, OtherWords::Lettered))
         input.refuseLine(", " + shownWord(devices, *word, 11) + " is not a letter and a number (shading device " +
                          std::to_string(word->index) + ").");
-    s.at[SurfaceInput::kShading] = input.where();
     // Each device takes the letter and number of its own word: a letter without a number ("N") is
     // 0, where the line's n-th number would belong to a later device; a device the line does not
     // give is none.
     for (int i = 1; i <= 3; ++i) {
         const std::optional<FreeWord> word = wordAt(devices, i);
-        const LetteredWord device = word ? letteredWord(wordText(devices, *word)) : LetteredWord{};
+        if (!word)
+            break;
+        const std::string_view text = wordText(devices, *word);
+        const LetteredWord device = letteredWord(text);
         s.shade[i] = UPCASE(device.letter);
         s.shadeValue[i] = static_cast<float>(device.number);
+        s.shadeLetters[i] = std::string(text.substr(0, std::min(text.find_first_of("0123456789.+-"), text.size())));
+        s.shadeAt[i] = input.whereColumns(word->first + kValueColumn - 1, word->last + kValueColumn - 1);
     }
     s.window = input.integerValue("Window ID ");
     s.glassArea = real("Win. Area ", SurfaceInput::kGlass);
     s.slope = real("Rf/Wl Slp ", SurfaceInput::kSlope);
     s.season = UPCASE(input.freeValue("S/W/B     ").firstChar(1));
+    // The first letter counts: "SW", which the zone editor's cell takes, is summer.
+    constexpr int kAnyWords = kFreadMaxTexts;
+    s.seasonFault = wordsOutsideSet(input, fixedText(input.line, kValueColumn, kFreadLineLength), kValueColumn,
+                                    "SEASON", "IS NONE OF S, W AND B", isSeasonWord, kAnyWords);
     s.blind = input.integerValue("Ven. Blnd ");
-    s.at[SurfaceInput::kBlind] = input.where();
+    s.at[SurfaceInput::kBlind] = input.whereColumns(kValueColumn, kFieldLastColumn);
     s.diffuseRead = real("DiffTrans ", SurfaceInput::kDiffuse);
     s.diffuse = s.diffuseRead == 0.0f ? 1.0f : s.diffuseRead;
     s.sill = real("Sill High ", SurfaceInput::kSill);
@@ -111,28 +122,33 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
     s.groundReflectance = real("Grnd Refl ", SurfaceInput::kGround);
 }
 
-// The checks of a surface that is kept. A shading device counts when it has a value and a
-// letter other than N: F a fraction of the sun kept out, L and R fins, T an overhang's
-// projection over the window height.
+// The checks of a surface that is kept. A shading device is one letter and its value: N none (its
+// value not used), F a fraction of the sun kept out, L and R fins, T an overhang's projection over
+// the window height.
 void checkSurface(InputContext& input, const SurfaceInput& s, const std::string& owner)
 {
     using L = SurfaceInput;
     checkValue(input, s.at[L::kArea], owner, ranges::kSurfaceArea, s.area);
     checkValue(input, s.at[L::kOrientation], owner, ranges::kOrientation, s.orientation);
-    checkValue(input, s.at[L::kExposure], owner, ranges::kExposure, s.exposure);
+    if (!isExposureCode(s.exposure))
+        reportValueError(input, s.at[L::kExposure], owner,
+                         "EXPOSURE " + shownValue(s.exposure) + " IS NONE OF " + std::string(kExposureCodes));
     for (int i = 1; i <= 3; ++i) {
+        if (s.shadeAt[i].empty())
+            break;  // the line gives no further device
         const char letter = s.shade[i];
-        if (letter == 'N' || s.shadeValue[i] == 0.0f)
-            continue;
-        if (std::string_view("FTLR").find(letter) == std::string_view::npos)
-            reportValueError(input, s.at[L::kShading], owner,
-                             "SHADING DEVICE " + std::to_string(i) + " \"" + std::string(1, letter) + "\" " +
+        if (s.shadeLetters[i].size() != 1 || std::string_view("NFTLR").find(letter) == std::string_view::npos)
+            reportValueError(input, s.shadeAt[i], owner,
+                             "SHADING DEVICE " + std::to_string(i) + " \"" +
+                                 (s.shadeLetters[i].empty() ? std::string(" ") : s.shadeLetters[i]) + "\" " +
                                  shownValue(s.shadeValue[i]) + ": THE LETTER IS NONE OF N, F, T, L AND R");
-        else
-            checkValue(input, s.at[L::kShading], owner, ranges::kShadingValue, s.shadeValue[i]);
+        else if (letter != 'N')
+            checkValue(input, s.shadeAt[i], owner, ranges::kShadingValue, s.shadeValue[i]);
     }
     checkValue(input, s.at[L::kGlass], owner, ranges::kGlassArea, s.glassArea);
     checkValue(input, s.at[L::kSlope], owner, ranges::kSlope, s.slope);
+    if (s.seasonFault)
+        reportValueError(input, s.seasonFault->where, owner, s.seasonFault->message);
     if (s.blind != 0 && s.blind != 1 && s.blind != kLightShelfBlind)
         reportValueError(input, s.at[L::kBlind], owner,
                          "VENETIAN BLIND SETTING " + std::to_string(s.blind) + " IS NONE OF 0, 1 AND 5");
@@ -258,17 +274,26 @@ void checkSetPoints(InputContext& input, int z, const std::string& owner)
 }
 
 // The outdoor air of a zone: a rate per person ("CP" or no letters), per square foot ("CS") or a
-// percentage of the supply air ("PA").
+// percentage of the supply air ("PA"). The basis is the letters that begin the line's value.
 void checkOutdoorAir(InputContext& input, const std::string& owner, const std::string& basis, float rate)
 {
-    if (basis == "CP " || basis == "   ")
+    if (basis == "CP " || basis == "   ") {
         checkValue(input, owner, ranges::kAirPerPerson, rate);
-    else if (basis == "CS ")
+    } else if (basis == "CS ") {
         checkValue(input, owner, ranges::kAirPerArea, rate);
-    else if (basis == "PA ")
+    } else if (basis == "PA ") {
         checkValue(input, owner, ranges::kAirPercent, rate);
-    else
-        reportValueError(input, owner, "OUTDOOR AIR BASIS \"" + trimmedText(basis) + "\" IS NONE OF CP, CS AND PA");
+    } else {
+        const std::string value = fixedText(input.line, kValueColumn, kFreadLineLength);
+        const std::size_t first = value.find_first_not_of(' ');
+        std::size_t end = first;
+        while (end < value.size() && value[end] != ' ' && value[end] != '\t' &&
+               std::string_view("0123456789.+-").find(value[end]) == std::string_view::npos)
+            ++end;
+        const int column = kValueColumn + static_cast<int>(first);
+        reportValueError(input, input.whereColumns(column, column + static_cast<int>(end - first) - 1), owner,
+                         "OUTDOOR AIR BASIS \"" + value.substr(first, end - first) + "\" IS NONE OF CP, CS AND PA");
+    }
 }
 
 // The outdoor-air line holds a basis code (letters, or none) and one rate, which may follow the
@@ -320,6 +345,10 @@ void readZoneLines(InputContext& input, int z)
     if (kept)
         checkOutdoorAir(input, owner, b.ZOAB[z], b.ZRATE[kOutdoorAirUse][z]);
     b.ZLAMP[z] = input.integerValue("Lite Type ");
+    if (kept && (b.ZLAMP[z] < 0 || b.ZLAMP[z] > kLastLampType))
+        reportValueError(input, input.whereColumns(kValueColumn, kFieldLastColumn), owner,
+                         "LAMP TYPE " + std::to_string(b.ZLAMP[z]) + " IS NEITHER 0 (NONE) NOR ONE OF 1 TO " +
+                             std::to_string(kLastLampType));
     b.ZLCOST[z] = value("Cost/sqft ", ranges::kLightingCost);
     b.ZRATE[kLightingUse][z] = value("Watt/sqft ", ranges::kLighting);
     b.ZPROF[kLightsProfile][z] = input.integerValue("Lite Prof ");
@@ -332,15 +361,15 @@ void readZoneLines(InputContext& input, int z)
         checkSetPoints(input, z, owner);
     b.ZHVAC[z] = input.integerValue("HVAC Type ");
     b.ZHTG[z] = input.integerValue("Htg. Type ");
-    b.ZNVENT[z] = answerLine(input, "Nat. Vent ");
+    b.ZNVENT[z] = readAnswer(input, "Nat. Vent ", owner, "NATURAL VENTILATION", kept);
     b.ZNVCFM[z] = value("CFM/sqft. ", ranges::kNaturalVentilation);
     b.ZINF[z] = value("Inf. Rate ", ranges::kInfiltration);
-    b.ZDAYL[z] = answerLine(input, "Daylight  ");
+    b.ZDAYL[z] = readAnswer(input, "Daylight  ", owner, "DAYLIGHTING", kept);
     if (b.ZDAYL[z] == 'Y')
         input.DAYLIT = 1;
     b.ZDLDEP[z] = value("DL Depth  ", ranges::kDaylitDepth);
     b.ZTFC[z] = value("Target FC ", ranges::kIlluminance);
-    b.ZECON[z] = answerLine(input, "Econ.Cycle");
+    b.ZECON[z] = readAnswer(input, "Econ.Cycle", owner, "ECONOMIZER CYCLE", kept);
     b.ZSTATP[z] = value("Stat.Pres ", ranges::kStaticPressure);
     b.ZSEER[z] = value("Cool SEER ", ranges::kCoolingEfficiency);
     b.ZCOP[z] = value("Heat COP  ", ranges::kHeatingEfficiency);

@@ -29,7 +29,7 @@ int32_t integerLine(Channel& file, std::string& line, const char* meaning, std::
     std::string allowed;
     for (int v : valid)
         allowed += (allowed.empty() ? "" : ", ") + std::to_string(v);
-    throw EngineStop{kExitUnreadableInput, file.where() + ": " + meaning + " " + std::to_string(value) +
+    throw EngineStop{kExitUnreadableInput, file.where() + ", columns 12-21: " + meaning + " " + std::to_string(value) +
                                                " is none of " + allowed + "."};
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -140,7 +141,6 @@ inline constexpr ValueRange kMaintenanceCost{"MAINTENANCE COST", "$/TON", 0.0f, 
 inline constexpr ValueRange kSurfaceArea{"WALL AREA", "SQ.FT.", 0.0f, 1.0e7f};
 inline constexpr ValueRange kGlassArea{"WINDOW AREA", "SQ.FT.", 0.0f, 1.0e7f};
 inline constexpr ValueRange kOrientation{"ORIENTATION", "DEG", -360.0f, 360.0f};
-inline constexpr ValueRange kExposure{"EXPOSURE", "", 1.0f, 76.0f};
 inline constexpr ValueRange kShadingValue{"SHADING VALUE", "", 0.0f, 1.0f};
 inline constexpr ValueRange kSlope{"SLOPE", "DEG", 0.0f, 180.0f};
 inline constexpr ValueRange kDiffuseTransmittance{"DIFFUSE TRANSMITTANCE", "", 0.0f, 1.0f};
@@ -154,5 +154,49 @@ inline constexpr ValueRange kFloors{"NUMBER OF FLOORS", "", 0.0f, 200.0f};
 inline constexpr ValueRange kRoomHeight{"ROOM HEIGHT", "FT", 3.0f, 500.0f};
 
 }  // namespace ranges
+
+// Coded values: fields that hold one value of a set. A value outside its set is an input error,
+// as a value outside its range is, naming the line and the columns it stands in.
+
+// Exposure codes: 1 to 5 the ground cover in front of a wall (asphalt, concrete, grass, trees,
+// water), 6 a roof under the sky, 7 a slab edge or shallow ground contact, 71 to 76 ground contact
+// 1 to 6 depths below grade. Whole numbers only: the surface block takes the depth from the last
+// digit.
+bool isExposureCode(float value);
+inline constexpr std::string_view kExposureCodes = "1 TO 7 AND 71 TO 76";
+
+// Lamp types 1 to 9 of the lamp table; 0 names none, and the set-up warns of it.
+inline constexpr int kLastLampType = 9;
+
+// A value of a free-format line that lies outside its set, with where it stands ("Kcalc$.inp line
+// 150, columns 11-15") and what is wrong with it ("NATURAL VENTILATION ANSWER "Maybe" IS NONE OF
+// YES AND NO").
+struct SetFault {
+    std::string where;
+    std::string message;
+};
+
+// The words of `text`, which stands in the current line from column `firstColumn`, as a fault
+// when any of them fails `isMember` or there are more than `maxWords` of them: the message is
+// `name`, the words as written in quotes, and `rule`. None for a blank text, which every coded
+// line takes as its default.
+std::optional<SetFault> wordsOutsideSet(const InputContext& input, std::string_view text, int firstColumn,
+                                        std::string_view name, std::string_view rule,
+                                        bool (*isMember)(std::string_view), int maxWords);
+
+// Reads the next line (`key`) and returns the upper-cased first letter of its answer ('Y', 'N',
+// or a blank for a blank answer). When `check`, an answer other than Yes or No is an input error
+// of `owner`: "ZONE 1-1 "Office": NATURAL VENTILATION ANSWER "Maybe" IS NONE OF YES AND NO
+// (Kcalc$.inp line 150, columns 11-15)."
+char readAnswer(InputContext& input, std::string_view key, std::string_view owner, std::string_view name,
+                bool check);
+
+// A Yes/No answer as a word of its line: Y, YES, N or NO in any case. A blank answer is taken
+// as No.
+bool isAnswerWord(std::string_view word);
+
+// A season code as a word of its line: letters S (summer), W (winter) and B (both) in any case;
+// the first letter counts. A blank code is taken as both seasons.
+bool isSeasonWord(std::string_view word);
 
 }  // namespace tarv

@@ -86,17 +86,12 @@ int findWindowAssembly(RunState& run, int z, int n, float& glass)
     return 1;
 }
 
-// Exposure classes 1-5 are walls, 6 roofs, 7 ground contact (exposure 7 and above).
-int exposureClass(RunState& run, int n)
+// Exposure classes 1-5 are walls, 6 roofs, 7 ground contact (exposure 7 and 71 to 76). The input
+// reader refuses every other exposure, so that each surface has its class.
+int exposureClass(const RunState& run, int n)
 {
     const float exposure = run.bldg.SEXPO[n];
-    if (exposure < 1.0f || (exposure > 6.0f && exposure < 7.0f)) {
-        FortranLine line;
-        setUpError(run, line.tab(5).a("** ERROR **  WALL NO.").i(4, n).a(" HAS AN EXPOSURE OF").f(7, 2, exposure)
-                                  .a(", WHICH IS NONE OF 1 TO 6, 7 AND 71 TO 76."));
-        return 1;
-    }
-    return exposure > 6.0f ? 7 : static_cast<int>(exposure);
+    return exposure > 6.0f ? 7 : std::max(static_cast<int>(exposure), 1);
 }
 
 // The slot formula of the sol-air history serves time lags of 0 to 24 hours.

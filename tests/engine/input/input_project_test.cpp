@@ -170,17 +170,22 @@ TEST(InputProject, DemandRateStepsComeInPairs)
     }
 }
 
+// The header gives the seed and the unit word; a unit word other than IP or SI ("si" would print
+// an SI project's reports in I-P units), or none, is an input error.
 TEST(InputProject, HeaderVariants)
 {
     struct Case {
         const char* header;
         const char* units;
         double seed;
+        int errors;
     };
-    const Case cases[] = {{"HALDRIX   2019      4 SI", "SI", -2019.0},
-                          {"HALDRIX   -5         4 si", "si", -5.0},
-                          {"HALDRIX   0", "  ", 0.0}};
+    const Case cases[] = {{"HALDRIX   2019      4 SI", "SI", -2019.0, 0},
+                          {"HALDRIX   .5        4  IP", "IP", -0.5, 0},
+                          {"HALDRIX   -5         4 si", "si", -5.0, 1},
+                          {"HALDRIX   0", "  ", 0.0, 1}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
         std::vector<std::string> lines = projectHead();
         lines.front() = c.header;
         InputHarness h(testing::crlf(lines));
@@ -188,6 +193,7 @@ TEST(InputProject, HeaderVariants)
         EXPECT_EQ(h.run().runctl.UNITWD, c.units);
         EXPECT_FALSE(h.run().runctl.isSI() && std::string(c.units) != "SI");
         EXPECT_DOUBLE_EQ(h.input().seed, c.seed);
+        EXPECT_EQ(h.input().TOTERR + h.bldg().NERR, c.errors) << h.monitor();
     }
 }
 

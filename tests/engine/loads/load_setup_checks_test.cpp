@@ -150,8 +150,9 @@ TEST_F(LoadSetUp, FirstMonthAndComfortBand)
 
 // Every fault of the building description that the hours cannot use is an input error (the run
 // stops after the set-up), or a warning with a defined way on. Values outside their own ranges
-// (a negative floor area, an unknown shading letter) are refused as the input is read, before
-// the set-up (tests/engine/run/input_ranges_test.cpp).
+// or sets (a negative floor area, an unknown shading letter, an exposure between roof and ground)
+// are refused as the input is read, before the set-up (tests/engine/run/input_ranges_test.cpp,
+// tests/engine/run/coded_values_test.cpp).
 struct Fault {
     const char* name;
     std::function<void(Project&)> make;
@@ -185,8 +186,6 @@ const Fault kFaults[] = {
      "** ERROR **  HVAC SYSTEM TYPE  16 IN ZONE1-1   HAS NO LINE IN THE HVAC EFFICIENCY TABLE."},
     {"HeatingTypeWithoutTableLine", [](Project& p) { p.zones[0].heating = 4; }, 2,
      "** ERROR **  HEATING TYPE   4 IN ZONE1-1   HAS NO LINE IN THE HEATING FUEL TABLE."},
-    {"ExposureBetweenRoofAndGround", [](Project& p) { p.zones[0].surfaces[1].exposure = 6.5f; }, 1,
-     "HAS AN EXPOSURE OF   6.50"},
     {"ThermostatProfileZero", [](Project& p) { p.zones[0].profileNumbers[7] = 0; }, 1,
      "** ERROR **  PROFILE NO.  0 IN ZONE1-1   IS NOT AMONG THE LIST OF PROFILE NUMBERS, WHICH ARE:"},
     {"ThermostatProfileZeroInAPassiveRun", [](Project& p) { p.zones[0].profileNumbers[7] = 0; }, 0,

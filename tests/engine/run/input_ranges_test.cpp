@@ -7,9 +7,8 @@
 #include "engine/loads/load_input.h"
 #include "engine/loads/project_builder.h"
 #include "io/engine_stop.h"
-#include "run/main_program.h"
+#include "office_input_runs.h"
 #include "support/files.h"
-#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,58 +19,9 @@
 namespace tarv {
 namespace {
 
-using loadtest::ApplicationFolder;
 using loadtest::runParameters;
+using namespace officeruns;
 using testsupport::readFile;
-
-constexpr const char* kSuccess = "$$ Program ended successfully $$";
-
-// `text` with its `occurrence`-th line (from 1) beginning with `prefix` replaced by `line`.
-std::string withLine(const std::string& text, const std::string& prefix, int occurrence, const std::string& line)
-{
-    std::vector<std::string> lines = testsupport::linesOf(text);
-    int seen = 0;
-    for (std::string& l : lines) {
-        if (l.compare(0, prefix.size(), prefix) == 0 && ++seen == occurrence) {
-            l = line;
-            std::string joined;
-            for (const std::string& each : lines)
-                joined += each + "\r\n";
-            return joined;
-        }
-    }
-    ADD_FAILURE() << "no line " << occurrence << " beginning " << prefix;
-    return text;
-}
-
-struct EngineRun {
-    int status = -1;
-    std::string monitor;
-    std::string report;
-};
-
-// The engine run in process in a scratch application folder, as the desktop program starts it.
-EngineRun runOn(const std::string& input, const std::string& parameters, const std::string& weather = {})
-{
-    ApplicationFolder app("input-ranges");
-    app.write("Kcalc$.inp", input);
-    app.write("Kcalc$.tmp", parameters);
-    if (!weather.empty())
-        app.write("Kcalc$.tmy", weather);
-    EngineRun run;
-    {
-        testsupport::CurrentFolder here(app.temp());
-        run.status = runEngine();
-    }
-    run.monitor = app.read("Monitor.txt");
-    run.report = app.read("Sim$.out");
-    return run;
-}
-
-std::string office()
-{
-    return readFile(testsupport::fixtureFile("engine-loads/Office-Miami.inp"));
-}
 
 std::string profileLine(const char* day, int value)
 {
@@ -230,7 +180,7 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"maintenance cost", "Maint Cost", 1, "Maint Cost-76", "MAINTENANCE COST -76 $/TON"},
         {"surface area", "Wall Area ", 1, "Wall Area  2e7", wall + "WALL AREA 20000000 SQ.FT. IS OUTSIDE 0 TO 10000000"},
         {"glass area", "Win. Area ", 1, "Win. Area  -462", wall + "WINDOW AREA -462 SQ.FT."},
-        {"exposure", "Surf Exp. ", 1, "Surf Exp.  0.5", wall + "EXPOSURE 0.5 IS OUTSIDE 1 TO 76"},
+
         {"slope", "Rf/Wl Slp ", 1, "Rf/Wl Slp  190", wall + "SLOPE 190 DEG IS OUTSIDE 0 TO 180"},
         {"blind", "Ven. Blnd ", 1, "Ven. Blnd  3", wall + "VENETIAN BLIND SETTING 3 IS NONE OF 0, 1 AND 5"},
         {"diffuse transmittance", "DiffTrans ", 1, "DiffTrans  2", wall + "DIFFUSE TRANSMITTANCE 2 IS OUTSIDE 0 TO 1"},
@@ -638,11 +588,12 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
 
     const std::string tmy2 = runParameters(3, 1);
     const StoppingInput cases[] = {
-        {"run type 0", base, parameters("Run type  : 0"), 2, "Kcalc$.tmp line 1: the run type 0 is none of 1, 3, 4."},
+        {"run type 0", base, parameters("Run type  : 0"), 2,
+         "Kcalc$.tmp line 1, columns 12-21: the run type 0 is none of 1, 3, 4."},
         {"run type 2", base, parameters("Run type  : 2"), 2, "the run type 2 is none of 1, 3, 4."},
         {"run type 5", base, parameters("Run type  : 5"), 2, "the run type 5 is none of 1, 3, 4."},
         {"weather source -1", base, parameters("Wthr type : -1"), 2,
-         "Kcalc$.tmp line 2: the weather source -1 is none of 0, 1, 2, 3, 4."},
+         "Kcalc$.tmp line 2, columns 12-21: the weather source -1 is none of 0, 1, 2, 3, 4."},
         {"weather source 5", base, parameters("Wthr type : 5"), 2, "the weather source 5 is none of 0, 1, 2, 3, 4."},
         {"hourly output 2", base, parameters("Hourly out: 2"), 2, "the hourly output answer 2 is none of 0, 1."},
         {"energy code 9", base, parameters("Code Num  : 9"), 2, "the energy code number 9 is none of 0, 1, 2, 3."},

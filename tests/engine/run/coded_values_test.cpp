@@ -1,0 +1,215 @@
+// Coded fields of the engine input (exposures, season codes, Yes/No answers, shading letters, lamp
+// types, outdoor-air bases, the header's unit word) take only the values of their sets. A value
+// outside its set is an input error naming the zone or surface, the field, the value as written,
+// the line and the columns: the whole input is still checked, and the run ends after it with
+// status 5 (exposure 9 was taken as ground contact, season X as both seasons, "Maybe" as No, each
+// run ending with status 0). Every value the desktop program writes still runs: the zone editor's
+// menus and cells, the sketch's surfaces, the building-type defaults and the economics form.
+#include "engine/loads/load_input.h"
+#include "io/engine_stop.h"
+#include "office_input_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarv {
+namespace {
+
+using loadtest::runParameters;
+using namespace officeruns;
+
+struct LineChange {
+    std::string prefix;  // the beginning of the line changed
+    int occurrence;      // which line with that beginning, from 1
+    std::string line;    // the line put in its place
+};
+
+std::string changed(const std::vector<LineChange>& changes)
+{
+    std::string input = office();
+    for (const LineChange& c : changes)
+        input = withLine(input, c.prefix, c.occurrence, c.line);
+    return input;
+}
+
+struct OutsideItsSet {
+    const char* name;
+    LineChange change;
+    std::string message;  // the error line after "   ** ERROR ** ", with its line and columns
+};
+
+TEST(CodedValues, AValueOutsideItsSetIsAnInputErrorNamingItsLineAndColumns)
+{
+    const std::string zone = "ZONE 1-1 \"South Perim 1\": ";
+    const std::string wall = "WALL NO. 1 OF ZONE 1-1 \"South Perim 1\": ";
+    const OutsideItsSet cases[] = {
+        // Exposures: 1 to 7 and 71 to 76, whole numbers.
+        {"exposure 9", {"Surf Exp. ", 1, "Surf Exp.  9"},
+         wall + "EXPOSURE 9 IS NONE OF 1 TO 7 AND 71 TO 76 (Kcalc$.inp line 167, columns 11-20)."},
+        {"exposure 8", {"Surf Exp. ", 1, "Surf Exp.  8"}, wall + "EXPOSURE 8 IS NONE OF 1 TO 7 AND 71 TO 76"},
+        {"exposure 70", {"Surf Exp. ", 1, "Surf Exp.  70"}, wall + "EXPOSURE 70 IS NONE OF 1 TO 7 AND 71 TO 76"},
+        {"exposure 77", {"Surf Exp. ", 1, "Surf Exp.  77"}, wall + "EXPOSURE 77 IS NONE OF 1 TO 7 AND 71 TO 76"},
+        {"exposure 0", {"Surf Exp. ", 1, "Surf Exp.  0"}, wall + "EXPOSURE 0 IS NONE OF 1 TO 7 AND 71 TO 76"},
+        {"exposure 0.5", {"Surf Exp. ", 1, "Surf Exp.  0.5"}, wall + "EXPOSURE 0.5 IS NONE OF 1 TO 7 AND 71 TO 76"},
+        {"exposure 2.5", {"Surf Exp. ", 1, "Surf Exp.  2.5"}, wall + "EXPOSURE 2.5 IS NONE OF 1 TO 7 AND 71 TO 76"},
+        {"exposure between roof and ground", {"Surf Exp. ", 1, "Surf Exp.  6.5"},
+         wall + "EXPOSURE 6.5 IS NONE OF 1 TO 7 AND 71 TO 76"},
+        {"exposure -2", {"Surf Exp. ", 1, "Surf Exp.  -2"}, wall + "EXPOSURE -2 IS NONE OF 1 TO 7 AND 71 TO 76"},
+        // Season codes: S, W and B.
+        {"season X", {"S/W/B     ", 1, "S/W/B     X"},
+         wall + "SEASON \"X\" IS NONE OF S, W AND B (Kcalc$.inp line 172, column 11)."},
+        {"season as a word", {"S/W/B     ", 1, "S/W/B     Summer"},
+         wall + "SEASON \"Summer\" IS NONE OF S, W AND B (Kcalc$.inp line 172, columns 11-16)."},
+        {"season as a number", {"S/W/B     ", 1, "S/W/B      1"},
+         wall + "SEASON \"1\" IS NONE OF S, W AND B (Kcalc$.inp line 172, column 12)."},
+        {"season code and a word", {"S/W/B     ", 1, "S/W/B     B both"},
+         wall + "SEASON \"B both\" IS NONE OF S, W AND B (Kcalc$.inp line 172, columns 11-16)."},
+        // Yes/No answers.
+        {"natural ventilation Maybe", {"Nat. Vent ", 1, "Nat. Vent Maybe"},
+         zone + "NATURAL VENTILATION ANSWER \"Maybe\" IS NONE OF YES AND NO (Kcalc$.inp line 152, columns 11-15)."},
+        {"daylighting Perhaps", {"Daylight  ", 1, "Daylight  Perhaps"},
+         zone + "DAYLIGHTING ANSWER \"Perhaps\" IS NONE OF YES AND NO (Kcalc$.inp line 155, columns 11-17)."},
+        {"economizer of two words", {"Econ.Cycle", 1, "Econ.CycleYes please"},
+         zone + "ECONOMIZER CYCLE ANSWER \"Yes please\" IS NONE OF YES AND NO (Kcalc$.inp line 158, columns 11-20)."},
+        {"economizer as a number", {"Econ.Cycle", 1, "Econ.Cycle1"},
+         zone + "ECONOMIZER CYCLE ANSWER \"1\" IS NONE OF YES AND NO (Kcalc$.inp line 158, column 11)."},
+        {"natural ventilation Nope", {"Nat. Vent ", 1, "Nat. Vent Nope"},
+         zone + "NATURAL VENTILATION ANSWER \"Nope\" IS NONE OF YES AND NO"},
+        {"demand charges Maybe", {"DemCharge ", 1, "DemCharge Maybe"},
+         "ECONOMICS: DEMAND CHARGE ANSWER \"Maybe\" IS NONE OF YES AND NO (Kcalc$.inp line 40, columns 11-15)."},
+        // Shading devices: one letter of N, F, T, L and R with its value.
+        {"shading letter X without a value", {"Ext. Shd. ", 1, "Ext. Shd. X0. N0. T.5"},
+         wall + "SHADING DEVICE 1 \"X\" 0: THE LETTER IS NONE OF N, F, T, L AND R (Kcalc$.inp line 168, "
+                "columns 11-13)."},
+        {"shading value without a letter", {"Ext. Shd. ", 1, "Ext. Shd. N0. 0 T.5"},
+         wall + "SHADING DEVICE 2 \" \" 0: THE LETTER IS NONE OF N, F, T, L AND R (Kcalc$.inp line 168, column 15)."},
+        {"shading of two letters", {"Ext. Shd. ", 1, "Ext. Shd. N0. N0. TR.5"},
+         wall + "SHADING DEVICE 3 \"TR\" 0.5: THE LETTER IS NONE OF N, F, T, L AND R (Kcalc$.inp line 168, "
+                "columns 19-22)."},
+        // Numbered codes.
+        {"lamp type 12", {"Lite Type ", 1, "Lite Type 12"},
+         zone + "LAMP TYPE 12 IS NEITHER 0 (NONE) NOR ONE OF 1 TO 9 (Kcalc$.inp line 141, columns 11-20)."},
+        {"lamp type -1", {"Lite Type ", 1, "Lite Type -1"},
+         zone + "LAMP TYPE -1 IS NEITHER 0 (NONE) NOR ONE OF 1 TO 9"},
+        {"blind 2", {"Ven. Blnd ", 1, "Ven. Blnd  2"},
+         wall + "VENETIAN BLIND SETTING 2 IS NONE OF 0, 1 AND 5 (Kcalc$.inp line 173, columns 11-20)."},
+        {"outdoor-air basis in lower case", {"OA CFM    ", 1, "OA CFM    cs .085"},
+         zone + "OUTDOOR AIR BASIS \"cs\" IS NONE OF CP, CS AND PA (Kcalc$.inp line 140, columns 11-12)."},
+        {"outdoor-air basis of four letters", {"OA CFM    ", 1, "OA CFM    CSXY.085"},
+         zone + "OUTDOOR AIR BASIS \"CSXY\" IS NONE OF CP, CS AND PA (Kcalc$.inp line 140, columns 11-14)."},
+        // The header's unit word chooses the units of the reports.
+        {"unit word in lower case", {"HALDRIX", 1, "HALDRIX10 .83766422  4  si"},
+         "PROJECT: UNIT WORD \"si\" OF THE HEADER LINE IS NONE OF IP AND SI (Kcalc$.inp line 1, columns 25-26)."},
+        {"unit word cut off", {"HALDRIX", 1, "HALDRIX10 .83766422  4"},
+         "PROJECT: THE HEADER LINE HOLDS NO UNIT WORD, IP OR SI (Kcalc$.inp line 1)."},
+    };
+    for (const OutsideItsSet& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EngineRun run = runOn(changed({c.change}), runParameters(3, 0));
+        EXPECT_EQ(run.status, kExitInputErrors);
+        EXPECT_NE(run.monitor.find("   ** ERROR ** " + c.message), std::string::npos) << run.monitor;
+        EXPECT_NE(run.monitor.find("           1 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos)
+            << "the row's error and no other";
+        EXPECT_NE(run.report.find("           1 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos) << run.report;
+        EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: the project input has 1 error"), std::string::npos);
+        EXPECT_NE(run.monitor.find("*** Exit status     5"), std::string::npos) << run.monitor;
+        EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
+        EXPECT_EQ(run.report.find("III.  M O N T H L Y"), std::string::npos);
+    }
+}
+
+// Numbered codes that name a table's line (HVAC systems, heating types, profiles, assemblies) are
+// checked by the load set-up, which knows the tables: a number outside them ends the run after
+// the input as well.
+TEST(CodedValues, ANumberOfNoTableLineIsAnInputErrorOfTheSetUp)
+{
+    const struct {
+        const char* name;
+        LineChange change;
+        std::string message;
+    } cases[] = {
+        {"HVAC system type 25", {"HVAC Type ", 1, "HVAC Type 25"},
+         "** ERROR **  HVAC SYSTEM TYPE  25 IN ZONE1-1   IS OUTSIDE 1 TO 20."},
+        {"heating type 9", {"Htg. Type ", 1, "Htg. Type 9"},
+         "** ERROR **  HEATING TYPE   9 IN ZONE1-1   IS OUTSIDE 1 TO 5."},
+        {"occupancy profile 7", {"Occ. Prof ", 1, "Occ. Prof 7"},
+         "** ERROR **  PROFILE NO.  7 IN ZONE1-1   IS NOT AMONG THE LIST OF PROFILE NUMBERS"},
+        {"window type 9", {"Window ID ", 1, "Window ID  9"}, "WINDOW TYPES GLASS I.D.    9 CANNOT BE FOUND."},
+        {"wall type 99", {"Wall ID.  ", 1, "Wall ID.   99"}, "ASSEMBLIES WALL I.D.   99 CANNOT BE FOUND."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EngineRun run = runOn(changed({c.change}), runParameters(3, 0));
+        EXPECT_EQ(run.status, kExitInputErrors);
+        EXPECT_NE((run.monitor + run.report).find(c.message), std::string::npos) << run.monitor << run.report;
+        EXPECT_NE(run.report.find("           1 ERRORS EXIST IN INPUT DATA.\r\n"), std::string::npos) << run.report;
+        EXPECT_NE(run.monitor.find("*** Exit status     5"), std::string::npos) << run.monitor;
+        EXPECT_EQ(run.monitor.find(kSuccess), std::string::npos);
+    }
+}
+
+// Every value the desktop program writes into these fields runs: the zone editor's exposure menu
+// (1 to 7 and 76) and the sketch's surfaces (2, 6, 7 and 71 to 76, season B, shading such as
+// " R1. L1. T.5" and " N0. N0. F.35"); the season cell (S, W, B, blank, several letters); the
+// answers as the editor toggles them, as the building-type defaults and the economizer default give
+// them, and as older files hold them (" Yes"); the economics form's demand answer (" N" without
+// steps, else Y or N); the lamp menu's types 1 to 9 and a zone without one; the blinds 0, 1 and 5;
+// the outdoor-air bases; the header of the run and of the main menu's run command.
+TEST(CodedValues, EveryValueTheDesktopProgramWritesRuns)
+{
+    std::vector<std::pair<std::string, std::vector<LineChange>>> cases;
+    // The value after the line's 10-character key.
+    auto add = [&cases](const std::string& key, const std::string& value) {
+        cases.push_back({key + "\"" + value + "\"", {{key, 1, key + value}}});
+    };
+    for (const char* exposure : {"1", "2", "3", "4", "5", "6", "7", "71", "72", "73", "74", "75", "76"})
+        add("Surf Exp. ", std::string(" ") + exposure + " ");
+    for (const char* season : {"B", "S", "W", "", " ", "SW", "S W", "BB", "b", "B  "})
+        add("S/W/B     ", season);
+    for (const char* key : {"Nat. Vent ", "Daylight  ", "Econ.Cycle"})
+        for (const char* answer : {"Yes", "No", " Yes", " No", "", "yes", "YES", "NO"})
+            add(key, answer);
+    // The demand answer: " N" when the project has no steps (the steps' line then stands unread).
+    for (const char* answer : {" N", "N", "Y", " Y"})
+        add("DemCharge ", answer);
+    for (int lamp = 1; lamp <= 9; ++lamp)
+        add("Lite Type ", " " + std::to_string(lamp));
+    add("Lite Type ", "");  // a zone without a lamp type
+    for (const char* shading : {" N0. N0. N0.", " R1. L1. T.5", " N0. N0. F.35", " L1. R1. F1.", "N0. N0. N0.",
+                                "N.5 N0. T.5", "T.5 R.2 L.2", "N0. N0. N0. T", "n0. r1. t.5"})
+        add("Ext. Shd. ", shading);
+    for (const char* blind : {" 0 ", " 1 ", " 5 "})
+        add("Ven. Blnd ", blind);
+    for (const char* air : {"CP15", "CS .085", "PA20", "CS 0", "CP 20"})
+        add("OA CFM    ", air);
+    // The header of a run ("HALDRIX10 ") and of the main menu's run command, with a seed of 10
+    // characters or fewer.
+    for (const char* header :
+         {"HALDRIX10 .83766422  4  IP", "HALDRIX   .51239870  4  IP", "HALDRIX10 .5722871  4  IP "})
+        cases.push_back({header, {{"HALDRIX", 1, header}}});
+    // Every surface of the first zone on the sketch's exposures at once.
+    cases.push_back({"the sketch's exposures",
+                     {{"Surf Exp. ", 1, "Surf Exp.  2 "}, {"Surf Exp. ", 2, "Surf Exp.  6 "},
+                      {"Surf Exp. ", 3, "Surf Exp.  7 "}, {"Surf Exp. ", 4, "Surf Exp.  71 "}}});
+
+    for (const auto& [name, changes] : cases) {
+        SCOPED_TRACE(name);
+        const EngineRun run = runOn(changed(changes), runParameters(1, 0));
+        EXPECT_EQ(run.status, kExitNormal);
+        EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
+        EXPECT_EQ(run.monitor.find("** ERROR **"), std::string::npos) << run.monitor;
+        EXPECT_NE(run.report.find("** END OF INPUT DATA INTEGRITY PREPROCESSING **"), std::string::npos);
+    }
+
+    // An SI project's header, with the run form's comfort band in degrees C.
+    const EngineRun si = runOn(changed({{"HALDRIX", 1, "HALDRIX10 .83766422  4  SI"}}),
+                               runParameters(1, 0, 1, 365, 0, "20        26"));
+    EXPECT_EQ(si.status, kExitNormal) << si.monitor;
+    EXPECT_NE(si.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << si.monitor;
+}
+
+}  // namespace
+}  // namespace tarv
