@@ -2,16 +2,20 @@
 """Runs the engine on mutated inputs and sorts how each run ended.
 
 Each case takes one of the repository's engine inputs (the converted sample projects and the
-small test office), mutates one to three numeric fields within their line formats (a value line's
-columns 11-20, a statistics line's 6-column fields, the numbers of a free-format line), sometimes
-a run parameter, and sometimes a record of the recorded weather year (12839.tm2 in the TMY2
-layout, or 703165TY.csv as a custom-layout year): out-of-range, negative, huge and 40-digit
-values, missing-value codes, records cut short or dropped. Run types, weather sources and
-periods vary (most runs simulate a few weeks, a quarter of them the whole year).
+small test office), mutates one to three fields within their line formats (a value line's columns
+11-20, a statistics line's 6-column fields, the numbers of a free-format line, or a coded field:
+an exposure, a season code, a Yes/No answer, shading devices, a lamp type, a blind, an outdoor-air
+basis or the header's unit word, set to a value of its set or one outside it), sometimes a run
+parameter, and sometimes a record of the recorded weather year (12839.tm2 in the TMY2 layout, or
+703165TY.csv as a custom-layout year): out-of-range, negative, huge and 40-digit values,
+missing-value codes, records cut short or dropped. Run types, weather sources and periods vary
+(most runs simulate a few weeks, a quarter of them the whole year).
 
-Every run is sorted into one outcome: input errors (the run ended after its input), an input
-check, a stop with its status and message, a success, a crash (a signal or a sanitizer report),
-a hang, or a run that ended without saying why. A successful run is checked on its own outputs,
+Every run is sorted into one outcome: input errors (the run ended after its input with exit
+status 5, the errors counted in the progress log or the printed report), an input check, a stop
+with its status and message, a success, a crash (a signal or a sanitizer report), a hang, or a run
+that ended without saying why. Input errors told with any other status, or without their count,
+and a run simulated in spite of them are faults. A successful run is checked on its own outputs,
 independently of the engine's guard: no "NaN" or "Inf" anywhere, no negative number in the
 monthly rows and totals of section III, and with hourly output every zone-hour's temperature
 within -150 to 212 F and its humidity within 0 to 100 %. A success that fails these is an
@@ -51,8 +55,25 @@ FREE_KEYS = ("OA CFM", "Ext. Shd.", "DesTemps:", "DemChgRate", "Zone No.")
 INTEGER_KEYS = ("ID. #", "Wall ID.", "Window ID", "Occ. Prof", "HW.  Prof", "Lite Type", "Lite Prof",
                 "Recep.Prof", "Fan Prof", "Clg. Stat", "Htg. Stat", "HVAC Type", "Htg. Type", "Ven. Blnd",
                 "Code Num")
+# Coded fields: the line's beginning, then values of the field's set and values outside it.
+CODED_FIELDS = {
+    "Surf Exp.": (["1", "2", "3", "4", "5", "6", "7", "71", "72", "73", "74", "75", "76"],
+                  ["0", "8", "9", "70", "77", "6.5", "2.5", "-2"]),
+    "S/W/B": (["B", "S", "W", "", "SW"], ["X", "Summer", "1", "B both"]),
+    "Nat. Vent": (["Yes", "No", " Yes", ""], ["Maybe", "1", "Yes no"]),
+    "Daylight": (["Yes", "No", " No", ""], ["Perhaps", "0"]),
+    "Econ.Cycle": (["Yes", "No", "yes"], ["Y es", "2"]),
+    "DemCharge": (["N", " N"], ["Maybe", "es"]),
+    "Lite Type": ([str(n) for n in range(0, 10)], ["10", "12", "-1"]),
+    "Ven. Blnd": (["0", "1", "5"], ["2", "3", "9"]),
+    "Ext. Shd.": (["N0. N0. N0.", " R1. L1. T.5", " N0. N0. F.35", "N.5 N0. T.5"],
+                  ["X0. N0. N0.", "N0. 0 N0.", "N0. N0. TR.5", "Q"]),
+    "OA CFM": (["CP15", "CS .085", "PA20"], ["cs .085", "XY 15", "CSX.1"]),
+}
+UNIT_WORDS = (["IP"], ["si", "XX", ""])
 COLDEST_ZONE, WARMEST_ZONE = -150.0, 212.0
-KIND_WEIGHTS = {"value": 10, "free": 5, "statistics": 2, "station": 1, "sketch": 1}
+INPUT_ERRORS = 5
+KIND_WEIGHTS = {"value": 10, "free": 5, "statistics": 2, "station": 1, "sketch": 1, "code": 4}
 NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
 DIGITS = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)")
 
@@ -135,12 +156,34 @@ def number_text(rng, original, width, free, whole=False):
     return "0"
 
 
+def coded_value(rng, valid, outside):
+    """A value of the field's set or, as often, one outside it."""
+    return ("in set", rng.choice(valid)) if rng.random() < 0.5 else ("outside its set", rng.choice(outside))
+
+
+def mutate_code(rng, lines, i):
+    """Sets the coded field of line i (the header's unit word on line 0); returns a note of what."""
+    line = lines[i]
+    if i == 0:
+        kind, word = coded_value(rng, *UNIT_WORDS)
+        lines[0] = (line[:24] + word).rstrip()
+        return "code unit word %s" % kind
+    key = next(k for k in CODED_FIELDS if line.startswith(k))
+    kind, value = coded_value(rng, *CODED_FIELDS[key])
+    fixed = key in ("Surf Exp.", "Lite Type", "Ven. Blnd")
+    lines[i] = line[:10] + ((" " + value + " ") if fixed else value)
+    return "code %s %s" % (key, kind)
+
+
 def mutate_project(rng, lines):
-    """Mutates one number of a project line within its format; returns a note of what."""
-    candidates = []
+    """Mutates one field of a project line within its format; returns a note of what."""
+    candidates = [(0, "code")] if lines and lines[0][24:26] == "IP" else []
     for i, line in enumerate(lines):
         if i == 0 or line.startswith("BUILDING MATRIX") or re.fullmatch(r"[0-9 ]{60,}", line or "x"):
             continue
+        # A coded line is also a number's line (an exposure, a rate after its basis).
+        if line.startswith(tuple(CODED_FIELDS)):
+            candidates.append((i, "code"))
         if line.startswith(STATISTICS_KEYS):
             candidates.append((i, "statistics"))
         elif line.startswith('"') or line.startswith(FREE_KEYS):
@@ -156,6 +199,8 @@ def mutate_project(rng, lines):
     kind = rng.choices(kinds, weights=[KIND_WEIGHTS[k] for k in kinds])[0]
     i = rng.choice([j for j, k in candidates if k == kind])
     line = lines[i]
+    if kind == "code":
+        return mutate_code(rng, lines, i)
     if kind == "statistics":
         fields = [line[10 + 6 * k:16 + 6 * k] for k in range(12)]
         k = rng.randrange(12)
@@ -370,32 +415,44 @@ def run_case(case, engine, temp, timeout):
     if re.search(r"ERROR: (Address|Leak)Sanitizer|runtime error:", console):
         return "sanitizer report", console
     monitor = (temp / "Monitor.txt").read_bytes().decode("latin-1") if (temp / "Monitor.txt").exists() else ""
-    status = done.returncode
+    report = (temp / "Sim$.out").read_bytes().decode("latin-1") if (temp / "Sim$.out").exists() else ""
+    return outcome_of(done.returncode, monitor, report, case["run"], lambda: impossible_results(temp)), console
+
+
+def outcome_of(status, monitor, report, run_type, impossible):
+    """How a run ended, from its exit status, its progress log and its printed report; `impossible`
+    gives what a successful run's outputs show that cannot be."""
+    # Errors of the input readers are totalled in the progress log, the set-up's in the report.
+    errors = [int(e) for e in re.findall(r"(\d+) ERRORS EXIST IN INPUT DATA", monitor + report)]
+    counted = bool(errors) and max(errors) > 0
     if SUCCESS in monitor:
         if status != 0:
-            return "success line with status %d" % status, console
-        problems = impossible_results(temp)
-        return ("impossible result: " + "; ".join(problems[:3])) if problems else "success", ""
+            return "success line with status %d" % status
+        if counted:
+            return "success line after input errors"
+        problems = impossible()
+        return ("impossible result: " + "; ".join(problems[:3])) if problems else "success"
     if status != 0:
         reason = re.search(r"\*\*\* ENGINE STOPPED: (.*)", monitor)
         logged = re.search(r"\*\*\* Exit status +(\d+)", monitor)
         if not reason or not logged:
-            return "stop without a message (status %d)" % status, console
-        kind = re.sub(r"(?<![A-Za-z])[-+]?\d[\d.]*(?:e[-+]?\d+)?|\"[^\"]*\"", "#", reason.group(1))[:72]
-        return "stopped %s: %s" % (logged.group(1), kind), ""
-    # Errors of the input readers are totalled in the progress log, the set-up's in the report.
-    report = (temp / "Sim$.out").read_bytes().decode("latin-1") if (temp / "Sim$.out").exists() else ""
-    errors = re.findall(r"(\d+) ERRORS EXIST IN INPUT DATA", monitor + report)
-    if errors and max(int(e) for e in errors) > 0:
-        if "III.  M O N T H L Y" in report:
-            return "input errors yet simulated", ""
-        return "input errors", ""
-    if case["run"] == 1 and "END OF INPUT DATA INTEGRITY PREPROCESSING" in monitor:
-        return "input check", ""
-    return "ended without success or message", console
+            return "stop without a message (status %d)" % status
+        if status == INPUT_ERRORS:
+            if not counted:
+                return "input errors without their count"
+            if "III.  M O N T H L Y" in report:
+                return "input errors yet simulated"
+            return "input errors"
+        kind = re.sub(r"(?<![A-Za-z\d])[-+]?\d[\d.]*(?:e[-+]?\d+)?|\"[^\"]*\"", "#", reason.group(1).rstrip())[:72]
+        return "stopped %s: %s" % (logged.group(1), kind)
+    if counted:
+        return "input errors ended with status 0"
+    if run_type == 1 and "END OF INPUT DATA INTEGRITY PREPROCESSING" in monitor:
+        return "input check"
+    return "ended without success or message"
 
 
-FAULTS = ("crash", "sanitizer", "hang", "impossible", "without", "success line", "yet simulated")
+FAULTS = ("crash", "sanitizer", "hang", "impossible", "without", "success line", "yet simulated", "status 0")
 
 
 def worker(job, cases, app, timeout, keep):
@@ -443,7 +500,9 @@ def main():
 
     outcomes = collections.Counter(outcome for _, _, outcome in results)
     by_group = collections.Counter(outcome.split(":")[0] for _, _, outcome in results)
-    mutated = collections.Counter(note.split(" ")[0] for _, case, _ in results for note in case["notes"])
+    # Coded fields by field and by whether the value lay in its set; other mutations by kind.
+    mutated = collections.Counter(note if note.startswith("code") else note.split(" ")[0]
+                                  for _, case, _ in results for note in case["notes"])
     faulty = [(i, o) for i, _, o in results if any(f in o for f in FAULTS)]
     lines = ["Engine fuzz: %d cases, seed %d, engine %s" % (len(results), args.seed, args.app / "tarv-10d"),
              "", "Outcomes by kind:"]
