@@ -34,8 +34,7 @@ BreakdownChart readBreakdownChart(const std::string& resultsPath)
     if (!report.hasAhead("III."))
         return chart;
     chart.hasSimulation = true;
-    report.nextStartingWith("III.");
-    chart.location = columns(report.skip(2), 89, 132);
+    chart.location = readReportLocation(report);
 
     // The year's electricity in kWh (in both units): cooling, fans, and lights with receptacles.
     const std::string& total = report.nextStartingWith("TOT");

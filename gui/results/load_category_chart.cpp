@@ -48,6 +48,7 @@ LoadCategoryChart readLoadCategoryChart(const std::string& resultsPath, GraphVie
     ReportCursor report = ReportCursor::open(resultsPath);
     chart.unitSystem = readReportUnits(report);
     requireSimulation(report);
+    chart.location = readReportLocation(report);
     const bool si = chart.unitSystem != UnitSystem::IP;
 
     // Rows 1 to 14 of the table; row 13 is a rule of dashes.

@@ -12,6 +12,7 @@ namespace haldrix::results {
 struct LoadCategoryChart {
     GraphView view = GraphView::PeakHeating;
     int unitSystem = 1;
+    std::string location;                    // the engine report's location field
     std::string title;                       // "Peak Cooling Loads"
     // Categories 1 to 9 (index 0 unused): the texts taken, their numbers and the value labels.
     std::array<std::string, 10> valueTexts;

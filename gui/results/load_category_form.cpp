@@ -109,7 +109,7 @@ void LoadCategoryForm::showChart(const LoadCategoryChart& chart)
     c.clearDrawing();
     setWindowTitle(widgetText(chart.title + " -- " + reportFileTitle(m) + reportCodeCaption(m)));
     label("proname")->setText(widgetText(reportProjectName(m)));
-    label("proloc")->setText(widgetText(area().state().resultsLocation));
+    label("proloc")->setText(widgetText(chart.location));
     const char* own = chart.view == GraphView::PeakHeating   ? "peakheat"
                       : chart.view == GraphView::PeakCooling ? "peakcool"
                       : chart.view == GraphView::AnnualHeating ? "annuheat"

@@ -49,6 +49,7 @@ MonthlyChart readMonthlyChart(const std::string& resultsPath, GraphView view)
     ReportCursor report = ReportCursor::open(resultsPath);
     chart.unitSystem = readReportUnits(report);
     requireSimulation(report);
+    chart.location = readReportLocation(report);
     const bool si = chart.unitSystem != UnitSystem::IP;
 
     report.nextStartingWith("MON");

@@ -18,6 +18,7 @@ struct MonthlyCurve {
 struct MonthlyChart {
     GraphView view = GraphView::MonthlyEnergy;
     int unitSystem = 1;
+    std::string location;                // the engine report's location field
     int firstMonth = 0;                  // f: the first row's month index 0 (JAN) to 11
     int lastMonth = 0;                   // L: the last row's month number
     // The texts taken from the rows, by curve and month (index L + 1: the annual cost row).

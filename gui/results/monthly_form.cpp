@@ -108,7 +108,7 @@ void MonthlyForm::showChart(const MonthlyChart& chart)
     button("utility")->setEnabled(energy);
     button("monenergy")->setEnabled(!energy);
     label("proname")->setText(widgetText(reportProjectName(m)));
-    label("proloc")->setText(widgetText(area().state().resultsLocation));
+    label("proloc")->setText(widgetText(chart.location));
     label("Totheat")->setText(widgetText(chart.firstTotal));
     label("totcool")->setText(widgetText(chart.secondTotal));
     for (int k = 1; k <= 4; ++k)

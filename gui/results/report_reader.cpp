@@ -83,6 +83,13 @@ void requireSimulation(const ReportCursor& report)
         throw NoSimulation{};
 }
 
+std::string readReportLocation(ReportCursor& report)
+{
+    report.nextStartingWith("III.");
+    // The title's rule of dashes, then the header's first line.
+    return columns(report.skip(2), 89, 132);
+}
+
 std::string generalForm(double value, Precision precision)
 {
     std::string text = decimalText(value, precision);

@@ -54,6 +54,10 @@ struct NoSimulation {};
 // Throws NoSimulation unless a line beginning "III." lies ahead.
 void requireSimulation(const ReportCursor& report);
 
+// The location of the results, as every chart shows it: reads on to the section III title and
+// returns the location field (columns 89 to 132) of the engine's page header under it.
+std::string readReportLocation(ReportCursor& report);
+
 // A number in general form: no leading blank, a zero before the point of a fraction ("0.5"),
 // no trailing zeros; single-precision values keep 7 significant digits, others 15.
 std::string generalForm(double value, Precision precision = Precision::Double);

@@ -105,7 +105,8 @@ QLabel* ResultForm::addHeaderLine(const char* valueName, const QColor& valueColo
 
 void ResultForm::showOutputName()
 {
-    outputName_->setText(widgetText(reportOutputSetName(context_.document().model())));
+    shown_.follow(context_.document().model());
+    outputName_->setText(widgetText(shown_.outputSetName()));
 }
 
 void ResultForm::showCentred()
@@ -155,18 +156,18 @@ void ResultForm::closeEvent(QCloseEvent* event)
 
 void ResultForm::noteResultsShown()
 {
-    resultsShown_ = area_.resultsInTemp();
+    shown_.take(context_.document().model());
 }
 
 void ResultForm::saveShownResults()
 {
-    area_.saveShownResults(resultsShown_);
+    area_.saveShownResults(shown_.number());
 }
 
 ResultForm::LeaveAnswer ResultForm::askBeforeLeaving()
 {
     // Unsaved results that the form does not show are not its to offer.
-    if (!resultsAwaitSaving(context_.document().model()) || !area_.showsResultsInTemp(resultsShown_))
+    if (!resultsAwaitSaving(context_.document().model()) || !area_.showsResultsInTemp(shown_.number()))
         return LeaveAnswer::Leave;
     const MessageAnswer answer =
         context_.messages().box("The simulation results have not been saved.  Do you want to save them?",

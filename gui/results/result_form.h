@@ -3,6 +3,7 @@
 // beside them, the project and location lines, the chart canvas, the output set's name at the
 // bottom, and the question before leaving unsaved results.
 #include "results/chart_canvas.h"
+#include "results/shown_results.h"
 
 #include <QWidget>
 
@@ -35,7 +36,7 @@ public:
 
     QPushButton* button(const char* name) const;
     ChartCanvas& canvas() { return *canvas_; }
-    // Shows the current output set's name at the bottom.
+    // Shows at the bottom the name of the output set the chart shown came from.
     void showOutputName();
     // Sizes the form to the screen and centres it (the first time it is shown).
     void showCentred();
@@ -78,7 +79,7 @@ private:
     QGridLayout* header_ = nullptr;
     QLabel* outputName_ = nullptr;
     bool placed_ = false;
-    unsigned long long resultsShown_ = 0;
+    ShownResults shown_;
 };
 
 // The text of a model string for a widget, and back.

@@ -15,15 +15,13 @@ inline constexpr const char* outputNotSavedText = "Output results not yet saved"
 
 struct ResultsState {
     // The output set last saved or retrieved since the project began, where the output dialogs
-    // start and whose name they offer. The result forms show the set the results in temp were
-    // saved as (ResultsInTemp::savedAs, reportOutputSetName).
+    // start and whose name they offer. Each result form shows the set of the results it shows
+    // (ShownResults).
     std::string savedOutputName = outputNotSavedText;
     // The results in temp have their hourly files.
     bool hourlyOutput = false;
 
-    // Set by the energy breakdown view for the other views.
-    std::string resultsLocation;
-    // The report's intensities as it prints them.
+    // The report's intensities as it prints them, set by the energy breakdown view.
     std::string siteEuiText;
     std::string sourceEuiText;
 

@@ -185,7 +185,9 @@ void TabularForm::enableLeaveAndSave()
 
 void TabularForm::showOutputName()
 {
-    outputName_->setText(widgetText(reportOutputSetName(context_.document().model())));
+    ShownResults& source = viewer_.source();
+    source.follow(context_.document().model());
+    outputName_->setText(widgetText(source.outputSetName()));
 }
 
 void TabularForm::showViewer()

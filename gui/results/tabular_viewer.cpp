@@ -269,7 +269,7 @@ void TabularViewer::setCaption(const char* view, bool namedByProject)
 {
     // The text on show has just been read from the results in temp: they name it from now on.
     shown_ = resultsIdentity(model_);
-    shownNumber_ = model_.tempResults.filesSerial;
+    source_.take(model_);
     caption_ = std::string(view) + " -- " + (namedByProject ? shown_.projectName : shown_.fileTitle) +
                codeCaptionOf(shown_);
 }

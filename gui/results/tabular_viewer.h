@@ -4,6 +4,7 @@
 #include "model/project/results_in_temp.h"
 #include "results/result_views.h"
 #include "results/section_extractors.h"
+#include "results/shown_results.h"
 
 #include <array>
 #include <functional>
@@ -26,8 +27,9 @@ std::string reportCodeCaption(const ProjectModel& model);
 std::string reportProjectName(const ProjectModel& model);
 // The file the results are named by: the run's project file, or the retrieved set's.
 std::string reportFileTitle(const ProjectModel& model);
-// The output set shown at the foot of every result view: the set the results were saved as or
-// retrieved from, else "Output results not yet saved" (a run's results until they are saved).
+// The output set of the results in temp: the set they were saved as or retrieved from, else
+// "Output results not yet saved" (a run's results until they are saved). A result view keeps it
+// with the results it shows (ShownResults) and names it at its foot.
 std::string reportOutputSetName(const ProjectModel& model);
 
 // The message shown when the results hold no simulation (the engine stopped after its input).
@@ -67,8 +69,10 @@ public:
     // The results the text was read from, as their owner named them then: the caption and a
     // printout name them so, whatever has taken their place in temp since.
     const ResultsIdentity& resultsShown() const { return shown_; }
-    // Their number (ResultsInTemp::filesSerial) when the text was read.
-    unsigned long long resultsShownNumber() const { return shownNumber_; }
+    // Their number (ResultsInTemp::filesSerial) when the text was read, and the output set they
+    // came from, which the viewer's foot names.
+    unsigned long long resultsShownNumber() const { return source_.number(); }
+    ShownResults& source() { return source_; }
     bool summaryEnabled(int index) const { return summary_[static_cast<std::size_t>(index)]; }
     void setSummaryEnabled(int index, bool enabled) { summary_[static_cast<std::size_t>(index)] = enabled; }
     bool moreEnabled() const { return more_; }
@@ -96,7 +100,7 @@ private:
     std::string text_;
     std::string caption_;
     ResultsIdentity shown_;
-    unsigned long long shownNumber_ = 0;
+    ShownResults source_;
     std::array<bool, summaryCount> summary_{};
     bool more_ = false;
     bool previous_ = false;

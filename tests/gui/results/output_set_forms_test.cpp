@@ -5,6 +5,7 @@
 #include "results/tabular_form.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -507,6 +508,64 @@ TEST(SelectViewDialog, ATableChoiceOpensItsTable)
     // The views name the set's file; the open project keeps its own.
     EXPECT_EQ(resultsIdentity(d.model()).fileTitle, "trial.ot1");
     EXPECT_NE(d.model().identity.projectFileTitle, "trial.ot1");
+}
+
+// A view names at its foot the output set of the results it shows, and keeps it: views of a run
+// not yet saved still say so once a saved set has been retrieved (the retrieval opens the set's
+// breakdown, which names the set), and views of the set still name it when brought to the front
+// after another run has taken its place. A save of the results a view shows names them there.
+TEST(SelectViewDialog, EachViewKeepsTheNameOfTheOutputSetItShows)
+{
+    RunOutputs d;
+    const auto run = [&d] {
+        d.document.edit(ProjectGroup::Session, [](ProjectModel& m) {
+            ownResultsByRun(m);
+            m.session.resultsUnsaved = 1;
+            m.session.outputSaved = 0;
+        });
+    };
+    const auto openViews = [&d] {
+        d.area.showTable(results::TableView::ProjectData);
+        d.area.ShowMonthlyEnergyGraph();
+        d.area.ShowPeakHeatingGraph();
+    };
+    const std::pair<const char*, const char*> feet[] = {{"tabular", "Label2"}, {"monthly", "Label9"}, {"peak", "Label5"}};
+    const auto expectFeet = [&](const std::string& name, const char* when) {
+        for (const auto& [form, label] : feet) {
+            QWidget* view = d.form(form);
+            ASSERT_TRUE(view && view->isVisible()) << form << ", " << when;
+            view->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(view)) << form << ", " << when;
+            EXPECT_EQ(d.text(form, label).toStdString(), name) << form << ", " << when;
+        }
+    };
+    const std::string notSaved = "Output results not yet saved", s1 = d.sets + "/S1.ot1";
+
+    run();
+    openViews();
+    d.button("peak", "save")->click();
+    ASSERT_TRUE(d.visible("saveoutform"));
+    d.save().browser().setFolder(QString::fromStdString(d.sets));
+    d.typeName("saveoutform", "outputname", "S1.ot1");
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    expectFeet(s1, "the run saved as S1");
+
+    run();
+    openViews();
+    expectFeet(notSaved, "the next run");
+    d.area.state().outputViewKind = results::OutputViewKind::Retrieve;
+    d.area.showRetrieveDialog();
+    d.select().browser().setFolder(QString::fromStdString(d.sets));
+    d.typeName("selectview", "Text1", "S1.ot1");
+    ASSERT_TRUE(d.select().retrieve()) << d.services.lastShown();
+    ASSERT_TRUE(d.visible("source"));
+    EXPECT_EQ(d.text("source", "Label11").toStdString(), s1);
+    expectFeet(notSaved, "S1 retrieved beside views of the next run");
+
+    openViews();
+    expectFeet(s1, "views of the retrieved S1");
+    run();
+    expectFeet(s1, "views of S1 after another run");
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(ResultViews, LoadCategoryAndMonthlyViewsInBothUnits)
 {
     for (bool si : {false, true}) {
         ResultsForms f(sampleYear(si));
-        f.area.ShowEnergyBreakdownGraph();  // sets the location the other charts show
+        f.area.ShowEnergyBreakdownGraph();  // as Review Results opens it
         f.area.ShowPeakCoolingGraph();
         ASSERT_TRUE(f.visible("peak")) << f.services.lastShown();
         EXPECT_EQ(f.text("peak", "valcat_0"), "20");
@@ -114,6 +114,28 @@ TEST(ResultViews, LoadCategoryAndMonthlyViewsInBothUnits)
         EXPECT_EQ(f.text("monthly", "Label3_4"), "$ 2000");
         EXPECT_FALSE(f.button("monthly", "utility")->isEnabled());
         EXPECT_TRUE(f.services.messages.shown.empty()) << f.services.lastShown();
+    }
+}
+
+// Every chart shows the location of the results it shows, read from them: after a breakdown of
+// results in Miami, the charts of results in Phoenix say Phoenix, whichever chart comes first.
+TEST(ResultViews, EveryChartShowsTheLocationOfTheResultsItShows)
+{
+    ResultsForms f;
+    f.area.ShowEnergyBreakdownGraph();
+    ASSERT_EQ(f.text("source", "proloc").toStdString(), "Miami, Florida");
+    EngineReport phoenix = sampleYear();
+    phoenix.location = "Phoenix, Arizona";
+    f.writeResults(phoenix);
+    const std::pair<results::GraphView, const char*> views[] = {
+        {results::GraphView::PeakHeating, "peak"},     {results::GraphView::PeakCooling, "peak"},
+        {results::GraphView::AnnualHeating, "peak"},   {results::GraphView::AnnualCooling, "peak"},
+        {results::GraphView::MonthlyEnergy, "monthly"}, {results::GraphView::UtilityCost, "monthly"},
+        {results::GraphView::EnergyBreakdown, "source"}};
+    for (const auto& [view, form] : views) {
+        f.area.showGraph(view);
+        ASSERT_TRUE(f.visible(form)) << f.services.lastShown();
+        EXPECT_EQ(f.text(form, "proloc").toStdString(), "Phoenix, Arizona") << "view " << static_cast<int>(view);
     }
 }
 
