@@ -100,6 +100,8 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     activeZoneField_ = 0;
     undoField_ = 0;
     waterCooledNoticeShown_ = false;
+    // The answer to the window-area question was about another zone's glass areas.
+    windowAreaAlertShown_ = false;
     surfaceRowOffset_ = 0;
     // The rows marked in another zone mean nothing in this one.
     exposureRow_ = 0;
@@ -452,8 +454,12 @@ void ZoneEditorState::setCell(int row, int column, const std::string& text)
 void ZoneEditorState::editCell(int row, int column, const std::string& text)
 {
     setCell(row, column, text);
-    if (column == GlassAreaColumn && row >= 1 && row <= maxSurfaces)
+    if (column == GlassAreaColumn && row >= 1 && row <= maxSurfaces) {
         typedGlassTexts_[at(row)] = text;
+        // A glass area the user changed, by a key or not (a selection deleted or cut), is one the
+        // question has not been answered about.
+        windowAreaAlertShown_ = false;
+    }
 }
 
 bool ZoneEditorState::glassTyped(int row) const

@@ -211,9 +211,7 @@ std::vector<std::string> leaveZoneList(ProjectModel& m)
     for (int z = 1; z <= zoneCount; ++z)
         m.zoning.zones[at(z)].initialised = 1;
     // A floor area text that already says the sketch's floor area is kept as it stands.
-    std::string& area = m.identity.projectInfo[ProjectInfoField::FloorArea];
-    if (isBlank(area) || static_cast<float>(numberOf(area)) != m.identity.sketchFloorArea)
-        area = signedText(m.identity.sketchFloorArea);
+    takeSketchFloorArea(m);
     return unconfirmed;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace haldrix {
 
@@ -44,27 +45,36 @@ bool samePlace(const SurfaceRecord& a, const SurfaceRecord& b, double turn)
     return gap < 0.01 || gap > 359.99;
 }
 
-// For each surface of `from`, the unused surface of `to` in the same place with the nearest area
-// (the first among equals); -1 where there is none.
+// For each surface of `from`, the surface of `to` in the same place that continues it; -1 where
+// there is none. The closest sizes pair first, whatever the order of the lists: a wall drawn in
+// two pieces (a zone beside its end gives one end a fin) and drawn whole again continues in its
+// larger piece, never in the sliver, however the tracing ordered them. Among equal sizes a
+// surface of the same type (a wall before a door of the user's), then one with the same shading
+// (the piece without the new fin), then the first of `from`, then of `to`.
 std::vector<int> pairSurfaces(const std::vector<SurfaceRecord>& from, const std::vector<SurfaceRecord>& to,
                               double turn)
 {
+    struct Candidate {
+        float gap;
+        bool otherType, otherShading;
+        std::size_t from, to;
+        auto key() const { return std::tie(gap, otherType, otherShading); }
+    };
+    std::vector<Candidate> candidates;
+    for (std::size_t i = 0; i < from.size(); ++i)
+        for (std::size_t j = 0; j < to.size(); ++j)
+            if (samePlace(from[i], to[j], turn))
+                candidates.push_back({std::fabs(from[i].area - to[j].area), from[i].wallId != to[j].wallId,
+                                      trimmed(from[i].shading) != trimmed(to[j].shading), i, j});
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.key() < b.key(); });
     std::vector<int> pairs(from.size(), -1);
     std::vector<bool> used(to.size(), false);
-    for (std::size_t i = 0; i < from.size(); ++i) {
-        int best = -1;
-        for (std::size_t j = 0; j < to.size(); ++j) {
-            if (used[j] || !samePlace(from[i], to[j], turn))
-                continue;
-            const float gap = std::fabs(from[i].area - to[j].area);
-            if (best < 0 || gap < std::fabs(from[i].area - to[static_cast<std::size_t>(best)].area))
-                best = static_cast<int>(j);
+    for (const Candidate& c : candidates)
+        if (pairs[c.from] < 0 && !used[c.to]) {
+            pairs[c.from] = static_cast<int>(c.to);
+            used[c.to] = true;
         }
-        if (best >= 0) {
-            pairs[i] = best;
-            used[static_cast<std::size_t>(best)] = true;
-        }
-    }
     return pairs;
 }
 
@@ -97,6 +107,19 @@ constexpr std::size_t wallTypeValue = 0, exposureValue = 3, windowTypeValue = 5,
 bool setInto(const SurfaceRecord& stored, float own, const SurfaceRecord& drawn)
 {
     return own > 0 && std::fabs(stored.area + own - drawn.area) <= 0.01f;
+}
+
+// The doors the user set into stored surface `s` (they and it made up `drawn`, the surface the
+// drawing gave as the sketch was opened), by their places among the stored surfaces.
+std::vector<std::size_t> doorsSetInto(const std::vector<SurfaceRecord>& stored, const std::vector<int>& storedFrom,
+                                      std::size_t s, const SurfaceRecord& drawn)
+{
+    std::vector<std::size_t> doors;
+    if (setInto(stored[s], ownAreaBeside(stored, storedFrom, s), drawn))
+        for (std::size_t o = 0; o < stored.size(); ++o)
+            if (o != s && storedFrom[o] < 0 && stored[o].wallId == doorWallType && samePlace(stored[s], stored[o], 0))
+                doors.push_back(o);
+    return doors;
 }
 
 const std::array<const char*, surfaceValueCount> valueNames = {
@@ -241,6 +264,8 @@ public:
         mergeArea(doorSetIn);
         return values_;
     }
+    // Whether the doors set into the wall find no room beside it as now drawn (after merged()).
+    bool doorsGo() const { return doorsGo_; }
 
 private:
     void takeNewValue(std::size_t v)
@@ -322,7 +347,8 @@ private:
     // the wall (its stored area and theirs made up the wall as the sketch was opened) the wall
     // takes the new size less theirs, as long as what remains still holds its glass and is larger
     // than they are (as the zone form asks of a door's wall): the engine counts every surface on
-    // its own.
+    // its own. Where no such room is left the wall takes its whole size and its doors go
+    // (`doorsGo`): a door is never counted beside the whole wall drawn.
     void mergeArea(bool doorSetIn)
     {
         if (was_[surfaceAreaValue] == is_[surfaceAreaValue])
@@ -334,6 +360,7 @@ private:
                 values_[surfaceAreaValue] = printForm(rest);
                 return;
             }
+            doorsGo_ = true;
         }
         takeNewValue(surfaceAreaValue);
     }
@@ -343,23 +370,27 @@ private:
     ReplacedValues& told_;
     const SurfaceValues kept_, was_, is_;
     SurfaceValues values_;
+    bool doorsGo_ = false;
 };
 
 struct MergedSurfaces {
     std::vector<SurfaceValues> values;
     std::vector<SurfaceRecord> records;
     std::vector<bool> usersOwn;  // a surface the sketch never gave (a door)
-    void add(const SurfaceRecord& record, const SurfaceValues& texts, bool own = false)
+    std::vector<int> storedAt;   // the project's surface it continues, -1 for one drawn anew
+    void add(const SurfaceRecord& record, const SurfaceValues& texts, int stored, bool own = false)
     {
         records.push_back(record);
         values.push_back(texts);
         usersOwn.push_back(own);
+        storedAt.push_back(stored);
     }
     void remove(std::size_t s)
     {
         records.erase(records.begin() + static_cast<std::ptrdiff_t>(s));
         values.erase(values.begin() + static_cast<std::ptrdiff_t>(s));
         usersOwn.erase(usersOwn.begin() + static_cast<std::ptrdiff_t>(s));
+        storedAt.erase(storedAt.begin() + static_cast<std::ptrdiff_t>(s));
     }
 };
 
@@ -371,6 +402,26 @@ bool holdsDoor(const std::vector<SurfaceRecord>& surfaces, const SurfaceRecord& 
         return wall.wallId != doorWallType && wall.exposure >= SurfaceExposure::GroundCoverFirst &&
                wall.exposure <= SurfaceExposure::GroundCoverLast && samePlace(wall, door, 0) && wall.area > door.area;
     });
+}
+
+// The doors of the user's set into their wall that go with it (`goes`, by stored surface, with why):
+// the wall is no longer drawn, or drawn with no room beside it.
+void removeDoorsOfTheirWall(MergedSurfaces& merged, const std::vector<const char*>& goes, const std::string& zone,
+                            ReplacedValues& told)
+{
+    for (std::size_t s = 0; s < merged.records.size();) {
+        const int stored = merged.storedAt[s];
+        if (stored < 0 || !goes[static_cast<std::size_t>(stored)]) {
+            ++s;
+            continue;
+        }
+        const SurfaceRecord door = merged.records[s];
+        merged.remove(s);
+        told.removed(door.area);
+        told.because(holdsDoor(merged.records, door) ? goes[static_cast<std::size_t>(stored)]
+                                                     : "no wall larger than it faces that way");
+        told.endLine(zone, surfaceName(door));
+    }
 }
 
 // A door of the user's stays with a wall to hold it: where the drawing no longer gives one, the
@@ -442,8 +493,10 @@ void tellUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn,
     tell(wallTypeValue);
     if (doorsSetIn.empty())
         tell(surfaceAreaValue);
+    // A window's sill and top heights belong to a wall: a roof's or a floor's mean nothing.
     for (std::size_t v : {windowTypeValue, surfaceGlassValue, surfaceSillValue, surfaceTopValue})
-        tell(v);
+        if (wall || (v != surfaceSillValue && v != surfaceTopValue))
+            tell(v);
     for (const std::string& device : usersShadingDevices(stored.shading, drawn.shading))
         told.part(device);
     for (std::size_t v : {exposureValue, slopeValue, surfaceSeasonValue, blindValue, transmittanceValue,
@@ -463,10 +516,8 @@ void tellRemoved(const std::vector<SurfaceRecord>& stored, const std::vector<int
     const SurfaceRecord& mine = stored[s];
     const SurfaceRecord& drawn = before.surfaces[static_cast<std::size_t>(storedFrom[s])];
     std::vector<SurfaceRecord> doorsSetIn;
-    if (setInto(mine, ownAreaBeside(stored, storedFrom, s), drawn))
-        for (std::size_t o = 0; o < stored.size(); ++o)
-            if (o != s && storedFrom[o] < 0 && stored[o].wallId == doorWallType && samePlace(mine, stored[o], 0))
-                doorsSetIn.push_back(stored[o]);
+    for (std::size_t door : doorsSetInto(stored, storedFrom, s, drawn))
+        doorsSetIn.push_back(stored[door]);
     tellUsersValues(mine, drawn, doorsSetIn, told);
     const std::vector<std::string> inside = againstOnly(now, before, placeOf(drawn, context.rotationBefore));
     std::string what = surfaceName(mine) + " removed";
@@ -513,34 +564,45 @@ MergedSurfaces mergeSurfaces(const std::vector<SurfaceRecord>& stored, const Con
     const std::vector<int> nowFrom = inverse(beforeToNow, now.surfaces.size());
 
     MergedSurfaces merged;
+    // The doors that go with the wall they were set into, by stored surface, with why.
+    std::vector<const char*> doorsGo(stored.size(), nullptr);
+    const auto doorsOf = [&](std::size_t s, int b, const char* why) {
+        for (std::size_t door : doorsSetInto(stored, storedFrom, s, before.surfaces[static_cast<std::size_t>(b)]))
+            doorsGo[door] = why;
+    };
     for (std::size_t s = 0; s < stored.size(); ++s) {
         const SurfaceValues kept = surfaceValuesOf(stored[s]);
         const int b = storedFrom[s];
+        const int at = static_cast<int>(s);
         if (b < 0) {
             // The user's own surface (a door): a wall turns with the building.
             if (turn == 0 || kindOf(stored[s]) != SurfaceKind::Wall) {
-                merged.add(stored[s], kept, true);
+                merged.add(stored[s], kept, at, true);
             } else {
                 SurfaceValues values = kept;
                 values[surfaceOrientationValue] = printForm(turned(stored[s].orientation, turn));
-                merged.add(surfaceFromValues(values), values, true);
+                merged.add(surfaceFromValues(values), values, at, true);
             }
             continue;
         }
         const int n = beforeToNow[static_cast<std::size_t>(b)];
         if (n < 0) {
             tellRemoved(stored, storedFrom, s, before, now, context, told);  // the drawing no longer gives it
+            doorsOf(s, b, "set into the wall removed");
             continue;
         }
         const SurfaceRecord& drawn = now.surfaces[static_cast<std::size_t>(n)];
         const SurfaceSources sources{stored[s], before.surfaces[static_cast<std::size_t>(b)], drawn,
                                      before.ceilingHeight, now.ceilingHeight, ownAreaBeside(stored, storedFrom, s)};
-        const SurfaceValues values = SurfaceMerge(sources, context, told).merged();
+        SurfaceMerge merge(sources, context, told);
+        const SurfaceValues values = merge.merged();
         told.endLine(now.number, surfaceName(drawn));
+        if (merge.doorsGo())
+            doorsOf(s, b, "no room for it beside its wall as now drawn");
         if (values == kept)
-            merged.add(stored[s], kept);
+            merged.add(stored[s], kept, at);
         else
-            merged.add(surfaceFromValues(values), values);
+            merged.add(surfaceFromValues(values), values, at);
     }
     // The places of the surfaces the sketch gave and the user removed: the drawing's surfaces there
     // stay removed, however the change drew them.
@@ -557,9 +619,10 @@ MergedSurfaces mergeSurfaces(const std::vector<SurfaceRecord>& stored, const Con
         });
         if (b >= 0 || removedPlace)
             continue;
-        merged.add(now.surfaces[n], now.surfaceValues[n]);
+        merged.add(now.surfaces[n], now.surfaceValues[n], -1);
         tellAdded(now.surfaces[n], now.surfaceValues[n], before, now, context, told);
     }
+    removeDoorsOfTheirWall(merged, doorsGo, now.number, told);
     removeDoorsWithoutWall(merged, now.number, told);
     return merged;
 }

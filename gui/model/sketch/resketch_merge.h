@@ -11,16 +11,19 @@
 // the overhang changes). A wall's window (glass, sill and top) is one value: one the user set
 // stays whole while it fits the wall as now drawn (the window sizer's new ratio of its facade
 // gives it new glass in the user's band where that fits), else the wall takes the drawing's
-// window whole. Surfaces are matched by kind and orientation (the nearest area among several): a
+// window whole. Surfaces are matched by kind and orientation, the closest areas first whatever
+// their order (a wall drawn in two pieces and whole again continues in the larger piece): a
 // surface of the project that the sketch never gave (a door) stays, one the drawing no longer
 // gives goes, and one the user removed stays removed (so does every surface the drawing gives in
-// its place). A door set into its wall stays in it when the wall's size changes; a door the
-// drawing leaves without a wall larger than it facing its way goes with its wall. What the
-// conversion replaced of the values the user set, and the doors it took away, are told
-// (`SketchConversion::replacedValues`); so is every surface it took away that held values the user
-// set, with those values and the zones that now stand in its place, and every wall or roof it gives
-// back, as drawn, where a zone of the sketch as opened stood against it that is now erased (what the
-// user may once have set on it is not kept anywhere, so it is not given back).
+// its place). A door set into its wall stays in it when the wall's size changes; where the wall
+// drawn leaves no room for it, or the drawing no longer gives the wall, the door goes with it (a
+// door is never counted beside the whole wall drawn), and so does a door the drawing leaves
+// without a wall larger than it facing its way. What the conversion replaced of the values the
+// user set, and the doors it took away, are told (`SketchConversion::replacedValues`); so is every
+// surface it took away that held values the user set (a roof's or floor's sill and top heights are
+// none), with those values and the zones that now stand in its place, and every wall or roof it
+// gives back, as drawn, where a zone of the sketch as opened stood against it that is now erased
+// (what the user may once have set on it is not kept anywhere, so it is not given back).
 #include "model/sketch/sketch_conversion.h"
 
 #include <optional>

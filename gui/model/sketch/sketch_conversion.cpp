@@ -550,10 +550,17 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, co
 
 namespace {
 
+// A text that says the number already (as the model holds numbers, in single precision) stays as
+// it stands; a new number takes the text's place in its form (the blanks before it), so that a
+// change and its reverse give back the text's bytes.
 void setUnlessSameNumber(std::string& text, const std::string& value)
 {
-    if (trimmed(text).empty() || numberOf(text) != numberOf(value))
+    if (trimmed(text).empty()) {
         text = value;
+    } else if (static_cast<float>(numberOf(text)) != static_cast<float>(numberOf(value))) {
+        const std::size_t number = value.find_first_not_of(' ');
+        text = text.substr(0, text.find_first_not_of(' ')) + (number == std::string::npos ? "" : value.substr(number));
+    }
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ std::map<std::string, std::string> zoneBlocks(const std::string& file)
     return blocks;
 }
 
+// The project information of a project file: its lines before the weather.
+std::string projectBlock(const std::string& file)
+{
+    return file.substr(0, file.find("WEATHER"));
+}
+
 // The zone records of a project file (each zone's lines before its surfaces), by number.
 std::map<std::string, std::string> zoneRecords(const std::string& file)
 {
@@ -388,6 +394,134 @@ TEST_F(ResketchSamples, AWallTakenByANewZoneIsToldWithTheUsersValuesAndAgainWhen
         EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
         EXPECT_EQ(shownOnFinish[0].text, std::string("The new sketch replaced these values of the zones:\r\n") + c.uncovered);
         EXPECT_EQ(windowOf("uncovered.inp", "1-1", 180), c.window);
+    }
+}
+
+// A zone drawn beside the end of a wall and reaching past it gives the wall's end a fin: the wall
+// is drawn in two, the user's values staying on the larger piece, and the message names what went
+// (a covered roof with the values the user set on it, none that mean nothing for a roof). Erased
+// again (Edit > Erase Window over the same rectangle, in the same session), the wall comes back
+// whole with the values the user set, at either end of the wall: the door set into it still makes
+// up the wall drawn with it, and the message names only what happened (the sliver goes without a
+// word, no wall that stands is called removed).
+TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
+{
+    struct Kept {
+        std::string zone;
+        float orientation;
+        std::vector<float> values;  // area, glass, sill, top, ground reflectance
+        float drawn;                // the wall with the doors set into it
+    };
+    const struct {
+        const char* what;
+        const char* sample;
+        bool si;
+        bool upperLevel;
+        int zone;
+        int column1, row1, column2, row2;
+        std::vector<const char*> drawn;   // the message after the zone is drawn
+        std::vector<Kept> kept;
+        std::vector<const char*> erased;  // the message after the zone is erased
+    } cases[] = {
+        {"office, west end of zone 1-1's south wall", "Office-Miami.inp", false, false, 6, 7, 10, 10, 18,
+         {"Zone 1-1: west wall removed (now inside, against zone 1-6): glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, "
+          "ground reflectance .2",
+          "Zone 1-4: west wall glass 173 -> 144 sq.ft, top 6.1 -> 7.5 ft (did not fit the resized wall)"},
+         {{"1-1", 180, {1380, 462, 2.5f, 6.7f, 0.2f}, 1440}, {"1-4", 270, {576, 173, 2.5f, 7.5f, 0.2f}, 576}},
+         {"Zone 1-1: west wall added as drawn (now outside, where zone 1-6 stood against it): glass 58 sq.ft, "
+          "sill 2.5 ft, top 7.5 ft"}},
+        {"office, east end of zone 1-1's south wall", "Office-Miami.inp", false, false, 6, 71, 10, 74, 18,
+         {"Zone 1-1: east wall removed (now inside, against zone 1-6): glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, "
+          "ground reflectance .2",
+          "Zone 1-2: east wall glass 173 -> 144 sq.ft, top 6.1 -> 7.5 ft (did not fit the resized wall)"},
+         {{"1-1", 180, {1380, 462, 2.5f, 6.7f, 0.2f}, 1440}, {"1-2", 90, {576, 173, 2.5f, 7.5f, 0.2f}, 576}},
+         {"Zone 1-1: east wall added as drawn (now outside, where zone 1-6 stood against it): glass 58 sq.ft, "
+          "sill 2.5 ft, top 7.5 ft"}},
+        {"school, zone 2-2 over 1-1 and a row past the gymnasium's south wall", "School-Minneapolis.inp", true, true, 2,
+         21, 15, 80, 25,
+         {"Zone 1-1: roof removed (now covered by zone 2-2): ground reflectance .2",
+          "Zone 2-1: east wall area 105 -> 147 sq.m"},
+         {{"2-1", 180, {126, 18.9f, 4.5f, 6.5f, 0.2f}, 126}},
+         {"Zone 1-1: roof added as drawn (now open, where zone 2-2 stood over it): glass 0 sq.m"}},
+    };
+    const auto message = [](const std::vector<const char*>& lines) {
+        std::string text = "The new sketch replaced these values of the zones:";
+        for (const char* line : lines)
+            text += std::string("\r\n") + line;
+        return text;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openSample(c.sample, c.si);
+        const auto onLevel = [&c](DrawForm& form) {
+            if (c.upperLevel)
+                control<QPushButton>(form, "LevUp").click();
+        };
+        changeSketch([&](DrawForm& form) {
+            onLevel(form);
+            form.editor().pickZone(c.zone);
+            test::drawCells(form.canvas(), c.column1, c.row1, c.column2, c.row2);
+        });
+        ASSERT_EQ(shownOnFinish.size(), 1u);
+        EXPECT_EQ(shownOnFinish[0].text, message(c.drawn));
+        // Step 6 and back to the main menu, then the sketch again.
+        zoneStep();
+        control<QPushButton>(zoneList(), "back").click();
+        ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
+        changeSketch([&](DrawForm& form) {
+            onLevel(form);
+            form.findChild<QAction*>("Erase_area")->trigger();
+            test::drawCells(form.canvas(), c.column1, c.row1, c.column2, c.row2);
+        });
+        ASSERT_EQ(shownOnFinish.size(), 1u);
+        EXPECT_EQ(shownOnFinish[0].text, message(c.erased));
+        confirmZonesAndSave("erased.inp");
+        for (const Kept& k : c.kept) {
+            std::vector<Wall> walls;
+            for (const Wall& wall : wallsOnLevel("erased.inp", k.zone.substr(0, 1)))
+                if (wall.zone == k.zone && wall.surface.orientation == k.orientation)
+                    walls.push_back(wall);
+            ASSERT_EQ(walls.size(), 1u) << k.zone << " facing " << k.orientation;
+            const SurfaceRecord& r = walls[0].surface;
+            EXPECT_EQ((std::vector<float>{r.area, r.glassArea, r.sillHeight, r.windowHeight, r.groundReflectance}),
+                      k.values)
+                << k.zone << " facing " << k.orientation;
+            EXPECT_FLOAT_EQ(r.area + walls[0].doors, k.drawn) << k.zone << " facing " << k.orientation;
+        }
+        EXPECT_EQ(projectBlock(app.read("erased.inp")), projectBlock(shipped(c.sample)));
+    }
+}
+
+// A change of the building's rotation or floor area and its reverse, the project saved and opened
+// again between them: the project information is saved as it was, byte for byte ("Orient.   0",
+// "FloorArea 19200"), in either units.
+TEST_F(ResketchSamples, AChangeAndItsReverseSaveTheProjectInformationAsItWas)
+{
+    const struct {
+        const char* what;
+        const char* sample;
+        bool si;
+        Change change, reverse;
+        const char* changed;  // a line of the project information saved between them
+    } cases[] = {
+        {"the office turned", "Office-Miami.inp", false, rotation("90"), rotation("0"), "Orient.   90\r\n"},
+        {"the school turned", "School-Minneapolis.inp", true, rotation("90"), rotation("0"), "Orient.   90\r\n"},
+        {"a zone drawn on the office and erased", "Office-Miami.inp", false, drawn(6, 86, 55, 89, 58),
+         [](DrawForm& form) {
+             form.findChild<QAction*>("Erase_area")->trigger();
+             test::drawCells(form.canvas(), 86, 55, 89, 58);
+         },
+         "FloorArea 19264\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openSample(c.sample, c.si);
+        resketch(c.change, "changed.inp");
+        EXPECT_NE(projectBlock(app.read("changed.inp")).find(c.changed), std::string::npos)
+            << projectBlock(app.read("changed.inp"));
+        reopen("changed");
+        resketch(c.reverse, "back.inp");
+        EXPECT_EQ(projectBlock(app.read("back.inp")), projectBlock(shipped(c.sample)));
     }
 }
 

@@ -5,9 +5,11 @@
 #include "gui/sketch/sheet_mouse.h"
 #include "gui/zones/zone_form_fixture.h"
 #include "sketch/draw_form.h"
+#include "model/text/text_layer.h"
 #include "sketch/sketch_editor.h"
 
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +148,51 @@ TEST_F(WindowAreaQuestion, IsNotAskedAboutTheDrawingsWindowsOfASmallWall)
                             .glassArea,
                         0.7f)
             << "row " << row;
+}
+
+// "No" to the question in one zone, then Cancel: the next zone opened asks about a glass area
+// below 1 made in its own box (the digits before the point selected and deleted, no digit typed),
+// and with Yes stores the area the fraction stands for. The answer belongs to the zone it was
+// given in.
+TEST_F(WindowAreaQuestion, IsAskedInTheNextZoneAfterNoAndCancelInOne)
+{
+    openSample("School-Minneapolis.inp", true);
+    zoneStep();
+    doubleClickZone(1);
+    typeOver("winarea_2", ".7");
+    messages.answers = {MessageAnswer::No};
+    pressOk();
+    ASSERT_TRUE(asked());
+    ASSERT_TRUE(editor().isVisible());
+    control<QPushButton>(editor(), "Cancel").click();
+    ASSERT_FALSE(editor().isVisible()) << lastText();
+
+    doubleClickZone(2);
+    int row = 0;
+    for (int i = 1; i <= zones::visibleGridRows && row == 0; ++i) {
+        const std::string glass = box(QString("winarea_%1").arg(i)).text().toStdString();
+        const std::size_t point = glass.find('.');
+        if (point != std::string::npos && point > 1 && glass.find_first_not_of(' ') < point)
+            row = i;
+    }
+    ASSERT_GT(row, 0) << "zone 2 has no glass area with digits before its point";
+    QLineEdit& glass = box(QString("winarea_%1").arg(row));
+    const std::string was = glass.text().toStdString();
+    const int first = static_cast<int>(was.find_first_not_of(' '));
+    glass.setFocus();
+    glass.setSelection(first, static_cast<int>(was.find('.')) - first);
+    QTest::keyClick(&glass, Qt::Key_Delete);
+    const std::string fraction = glass.text().toStdString();
+    ASSERT_LT(numberOf(fraction), 1) << fraction;
+    ASSERT_GT(numberOf(fraction), 0) << fraction;
+    const double area = numberOf(editor().state().cell(row, zones::AreaColumn));
+
+    messages.answers = {MessageAnswer::Yes};
+    pressOk();
+    EXPECT_TRUE(asked()) << "\"" << fraction << "\" made from \"" << was << "\"";
+    ASSERT_FALSE(editor().isVisible()) << lastTitle() << ": " << lastText();
+    EXPECT_NEAR(shell->model().zoning.surfaces[2][static_cast<std::size_t>(row)].glassArea,
+                numberOf(fraction) * area, 0.05);
 }
 
 }  // namespace

@@ -498,6 +498,38 @@ TEST_F(ZoneEditorStateTest, SmallGlassAreasMayBeFractionsOfTheirWalls)
     EXPECT_FLOAT_EQ(storedSurface(2).glassArea, 0.5f);
 }
 
+// "No" to the question holds for the glass areas it was asked about, in the zone it was asked in:
+// a fraction the user then makes in a glass box, by a key or not (digits selected and deleted),
+// or one made in the next zone opened after a Cancel, is asked about again.
+TEST_F(ZoneEditorStateTest, TheWindowAreaAnswerHoldsOnlyForTheZoneAndAreasItWasGivenFor)
+{
+    const struct Case {
+        const char* name;
+        std::function<void()> after;  // "No" in zone 1
+    } cases[] = {
+        {"the same zone, a fraction made without a key", [this] { state.editCell(3, GlassAreaColumn, " .4"); }},
+        {"the next zone after Cancel",
+         [this] {
+             open(2);
+             state.editCell(1, GlassAreaColumn, " .4");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model = test::zoneProject();
+        open();
+        typeOverCell(3, GlassAreaColumn, ".5");
+        services.messages.answers.push_back(MessageAnswer::No);
+        ASSERT_FALSE(ok());
+        ASSERT_EQ(lastTitle(), "Window area alert");
+        services.messages.shown.clear();
+        c.after();
+        services.messages.answers.push_back(MessageAnswer::No);
+        EXPECT_FALSE(ok());
+        EXPECT_EQ(lastTitle(), "Window area alert");
+    }
+}
+
 // A glass area below 1 that the user did not type in this edit (as the project holds it, as the
 // E-Z window sizer made it) is no answer of the user's: OK asks nothing and keeps it as it stands.
 TEST_F(ZoneEditorStateTest, AGlassAreaTheUserDidNotTypeIsKeptWithoutAQuestion)

@@ -285,11 +285,18 @@ TEST_F(ZoneStep, LeavingTheZoneListNamesTheZonesNotOpened)
     EXPECT_EQ(zone(2).initialised, 1);
     EXPECT_EQ(model->session.savedSinceEdit, 0);
     EXPECT_EQ(model->identity.projectInfo[ProjectInfoField::FloorArea], "3840");
+    // A new floor area takes the text's place in its form: the sample's "3840" gives "4000", a
+    // signed text a signed text, and a blank one the signed text.
     model->identity.sketchFloorArea = 4000;
     zone(1).opened = 1;
     zone(2).opened = 1;
     EXPECT_TRUE(leaveZoneList(*model).empty());
-    EXPECT_EQ(model->identity.projectInfo[ProjectInfoField::FloorArea], " 4000");
+    EXPECT_EQ(model->identity.projectInfo[ProjectInfoField::FloorArea], "4000");
+    for (const auto& [held, taken] : {std::pair<const char*, const char*>{" 3840", " 4000"}, {"", " 4000"}}) {
+        model->identity.projectInfo[ProjectInfoField::FloorArea] = held;
+        leaveZoneList(*model);
+        EXPECT_EQ(model->identity.projectInfo[ProjectInfoField::FloorArea], taken) << '"' << held << '"';
+    }
     EXPECT_FALSE(finishZoneStep(*model));
     EXPECT_EQ(model->session.workflowSteps[WorkflowStep::ZoneDescription], 1);
 }

@@ -369,7 +369,9 @@ TEST_F(ResketchTest, ADrawnChangeReachesOnlyWhatItChanges)
 // A door the user set into its wall (the wall's area less the door's, as the engine counts every
 // surface on its own): when the drawing gives the wall a new size the door stays part of it, the
 // wall taking the new size less the door, so that the two still make up the wall drawn; a wall of
-// unchanged size, and a door left on top of its whole wall, keep what the user set.
+// unchanged size, and a door left on top of its whole wall, keep what the user set. Where the wall
+// drawn leaves no room for the door, the wall takes the drawing's size and the door goes: a door is
+// never counted beside the whole wall the drawing gives.
 TEST_F(ResketchTest, ADoorSetIntoItsWallStaysPartOfItWhenTheWallChangesSize)
 {
     struct Case {
@@ -377,14 +379,15 @@ TEST_F(ResketchTest, ADoorSetIntoItsWallStaysPartOfItWhenTheWallChangesSize)
         bool doorSetIntoWall;
         void (*change)(BuildingSketch&);
         float wallArea;  // the south wall of zone 1 (the drawing gives it 80 ft2 as opened)
+        int doors = 1;
     };
     const std::vector<Case> cases = {
         {"the level 2 ft higher", true, [](BuildingSketch& s) { s.setCeilingHeight(12); }, 76},
         {"the level 2 ft lower", true, [](BuildingSketch& s) { s.setCeilingHeight(8); }, 44},
         {"a zone renamed", true, [](BuildingSketch& s) { s.setZoneName(2, "Lobby"); }, 60},
         {"the door on top of its whole wall", false, [](BuildingSketch& s) { s.setCeilingHeight(12); }, 96},
-        // Less wall than its glass would be left beside the door: the wall takes the drawing's size.
-        {"the level so low the door leaves no room", true, [](BuildingSketch& s) { s.setCeilingHeight(3); }, 24},
+        // Less wall than its glass would be left beside the door.
+        {"the level so low the door leaves no room", true, [](BuildingSketch& s) { s.setCeilingHeight(3); }, 24, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -401,9 +404,9 @@ TEST_F(ResketchTest, ADoorSetIntoItsWallStaysPartOfItWhenTheWallChangesSize)
         EXPECT_EQ(finish(changed, opened).result, FinishOutcome::Result::Converted);
         EXPECT_FLOAT_EQ(wall(1, 180).area, c.wallArea);
         EXPECT_EQ(wall(1, 180).wallId, 7);
-        ASSERT_EQ(zone(1).surfaceCount, count);
+        ASSERT_EQ(zone(1).surfaceCount, count - 1 + c.doors);
         int doors = 0;
-        for (int s = 1; s <= count; ++s) {
+        for (int s = 1; s <= zone(1).surfaceCount; ++s) {
             const SurfaceRecord& r = model->zoning.surfaces[1][static_cast<std::size_t>(s)];
             if (r.wallId == 11) {
                 ++doors;
@@ -411,19 +414,19 @@ TEST_F(ResketchTest, ADoorSetIntoItsWallStaysPartOfItWhenTheWallChangesSize)
                 EXPECT_FLOAT_EQ(r.glassArea, 14);
             }
         }
-        EXPECT_EQ(doors, 1);
+        EXPECT_EQ(doors, c.doors);
         // The zone file the zone step reads holds the same.
         const std::vector<SurfaceRecord> read = readZoneSurfaceFile(*model, "1-1");
-        ASSERT_EQ(read.size(), static_cast<std::size_t>(count));
+        ASSERT_EQ(read.size(), static_cast<std::size_t>(zone(1).surfaceCount));
         EXPECT_FLOAT_EQ(read[static_cast<std::size_t>(index(1, 180) - 1)].area, c.wallArea);
     }
 }
 
 // A door the user set needs a wall of its zone facing its way and larger than it, as the zone form
-// asks before it takes the zone: where the change leaves the door no such wall, the wall keeps the
-// drawing's whole size with the door beside it, or, where the drawing gives no wall there at all,
-// the door goes with its wall and the message after Finished Sketch says so. Every zone is then
-// one the zone form takes.
+// asks before it takes the zone: where the change leaves the door no such wall beside it, the wall
+// takes the drawing's whole size and the door goes (never counted beside the whole wall), and where
+// the drawing gives no wall there at all, the door goes with its wall; the message after Finished
+// Sketch says so. Every zone is then one the zone form takes.
 TEST_F(ResketchTest, ADoorStaysOnlyBesideAWallLargerThanIt)
 {
     struct Case {
@@ -434,8 +437,9 @@ TEST_F(ResketchTest, ADoorStaysOnlyBesideAWallLargerThanIt)
     };
     const std::vector<Case> cases = {
         // 40 ft2 drawn: beside the 20 ft2 door no more wall than the door would be left.
-        {"the wall drawn 4 ft long", [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {40, 20},
-         {"Zone 1-1: south wall area 60 -> 40 sq.ft"}},
+        {"the wall drawn 4 ft long", [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {40},
+         {"Zone 1-1: south wall area 60 -> 40 sq.ft",
+          "Zone 1-1: south door 20 sq.ft removed (no room for it beside its wall as now drawn)"}},
         {"a zone drawn along the wall", [](BuildingSketch& s) { s.fillCells(36, 20, 36, 23, 3); }, {},
          {"Zone 1-1: south wall removed (now inside, against zone 1-3): wall type 7, glass 10 sq.ft, sill 0 ft, "
           "top 6.7 ft, ground reflectance .2, door 20 sq.ft",
@@ -670,6 +674,48 @@ TEST_F(ResketchTest, AChangeAndItsReverseGiveTheProjectBack)
             EXPECT_FLOAT_EQ(zone(z).floorArea, was.floorArea) << z;
             EXPECT_EQ(zone(z).name, was.name) << z;
         }
+    }
+}
+
+// A zone drawn off a corner gives the walls of that corner a fin at their end: each is drawn in
+// two halves, the user's values staying on the half without the new fin (with the door set into
+// it). The zone erased again, each wall comes back whole with the user's values, whichever end
+// the fin was at and however the tracing ordered the pieces, and nothing is told: no wall of the
+// user's went.
+TEST_F(ResketchTest, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
+{
+    const std::vector<SketchEdit> cases = {
+        {"off zone 1's south-west corner", [](BuildingSketch& s) { s.fillCells(35, 18, 36, 19, 3); }},
+        {"off zone 1's north-west corner", [](BuildingSketch& s) { s.fillCells(41, 18, 42, 19, 3); }},
+        {"off zone 2's south-east corner", [](BuildingSketch& s) { s.fillCells(35, 28, 36, 29, 3); }},
+        {"off zone 2's north-east corner", [](BuildingSketch& s) { s.fillCells(41, 28, 42, 29, 3); }},
+    };
+    for (const SketchEdit& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BuildingSketch sketch = sketchOf({twoZones()});
+        const SketchAsOpened opened = startOver(sketch);
+        // A 10 ft2 door set into zone 1's south wall, which still fits beside the half wall.
+        wall(1, 180).area = 70;
+        model->zoning.surfaces[1][static_cast<std::size_t>(zone(1).surfaceCount)].area = 10;
+        for (float orientation : {90.0f, 180.0f}) {
+            SurfaceRecord& mine = wall(2, orientation);
+            mine.glassArea = 10;
+            mine.sillHeight = 1;
+            mine.windowHeight = 6;
+            mine.groundReflectance = 0.3f;
+        }
+        const ProjectModel before = *model;
+        BuildingSketch changed = sketch;
+        c.change(changed);
+        ASSERT_EQ(finish(changed, opened).result, FinishOutcome::Result::Converted);
+        const SketchAsOpened changedAsOpened = reopened(changed);
+
+        const FinishOutcome erased = finish(sketch, changedAsOpened);
+        ASSERT_EQ(erased.result, FinishOutcome::Result::Converted);
+        EXPECT_EQ(replacedLines(erased), std::vector<std::string>{});
+        ASSERT_EQ(model->zoning.zoneCount, 2);
+        for (int z = 1; z <= 2; ++z)
+            EXPECT_EQ(surfaces(*model, z), surfaces(before, z)) << z;
     }
 }
 
