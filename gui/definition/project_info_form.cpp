@@ -101,7 +101,7 @@ ProjectInfoForm::ProjectInfoForm(AppContext& context) : context_(context)
             if (i == ProjectInfoField::ConstructionCost)
                 costUnit_ = unit;
         }
-        new KeyFilter(box, [this, i](char key) { return keyTyped(i, key); });
+        new KeyFilter(box, [this, i](char key, const std::string& after) { return keyTyped(i, key, after); });
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) { boxEdited(i, text); });
     }
@@ -298,9 +298,9 @@ void ProjectInfoForm::showNotice(const InfoNotice& notice)
                             notice.exclamation ? MessageIcon::Exclamation : MessageIcon::Information);
 }
 
-bool ProjectInfoForm::keyTyped(int box, char key)
+bool ProjectInfoForm::keyTyped(int box, char key, const std::string& textAfter)
 {
-    const InfoKeyVerdict verdict = state_.key(context_.document().model(), box, key);
+    const InfoKeyVerdict verdict = state_.key(context_.document().model(), box, key, textAfter);
     if (verdict.beep)
         context_.shell().beep();
     if (verdict.numericMessage)
@@ -355,38 +355,40 @@ void ProjectInfoForm::chooseBuildingType(int type)
         cancel();
         return;
     }
-    if (m.session.workflowSteps[WorkflowStep::ZoneDescription] == 1 || m.session.typeDefaultsApplied == 1) {
-        if (boxes.box(typeChangeAlertText(), typeChangeTitle, MessageButtons::YesNo, MessageIcon::None) !=
-            MessageAnswer::Yes)
-            return;
-        document.edit(ProjectGroup::Session, [](ProjectModel& edited) {
-            edited.session.buildingTypeUnset = 0;
-            edited.session.typeDefaultsApplied = 1;
-        });
-        emit buildingTypeChangeConfirmed();
-    }
 
-    // All three shipped files are read before anything changes: a choice applies whole or not at
-    // all.
+    // All three shipped files are read before anything is asked or changed: a choice that cannot
+    // be made is told first, and a choice applies whole or not at all.
     BuildingTypeChoice choice;
+    try {
+        WaitPointer wait;
+        choice = readBuildingTypeChoice(m, type);
+    } catch (const BuildingTypeFileError& failure) {
+        ShowErrorMessage(failure.error, "The building type's defaults were not applied.");
+        return;
+    }
+    const bool changesType = m.session.workflowSteps[WorkflowStep::ZoneDescription] == 1 ||
+                             m.session.typeDefaultsApplied == 1;
+    if (changesType && boxes.box(typeChangeAlertText(), typeChangeTitle, MessageButtons::YesNo,
+                                 MessageIcon::None) != MessageAnswer::Yes)
+        return;
+
+    InfoBoxes filled = state_.boxes();
     {
         WaitPointer wait;
-        try {
-            choice = readBuildingTypeChoice(m, type);
-        } catch (const BuildingTypeFileError& failure) {
-            boxes.box("File " + failure.path, "File Name", MessageButtons::Ok, MessageIcon::None);
-            ShowErrorMessage(failure.error, "The building type's defaults were not applied.");
-            return;
-        }
-        InfoBoxes filled = state_.boxes();
         document.edit(typeChoiceGroups, [&](ProjectModel& edited) {
+            if (changesType) {
+                edited.session.buildingTypeUnset = 0;
+                edited.session.typeDefaultsApplied = 1;
+            }
             applyBuildingTypeChoice(edited, choice, filled);
             loadCodeAssembliesForType(edited);
         });
-        state_.takeBoxes(filled);
     }
+    state_.takeBoxes(filled);
     showHint(false);
     showBoxes();
+    if (changesType)
+        emit buildingTypeChangeConfirmed();
     emit buildingTypeApplied();
 }
 

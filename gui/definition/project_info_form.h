@@ -79,7 +79,7 @@ private:
     void refresh();
     void showBoxes();
     void boxEdited(int box, const QString& text);
-    bool keyTyped(int box, char key);
+    bool keyTyped(int box, char key, const std::string& textAfter);
     void showNotice(const InfoNotice& notice);
     void showHint(bool shown);
     void drop();

@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::size_t maxNumericLength = 10;  // a numeric box takes keys while it is this long
 constexpr char backspaceKey = 8;
+constexpr char tabKey = 9;
 constexpr char enterKey = 13;
+constexpr double maxOccupiedDays = 7;
 
 std::size_t at(int i)
 {
@@ -80,6 +82,18 @@ void ProjectInfoFormState::show(int box, const std::string& text)
 
 InfoKeyVerdict ProjectInfoFormState::key(const ProjectModel& m, int box, char key) const
 {
+    std::string after = box >= 0 && box < infoBoxCount ? boxes_[at(box)] : std::string();
+    if (key == backspaceKey) {
+        if (!after.empty())
+            after.pop_back();
+    } else if (key != enterKey && key != tabKey) {
+        after += key;
+    }
+    return this->key(m, box, key, after);
+}
+
+InfoKeyVerdict ProjectInfoFormState::key(const ProjectModel& m, int box, char key, const std::string& textAfter) const
+{
     InfoKeyVerdict verdict;
     auto refuse = [&verdict] {
         verdict.accepted = false;
@@ -97,25 +111,26 @@ InfoKeyVerdict ProjectInfoFormState::key(const ProjectModel& m, int box, char ke
     }
     if (box < ProjectInfoField::EvaluationYear)
         return verdict;
+    // Tab moves on to the next box; it is no character of the box.
+    if (key == tabKey)
+        return verdict;
     if (key != backspaceKey && key != enterKey && key != ' ' && key != '.' && !isDigit(key)) {
         refuse();
         verdict.numericMessage = true;
         return verdict;
     }
-    const std::string& text = boxes_[at(box)];
-    if (box == ProjectInfoField::OccupiedDays) {
-        if ((text.empty() || text.back() == ' ') && (key == '8' || key == '9')) {
-            refuse();
-            verdict.notice = InfoNotice{"Error. The maximum occupied days are 7 days per-week.", "Error", true};
-            return verdict;
-        }
-        const std::size_t first = text.find_first_not_of(' ');
-        if (first != std::string::npos && text[first] == '7' && key >= '1' && key <= '9') {
-            refuse();
-            verdict.notice = InfoNotice{"Error.  The maximum occupied days are 7 days per-week.", "Error", true};
-            return verdict;
-        }
+    // A digit that would leave more than 7 days a week is refused. The days that begin with the 8
+    // or 9 just typed have their own message.
+    if (box == ProjectInfoField::OccupiedDays && isDigit(key) && numberOf(textAfter) > maxOccupiedDays) {
+        refuse();
+        const std::size_t first = textAfter.find_first_not_of(' ');
+        const bool beginsWithKey = (key == '8' || key == '9') && first != std::string::npos && textAfter[first] == key;
+        verdict.notice = InfoNotice{beginsWithKey ? "Error. The maximum occupied days are 7 days per-week."
+                                                  : "Error.  The maximum occupied days are 7 days per-week.",
+                                    "Error", true};
+        return verdict;
     }
+    const std::string& text = boxes_[at(box)];
     if (box >= ProjectInfoField::Rotation && text.size() > maxNumericLength && key != backspaceKey)
         refuse();
     return verdict;
@@ -197,7 +212,7 @@ std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
     const std::string& year = boxes_[ProjectInfoField::EvaluationYear];
     if (!year.empty() && !isDigit(year.back()))
         return InfoNotice{"You should put the construction year.", "Error", true};
-    if (numberOf(boxes_[ProjectInfoField::OccupiedDays]) > 7)
+    if (numberOf(boxes_[ProjectInfoField::OccupiedDays]) > maxOccupiedDays)
         return InfoNotice{"The maximum occupied days are 7 days per-week.", "Error", true};
     // The numbers of the project block go to the simulation as they stand: a text pasted past the
     // key filter must still be a number, and one number as a project file holds it (no blank

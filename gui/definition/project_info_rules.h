@@ -59,7 +59,11 @@ public:
     void setBox(int index, const std::string& text) { show(index, text); }
     int lastChangedBox() const { return lastChanged_; }
 
-    // The key filter of a box, given its text before the key.
+    // The key filter of a box, given its text as the key would leave it (the selection replaced,
+    // or the key put in at the cursor). The occupied days are judged on that text: a digit that
+    // would make them more than 7 is refused.
+    InfoKeyVerdict key(const ProjectModel& model, int box, char key, const std::string& textAfter) const;
+    // The same for a key typed at the end of the box's text.
     InfoKeyVerdict key(const ProjectModel& model, int box, char key) const;
     // A box's text changed by the user; one undo step covers a run of edits of one box.
     void edited(int box, const std::string& text);

@@ -214,8 +214,10 @@ void applyNewProjectToMenu(MainMenuState& state, const ProjectModel& model)
     state.caption = newProjectCaption;
     state.codeHint = model.vocabulary.energyCodeNames[EnergyCode::None];
     state.codeHintColour = model.vocabulary.energyCodeColours[EnergyCode::None];
+    // A new project has no file to save to yet: Save Project File waits, as at start-up, until the
+    // project is saved once (by the file actions, a run or the exit dialog) or another is opened.
     for (const char* name : {"zonedescription", "Image5", "runmenu", "Image7_1", "Image7_3", "Image7_4", "Image6",
-                             "executerun", "projectinformation", "Image1", "dtbase"})
+                             "executerun", "projectinformation", "Image1", "dtbase", "saveinput"})
         state.enable(name, false);
     hideCodeHint(state);
     for (int i : {0, 2, 5, 6, 7, 8, 9})

@@ -52,7 +52,8 @@ void applyMainMenuActivation(MainMenuState& state, const ProjectModel& model);
 // One 500 ms tick: the blinking hint and step-3 icon, the next animation frame.
 void applyMainMenuTimer(MainMenuState& state, const ProjectModel& model);
 
-// The main menu after New Project (the hint says again that no code is chosen).
+// The main menu after New Project (the hint says again that no code is chosen; Save Project File
+// is greyed out until the new project is saved once, as at start-up).
 void applyNewProjectToMenu(MainMenuState& state, const ProjectModel& model);
 // After a project was opened from a file, after a sample was loaded, after the input was saved
 // (a project saved under a name of its own can be saved again with Save Project File).

@@ -114,7 +114,7 @@ void RunStartupSequence(ProjectModel& model, int year, int month, int day, Start
     CountRegionCities(model, problems);
     ReadRegionMapLists(model, problems);
 
-    model.identity.projectFilePath = "New_Project.inp";
+    model.identity.projectFilePath = newProjectFileName;
     model.identity.inputFormatNumber = 4;
     model.session.projectFromFile = 0;
     model.session.codeEnvelopeLoaded = 0;

@@ -3,6 +3,7 @@
 #include "model/data/building_type_defaults.h"
 #include "model/data/heating_fuel_table.h"
 #include "model/data/hvac_table.h"
+#include "model/text/error_messages.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
@@ -18,6 +19,8 @@ namespace {
 using Boxes = std::vector<std::pair<int, std::string>>;
 
 constexpr int gasHeat = 1;
+constexpr const char* hvacNotChosen = "The HVAC system was not chosen.";
+constexpr const char* heatingNotChosen = "The heating type was not chosen.";
 constexpr double squareFeetPerSquareMetre = 1 / 0.09290304;
 
 std::size_t at(int index)
@@ -46,13 +49,14 @@ Boxes tableCosts(const HvacSystemRecord& record, int system, int heatingType)
     return {{ZoneField::FirstCost, signedText(first)}, {ZoneField::MaintenanceCost, maintenanceCostText(first, system)}};
 }
 
-// The system's record of the project's HVAC table: the edited one in temp when there is one.
-std::optional<HvacSystemRecord> systemRecord(const ProjectModel& model, int system, const char* title, const char* what)
+// The system's record of the project's HVAC table: the edited one in temp when there is one. A
+// table that cannot be read is told as every refused file is, with what was not done.
+std::optional<HvacSystemRecord> systemRecord(const ProjectModel& model, int system, const char* notDone)
 {
     try {
         return readHvacSystem(hvacTablePath(model), system);
     } catch (const FileError& e) {
-        refuse(title, what, e.what());
+        ShowErrorMessage(e, notDone);
         return std::nullopt;
     }
 }
@@ -84,10 +88,11 @@ bool chooseHvacSystem(ZoneEditorState& editor, const ProjectModel& model, int sy
 {
     if (system < 1 || system > hvacMenuSystems)
         return false;
-    editor.noticeWaterCooledCondenser(system);
-    const auto record = systemRecord(model, system, "HVAC System", "The HVAC system was not chosen: ");
+    // A choice refused for its table says so first and nothing else.
+    const auto record = systemRecord(model, system, hvacNotChosen);
     if (!record)
         return false;
+    editor.noticeWaterCooledCondenser(system);
     const bool si = editor.unitSystem() == UnitSystem::SI;
     Boxes boxes = {
         {ZoneField::StaticPressure,
@@ -105,19 +110,18 @@ bool chooseHeatingType(ZoneEditorState& editor, const ProjectModel& model, int h
 {
     if (heatingType < 1 || heatingType > heatingChoiceTypes)
         return false;
-    const char* what = "The heating type was not chosen: ";
     std::string efficiency;
     try {
         efficiency = readHeatingEfficiency(heatingFuelTablePath(model), heatingType);
     } catch (const FileError& e) {
-        refuse("Heating Type", what, e.what());
+        ShowErrorMessage(e, heatingNotChosen);
         return false;
     }
     Boxes boxes = {{ZoneField::HeatingEfficiency, efficiency}};
     const int system = wholeBox(editor, ZoneField::HvacType);
     const int before = wholeBox(editor, ZoneField::HeatingType);
     if (paysGasSurcharge(system, before) != paysGasSurcharge(system, heatingType)) {
-        const auto record = systemRecord(model, system, "Heating Type", what);
+        const auto record = systemRecord(model, system, heatingNotChosen);
         if (!record)
             return false;
         for (auto& cost : tableCosts(*record, system, heatingType))

@@ -17,8 +17,9 @@
 // heating choice takes them from the table again when it puts the surcharge on or off (a heating
 // choice that leaves the surcharge as it was leaves the costs, typed ones included, as they are).
 //
-// A table that is missing, short or damaged, or a lamp whose efficacy is 0, refuses the choice
-// with a message naming the file (and the line of a damaged table); nothing changes then.
+// A table that is missing, short or damaged refuses the choice with the box of a file that could
+// not be read: which file, what was not chosen, then the line of a damaged table. A lamp whose
+// efficacy is 0 refuses it with a message naming the file. Nothing changes then.
 #include "zones/zone_editor_state.h"
 
 #include <string>

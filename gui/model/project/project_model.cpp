@@ -35,7 +35,7 @@ void applyStartupDefaults(ProjectModel& model)
     // Red while no code is chosen, then blue, dark blue and green for the green-building code.
     words.energyCodeColours = {0xC00000, 0x0000C0, 0x000080, 0x008000, 0x000000, 0x000000};
     startupSite(model);
-    model.identity.projectFilePath = "New_Project.inp";
+    model.identity.projectFilePath = newProjectFileName;
     model.identity.inputFormatNumber = 4;
     model.sketch.sketchRows = 60;
 }
@@ -54,7 +54,7 @@ void restoreStartValue(Part& part)
 
 void ProjectModel::startNewProject()
 {
-    identity.projectFilePath = "NewProject.inp";
+    identity.projectFilePath = newProjectFileName;
     session.reset(ProjectStart::NewProject);
     releaseResults(*this);
     for (int i = 0; i <= ProjectInfoField::EnergyCodeName; ++i)

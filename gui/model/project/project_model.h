@@ -37,6 +37,10 @@ struct Vocabularies {
     std::string todayText;                                       // "7 Mar 2026"
 };
 
+// The file name of a project not saved yet, at start-up and after New Project alike; the
+// output set it would be saved as is named after it ("New_Project.ot1").
+constexpr const char* newProjectFileName = "New_Project.inp";
+
 // Which file the project is, its units, and its general data.
 struct ProjectIdentity {
     std::string projectFilePath;
@@ -163,7 +167,7 @@ struct ProjectModel {
     RunSettings run;
     ResultsInTemp tempResults;
 
-    // New project: the project file becomes "NewProject.inp" and the project holds nothing of
+    // New project: the project file becomes newProjectFileName and the project holds nothing of
     // the one before: its texts, weather lines and statistics, economics and demand steps, type
     // tables, zones and surfaces, sketch words and design temperatures return to their start-up
     // values, its use profiles to the schedule library's rows held, its units to the session's,

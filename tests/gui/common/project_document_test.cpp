@@ -83,7 +83,7 @@ TEST(ProjectDocument, NewProjectAndAReadProjectChangeEveryGroupAndReplaceTheProj
     EXPECT_EQ(replacements, 2);
     EXPECT_EQ(document.projectSerial(), firstSerial + 2);
     EXPECT_FALSE(document.model().session.projectFromFile);
-    EXPECT_EQ(document.model().identity.projectFilePath, "NewProject.inp");
+    EXPECT_EQ(document.model().identity.projectFilePath, "New_Project.inp");
     EXPECT_EQ(log.changes, (std::vector<ProjectGroups>{wholeProject, wholeProject}));
 }
 

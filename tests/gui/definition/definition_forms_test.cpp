@@ -7,7 +7,10 @@
 #include "definition/window_sizer_form.h"
 #include "gui/support/accessibility_check.h"
 #include "gui/support/shell_fixture.h"
+#include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
+#include "model/text/text_layer.h"
+#include "shell/help_viewer_form.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_state.h"
 #include "sketch/draw_form.h"
@@ -24,6 +27,9 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace haldrix {
 namespace {
@@ -210,6 +216,23 @@ TEST_F(DefinitionForms, ProjectInformationNeedsACodeOrTheWeatherAndCancelsByItsT
     EXPECT_EQ(model().identity.projectInfo[ProjectInfoField::DesignStage], "");
 }
 
+// The help viewer's "<< Back" closes the help, as the learning guide says, and leaves the step
+// form open and the main menu hidden behind it.
+TEST_F(DefinitionForms, BackInTheHelpOfAStepClosesOnlyTheHelp)
+{
+    chooseCode(EnergyCode::Ashrae901_2010);
+    shell->projectInformation();
+    ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+    ASSERT_TRUE(info.isVisible());
+    control<QAction>(info, "tutorial").trigger();
+    HelpViewerForm& viewer = shell->forms().form<HelpViewerForm>();
+    ASSERT_TRUE(viewer.isVisible()) << lastText();
+    control<QPushButton>(viewer, "okey").click();
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_FALSE(shell->mainMenu().isVisible());
+}
+
 TEST_F(DefinitionForms, UndoLastInProjectInformationRestoresTheLastChanges)
 {
     chooseCode(EnergyCode::Ashrae901_2010);
@@ -233,12 +256,133 @@ TEST_F(DefinitionForms, AFailedBuildingTypeChoiceAppliesNothing)
     shell->projectInformation();
     ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
     info.chooseBuildingType(26);
-    EXPECT_TRUE(shownWithTitle("File Name"));
+    ASSERT_EQ(messages.shown.size(), 1u) << lastText();  // one box, which names the file
+    EXPECT_TRUE(shownMentioning("Economics.txt"));
+    EXPECT_TRUE(shownMentioning("The building type's defaults were not applied."));
     EXPECT_EQ(model().identity.buildingType, 0);
     EXPECT_EQ(model().session.workflowSteps[WorkflowStep::ProjectInformation], 0);
     EXPECT_EQ(model().session.typeDefaultsApplied, 0);
     EXPECT_EQ(model().zoning.zones[1].fields[ZoneField::LightingPower], "");
     EXPECT_EQ(info.boxText(ProjectInfoField::BuildingType), "");
+}
+
+// A building type refused for a damaged shipped table, on a sample that has a type: the refusal
+// is the first and only thing said, and nothing changes: not the project, not the main menu's
+// code icons (which a sample keeps disabled), whichever way the form is left.
+TEST_F(DefinitionForms, ARefusedTypeOfASampleIsSaidFirstAndChangesNothing)
+{
+    const struct {
+        const char* file;
+        std::size_t linesKept;
+        const char* firstLine;
+    } cases[] = {
+        {"Codes/Economics.txt", 3,
+         "The file Economics.txt could not be read. The building type's defaults were not applied."},
+        {"Codes/BType10.8-Defaults.txt", 5,
+         "The file BType10.8-Defaults.txt could not be read. The building type's defaults were not applied."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string shipped = app.read(c.file);
+        openSample("Office-Miami.inp");
+        const std::string body = projectFileBody(model());
+        const SessionFlags session = model().session;
+        ASSERT_FALSE(menu().enabled("Image7_5"));
+        std::vector<std::string> lines = splitLines(shipped);
+        lines.resize(c.linesKept);
+        app.write(c.file, crLfJoined(lines));
+
+        for (const char* leaving : {"OK", "Cancel"}) {
+            messages.shown.clear();
+            clickLabel(shell->mainMenu(), "projectinformation");
+            ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+            ASSERT_TRUE(info.isVisible()) << lastText();
+            control<QAction>(info, "building_35").trigger();  // School/University
+            ASSERT_EQ(messages.shown.size(), 1u) << lastText();
+            const std::string text = messages.shown.front().text;
+            EXPECT_EQ(text.substr(0, text.find('\n')), c.firstLine) << text;
+            EXPECT_EQ(messages.shown.front().title, "Haldrix Error #  62");
+
+            control<QPushButton>(info, leaving).click();
+            EXPECT_FALSE(info.isVisible()) << leaving << ": " << lastText();
+            EXPECT_EQ(projectFileBody(model()), body) << leaving;
+            EXPECT_EQ(model().session.typeDefaultsApplied, session.typeDefaultsApplied);
+            EXPECT_EQ(model().session.buildingTypeUnset, session.buildingTypeUnset);
+            EXPECT_EQ(model().identity.buildingType, 26);
+            for (const char* icon : {"Image7_5", "Image7_6"}) {
+                EXPECT_FALSE(menu().enabled(icon)) << icon;
+                EXPECT_FALSE(control<QToolButton>(shell->mainMenu(), icon).isEnabled()) << icon;
+            }
+        }
+        app.write(c.file, shipped);
+    }
+}
+
+// The occupied days are judged as the key would leave them: 7 selected (by Ctrl+A or a double
+// click) and typed over with 5 gives 5; a digit that would make more than 7 days is refused with
+// its message, whatever stands in the box.
+TEST_F(DefinitionForms, OccupiedDaysTypedOverASelectionAreJudgedAsTheyWillBe)
+{
+    chooseCode(EnergyCode::Ashrae901_2016);
+    document->edit(wholeProject,
+                   [](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::OccupiedDays] = "7"; });
+    shell->projectInformation();
+    ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+    ASSERT_TRUE(info.isVisible());
+    QLineEdit& days = control<QLineEdit>(info, "projectid_10");
+    ASSERT_EQ(days.text(), "7");
+    const auto selectAll = [&days] { QTest::keyClick(&days, Qt::Key_A, Qt::ControlModifier); };
+    const auto doubleClick = [&days] { QTest::mouseDClick(&days, Qt::LeftButton, {}, days.rect().center()); };
+    const auto atTheEnd = [&days] { days.deselect(); days.end(false); };
+    const auto atTheStart = [&days] { days.deselect(); days.home(false); };
+    const struct {
+        const char* name;
+        std::function<void()> place;
+        const char* keys;
+        const char* shows;
+        const char* message;  // empty: nothing is said
+    } cases[] = {
+        {"Ctrl+A, 5", selectAll, "5", "5", ""},
+        {"double click, 5", doubleClick, "5", "5", ""},
+        {"double click, 0", doubleClick, "0", "0", ""},
+        {"double click, 8", doubleClick, "8", "7", "Error. The maximum occupied days are 7 days per-week."},
+        {"after the 7, 1", atTheEnd, "1", "7", "Error.  The maximum occupied days are 7 days per-week."},
+        {"after the 7, 0", atTheEnd, "0", "7", "Error.  The maximum occupied days are 7 days per-week."},
+        {"after the 7, .5", atTheEnd, ".5", "7.", "Error.  The maximum occupied days are 7 days per-week."},
+        {"before the 7, 1", atTheStart, "1", "7", "Error.  The maximum occupied days are 7 days per-week."},
+        {"before the 7, 0", atTheStart, "0", "07", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        days.setFocus();
+        days.setText("7");
+        messages.shown.clear();
+        c.place();
+        QTest::keyClicks(&days, c.keys);
+        EXPECT_EQ(days.text().toStdString(), c.shows);
+        if (*c.message) {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(lastText(), c.message);
+            EXPECT_EQ(lastTitle(), "Error");
+        } else {
+            EXPECT_TRUE(messages.shown.empty()) << lastText();
+        }
+    }
+
+    // Tab goes on to the next box, as in every other box, without a word.
+    messages.shown.clear();
+    info.activateWindow();
+    days.setFocus();
+    QTest::keyClick(&days, Qt::Key_Tab);
+    EXPECT_TRUE(messages.shown.empty()) << lastText();
+
+    // What was typed over is what OK stores.
+    days.setText("7");
+    QTest::keyClick(&days, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&days, "5");
+    control<QPushButton>(info, "OK").click();
+    EXPECT_FALSE(info.isVisible()) << lastText();
+    EXPECT_EQ(model().identity.projectInfo[ProjectInfoField::OccupiedDays], "5");
 }
 
 TEST_F(DefinitionForms, ChangingTheTypeAsksFirstAndTheSameTypeChangesNothing)

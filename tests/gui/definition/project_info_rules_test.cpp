@@ -69,7 +69,8 @@ TEST_F(ProjectInfoRules, NumericBoxesTakeDigitsPointsAndBlanksOnly)
         {ProjectInfoField::EvaluationYear, '2', true, false}, {ProjectInfoField::EvaluationYear, 'a', false, true},
         {ProjectInfoField::FloorArea, '.', true, false},      {ProjectInfoField::FloorArea, '-', false, true},
         {ProjectInfoField::ClimateZone, ' ', true, false},    {ProjectInfoField::SchemeNumber, 'a', true, false},
-        {ProjectInfoField::ProjectName, '-', true, false},
+        {ProjectInfoField::ProjectName, '-', true, false},    {ProjectInfoField::OccupiedDays, 9, true, false},
+        {ProjectInfoField::Holidays, 9, true, false},  // tab goes on to the next box
     };
     for (const auto& c : cases) {
         const InfoKeyVerdict v = form.key(*m, c.box, c.key);
@@ -90,8 +91,40 @@ TEST_F(ProjectInfoRules, OccupiedDaysStopAtSeven)
     EXPECT_EQ(type(ProjectInfoField::OccupiedDays, "71"), "7");
     EXPECT_EQ(form.key(*m, ProjectInfoField::OccupiedDays, '1').notice->text,
               "Error.  The maximum occupied days are 7 days per-week.");
-    EXPECT_EQ(type(ProjectInfoField::OccupiedDays, "0"), "70");  // typed, then refused by OK
+    EXPECT_EQ(type(ProjectInfoField::OccupiedDays, "0"), "7");  // 70 days are refused at the key
+    form.edited(ProjectInfoField::OccupiedDays, "70");             // and by OK, when pasted
     EXPECT_EQ(form.confirm(*m)->text, "The maximum occupied days are 7 days per-week.");
+}
+
+// The days are judged as the key leaves the box: "7" typed over with 5 is 5 days.
+TEST_F(ProjectInfoRules, OccupiedDaysAreJudgedAsTheKeyLeavesThem)
+{
+    m->identity.projectInfo[ProjectInfoField::OccupiedDays] = "7";
+    form.close();
+    form.activate(*m);
+    const struct {
+        char key;
+        const char* after;
+        const char* message;  // empty: taken
+    } cases[] = {
+        {'5', "5", ""},
+        {'0', "07", ""},
+        {'.', "7.", ""},
+        {'0', "7.0", ""},
+        {'8', "8", "Error. The maximum occupied days are 7 days per-week."},
+        {'9', " 9", "Error. The maximum occupied days are 7 days per-week."},
+        {'8', "78", "Error.  The maximum occupied days are 7 days per-week."},
+        {'1', "17", "Error.  The maximum occupied days are 7 days per-week."},
+        {'5', "7.5", "Error.  The maximum occupied days are 7 days per-week."},
+        {'5', "7 5", "Error.  The maximum occupied days are 7 days per-week."},
+        {8, "78", ""},  // backspace is never refused
+    };
+    for (const auto& c : cases) {
+        const InfoKeyVerdict v = form.key(*m, ProjectInfoField::OccupiedDays, c.key, c.after);
+        EXPECT_EQ(v.accepted, !*c.message) << c.after;
+        EXPECT_EQ(v.beep, !v.accepted) << c.after;
+        EXPECT_EQ(v.notice ? v.notice->text : std::string(), c.message) << c.after;
+    }
 }
 
 TEST_F(ProjectInfoRules, NumericBoxesTakeElevenCharactersThenOnlyBackspace)

@@ -1,6 +1,7 @@
 // The shipped help texts say what the program does: the economics form's fractions and units, how
-// a new project is saved, where a failed run's log is kept, the files of a saved output set, when
-// the steps and the code-default assemblies come; in lines the help viewer shows whole.
+// a new project is named and saved, what the guide's "<< Back" does, what the repeated weather
+// sequence repeats, where a failed run's log is kept, the files of a saved output set, when the
+// steps and the code-default assemblies come; in lines the help viewer shows whole.
 #include "model/text/text_layer.h"
 #include "support/files.h"
 
@@ -33,12 +34,26 @@ TEST(HelpTexts, SayWhatTheProgramDoes)
          {"Percent a year", "percent a year", "cubic metre", "is replaced"}},
         {"Help10-1.txt",
          {"8. Save the project: the first button of the tool bar (\"Loads or saves a file.\") opens the file actions, "
-          "where \"Save Active Project\" asks for a file name. File > Save Project File stays greyed out for a new "
-          "project until it has been saved once.",
+          "where \"Save Active Project\" asks for a file name (before the weather and the sketch are in, it tells "
+          "you what is missing). File > Save Project File stays greyed out for a new project until it has been saved "
+          "once, at start-up and after File > New Project alike.",
           "on a project never saved, step 7 tells you to save it first and opens the same dialog.",
           "step 7 reminds you before the run dialog opens.",
-          "with \"Save Output\" in the result windows; a new run offers to save them before it replaces them."},
-         {"8. File > Save Project File", "the run dialog reminds you", "View Output offers it"}},
+          "with \"Save Output\" in the result windows; a new run offers to save them before it replaces them.",
+          "the \"<< Back\" button closes the guide and leaves every other window as it is: a step you have open "
+          "stays open.",
+          "Until you save it the project is called New_Project.inp in the window captions, as at start-up."},
+         {"8. File > Save Project File", "the run dialog reminds you", "View Output offers it",
+          "returns you to the main menu", "NewProject.inp"}},
+        {"Help10-6.txt",
+         {"Simulated weather is a new year drawn for every run, unless \"Repeat previously run weather sequence\" is "
+          "ticked: then it is one fixed year, the same in every run made with the tick,",
+          "A run made without the tick is not repeated by a later one."},
+         {"repeats the synthetic year of earlier runs"}},
+        {"Help10-5.txt",
+         {"every run draws a new year. With \"Repeat previously run weather sequence\" ticked in the run dialog the "
+          "run takes one fixed year instead, the same in every run made with the tick."},
+         {"sequence\" in the run dialog keeps it"}},
         {"MainHelp10-2.txt",
          {"\"Save Active Project\" among the file actions (the first button of the tool bar) writes the project",
           "for a new project it becomes available once it has been saved."},

@@ -207,6 +207,7 @@ TEST(MainMenuState, NewProjectOpenedSampleAndSaved)
     for (int i = 0; i <= 9; ++i)
         s.enable(indexedName("Image7", i), i % 2 == 0);
     s.enable("buildingsketch");
+    s.enable("saveinput");  // the project before was opened from a file
     s.codeHint = "90.1-2016 (Latest Version) is specified.";
     s.codeHintColour = 0xFF00FF;
     applyNewProjectToMenu(s, *model);
@@ -217,7 +218,7 @@ TEST(MainMenuState, NewProjectOpenedSampleAndSaved)
         EXPECT_EQ(s.enabled(indexedName("Image7", i)), i != 1 && i != 3 && i != 4) << i;
     EXPECT_TRUE(s.enabled("buildingsketch"));  // New Project leaves the sketch step as it was
     for (const char* name : {"zonedescription", "Image5", "runmenu", "Image6", "executerun", "projectinformation",
-                             "Image1", "dtbase"})
+                             "Image1", "dtbase", "saveinput"})
         EXPECT_FALSE(s.enabled(name)) << name;
     EXPECT_TRUE(s.visible("Label8"));
     EXPECT_FALSE(s.visible("Image9"));

@@ -28,6 +28,8 @@ enum class Road {
     ChooseBuildingType,        // Project Information, another building type
     SaveProject,               // File > Save Project File
     RunSimulation,             // Analysis: Run with A/C, Execute Run
+    ZoneHvacSystem,            // zone 1 in the zone editor, HVAC System > AC Type > 2
+    ZoneHeatingType,           // zone 1 in the zone editor, HVAC System > Heating Type > Heat Pump
 };
 
 struct Refusal {
@@ -96,6 +98,14 @@ protected:
             shell->saveProject();
             named(shell->forms().form<SaveProjectForm>(), "saved.inp").save();
             break;
+        case Road::ZoneHvacSystem:
+        case Road::ZoneHeatingType:
+            zoneStep();
+            doubleClickZone(1);
+            messages.shown.clear();
+            editor().findChild<QAction*>(road == Road::ZoneHvacSystem ? "ac_2" : "heat_3")->trigger();
+            ASSERT_EQ(messages.shown.size(), 1u) << lastText();  // the refusal is all that is said
+            break;
         case Road::RunSimulation: {
             shell->runEnergy(RunType::HeatingAndCooling);  // Yes: run without saving a change
             RunForm& run = shell->forms().form<RunForm>();
@@ -149,6 +159,12 @@ const Refusal refusals[] = {
     {"LightShelfTableAtARun", "temp/LTSHLF.DAT", 10, Road::RunSimulation, "Haldrix Error #  62",
      "The file LTSHLF.DAT could not be read. The simulation was not run.",
      "LTSHLF.DAT holds 10 lines; the listing needs 66", true},
+    {"HvacTableAtTheZoneEditorsHvacChoice", "Codes/HVAC-Eff-90.txt", 5, Road::ZoneHvacSystem, "Haldrix Error #  62",
+     "The file HVAC-Eff-90.txt could not be read. The HVAC system was not chosen.",
+     "HVAC-Eff-90.txt, line 6: the table ends after 2 systems"},
+    {"HeatingFuelTableAtTheZoneEditorsHeatingChoice", "Codes/HTfuel.txt", 3, Road::ZoneHeatingType,
+     "Haldrix Error #  62", "The file HTfuel.txt could not be read. The heating type was not chosen.",
+     "HTfuel.txt ends at line 3 and has no line for heating type 3"},
     {"HvacTableAtARun", "Codes/HVAC-Eff-90.txt", 5, Road::RunSimulation, "HVAC system table",
      "The run cannot use this HVAC system table:", "HVAC-Eff-90.txt, line 6: the table ends after 2 systems"},
 };

@@ -1,11 +1,15 @@
 // Save Project File on the main menu once a new project was saved under a name of its own, by each
 // road that saves it: the toolbar's quick panel, the save a run asks for, and the exit dialog's OK
-// when leaving is then called off.
+// when leaving is then called off. A new project, at start-up or after New Project, is named and
+// saved by one rule: greyed out in the File menu until it is saved once, "New_Project.inp" in the
+// captions.
 #include "gui/support/shell_fixture.h"
 #include "gui/support/stand_in_engine.h"
 #include "model/files/project_save.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "shell/exit_form.h"
+#include "shell/help_contents_form.h"
+#include "shell/help_viewer_form.h"
 #include "shell/quick_panel_form.h"
 #include "shell/save_project_form.h"
 
@@ -113,6 +117,53 @@ TEST_P(SavedProjectMenu, ANewProjectSavedUnderItsOwnNameCanBeSavedAgainFromTheFi
 INSTANTIATE_TEST_SUITE_P(Roads, SavedProjectMenu,
                          ::testing::Values(SaveRoad::QuickPanel, SaveRoad::RunAsksForASave, SaveRoad::ExitDialogOk),
                          roadName);
+
+enum class NewProjectRoad { FreshStart, NewProjectAfterASample };
+
+class NewProjectMenu : public test::ShellFixture, public ::testing::WithParamInterface<NewProjectRoad> {
+protected:
+    bool saveEnabled() { return qobject_cast<QAction*>(shell->mainMenu().control("saveinput"))->isEnabled(); }
+    void menuCommand(const char* name) { qobject_cast<QAction*>(shell->mainMenu().control(name))->trigger(); }
+};
+
+TEST_P(NewProjectMenu, ANewProjectIsNamedAndSavedAlikeOnBothRoads)
+{
+    startIn(false);
+    if (GetParam() == NewProjectRoad::NewProjectAfterASample) {
+        openSample("Office-Miami.inp");
+        ASSERT_TRUE(saveEnabled());
+        menuCommand("newitem");  // Yes: the sample's data may be lost
+        ASSERT_EQ(shell->model().session.projectFromFile, false) << lastText();
+    }
+    messages.shown.clear();
+
+    // Save Project File waits for the first save; the file actions' save says what is missing.
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_FALSE(control<QWidget>(shell->mainMenu(), "Image7_1").isEnabled());
+    control<QToolButton>(shell->mainMenu(), "Image7_0").click();
+    clickLabel(shell->forms().form<QuickPanelForm>(), "Image3");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(lastText(), "Please enter the weather data before saving the input file.");
+    EXPECT_EQ(lastTitle(), "Weather Data");
+
+    // One name in every caption: the help's and the learning guide's.
+    EXPECT_EQ(shell->model().identity.projectFilePath, "New_Project.inp");
+    menuCommand("contentitem");
+    HelpContentsForm& contents = shell->forms().form<HelpContentsForm>();
+    ASSERT_TRUE(contents.isVisible());
+    EXPECT_EQ(contents.windowTitle().toStdString(), "HALDRIX-10 Help -- New_Project.inp");
+    clickLabel(contents, "Label3");
+    HelpViewerForm& viewer = shell->forms().form<HelpViewerForm>();
+    ASSERT_TRUE(viewer.isVisible()) << lastText();
+    EXPECT_EQ(viewer.windowTitle().toStdString(), "Learning HALDRIX -- New_Project.inp");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, NewProjectMenu,
+                         ::testing::Values(NewProjectRoad::FreshStart, NewProjectRoad::NewProjectAfterASample),
+                         [](const ::testing::TestParamInfo<NewProjectRoad>& road) {
+                             return std::string(road.param == NewProjectRoad::FreshStart ? "FreshStart"
+                                                                                        : "NewProjectAfterASample");
+                         });
 
 }  // namespace
 }  // namespace haldrix

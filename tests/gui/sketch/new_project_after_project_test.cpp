@@ -54,7 +54,7 @@ protected:
         messages.answers = {MessageAnswer::Yes};
         qobject_cast<QAction*>(shell->mainMenu().control("newitem"))->trigger();
         messages.answers.clear();
-        ASSERT_EQ(shell->model().identity.projectFilePath, "NewProject.inp") << lastText();
+        ASSERT_EQ(shell->model().identity.projectFilePath, "New_Project.inp") << lastText();
     }
 
     // The road of a new project from the main menu, saved as `name`: the 90.1-2016 code, Chicago

@@ -196,25 +196,48 @@ TEST_F(ZoneChoices, AMissingOrShortTableOrALampWithoutEfficacyRefusesTheChoiceNa
     const auto before = editor.workingZone().fields;
 
     EXPECT_FALSE(chooseHvacSystem(editor, *model, 4));
-    EXPECT_EQ(lastTitle(), "HVAC System");
+    EXPECT_EQ(lastTitle(), "Haldrix Error #  53");
     EXPECT_NE(lastText().find("HVAC-Eff-90.txt"), std::string::npos) << lastText();
     EXPECT_FALSE(chooseHeatingType(editor, *model, 1));
-    EXPECT_EQ(lastTitle(), "Heating Type");
+    EXPECT_EQ(lastTitle(), "Haldrix Error #  53");
     EXPECT_NE(lastText().find("HTfuel.txt"), std::string::npos) << lastText();
 
-    // A table that ends before the system, and a fuel table without the surcharge's HVAC line.
+    // A damaged table is told as every file that could not be read: the file first, then what was
+    // not chosen, then the line. A table that ends before the system (chosen water-cooled: the
+    // refusal is all that is said), a fuel table without the heating type, and a choice of gas
+    // heat that needs the system's line for its costs.
     folder.write("Codes/HVAC-Eff-90.txt", "h\r\nh\r\nh\r\n 1, \"A\", \"B\", \"C\", 4.0, 995, 21.9, 6.42, 55, 12.8, "
                                          "2400, 88.8, \"Gas\", 1, 1.0\r\n");
     folder.write("Codes/HTfuel.txt", "h\r\nh\r\nNatural gas    0.80\r\nElectric       1.00\r\n");
-    EXPECT_FALSE(chooseHvacSystem(editor, *model, 15));
-    EXPECT_NE(lastText().find("HVAC-Eff-90.txt, line 5: the table ends after 1 systems"), std::string::npos)
-        << lastText();
-    EXPECT_FALSE(chooseHeatingType(editor, *model, 3));
-    EXPECT_NE(lastText().find("HTfuel.txt"), std::string::npos) << lastText();
-    editor.applyChoice(ZoneField::HvacType, {{ZoneField::HvacType, " 12"}});
-    EXPECT_FALSE(chooseHeatingType(editor, *model, 2));  // taking the surcharge off needs system 12's line
-    EXPECT_NE(lastText().find("HVAC-Eff-90.txt"), std::string::npos) << lastText();
-    editor.undo();
+    const struct {
+        int hvacSystem;   // the zone's system; 0: the HVAC choice of `choice`
+        int choice;
+        const char* firstLine;
+        const char* detail;
+    } damaged[] = {
+        {0, 2, "The file HVAC-Eff-90.txt could not be read. The HVAC system was not chosen.",
+         "HVAC-Eff-90.txt, line 5: the table ends after 1 systems"},
+        {0, 15, "The file HVAC-Eff-90.txt could not be read. The HVAC system was not chosen.",
+         "HVAC-Eff-90.txt, line 5: the table ends after 1 systems"},
+        {4, 3, "The file HTfuel.txt could not be read. The heating type was not chosen.",
+         "has no line for heating type 3"},
+        {12, 2, "The file HVAC-Eff-90.txt could not be read. The heating type was not chosen.",
+         "HVAC-Eff-90.txt, line 5: the table ends after 1 systems"},  // the surcharge comes off
+    };
+    for (const auto& c : damaged) {
+        services.messages.shown.clear();
+        if (c.hvacSystem == 0) {
+            EXPECT_FALSE(chooseHvacSystem(editor, *model, c.choice));
+        } else {
+            editor.applyChoice(ZoneField::HvacType, {{ZoneField::HvacType, signedText(c.hvacSystem)}});
+            EXPECT_FALSE(chooseHeatingType(editor, *model, c.choice));
+            editor.undo();
+        }
+        ASSERT_EQ(services.messages.shown.size(), 1u) << c.firstLine;
+        const std::string text = lastText();
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.firstLine);
+        EXPECT_NE(text.find(c.detail), std::string::npos) << text;
+    }
     EXPECT_EQ(editor.workingZone().fields, before);
 
     model->appPath = std::string(SOURCE_DIR) + "/data";

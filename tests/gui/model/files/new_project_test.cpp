@@ -25,7 +25,7 @@ TEST(NewProject, ResetLeavesNothingOfTheProjectBefore)
     app.write("temp/Kcalc$.tmp", "x");
     m.session.sketchVisits = 0;
     ResetForNewProject(m);
-    EXPECT_EQ(m.identity.projectFilePath, "NewProject.inp");
+    EXPECT_EQ(m.identity.projectFilePath, "New_Project.inp");
     EXPECT_EQ(m.identity.inputFormatNumber, 4);
     EXPECT_EQ(m.identity.projectInfo[14], "kept");
     EXPECT_TRUE(m.identity.projectInfo[ProjectInfoField::ProjectName].empty());

@@ -121,7 +121,7 @@ TEST(ProjectStarts, NewProjectEmptiesTheProjectTextsAndReadEmptiesWhatTheFileRef
 
     m.startNewProject();
     EXPECT_FALSE(m.session.projectFromFile);
-    EXPECT_EQ(m.identity.projectFilePath, "NewProject.inp");
+    EXPECT_EQ(m.identity.projectFilePath, "New_Project.inp");
     EXPECT_TRUE(m.identity.projectInfo[ProjectInfoField::ProjectName].empty());
     EXPECT_TRUE(m.weather.designTemps[1].empty());
     EXPECT_EQ(m.zoning.zones[4].opened, 0);
