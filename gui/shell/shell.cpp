@@ -6,6 +6,7 @@
 #include "definition/project_info_form.h"
 #include "paths/file_path.h"
 #include "model/files/new_project.h"
+#include "model/files/prior_run_outputs.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/project_save.h"
@@ -121,8 +122,21 @@ void Shell::reportStartupProblems(const StartupProblems& problems)
         messages().box(problems.message(), "Missing data files", MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
+void Shell::putBackInterruptedRun()
+{
+    // The program ended during a run last time (from outside, or a crash): the results of the run
+    // before it come back before anything reads temp.
+    const InterruptedRun left =
+        PriorRunOutputs(paths::appFile(model().appPath, "\\temp")).putBackInterruptedRun();
+    if (!left.keptIn.empty())
+        messages().box("The program ended last time while a simulation was running.  The results of the run before "
+                       "it could not be put back into the temp folder: they are kept in " + left.keptIn + ".",
+                       "Results of an earlier run", MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
 void Shell::start(int year, int month, int day)
 {
+    putBackInterruptedRun();
     StartupProblems problems;
     change(wholeProject, [&](ProjectModel& m) {
         RunStartupSequence(m, year, month, day, problems);

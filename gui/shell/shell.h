@@ -59,8 +59,9 @@ public:
     // Puts another link to the results in place of the results area (the shell's tests).
     void setResultsLink(std::unique_ptr<ResultsLink> link);
 
-    // Starts the program: the start-up sequence, the main menu and weather form loaded without
-    // being shown, then the start-up form shown. `year`, `month`, `day` are today's date.
+    // Starts the program: the results a run that never ended had set aside put back, the
+    // start-up sequence, the main menu and weather form loaded without being shown, then the
+    // start-up form shown. `year`, `month`, `day` are today's date.
     void start(int year, int month, int day);
     // Tells the user once about shipped files that could not be read.
     void reportStartupProblems(const StartupProblems& problems);
@@ -187,6 +188,7 @@ private:
     bool runAsksToSaveInput(const std::optional<std::string>& now);
     void startBlankSketch(StartupProblems& problems);
     void offerUnsavedResults();
+    void putBackInterruptedRun();
     void connectResultsArea();
     void connectDefinitionForms();
 
