@@ -66,6 +66,7 @@ Shell::Shell(ProjectDocument& document, Messages& messages, ShellServices& deskt
       menuState_(designedMainMenuState())
 {
     connectResultsArea();
+    connectRunState();
 }
 
 Shell::~Shell() = default;
@@ -108,6 +109,17 @@ void Shell::connectResultsArea()
     QObject::connect(&area, &results::ResultsArea::programEndingAfterSave, &area, [this] {
         change(ProjectGroup::Session, [](ProjectModel& m) { DiscardZoneFiles(m); });
         endProgram();
+    });
+}
+
+// A run begins: the windows that only show results go (they hold nothing the user typed, and the
+// results they read are being made), with the View Output chooser; every other window waits.
+void Shell::connectRunState()
+{
+    QObject::connect(&document(), &ProjectDocument::simulationBegun, area_.get(), [this] {
+        area_->closeViewsForRun();
+        if (QWidget* chooser = forms().find(ViewOutputForm::formName))
+            chooser->hide();
     });
 }
 
@@ -351,7 +363,7 @@ bool Shell::mayLeaveProject(int lastStep, const std::string& action, const std::
 
 bool Shell::runUnderWay()
 {
-    return forms().isLoaded<RunForm>() && forms().form<RunForm>().running();
+    return document().simulating();
 }
 
 bool Shell::refusedDuringRun()
@@ -724,6 +736,8 @@ void Shell::view(results::OutputViewKind kind)
 
 void Shell::showViewOutput()
 {
+    if (refusedDuringRun())
+        return;
     ViewOutputForm& panel = forms().form<ViewOutputForm>();
     panel.place();
     present(panel);

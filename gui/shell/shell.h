@@ -155,10 +155,11 @@ public:
     void databaseCatalog(int kind);          // dbase_Click
     void showMaterialsChooser();             // tool bar icon 3
 
-    // Whether the engine is simulating the open project: nothing may change the project, its run
-    // options or the results in temp meanwhile.
+    // Whether the engine is simulating the open project (ProjectDocument::simulating): nothing
+    // but the run form, the help and the ways out acts meanwhile.
     bool runUnderWay();
-    // runUnderWay, told by a beep: the commands that would change them wait for the run's end.
+    // runUnderWay, told by a beep: the main menu's commands wait for the run's end, as the
+    // commands of every bound window do (common/project_binding.h).
     bool refusedDuringRun();
 
     // Ends the program with status 0 (the caller has discarded what it had to).
@@ -187,9 +188,10 @@ private:
     // to run it as it stands (inputRunUnsaved_).
     bool runAsksToSaveInput(const std::optional<std::string>& now);
     void startBlankSketch(StartupProblems& problems);
-    void offerUnsavedResults();
     void putBackInterruptedRun();
+    void offerUnsavedResults();
     void connectResultsArea();
+    void connectRunState();
     void connectDefinitionForms();
 
     std::unique_ptr<EngineProcess> engine_;
