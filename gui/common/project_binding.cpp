@@ -2,6 +2,7 @@
 
 #include "common/project_document.h"
 #include "model/project/project_model.h"
+#include "platform/shell_services.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -10,9 +11,10 @@
 
 namespace haldrix {
 
-WindowBinding::WindowBinding(QWidget& window, std::function<unsigned long long()> serialNow,
-                             std::function<void()> drop)
-    : QObject(&window), window_(window), serialNow_(std::move(serialNow)), drop_(std::move(drop))
+WindowBinding::WindowBinding(ProjectDocument& document, QWidget& window,
+                             std::function<unsigned long long()> serialNow, std::function<void()> drop)
+    : QObject(&window), document_(document), window_(window), serialNow_(std::move(serialNow)),
+      drop_(std::move(drop))
 {
     window.installEventFilter(this);
 }
@@ -20,6 +22,17 @@ WindowBinding::WindowBinding(QWidget& window, std::function<unsigned long long()
 bool WindowBinding::forWhatItWasShownFor() const
 {
     return !shown_ || serial_ == serialNow_();
+}
+
+bool WindowBinding::mayAct()
+{
+    if (!forWhatItWasShownFor())
+        return false;
+    if (document_.simulating()) {
+        shellServices().beep();
+        return false;
+    }
+    return true;
 }
 
 bool WindowBinding::eventFilter(QObject* watched, QEvent* event)
@@ -38,13 +51,14 @@ void WindowBinding::mayHaveBeenReplaced()
 }
 
 ProjectBinding::ProjectBinding(ProjectDocument& document, QWidget& window, std::function<void()> drop)
-    : WindowBinding(window, [&document] { return document.projectSerial(); }, std::move(drop))
+    : WindowBinding(document, window, [&document] { return document.projectSerial(); }, std::move(drop))
 {
     connect(&document, &ProjectDocument::projectReplaced, this, &ProjectBinding::mayHaveBeenReplaced);
 }
 
 ResultsBinding::ResultsBinding(ProjectDocument& document, QWidget& window, std::function<void()> drop)
-    : WindowBinding(window, [&document] { return document.model().tempResults.serial; }, std::move(drop))
+    : WindowBinding(document, window, [&document] { return document.model().tempResults.serial; },
+                    std::move(drop))
 {
     connect(&document, &ProjectDocument::changed, this, &ResultsBinding::mayHaveBeenReplaced);
 }

@@ -8,8 +8,11 @@
 // The window is bound to the project open when it is shown. When another project takes that
 // one's place (New Project, a project read) while the window is on the screen, its drop runs: the
 // window goes, forgetting what it held and writing nothing (never its Cancel, which may write),
-// and the windows it opened go with it. Before it writes, a window asks forOpenProject(): a window
-// shown for a project that is no longer open writes nothing.
+// and the windows it opened go with it. Before a command writes, it asks mayAct(): a window shown
+// for a project that is no longer open writes nothing, and while the engine simulates the project
+// (ProjectDocument::simulating) every bound window waits: its commands beep and change nothing,
+// and what the user typed stays in its boxes for when the run has ended. The run form alone acts
+// during its run (it asks forOpenProject()): its Cancel stops the engine.
 //
 // A window that replaces the results in temp (the retrieve dialog) holds a ResultsBinding alike:
 // it goes when other results take the place in temp of those it was shown beside (a run starting,
@@ -31,16 +34,22 @@ public:
     // Whether what is open now is what the window was last shown for (a window never shown holds
     // nothing and acts for what is open).
     bool forWhatItWasShownFor() const;
+    // Whether a command of the window may act now: the window is for what is open now (else it
+    // does nothing, silently), and the engine is not simulating the project (else the command
+    // waits: a beep, and nothing changes).
+    bool mayAct();
 
 protected:
     // Owned by `window`. `serialNow` tells what is open now; `drop` hides the window and forgets
     // what it held; it must not write.
-    WindowBinding(QWidget& window, std::function<unsigned long long()> serialNow, std::function<void()> drop);
+    WindowBinding(ProjectDocument& document, QWidget& window, std::function<unsigned long long()> serialNow,
+                  std::function<void()> drop);
     // Something else may have taken the place of what the window was shown for.
     void mayHaveBeenReplaced();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ProjectDocument& document_;
     QWidget& window_;
     std::function<unsigned long long()> serialNow_;
     std::function<void()> drop_;
@@ -52,7 +61,8 @@ class ProjectBinding : public WindowBinding {
 public:
     ProjectBinding(ProjectDocument& document, QWidget& window, std::function<void()> drop);
 
-    // Whether the project open now is the one the window was last shown for.
+    // Whether the project open now is the one the window was last shown for (whether a run is
+    // under way or not: what the window's typing and refreshing ask).
     bool forOpenProject() const { return forWhatItWasShownFor(); }
 };
 

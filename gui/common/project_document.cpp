@@ -49,4 +49,16 @@ std::optional<OpenedProject> ProjectDocument::openProject(ProjectSource source, 
     return std::nullopt;
 }
 
+void ProjectDocument::beginSimulation()
+{
+    simulating_ = true;
+    emit simulationBegun();
+}
+
+void ProjectDocument::endSimulation()
+{
+    simulating_ = false;
+    emit simulationEnded();
+}
+
 }  // namespace haldrix

@@ -69,15 +69,29 @@ public:
     // project compares it before it writes anything (common/project_binding.h).
     unsigned long long projectSerial() const { return projectSerial_; }
 
+    // The engine is simulating the open project: from the run's files written to the run's end
+    // (shell/simulation.h). Meanwhile every window but the run form and the help waits: its
+    // commands change nothing (common/project_binding.h), and nothing reads or speaks of the
+    // results in temp, which are the run's.
+    bool simulating() const { return simulating_; }
+    // The run's start and end; each is told by its signal.
+    void beginSimulation();
+    void endSimulation();
+
 signals:
     void changed(haldrix::ProjectGroups groups);
     // Another project took the place of the one open (New Project, or a project read). Emitted
     // after changed(wholeProject); a window opened for the project before closes without writing.
     void projectReplaced();
+    // The engine began to simulate the open project, or the run ended (complete, failed or
+    // stopped).
+    void simulationBegun();
+    void simulationEnded();
 
 private:
     std::unique_ptr<ProjectModel> model_;
     unsigned long long projectSerial_ = 1;
+    bool simulating_ = false;
 };
 
 template <typename Change>

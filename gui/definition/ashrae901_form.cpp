@@ -56,7 +56,7 @@ void Ashrae901Form::showForm()
 
 void Ashrae901Form::choose(int index)
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const int code = index == 0 ? EnergyCode::Ashrae901_2010 : EnergyCode::Ashrae901_2016;
     options_[index]->setChecked(true);

@@ -147,7 +147,7 @@ void CatalogForm::pasteCell()
 
 void CatalogForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     context_.document().edit(ProjectGroup::Envelope, [this](ProjectModel& m) { state_.applyToTypes(m); });
     if (state_.edited()) {

@@ -96,7 +96,7 @@ CodeOptionForm::CodeOptionForm(AppContext& context) : context_(context)
 
 void CodeOptionForm::choose(int family)
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     Messages& boxes = context_.messages();
     ProjectDocument& document = context_.document();

@@ -229,7 +229,7 @@ void EconomicsForm::undoLast()
 
 void EconomicsForm::clickDemand()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const bool turnedOn =
         context_.document().edit(ProjectGroup::Economy, [this](ProjectModel& m) { return state_.toggleDemand(m); });
@@ -255,7 +255,7 @@ void EconomicsForm::demandFormClosed()
 
 void EconomicsForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const auto refusal =
         context_.document().edit(ProjectGroup::Economy | ProjectGroup::Session,
@@ -274,6 +274,8 @@ void EconomicsForm::cancel()
         drop();
         return;
     }
+    if (!binding_->mayAct())
+        return;
     context_.document().edit(ProjectGroup::Economy, [](ProjectModel& m) { EconomicsFormState::cancel(m); });
     hide();
     emit closed();
@@ -337,7 +339,7 @@ void DemandChargeForm::showForm()
 
 void DemandChargeForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     for (int r = 0; r < maxDemandSteps; ++r) {
         state_.kw[static_cast<std::size_t>(r)] = toLatin1(kw_[static_cast<std::size_t>(r)]->text());
@@ -355,6 +357,9 @@ void DemandChargeForm::ok()
 
 void DemandChargeForm::cancel()
 {
+    // The economics form takes the schedule's answer as the form goes: that waits for a run too.
+    if (!binding_->mayAct())
+        return;
     hide();
     emit closed();
 }

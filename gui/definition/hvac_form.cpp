@@ -177,7 +177,7 @@ bool HvacForm::save()
 
 void HvacForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     if (state_.edited()) {
         const MessageAnswer answer =
@@ -193,7 +193,7 @@ void HvacForm::ok()
 
 void HvacForm::updateDatabase()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     if (!state_.edited()) {
         context_.messages().box("No value of the HVAC system table has been edited, so there is nothing to update.",

@@ -342,7 +342,7 @@ void ProjectInfoForm::buildingTypeMenuOpening()
 
 void ProjectInfoForm::chooseBuildingType(int type)
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     ProjectDocument& document = context_.document();
     Messages& boxes = context_.messages();
@@ -394,7 +394,7 @@ void ProjectInfoForm::chooseBuildingType(int type)
 
 void ProjectInfoForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const auto refusal =
         context_.document().edit(ProjectGroup::Identity, [this](ProjectModel& m) { return state_.confirm(m); });
@@ -414,6 +414,8 @@ void ProjectInfoForm::cancel()
         drop();
         return;
     }
+    if (!binding_->mayAct())
+        return;
     context_.document().edit(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Sketch,
                              [this](ProjectModel& m) { state_.cancel(m); });
     showBoxes();
@@ -438,7 +440,7 @@ void ProjectInfoForm::undoLast()
 
 void ProjectInfoForm::getWeather()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     context_.document().edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.weatherToProjectInfo = 1; });
     if (QWidget* weather = context_.forms().find("weather"))

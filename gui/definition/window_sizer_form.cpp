@@ -160,7 +160,7 @@ bool WindowSizerForm::eventFilter(QObject* watched, QEvent* event)
 
 void WindowSizerForm::checkAndApply()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const SizerCheck check = context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) {
         return CheckWindowSizer(m);
@@ -174,7 +174,7 @@ void WindowSizerForm::checkAndApply()
 
 void WindowSizerForm::saveAndContinue()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const SizerNotice notice =
         context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) { return SaveWindowSizer(m); });
@@ -188,6 +188,8 @@ void WindowSizerForm::cancelAllChanges()
         hide();
         return;
     }
+    if (!binding_->mayAct())
+        return;
     context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) { CancelWindowSizer(m); });
     hide();
     emit allChangesCancelled();

@@ -250,6 +250,13 @@ void ResultsArea::leaveResultViewsForMainMenu()
         showMainMenu();
 }
 
+void ResultsArea::closeViewsForRun()
+{
+    forEachLoadedResultView(context_.forms(), [](auto& view) { view.hide(); });
+    if (context_.forms().isLoaded<EuiForm>())
+        context_.forms().form<EuiForm>().hide();
+}
+
 // ---- What the shell does -----------------------------------------------------------------------
 
 void ResultsArea::showMainMenu()

@@ -111,6 +111,9 @@ public:
     // on the screen goes to the main menu as if the question had been answered No, and the main
     // menu shows alone.
     void leaveResultViewsForMainMenu();
+    // A run begins: every result view on the screen goes, without a question and without the
+    // main menu (the results it read are set aside for the run, and it holds nothing typed).
+    void closeViewsForRun();
 
     // ---- New projects ------------------------------------------------------------------------
     // New project, or a project read from a file: no output set is current.

@@ -77,7 +77,7 @@ void ExitForm::closeEvent(QCloseEvent* event)
 
 void ExitForm::no()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     hide();
     shell_.leaveProgram();
@@ -85,7 +85,7 @@ void ExitForm::no()
 
 void ExitForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     Shell& shell = shell_;
     hide();

@@ -284,6 +284,17 @@ void RunForm::paintMonth(int index)
     month->setProperty("skipped", skip_[static_cast<std::size_t>(index)]);
 }
 
+void RunForm::enableEntries(bool enabled)
+{
+    for (QWidget* entry : std::initializer_list<QWidget*>{period_[0], period_[1], period_[2], weather_[0], weather_[1],
+                                                          sequence_, hourly_, lower_, upper_})
+        entry->setEnabled(enabled);
+    for (ClickableLabel* month : months_)
+        month->setEnabled(enabled);
+    for (int i = 1; i <= 3; ++i)
+        designTemps_[i]->setEnabled(enabled && !weather_[1]->isChecked());
+}
+
 void RunForm::toggleMonth(int index)
 {
     skip_[static_cast<std::size_t>(index)] = !skip_[static_cast<std::size_t>(index)];
@@ -373,6 +384,7 @@ void RunForm::executeRun()
     cancel_->setEnabled(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     running_ = true;
+    enableEntries(false);
     progress_->setValue(0);
     progress_->show();
 
@@ -380,6 +392,7 @@ void RunForm::executeRun()
     const RunReport report =
         simulate(services, entries(), [this] { progress_->setValue((progress_->value() + 2) % 101); });
     running_ = false;
+    enableEntries(true);
     progress_->hide();
     QApplication::restoreOverrideCursor();
     if (!report.yearText.empty())

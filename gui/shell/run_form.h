@@ -62,6 +62,8 @@ private:
     // told, when they cannot be).
     bool closeAfterCompletedRun();
     void paintMonth(int index);
+    // The run's entries take no input while the engine runs on what they held.
+    void enableEntries(bool enabled);
     void weatherPressed(int index);
     void yearEdited();
 

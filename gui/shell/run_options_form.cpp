@@ -59,7 +59,7 @@ void RunOptionsForm::showEvent(QShowEvent* event)
 
 void RunOptionsForm::choose(int runType)
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     hide();
     if (runType == 0)

@@ -125,7 +125,7 @@ void SaveProjectForm::closeEvent(QCloseEvent* event)
 
 void SaveProjectForm::save()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     Shell& shell = shell_;
     const std::string typed = toLatin1(name_->text());

@@ -6,6 +6,7 @@
 #include "definition/project_info_form.h"
 #include "paths/file_path.h"
 #include "model/files/new_project.h"
+#include "model/files/prior_run_outputs.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/project_save.h"
@@ -65,6 +66,7 @@ Shell::Shell(ProjectDocument& document, Messages& messages, ShellServices& deskt
       menuState_(designedMainMenuState())
 {
     connectResultsArea();
+    connectRunState();
 }
 
 Shell::~Shell() = default;
@@ -110,6 +112,17 @@ void Shell::connectResultsArea()
     });
 }
 
+// A run begins: the windows that only show results go (they hold nothing the user typed, and the
+// results they read are being made), with the View Output chooser; every other window waits.
+void Shell::connectRunState()
+{
+    QObject::connect(&document(), &ProjectDocument::simulationBegun, area_.get(), [this] {
+        area_->closeViewsForRun();
+        if (QWidget* chooser = forms().find(ViewOutputForm::formName))
+            chooser->hide();
+    });
+}
+
 MainMenuForm& Shell::mainMenu()
 {
     return forms().form<MainMenuForm>();
@@ -121,8 +134,21 @@ void Shell::reportStartupProblems(const StartupProblems& problems)
         messages().box(problems.message(), "Missing data files", MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
+void Shell::putBackInterruptedRun()
+{
+    // The program ended during a run last time (from outside, or a crash): the results of the run
+    // before it come back before anything reads temp.
+    const InterruptedRun left =
+        PriorRunOutputs(paths::appFile(model().appPath, "\\temp")).putBackInterruptedRun();
+    if (!left.keptIn.empty())
+        messages().box("The program ended last time while a simulation was running.  The results of the run before "
+                       "it could not be put back into the temp folder: they are kept in " + left.keptIn + ".",
+                       "Results of an earlier run", MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
 void Shell::start(int year, int month, int day)
 {
+    putBackInterruptedRun();
     StartupProblems problems;
     change(wholeProject, [&](ProjectModel& m) {
         RunStartupSequence(m, year, month, day, problems);
@@ -337,7 +363,7 @@ bool Shell::mayLeaveProject(int lastStep, const std::string& action, const std::
 
 bool Shell::runUnderWay()
 {
-    return forms().isLoaded<RunForm>() && forms().form<RunForm>().running();
+    return document().simulating();
 }
 
 bool Shell::refusedDuringRun()
@@ -710,6 +736,8 @@ void Shell::view(results::OutputViewKind kind)
 
 void Shell::showViewOutput()
 {
+    if (refusedDuringRun())
+        return;
     ViewOutputForm& panel = forms().form<ViewOutputForm>();
     panel.place();
     present(panel);

@@ -59,8 +59,9 @@ public:
     // Puts another link to the results in place of the results area (the shell's tests).
     void setResultsLink(std::unique_ptr<ResultsLink> link);
 
-    // Starts the program: the start-up sequence, the main menu and weather form loaded without
-    // being shown, then the start-up form shown. `year`, `month`, `day` are today's date.
+    // Starts the program: the results a run that never ended had set aside put back, the
+    // start-up sequence, the main menu and weather form loaded without being shown, then the
+    // start-up form shown. `year`, `month`, `day` are today's date.
     void start(int year, int month, int day);
     // Tells the user once about shipped files that could not be read.
     void reportStartupProblems(const StartupProblems& problems);
@@ -154,10 +155,11 @@ public:
     void databaseCatalog(int kind);          // dbase_Click
     void showMaterialsChooser();             // tool bar icon 3
 
-    // Whether the engine is simulating the open project: nothing may change the project, its run
-    // options or the results in temp meanwhile.
+    // Whether the engine is simulating the open project (ProjectDocument::simulating): nothing
+    // but the run form, the help and the ways out acts meanwhile.
     bool runUnderWay();
-    // runUnderWay, told by a beep: the commands that would change them wait for the run's end.
+    // runUnderWay, told by a beep: the main menu's commands wait for the run's end, as the
+    // commands of every bound window do (common/project_binding.h).
     bool refusedDuringRun();
 
     // Ends the program with status 0 (the caller has discarded what it had to).
@@ -186,8 +188,10 @@ private:
     // to run it as it stands (inputRunUnsaved_).
     bool runAsksToSaveInput(const std::optional<std::string>& now);
     void startBlankSketch(StartupProblems& problems);
+    void putBackInterruptedRun();
     void offerUnsavedResults();
     void connectResultsArea();
+    void connectRunState();
     void connectDefinitionForms();
 
     std::unique_ptr<EngineProcess> engine_;

@@ -30,6 +30,24 @@ results::FrontMatterRun frontMatterOf(const RunPlan& plan)
     return run;
 }
 
+// From the run's files written to its end the document tells every window that the engine
+// simulates the project; the run ends however the sequence is left.
+class SimulationUnderWay {
+public:
+    explicit SimulationUnderWay(ProjectDocument& document) : document_(document) { document_.beginSimulation(); }
+    ~SimulationUnderWay() { end(); }
+    SimulationUnderWay(const SimulationUnderWay&) = delete;
+    SimulationUnderWay& operator=(const SimulationUnderWay&) = delete;
+    void end()
+    {
+        if (document_.simulating())
+            document_.endSimulation();
+    }
+
+private:
+    ProjectDocument& document_;
+};
+
 void tell(const RunServices& services, const RunMessage& message)
 {
     if (message.beep)
@@ -50,9 +68,11 @@ RunReport simulate(const RunServices& services, const RunEntries& entries, const
         return report;
     }
     RunPlan& plan = *prepared.plan;
+    SimulationUnderWay underWay(services.document);
     const FrontMatterWritten written = services.results.writeFrontMatter(frontMatterOf(plan));
     if (written != FrontMatterWritten::Yes) {
         services.document.edit(runGroups, [&](ProjectModel& m) { abandonRun(m, plan); });
+        underWay.end();
         report.zoneError = written == FrontMatterWritten::ZoneError;
         report.end = RunEnd::Failed;
         return report;
@@ -61,6 +81,7 @@ RunReport simulate(const RunServices& services, const RunEntries& entries, const
     const ProcessEnd ended = services.engine.runToEnd(plan.enginePath, plan.workingFolder, onTick, runTickMs);
 
     const RunFinish finish = services.document.edit(runGroups, [&](ProjectModel& m) { return finishRun(m, plan, ended); });
+    underWay.end();
     services.desktop.beep();
     report.status = finish.status;
     if (!finish.complete) {

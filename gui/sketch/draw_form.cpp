@@ -380,7 +380,7 @@ void DrawForm::leave()
 
 void DrawForm::finishSketch()
 {
-    if (!editor_ || !binding_->forOpenProject())
+    if (!editor_ || !binding_->mayAct())
         return;
     const FinishOutcome outcome = context_.document().edit(
         ProjectGroup::Identity | ProjectGroup::Zoning | ProjectGroup::Envelope | ProjectGroup::Sketch |
@@ -422,6 +422,8 @@ void DrawForm::cancelChanges()
         leave();
         return;
     }
+    if (!binding_->mayAct())
+        return;
     if (context_.messages().box("Are you sure?  Drawing will revert to original status!  New sketching will not be "
                                 "added!",
                                 "Warning - Drawing update will not occur", MessageButtons::OkCancel,
@@ -648,7 +650,7 @@ void DrawForm::loadDrawing()
 
 void DrawForm::openDrawing(const std::string& path)
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     OpenedSketch opened = BuildingSketch::openDrawing(context_.document().model(), path);
     if (opened.failed) {

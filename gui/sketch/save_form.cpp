@@ -107,7 +107,7 @@ void SaveForm::chooseKind()
 
 void SaveForm::save()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const std::string path = pathInFolder(toLatin1(chooser_->folder()), toLatin1(name_->text()));
     try {

@@ -267,7 +267,7 @@ void SelectWeatherForm::view()
 // The first OK tests the file and previews it; the next OK (or the viewer's) copies it.
 void SelectWeatherForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     if (name_->text().isEmpty()) {
         context_.messages().box("Please enter the weather data file name.", "Weather Data File", MessageButtons::Ok,
@@ -293,7 +293,7 @@ void SelectWeatherForm::ok()
 
 void SelectWeatherForm::viewerAccepted()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     WeatherViewerForm& viewer = context_.forms().form<WeatherViewerForm>();
     std::vector<std::string> lines;
@@ -311,7 +311,7 @@ void SelectWeatherForm::viewerAccepted()
 // recorded weather as picked, with the file's layout.
 void SelectWeatherForm::copyChosen()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     if (layout_ == 0) {
         context_.messages().box("Please select the weather file format.", "Weather File Format", MessageButtons::Ok,

@@ -523,7 +523,7 @@ void WeatherForm::boxEdited(QLineEdit* edit)
 
 void WeatherForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const auto checked = state_.choice(context_.document().model());
     if (const auto* refusal = std::get_if<WeatherRefusal>(&checked)) {
@@ -572,7 +572,7 @@ bool nothingEdited(AppContext& context, const WeatherFormState& state)
 
 void WeatherForm::saveAsNew()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     if (nothingEdited(context_, state_) || !changeDatabase(CityChange::AddNew))
         return;
@@ -583,7 +583,7 @@ void WeatherForm::saveAsNew()
 
 void WeatherForm::saveAsUpdate()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     if (nothingEdited(context_, state_) || !changeDatabase(CityChange::Update))
         return;
@@ -595,7 +595,7 @@ void WeatherForm::saveAsUpdate()
 
 void WeatherForm::deleteCity()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const MessageAnswer answer =
         context_.messages().box("Are you sure you want to delete this city?", "Caution: City data will be removed.",

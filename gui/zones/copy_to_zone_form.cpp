@@ -83,7 +83,7 @@ std::vector<int> CopyToZoneForm::tickedZones() const
 
 void CopyToZoneForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     ZoneEditorForm& editor = context_.forms().form<ZoneEditorForm>();
     ZoneEditorState& state = editor.state();

@@ -209,7 +209,7 @@ void ProfileEditorForm::undo()
 
 void ProfileEditorForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     // Nothing edited and no slot chosen: the profiles and the zone's field stay as they are held.
     if (!state_.hasChanges()) {

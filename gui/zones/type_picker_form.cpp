@@ -287,7 +287,7 @@ void TypePickerForm::undoSelect()
 
 void TypePickerForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     if (!state_.checkForStore()) {
         showHeader();

@@ -125,7 +125,7 @@ void VentilationRateForm::refresh()
 
 void VentilationRateForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const auto value = state_.outdoorAirValue();
     if (!value)

@@ -583,7 +583,7 @@ void ZoneEditorForm::openVentilationEntry()
 
 void ZoneEditorForm::openTypePicker(int table)
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     TypePickerForm& picker = context_.forms().form<TypePickerForm>();
     if (!pickerConnected_) {
@@ -619,7 +619,7 @@ void ZoneEditorForm::closeSatellites()
 
 void ZoneEditorForm::copyToAllZones(int mode)
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const ProjectModel& m = context_.document().model();
     std::vector<int> zones;
@@ -651,7 +651,7 @@ void ZoneEditorForm::copyToAllZones(int mode)
 
 void ZoneEditorForm::copyToChosenZones(int mode)
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     if (mode == 0) {
         if (!hasEditsToCopy(state_)) {
@@ -671,7 +671,7 @@ void ZoneEditorForm::copyToChosenZones(int mode)
 
 void ZoneEditorForm::ok()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const bool passed = state_.checkForCommit(context_.document().model());
     refresh();

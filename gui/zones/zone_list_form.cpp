@@ -124,7 +124,7 @@ void ZoneListForm::selectZone(int zone)
 
 void ZoneListForm::openZone()
 {
-    if (!binding_->forOpenProject())
+    if (!binding_->mayAct())
         return;
     const QModelIndex current = grid_->currentIndex();
     if (current.isValid())
@@ -149,6 +149,8 @@ void ZoneListForm::back()
         hide();
         return;
     }
+    if (!binding_->mayAct())
+        return;
     const std::vector<std::string> unconfirmed =
         context_.document().edit(ProjectGroup::Zoning | ProjectGroup::Identity | ProjectGroup::Session,
                                  [](ProjectModel& m) { return leaveZoneList(m); });

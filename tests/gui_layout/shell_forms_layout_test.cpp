@@ -164,6 +164,9 @@ TEST_F(ShellFormsLayout, TheMainMenusStepsStandStillWhileItsHintBlinks)
     shell->start(2026, 3, 7);
     shell->forms().form<StartupForm>().begin();
     MainMenuForm& menu = shell->mainMenu();
+    // The test gives the ticks itself: the menu's own clock, which ticks whenever events are
+    // processed on a busy machine, would blink in between.
+    menu.timer().stop();
     ASSERT_EQ(shell->model().identity.energyCode, EnergyCode::None);
     const std::map<std::string, QRect> first = stepPlaces(menu);
     const bool hintShown = qobject_cast<QWidget*>(menu.control("Label8"))->isVisible();

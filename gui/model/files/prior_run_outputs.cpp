@@ -29,6 +29,25 @@ std::vector<fs::path> runOutputsIn(const fs::path& folder)
     return found;
 }
 
+// Moves every file of `from` into `to`, replacing files of the same name, and removes `from`
+// once it is empty; false when a file could not be moved (`from` then keeps what is left).
+bool moveAllInto(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+        files.push_back(it->path());
+    bool all = !ec;
+    for (const fs::path& file : files) {
+        std::error_code moved;
+        fs::rename(file, to / file.filename(), moved);
+        all = all && !moved;
+    }
+    if (all)
+        fs::remove_all(from, ec);
+    return all;
+}
+
 }  // namespace
 
 bool isRunOutputName(const std::string& fileName)
@@ -61,40 +80,51 @@ KeptRunFiles keptRunFiles(const std::string& folder)
 }
 
 PriorRunOutputs::PriorRunOutputs(std::string tempFolder)
-    : temp_(std::move(tempFolder)), aside_(temp_ + "/prior-run"), failed_(temp_ + "/failed-run")
+    : temp_(std::move(tempFolder)), aside_(temp_ + "/prior-run"), moving_(temp_ + "/prior-run.part"),
+      dropped_(temp_ + "/prior-run.old"), failed_(temp_ + "/failed-run")
 {
 }
 
 void PriorRunOutputs::moveAside()
 {
+    // What a run that never ended set aside is the run before this one.
+    if (const InterruptedRun left = putBackInterruptedRun(); !left.keptIn.empty())
+        throw FileError(error_number::pathAccess,
+                        left.keptIn + ": the outputs of an earlier run are kept there and could not be put back");
     std::error_code ec;
-    fs::remove_all(aside_, ec);
-    fs::create_directories(aside_, ec);
+    fs::create_directories(moving_, ec);
     if (ec)
-        throw FileError(error_number::pathAccess, aside_ + ": " + ec.message());
-    std::vector<fs::path> moved;
+        throw FileError(error_number::pathAccess, moving_ + ": " + ec.message());
     for (const fs::path& file : runOutputsIn(temp_)) {
-        fs::rename(file, fs::path(aside_) / file.filename(), ec);
+        fs::rename(file, fs::path(moving_) / file.filename(), ec);
         if (ec) {
             const std::string why = file.string() + ": " + ec.message();
-            for (const fs::path& back : moved) {
-                std::error_code ignored;
-                fs::rename(fs::path(aside_) / back.filename(), back, ignored);
-            }
+            moveAllInto(moving_, temp_);
             throw FileError(error_number::pathAccess, why);
         }
-        moved.push_back(file);
+    }
+    // Only a whole set is named as one.
+    fs::rename(moving_, aside_, ec);
+    if (ec) {
+        const std::string why = aside_ + ": " + ec.message();
+        moveAllInto(moving_, temp_);
+        throw FileError(error_number::pathAccess, why);
     }
 }
 
-void PriorRunOutputs::restore()
+bool PriorRunOutputs::putBack()
 {
     std::error_code ec;
     for (const fs::path& file : runOutputsIn(temp_))
         fs::remove(file, ec);
-    for (const fs::path& file : runOutputsIn(aside_))
-        fs::rename(file, fs::path(temp_) / file.filename(), ec);
-    fs::remove_all(aside_, ec);
+    // From here on every file of the set belongs in temp, whenever the program ends.
+    fs::rename(aside_, moving_, ec);
+    return moveAllInto(ec ? aside_ : moving_, temp_);
+}
+
+void PriorRunOutputs::restore()
+{
+    putBack();
 }
 
 std::string PriorRunOutputs::restoreKeepingFailedRun()
@@ -116,8 +146,29 @@ std::string PriorRunOutputs::restoreKeepingFailedRun()
 
 void PriorRunOutputs::discard()
 {
+    // Renamed first: a set half removed is never taken for one to put back.
     std::error_code ec;
-    fs::remove_all(aside_, ec);
+    fs::remove_all(dropped_, ec);
+    fs::rename(aside_, dropped_, ec);
+    fs::remove_all(ec ? aside_ : dropped_, ec);
+}
+
+InterruptedRun PriorRunOutputs::putBackInterruptedRun()
+{
+    InterruptedRun found;
+    std::error_code ec;
+    fs::remove_all(dropped_, ec);
+    if (fs::exists(moving_, ec)) {
+        // A move was under way: the rest of its set is in temp, and nothing there is the run's.
+        found.found = true;
+        if (!moveAllInto(moving_, temp_))
+            found.keptIn = moving_;
+    } else if (fs::exists(aside_, ec)) {
+        found.found = true;
+        if (!putBack())
+            found.keptIn = fs::exists(moving_, ec) ? moving_ : aside_;
+    }
+    return found;
 }
 
 }  // namespace haldrix

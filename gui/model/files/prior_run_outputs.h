@@ -4,6 +4,12 @@
 // starts, so that the engine starts without old outputs and a failed run can never be mistaken
 // for a complete one. A failed run's outputs go into "temp/failed-run", with a copy of the
 // inputs it was given, and the earlier ones come back; a complete run drops them.
+//
+// A program ended from outside during a run (or a crash) leaves them aside: the next start, and
+// the next run before it moves anything, put them back (putBackInterruptedRun). The folder's name
+// says how far a move had come: "prior-run" holds a whole set, and the run outputs in temp are
+// the interrupted run's; "prior-run.part" holds files of a set being moved, whose other files are
+// in temp, so that an end at any moment loses nothing.
 #include <string>
 #include <vector>
 
@@ -20,12 +26,18 @@ struct KeptRunFiles {
 };
 KeptRunFiles keptRunFiles(const std::string& folder);
 
+// What putting back the outputs of a run that never ended found.
+struct InterruptedRun {
+    bool found = false;        // outputs of the run before one that never ended were aside
+    std::string keptIn;        // the folder they are still in when they could not be put back
+};
+
 class PriorRunOutputs {
 public:
     explicit PriorRunOutputs(std::string tempFolder);
 
-    // Moves every run output of the temp folder aside (an older set left there is dropped first).
-    // Throws FileError (the files then stay where they were).
+    // Moves every run output of the temp folder aside (a set left aside by a run that never ended
+    // is put back first). Throws FileError (the files then stay where they were).
     void moveAside();
     // Puts the moved outputs back; the outputs now in the temp folder are dropped.
     void restore();
@@ -36,10 +48,19 @@ public:
     std::string restoreKeepingFailedRun();
     // Drops the moved outputs.
     void discard();
+    // The outputs a run that never ended had moved aside come back, in place of whatever that run
+    // left in temp; nothing else in temp changes. Nothing is found after a run that ended.
+    InterruptedRun putBackInterruptedRun();
 
 private:
+    // The set aside comes back in place of the run outputs in temp; false when a file could not
+    // be moved.
+    bool putBack();
+
     std::string temp_;
     std::string aside_;
+    std::string moving_;
+    std::string dropped_;
     std::string failed_;
 };
 

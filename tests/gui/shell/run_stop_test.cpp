@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,32 +33,34 @@ namespace {
 constexpr const char* office = "Office-Miami.inp";
 
 // An engine that does not end by itself: it starts a child and waits for it, writing both their
-// process numbers into temp first.
-const char* hangingEngine()
+// process numbers into temp first, each whole.
+std::string hangingEngine()
 {
     return "printf '**** Processing Input For ZONES\\r\\n' > Monitor.txt\n"
-           "sleep 120 &\n"
-           "echo $! > child.pid\n"
-           "echo $$ > engine.pid\n"
-           "wait";
+           "sleep 120 &\n" +
+           test::writeWhole("child.pid", "$!") + test::writeWhole("engine.pid", "$$") + "wait";
+}
+
+// An engine that completes once the test has done what it does during the run.
+std::string engineCompletingWhenReleased()
+{
+    return test::heldEngine(test::completingEngine());
 }
 
 class StoppingARun : public test::MainMenuRoads {
 protected:
-    // The number a stand-in engine wrote into temp, once it is there.
+    // The number a stand-in engine wrote into temp, once its line is whole.
     long processNumber(const char* file)
     {
-        for (int i = 0; i < 200 && !app.exists(std::string("temp/") + file); ++i)
-            QTest::qWait(25);
-        std::ifstream in(app.file(std::string("temp/") + file));
-        long pid = 0;
-        in >> pid;
-        return pid;
+        const std::string line = test::wholeLineOf(app.file(std::string("temp/") + file), [] { QTest::qWait(10); });
+        return line.empty() ? 0 : std::stol(line);
     }
-    // Whether the process is gone (a zombie left to be reaped counts as gone), waiting a little.
+    // Whether the process is gone (a zombie left to be reaped counts as gone), waiting for it to go
+    // with the patience that only keeps a broken test from hanging.
     static bool ended(long pid)
     {
-        for (int i = 0; i < 200; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        for (;;) {
             std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
             std::string line;
             if (!std::getline(stat, line))
@@ -66,9 +69,10 @@ protected:
             if (close != std::string::npos && close + 2 < line.size() &&
                 (line[close + 2] == 'Z' || line[close + 2] == 'X'))
                 return true;
-            QTest::qWait(25);
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            QTest::qWait(10);
         }
-        return false;
     }
     // The stand-in engine's process and its child, once both are running.
     std::vector<long> engineProcesses() { return {processNumber("engine.pid"), processNumber("child.pid")}; }
@@ -140,7 +144,7 @@ TEST_F(StoppingARun, CancelStopsTheEngineAndKeepsTheRunBefore)
 // go on to its end.
 TEST_F(StoppingARun, NoLetsTheRunGoOn)
 {
-    test::installStandInEngine(app.path(), std::string("sleep 1\n") + test::completingEngine());
+    test::installStandInEngine(app.path(), engineCompletingWhenReleased());
     startIn(false);
     openSample(office);
     openHelpContents();
@@ -152,6 +156,7 @@ TEST_F(StoppingARun, NoLetsTheRunGoOn)
         form.close();
         mainMenuFromHelp();
         menuCommand("exititem");
+        test::releaseStandInEngine(app.path());
     });
     std::string said;
     for (const auto& shown : messages.shown)
@@ -223,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the run form.
 TEST_F(StoppingARun, CommandsThatChangeTheProjectWaitForTheRunsEnd)
 {
-    test::installStandInEngine(app.path(), std::string("sleep 1\n") + test::completingEngine());
+    test::installStandInEngine(app.path(), engineCompletingWhenReleased());
     startIn(false);
     openSample(office);
     openHelpContents();
@@ -258,6 +263,7 @@ TEST_F(StoppingARun, CommandsThatChangeTheProjectWaitForTheRunsEnd)
             EXPECT_EQ(beeps, 1) << icon;
             EXPECT_EQ(shownWindows(), before) << icon;
         }
+        test::releaseStandInEngine(app.path());
     });
     EXPECT_EQ(waited.size(), std::size(commands));
     EXPECT_FALSE(shell->forms().form<EconomicsForm>().isVisible());

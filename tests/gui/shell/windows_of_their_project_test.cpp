@@ -58,13 +58,6 @@ constexpr const char* office = "Office-Miami.inp";
 
 class WindowsOfTheirProject : public test::MainMenuRoads {
 protected:
-    void typeInto(QWidget& form, const char* name, const char* text)
-    {
-        QLineEdit& box = control<QLineEdit>(form, name);
-        box.setFocus();
-        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&box, text);
-    }
     // The office saved under `name` is the shipped office, byte for byte.
     void expectOfficeAsShipped(const char* name)
     {
@@ -547,7 +540,7 @@ TEST_F(WindowsOfTheirProject, TheExitDialogGoesWithItsProject)
 // main menu brought back beside the run form: New Project beeps and the run ends as the office's.
 TEST_F(WindowsOfTheirProject, NoProjectTakesThePlaceOfTheOneBeingSimulated)
 {
-    test::installStandInEngine(app.path(), std::string("sleep 1\n") + test::completingEngine());
+    test::installStandInEngine(app.path(), test::heldEngine(test::completingEngine()));
     startIn(false);
     openSample(office);
     openHelpContents();
@@ -560,6 +553,7 @@ TEST_F(WindowsOfTheirProject, NoProjectTakesThePlaceOfTheOneBeingSimulated)
         // No lets it go on.
         messages.answers = {MessageAnswer::No};
         menuCommand("exititem");
+        test::releaseStandInEngine(app.path());
     });
     EXPECT_EQ(refusalBeeps, 1) << "New Project during the run";
     EXPECT_EQ(lastTitle(), "Exit Warning") << lastText();
@@ -574,7 +568,7 @@ TEST_F(WindowsOfTheirProject, NoProjectTakesThePlaceOfTheOneBeingSimulated)
 // OK beeps, the dialog stays, and the run ends as the office's.
 TEST_F(WindowsOfTheirProject, NoProjectIsOpenedFromADialogWhileARunIsBeingSimulated)
 {
-    test::installStandInEngine(app.path(), std::string("sleep 1\n") + test::completingEngine());
+    test::installStandInEngine(app.path(), test::heldEngine(test::completingEngine()));
     std::filesystem::copy_file(app.file("sample/School-Minneapolis.inp"), app.file("mine.inp"));
     startIn(false);
     const struct {
@@ -610,6 +604,7 @@ TEST_F(WindowsOfTheirProject, NoProjectIsOpenedFromADialogWhileARunIsBeingSimula
                     open.open();
                 }
             });
+            test::releaseStandInEngine(app.path());
         });
         EXPECT_EQ(refusalBeeps, 1) << "the dialog's OK during the run";
         EXPECT_NE(shell->model().identity.projectFilePath.find(office), std::string::npos)
@@ -683,29 +678,11 @@ TEST_F(WindowsOfTheirProject, TheOpenDialogAsksAgainAboutWhatChangedSinceItWasSh
 // A result view left open beside the main menu (the help window's "<< Main Menu" brings it back)
 // still shows the school's results, named as the school's, once the office is loaded; its Save
 // Output then saves nothing: the school's results are never saved under the office's name.
-enum class ResultView { Breakdown, MonthlyEnergy, PeakHeating, Table };
+using test::ResultView;
 
 class ResultViewLeftOpen : public WindowsOfTheirProject, public ::testing::WithParamInterface<ResultView> {
 protected:
-    // The view, reached from the breakdown of the run as a user does.
-    QWidget& openView()
-    {
-        FormRegistry& forms = shell->forms();
-        auto& breakdown = forms.form<results::BreakdownForm>();
-        switch (GetParam()) {
-        case ResultView::Breakdown: return breakdown;
-        case ResultView::MonthlyEnergy:
-            control<QPushButton>(breakdown, "Command2").click();
-            return forms.form<results::MonthlyForm>();
-        case ResultView::PeakHeating:
-            control<QPushButton>(breakdown, "peakheat").click();
-            return forms.form<results::LoadCategoryForm>();
-        case ResultView::Table:
-            control<QPushButton>(breakdown, "Command5").click();
-            return forms.form<results::TabularForm>();
-        }
-        throw std::logic_error("no such view");
-    }
+    QWidget& openView() { return openResultView(GetParam()); }
     const char* saveButton() const { return GetParam() == ResultView::Table ? "save_9" : "save"; }
     // The school run (I-P) with hourly files and reviewed, the view reached from its breakdown and
     // left open beside the main menu.
@@ -791,16 +768,10 @@ TEST_P(ResultViewLeftOpen, SavesNothingOnceAnotherRunTookItsPlace)
     EXPECT_TRUE(resultsAwaitSaving(shell->model()));  // the office's run is still offered where it is shown
 }
 
-std::string resultViewName(const ::testing::TestParamInfo<ResultView>& view)
-{
-    const char* const names[] = {"Breakdown", "MonthlyEnergy", "PeakHeating", "Table"};
-    return names[static_cast<int>(view.param)];
-}
-
 INSTANTIATE_TEST_SUITE_P(Views, ResultViewLeftOpen,
                          ::testing::Values(ResultView::Breakdown, ResultView::MonthlyEnergy, ResultView::PeakHeating,
                                            ResultView::Table),
-                         resultViewName);
+                         test::resultViewName);
 
 // ---- The results in temp -----------------------------------------------------------------------
 
@@ -822,7 +793,7 @@ TEST_F(WindowsOfTheirProject, NoSetIsRetrievedWhileARunIsBeingSimulated)
     ASSERT_TRUE(app.exists("projects/School.ot1")) << lastText();
     control<QPushButton>(breakdown, "Command1").click();
 
-    test::installStandInEngine(app.path(), std::string("sleep 1\n") + test::completingEngine());
+    test::installStandInEngine(app.path(), test::heldEngine(test::completingEngine()));
     openSample(office);
     openHelpContents();
     menuCommand("view_12");
@@ -843,6 +814,7 @@ TEST_F(WindowsOfTheirProject, NoSetIsRetrievedWhileARunIsBeingSimulated)
             shell->table(results::TableView::MonthlySummary);
         });
         retrieveShownDuringRun = retrieveShownDuringRun || retrieve.isVisible();
+        test::releaseStandInEngine(app.path());
     });
     EXPECT_FALSE(retrieveShownDuringRun) << "the retrieve dialog is open during the run";
     EXPECT_FALSE(retrievedDuringRun) << "a set was retrieved while the engine was writing the results";

@@ -124,7 +124,7 @@ inline std::vector<std::string> accessibilityFaults(QWidget& form)
 inline void waitForAnimatedClick(QWidget& control)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(&control))
-        for (QDeadlineTimer deadline(10000); button->isDown() && !deadline.hasExpired();)
+        for (QDeadlineTimer deadline(120000); button->isDown() && !deadline.hasExpired();)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
 }

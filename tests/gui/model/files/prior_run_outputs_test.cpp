@@ -72,5 +72,62 @@ TEST(PriorRunOutputs, ACompleteRunDropsThem)
     EXPECT_FALSE(std::filesystem::exists(app.file("temp/prior-run")));
 }
 
+// A program ended from outside during a run leaves the results before it aside: putting them back
+// gives temp the results as they were, without what the run that never ended wrote, and changes
+// nothing else; a second look finds nothing.
+TEST(PriorRunOutputs, ARunThatNeverEndedGivesTheResultsBeforeBack)
+{
+    test::TempAppFolder app;
+    app.write("temp/Sim$.out", "old report");
+    app.write("temp/kcalc$.out", "old results");
+    std::filesystem::create_directories(app.file("temp/failed-run"));
+    app.write("temp/failed-run/Monitor.txt", "an older failure");
+    PriorRunOutputs(app.file("temp")).moveAside();
+    app.write("temp/Kcalc$.inp", "the interrupted run's input");
+    app.write("temp/kcalc$.out", "front matter of the interrupted run");
+    app.write("temp/Monitor.txt", "**** Processing Input For ZONES");
+
+    const InterruptedRun found = PriorRunOutputs(app.file("temp")).putBackInterruptedRun();
+    EXPECT_TRUE(found.found);
+    EXPECT_EQ(found.keptIn, "");
+    EXPECT_EQ(app.read("temp/Sim$.out"), "old report");
+    EXPECT_EQ(app.read("temp/kcalc$.out"), "old results");
+    EXPECT_FALSE(std::filesystem::exists(app.file("temp/Monitor.txt")));
+    EXPECT_FALSE(std::filesystem::exists(app.file("temp/prior-run")));
+    EXPECT_EQ(app.read("temp/Kcalc$.inp"), "the interrupted run's input");
+    EXPECT_EQ(app.read("temp/failed-run/Monitor.txt"), "an older failure");
+    EXPECT_FALSE(PriorRunOutputs(app.file("temp")).putBackInterruptedRun().found);
+}
+
+// A set half moved when the program ended (aside, or back) has its other files in temp: every
+// file of it is put back and nothing of it is dropped.
+TEST(PriorRunOutputs, ASetHalfMovedLosesNothing)
+{
+    test::TempAppFolder app;
+    app.write("temp/Sim$.out", "old report");
+    std::filesystem::create_directories(app.file("temp/prior-run.part"));
+    app.write("temp/prior-run.part/kcalc$.out", "old results");
+    const InterruptedRun found = PriorRunOutputs(app.file("temp")).putBackInterruptedRun();
+    EXPECT_TRUE(found.found);
+    EXPECT_EQ(app.read("temp/Sim$.out"), "old report");
+    EXPECT_EQ(app.read("temp/kcalc$.out"), "old results");
+    EXPECT_FALSE(std::filesystem::exists(app.file("temp/prior-run.part")));
+}
+
+// The next run after one that never ended keeps the results before: should it fail, they come back.
+TEST(PriorRunOutputs, TheNextRunKeepsTheResultsOfTheRunBefore)
+{
+    test::TempAppFolder app;
+    app.write("temp/kcalc$.out", "old results");
+    PriorRunOutputs(app.file("temp")).moveAside();
+    app.write("temp/kcalc$.out", "front matter of the interrupted run");
+
+    PriorRunOutputs next(app.file("temp"));
+    next.moveAside();
+    app.write("temp/kcalc$.out", "front matter of the next run, which fails");
+    next.restore();
+    EXPECT_EQ(app.read("temp/kcalc$.out"), "old results");
+}
+
 }  // namespace
 }  // namespace haldrix

@@ -18,14 +18,19 @@ TEST(QtProgramStarter, AnArgumentWithBlanksReachesTheProgramWhole)
     const fs::path folder = fs::temp_directory_path() / ("haldrix hourly " + std::to_string(::getpid()));
     fs::create_directories(folder / "temp");
     const fs::path script = folder / "show args";
-    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n";
+    // The arguments are written beside, then renamed: the test reads them once they are all there.
+    std::ofstream(script) << "#!/bin/sh\nd=\"$(dirname \"$0\")\"\n"
+                             "for a in \"$@\"; do echo \"$a\"; done > \"$d/args.part\"\n"
+                             "mv \"$d/args.part\" \"$d/args.txt\"\n";
     fs::permissions(script, fs::perms::owner_all);
     QtProgramStarter starter;
     const std::string file = (folder / "temp" / "kcalc$.hry").string();
     ASSERT_TRUE(starter.startDetached(script.string(), {file}, (folder / "temp").string()));
     const fs::path args = folder / "args.txt";
-    for (int i = 0; i < 200 && (!fs::exists(args) || fs::file_size(args) == 0); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The patience only keeps a broken test from hanging.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!fs::exists(args) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(args);
     std::string line, all;
     int lines = 0;

@@ -1,0 +1,365 @@
+// While the engine simulates the project, nothing but the run form and the help acts: a window
+// left open beside the run (the help window's "<< Main Menu" brings the main menu back) waits -
+// its commands beep and change nothing, and what the user typed stays in its boxes for when the
+// run has ended - and the windows that only show results go when the run begins. Walked as a user
+// does, with stand-in engines that go on until the test lets them end. And a program ended from
+// outside during a run gets the results of the run before back at its next start.
+#include "definition/economics_form.h"
+#include "definition/project_info_form.h"
+#include "gui/results/engine_report_fixture.h"
+#include "gui/support/main_menu_roads.h"
+#include "gui/support/stand_in_engine.h"
+#include "model/files/prior_run_outputs.h"
+#include "model/text/text_layer.h"
+#include "results/breakdown_form.h"
+#include "results/output_set_forms.h"
+#include "shell/view_output_form.h"
+#include "weather/weather_form.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace haldrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* office = "Office-Miami.inp";
+
+class WindowsDuringARun : public test::MainMenuRoads {
+protected:
+    // The office opened in the units asked for, with the help window open.
+    void officeWithHelp(bool si)
+    {
+        startIn(si);
+        openSample(office);
+        openHelpContents();
+    }
+    // Once the held stand-in runs (its number written), every file of the application folder with
+    // its size and time of writing.
+    using FileStamps = std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>>;
+    FileStamps filesOnceTheEngineRuns()
+    {
+        EXPECT_FALSE(test::wholeLineOf(app.file("temp/engine.pid"), [] { QTest::qWait(10); }).empty());
+        FileStamps stamps;
+        for (const auto& entry : fs::recursive_directory_iterator(app.path()))
+            if (entry.is_regular_file())
+                stamps[entry.path().string()] = {entry.file_size(), entry.last_write_time()};
+        return stamps;
+    }
+};
+
+// ---- Windows left open that write into the project ---------------------------------------------
+
+struct LeftOpenWindow {
+    const char* name;
+    const char* step;   // the main menu's step label that opens it
+    const char* box;    // a box typed into during the run
+    const char* typed;
+    const char* ok;     // its OK button
+    std::function<std::string(const ProjectModel&)> value;  // what its OK writes into the project
+};
+
+const LeftOpenWindow leftOpenWindows[] = {
+    {"Economics", "economicsdata", "economics_5", ".15", "okey",
+     [](const ProjectModel& m) { return m.economy.economics[EconomicsField::ElectricityCost]; }},
+    {"ProjectInformation", "projectinformation", "projectid_9", "245", "OK",
+     [](const ProjectModel& m) { return m.identity.projectInfo[ProjectInfoField::ConstructionCost]; }},
+    {"Weather", "weatherdata", "elev", "300", "OK",
+     [](const ProjectModel& m) { return m.weather.weatherBlock[2]; }},
+};
+
+class WindowLeftOpenDuringARun : public WindowsDuringARun,
+                                 public ::testing::WithParamInterface<std::tuple<LeftOpenWindow, bool>> {};
+
+// The window opened from the main menu, the help window's "<< Main Menu", step 7 and Execute Run:
+// a value typed in the window during the run and its OK give a beep, the window stays with the
+// value in its box, and the project is as it was; once the run has ended the same OK takes it.
+TEST_P(WindowLeftOpenDuringARun, WaitsForTheRunsEndWithWhatWasTyped)
+{
+    const auto& [window, si] = GetParam();
+    test::installStandInEngine(app.path(), test::heldEngine(test::completingEngine()));
+    officeWithHelp(si);
+    clickLabel(shell->mainMenu(), window.step);
+    QWidget* form = nullptr;
+    for (const char* name : {EconomicsForm::formName, ProjectInfoForm::formName, WeatherForm::formName})
+        if (QWidget* found = shell->forms().find(name); found && found->isVisible())
+            form = found;
+    ASSERT_NE(form, nullptr) << window.step << ": " << lastText();
+    mainMenuFromHelp();
+    messages.shown.clear();
+
+    const std::string before = window.value(shell->model());
+    int beeps = -1;
+    bool stayed = false;
+    std::string inTheBox, heldDuringTheRun;
+    RunForm& run = runWhile([&] {
+        typeInto(*form, window.box, window.typed);
+        beeps = beepsOf([&] { control<QPushButton>(*form, window.ok).click(); });
+        stayed = form->isVisible();
+        inTheBox = control<QLineEdit>(*form, window.box).text().toStdString();
+        heldDuringTheRun = window.value(shell->model());
+        test::releaseStandInEngine(app.path());
+    });
+    EXPECT_EQ(beeps, 1) << "the window's OK during the run";
+    EXPECT_TRUE(stayed) << "the window went during the run";
+    EXPECT_EQ(inTheBox, window.typed);
+    EXPECT_EQ(heldDuringTheRun, before) << "the window wrote into the project being simulated";
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(window.value(shell->model()), before);
+
+    // The run has ended: the OK takes what was typed (the weather form asks first whether to keep
+    // the edited values in the city database: No).
+    EXPECT_EQ(control<QLineEdit>(*form, window.box).text().toStdString(), window.typed);
+    messages.answers = {MessageAnswer::No};
+    control<QPushButton>(*form, window.ok).click();
+    messages.answers.clear();
+    EXPECT_FALSE(form->isVisible()) << lastTitle() << ": " << lastText();
+    EXPECT_NE(window.value(shell->model()), before);
+    if (std::string(window.name) != "Weather") {
+        EXPECT_EQ(trimmed(window.value(shell->model())), window.typed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLeftOpenDuringARun,
+                         ::testing::Combine(::testing::ValuesIn(leftOpenWindows), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<LeftOpenWindow, bool>>& p) {
+                             return std::string(std::get<0>(p.param).name) + (std::get<1>(p.param) ? "SI" : "IP");
+                         });
+
+// ---- The save dialog left open -----------------------------------------------------------------
+
+class SaveDialogLeftOpenDuringARun : public WindowsDuringARun, public ::testing::WithParamInterface<bool> {};
+
+// File > Save Project File, the help window's "<< Main Menu", step 7 and Execute Run: the save
+// dialog's OK during the run writes nothing (no project file, no stored defaults) and offers no
+// results; after the run the same OK saves the office as shipped (with the run's weather seed).
+TEST_P(SaveDialogLeftOpenDuringARun, WritesNothingWhileTheProjectIsSimulated)
+{
+    test::installStandInEngine(app.path(), test::heldEngine(test::completingEngine()));
+    officeWithHelp(GetParam());
+    menuCommand("saveinput");
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    ASSERT_TRUE(save.isVisible()) << lastText();
+    mainMenuFromHelp();
+    messages.shown.clear();
+
+    int beeps = -1;
+    bool stayed = false;
+    FileStamps before, after;
+    RunForm& run = runWhile([&] {
+        before = filesOnceTheEngineRuns();
+        save.chooser().setFolder(QString::fromStdString(app.path()));
+        save.nameBox().setText("office.inp");
+        beeps = beepsOf([&] { control<QPushButton>(save, "okbutton").click(); });
+        stayed = save.isVisible();
+        after = filesOnceTheEngineRuns();
+        test::releaseStandInEngine(app.path());
+    });
+    EXPECT_EQ(beeps, 1) << "the save dialog's OK during the run";
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(before == after) << "files were written while the project was simulated";
+    EXPECT_FALSE(app.exists("office.inp"));
+    EXPECT_FALSE(shell->forms().form<results::SaveOutputForm>().isVisible());
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+
+    // The run joined to its results and the main menu back: the dialog saves what it was given.
+    run.close();
+    EXPECT_EQ(save.nameBox().text(), "office.inp");
+    messages.answers = {MessageAnswer::No};  // the run's results: not saved
+    control<QPushButton>(save, "okbutton").click();
+    messages.answers.clear();
+    ASSERT_TRUE(app.exists("office.inp")) << lastTitle() << ": " << lastText();
+    // The project as shipped, but for the weather seed of the run in its first line.
+    const std::string saved = app.read("office.inp"), shipped = app.read(std::string("sample/") + office);
+    EXPECT_EQ(saved.substr(saved.find('\n')), shipped.substr(shipped.find('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, SaveDialogLeftOpenDuringARun, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return std::string(p.param ? "SI" : "IP"); });
+
+// ---- Result views ------------------------------------------------------------------------------
+
+using test::ResultView;
+
+class ResultViewLeftOpenAtARun : public WindowsDuringARun, public ::testing::WithParamInterface<ResultView> {
+protected:
+    // A complete office run (an engine writing a whole report) reviewed, its results not saved.
+    void officeRunReviewed()
+    {
+        std::string report;
+        for (const std::string& line : test::engineReportLines(test::sampleYear()))
+            report += line + "\r\n";
+        app.write("whole-report.txt", report);
+        test::installStandInEngine(app.path(), std::string("cp ../whole-report.txt 'Sim$.out'\n"
+                                                           ": > 'Kcalc$.wth'\n"
+                                                           ": > 'Kcalc$.flt'\n") +
+                                                   "printf '  $$ Program ended successfully $$\\r\\n' > Monitor.txt\n");
+        runAndReviewResults();
+    }
+};
+
+// The office run reviewed, a view of it left open beside the main menu, step 7, Run Anyway and
+// Execute Run: the view goes as the run begins, asking nothing, and nothing during the run reads
+// or offers the results being made.
+TEST_P(ResultViewLeftOpenAtARun, GoesWhenTheRunBegins)
+{
+    officeWithHelp(false);
+    officeRunReviewed();
+    QWidget& view = openResultView(GetParam());
+    ASSERT_TRUE(view.isVisible()) << lastText();
+    mainMenuFromHelp();
+
+    test::installStandInEngine(app.path(), test::heldEngine(test::completingEngine()));
+    clickLabel(shell->mainMenu(), "executerun");
+    control<QPushButton>(shell->forms().form<RunOptionsForm>(), "Command1").click();
+    // The results of the run before are offered for saving first: Run Anyway.
+    auto& saveOutput = shell->forms().form<results::SaveOutputForm>();
+    ASSERT_TRUE(saveOutput.isVisible()) << lastText();
+    control<QPushButton>(saveOutput, "nosave").click();
+    RunForm& run = shell->forms().form<RunForm>();
+    ASSERT_TRUE(run.isVisible()) << lastText();
+    messages.shown.clear();
+
+    bool shownDuringRun = true;
+    int beeps = -1;
+    executeRunWhile(run, [&] {
+        shownDuringRun = view.isVisible();
+        // Nor can another view be opened from the main menu meanwhile.
+        control<QPushButton>(help(), "okey").click();
+        beeps = beepsOf([&] {
+            shell->table(results::TableView::ProjectData);
+            shell->graph(results::GraphView::EnergyBreakdown);
+        });
+        shownDuringRun = shownDuringRun || view.isVisible() ||
+                         shell->forms().form<results::TabularForm>().isVisible() ||
+                         shell->forms().form<results::BreakdownForm>().isVisible();
+        test::releaseStandInEngine(app.path());
+    });
+    EXPECT_FALSE(shownDuringRun) << "a result view was on the screen during the run";
+    EXPECT_EQ(beeps, 2);
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    EXPECT_FALSE(view.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ResultViewLeftOpenAtARun,
+                         ::testing::Values(ResultView::Breakdown, ResultView::MonthlyEnergy, ResultView::PeakHeating,
+                                           ResultView::Table),
+                         test::resultViewName);
+
+// ---- The View Output chooser -------------------------------------------------------------------
+
+// The tool bar's View Output icon waits during a run (a beep, no chooser), and a chooser left open
+// from before goes when the run begins.
+TEST_F(WindowsDuringARun, TheViewOutputChooserWaitsForTheRunsEnd)
+{
+    test::installStandInEngine(app.path(), test::heldEngine(test::completingEngine()));
+    officeWithHelp(false);
+    auto& icon = *qobject_cast<QToolButton*>(shell->mainMenu().control("Image7_2"));
+    icon.click();
+    ViewOutputForm& chooser = shell->forms().form<ViewOutputForm>();
+    ASSERT_TRUE(chooser.isVisible());
+    int beeps = -1;
+    bool shownDuringRun = true;
+    RunForm& run = runWhile([&] {
+        shownDuringRun = chooser.isVisible();
+        mainMenuFromHelp();
+        beeps = beepsOf([&] { icon.click(); });
+        shownDuringRun = shownDuringRun || chooser.isVisible();
+        test::releaseStandInEngine(app.path());
+    });
+    EXPECT_EQ(beeps, 1) << "the View Output icon during the run";
+    EXPECT_FALSE(shownDuringRun) << "the View Output chooser was on the screen during the run";
+    EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+}
+
+// ---- A program ended during a run --------------------------------------------------------------
+
+// Every file of temp but the outputs of a run and those set aside, byte for byte.
+std::map<std::string, std::string> tempBesideRunOutputs(const test::AppCopy& app)
+{
+    std::map<std::string, std::string> files;
+    const fs::path temp = app.file("temp");
+    for (const auto& entry : fs::recursive_directory_iterator(temp)) {
+        const fs::path& path = entry.path();
+        const bool runOutput = path.parent_path() == temp && isRunOutputName(path.filename().string());
+        const bool setAside = fs::relative(path, temp).string().rfind("prior-run", 0) == 0;
+        if (entry.is_regular_file() && !runOutput && !setAside)
+            files[fs::relative(path, app.path()).string()] = app.read(fs::relative(path, app.path()).string());
+    }
+    return files;
+}
+
+// The program that runs a sample without a display, ended with SIGTERM while its engine runs:
+// at the next start the results of the run before are in temp again, the partial outputs of the
+// run that never ended are gone, and nothing else in temp has changed.
+TEST_F(WindowsDuringARun, AProgramEndedDuringARunGetsTheResultsBeforeBackAtItsNextStart)
+{
+    const std::map<std::string, std::string> resultsBefore = {
+        {"temp/kcalc$.out", "the results of the run before\r\n"},
+        {"temp/Sim$.out", "its printed report\r\n"},
+        {"temp/Kcalc$.flt", "its comfort report\r\n"},
+        {"temp/Monitor.txt", "  $$ Program ended successfully $$\r\n"},
+    };
+    for (const auto& [file, text] : resultsBefore)
+        app.write(file, text);
+    fs::create_directories(app.file("temp/failed-run"));
+    app.write("temp/failed-run/Monitor.txt", "an older failed run, kept for the user");
+    // An engine that writes a partial report and goes on until it is ended with the program.
+    test::installStandInEngine(app.path(), "printf 'III. PARTIAL\\r\\n' > 'Sim$.out'\n" +
+                                               test::writeWhole("engine.pid", "$$") + "exec sleep 120");
+    QProcess program;
+    program.start(RUN_SAMPLE_PROGRAM, {QString::fromStdString(app.path())});
+    ASSERT_TRUE(program.waitForStarted(120000));
+    const std::string engine = test::wholeLineOf(app.file("temp/engine.pid"), [] { QTest::qWait(10); });
+    ASSERT_FALSE(engine.empty()) << program.readAll().toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(120000));
+    // The engine went with the program.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (fs::exists("/proc/" + engine + "/cmdline") && std::chrono::steady_clock::now() < deadline) {
+        std::ifstream stat("/proc/" + engine + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        if (const std::size_t close = line.rfind(')'); close != std::string::npos && line.size() > close + 2 &&
+                                                        line[close + 2] == 'Z')
+            break;
+        QTest::qWait(10);
+    }
+    ASSERT_TRUE(app.exists("temp/prior-run/kcalc$.out")) << "the run had not set the results before aside";
+    const auto besideBefore = tempBesideRunOutputs(app);
+
+    startIn(false);
+    for (const auto& [file, text] : resultsBefore)
+        EXPECT_EQ(app.read(file), text) << file;
+    EXPECT_FALSE(app.exists("temp/prior-run"));
+    const auto besideAfter = tempBesideRunOutputs(app);
+    for (const auto& [file, text] : besideBefore) {
+        const auto now = besideAfter.find(file);
+        EXPECT_TRUE(now != besideAfter.end() && now->second == text) << file << " changed";
+    }
+    for (const auto& shown : messages.shown)
+        EXPECT_NE(shown.title, "Results of an earlier run") << shown.text;
+}
+
+}  // namespace
+}  // namespace haldrix
