@@ -4,7 +4,9 @@
 #include "common/project_document.h"
 #include "model/files/project_file_paths.h"
 #include "model/project/project_model.h"
+#include "paths/file_path.h"
 #include "platform/messages.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/qt_text_printer.h"
 
 #include <QPageLayout>
@@ -27,7 +29,7 @@ PrintOutcome printPicture(const QImage& picture, const PrintDocument& document, 
     if (!painter.begin(&printer))
         return {PrintOutcome::Status::Failed, printer.outputFileName().isEmpty()
                                                   ? "the printer could not be opened"
-                                                  : "the file " + printer.outputFileName().toStdString() +
+                                                  : "the file " + paths::pathText(toFilePath(printer.outputFileName())) +
                                                         " could not be written"};
     const QRect page = painter.viewport();
     QSize size = picture.size();

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_text_printer.h"
 
+#include "paths/file_path.h"
 #include "platform/file_chooser.h"
+#include "platform/qt/file_names.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -84,7 +86,7 @@ std::string renderText(QPrinter& printer, const std::string& text, double pointS
     QPainter painter;
     if (!painter.begin(&printer))
         return printer.outputFileName().isEmpty() ? "the printer could not be opened"
-                                                  : "the file " + printer.outputFileName().toStdString() +
+                                                  : "the file " + paths::pathText(toFilePath(printer.outputFileName())) +
                                                         " could not be written";
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
