@@ -9,8 +9,8 @@
 #include "model/project/project_model.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
-#include "platform/messages.h"
 #include "paths/file_path.h"
+#include "platform/messages.h"
 #include "platform/qt/file_names.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "shell/main_menu_form.h"
@@ -139,8 +139,8 @@ void SaveProjectForm::save()
         return;
     }
     if (replacesAnotherFile(shell.model(), path) &&
-        shell.messages().box(paths::pathText(path) + " already exists.\r\nDo you want to replace it?", "Save Input File....",
-                             MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+        shell.messages().box(paths::pathText(path) + " already exists.\r\nDo you want to replace it?",
+                             "Save Input File....", MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
         return;
     name_->setText(fromFilePath(path));
 

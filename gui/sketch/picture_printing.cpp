@@ -26,11 +26,11 @@ PrintOutcome printPicture(const QImage& picture, const PrintDocument& document, 
     if (!outcome)
         return {PrintOutcome::Status::Cancelled, {}};
     QPainter painter;
-    if (!painter.begin(&printer))
-        return {PrintOutcome::Status::Failed, printer.outputFileName().isEmpty()
-                                                  ? "the printer could not be opened"
-                                                  : "the file " + paths::pathText(toFilePath(printer.outputFileName())) +
-                                                        " could not be written"};
+    if (!painter.begin(&printer)) {
+        const std::string file = paths::pathText(toFilePath(printer.outputFileName()));
+        return {PrintOutcome::Status::Failed, file.empty() ? "the printer could not be opened"
+                                                           : "the file " + file + " could not be written"};
+    }
     const QRect page = painter.viewport();
     QSize size = picture.size();
     size.scale(page.size(), Qt::KeepAspectRatio);

@@ -2,13 +2,13 @@
 
 #include "common/app_context.h"
 #include "common/form_geometry.h"
-#include "paths/file_path.h"
 #include "common/named_widgets.h"
 #include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/files/project_file_paths.h"
 #include "model/files/project_save.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "platform/file_chooser.h"
 #include "platform/messages.h"
 #include "platform/qt/file_names.h"
@@ -146,8 +146,8 @@ void writePictureFile(const std::string& path, const QImage& picture)
         format = "jpg";
     if (!QImageWriter::supportedImageFormats().contains(format) || (format != "jpg" && format != "png" && format != "bmp"))
         throw FileError(error_number::badFileName,
-                        "A picture is saved as JPEG (.jpg), PNG (.png) or bitmap (.bmp): " + paths::pathText(path) +
-                            " names none of them.");
+                        "A picture is saved as JPEG (.jpg), PNG (.png) or bitmap (.bmp): " +
+                            paths::pathText(path) + " names none of them.");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -92,10 +92,10 @@ std::vector<std::string> engineErrorLines(const std::string& monitorText, const 
 
 namespace {
 
-// "its input (Kcalc$.inp, Kcalc$.tmp)"
+// "input (Kcalc$.inp, Kcalc$.tmp)"
 std::string filesPart(const char* what, const std::vector<std::string>& names)
 {
-    std::string part = std::string("its ") + what + " (";
+    std::string part = std::string(what) + " (";
     for (std::size_t i = 0; i < names.size(); ++i)
         part += (i ? ", " : "") + names[i];
     return part + ")";
@@ -112,7 +112,7 @@ std::string failedRunFilesSentence(const std::string& whose, const FailedRunFold
     for (const auto& [what, names] : {std::pair{"input", &files.input}, std::pair{"progress log", &files.progressLog},
                                       std::pair{"reports", &files.reports}})
         if (!names->empty())
-            parts.push_back(filesPart(what, *names));
+            parts.push_back("its " + filesPart(what, *names));
     const std::string folder = paths::pathText(kept.folder);
     std::string text;
     if (!parts.empty())
@@ -121,9 +121,9 @@ std::string failedRunFilesSentence(const std::string& whose, const FailedRunFold
         const std::string input = filesPart("input", kept.notCopied);
         const std::string why = kept.whyNotCopied.empty() ? std::string() : ": " + kept.whyNotCopied;
         if (text.empty())
-            text = whose + " files could not be kept: " + input + " could not be copied to " + folder + why + ".";
+            text = whose + " files could not be kept: its " + input + " could not be copied to " + folder + why + ".";
         else
-            text += "  I" + input.substr(1) + " could not be copied there" + why + ".";
+            text += "  Its " + input + " could not be copied there" + why + ".";
     }
     return text;
 }

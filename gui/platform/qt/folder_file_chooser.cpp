@@ -88,7 +88,10 @@ FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
 
     fillPlaces();
     connect(places_, &QComboBox::activated, this, [this](int index) {
-        if (index > 0)  // the first item is the folder shown
+        // The first item is the folder shown, listed again.
+        if (index == 0)
+            setFolderPath(folder_);
+        else
             setFolder(places_->itemData(index).toString());
     });
     connect(folders_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
