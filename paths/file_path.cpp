@@ -49,6 +49,53 @@ std::string resolvePath(const std::string& name)
     return result.string();
 }
 
+namespace {
+
+// The length of the UTF-8 character that begins at `at`, 0 when no well-formed one begins there
+// (a stray continuation byte, a sequence cut short, an overlong form or a code beyond U+10FFFF).
+std::size_t utf8CharacterLength(std::string_view text, std::size_t at, unsigned& code)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    const std::size_t length = (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    code = lead & (0xFFu >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    static constexpr unsigned smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10FFFF)
+        return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string pathText(std::string_view path)
+{
+    std::string text;
+    text.reserve(path.size());
+    for (std::size_t i = 0; i < path.size();) {
+        unsigned code = 0;
+        const std::size_t length = utf8CharacterLength(path, i, code);
+        if (length == 0) {
+            text += path[i];  // a byte of another encoding: shown as the Latin-1 character it is
+            ++i;
+            continue;
+        }
+        text += code < 0x100 ? static_cast<char>(code) : '?';
+        i += length;
+    }
+    return text;
+}
+
 std::string appFile(const std::string& appPath, const std::string& name)
 {
     std::string base = appPath.empty() ? std::string(".") : appPath;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace paths {
 
@@ -13,5 +14,15 @@ std::string resolvePath(const std::string& name);
 // A file below the application folder, named as the program names it ("\temp\Kcalc$.inp"),
 // resolved to its path on disk.
 std::string appFile(const std::string& appPath, const std::string& name);
+
+// A path is not a text: the programs hold every path (the application folder, a project file, an
+// output set, a drawing, a weather file) as the file system's own bytes, UTF-8 on Linux, from
+// where it is named (a dialog, the program's own folder) to the call that opens it, so that a file
+// is saved under the name the user typed and every name a folder lists opens. A path that goes
+// into a text the programs show or write, whose characters are Latin-1 bytes, becomes text here:
+// the file system's characters as Latin-1, a character Latin-1 cannot hold as '?', and a byte
+// that is no UTF-8 (a name another program wrote in a single-byte encoding) as the Latin-1
+// character it is.
+std::string pathText(std::string_view path);
 
 }  // namespace paths

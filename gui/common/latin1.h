@@ -1,5 +1,6 @@
 #pragma once
-// Texts between the model, which holds Latin-1 bytes, and the widgets, which hold QString.
+// Texts between the model, which holds Latin-1 bytes, and the widgets, which hold QString. A path
+// is not a text: a box that shows or takes one converts it with platform/qt/file_names.h.
 #include <QString>
 
 #include <string>

@@ -3,6 +3,7 @@
 #include "model/files/new_project.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 
 namespace haldrix {
 
@@ -44,7 +45,7 @@ std::optional<OpenedProject> ProjectDocument::openProject(ProjectSource source, 
     } catch (const FileError& e) {
         ShowErrorMessage(e, nothingLoaded);
     } catch (const std::exception& e) {
-        ShowErrorMessage(FileError(invalidFileFormatError, path + ": " + e.what()), nothingLoaded);
+        ShowErrorMessage(FileError(invalidFileFormatError, paths::pathText(path) + ": " + e.what()), nothingLoaded);
     }
     return std::nullopt;
 }

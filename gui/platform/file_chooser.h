@@ -1,7 +1,8 @@
 #pragma once
 // The folder and file chooser: every file the user picks in a chooser of its own (the PDF file of
 // a print without a printer) goes through it, so that tests script the answers; and the listing
-// that every folder and file list of the forms shows.
+// that every folder and file list of the forms shows. Folders, names and paths here are the file
+// system's own bytes (paths/file_path.h), titles the program's Latin-1 texts.
 #include <deque>
 #include <optional>
 #include <string>
@@ -15,14 +16,14 @@ struct FileRequest {
     Purpose purpose = Purpose::Save;
     std::string title;
     std::string folder;         // where the chooser starts; the home folder when empty
-    std::string suggestedName;  // the name offered
+    std::string suggestedName;  // the name offered, as the file system names it
     std::string pattern = "*";  // the files listed ("*.pdf", "*.ot*")
 };
 
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
-    // The path of the file the user chose, no value when cancelled.
+    // The path of the file the user chose (the file system's bytes), no value when cancelled.
     virtual std::optional<std::string> chooseFile(const FileRequest& request) = 0;
 };
 

@@ -137,7 +137,7 @@ void WriteLightShelfPages(PageWriter& w)
     const std::vector<std::string> table = readTextLines(path);
     if (table.size() < 66)
         throw refusedFile(error_number::pastEndOfFile, path,
-                          path + " holds " + std::to_string(table.size()) + " lines; the listing needs 66");
+                          paths::pathText(path) + " holds " + std::to_string(table.size()) + " lines; the listing needs 66");
     auto block = [&](std::size_t first) {
         for (std::size_t i = first; i < first + 22; ++i)
             out.col(5).text(table[i]).end();

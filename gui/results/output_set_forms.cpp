@@ -10,8 +10,10 @@
 #include "model/project/project_model.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "platform/file_chooser.h"
 #include "platform/messages.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "platform/shell_services.h"
 #include "results/output_sets.h"
@@ -34,8 +36,8 @@ namespace {
 // Shows a folder in the lists; one that cannot be read is told and the lists stay as they were.
 void showFolder(FolderFileChooser& lists, const std::string& folder)
 {
-    if (!lists.setFolder(QString::fromStdString(folder)))
-        ShowErrorMessage(76, folder);
+    if (!lists.setFolderPath(folder))
+        ShowErrorMessage(76, paths::pathText(folder));
 }
 
 }  // namespace
@@ -115,7 +117,7 @@ void SaveOutputForm::open(const SaveDialogSetup& setup)
     setRunAnywayEnabled(setup.runAnywayEnabled);
     const bool retrievedSet = m.tempResults.owner == ResultsInTemp::Owner::OutputSet;
     nameCaption_->setText(QString::fromStdString(saveNameCaption(retrievedSet)));
-    name_->setText(fromLatin1(defaultSaveName(m, area_.state().savedOutputName, retrievedSet)));
+    name_->setText(fromFilePath(defaultSaveName(m, area_.state().savedOutputName, retrievedSet)));
     placeBelowMiddle(*this);
     present(*this);
 }
@@ -137,7 +139,7 @@ bool SaveOutputForm::save()
         closeForOtherResults();
         return false;
     }
-    const std::string name = toLatin1(name_->text());
+    const std::string name = browser_->fileNameOf(name_->text());
     if (!isSaveName(name)) {
         context_.shell().beep();
         context_.messages().box("The file extension name should be :  .ot + a number, Example :  trial.ot1  or   "
@@ -146,15 +148,16 @@ bool SaveOutputForm::save()
         name_->clear();
         return false;
     }
-    const std::string path = pathInFolder(browser_->folder().toStdString(), name);
-    name_->setText(fromLatin1(path));
+    const std::string path = pathInFolder(browser_->folderPath(), name);
+    name_->setText(fromFilePath(path));
     if (const std::string refusal = saveRefusal(context_.document().model(), path); !refusal.empty()) {
         context_.messages().box(refusal, "Save Output", MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
     const OutputSetMembers members = saveMembers(path);
     if (outputSetExists(members) &&
-        context_.messages().box("The output set " + members.results + " already exists.  Do you want to replace it?",
+        context_.messages().box("The output set " + paths::pathText(members.results) +
+                                    " already exists.  Do you want to replace it?",
                                 "Save Output", MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
         return false;
     const ProjectModel& m = context_.document().model();
@@ -320,13 +323,13 @@ bool SelectViewForm::retrieve()
 {
     if (!binding_->forShownResults())
         return false;
-    const std::string name = toLatin1(name_->text());
+    const std::string name = browser_->fileNameOf(name_->text());
     if (!isRetrieveName(name)) {
         showMissingFileMessage();
         return false;
     }
-    const std::string path = pathInFolder(browser_->folder().toStdString(), name);
-    name_->setText(fromLatin1(path));
+    const std::string path = pathInFolder(browser_->folderPath(), name);
+    name_->setText(fromFilePath(path));
     RetrievedSet retrieved;
     try {
         retrieved = retrieveOutputSet(context_.document().model().appPath, path, context_.document().model());

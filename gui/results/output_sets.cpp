@@ -131,7 +131,8 @@ void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, 
     const std::string results = readFileBytes(resultsPath);
     // A set holds whole results: one cut short could never be retrieved.
     if (const auto cut = reportCutShort(splitLines(results)))
-        throw FileError(incompleteResultsError, resultsPath + ", line " + std::to_string(cut->line) +
+        throw FileError(incompleteResultsError, paths::pathText(resultsPath) + ", line " +
+                                                    std::to_string(cut->line) +
                                                     ": the file ends where " + cut->expected + " was expected.");
     StagedFileSet set;
     set.add(members.results, results);
@@ -330,19 +331,21 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
     const std::vector<std::string> report = splitLines(bytes);
     // A set cut short would show its first sections as though they were the whole run.
     if (const auto cut = reportCutShort(report))
-        throw FileError(damagedOutputSetError, path + ", line " + std::to_string(cut->line) + ": the file ends where " +
+        throw FileError(damagedOutputSetError, paths::pathText(path) + ", line " + std::to_string(cut->line) +
+                                                   ": the file ends where " +
                                                    cut->expected + " was expected: the output set is cut short.");
     // The monthly charts take the month rows by their place: a row missing, doubled or out of
     // place would draw every later month at another's.
     if (const auto fault = monthRowOutOfPlace(report))
-        throw FileError(damagedOutputSetError, path + ", line " + std::to_string(fault->line) + ": " + fault->expected +
+        throw FileError(damagedOutputSetError, paths::pathText(path) + ", line " + std::to_string(fault->line) +
+                                                   ": " + fault->expected +
                                                    " was expected, the line reads \"" + leftText(fault->found, 40) +
                                                    "\".");
     // The charts take each figure of those rows from its columns: a figure that stands elsewhere,
     // runs into the next or is no number would be charted as another.
     if (const auto fault = summaryRowFault(report))
         throw FileError(damagedOutputSetError,
-                        path + ", line " + std::to_string(fault->line) + ": " + fault->what + ".");
+                        paths::pathText(path) + ", line " + std::to_string(fault->line) + ": " + fault->what + ".");
     RetrievedSet retrieved;
     retrieved.identity = readReportIdentity(report, model);
     replaceFileAtomically(resultsFilePath(appPath), bytes);

@@ -4,6 +4,7 @@
 #include "model/text/error_messages.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "platform/messages.h"
 #include "results/report_reader.h"
 #include "results/results_files.h"
@@ -40,7 +41,7 @@ std::string reportFileTitle(const ProjectModel& model)
 std::string reportOutputSetName(const ProjectModel& model)
 {
     const std::string& saved = model.tempResults.savedAs;
-    return saved.empty() ? std::string(outputNotSavedText) : saved;
+    return saved.empty() ? std::string(outputNotSavedText) : paths::pathText(saved);
 }
 
 void ShowNoSimulationMessage()

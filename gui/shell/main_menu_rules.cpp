@@ -2,6 +2,7 @@
 
 #include "model/files/project_save.h"
 #include "model/project/project_model.h"
+#include "paths/file_path.h"
 #include "platform/shell_services.h"
 
 namespace haldrix {
@@ -39,7 +40,7 @@ std::string unitsCaption(const ProjectModel& model)
 ExitPrompt exitPrompt(const ProjectModel& model, bool inputChanged)
 {
     if (inputChanged && hasOwnProjectFile(model))
-        return {"Save input changes to:", model.identity.projectFilePath + " ?"};
+        return {"Save input changes to:", paths::pathText(model.identity.projectFilePath) + " ?"};
     return {"Do you want to save your input ?", {}};
 }
 

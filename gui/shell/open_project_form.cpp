@@ -1,6 +1,5 @@
 #include "shell/open_project_form.h"
 
-#include "common/latin1.h"
 #include "model/files/project_file_paths.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "shell/shell.h"
@@ -29,13 +28,13 @@ void OpenProjectForm::refreshList()
 {
     // Each opening starts where the user's projects are: the folder of the project last opened or
     // saved, else the projects folder.
-    if (!chooser_->setFolder(fromLatin1(openDialogStartFolder(shell_.model()))))
+    if (!chooser_->setFolderPath(openDialogStartFolder(shell_.model())))
         chooser_->refresh();
 }
 
 void OpenProjectForm::open()
 {
-    openAs(ProjectSource::File, openDialogPath(toLatin1(chooser_->folder()), toLatin1(name_->text())));
+    openAs(ProjectSource::File, openDialogPath(chooser_->folderPath(), chooser_->fileNameOf(name_->text())));
 }
 
 }  // namespace haldrix

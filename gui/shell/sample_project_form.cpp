@@ -1,10 +1,11 @@
 #include "shell/sample_project_form.h"
 
-#include "common/latin1.h"
 #include "model/files/project_file_paths.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "platform/file_chooser.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "shell/shell.h"
 
@@ -26,7 +27,7 @@ SampleProjectForm::SampleProjectForm(AppContext& context)
     list_->setAccessibleName("Sample projects");
     if (const auto listing = listFolder(sampleFolder(shell_.model()), "*.inp"))
         for (const std::string& name : listing->files)
-            list_->addItem(QString::fromStdString(name));
+            list_->addItem(fromFilePath(name));
     pickOnClickOrSelection(*list_, [this](const QString& name) { pick(name); });
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { pickAndAccept(item->text()); });
     resize(420, 320);
@@ -34,10 +35,11 @@ SampleProjectForm::SampleProjectForm(AppContext& context)
 
 void SampleProjectForm::load()
 {
-    const std::string typed = toLatin1(name_->text());
+    const std::string typed = toFilePath(name_->text());
     const std::optional<std::string> path = sampleDialogPath(sampleFolder(shell_.model()), typed);
     if (!path) {
-        ShowErrorMessage(error_number::badFileName, "\"" + typed + "\" is not the name of a file in the sample folder");
+        ShowErrorMessage(error_number::badFileName,
+                         "\"" + paths::pathText(typed) + "\" is not the name of a file in the sample folder");
         return;
     }
     openAs(ProjectSource::Sample, *path);

@@ -1,7 +1,6 @@
 #include "shell/save_project_form.h"
 
 #include "common/form_geometry.h"
-#include "common/latin1.h"
 #include "common/named_widgets.h"
 #include "common/project_binding.h"
 #include "model/files/project_file_paths.h"
@@ -10,7 +9,9 @@
 #include "model/project/project_model.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "platform/messages.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "shell/main_menu_form.h"
 #include "shell/main_menu_state.h"
@@ -84,8 +85,8 @@ void SaveProjectForm::activate()
 {
     const ProjectModel& model = shell_.model();
     const SaveDialogStart start = saveDialogStart(model);
-    chooser_->setFolder(fromLatin1(start.folder));
-    name_->setText(fromLatin1(start.name));
+    chooser_->setFolderPath(start.folder);
+    name_->setText(fromFilePath(start.name));
     units_[model.identity.unitSystem == UnitSystem::IP ? 1 : 2]->setChecked(true);
 }
 
@@ -109,7 +110,7 @@ void SaveProjectForm::drop()
 
 void SaveProjectForm::cancel()
 {
-    pathShown_->setText(fromLatin1(shell_.model().identity.projectFilePath));
+    pathShown_->setText(fromFilePath(shell_.model().identity.projectFilePath));
     // A cancelled save on the way out keeps the program running, and no later save ends it.
     then_ = Then::Nothing;
     shell_.mainMenu().setEnabled(true);
@@ -128,21 +129,20 @@ void SaveProjectForm::save()
     if (!binding_->mayAct())
         return;
     Shell& shell = shell_;
-    const std::string typed = toLatin1(name_->text());
-    if (trimmed(typed).empty()) {
+    if (name_->text().trimmed().isEmpty()) {
         ShowErrorMessage(error_number::badFileName, "Please enter the name of the project file.");
         return;
     }
-    const std::string path = saveDialogPath(toLatin1(chooser_->folder()), typed);
+    const std::string path = saveDialogPath(chooser_->folderPath(), chooser_->fileNameOf(name_->text()));
     if (const std::string refusal = saveRefusal(shell.model(), path); !refusal.empty()) {
         shell.messages().box(refusal, "Save Input File....", MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     if (replacesAnotherFile(shell.model(), path) &&
-        shell.messages().box(path + " already exists.\r\nDo you want to replace it?", "Save Input File....",
-                             MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+        shell.messages().box(paths::pathText(path) + " already exists.\r\nDo you want to replace it?",
+                             "Save Input File....", MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
         return;
-    name_->setText(fromLatin1(path));
+    name_->setText(fromFilePath(path));
 
     const int units = savesAsSi() ? UnitSystem::SI : UnitSystem::IP;
     if (changesUnits(shell.model(), units) &&
@@ -157,7 +157,7 @@ void SaveProjectForm::save()
     } catch (const FileError& e) {
         QApplication::restoreOverrideCursor();
         ShowErrorMessage(e, "The project was not saved.");
-        name_->setText(fromLatin1(shell.model().identity.projectFilePath));
+        name_->setText(fromFilePath(shell.model().identity.projectFilePath));
         return;
     }
     QApplication::restoreOverrideCursor();

@@ -142,7 +142,7 @@ void Shell::putBackInterruptedRun()
         PriorRunOutputs(paths::appFile(model().appPath, "\\temp")).putBackInterruptedRun();
     if (!left.keptIn.empty())
         messages().box("The program ended last time while a simulation was running.  The results of the run before "
-                       "it could not be put back into the temp folder: they are kept in " + left.keptIn + ".",
+                       "it could not be put back into the temp folder: they are kept in " + paths::pathText(left.keptIn) + ".",
                        "Results of an earlier run", MessageButtons::Ok, MessageIcon::Exclamation);
 }
 

@@ -3,7 +3,6 @@
 #include "common/app_context.h"
 #include "sketch/save_form.h"
 #include "common/form_geometry.h"
-#include "common/latin1.h"
 #include "common/named_widgets.h"
 #include "common/project_document.h"
 #include "platform/file_chooser.h"
@@ -63,7 +62,7 @@ void LoadForm::load()
                                 MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    emit drawingChosen(pathInFolder(toLatin1(chooser_->folder()), toLatin1(chosen_)));
+    emit drawingChosen(chooser_->pathOf(chosen_));
 }
 
 void LoadForm::cancel()

@@ -4,7 +4,9 @@
 #include "common/project_document.h"
 #include "model/files/project_file_paths.h"
 #include "model/project/project_model.h"
+#include "paths/file_path.h"
 #include "platform/messages.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/qt_text_printer.h"
 
 #include <QPageLayout>
@@ -24,11 +26,11 @@ PrintOutcome printPicture(const QImage& picture, const PrintDocument& document, 
     if (!outcome)
         return {PrintOutcome::Status::Cancelled, {}};
     QPainter painter;
-    if (!painter.begin(&printer))
-        return {PrintOutcome::Status::Failed, printer.outputFileName().isEmpty()
-                                                  ? "the printer could not be opened"
-                                                  : "the file " + printer.outputFileName().toStdString() +
-                                                        " could not be written"};
+    if (!painter.begin(&printer)) {
+        const std::string file = paths::pathText(toFilePath(printer.outputFileName()));
+        return {PrintOutcome::Status::Failed, file.empty() ? "the printer could not be opened"
+                                                           : "the file " + file + " could not be written"};
+    }
     const QRect page = painter.viewport();
     QSize size = picture.size();
     size.scale(page.size(), Qt::KeepAspectRatio);

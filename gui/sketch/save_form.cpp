@@ -2,15 +2,16 @@
 
 #include "common/app_context.h"
 #include "common/form_geometry.h"
-#include "common/latin1.h"
 #include "common/named_widgets.h"
 #include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/files/project_file_paths.h"
 #include "model/files/project_save.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "platform/file_chooser.h"
 #include "platform/messages.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "sketch/drawing_files.h"
 
@@ -102,14 +103,14 @@ void SaveForm::chooseKind()
 {
     const bool drawing = drawingChosen();
     chooser_->setPattern(drawing ? "*.wri" : "*.jpg");
-    name_->setText(fromLatin1(baseName_ + (drawing ? ".wri" : ".jpg")));
+    name_->setText(fromFilePath(baseName_ + (drawing ? ".wri" : ".jpg")));
 }
 
 void SaveForm::save()
 {
     if (!binding_->mayAct())
         return;
-    const std::string path = pathInFolder(toLatin1(chooser_->folder()), toLatin1(name_->text()));
+    const std::string path = chooser_->pathOf(name_->text());
     try {
         if (drawingChosen())
             writeDrawingFile(path, *sketch_);
@@ -131,22 +132,22 @@ void SaveForm::cancel()
 QString drawingsFolder(const ProjectModel& model)
 {
     if (hasOwnProjectFile(model)) {
-        const QFileInfo project(fromLatin1(model.identity.projectFilePath));
+        const QFileInfo project(fromFilePath(model.identity.projectFilePath));
         if (project.isAbsolute() && project.exists())
             return project.absolutePath();
     }
-    return fromLatin1(projectsFolder(model));
+    return fromFilePath(projectsFolder(model));
 }
 
 void writePictureFile(const std::string& path, const QImage& picture)
 {
-    QByteArray format = QFileInfo(fromLatin1(path)).suffix().toLower().toLatin1();
+    QByteArray format = QFileInfo(fromFilePath(path)).suffix().toLower().toLatin1();
     if (format == "jpeg")
         format = "jpg";
     if (!QImageWriter::supportedImageFormats().contains(format) || (format != "jpg" && format != "png" && format != "bmp"))
         throw FileError(error_number::badFileName,
-                        "A picture is saved as JPEG (.jpg), PNG (.png) or bitmap (.bmp): " + path +
-                            " names none of them.");
+                        "A picture is saved as JPEG (.jpg), PNG (.png) or bitmap (.bmp): " +
+                            paths::pathText(path) + " names none of them.");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

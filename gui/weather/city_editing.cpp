@@ -4,6 +4,7 @@
 #include "model/project/weather_statistics_check.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "weather/weather_display.h"
 
 #include <array>
@@ -139,16 +140,16 @@ CityChangeResult changeCityDatabase(const std::string& path, CityChange change, 
     try {
         cities = readRegionCities(path);
     } catch (const FileError& error) {
-        return refused("The city file " + path + " cannot be read (" + error.what() + "); nothing was saved.");
+        return refused("The city file " + paths::pathText(path) + " cannot be read (" + error.what() + "); nothing was saved.");
     }
     if (cities.damaged())
-        return refused("The city file " + path + " is damaged: " + cities.problem +
+        return refused("The city file " + paths::pathText(path) + " is damaged: " + cities.problem +
                        ".  Saving would lose the cities after the damage, so nothing was saved.");
     std::vector<CityRecord>& records = cities.records;
     const bool shownInPlace =
         shown.record && *shown.record < records.size() && records[*shown.record].city() == shown.name;
     if (shown.record && !shownInPlace && change != CityChange::AddNew)
-        return refused("The city file " + path + " no longer holds " + shown.name +
+        return refused("The city file " + paths::pathText(path) + " no longer holds " + shown.name +
                        " where it was read; nothing was saved.  Open the weather form again and choose the city.");
     std::variant<CityRecord, WeatherRefusal> made;
     if (change != CityChange::Delete) {
@@ -192,7 +193,7 @@ CityChangeResult changeCityDatabase(const std::string& path, CityChange change, 
     try {
         writeRegionCities(path, records);
     } catch (const FileError& error) {
-        return refused("The city file " + path + " could not be written (" + error.what() +
+        return refused("The city file " + paths::pathText(path) + " could not be written (" + error.what() +
                        "); it is left as it was.");
     }
     return {std::nullopt, static_cast<int>(records.size())};

@@ -147,7 +147,7 @@ std::optional<WeatherRefusal> recordedLayoutRefusal(int layout, const std::vecto
     if (fault.empty())
         return std::nullopt;
     const std::string name = layout >= 1 && layout <= 4 ? recordedLayoutNames[layout] : "weather";
-    return WeatherRefusal{"The file " + path + " is not a " + name + " weather file: " + fault +
+    return WeatherRefusal{"The file " + paths::pathText(path) + " is not a " + name + " weather file: " + fault +
                               ".  Please choose the format the file has, or another file.",
                           "Weather File Format"};
 }

@@ -2,7 +2,6 @@
 
 #include "common/app_context.h"
 #include "common/form_geometry.h"
-#include "common/latin1.h"
 #include "common/named_widgets.h"
 #include "common/project_binding.h"
 #include "common/project_document.h"
@@ -11,6 +10,7 @@
 #include "model/text/text_layer.h"
 #include "platform/file_chooser.h"
 #include "platform/messages.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "platform/shell_services.h"
 #include "weather/format_sample_form.h"
@@ -137,7 +137,7 @@ void SelectWeatherForm::open()
         const ProjectModel& m = context_.document().model();
         // A project read from a file: its folder, where its weather files are likely to be.
         if (m.session.projectFromFile && !m.identity.projectFilePath.empty())
-            chooser_->setFolder(QFileInfo(QString::fromStdString(m.identity.projectFilePath)).absolutePath());
+            chooser_->setFolder(QFileInfo(fromFilePath(m.identity.projectFilePath)).absolutePath());
         chooser_->refresh();
     }
     placeBelowMiddle(*this);
@@ -196,9 +196,13 @@ int SelectWeatherForm::yearChecked() const
 // box then shows the whole path.
 std::string SelectWeatherForm::fullPath()
 {
-    const std::string path = pathInFolder(toLatin1(chooser_->folder()), toLatin1(name_->text()));
-    if (toLatin1(name_->text()) != path)
-        name_->setText(fromLatin1(path));
+    // The box already shows the path taken last: it stays that file (whose name the screen may not
+    // show whole).
+    if (!recordedWeatherPath_.empty() && name_->text() == fromFilePath(recordedWeatherPath_))
+        return recordedWeatherPath_;
+    const std::string path = chooser_->pathOf(name_->text());
+    if (name_->text() != fromFilePath(path))
+        name_->setText(fromFilePath(path));
     recordedWeatherPath_ = path;
     return path;
 }

@@ -270,7 +270,7 @@ void WeatherFormState::readRegion(const ProjectModel& m)
     }
     places_ = regionPlaces(regionCities_);
     if (regionCities_.damaged() && toldRegions_.insert(region_).second)
-        problem_ = "The city file " + path + " of the region " + weatherRegionOptionCaptions[region_] +
+        problem_ = "The city file " + paths::pathText(path) + " of the region " + weatherRegionOptionCaptions[region_] +
                    " could not be read whole: " + regionCities_.problem +
                    ".  The cities before it can be chosen; the file cannot be changed from this form until it is "
                    "mended.";

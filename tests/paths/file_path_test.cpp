@@ -34,3 +34,24 @@ TEST(AppFile, JoinsTheApplicationFolderAndAProgramNameWithAnyCase)
     EXPECT_EQ(paths::appFile(base + "/", "temp\\New.txt"), base + "/temp/New.txt");
     EXPECT_EQ(paths::appFile("", "\\Codes\\x.txt"), "./Codes/x.txt");
 }
+
+// A path held as the file system's bytes becomes text (Latin-1) for a message or caption: what
+// Latin-1 holds as that character, anything beyond it as '?', a byte of another encoding as itself.
+TEST(PathText, ShowsTheFileSystemsNameInTheProgramsTexts)
+{
+    const struct {
+        const char* name;
+        std::string path;
+        std::string text;
+    } cases[] = {
+        {"plain", "/home/user/projects/office.inp", "/home/user/projects/office.inp"},
+        {"letters Latin-1 holds", "/p/B\xC3\xBCro/caf\xC3\xA9.inp", "/p/B\xFCro/caf\xE9.inp"},
+        {"letters beyond Latin-1", "/p/\xC5\x81\xC3\xB3" "d\xC5\xBA.inp", "/p/?\xF3" "d?.inp"},
+        {"a character of four bytes", "/p/plan\xF0\x9F\x8F\xA0.inp", "/p/plan?.inp"},
+        {"a name written in Latin-1", "/p/caf\xE9 \xFC" "ber.inp", "/p/caf\xE9 \xFC" "ber.inp"},
+        {"a character cut short", "/p/caf\xC3", "/p/caf\xC3"},
+        {"an overlong form", "/p/\xC0\xAF", "/p/\xC0\xAF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paths::pathText(c.path), c.text) << c.name;
+}

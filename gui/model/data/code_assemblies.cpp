@@ -4,6 +4,7 @@
 #include "model/text/error_messages.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "platform/messages.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ CodeAssemblies readCodeAssemblies(const ProjectModel& model, const std::string& 
     }
     if (!headingFound)
         throw refusedFile(error_number::typeMismatch, path,
-                          path + ": no \"Fenestration\" heading within the first 30 lines");
+                          paths::pathText(path) + ": no \"Fenestration\" heading within the first 30 lines");
 
     const int windowCount = std::min(windowLimit, maxWindowEntries);
     for (int i = 1; i <= windowCount && !windows.atEnd(); ++i) {

@@ -27,14 +27,14 @@ std::string readHeatingEfficiency(const std::string& path, int type)
     const int number = fuelHeadingLines + type;
     if (number > static_cast<int>(lines.size()))
         throw refusedFile(error_number::pastEndOfFile, path,
-                          path + " ends at line " + std::to_string(lines.size()) +
+                          paths::pathText(path) + " ends at line " + std::to_string(lines.size()) +
                               " and has no line for heating type " + std::to_string(type));
     const std::string& line = lines[static_cast<std::size_t>(number - 1)];
     const std::string efficiency = columns(line, efficiencyColumn, efficiencyColumn + efficiencyWidth - 1);
     const auto value = wellFormedNumberOf(efficiency);
     if (!value || !fitsSinglePrecision(*value) || !(*value > 0))
         throw refusedFile(error_number::typeMismatch, path,
-                          path + ", line " + std::to_string(number) + ": columns 16 to 19 (\"" + efficiency +
+                          paths::pathText(path) + ", line " + std::to_string(number) + ": columns 16 to 19 (\"" + efficiency +
                               "\") hold no heating efficiency above 0");
     return efficiency;
 }

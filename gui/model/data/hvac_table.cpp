@@ -102,7 +102,7 @@ std::string numberFault(const std::string& text)
 
 [[noreturn]] void tableFault(int number, const std::string& name, std::size_t line, const std::string& what)
 {
-    throw refusedFile(number, name, name + ", line " + std::to_string(line) + ": " + what);
+    throw refusedFile(number, name, paths::pathText(name) + ", line " + std::to_string(line) + ": " + what);
 }
 
 HvacSystemRecord parseRecord(const std::string& line, const std::string& name, std::size_t lineNumber, int system)
@@ -216,7 +216,7 @@ HvacSystemRecord readHvacSystem(const std::string& path, int system)
     const HvacSystemRecord* record = table.system(system);
     if (!record)
         throw refusedFile(error_number::subscriptOutOfRange, path,
-                          path + ": there is no HVAC system " + std::to_string(system));
+                          paths::pathText(path) + ": there is no HVAC system " + std::to_string(system));
     return *record;
 }
 

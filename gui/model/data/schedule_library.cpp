@@ -3,6 +3,7 @@
 #include "model/project/project_model.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 
 #include <algorithm>
 #include <memory>
@@ -73,7 +74,7 @@ void ReadScheduleLibrary(ProjectModel& model, bool copyIntoProject)
                 const std::string label = reader.readField();
                 if (label.empty() || strictNumberOf(label))
                     throw refusedFile(error_number::typeMismatch, path,
-                                      path + ", line " + std::to_string(reader.lineNumber()) +
+                                      paths::pathText(path) + ", line " + std::to_string(reader.lineNumber()) +
                                           ": a day label was expected, found \"" + label + "\"");
                 int values[hoursPerDay];
                 for (int hour = 1; hour <= hoursPerDay; ++hour) {

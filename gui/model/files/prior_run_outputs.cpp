@@ -1,6 +1,7 @@
 #include "model/files/prior_run_outputs.h"
 
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 
 #include <algorithm>
 #include <cctype>
@@ -65,6 +66,9 @@ KeptRunFiles keptRunFiles(const std::string& folder)
     KeptRunFiles kept;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code size;
+        if (it->is_regular_file(size) && it->file_size(size) == 0)
+            continue;
         const std::string name = it->path().filename().string();
         const std::string lower = lowerCase(name);
         if (lower == "kcalc$.inp" || lower == "kcalc$.tmp")
@@ -90,15 +94,15 @@ void PriorRunOutputs::moveAside()
     // What a run that never ended set aside is the run before this one.
     if (const InterruptedRun left = putBackInterruptedRun(); !left.keptIn.empty())
         throw FileError(error_number::pathAccess,
-                        left.keptIn + ": the outputs of an earlier run are kept there and could not be put back");
+                        paths::pathText(left.keptIn) + ": the outputs of an earlier run are kept there and could not be put back");
     std::error_code ec;
     fs::create_directories(moving_, ec);
     if (ec)
-        throw FileError(error_number::pathAccess, moving_ + ": " + ec.message());
+        throw FileError(error_number::pathAccess, paths::pathText(moving_) + ": " + ec.message());
     for (const fs::path& file : runOutputsIn(temp_)) {
         fs::rename(file, fs::path(moving_) / file.filename(), ec);
         if (ec) {
-            const std::string why = file.string() + ": " + ec.message();
+            const std::string why = paths::pathText(file.string()) + ": " + ec.message();
             moveAllInto(moving_, temp_);
             throw FileError(error_number::pathAccess, why);
         }
@@ -106,7 +110,7 @@ void PriorRunOutputs::moveAside()
     // Only a whole set is named as one.
     fs::rename(moving_, aside_, ec);
     if (ec) {
-        const std::string why = aside_ + ": " + ec.message();
+        const std::string why = paths::pathText(aside_) + ": " + ec.message();
         moveAllInto(moving_, temp_);
         throw FileError(error_number::pathAccess, why);
     }
@@ -127,21 +131,34 @@ void PriorRunOutputs::restore()
     putBack();
 }
 
-std::string PriorRunOutputs::restoreKeepingFailedRun()
+FailedRunFolder PriorRunOutputs::restoreKeepingFailedRun()
 {
+    FailedRunFolder kept;
     std::error_code ec;
     fs::remove_all(failed_, ec);
     fs::create_directories(failed_, ec);
     if (ec) {
         restore();
-        return {};
+        return kept;
     }
+    kept.folder = failed_;
     for (const fs::path& file : runOutputsIn(temp_))
         fs::rename(file, fs::path(failed_) / file.filename(), ec);
-    for (const char* input : {"Kcalc$.inp", "Kcalc$.tmp"})
-        fs::copy_file(fs::path(temp_) / input, fs::path(failed_) / input, fs::copy_options::overwrite_existing, ec);
+    for (const char* input : runInputNames) {
+        const fs::path copy = fs::path(failed_) / input;
+        std::error_code failed;
+        fs::copy_file(fs::path(temp_) / input, copy, fs::copy_options::overwrite_existing, failed);
+        if (failed) {
+            // A copy cut short is no copy: nothing of it stays to be taken for the input.
+            std::error_code ignored;
+            fs::remove(copy, ignored);
+            kept.notCopied.push_back(input);
+            if (kept.whyNotCopied.empty())
+                kept.whyNotCopied = failed.message();
+        }
+    }
     restore();
-    return failed_;
+    return kept;
 }
 
 void PriorRunOutputs::discard()

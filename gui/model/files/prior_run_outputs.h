@@ -18,7 +18,8 @@ namespace haldrix {
 // True for a file of the temp folder that a run produces (names compared without regard to case).
 bool isRunOutputName(const std::string& fileName);
 
-// The files of a failed run's folder by what they are, each group sorted by name.
+// The files of a failed run's folder by what they are, each group sorted by name. An empty file
+// (an output the engine opened and never wrote) keeps nothing and is not counted.
 struct KeptRunFiles {
     std::vector<std::string> input;        // "Kcalc$.inp", "Kcalc$.tmp"
     std::vector<std::string> progressLog;  // "Monitor.txt"
@@ -32,6 +33,16 @@ struct InterruptedRun {
     std::string keptIn;        // the folder they are still in when they could not be put back
 };
 
+// The inputs a run is given, which a failed run's folder keeps copies of.
+constexpr const char* runInputNames[] = {"Kcalc$.inp", "Kcalc$.tmp"};
+
+// What a failed run left in its folder.
+struct FailedRunFolder {
+    std::string folder;                  // empty when it could not be made
+    std::vector<std::string> notCopied;  // inputs whose copy failed (nothing of them is left there)
+    std::string whyNotCopied;            // the first failure, as the system tells it
+};
+
 class PriorRunOutputs {
 public:
     explicit PriorRunOutputs(std::string tempFolder);
@@ -43,9 +54,10 @@ public:
     void restore();
     // The same after a failed run: its outputs and a copy of its inputs ("Kcalc$.inp",
     // "Kcalc$.tmp") go into "temp/failed-run" (an older failed run's are dropped first), where
-    // the user can read why it failed. Returns the folder, empty when it could not be made (the
-    // failed run's outputs are then dropped as by restore).
-    std::string restoreKeepingFailedRun();
+    // the user can read why it failed. A copy that fails (a full disk) leaves nothing of itself
+    // there and is told. The folder is empty when it could not be made (the failed run's outputs
+    // are then dropped as by restore).
+    FailedRunFolder restoreKeepingFailedRun();
     // Drops the moved outputs.
     void discard();
     // The outputs a run that never ended had moved aside come back, in place of whatever that run

@@ -2,6 +2,7 @@
 
 #include "model/files/project_save.h"
 #include "model/project/project_model.h"
+#include "model/text/text_layer.h"
 #include "paths/file_path.h"
 #include "platform/file_chooser.h"
 
@@ -62,10 +63,11 @@ std::string existingFolderOrProjects(const ProjectModel& model, const std::strin
 }
 
 // "<owner> - <what>.pdf" ("<what>.pdf" without an owner), with no character a file name cannot
-// hold in what is printed.
+// hold in what is printed. The owner is a file's name already; what is printed is a text, given
+// the file system's encoding.
 PdfFileOffer pdfOffer(const std::string& folder, const std::string& owner, const std::string& what)
 {
-    std::string name = what;
+    std::string name = latin1ToUtf8(what);
     for (char& c : name)
         if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
             c = '-';

@@ -712,8 +712,8 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(paths::resolvePath(path), ec);
     if (!ec && size > largestProjectFile)
-        throw FileError(7, path + " is far too large for a project file");
-    LineCursor in(readTextLines(path), path);
+        throw FileError(7, paths::pathText(path) + " is far too large for a project file");
+    LineCursor in(readTextLines(path), paths::pathText(path));
     auto fresh = std::make_unique<ProjectModel>(model);
     ProjectModel& m = *fresh;
 
@@ -756,7 +756,7 @@ bool ReadProjectFile(ProjectModel& model, const std::string& path)
     } catch (const FileError& e) {
         ShowErrorMessage(e, nothingLoaded);
     } catch (const std::exception& e) {
-        ShowErrorMessage(FileError(invalidFileFormatError, path + ": " + e.what()), nothingLoaded);
+        ShowErrorMessage(FileError(invalidFileFormatError, paths::pathText(path) + ": " + e.what()), nothingLoaded);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "model/files/project_file_paths.h"
 #include "model/files/project_file_reader.h"
 #include "model/project/project_model.h"
+#include "paths/file_path.h"
 
 namespace haldrix {
 
@@ -14,7 +15,7 @@ OpenedProject OpenProject(ProjectModel& model, ProjectSource source, const std::
     model.session.weatherDataSet = true;
     model.session.projectFromSample = source == ProjectSource::Sample || isInSampleFolder(model, path);
     if (source == ProjectSource::File) {
-        model.identity.projectFileTitle = path;
+        model.identity.projectFileTitle = paths::pathText(path);
         opened.hourlyFiles = copyHourlyFiles(model.appPath, path);
     } else {
         model.session.projectInfoVisited = true;

@@ -31,7 +31,7 @@ std::string saveRefusal(const ProjectModel& model, const std::string& path)
         return {};
     return "The sample projects are templates and are not changed.  Please save the project under a name of your "
            "own in another folder, for example " +
-           projectsFolder(model) + ".";
+           paths::pathText(projectsFolder(model)) + ".";
 }
 
 bool replacesAnotherFile(const ProjectModel& model, const std::string& path)

@@ -121,42 +121,9 @@ std::optional<RunMessage> hvacTableFault(const ProjectModel& m)
             what += '.';
         std::string text = "The run cannot use this HVAC system table:\n\n" + what + "\n\nCorrect the line named";
         if (hvacTableIsEdited(m))
-            text += ", or delete it so that runs read the shipped table " + shippedHvacTablePath(m);
+            text += ", or delete it so that runs read the shipped table " + paths::pathText(shippedHvacTablePath(m));
         return RunMessage{"HVAC system table", text + ".", false};
     }
-}
-
-// What a failed run says of the results in temp before it, which are there again: nothing when
-// this session had none.
-std::string resultsBeforeSentence(const ResultsInTemp& before)
-{
-    if (before.owner == ResultsInTemp::Owner::OutputSet)
-        return "The results of the retrieved output set are kept as they were.";
-    if (before.owner == ResultsInTemp::Owner::OpenProjectRun || before.ofEarlierProject)
-        return "The results of the previous run are kept as they were.";
-    return {};
-}
-
-// "The failed run's files are kept in <folder>: its input (Kcalc$.inp, Kcalc$.tmp), its progress
-// log (Monitor.txt) and its reports (Sim$.out, kcalc$.out)." naming only the files that are there.
-std::string keptFilesSentence(const std::string& whose, const std::string& folder)
-{
-    const KeptRunFiles kept = keptRunFiles(folder);
-    std::vector<std::string> parts;
-    const auto add = [&parts](const char* what, const std::vector<std::string>& names) {
-        if (names.empty())
-            return;
-        std::string part = std::string("its ") + what + " (";
-        for (std::size_t i = 0; i < names.size(); ++i)
-            part += (i ? ", " : "") + names[i];
-        parts.push_back(part + ")");
-    };
-    add("input", kept.input);
-    add("progress log", kept.progressLog);
-    add("reports", kept.reports);
-    if (parts.empty())
-        return {};
-    return whose + " files are kept in " + folder + ": " + listedInProse(parts) + ".";
 }
 
 // A file the run could not write or read: what happened, that the simulation was not run, and
@@ -327,7 +294,8 @@ RunFinish finishRun(ProjectModel& m, RunPlan& plan, const ProcessEnd& ended)
     finish.stopped = ended.stopped;
     const std::string what = finish.stopped ? "stopped" : "failed";
     finish.errorLines = engineErrorLines(monitor, readTempFile(m, "Sim$.out"));
-    finish.failedRunFolder = plan.prior.restoreKeepingFailedRun();
+    const FailedRunFolder kept = plan.prior.restoreKeepingFailedRun();
+    finish.failedRunFolder = kept.folder;
     const std::string resultsBefore = resultsBeforeSentence(plan.before.tempResults);
     putBack(m, plan.before);
     finish.status = "Simulation " + what + " at " + timeOfDayText() + "\r" + verdict.summary;
@@ -336,8 +304,8 @@ RunFinish finishRun(ProjectModel& m, RunPlan& plan, const ProcessEnd& ended)
         text += "\r\n\r\nThe engine's error lines:\r\n" + lines(finish.errorLines);
     else
         text += "\r\n";
-    if (!finish.failedRunFolder.empty())
-        text += "\r\n" + keptFilesSentence("The " + what + " run's", finish.failedRunFolder);
+    if (const std::string files = failedRunFilesSentence("The " + what + " run's", kept); !files.empty())
+        text += "\r\n" + files;
     if (!resultsBefore.empty())
         text += "\r\n\r\n" + resultsBefore;
     finish.failure = {"Simulation " + what, text, false};

@@ -2,6 +2,7 @@
 
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 
 #include <algorithm>
 #include <vector>
@@ -87,6 +88,59 @@ std::vector<std::string> engineErrorLines(const std::string& monitorText, const 
                 found.push_back(shown);
         }
     return found;
+}
+
+namespace {
+
+// "input (Kcalc$.inp, Kcalc$.tmp)"
+std::string filesPart(const char* what, const std::vector<std::string>& names)
+{
+    std::string part = std::string(what) + " (";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        part += (i ? ", " : "") + names[i];
+    return part + ")";
+}
+
+}  // namespace
+
+std::string failedRunFilesSentence(const std::string& whose, const FailedRunFolder& kept)
+{
+    if (kept.folder.empty())
+        return {};
+    const KeptRunFiles files = keptRunFiles(kept.folder);
+    std::vector<std::string> parts;
+    for (const auto& [what, names] : {std::pair{"input", &files.input}, std::pair{"progress log", &files.progressLog},
+                                      std::pair{"reports", &files.reports}})
+        if (!names->empty())
+            parts.push_back("its " + filesPart(what, *names));
+    const std::string folder = paths::pathText(kept.folder);
+    std::string text;
+    if (!parts.empty())
+        text = whose + " files are kept in " + folder + ": " + listedInProse(parts) + ".";
+    if (!kept.notCopied.empty()) {
+        const std::string input = filesPart("input", kept.notCopied);
+        const std::string why = kept.whyNotCopied.empty() ? std::string() : ": " + kept.whyNotCopied;
+        if (text.empty())
+            text = whose + " files could not be kept: its " + input + " could not be copied to " + folder + why + ".";
+        else
+            text += "  Its " + input + " could not be copied there" + why + ".";
+    }
+    return text;
+}
+
+std::string resultsBeforeSentence(const ResultsInTemp& before)
+{
+    const bool someBefore = before.owner != ResultsInTemp::Owner::None || before.ofEarlierProject;
+    if (!someBefore)
+        return {};
+    if (before.retrieved) {
+        const std::string set = before.savedAs.empty() ? before.identity.fileTitle : paths::pathText(before.savedAs);
+        return "The results of the output set " + set + ", retrieved before this run, are kept as they were.";
+    }
+    if (before.owner == ResultsInTemp::Owner::OpenProjectRun)
+        return "The results of the previous run are kept as they were.";
+    return "The results of the previous run, of " + before.identity.projectName +
+           " (no longer the open project), are kept as they were.";
 }
 
 RunVerdict judgeEngineRun(int runType, const ProcessEnd& exit, const std::string& monitorText)

@@ -168,15 +168,15 @@ std::vector<SurfaceRecord> readZoneSurfaceFile(const ProjectModel& model,
     std::size_t next = 0;
     while (next < lines.size() && lines[next] != "end") {
         if (static_cast<int>(surfaces.size()) == maxSurfaces)
-            throw refusedFile(error_number::typeMismatch, path, path + ": more than 33 surfaces");
+            throw refusedFile(error_number::typeMismatch, path, paths::pathText(path) + ": more than 33 surfaces");
         if (next + surfaceValueCount > lines.size())
-            throw refusedFile(error_number::pastEndOfFile, path, path + ": a surface is cut short");
+            throw refusedFile(error_number::pastEndOfFile, path, paths::pathText(path) + ": a surface is cut short");
         SurfaceValues values;
         for (std::size_t k = 0; k < values.size(); ++k) {
             values[k] = lines[next + k];
             if (const std::string fault = surfaceValueTextFault(values[k], k); !fault.empty())
                 throw refusedFile(error_number::typeMismatch, path,
-                                  path + ", line " + std::to_string(next + k + 1) + ": the \"" +
+                                  paths::pathText(path) + ", line " + std::to_string(next + k + 1) + ": the \"" +
                                       trimmed(surfaceKeys[k]) + "\" value \"" + trimmed(values[k]) + "\" of surface " +
                                       std::to_string(surfaces.size() + 1) + " " + fault);
         }
@@ -184,7 +184,7 @@ std::vector<SurfaceRecord> readZoneSurfaceFile(const ProjectModel& model,
         next += surfaceValueCount;
     }
     if (next >= lines.size())
-        throw refusedFile(error_number::pastEndOfFile, path, path + ": the \"end\" line is missing");
+        throw refusedFile(error_number::pastEndOfFile, path, paths::pathText(path) + ": the \"end\" line is missing");
     return surfaces;
 }
 

@@ -1,6 +1,7 @@
 #include "model/project/results_in_temp.h"
 
 #include "model/project/project_model.h"
+#include "paths/file_path.h"
 
 #include <filesystem>
 
@@ -35,6 +36,7 @@ void ownResultsByRun(ProjectModel& model)
     results.unitSystem = project.unitSystem;
     results.saveDeclined = false;
     results.ofEarlierProject = false;
+    results.retrieved = false;
     results.savedAs.clear();
     results.filesSerial = ++results.serial;
 }
@@ -46,6 +48,7 @@ void ownResultsBySet(ProjectModel& model, const ResultsIdentity& set)
     results.identity = set;
     results.saveDeclined = false;
     results.ofEarlierProject = false;
+    results.retrieved = true;
     results.savedAs.clear();
     results.filesSerial = ++results.serial;
 }
@@ -122,9 +125,9 @@ std::string projectTitleName(const std::string& name, const std::string& locatio
 std::string fileTitleOf(const std::string& path)
 {
     if (path.size() <= 20)
-        return path;
+        return paths::pathText(path);
     const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return paths::pathText(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace haldrix

@@ -40,6 +40,9 @@ struct ResultsInTemp {
     // The results belong to a project that is no longer open (owner None): they are named as
     // their project named them, but nothing offers to save them.
     bool ofEarlierProject = false;
+    // The results were retrieved from an output set, not made by a run; this stays when another
+    // project starts, so that they are always told as what they are.
+    bool retrieved = false;
     // The output set the results were saved as or retrieved from; empty while a run's results are
     // not saved.
     std::string savedAs;
@@ -81,8 +84,8 @@ ResultsIdentity resultsIdentity(const ProjectModel& model);
 // ("Miami, Florida" gives "Two-storey office sample, Miami, Florida"); the name alone when the
 // location is empty.
 std::string projectTitleName(const std::string& name, const std::string& location);
-// The title of a file: its path when that has at most 20 characters, else the part after the last
-// folder separator.
+// The title of a file, as captions show it (a text, paths::pathText): its path when that has at most
+// 20 bytes, else the part after the last folder separator.
 std::string fileTitleOf(const std::string& path);
 
 }  // namespace haldrix

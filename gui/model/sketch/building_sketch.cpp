@@ -81,7 +81,7 @@ OpenedSketch BuildingSketch::open(const ProjectModel& model)
                                    "Cancel Changes leaves the project as it is.");
     std::vector<SketchNotice> notices;
     if (!reading.problems.empty()) {
-        std::string text = path + " was read as far as it goes:";
+        std::string text = paths::pathText(path) + " was read as far as it goes:";
         for (const std::string& problem : reading.problems)
             text += "\n" + problem;
         notices.push_back({"Sketch", text});
@@ -102,13 +102,13 @@ OpenedSketch BuildingSketch::openDrawing(const ProjectModel& model, const std::s
                             true};
     }
     if (!holdsALevel(lines))
-        return refused(path + " holds no level of a sketch (no line starts with \"Grid\").");
+        return refused(paths::pathText(path) + " holds no level of a sketch (no line starts with \"Grid\").");
     // Nothing of a drawing with a line missing, out of place or unreadable is taken.
     if (auto fault = sketchShapeFault(lines, sketchGridRows, 0, SketchWords::OlderSpellingsToo))
-        return refused(path + ", line " + std::to_string(fault->line) + ": " + fault->what + ".");
+        return refused(paths::pathText(path) + ", line " + std::to_string(fault->line) + ": " + fault->what + ".");
     SketchReading reading = readSketchLevels(lines, false);
     if (!reading.problems.empty()) {
-        std::string text = path + " cannot be read whole:";
+        std::string text = paths::pathText(path) + " cannot be read whole:";
         for (const std::string& problem : reading.problems)
             text += "\n" + problem;
         return refused(text);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -23,7 +24,7 @@ namespace haldrix {
 FileError refusedFile(int errorNumber, const std::string& path, const std::string& detail)
 {
     FileError error(errorNumber, detail);
-    error.refusal = "The file " + path.substr(path.find_last_of("/\\") + 1) + " could not be read.";
+    error.refusal = "The file " + paths::pathText(path.substr(path.find_last_of("/\\") + 1)) + " could not be read.";
     return error;
 }
 
@@ -390,7 +391,7 @@ std::string utf8ToLatin1(std::string_view utf8)
 
 ShippedTextReader ShippedTextReader::open(const std::string& path)
 {
-    return ShippedTextReader(readFileBytes(path), path);
+    return ShippedTextReader(readFileBytes(path), paths::pathText(path));
 }
 
 ShippedTextReader::ShippedTextReader(std::string content, std::string name)
@@ -563,14 +564,14 @@ std::string readFileBytes(const std::string& path)
     const std::string resolved = paths::resolvePath(path);
     std::error_code ec;
     if (std::filesystem::is_directory(resolved, ec))
-        throw FileError(error_number::pathAccess, resolved + " is a folder, not a file");
+        throw FileError(error_number::pathAccess, paths::pathText(resolved) + " is a folder, not a file");
     std::ifstream in(resolved, std::ios::binary);
     if (!in)
-        throw FileError(error_number::fileNotFound, "cannot open " + resolved);
+        throw FileError(error_number::fileNotFound, "cannot open " + paths::pathText(resolved));
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (in.bad())
-        throw FileError(error_number::pathAccess, "cannot read " + resolved);
+        throw FileError(error_number::pathAccess, "cannot read " + paths::pathText(resolved));
     return bytes.str();
 }
 
@@ -617,6 +618,8 @@ int errorNumberOf(int err)
     case ENOENT:
     case ENOTDIR:
         return error_number::pathNotFound;
+    case ENAMETOOLONG:
+        return error_number::badFileName;
     default:
         return error_number::pathAccess;
     }
@@ -624,27 +627,66 @@ int errorNumberOf(int err)
 
 }  // namespace
 
+std::string temporaryNameBeside(const std::string& path, unsigned count, std::size_t nameLimit)
+{
+    const std::size_t nameStart = path.find_last_of('/') + 1;
+    const std::string suffix = ".~" + std::to_string(::getpid()) + "-" + std::to_string(count) + ".tmp";
+    std::string name = path.substr(nameStart);
+    if (name.size() + suffix.size() > nameLimit) {
+        std::size_t keep = nameLimit > suffix.size() ? nameLimit - suffix.size() : 0;
+        // Never inside a character: a continuation byte of UTF-8 goes with the character it ends.
+        while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            --keep;
+        name.resize(keep);
+    }
+    return path.substr(0, nameStart) + name + suffix;
+}
+
 namespace {
 
-// Writes `bytes` to a new temporary file beside `path` and returns its name.
+// The folder of a path, for asking the file system about it.
+std::string folderOfPath(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// The longest name, in bytes, the file system takes in `folder` (NAME_MAX where it does not say).
+std::size_t nameLimitIn(const std::string& folder)
+{
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : static_cast<std::size_t>(NAME_MAX);
+}
+
+// Writes `bytes` to a new temporary file beside `path` and returns its name. Every failure is told
+// of `path`, the file the user named, never of the temporary file.
 std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
 {
+    const std::string shown = paths::pathText(path);
     // Renaming over a device, a pipe or a folder would replace it instead of saving into it.
     struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
-        throw FileError(error_number::pathAccess, "cannot save to " + path + ": it is not a file");
+        throw FileError(error_number::pathAccess, "cannot save to " + shown + ": it is not a file");
+    const std::size_t nameLimit = nameLimitIn(folderOfPath(path));
+    const std::size_t nameLength = path.size() - (path.find_last_of('/') + 1);
+    if (nameLength > nameLimit)
+        throw FileError(error_number::badFileName,
+                        "cannot save " + shown + ": its name takes " + std::to_string(nameLength) +
+                            " bytes, and the file system takes at most " + std::to_string(nameLimit) +
+                            " in a name (a letter beyond ASCII takes two or more).  Please choose a shorter name.");
     static unsigned counter = 0;
-    const std::string temporary =
-        path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    const std::string temporary = temporaryNameBeside(path, ++counter, nameLimit);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int err = errno;
-        throw FileError(errorNumberOf(err), "cannot create " + temporary + ": " + std::strerror(err));
+        throw FileError(errorNumberOf(err), "cannot save " + shown + ": " + std::strerror(err));
     }
     auto failWith = [&](int err) {
         ::close(fd);
         ::unlink(temporary.c_str());
-        throw FileError(errorNumberOf(err), "cannot write " + path + ": " + std::strerror(err));
+        throw FileError(errorNumberOf(err), "cannot write " + shown + ": " + std::strerror(err));
     };
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -666,7 +708,7 @@ std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temporary.c_str());
-        throw FileError(errorNumberOf(err), "cannot write " + path + ": " + std::strerror(err));
+        throw FileError(errorNumberOf(err), "cannot write " + shown + ": " + std::strerror(err));
     }
     return temporary;
 }
@@ -676,7 +718,7 @@ void renameInto(const std::string& temporary, const std::string& path)
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(temporary.c_str());
-        throw FileError(errorNumberOf(err), "cannot replace " + path + ": " + std::strerror(err));
+        throw FileError(errorNumberOf(err), "cannot replace " + paths::pathText(path) + ": " + std::strerror(err));
     }
 }
 

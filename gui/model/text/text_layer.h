@@ -208,9 +208,15 @@ private:
 // The helper behind every save: writes `bytes` to a temporary file beside `path`, flushes it to
 // the disk and closes it, checking each step, and only then renames it over `path`. Throws
 // FileError (61 when the disk or the file-size limit is full, 70 when the folder is not
-// writable, 75 when `path` is a folder, device or pipe, which renaming would replace); on failure
-// the old file stays as it was and no temporary file is left behind.
+// writable, 75 when `path` is a folder, device or pipe, which renaming would replace, 52 when its
+// name is longer than the file system takes); on failure the old file stays as it was and no
+// temporary file is left behind. The temporary file's name stays within the file system's limit
+// of a name, so that every name the file system takes can be saved; every message names `path`.
 void replaceFileAtomically(const std::string& path, std::string_view bytes);
+// The name of the temporary file of a save to `path`, beside it: the target's name, cut where
+// needed (never inside a character) so that with ".~<process>-<count>.tmp" it stays within
+// `nameLimit` bytes.
+std::string temporaryNameBeside(const std::string& path, unsigned count, std::size_t nameLimit);
 
 // Several files that must appear together or not at all: add() writes each to a temporary file
 // beside its target (throws FileError), publish() renames them all into place. Files not

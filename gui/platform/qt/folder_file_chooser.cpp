@@ -1,17 +1,54 @@
 #include "platform/qt/folder_file_chooser.h"
 
 #include "platform/file_chooser.h"
+#include "platform/qt/file_names.h"
 
 #include <QAbstractItemView>
+#include <QByteArray>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QStorageInfo>
 
+#include <filesystem>
+#include <system_error>
+
 namespace haldrix {
+
+namespace {
+
+// The file system's own bytes of a listed name, kept with its item.
+constexpr int nameBytesRole = Qt::UserRole;
+
+QListWidgetItem* listedName(const std::string& name)
+{
+    auto* item = new QListWidgetItem(fromFilePath(name));
+    item->setData(nameBytesRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    return item;
+}
+
+std::string nameBytesOf(const QListWidgetItem& item)
+{
+    return item.data(nameBytesRole).toByteArray().toStdString();
+}
+
+// `path` made absolute, without "." and ".." and without a separator at its end (but the root's).
+std::string absoluteFolder(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path.empty() ? fs::path(".") : fs::path(path), ec);
+    if (ec)
+        return {};
+    std::string folder = absolute.lexically_normal().string();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+}  // namespace
 
 void pickOnClickOrSelection(QListWidget& list, std::function<void(const QString&)> pick)
 {
@@ -51,10 +88,16 @@ FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
 
     fillPlaces();
     connect(places_, &QComboBox::activated, this, [this](int index) {
-        setFolder(places_->itemData(index).toString());
+        // The first item is the folder shown, listed again.
+        if (index == 0)
+            setFolderPath(folder_);
+        else
+            setFolder(places_->itemData(index).toString());
     });
     connect(folders_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        setFolder(QDir(folder_).filePath(item->text()));
+        const std::string name = nameBytesOf(*item);
+        setFolderPath(name == ".." ? std::filesystem::path(folder_).parent_path().string()
+                                   : pathInFolder(folder_, name));
     });
     pickOnClickOrSelection(*files_, [this](const QString& name) { emit filePicked(name); });
     connect(files_, &QListWidget::itemActivated, this,
@@ -65,7 +108,7 @@ FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
 void FolderFileChooser::fillPlaces()
 {
     places_->clear();
-    // The first item names the folder shown (setFolder keeps it so); the places follow.
+    // The first item names the folder shown (setFolderPath keeps it so); the places follow.
     places_->addItem(QString(), QString());
     places_->addItem("Home folder", QDir::homePath());
     places_->addItem("/", QDir::rootPath());
@@ -77,21 +120,31 @@ void FolderFileChooser::fillPlaces()
     }
 }
 
+QString FolderFileChooser::folder() const
+{
+    return fromFilePath(folder_);
+}
+
 bool FolderFileChooser::setFolder(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isDir() || !listFolder(info.absoluteFilePath().toStdString(), "*"))
+    return setFolderPath(toFilePath(path));
+}
+
+bool FolderFileChooser::setFolderPath(const std::string& path)
+{
+    const std::string absolute = absoluteFolder(path);
+    if (absolute.empty() || !listFolder(absolute, "*"))
         return false;
-    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
     const bool changed = absolute != folder_;
     folder_ = absolute;
-    places_->setItemText(0, QDir::toNativeSeparators(folder_));
-    places_->setItemData(0, folder_);
-    places_->setItemData(0, folder_, Qt::ToolTipRole);
+    const QString shown = fromFilePath(folder_);
+    places_->setItemText(0, QDir::toNativeSeparators(shown));
+    places_->setItemData(0, shown);
+    places_->setItemData(0, shown, Qt::ToolTipRole);
     places_->setCurrentIndex(0);
     refresh();
     if (changed)
-        emit folderChanged(folder_);
+        emit folderChanged(shown);
     return true;
 }
 
@@ -105,15 +158,32 @@ void FolderFileChooser::refresh()
 {
     folders_->clear();
     files_->clear();
-    if (!QDir(folder_).isRoot())
-        folders_->addItem("..");
-    const std::optional<FolderListing> listing = listFolder(folder_.toStdString(), pattern_.toStdString());
+    if (folder_ != "/")
+        folders_->addItem(listedName(".."));
+    const std::optional<FolderListing> listing = listFolder(folder_, toFilePath(pattern_));
     if (!listing)
         return;
     for (const std::string& name : listing->folders)
-        folders_->addItem(QString::fromStdString(name));
+        folders_->addItem(listedName(name));
     for (const std::string& name : listing->files)
-        files_->addItem(QString::fromStdString(name));
+        files_->addItem(listedName(name));
+}
+
+std::string FolderFileChooser::fileNameOf(const QString& name) const
+{
+    // The name picked, else another the list shows so: the bytes of a listed name are its own.
+    const QList<QListWidgetItem*> selected = files_->selectedItems();
+    if (selected.size() == 1 && selected.front()->text() == name)
+        return nameBytesOf(*selected.front());
+    for (int row = 0; row < files_->count(); ++row)
+        if (files_->item(row)->text() == name)
+            return nameBytesOf(*files_->item(row));
+    return toFilePath(name);
+}
+
+std::string FolderFileChooser::pathOf(const QString& name) const
+{
+    return pathInFolder(folder_, fileNameOf(name));
 }
 
 }  // namespace haldrix

@@ -4,9 +4,14 @@
 // volumes, "Drive1"), the folders of the current folder ("Dir1", entered with a double click, ".."
 // going up) and its files that match a pattern ("File1"). It lists synchronously, so what it
 // shows is always the folder's content now.
+//
+// It holds the folder and every name it lists as the file system's own bytes (platform/qt/
+// file_names.h): a name the lists show opens as it is on the disk, also one that another program
+// wrote in an encoding the screen cannot show whole.
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class QComboBox;
 class QListWidget;
@@ -22,14 +27,23 @@ class FolderFileChooser : public QWidget {
 public:
     explicit FolderFileChooser(QWidget* parent = nullptr);
 
-    QString folder() const { return folder_; }
+    // The folder shown, as the screen shows it and as the file system names it.
+    QString folder() const;
+    const std::string& folderPath() const { return folder_; }
     // Shows `path` (made absolute); false when it is not a readable folder (nothing changes).
     bool setFolder(const QString& path);
+    bool setFolderPath(const std::string& path);
     QString pattern() const { return pattern_; }
     // Patterns such as "*.inp" or "*.ot*", matched without regard to case.
     void setPattern(const QString& pattern);
     // Lists the folder again.
     void refresh();
+
+    // A name typed or picked beside the lists, as the file system names it: a name the file list
+    // shows is that file's own name; any other is the text in the file system's encoding.
+    std::string fileNameOf(const QString& name) const;
+    // The path of such a name: an absolute name as it is, any other in the folder shown.
+    std::string pathOf(const QString& name) const;
 
 signals:
     void folderChanged(const QString& folder);
@@ -43,7 +57,7 @@ private:
     QComboBox* places_ = nullptr;
     QListWidget* folders_ = nullptr;
     QListWidget* files_ = nullptr;
-    QString folder_;
+    std::string folder_;
     QString pattern_ = "*";
 };
 

@@ -1,15 +1,19 @@
 #include "platform/qt/qt_file_chooser.h"
 
 #include "platform/messages.h"
+#include "paths/file_path.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/folder_file_chooser.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <filesystem>
+#include <system_error>
 
 namespace haldrix {
 
@@ -28,9 +32,9 @@ std::optional<std::string> QtFileChooser::chooseFile(const FileRequest& request)
 {
     QDialog dialog(QApplication::activeWindow());
     dialog.setObjectName("filechooser");
-    dialog.setWindowTitle(QString::fromStdString(request.title));
+    dialog.setWindowTitle(QString::fromLatin1(request.title.data(), static_cast<qsizetype>(request.title.size())));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* name = new QLineEdit(QString::fromStdString(request.suggestedName));
+    auto* name = new QLineEdit(fromFilePath(request.suggestedName));
     name->setObjectName("FileName");
     auto* nameLabel = new QLabel("File name:");
     nameLabel->setBuddy(name);  // the box is named by its label, for assistive tools too
@@ -39,7 +43,7 @@ std::optional<std::string> QtFileChooser::chooseFile(const FileRequest& request)
     auto* lists = new FolderFileChooser;
     lists->setPattern(QString::fromStdString(request.pattern));
     if (!request.folder.empty())
-        lists->setFolder(QString::fromStdString(request.folder));
+        lists->setFolderPath(request.folder);
     layout->addWidget(lists, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addWidget(buttons);
@@ -47,15 +51,16 @@ std::optional<std::string> QtFileChooser::chooseFile(const FileRequest& request)
 
     std::string path;
     auto tryAccept = [&] {
-        const std::string typed = name->text().trimmed().toStdString();
-        if (typed.empty())
+        const QString typed = name->text().trimmed();
+        if (typed.isEmpty())
             return;
-        const std::string candidate = chosenPath(request, lists->folder().toStdString(), typed);
-        const QFileInfo chosen(QString::fromStdString(candidate));
-        if (request.purpose == FileRequest::Purpose::Open && !chosen.isFile())
+        const std::string candidate = chosenPath(request, lists->folderPath(), lists->fileNameOf(typed));
+        std::error_code ec;
+        if (request.purpose == FileRequest::Purpose::Open && !std::filesystem::is_regular_file(candidate, ec))
             return;
-        if (request.purpose == FileRequest::Purpose::Save && chosen.exists() &&
-            messages_.box("The file " + candidate + " already exists.  Do you want to replace it?", request.title,
+        if (request.purpose == FileRequest::Purpose::Save && std::filesystem::exists(candidate, ec) &&
+            messages_.box("The file " + paths::pathText(candidate) + " already exists.  Do you want to replace it?",
+                          request.title,
                           MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
             return;
         path = candidate;

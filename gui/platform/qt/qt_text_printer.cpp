@@ -1,6 +1,8 @@
 #include "platform/qt/qt_text_printer.h"
 
+#include "paths/file_path.h"
 #include "platform/file_chooser.h"
+#include "platform/qt/file_names.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -82,10 +84,10 @@ std::string renderText(QPrinter& printer, const std::string& text, double pointS
             printer.setPageOrientation(QPageLayout::Landscape);
     }
     QPainter painter;
-    if (!painter.begin(&printer))
-        return printer.outputFileName().isEmpty() ? "the printer could not be opened"
-                                                  : "the file " + printer.outputFileName().toStdString() +
-                                                        " could not be written";
+    if (!painter.begin(&printer)) {
+        const std::string file = paths::pathText(toFilePath(printer.outputFileName()));
+        return file.empty() ? "the printer could not be opened" : "the file " + file + " could not be written";
+    }
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);

@@ -1,15 +1,19 @@
 // The save and retrieve dialogs of output sets.
 #include "gui/results/results_forms_fixture.h"
+#include "gui/support/list_click.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "results/output_set_forms.h"
 #include "results/tabular_form.h"
+#include "support/files.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace haldrix::test {
 namespace {
@@ -228,6 +232,72 @@ TEST(SaveOutputDialog, NothingIsSavedIntoTheSampleFolder)
     EXPECT_NE(d.services.lastShown().find("templates"), std::string::npos) << d.services.lastShown();
     EXPECT_FALSE(fs::exists(d.app.file("sample/mine.ot1")));
     EXPECT_TRUE(d.visible("saveoutform"));
+}
+
+// An output set named with letters beyond ASCII, in a folder so named: every file of the set bears
+// the name as typed (UTF-8, the file system's encoding), the retrieve dialog lists it so, picking
+// it retrieves it with its hourly files, and the views' foot names it.
+TEST(SaveOutputDialog, ASetNamedBeyondAsciiIsSavedListedAndRetrievedUnderItsName)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 1;
+    const std::string folder = d.sets + "/B\xC3\xBCro";        // "Büro"
+    const std::string name = "caf\xC3\xA9 \xC3\xBC" "ber.ot1";  // "café über.ot1"
+    const std::string path = folder + "/" + name;
+    fs::create_directories(folder);
+    d.area.showSaveDialogFromResults();
+    ASSERT_TRUE(d.save().browser().setFolderPath(folder));
+    d.form("saveoutform")->findChild<QLineEdit*>("outputname")->setText(QString::fromUtf8(name.c_str()));
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    const std::string base = path.substr(0, path.size() - 4);
+    for (const std::string& member : {path, base + "-ot1.flt", base + "-ot1-Energy.hry", base + "-ot1-Temp.hry",
+                                      base + "-ot1-Weth.hry"})
+        EXPECT_TRUE(fs::exists(member)) << member;
+    EXPECT_EQ(d.model().tempResults.savedAs, path);
+
+    d.area.state().hourlyOutput = 0;
+    d.area.state().outputViewKind = results::OutputViewKind::Retrieve;
+    d.area.showRetrieveDialog();
+    ASSERT_TRUE(d.visible("selectview"));
+    EXPECT_EQ(d.select().browser().folderPath(), folder);  // where the set was saved
+    QListWidget& files = *d.form("selectview")->findChild<QListWidget*>("File1");
+    ASSERT_TRUE(clickListItem(files, QString::fromUtf8(name.c_str())));
+    ASSERT_TRUE(d.select().retrieve()) << d.services.lastShown();
+    EXPECT_EQ(d.model().tempResults.savedAs, path);
+    EXPECT_EQ(d.area.state().hourlyOutput, 1);  // its hourly files were found under their names
+    EXPECT_EQ(d.text("source", "Label11"), QString::fromUtf8(path.c_str()));
+}
+
+// A set whose files' names the file system takes is saved, though its name (249 bytes) leaves no
+// room for a temporary name beside it; one whose hourly file's name would be longer than the file
+// system takes is refused by that file's own name, and the set saved before stays as it was.
+TEST(SaveOutputDialog, ALongSetNameIsSavedAndOneTooLongForAFileOfTheSetIsRefusedByThatFile)
+{
+    RunOutputs d;
+    const long limit = ::pathconf(d.sets.c_str(), _PC_NAME_MAX);
+    ASSERT_GE(limit, 255);
+    const std::string base = d.sets + "/" + std::string(245, 's');
+    d.area.state().hourlyOutput = 0;
+    d.area.showSaveDialogFromResults();
+    d.save().browser().setFolderPath(d.sets);
+    d.typeName("saveoutform", "outputname", base + ".ot1");
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    EXPECT_EQ(d.app.read("temp/kcalc$.out"), testsupport::readFile(base + ".ot1"));
+    EXPECT_EQ(testsupport::readFile(base + "-ot1.flt"), "comfort\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.sets), fs::directory_iterator()), 2);
+
+    d.area.state().hourlyOutput = 1;  // the hourly files' names would be 258 and 260 bytes long
+    d.area.showSaveDialogFromResults();
+    d.typeName("saveoutform", "outputname", base + ".ot1");
+    d.services.messages.shown.clear();
+    EXPECT_FALSE(d.save().save());
+    ASSERT_FALSE(d.services.messages.shown.empty());
+    EXPECT_EQ(d.titles().back(), "Haldrix Error #  52");
+    EXPECT_NE(d.services.lastShown().find("cannot save " + base + "-ot1-Energy.hry: its name takes 260 bytes"),
+              std::string::npos)
+        << d.services.lastShown();
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.sets), fs::directory_iterator()), 2);  // no file left
+    EXPECT_EQ(d.model().tempResults.savedAs, base + ".ot1");
 }
 
 TEST(SelectViewDialog, RetrievesASetAndKeepsTheProjectsOwnCodeAndType)

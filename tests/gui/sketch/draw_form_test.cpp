@@ -7,6 +7,7 @@
 #include "gui/model/sketch/drawn_levels.h"
 #include "gui/sketch/sheet_mouse.h"
 #include "gui/support/accessibility_check.h"
+#include "gui/support/list_click.h"
 #include "gui/support/qt_application.h"
 #include "gui/support/temp_app_folder.h"
 #include "model/project/project_model.h"
@@ -21,6 +22,7 @@
 #include "sketch/sketch_picture.h"
 #include "sketch/sketch_rules.h"
 #include "sketch/zone_colours.h"
+#include "support/files.h"
 #include "support/scoped_services.h"
 
 #include <QAccessible>
@@ -30,6 +32,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -494,6 +497,43 @@ TEST_F(DrawFormTest, SaveDwgSavesTheSketchOnScreenAndLoadDwgBringsItBack)
     form.openDrawing(app.file("notes.wri"));
     EXPECT_EQ(services.messages.shown.back().title, "Editor");
     EXPECT_EQ(form.editor().sketch().cell(10, 60), 4);
+}
+
+// A drawing named with letters beyond ASCII, in a folder so named: the file bears the name as
+// typed (UTF-8, the file system's encoding), Load Dwg lists it so and picking it loads it; a
+// picture is saved under such a name too.
+TEST_F(DrawFormTest, DrawingsNamedBeyondAsciiAreSavedListedAndLoadedUnderTheirNames)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    DrawForm& form = openForm();
+    form.editor().pickZone(4);
+    test::drawCells(form.canvas(), 60, 10, 70, 20);
+    const std::string folder = app.file("B\xC3\xBCro");  // "Büro"
+    const std::string drawing = "plan \xC3\xA9t\xC3\xA9.wri";  // "plan été.wri"
+    std::filesystem::create_directories(folder);
+
+    SaveForm& save = context->forms().form<SaveForm>();
+    form.saveDrawing();
+    ASSERT_TRUE(save.chooser().setFolderPath(folder));
+    save.option(1).click();
+    save.nameBox().setText(QString::fromUtf8(drawing.c_str()));
+    save.save();
+    EXPECT_FALSE(save.isVisible()) << services.lastShown();
+    EXPECT_EQ(testsupport::readFile(folder + "/" + drawing), crLfJoined(form.editor().sketch().sketchFileLines()));
+    form.saveDrawing();
+    save.option(2).click();
+    save.nameBox().setText(QString::fromUtf8("plan \xC3\xA9t\xC3\xA9.png"));
+    save.save();
+    EXPECT_EQ(QImageReader(QString::fromUtf8((folder + "/plan \xC3\xA9t\xC3\xA9.png").c_str())).format(), "png");
+
+    services.messages.answers = {MessageAnswer::Ok, MessageAnswer::No};
+    form.eraseAll();
+    LoadForm& load = context->forms().form<LoadForm>();
+    form.loadDrawing();
+    ASSERT_TRUE(load.chooser().setFolderPath(folder));
+    ASSERT_TRUE(test::clickListItem(control<QListWidget>(load, "File1"), QString::fromUtf8(drawing.c_str())));
+    control<QPushButton>(load, "OKButton").click();
+    EXPECT_EQ(form.editor().sketch().cell(10, 60), 4) << services.lastShown();
 }
 
 // A damaged drawing chosen in the Load Dwg form is refused with a message naming the file and the

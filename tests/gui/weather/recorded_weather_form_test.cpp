@@ -1,6 +1,7 @@
 // The recorded-weather dialog in the running program, opened from the run form: the repository's
 // Miami TMY2 file chosen, previewed, copied and run by the real engine; a file of the wrong layout
 // or year refused with nothing copied; the flags set only by a completed copy.
+#include "gui/support/list_click.h"
 #include "gui/support/shell_fixture.h"
 #include "model/text/text_layer.h"
 #include "platform/qt/folder_file_chooser.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -128,6 +130,26 @@ TEST_F(RecordedWeatherForms, MiamisTmy2FileIsPreviewedCopiedAndRunByTheEngine)
         year += reported * days[m] / 365.0;
     }
     EXPECT_NEAR(year, file.year, 0.05);
+}
+
+// A weather file in a folder named with letters beyond ASCII, picked from the dialog's lists: it is
+// previewed and copied as it is on the disk.
+TEST_F(RecordedWeatherForms, AFileNamedBeyondAsciiIsPickedAndCopied)
+{
+    const std::string folder = app.file("Wetter Z\xC3\xBCrich");  // "Wetter Zürich"
+    const std::string name = "Miami \xC3\xA9t\xC3\xA9.tm2";        // "Miami été.tm2"
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(miami, folder + "/" + name);
+    SelectWeatherForm& dialog = openDialog();
+    ASSERT_TRUE(dialog.chooser().setFolderPath(folder));
+    ASSERT_TRUE(test::clickListItem(control<QListWidget>(dialog, "File1"), QString::fromUtf8(name.c_str())));
+    control<QRadioButton>(dialog, "fileformat_0").click();
+    control<QPushButton>(dialog, "OK").click();  // the preview
+    ASSERT_TRUE(viewer().isVisible()) << lastTitle() << ": " << lastText();
+    control<QPushButton>(viewer(), "OK").click();  // looked at: copied
+    EXPECT_FALSE(dialog.isVisible()) << lastText();
+    EXPECT_EQ(app.read("temp/kcalc$.tmy"), testsupport::readFile(miami));
+    EXPECT_EQ(control<QLineEdit>(dialog, "Text1").text(), QString::fromUtf8((folder + "/" + name).c_str()));
 }
 
 // The dialog left open for the office (Help > Content's "<< Main Menu" brings the main menu back

@@ -52,7 +52,7 @@ TEST(PriorRunOutputs, AFailedRunIsKeptInItsOwnFolder)
     prior.moveAside();
     app.write("temp/Kcalc$.inp", "the failed run's input");
     app.write("temp/Monitor.txt", "** ERROR ** of the failed run");
-    EXPECT_EQ(prior.restoreKeepingFailedRun(), app.file("temp/failed-run"));
+    EXPECT_EQ(prior.restoreKeepingFailedRun().folder, app.file("temp/failed-run"));
     EXPECT_EQ(app.read("temp/failed-run/Monitor.txt"), "** ERROR ** of the failed run");
     EXPECT_EQ(app.read("temp/failed-run/Kcalc$.inp"), "the failed run's input");
     EXPECT_FALSE(std::filesystem::exists(app.file("temp/failed-run/Sim$.out")));  // it wrote none

@@ -3,7 +3,9 @@
 #include "model/files/run_flow.h"
 
 #include "gui/support/app_copy.h"
+#include "gui/support/full_disk.h"
 #include "model/files/project_open.h"
+#include "model/files/run_verdict.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "support/engine_process.h"
@@ -184,7 +186,7 @@ TEST_F(RunFlow, AFailedRunNamesOnlyTheFilesItKeptAndResultsBeforeOnlyWhenThereWe
          {"The simulation was stopped before it ended: this run has no results.",
           "The stopped run's files are kept in " + folder +
               ": its input (Kcalc$.inp, Kcalc$.tmp), its progress log (Monitor.txt) and its reports (Sim$.out).",
-          "The results of the retrieved output set are kept as they were."},
+          "The results of the output set A.ot1, retrieved before this run, are kept as they were."},
          {"previous run", "The failed run"}},
     };
     for (const auto& c : cases) {
@@ -210,6 +212,85 @@ TEST_F(RunFlow, AFailedRunNamesOnlyTheFilesItKeptAndResultsBeforeOnlyWhenThereWe
         for (const std::string& part : c.unsaid)
             EXPECT_EQ(finish.failure.text.find(part), std::string::npos) << part << " in\n" << finish.failure.text;
     }
+}
+
+// The results in temp before a run that fails are told as what they are, also once another
+// project was opened after them: a retrieved output set's as that set's, a run's as the run of the
+// project that made it.
+TEST_F(RunFlow, AFailedRunTellsTheResultsBeforeItAsWhatTheyAreAfterAnotherProjectOpened)
+{
+    const struct {
+        const char* name;
+        void (*before)(ProjectModel&);
+        std::string said;
+    } cases[] = {
+        {"a retrieved set",
+         [](ProjectModel& m) {
+             ownResultsBySet(m, {"Office, Miami, Florida", "A.ot1", "", 26, "A.ot1", "/home/user/sets"});
+             markResultsSaved(m, "/home/user/sets/A.ot1");
+         },
+         "The results of the output set /home/user/sets/A.ot1, retrieved before this run, are kept as they were."},
+        {"a run of the project before", [](ProjectModel& m) { ownResultsByRun(m); },
+         "The results of the previous run, of Two-storey office sample, Miami, Florida (no longer the open project), are "
+         "kept as they were."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model = std::make_unique<ProjectModel>();
+        model->appPath = app.path();
+        OpenProject(*model, ProjectSource::Sample, app.file("sample/Office-Miami.inp"));
+        c.before(*model);
+        OpenProject(*model, ProjectSource::Sample, app.file("sample/School-Minneapolis.inp"));
+        model->session.runType = RunType::HeatingAndCooling;
+        std::optional<RunPlan> plan = prepareRun(*model, wholeYear()).plan;
+        ASSERT_TRUE(plan);
+        app.write("temp/Monitor.txt", "      1 ERRORS EXIST IN INPUT DATA.\r\n");
+        ProcessEnd ended;
+        ended.started = true;
+        const RunFinish finish = finishRun(*model, *plan, ended);
+        EXPECT_NE(finish.failure.text.find(c.said), std::string::npos) << finish.failure.text;
+        EXPECT_EQ(finish.failure.text.find("are kept as they were"), finish.failure.text.rfind("are kept as they were"));
+    }
+}
+
+// A failed run whose input cannot be copied into its folder (the disk fills up): the message tells
+// the files kept there and names the input as not kept, with why; no copy cut short is left to be
+// taken for the input, and a report the engine opened and never wrote is not told as kept.
+TEST_F(RunFlow, AFailedRunNamesTheInputItCouldNotKeepAndNoEmptyFileAsKept)
+{
+    std::optional<RunPlan> plan = prepareRun(*model, wholeYear()).plan;
+    ASSERT_TRUE(plan);
+    ASSERT_GT(app.read("temp/Kcalc$.inp").size(), 2000u);
+    ASSERT_LT(app.read("temp/Kcalc$.tmp").size(), 1000u);
+    app.write("temp/Monitor.txt", "*** ENGINE STOPPED: the printed report could not be written\r\n"
+                                  "*** Exit status  3\r\n");
+    app.write("temp/Sim$.out", "");
+    app.write("temp/Kcalc$.wth", "");
+    ProcessEnd ended;
+    ended.started = true;
+    ended.exitStatus = 3;
+    RunFinish finish;
+    {
+        test::FullDisk disk(1000);  // room for the run parameters, not for the engine input
+        finish = finishRun(*model, *plan, ended);
+    }
+    const std::string folder = app.file("temp/failed-run");
+    for (const std::string& part :
+         {"The failed run's files are kept in " + folder + ": its input (Kcalc$.tmp) and its progress log (Monitor.txt).",
+          std::string("Its input (Kcalc$.inp) could not be copied there: ")})
+        EXPECT_NE(finish.failure.text.find(part), std::string::npos) << part << " in\n" << finish.failure.text;
+    for (const char* unsaid : {"Sim$.out", "Kcalc$.wth", "Kcalc$.inp, Kcalc$.tmp"})
+        EXPECT_EQ(finish.failure.text.find(unsaid), std::string::npos) << unsaid << " in\n" << finish.failure.text;
+    EXPECT_FALSE(exists("temp/failed-run/Kcalc$.inp"));
+    EXPECT_EQ(app.read("temp/failed-run/Kcalc$.tmp"), app.read("temp/Kcalc$.tmp"));
+
+    // Nothing of the input kept at all: the message says so in the folder's name.
+    const FailedRunFolder none{folder, {"Kcalc$.inp", "Kcalc$.tmp"}, "No space left on device"};
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(failedRunFilesSentence("The failed run's", none),
+              "The failed run's files could not be kept: its input (Kcalc$.inp, Kcalc$.tmp) could not be copied to " +
+                  folder + ": No space left on device.");
 }
 
 TEST_F(RunFlow, ACompleteRunKeepsItsOutputs)

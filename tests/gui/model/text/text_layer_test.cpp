@@ -1,6 +1,7 @@
 #include "model/text/text_layer.h"
 
 #include "gui/support/full_disk.h"
+#include "paths/file_path.h"
 
 #include <gtest/gtest.h>
 
@@ -358,6 +359,59 @@ TEST_F(TextFileWriterTest, AFullDiskIsReportedAndTheOldFileKept)
         }
         EXPECT_EQ(readFileBytes(path), "old content\r\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
+}
+
+// Every name the file system takes is saved: the temporary file of the save stays within the limit
+// of a name. A longer name is refused by the name of the file the user named, with why, never by a
+// temporary file's; nothing is left behind either way.
+TEST_F(TextFileWriterTest, EveryNameTheFileSystemTakesIsSavedAndALongerOneIsRefusedByItsOwnName)
+{
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 16);
+    const auto entries = [this] { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); };
+    // A name of exactly the limit, its last letter taking two bytes.
+    const std::string longest = std::string(static_cast<std::size_t>(limit) - 6, 'L') + "\xC3\xA9.inp";
+    ASSERT_EQ(longest.size(), static_cast<std::size_t>(limit));
+    replaceFileAtomically((folder / longest).string(), "project\r\n");
+    EXPECT_EQ(readFileBytes((folder / longest).string()), "project\r\n");
+    replaceFileAtomically((folder / longest).string(), "saved again\r\n");
+    EXPECT_EQ(readFileBytes((folder / longest).string()), "saved again\r\n");
+    EXPECT_EQ(entries(), 1);
+
+    const std::string tooLong = (folder / ("L" + longest)).string();
+    try {
+        replaceFileAtomically(tooLong, "project\r\n");
+        FAIL() << "a name longer than the file system takes was saved";
+    } catch (const FileError& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(e.number, error_number::badFileName);
+        EXPECT_EQ(what.rfind("cannot save " + paths::pathText(tooLong) + ": its name takes " +
+                                 std::to_string(limit + 1) + " bytes, and the file system takes at most " +
+                                 std::to_string(limit) + " in a name",
+                             0),
+                  0u)
+            << what;
+        EXPECT_EQ(what.find(".tmp"), std::string::npos) << what;
+    }
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST(TemporaryName, StaysBesideItsFileWithinTheLimitAndCutsNoCharacter)
+{
+    const std::string suffix = ".~" + std::to_string(::getpid()) + "-7.tmp";
+    EXPECT_EQ(temporaryNameBeside("/jobs/office.inp", 7, 255), "/jobs/office.inp" + suffix);
+    std::string name;  // 127 letters of two bytes each, then ".inp": 258 bytes
+    for (int i = 0; i < 127; ++i)
+        name += "\xC3\xA9";
+    name += ".inp";
+    const struct {
+        std::size_t room;  // what the limit leaves beside the suffix
+        std::size_t kept;
+    } cases[] = {{240, 240}, {241, 240}, {258, 258}};
+    for (const auto& c : cases) {
+        const std::string temporary = temporaryNameBeside("/jobs/" + name, 7, suffix.size() + c.room);
+        EXPECT_EQ(temporary, "/jobs/" + name.substr(0, c.kept) + suffix) << c.room;
     }
 }
 
