@@ -89,8 +89,8 @@ TEST_F(ResultViewsRoad, EveryChartShowsTheLocationOfTheResultsItShows)
 
 // SI session, the school: a run saved as School-S1.ot1, then a run with another electric cost,
 // its Project Data, Monthly and Peak views open, and S1 retrieved: those views still show the
-// newer run and say it is not saved. The views then opened on S1 keep naming S1 after the next
-// run, when brought to the front.
+// newer run and say it is not saved. The views then opened on S1 name S1, and go when the next
+// run begins.
 TEST_F(ResultViewsRoad, AViewNamesTheOutputSetOfWhatItShowsAndKeepsIt)
 {
     startIn(true);
@@ -158,8 +158,10 @@ TEST_F(ResultViewsRoad, AViewNamesTheOutputSetOfWhatItShowsAndKeepsIt)
         << "S1's project data is that of its own electric cost";
     expectFeet(s1, "the views of S1");
     mainMenuFromBreakdown(MessageAnswer::No);
+    // The next run closes the views of S1 as it begins, so none is left naming what it no longer shows.
     runAndClose();
-    expectFeet(s1, "the views of S1 after the next run");
+    for (const auto& [view, label] : feet)
+        EXPECT_FALSE(view->isVisible()) << view->objectName().toStdString() << " after the next run";
 }
 
 }  // namespace
