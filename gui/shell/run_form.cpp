@@ -401,12 +401,13 @@ void RunForm::executeRun()
         timer_.stop();
         status_->setText(fromLatin1(report.status).replace('\r', '\n'));
     }
-    completed_ = report.end == RunEnd::Completed;
+    // A complete run's reports are joined to its results as it ends, so that whatever reads the
+    // results in temp from now on (a view, a save, the way out) finds them whole.
+    completed_ = report.end == RunEnd::Completed && joinResults();
     review_->setEnabled(completed_);
     cancel_->setEnabled(!completed_);
     if (shell.takeLeaveAfterRun()) {
-        // Exit was chosen during the run: the run form goes (a run that ended before the stop
-        // reached it is joined to its results, as closing the form joins it), and Exit goes on.
+        // Exit was chosen during the run: the run form goes, and Exit goes on.
         if (completed_)
             closeAfterCompletedRun();
         else
@@ -441,8 +442,6 @@ void RunForm::reviewResults()
     shell.mainMenu().hide();
     shell.menuState().enable("viewmenu");
     unload();
-    if (!joinResults())
-        return;
     // A view that cannot open says why and brings the main menu back itself.
     if (shell.model().session.lastRunType == RunType::PassiveComfort)
         shell.results().showSpaceComfortTable();
@@ -459,7 +458,6 @@ bool RunForm::joinResults()
     } catch (const FileError& e) {
         QApplication::restoreOverrideCursor();
         ShowErrorMessage(e);
-        shell.showMainMenu();
         return false;
     }
     QApplication::restoreOverrideCursor();
@@ -469,22 +467,20 @@ bool RunForm::joinResults()
 void RunForm::closeEvent(QCloseEvent* event)
 {
     // While the engine works closing the form is Cancel, which asks whether to stop it.
-    // Afterwards it is Cancel, or after a complete run Review Results without its view, so that
-    // the results are joined either way.
+    // Afterwards it is Cancel, or after a complete run Review Results without its view.
     event->ignore();
     if (running_ || !completed_) {
         cancel();
         return;
     }
-    if (closeAfterCompletedRun())
-        shell_.showMainMenu();
+    closeAfterCompletedRun();
+    shell_.showMainMenu();
 }
 
-bool RunForm::closeAfterCompletedRun()
+void RunForm::closeAfterCompletedRun()
 {
     shell_.menuState().enable("viewmenu");
     unload();
-    return joinResults();
 }
 
 }  // namespace haldrix

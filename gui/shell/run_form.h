@@ -40,13 +40,11 @@ public:
     // Execute Run: the whole run, returning when the engine has ended. The form is unloaded when
     // another project takes the place of the one it was shown for; nothing it holds is run.
     void executeRun();
-    // Review Results: joins the engine's reports and opens the first view.
+    // Review Results: the form goes and the first view of the run's results opens.
     void reviewResults();
     // Cancel: while the engine runs, asks "Stop the simulation?" and stops it on Yes; else the
     // form goes and the main menu comes back.
     void cancel();
-    // Review Results' join: false (told, main menu back) when the reports cannot be joined.
-    bool joinResults();
     void toggleMonth(int index);
     bool monthSkipped(int index) const { return skip_[static_cast<std::size_t>(index)]; }
     bool running() const { return running_; }
@@ -58,9 +56,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // After a complete run: the form goes and the run's reports are joined to its results (false,
-    // told, when they cannot be).
-    bool closeAfterCompletedRun();
+    // A complete run's join of the engine's reports to its results: false (told) when they cannot
+    // be joined; the run then counts as failed.
+    bool joinResults();
+    // After a complete run: the form goes.
+    void closeAfterCompletedRun();
     void paintMonth(int index);
     // The run's entries take no input while the engine runs on what they held.
     void enableEntries(bool enabled);

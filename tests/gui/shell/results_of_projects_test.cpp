@@ -313,11 +313,10 @@ TEST_F(ResultsOfProjects, ASaveDialogLeftOpenNeverSavesTheNextProjectsRun)
     EXPECT_FALSE(app.exists("projects/School-Minneapolis.ot1")) << "the office's run was saved as the school's";
 }
 
-// A set is saved whole or not at all: File > Exit while a completed run waits for Review Results
-// offers its results for saving, and Save refuses them, since the engine's reports are not yet
-// joined to them (the set would hold the first pages without the monthly summaries); the program
-// stays.
-TEST_F(ResultsOfProjects, ARunNotYetReviewedIsNotSavedAsPartOfASet)
+// A completed run's reports are joined to its results as the run ends: File > Exit while the run
+// form still offers Review Results offers the results for saving, and Save keeps the whole set,
+// monthly summaries and comfort report with it; then the program ends.
+TEST_F(ResultsOfProjects, ACompletedRunNotYetReviewedIsSavedWhole)
 {
     openSample("Office-Miami.inp");
     stepSeven();
@@ -329,10 +328,11 @@ TEST_F(ResultsOfProjects, ARunNotYetReviewedIsNotSavedAsPartOfASet)
     control<QPushButton>(forms().form<ExitForm>(), "Command1").click();
     ASSERT_TRUE(saveOutput().isVisible()) << lastText();
     control<QPushButton>(saveOutput(), "okbutton").click();
-    EXPECT_FALSE(app.exists("projects/Office-Miami.ot1")) << "a part of the run was saved as a set";
-    EXPECT_EQ(lastTitle(), "Haldrix Error #  323");
-    EXPECT_EQ(desktop.programEnds, 0);
-    EXPECT_TRUE(saveOutput().isVisible());
+    ASSERT_TRUE(app.exists("projects/Office-Miami.ot1")) << lastTitle() << ": " << lastText();
+    const std::string set = app.read("projects/Office-Miami.ot1");
+    EXPECT_NE(set.find("III."), std::string::npos) << "the set lacks the engine's printed report";
+    EXPECT_EQ(set, app.read("temp/kcalc$.out"));
+    EXPECT_EQ(desktop.programEnds, 1);
 }
 
 // The output save on the way out holds the main menu, as the open dialog does; and it never ends

@@ -16,6 +16,8 @@
 #include "shell/view_output_form.h"
 #include "weather/weather_form.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -290,6 +292,43 @@ TEST_F(WindowsDuringARun, TheViewOutputChooserWaitsForTheRunsEnd)
     EXPECT_EQ(beeps, 1) << "the View Output icon during the run";
     EXPECT_FALSE(shownDuringRun) << "the View Output chooser was on the screen during the run";
     EXPECT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+}
+
+// ---- A completed run before Review Results ----------------------------------------------------
+
+// A run of the real engine completed, the run form still open with Review Results, and the main
+// menu brought back by the help window: the results in temp are the run's whole results, so View
+// Output shows them and the project's save offers them as a run's results, not as those of a run
+// yet to come (no "Before running" and no refusal of a report cut short).
+TEST_F(WindowsDuringARun, ACompletedRunsResultsAreWholeBeforeReviewResults)
+{
+    officeWithHelp(false);
+    RunForm& run = runWhile([] {});
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    mainMenuFromHelp();
+    messages.shown.clear();
+
+    control<QAction>(shell->mainMenu(), "graph_7").trigger();
+    auto& breakdown = shell->forms().form<results::BreakdownForm>();
+    EXPECT_TRUE(breakdown.isVisible()) << lastTitle() << ": " << lastText();
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(control<QLabel>(breakdown, "proloc").text().trimmed().toStdString(), "Miami, Florida");
+
+    messages.answers = {MessageAnswer::No};  // the run's results: not saved
+    control<QPushButton>(breakdown, "Command1").click();
+    messages.answers.clear();
+    menuCommand("saveinput");
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    ASSERT_TRUE(save.isVisible()) << lastText();
+    save.chooser().setFolder(QString::fromStdString(app.path()));
+    save.nameBox().setText("office.inp");
+    messages.shown.clear();
+    control<QPushButton>(save, "okbutton").click();
+    for (const auto& shown : messages.shown) {
+        EXPECT_EQ(shown.text.find("Before running"), std::string::npos) << shown.title << ": " << shown.text;
+        EXPECT_EQ(shown.title.find("323"), std::string::npos) << shown.title << ": " << shown.text;
+    }
+    EXPECT_TRUE(app.exists("office.inp")) << lastTitle() << ": " << lastText();
 }
 
 // ---- A program ended during a run --------------------------------------------------------------
