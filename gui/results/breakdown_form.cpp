@@ -150,6 +150,9 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
 {
     const ProjectModel& m = context().document().model();
     unitSystem_ = chart.unitSystem;
+    buildingType_ = resultsIdentity(m).buildingType;
+    siteEui_ = chart.siteEuiPrinted;
+    sourceEui_ = chart.sourceEuiPrinted;
     noteResultsShown();
     ChartCanvas& c = canvas();
     c.clearDrawing();
@@ -181,10 +184,8 @@ void BreakdownForm::showChart(const BreakdownChart& chart)
 
 void BreakdownForm::showComparison()
 {
-    const ResultsState& s = area().state();
-    const ProjectModel& m = context().document().model();
     const EuiComparison comparison =
-        compareEui(m, resultsIdentity(m).buildingType, unitSystem_, s.siteEuiText, s.sourceEuiText);
+        compareEui(context().document().model(), buildingType_, unitSystem_, siteEui_, sourceEui_);
     context().forms().form<EuiForm>().showComparison(comparison, *this);
 }
 

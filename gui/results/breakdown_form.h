@@ -31,7 +31,12 @@ protected:
 
 private:
     QLabel* label(const QString& name) const;
+    // What the comparison compares, kept with the chart it explains: the results in temp may be
+    // others' by the time it is asked for.
     int unitSystem_ = 1;
+    int buildingType_ = 0;
+    std::string siteEui_;
+    std::string sourceEui_;
 };
 
 class EuiForm : public QWidget {

@@ -97,8 +97,6 @@ void ResultsArea::ShowEnergyBreakdownGraph()
         showMainMenu();
         return;
     }
-    state_.siteEuiText = chart.siteEuiPrinted;
-    state_.sourceEuiText = chart.sourceEuiPrinted;
     form.showChart(chart);
     closeMainMenu();
 }

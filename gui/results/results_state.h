@@ -21,10 +21,6 @@ struct ResultsState {
     // The results in temp have their hourly files.
     bool hourlyOutput = false;
 
-    // The report's intensities as it prints them, set by the energy breakdown view.
-    std::string siteEuiText;
-    std::string sourceEuiText;
-
     // The tabular viewer's pages.
     bool zonePagesReady = false;
     int zonePage = 0;

@@ -2,6 +2,7 @@
 // joined after it, every result view on a results file showing the report's values, and a view
 // that fails saying so and bringing the main menu back.
 #include "gui/results/results_forms_fixture.h"
+#include "model/project/results_in_temp.h"
 #include "results/breakdown_form.h"
 #include "results/hourly_form.h"
 #include "results/tabular_form.h"
@@ -56,6 +57,28 @@ TEST(ResultViews, TheBreakdownShowsTheEndUsesAndComparesTheIntensities)
     EXPECT_FALSE(f.visible("EUI"));
     EXPECT_TRUE(f.host.mainMenuVisible);
     EXPECT_EQ(f.host.stepsEnabled, 1);
+}
+
+// The comparison beside a breakdown is that of the results the breakdown shows: other results
+// taking their place in temp (a set of another building type retrieved) change neither the
+// building type nor the intensities it compares.
+TEST(ResultViews, TheComparisonSpeaksOfTheResultsTheBreakdownShows)
+{
+    ResultsForms f;
+    f.area.ShowEnergyBreakdownGraph();
+    auto& breakdown = *static_cast<results::BreakdownForm*>(f.form("source"));
+    breakdown.showComparison();
+    const QString before = f.form("EUI")->findChild<QTextEdit*>("Text1")->toPlainText();
+    ASSERT_TRUE(before.contains("Your Office Building performance is:")) << before.toStdString();
+
+    f.document.edit(ProjectGroup::Session, [](ProjectModel& m) {
+        ResultsIdentity school = resultsIdentity(m);
+        school.buildingType = 10;
+        school.projectName = "Another school";
+        ownResultsBySet(m, school);
+    });
+    breakdown.showComparison();
+    EXPECT_EQ(f.form("EUI")->findChild<QTextEdit*>("Text1")->toPlainText().toStdString(), before.toStdString());
 }
 
 // The chart narrowed to make room for the comparison beside it takes its own size and place
