@@ -15,7 +15,7 @@ const std::array<const char*, infoBoxCount> infoBoxLabels = {
 
 namespace {
 
-constexpr std::size_t maxNumericLength = 10;  // a numeric box takes keys while it is this long
+constexpr std::size_t maxNumericLength = 11;  // the most characters a key may leave in a numeric box
 constexpr char backspaceKey = 8;
 constexpr char tabKey = 9;
 constexpr char enterKey = 13;
@@ -130,8 +130,8 @@ InfoKeyVerdict ProjectInfoFormState::key(const ProjectModel& m, int box, char ke
                                     "Error", true};
         return verdict;
     }
-    const std::string& text = boxes_[at(box)];
-    if (box >= ProjectInfoField::Rotation && text.size() > maxNumericLength && key != backspaceKey)
+    if (box >= ProjectInfoField::Rotation && textAfter.size() > maxNumericLength && key != backspaceKey &&
+        key != enterKey)
         refuse();
     return verdict;
 }

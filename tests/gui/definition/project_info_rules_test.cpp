@@ -134,6 +134,11 @@ TEST_F(ProjectInfoRules, NumericBoxesTakeElevenCharactersThenOnlyBackspace)
     form.activate(*m);
     EXPECT_EQ(type(ProjectInfoField::ConstructionCost, "1234567890123"), "12345678901");
     EXPECT_TRUE(form.key(*m, ProjectInfoField::ConstructionCost, 8).accepted);
+    // The length is judged as the key leaves the box: a full box selected and typed over takes
+    // the key, as does a key that replaces one character of it.
+    EXPECT_TRUE(form.key(*m, ProjectInfoField::ConstructionCost, '5', "5").accepted);
+    EXPECT_TRUE(form.key(*m, ProjectInfoField::ConstructionCost, '5', "12345678905").accepted);
+    EXPECT_FALSE(form.key(*m, ProjectInfoField::ConstructionCost, '5', "123456789015").accepted);
 }
 
 TEST_F(ProjectInfoRules, BoxesThatCannotBeTypedInSaySo)
