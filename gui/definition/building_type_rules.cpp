@@ -65,7 +65,7 @@ EconomicsTexts readEconomicsDefaults(const std::string& path)
     const std::vector<std::string> lines = readTextLines(path);
     if (lines.size() < economicsDefaultsLines)
         throw refusedFile(error_number::pastEndOfFile, path,
-                          path + ": " + std::to_string(economicsDefaultsLines) +
+                          paths::pathText(path) + ": " + std::to_string(economicsDefaultsLines) +
                               " lines were expected, the file has " + std::to_string(lines.size()));
     EconomicsTexts economics;
     for (std::size_t f = 0; f < economics.size(); ++f)
@@ -112,7 +112,7 @@ BuildingTypeChoice readBuildingTypeChoice(const ProjectModel& model, int type)
         const auto area = typeAreaPerPerson(density, model.identity.unitSystem);
         if (!area)
             throw refusedFile(error_number::typeMismatch, typesPath,
-                              typesPath + ": building type " + std::to_string(type) + " has an occupant density of " +
+                              paths::pathText(typesPath) + ": building type " + std::to_string(type) + " has an occupant density of " +
                                   decimalText(density) + " people per 1000 units of floor area");
         choice.areaPerPerson = *area;
     } catch (const FileError& error) {

@@ -221,7 +221,7 @@ CatalogNotice CatalogFormState::writeExport(const ProjectModel& model)
     const std::string word = kindWord(kind_);
     // The export is all the update does: nothing reads it back, and the project's types keep the
     // values the engine's input takes.
-    return {"The " + word + " catalog has been updated.\r\nIts entries were written to " + path + "; the project's " +
+    return {"The " + word + " catalog has been updated.\r\nIts entries were written to " + paths::pathText(path) + "; the project's " +
                 word + " types keep their own values.",
             "Update Catalog"};
 }

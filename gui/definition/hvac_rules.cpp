@@ -117,9 +117,9 @@ std::string hvacCaption(const ProjectModel& model)
 std::string hvacTableSource(const ProjectModel& model)
 {
     if (hvacTableIsEdited(model))
-        return "Systems of the edited table " + editedHvacTablePath(model) +
+        return "Systems of the edited table " + paths::pathText(editedHvacTablePath(model)) +
                ", which runs read in place of the shipped table";
-    return "Systems of the shipped table " + shippedHvacTablePath(model);
+    return "Systems of the shipped table " + paths::pathText(shippedHvacTablePath(model));
 }
 
 std::string hvacReportPath(const ProjectModel& model)
@@ -335,14 +335,14 @@ HvacFormState::SaveResult HvacFormState::save(const ProjectModel& model)
     table_.path = tablePath;
     shown_ = cells_;
     edited_ = false;
-    std::string text = "The HVAC system table has been updated: " + tablePath +
+    std::string text = "The HVAC system table has been updated: " + paths::pathText(tablePath) +
                        ".\r\nRuns of projects on this energy code read it in place of the shipped table " +
-                       shippedHvacTablePath(model) + ", which stays as it was.";
+                       paths::pathText(shippedHvacTablePath(model)) + ", which stays as it was.";
     bool exclamation = false;
     const std::string reportPath = hvacReportPath(model);
     try {
         replaceFileAtomically(reportPath, crLfJoined(reportLines()));
-        text += "\r\nThe report of the table was written to " + reportPath + ".";
+        text += "\r\nThe report of the table was written to " + paths::pathText(reportPath) + ".";
     } catch (const FileError& error) {
         text += std::string("\r\nThe report of the table could not be written: ") + error.what();
         exclamation = true;

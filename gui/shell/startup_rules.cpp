@@ -50,11 +50,11 @@ void CountRegionCities(ProjectModel& model, StartupProblems& problems)
             const RegionCities cities = readRegionCities(path);
             region.cityCount = static_cast<std::int16_t>(cities.records.size());
             if (cities.damaged())
-                problems.add("the city database of region " + std::string(regionNames[r]) + " (" + path + "): " +
+                problems.add("the city database of region " + std::string(regionNames[r]) + " (" + paths::pathText(path) + "): " +
                              cities.problem + "; the " + std::to_string(cities.records.size()) +
                              " cities before it can be chosen");
         } catch (const FileError&) {
-            problems.add("the city database of region " + std::string(regionNames[r]) + " (" + path + ")");
+            problems.add("the city database of region " + std::string(regionNames[r]) + " (" + paths::pathText(path) + ")");
         }
         model.vocabulary.cityCountTotal = static_cast<std::int16_t>(model.vocabulary.cityCountTotal + region.cityCount);
     }
@@ -83,7 +83,7 @@ void ReadRegionMapLists(ProjectModel& model, StartupProblems& problems)
                     entry.size() > 4 ? entry.substr(0, entry.size() - 4) : std::string();
             }
         } catch (const FileError&) {
-            problems.add("the map list of region " + std::string(regionNames[r]) + " (" + path + ")");
+            problems.add("the map list of region " + std::string(regionNames[r]) + " (" + paths::pathText(path) + ")");
         }
     }
 }

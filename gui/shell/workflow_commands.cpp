@@ -161,8 +161,8 @@ void Shell::weatherData()
         } else if (!wanted && !weatherNoticeUnreadableTold_) {
             // Told once; the weather form opens all the same.
             weatherNoticeUnreadableTold_ = true;
-            messages().box("The climate-zone notice switch " + weatherNoticePath(model()) +
-                               " could not be read, nor the one shipped in " + shippedWeatherNoticePath(model()) +
+            messages().box("The climate-zone notice switch " + paths::pathText(weatherNoticePath(model())) +
+                               " could not be read, nor the one shipped in " + paths::pathText(shippedWeatherNoticePath(model())) +
                                ".  The notice is left out.",
                            "Weather Data", MessageButtons::Ok, MessageIcon::Information);
         }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace haldrix {
@@ -175,6 +176,23 @@ TEST(DemandChargeRules, TheFormOpensWithTheStepsInUse)
     rows.open(m);
     EXPECT_EQ(rows.kw, (std::array<std::string, 3>{"100", "200", ""}));
     EXPECT_EQ(rows.charge, (std::array<std::string, 3>{"5.5", "6", ""}));
+}
+
+// A defaults file cut short is refused by its name as the program's texts write it: a folder
+// named beyond ASCII is told in the message's own Latin-1 letters, not in the file system's bytes.
+TEST(EconomicsDefaults, ACutFileIsToldByItsNameInTheProgramsLetters)
+{
+    test::TempAppFolder app;
+    std::filesystem::create_directory(app.path() + "/B\xc3\xbcro");
+    app.write("B\xc3\xbcro/Economics.txt", "25\r\n.03\r\n");
+    try {
+        readEconomicsDefaults(app.path() + "/B\xc3\xbcro/Economics.txt");
+        ADD_FAILURE() << "a file of two lines was read";
+    } catch (const FileError& e) {
+        const std::string detail = e.what();
+        EXPECT_NE(detail.find("/B\xfcro/Economics.txt: "), std::string::npos) << detail;
+        EXPECT_EQ(detail.find("\xc3"), std::string::npos) << detail;
+    }
 }
 
 // The shipped defaults are what the engine reads from its ten columns: every value a number it
