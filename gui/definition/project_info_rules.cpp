@@ -80,18 +80,6 @@ void ProjectInfoFormState::show(int box, const std::string& text)
     shown_[at(box)] = text;
 }
 
-InfoKeyVerdict ProjectInfoFormState::key(const ProjectModel& m, int box, char key) const
-{
-    std::string after = box >= 0 && box < infoBoxCount ? boxes_[at(box)] : std::string();
-    if (key == backspaceKey) {
-        if (!after.empty())
-            after.pop_back();
-    } else if (key != enterKey && key != tabKey) {
-        after += key;
-    }
-    return this->key(m, box, key, after);
-}
-
 InfoKeyVerdict ProjectInfoFormState::key(const ProjectModel& m, int box, char key, const std::string& textAfter) const
 {
     InfoKeyVerdict verdict;

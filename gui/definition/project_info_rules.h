@@ -63,8 +63,6 @@ public:
     // or the key put in at the cursor). The occupied days are judged on that text: a digit that
     // would make them more than 7 is refused.
     InfoKeyVerdict key(const ProjectModel& model, int box, char key, const std::string& textAfter) const;
-    // The same for a key typed at the end of the box's text.
-    InfoKeyVerdict key(const ProjectModel& model, int box, char key) const;
     // A box's text changed by the user; one undo step covers a run of edits of one box.
     void edited(int box, const std::string& text);
     // Whether an edit of a box (or its undo) reaches the project at once, and what it changes

@@ -220,6 +220,7 @@ RunForm::RunForm(AppContext& context) : shell_(Shell::of(context))
     layout->addWidget(status_);
     layout->addWidget(progress_);
 
+    timer_.setParent(this);  // found by its name, as every control of the form
     timer_.setObjectName("Timer1");
     timer_.setInterval(1000);
     // The clock of the idle status; while the engine runs the status says so.

@@ -367,24 +367,7 @@ std::string latin1ToUtf8(std::string_view latin1)
 
 std::string utf8ToLatin1(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        if (i + length > utf8.size())
-            length = 1;
-        if (length == 1) {
-            out += c < 0x80 ? static_cast<char>(c) : '?';
-        } else {
-            unsigned code = c & (0xFF >> (length + 1));
-            for (std::size_t k = 1; k < length; ++k)
-                code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-            out += code < 0x100 ? static_cast<char>(code) : '?';
-        }
-        i += length;
-    }
-    return out;
+    return paths::pathText(utf8);
 }
 
 // ---- Reading text files ----------------------------------------------------------------------

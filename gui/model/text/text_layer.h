@@ -111,7 +111,8 @@ std::vector<std::string_view> blankSeparatedWords(std::string_view text);
 // Items as a sentence lists them: "a", "a and b", "a, b and c" (empty for none).
 std::string listedInProse(const std::vector<std::string>& items);
 
-// Latin-1 bytes to UTF-8 and back (for the widgets); characters beyond Latin-1 become '?'.
+// Latin-1 bytes to UTF-8 and back (for the widgets); characters beyond Latin-1 become '?', and a
+// byte that is no UTF-8 stays the Latin-1 character it is (one decoder with paths::pathText).
 std::string latin1ToUtf8(std::string_view latin1);
 std::string utf8ToLatin1(std::string_view utf8);
 

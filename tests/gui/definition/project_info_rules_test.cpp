@@ -1,5 +1,7 @@
 #include "definition/project_info_rules.h"
 
+#include "definition/key_filter.h"
+
 #include "model/project/project_model.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +24,18 @@ protected:
         m->identity.projectName = "Tower";
         form.activate(*m);
     }
+    // A key typed at the end of a box's text.
+    InfoKeyVerdict keyAtEnd(int box, char key)
+    {
+        const std::string text = form.box(box);
+        return form.key(*m, box, key, textAfterKey(text, 0, 0, text.size(), key));
+    }
     // Types `text` into a box key by key, as the filter lets it through.
     std::string type(int box, const std::string& text)
     {
         std::string now = form.box(box);
         for (char key : text)
-            if (form.key(*m, box, key).accepted)
+            if (keyAtEnd(box, key).accepted)
                 form.edited(box, now += key);
         return form.box(box);
     }
@@ -73,7 +81,7 @@ TEST_F(ProjectInfoRules, NumericBoxesTakeDigitsPointsAndBlanksOnly)
         {ProjectInfoField::Holidays, 9, true, false},  // tab goes on to the next box
     };
     for (const auto& c : cases) {
-        const InfoKeyVerdict v = form.key(*m, c.box, c.key);
+        const InfoKeyVerdict v = keyAtEnd(c.box, c.key);
         EXPECT_EQ(v.accepted, c.accepted) << c.box << " '" << c.key << "'";
         EXPECT_EQ(v.numericMessage, c.numericMessage) << c.box;
         EXPECT_EQ(v.beep, !c.accepted) << c.box;
@@ -85,11 +93,11 @@ TEST_F(ProjectInfoRules, OccupiedDaysStopAtSeven)
     m->identity.projectInfo[ProjectInfoField::OccupiedDays] = "";
     form.close();
     form.activate(*m);
-    const InfoKeyVerdict eight = form.key(*m, ProjectInfoField::OccupiedDays, '8');
+    const InfoKeyVerdict eight = keyAtEnd(ProjectInfoField::OccupiedDays, '8');
     EXPECT_FALSE(eight.accepted);
     EXPECT_EQ(eight.notice->text, "Error. The maximum occupied days are 7 days per-week.");
     EXPECT_EQ(type(ProjectInfoField::OccupiedDays, "71"), "7");
-    EXPECT_EQ(form.key(*m, ProjectInfoField::OccupiedDays, '1').notice->text,
+    EXPECT_EQ(keyAtEnd(ProjectInfoField::OccupiedDays, '1').notice->text,
               "Error.  The maximum occupied days are 7 days per-week.");
     EXPECT_EQ(type(ProjectInfoField::OccupiedDays, "0"), "7");  // 70 days are refused at the key
     form.edited(ProjectInfoField::OccupiedDays, "70");             // and by OK, when pasted
@@ -133,7 +141,7 @@ TEST_F(ProjectInfoRules, NumericBoxesTakeElevenCharactersThenOnlyBackspace)
     form.close();
     form.activate(*m);
     EXPECT_EQ(type(ProjectInfoField::ConstructionCost, "1234567890123"), "12345678901");
-    EXPECT_TRUE(form.key(*m, ProjectInfoField::ConstructionCost, 8).accepted);
+    EXPECT_TRUE(keyAtEnd(ProjectInfoField::ConstructionCost, 8).accepted);
     // The length is judged as the key leaves the box: a full box selected and typed over takes
     // the key, as does a key that replaces one character of it.
     EXPECT_TRUE(form.key(*m, ProjectInfoField::ConstructionCost, '5', "5").accepted);
@@ -143,11 +151,11 @@ TEST_F(ProjectInfoRules, NumericBoxesTakeElevenCharactersThenOnlyBackspace)
 
 TEST_F(ProjectInfoRules, BoxesThatCannotBeTypedInSaySo)
 {
-    EXPECT_EQ(form.key(*m, ProjectInfoField::BuildingType, 'a').notice->text, "Select building type from menu");
-    EXPECT_FALSE(form.key(*m, ProjectInfoField::BuildingType, 'a').accepted);
+    EXPECT_EQ(keyAtEnd(ProjectInfoField::BuildingType, 'a').notice->text, "Select building type from menu");
+    EXPECT_FALSE(keyAtEnd(ProjectInfoField::BuildingType, 'a').accepted);
     m->session.projectFromFile = 1;
-    EXPECT_TRUE(form.key(*m, ProjectInfoField::BuildingType, 'a').accepted);
-    EXPECT_EQ(form.key(*m, ProjectInfoField::EnergyCodeName, 'a').notice->text, "Cannot be edited!");
+    EXPECT_TRUE(keyAtEnd(ProjectInfoField::BuildingType, 'a').accepted);
+    EXPECT_EQ(keyAtEnd(ProjectInfoField::EnergyCodeName, 'a').notice->text, "Cannot be edited!");
     EXPECT_EQ(ProjectInfoFormState::clicked(ProjectInfoField::BuildingType)->title, "Building Type, Non-edit item.");
     EXPECT_FALSE(ProjectInfoFormState::clicked(ProjectInfoField::SchemeNumber));
 }

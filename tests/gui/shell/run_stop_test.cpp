@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -113,7 +114,11 @@ TEST_F(StoppingARun, CancelStopsTheEngineAndKeepsTheRunBefore)
     RunForm& run = runWhile([&] {
         processes = engineProcesses();
         // The status says the engine runs, also once the idle status's clock has ticked.
-        QTest::qWait(1200);
+        bool ticked = false;
+        QTimer& clock = *shell->forms().form<RunForm>().findChild<QTimer*>("Timer1");
+        const QMetaObject::Connection tick = QObject::connect(&clock, &QTimer::timeout, [&] { ticked = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticked; }, 120000)) << "the run form's clock never ticked";
+        QObject::disconnect(tick);
         status = control<QLabel>(shell->forms().form<RunForm>(), "runstatus").text().toStdString();
         QPushButton& cancel = control<QPushButton>(shell->forms().form<RunForm>(), "Command2");
         cancelEnabled = cancel.isEnabled();
