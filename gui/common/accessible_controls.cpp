@@ -1,5 +1,6 @@
 #include "common/accessible_controls.h"
 
+#include "common/accessible_text_box.h"
 #include "common/clickable_label.h"
 #include "common/latin1.h"
 
@@ -7,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -86,6 +88,8 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object)
         return new AccessibleChoice(radio, QAccessible::RadioButton);
     if (auto* check = qobject_cast<QCheckBox*>(object))
         return new AccessibleChoice(check, QAccessible::CheckBox);
+    if (auto* box = qobject_cast<QLineEdit*>(object))
+        return makeAccessibleTextBox(box);
     return nullptr;
 }
 
