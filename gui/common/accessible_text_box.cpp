@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -136,23 +137,30 @@ public:
             edited->setSelection(startOffset, endOffset - startOffset);
         else
             edited->setCursorPosition(startOffset);
+        // A key may open a message box whose loop runs while the keys wait: the box (and this
+        // interface with it) may be gone when it ends, so the keys go to a guarded pointer alone.
+        const QPointer<QLineEdit> target(edited);
         if (text.isEmpty() && endOffset > startOffset)
-            press(Qt::Key_Delete, {});
+            press(target, Qt::Key_Delete, {});
         for (const QChar character : text)
             if (character.isPrint())
-                press(character.toUpper().unicode(), QString(character));
+                press(target, character.toUpper().unicode(), QString(character));
     }
 
 private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
     QString shownText() const { return box()->displayText(); }
 
-    void press(int key, const QString& text)
+    static void press(const QPointer<QLineEdit>& target, int key, const QString& text)
     {
+        if (!target)
+            return;
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(box(), &down);
+        QCoreApplication::sendEvent(target, &down);
+        if (!target)
+            return;
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(box(), &up);
+        QCoreApplication::sendEvent(target, &up);
     }
 };
 
