@@ -4,6 +4,7 @@
 #include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_shell_services.h"
+#include "shell/folder_in_use.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -20,8 +21,14 @@ int main(int argc, char* argv[])
     // Every path is formed from the program's own folder, the application folder.
     auto project = std::make_unique<haldrix::ProjectModel>();
     project->appPath = QCoreApplication::applicationDirPath().toStdString();
+    const std::string appPath = project->appPath;
     haldrix::ProjectDocument document(std::move(project));
     haldrix::QtMessages messageBoxes;
+    // One copy of the program works in an application folder; a second says so and ends before
+    // it touches a file there.
+    const haldrix::AppFolderHold folder = haldrix::holdFolderAtStart(appPath, messageBoxes);
+    if (!folder.held())
+        return 1;
     haldrix::QtShellServices desktop;
     haldrix::QtFileChooser files(messageBoxes);
     haldrix::Shell shell(document, messageBoxes, desktop, files);

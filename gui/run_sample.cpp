@@ -10,6 +10,7 @@
 #include "model/files/project_open.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
+#include "platform/app_folder_hold.h"
 #include "platform/file_chooser.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_engine_process.h"
@@ -106,6 +107,16 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::string sample = argc == 3 ? argv[2] : "Office-Miami.inp";
+    // The run works in the folder's temp from its first step to the totals read back: another
+    // program working there keeps its files.
+    const AppFolderHold folder = AppFolderHold::take(argv[1]);
+    if (!folder.held()) {
+        std::fprintf(stderr,
+                     "The sample was not run: another program is working in the application folder %s "
+                     "(HALDRIX-10, or another sample run). Its files in the temp folder are left as they are.\n",
+                     argv[1]);
+        return 1;
+    }
     auto project = std::make_unique<ProjectModel>();
     project->appPath = argv[1];
     ProjectDocument document(std::move(project));

@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/shell_services.h"
 #include "results/front_matter.h"
+#include "shell/folder_in_use.h"
 #include "shell/results_link.h"
 
 namespace haldrix {
@@ -60,6 +61,14 @@ void tell(const RunServices& services, const RunMessage& message)
 RunReport simulate(const RunServices& services, const RunEntries& entries, const std::function<void()>& onTick)
 {
     RunReport report;
+    // The run writes into the folder's temp from its first step: another program working there
+    // keeps its files, and this run is not made.
+    const std::string& appPath = services.document.model().appPath;
+    const AppFolderHold folder = AppFolderHold::take(appPath);
+    if (!folder.held()) {
+        tell(services, {"Simulation not started", folderInUseAtRunText(appPath), true});
+        return report;
+    }
     PreparedRun prepared = services.document.edit(runGroups, [&](ProjectModel& m) { return prepareRun(m, entries); });
     report.yearText = prepared.yearText;
     if (!prepared.plan) {

@@ -1,0 +1,200 @@
+// One program works in an application folder at a time. The desktop program is started as the
+// user starts it (twice on one folder, as a second click on its icon does), and the sample run
+// beside it: the second says so and ends, and the first's results in temp stay as they are; a
+// copy killed leaves no lock behind.
+#include "gui/support/main_menu_roads.h"
+#include "gui/support/stand_in_engine.h"
+#include "shell/folder_in_use.h"
+#include "shell/run_form.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace haldrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The results of a run of the first copy, in temp.
+const std::map<std::string, std::string> firstCopysResults = {
+    {"temp/kcalc$.out", "the results of the first copy's run\r\n"},
+    {"temp/Sim$.out", "its printed report\r\n"},
+    {"temp/Monitor.txt", "  $$ Program ended successfully $$\r\n"},
+};
+
+// The desktop program of the folder, started as the user starts it; ended with the test.
+class DesktopProgram {
+public:
+    explicit DesktopProgram(const test::AppCopy& app)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process_.setProcessEnvironment(environment);
+        process_.setWorkingDirectory(QString::fromStdString(app.path()));
+        process_.start(QString::fromStdString(app.file("haldrix-10")), {});
+        started_ = process_.waitForStarted(120000);
+    }
+    ~DesktopProgram()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(120000);
+        }
+    }
+    bool started() const { return started_; }
+    qint64 pid() const { return process_.processId(); }
+    QProcess& process() { return process_; }
+
+private:
+    QProcess process_;
+    bool started_ = false;
+};
+
+// Waits for `condition`, processing events; false when it never came within the patience that
+// only keeps a broken test from hanging the suite.
+template <typename Condition>
+bool waitFor(Condition condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// Whether the process `pid` holds a lock on `folder`, as the system lists its locks.
+bool holdsFolder(qint64 pid, const std::string& folder)
+{
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0)
+        return false;
+    std::ifstream locks("/proc/locks");
+    const std::string holder = " " + std::to_string(pid) + " ";
+    const std::string inode = ":" + std::to_string(status.st_ino) + " ";
+    for (std::string line; std::getline(locks, line);)
+        if (line.find(holder) != std::string::npos && line.find(inode) != std::string::npos)
+            return true;
+    return false;
+}
+
+class OneProgramPerFolder : public test::MainMenuRoads {
+protected:
+    OneProgramPerFolder()
+    {
+        for (const auto& [file, text] : firstCopysResults)
+            app.write(file, text);
+    }
+    // Every file of temp, byte for byte.
+    std::map<std::string, std::string> temp() const
+    {
+        std::map<std::string, std::string> inTemp;
+        for (const auto& entry : fs::recursive_directory_iterator(app.file("temp")))
+            if (entry.is_regular_file())
+                inTemp[entry.path().string()] = app.read(fs::relative(entry.path(), app.path()).string());
+        return inTemp;
+    }
+};
+
+// A second copy of the desktop program and the sample run on the folder of a running copy: each
+// says so and ends, and the first copy's temp is as it was.
+TEST_F(OneProgramPerFolder, ASecondProgramSaysSoAndEndsLeavingTheFirstsTempAsItWas)
+{
+    DesktopProgram first(app);
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(waitFor([&] { return holdsFolder(first.pid(), app.path()); }));
+    const auto before = temp();
+
+    // The start-up of a second copy, as its own program takes it.
+    const AppFolderHold second = holdFolderAtStart(app.path(), messages);
+    EXPECT_FALSE(second.held());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "HALDRIX-10");
+    EXPECT_EQ(messages.shown[0].text.rfind("HALDRIX-10 is already running from this folder (" + app.path() + ").", 0),
+              0u)
+        << messages.shown[0].text;
+
+    // The second copy itself: it says so (on its console, beside its message box).
+    DesktopProgram secondCopy(app);
+    ASSERT_TRUE(secondCopy.started());
+    QByteArray said;
+    EXPECT_TRUE(waitFor([&] {
+        said += secondCopy.process().readAllStandardError();
+        return said.contains("HALDRIX-10 is already running from this folder");
+    })) << said.toStdString();
+    EXPECT_FALSE(holdsFolder(secondCopy.pid(), app.path()));
+
+    // The sample run: refused, and ended.
+    QProcess sampleRun;
+    sampleRun.start(RUN_SAMPLE_PROGRAM, {QString::fromStdString(app.path())});
+    ASSERT_TRUE(sampleRun.waitForFinished(120000));
+    EXPECT_EQ(sampleRun.exitCode(), 1);
+    EXPECT_TRUE(sampleRun.readAllStandardError().contains(
+        "The sample was not run: another program is working in the application folder"));
+
+    EXPECT_TRUE(temp() == before) << "the first copy's temp changed";
+    for (const auto& [file, text] : firstCopysResults)
+        EXPECT_EQ(app.read(file), text) << file;
+}
+
+// A run made while another program holds the folder is refused with a message before it writes
+// anything (Execute Run then stays disabled, as after every refusal); once the other program has
+// ended, the run dialog shown again runs.
+TEST_F(OneProgramPerFolder, ARunWhileAnotherProgramHoldsTheFolderIsRefused)
+{
+    test::installStandInEngine(app.path(), test::completingEngine());
+    startIn(false);
+    openSample("Office-Miami.inp");
+    {
+        DesktopProgram other(app);
+        ASSERT_TRUE(other.started());
+        ASSERT_TRUE(waitFor([&] { return holdsFolder(other.pid(), app.path()); }));
+        const auto before = temp();
+        messages.shown.clear();
+        RunForm& run = runWhile([] {});
+        EXPECT_FALSE(run.running());
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(lastTitle(), "Simulation not started");
+        EXPECT_EQ(lastText().rfind("The simulation was not started: another program is working in the application "
+                                   "folder " + app.path(),
+                                   0),
+                  0u)
+            << lastText();
+        EXPECT_TRUE(temp() == before) << "the run wrote into the other program's temp";
+    }
+    messages.shown.clear();
+    control<QPushButton>(shell->forms().form<RunForm>(), "Command2").click();
+    runWhile([] {});
+    EXPECT_EQ(app.read("temp/Sim$.out"), "III. STAND-IN REPORT\r\n") << lastTitle() << ": " << lastText();
+}
+
+// A copy killed (as a crash ends it) leaves no lock behind: the next copy starts and holds the
+// folder.
+TEST_F(OneProgramPerFolder, ACopyThatDiedBlocksNoStart)
+{
+    {
+        DesktopProgram killed(app);
+        ASSERT_TRUE(killed.started());
+        ASSERT_TRUE(waitFor([&] { return holdsFolder(killed.pid(), app.path()); }));
+        killed.process().kill();
+        ASSERT_TRUE(killed.process().waitForFinished(120000));
+    }
+    const AppFolderHold next = holdFolderAtStart(app.path(), messages);
+    EXPECT_TRUE(next.held());
+    EXPECT_TRUE(messages.shown.empty()) << lastText();
+}
+
+}  // namespace
+}  // namespace haldrix
