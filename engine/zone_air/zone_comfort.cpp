@@ -34,13 +34,21 @@ void zoneHumidity(RunState& run, int z)
     LOADSV& s = run.loads;
     const WXHOUR& wx = run.wxhour;
     ZoneHour& zh = s.ZHOUR[z];
-    float dew = wx.DP + 0.75f * zh.QLAT / 1000.0f + 0.25f * s.DPZONE[z];
+    float dew;
     if (run.runctl.IRUN == kPassiveRun) {
+        // The floating zone's air is a mean of the outdoor air it takes in and its own air of the
+        // hour before, with the water its people give off: its dew point settles QLAT / 1000 degF
+        // above the outdoor dew point. One that falls to the outdoor dew point is lifted 1 degF
+        // above it, so a zone without a latent gain stays within that degree above the outdoor air's.
+        dew = 0.75f * wx.DP + 0.25f * s.DPZONE[z] + 0.75f * zh.QLAT / 1000.0f;
         if (dew >= s.TZONE[z])
             dew = s.TZONE[z] - 0.5f;
         if (dew <= wx.DP)
             dew = wx.DP + 1.0f;
     } else {
+        // A zone with a system takes the outdoor dew point whole and a quarter of its own, held at
+        // least 15 degF below its air: its latent loads and energy figures rest on this rule.
+        dew = wx.DP + 0.75f * zh.QLAT / 1000.0f + 0.25f * s.DPZONE[z];
         if (zh.L > 0.0f)
             dew = s.ZTSUP[z] + 5.0f * (1.0f - s.SHRRM[z]);
         dew = std::min(dew, s.TZONE[z] - 15.0f);

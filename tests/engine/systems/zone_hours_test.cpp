@@ -258,5 +258,36 @@ TEST_F(ZoneHours, DewPointLimits)
     EXPECT_FLOAT_EQ(state().DPZONE[1], dew - 4.0f);
 }
 
+// A floating zone's new dew point is 0.75 of the outdoor dew point, 0.25 of its own and 0.75 of
+// the latent gain / 1000, kept below the zone air and above the outdoor dew point, and moves
+// 4 degF an hour; air never holds more water than saturates it.
+TEST_F(ZoneHours, PassiveDewPointLimits)
+{
+    struct Case {
+        const char* name;
+        float outdoor, before, zone, latent;
+        float after;
+    } const cases[] = {
+        {"the mean", 50.0f, 54.0f, 80.0f, 0.0f, 51.0f},
+        {"steady with its latent gain", 50.0f, 52.0f, 80.0f, 2000.0f, 52.0f},
+        {"reaching the zone air", 70.0f, 72.0f, 71.0f, 2000.0f, 70.5f},
+        {"falling to the outdoor dew point", 50.0f, 50.0f, 80.0f, 0.0f, 51.0f},
+        {"far from the outdoor dew point", 30.0f, 60.0f, 80.0f, 0.0f, 56.0f},
+        {"saturated outdoor air at the zone's temperature", 70.0f, 70.0f, 70.0f, 0.0f, 70.0f},
+    };
+    setUpProject(boxProject(30.0f), 4);
+    nightWeather(run().wxhour, 80.0f);
+    LOADSV& s = state();
+    for (const Case& c : cases) {
+        run().wxhour.DP = c.outdoor;
+        s.DPZONE[1] = c.before;
+        s.TZONE[1] = c.zone;
+        s.ZHOUR[1].QLAT = c.latent;
+        zoneHumidity(run(), 1);
+        EXPECT_FLOAT_EQ(s.DPZONE[1], c.after) << c.name;
+        EXPECT_LE(s.RHZONE[1], 100.0f) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tarv
