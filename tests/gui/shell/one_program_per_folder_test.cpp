@@ -13,13 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <system_error>
 
 namespace haldrix {
 namespace {
@@ -75,18 +74,21 @@ bool waitFor(Condition condition)
     return true;
 }
 
-// Whether the process `pid` holds a lock on `folder`, as the system lists its locks.
+// Whether the process `pid` holds a lock on `folder`: one of its open files is the folder, and the
+// system lists a lock on that opening.
 bool holdsFolder(qint64 pid, const std::string& folder)
 {
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0)
-        return false;
-    std::ifstream locks("/proc/locks");
-    const std::string holder = " " + std::to_string(pid) + " ";
-    const std::string inode = ":" + std::to_string(status.st_ino) + " ";
-    for (std::string line; std::getline(locks, line);)
-        if (line.find(holder) != std::string::npos && line.find(inode) != std::string::npos)
-            return true;
+    std::error_code error;
+    const fs::path wanted = fs::canonical(folder, error);
+    const fs::path process = "/proc/" + std::to_string(pid);
+    for (const auto& entry : fs::directory_iterator(process / "fd", error)) {
+        if (fs::read_symlink(entry.path(), error) != wanted || error)
+            continue;
+        std::ifstream info(process / "fdinfo" / entry.path().filename());
+        for (std::string line; std::getline(info, line);)
+            if (line.rfind("lock:", 0) == 0)
+                return true;
+    }
     return false;
 }
 
