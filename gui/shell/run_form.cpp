@@ -110,9 +110,12 @@ RunForm::RunForm(AppContext& context) : shell_(Shell::of(context))
     periodRow->addWidget(period_[2]);
     periodRow->addStretch();
     layout->addLayout(periodRow);
-    layout->addWidget(label("Simulation Length will be all days of the year. ", "Label4"));
-    for (int i = 0; i < 3; ++i)
+    length_ = label("Simulation Length will be all days of the year. ", "Label4");
+    layout->addWidget(length_);
+    for (int i = 0; i < 3; ++i) {
         connect(period_[i], &QLineEdit::returnPressed, this, [this] { execute_->setFocus(); });
+        connect(period_[i], &QLineEdit::textChanged, this, &RunForm::showLength);
+    }
     connect(period_[2], &QLineEdit::textEdited, this, &RunForm::yearEdited);
 
     // Months to skip.
@@ -319,6 +322,12 @@ void RunForm::weatherPressed(int index)
         shell_.forms().form<SelectWeatherForm>().open();
     }
     yearEdited();
+}
+
+void RunForm::showLength()
+{
+    length_->setText(fromLatin1(
+        simulationLengthText(toLatin1(period_[0]->text()), toLatin1(period_[1]->text()), toLatin1(period_[2]->text()))));
 }
 
 void RunForm::yearEdited()

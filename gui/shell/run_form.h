@@ -66,6 +66,8 @@ private:
     void enableEntries(bool enabled);
     void weatherPressed(int index);
     void yearEdited();
+    // The line under the period: the days the period and year boxes give.
+    void showLength();
 
     Shell& shell_;
     ProjectBinding* binding_ = nullptr;
@@ -82,6 +84,7 @@ private:
     QPushButton* execute_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* review_ = nullptr;
+    QLabel* length_ = nullptr;  // the days the period boxes give
     QLabel* status_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTimer timer_;

@@ -1,5 +1,6 @@
 #include "shell/run_rules.h"
 
+#include "model/files/run_flow.h"
 #include "model/project/project_model.h"
 #include "model/project/weather_statistics.h"
 #include "model/text/text_layer.h"
@@ -37,6 +38,24 @@ std::array<std::string, 3> runFormDesignTemps(ProjectModel& model)
     }
     return {signedText(numberOf(model.weather.designTemps[1])), signedText(numberOf(model.weather.designTemps[2])),
             signedText(numberOf(model.weather.designTemps[3]))};
+}
+
+std::string simulationLengthText(const std::string& firstDay, const std::string& lastDay, const std::string& year)
+{
+    const RunPeriod period = runPeriodOf(firstDay, lastDay, year);
+    switch (period.fault) {
+    case RunPeriod::Fault::NotDates:
+        return "Simulation Length: enter the first and last day of the period as dd-mmm (example: 15-Oct). ";
+    case RunPeriod::Fault::EndsBeforeItBegins:
+        return "Simulation Length: the period ends before it begins. ";
+    case RunPeriod::Fault::None:
+        break;
+    }
+    if (period.wholeYear())
+        return "Simulation Length will be all days of the year. ";
+    const int days = period.dayCount();
+    return "Simulation Length will be " + std::to_string(days) + (days == 1 ? " day" : " days") +
+           " of the year: " + trimmed(firstDay) + " to " + trimmed(lastDay) + ". ";
 }
 
 std::string runFormCaption(const ProjectModel& model)

@@ -26,6 +26,11 @@ RunFormDefaults runFormDefaults(const ProjectModel& model);
 // none yet), as number texts; the model keeps the computed ones.
 std::array<std::string, 3> runFormDesignTemps(ProjectModel& model);
 
+// The line under the period: the days the run will cover as the period and year boxes give them
+// ("Simulation Length will be all days of the year. ", or the count of days and the period as
+// typed, as the report names it), or why they give no period.
+std::string simulationLengthText(const std::string& firstDay, const std::string& lastDay, const std::string& year);
+
 // "Run Energy Simulation -- <project file title>"
 std::string runFormCaption(const ProjectModel& model);
 

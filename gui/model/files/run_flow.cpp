@@ -153,6 +153,28 @@ std::string completionStatus(const std::string& timeOfDay, double elapsedSeconds
            " Sec.";
 }
 
+RunPeriod runPeriodOf(const std::string& firstDay, const std::string& lastDay, const std::string& yearText)
+{
+    RunPeriod period;
+    period.year = wellFormedNumberOf(yearText).value_or(0);
+    if (period.year < 100)
+        period.year += 2000;
+    // A year too large for a whole number is no year of the calendar (DayOfYear refuses 0).
+    const int y = std::fabs(period.year) < 1e6 ? static_cast<int>(period.year) : 0;
+    const std::optional<int> first = DayOfYear(withoutDash(firstDay), y);
+    const std::optional<int> last = DayOfYear(withoutDash(lastDay), y);
+    if (!first || !last || static_cast<double>(y) != period.year) {
+        period.fault = RunPeriod::Fault::NotDates;
+        return period;
+    }
+    period.firstDay = *first;
+    period.lastDay = *last;
+    period.daysInYear = *DayOfYear("31-Dec", y);
+    if (*first > *last)
+        period.fault = RunPeriod::Fault::EndsBeforeItBegins;
+    return period;
+}
+
 PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
 {
     PreparedRun prepared;
@@ -180,25 +202,20 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     }
 
     // Period and year: the year box shows the four-digit year whatever becomes of the run.
-    double year = wellFormedNumberOf(entries.year).value_or(0);
-    if (year < 100)
-        year += 2000;
-    prepared.yearText = rightText(signedText(year), 4);
+    const RunPeriod period = runPeriodOf(entries.firstDay, entries.lastDay, entries.year);
+    prepared.yearText = rightText(signedText(period.year), 4);
     m.run.evaluationYear = prepared.yearText;
     m.identity.projectInfo[ProjectInfoField::EvaluationYear] = prepared.yearText;
-    // A year too large for a whole number is no year of the calendar (DayOfYear refuses 0).
-    const int y = std::fabs(year) < 1e6 ? static_cast<int>(year) : 0;
-    const std::optional<int> firstDay = DayOfYear(withoutDash(entries.firstDay), y);
-    const std::optional<int> lastDay = DayOfYear(withoutDash(entries.lastDay), y);
-    if (!firstDay || !lastDay || static_cast<double>(y) != year) {
+    if (period.fault == RunPeriod::Fault::NotDates) {
         prepared.refusal = error(dateMessage);
         return prepared;
     }
-    if (*firstDay > *lastDay) {
+    if (period.fault == RunPeriod::Fault::EndsBeforeItBegins) {
         prepared.refusal = error("The simulation period ends before it begins: the first day comes after the last day. " +
                                  std::string(dateMessage));
         return prepared;
     }
+    const int y = static_cast<int>(period.year);
     RunParameters parameters;
     for (int month = 1; month <= 12; ++month)
         if (entries.skipMonth[static_cast<std::size_t>(month - 1)])
@@ -238,8 +255,8 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
         parameters.runType = m.session.runType;
         parameters.recordedWeatherFormat = entries.recordedWeather ? m.run.recordedWeatherFormat : 0;
         parameters.firstWeekday = m.run.firstWeekday;
-        parameters.firstDay = *firstDay;
-        parameters.lastDay = *lastDay;
+        parameters.firstDay = period.firstDay;
+        parameters.lastDay = period.lastDay;
         parameters.hourlyOutput = entries.hourlyOutput ? 1 : 0;
         parameters.energyCode = m.identity.energyCode;
         parameters.comfortLower = m.run.comfortLowerLimit;

@@ -76,6 +76,23 @@ struct PreparedRun {
     std::string yearText;           // the four-digit year for the year box (empty when not reached)
 };
 
+// The days a run covers, as the run dialog's period and year boxes give them: the year box's
+// number (empty or no number: 2000; below 100: in this century), and the first and last day of
+// the period in that year (1 to 365, or 366). `fault` tells why there is no period: a day text
+// that is no day of that year (or a year that is no whole year of the calendar), or a first day
+// after the last. prepareRun refuses a run by the same rule.
+struct RunPeriod {
+    enum class Fault { None, NotDates, EndsBeforeItBegins };
+    double year = 0;
+    int firstDay = 0;
+    int lastDay = 0;
+    int daysInYear = 365;
+    Fault fault = Fault::None;
+    bool wholeYear() const { return fault == Fault::None && firstDay == 1 && lastDay == daysInYear; }
+    int dayCount() const { return fault == Fault::None ? lastDay - firstDay + 1 : 0; }
+};
+RunPeriod runPeriodOf(const std::string& firstDay, const std::string& lastDay, const std::string& year);
+
 // Checks the entries (the recorded weather's period and file, the year, design temperatures and
 // comfort limits as numbers, the period's dates, at least one month simulated) and, when they
 // hold, writes the engine input and the run-parameter file into temp after moving the outputs of

@@ -64,5 +64,39 @@ TEST(RunRules, StatusTexts)
     EXPECT_EQ(runFormCaption(*model), "Run Energy Simulation -- Office-Miami.inp");
 }
 
+// The line under the period says the days that will run, as the run takes the boxes: the whole
+// year only when the period is the whole year of the year box (a leap year's 31-Dec is its 366th
+// day), the days and the period as typed otherwise, and no length for a period the run refuses.
+TEST(RunRules, TheSimulationLengthIsThePeriodThatWillRun)
+{
+    const struct {
+        const char* first;
+        const char* last;
+        const char* year;
+        const char* shown;
+    } cases[] = {
+        {"1-Jan", "31-Dec", "2019", "Simulation Length will be all days of the year. "},
+        {"1-Jan", "31-Dec", "2024", "Simulation Length will be all days of the year. "},
+        {"1 January", "31-12", "19", "Simulation Length will be all days of the year. "},
+        {"1-Jan", "31-Dec", "", "Simulation Length will be all days of the year. "},
+        {"1-Dec", "2-Dec", "2019", "Simulation Length will be 2 days of the year: 1-Dec to 2-Dec. "},
+        {" 1-Dec ", "1-Dec", "2019", "Simulation Length will be 1 day of the year: 1-Dec to 1-Dec. "},
+        {"1-Jan", "30-Dec", "2019", "Simulation Length will be 364 days of the year: 1-Jan to 30-Dec. "},
+        {"2-Jan", "31-Dec", "2024", "Simulation Length will be 365 days of the year: 2-Jan to 31-Dec. "},
+        {"1-Mar", "31-Mar", "2019", "Simulation Length will be 31 days of the year: 1-Mar to 31-Mar. "},
+        {"29-Feb", "1-Mar", "2024", "Simulation Length will be 2 days of the year: 29-Feb to 1-Mar. "},
+        {"29-Feb", "1-Mar", "2019",
+         "Simulation Length: enter the first and last day of the period as dd-mmm (example: 15-Oct). "},
+        {"1-Dex", "2-Dec", "2019",
+         "Simulation Length: enter the first and last day of the period as dd-mmm (example: 15-Oct). "},
+        {"", "", "2019", "Simulation Length: enter the first and last day of the period as dd-mmm (example: 15-Oct). "},
+        {"1-Jan", "31-Dec", "2019.5",
+         "Simulation Length: enter the first and last day of the period as dd-mmm (example: 15-Oct). "},
+        {"2-Dec", "1-Dec", "2019", "Simulation Length: the period ends before it begins. "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(simulationLengthText(c.first, c.last, c.year), c.shown) << c.first << " to " << c.last << " " << c.year;
+}
+
 }  // namespace
 }  // namespace haldrix

@@ -583,6 +583,42 @@ TEST_F(ShellForms, MonthTogglesAndDialogDefaults)
               shell->model().identity.projectInfo[ProjectInfoField::EvaluationYear]);
 }
 
+// The line under the period follows the boxes as they are typed, and after a run of part of
+// the year says the period the report names.
+TEST_F(ShellForms, TheRunDialogSaysThePeriodThatWillRun)
+{
+    loadSample();
+    test::installStandInEngine(app.path(), test::completingEngine());
+    shell->runEnergy(RunType::HeatingAndCooling);
+    RunForm& run = shell->forms().form<RunForm>();
+    ASSERT_TRUE(run.isVisible()) << lastText();
+    QLabel& length = control<QLabel>(run, "Label4");
+    EXPECT_EQ(length.text(), "Simulation Length will be all days of the year. ");
+    for (const auto& [box, text] : {std::pair{"Text1_0", "1-Dec"}, std::pair{"Text1_1", "2-Dec"}}) {
+        QLineEdit& edit = control<QLineEdit>(run, box);
+        edit.selectAll();
+        QTest::keyClicks(&edit, text);
+    }
+    EXPECT_EQ(length.text(), "Simulation Length will be 2 days of the year: 1-Dec to 2-Dec. ");
+    QLineEdit& last = control<QLineEdit>(run, "Text1_1");
+    QTest::keyClick(&last, Qt::Key_Backspace);
+    QTest::keyClick(&last, Qt::Key_Backspace);
+    EXPECT_EQ(length.text(), "Simulation Length: enter the first and last day of the period as dd-mmm (example: 15-Oct). ");
+    QTest::keyClicks(&last, "ec");
+    run.executeRun();
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(length.text(), "Simulation Length will be 2 days of the year: 1-Dec to 2-Dec. ");
+    EXPECT_EQ(shell->model().run.firstDay, "1-Dec");
+    EXPECT_EQ(shell->model().run.lastDay, "2-Dec");
+
+    // Loaded again while the run's results are unsaved, the dialog holds the run's period.
+    run.close();
+    control<QLineEdit>(run, "Text1_1").setText("31-Dec");
+    run.load();
+    EXPECT_EQ(control<QLineEdit>(run, "Text1_1").text(), "2-Dec");
+    EXPECT_EQ(length.text(), "Simulation Length will be 2 days of the year: 1-Dec to 2-Dec. ");
+}
+
 TEST_F(ShellForms, TheRunDialogsTemperaturesCarryTheProjectsDegrees)
 {
     for (const auto& [sample, degrees] : {std::pair{"Office-Miami.inp", "\u00b0F"}, std::pair{"School-Minneapolis.inp", "\u00b0C"}}) {
