@@ -47,6 +47,7 @@ void ChartCanvas::clearDrawing()
 {
     lines_.clear();
     fills_.clear();
+    marks_.clear();
     update();
 }
 
@@ -60,6 +61,17 @@ void ChartCanvas::addFill(const QRect& twips, const QColor& colour)
 {
     fills_.push_back({twips, colour});
     update();
+}
+
+void ChartCanvas::addMark(const QPointF& twips, const QColor& colour)
+{
+    marks_.push_back({twips, colour});
+    update();
+}
+
+QPointF ChartCanvas::widgetPoint(const QPointF& twips) const
+{
+    return designToWidget().map(twips);
 }
 
 QLabel* ChartCanvas::addLabel(const char* objectName, const QRect& twips, Qt::Alignment alignment,
@@ -135,6 +147,11 @@ void ChartCanvas::paintEvent(QPaintEvent*)
         painter.fillRect(t.mapRect(QRectF(fill.twips)), fill.colour);
     for (const Line& line : lines_)
         draw(line);
+    for (const Mark& mark : marks_) {
+        const QPointF at = t.map(mark.twips);
+        painter.fillRect(QRectF(at.x() - markPixels / 2.0, at.y() - markPixels / 2.0, markPixels, markPixels),
+                         mark.colour);
+    }
 }
 
 }  // namespace haldrix::results

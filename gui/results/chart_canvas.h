@@ -24,6 +24,12 @@ public:
     void clearDrawing();
     void addLine(const QLineF& twips, const QColor& colour, int width = 1);
     void addFill(const QRect& twips, const QColor& colour);
+    // A value that no line reaches: a filled square of markPixels about its point, whatever the
+    // canvas's scale.
+    static constexpr int markPixels = 9;
+    void addMark(const QPointF& twips, const QColor& colour);
+    // Where a point of the design stands on the canvas at its present size.
+    QPointF widgetPoint(const QPointF& twips) const;
     // A label placed in twips; its font follows the canvas's scale.
     QLabel* addLabel(const char* objectName, const QRect& twips, Qt::Alignment alignment,
                      const QString& text = {}, const QColor& colour = Qt::black, bool bold = false);
@@ -46,6 +52,10 @@ private:
         QRect twips;
         QColor colour;
     };
+    struct Mark {
+        QPointF twips;
+        QColor colour;
+    };
     struct PlacedLabel {
         QLabel* label;
         QRect twips;
@@ -58,6 +68,7 @@ private:
     std::vector<Line> frame_;
     std::vector<Line> lines_;
     std::vector<Fill> fills_;
+    std::vector<Mark> marks_;
     std::vector<PlacedLabel> labels_;
 };
 

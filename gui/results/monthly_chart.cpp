@@ -5,6 +5,7 @@
 #include "results/chart_scale.h"
 #include "results/report_reader.h"
 
+#include <optional>
 
 namespace haldrix::results {
 
@@ -93,10 +94,13 @@ MonthlyChart readMonthlyChart(const std::string& resultsPath, GraphView view)
         MonthlyCurve& curve = chart.curves[static_cast<std::size_t>(c)];
         curve.colour = colours[c];
         for (int m = f + 1; m <= last; ++m) {
-            double v = numberOf(chart.texts[static_cast<std::size_t>(c)][static_cast<std::size_t>(m)]);
+            const std::string& text = chart.texts[static_cast<std::size_t>(c)][static_cast<std::size_t>(m)];
+            const std::optional<double> given = wellFormedNumberOf(text);
+            double v = given.value_or(0);
             if (energy && c == 1)
                 v *= coolingFactor;
             curve.values[static_cast<std::size_t>(m)] = v;
+            curve.given[static_cast<std::size_t>(m)] = given.has_value();
             // The energy chart scales to both curves, the cost chart to the total.
             if ((energy || c == 2) && v > largest)
                 largest = static_cast<float>(v);
@@ -130,13 +134,22 @@ MonthlyChart readMonthlyChart(const std::string& resultsPath, GraphView view)
         chart.costTotal = "Total Costs = $ " + annual(2);
     }
 
+    // Month m (1 to 12) stands at x = firstMonthX + monthPitch * (m - 1).
     for (MonthlyCurve& curve : chart.curves) {
-        double x = monthly_chart::firstMonthX + monthly_chart::monthPitch * f;
-        for (int m = f + 1; m <= last - 1; ++m) {
-            curve.segments.push_back({x, monthly_chart::baseline - curve.values[static_cast<std::size_t>(m)] * k,
-                                      x + monthly_chart::monthPitch,
-                                      monthly_chart::baseline - curve.values[static_cast<std::size_t>(m + 1)] * k});
-            x += monthly_chart::monthPitch;
+        const auto given = [&](int m) { return m > f && m <= last && curve.given[static_cast<std::size_t>(m)]; };
+        const auto point = [&](int m) {
+            return TwipPoint{static_cast<double>(monthly_chart::firstMonthX + monthly_chart::monthPitch * (m - 1)),
+                             monthly_chart::baseline - curve.values[static_cast<std::size_t>(m)] * k};
+        };
+        for (int m = f + 1; m <= last; ++m) {
+            if (!given(m))
+                continue;
+            if (given(m + 1)) {
+                const TwipPoint from = point(m), to = point(m + 1);
+                curve.segments.push_back({from.x, from.y, to.x, to.y});
+            } else if (!given(m - 1)) {
+                curve.marks.push_back(point(m));
+            }
         }
     }
     return chart;

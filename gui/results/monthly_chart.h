@@ -9,10 +9,15 @@
 
 namespace haldrix::results {
 
+// A curve is drawn through the months whose value the report gives as a number: a line from each
+// such month to the next, and a mark at a month that has no such neighbour (a run of one month,
+// or a month between two whose fields hold no number, as an over-wide value printed as "*").
 struct MonthlyCurve {
     unsigned colour = 0;                 // 0xRRGGBB
     std::array<double, 14> values{};     // by month 1 to 12 (cooling: converted to MBtu or GJ)
+    std::array<bool, 14> given{};        // by month: the report gives its value as a number
     std::vector<TwipLine> segments;      // from the first simulated month to the last
+    std::vector<TwipPoint> marks;        // the months standing alone
 };
 
 struct MonthlyChart {

@@ -116,9 +116,12 @@ void MonthlyForm::showChart(const MonthlyChart& chart)
     showCentred();
     if (!energy)
         c.addLine(QLineF(1500, 6100, 1950, 6100), QColor(0, 64, 0), 2);
-    for (const MonthlyCurve& curve : chart.curves)
+    for (const MonthlyCurve& curve : chart.curves) {
         for (const TwipLine& segment : curve.segments)
             c.addLine(QLineF(segment.x1, segment.y1, segment.x2, segment.y2), rgbColour(curve.colour), 2);
+        for (const TwipPoint& mark : curve.marks)
+            c.addMark(QPointF(mark.x, mark.y), rgbColour(curve.colour));
+    }
 }
 
 }  // namespace haldrix::results

@@ -41,5 +41,8 @@ struct TwipRect {
 struct TwipLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
+struct TwipPoint {
+    double x = 0, y = 0;
+};
 
 }  // namespace haldrix::results

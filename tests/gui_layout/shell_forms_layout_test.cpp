@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 
 #include <cstdlib>
@@ -127,6 +128,35 @@ TEST_F(ShellFormsLayout, EveryFormIsLegibleAndUncluttered)
     forms.form<results::SaveOutputForm>().hide();
     results::ResultsArea::of(*shell).showRetrieveDialog();
     check(forms.form<results::SelectViewForm>(), "selectview");
+}
+
+// A run of two days of December by the engine of the application folder: the run form saying
+// the period that runs, and the monthly charts of the one month the run gives.
+TEST_F(ShellFormsLayout, APartOfTheYearAndItsOneMonthCharts)
+{
+    FormRegistry& forms = shell->forms();
+    app.write("temp/kcalc$.unt", "1\r\n");
+    shell->start(2026, 3, 7);
+    forms.form<StartupForm>().begin();
+    shell->sampleProject();
+    forms.form<SampleProjectForm>().nameBox().setText("Office-Miami.inp");
+    forms.form<SampleProjectForm>().load();
+    shell->runWithoutChecks();
+    forms.form<RunOptionsForm>().choose(RunType::HeatingAndCooling);
+    RunForm& run = forms.form<RunForm>();
+    control<QLineEdit>(run, "Text1_0").setText("1-Dec");
+    control<QLineEdit>(run, "Text1_1").setText("2-Dec");
+    EXPECT_EQ(control<QLabel>(run, "Label4").text(), "Simulation Length will be 2 days of the year: 1-Dec to 2-Dec. ");
+    check(run, "runsim-partial");
+    run.executeRun();
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    check(run, "runsim-partial-completed");
+    control<QPushButton>(run, "Command3").click();
+    forms.form<results::BreakdownForm>().leaveForm();
+    shell->graph(results::GraphView::MonthlyEnergy);
+    check(forms.form<results::MonthlyForm>(), "monthly-one-month");
+    shell->graph(results::GraphView::UtilityCost);
+    check(forms.form<results::MonthlyForm>(), "monthly-costs-one-month");
 }
 
 // Where every step label and icon of the main menu lies in the window, once the layout has

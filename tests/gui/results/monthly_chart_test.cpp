@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 namespace haldrix::test {
 namespace {
 
@@ -73,10 +76,66 @@ TEST(MonthlyChart, PartOfAYear)
     ASSERT_EQ(chart.curves[0].segments.size(), 9u);
     EXPECT_DOUBLE_EQ(chart.curves[0].segments[0].x1, 2650);
 
-    report.months.resize(1);
-    WrittenResults single(report);
-    chart = results::readMonthlyChart(single.path, GraphView::MonthlyEnergy);
-    EXPECT_TRUE(chart.curves[0].segments.empty());
+    EXPECT_TRUE(chart.curves[0].marks.empty());
+}
+
+// Where month m (1 to 12) of a curve stands on the chart of scale `scale`.
+results::TwipPoint monthPoint(int m, double value, float scale)
+{
+    return {1450.0 + 600 * (m - 1), 5000 - value * 3500 / static_cast<double>(scale)};
+}
+
+// A chart of one month, whichever it is, shows each curve's value there as a mark, in the energy
+// and the cost chart alike.
+TEST(MonthlyChart, AMonthAloneIsAMarkOnEveryCurve)
+{
+    for (const GraphView view : {GraphView::MonthlyEnergy, GraphView::UtilityCost})
+        for (int month = 1; month <= 12; ++month) {
+            EngineReport report = sampleYear(month % 2 == 0);
+            report.months = {report.months[static_cast<std::size_t>(month - 1)]};
+            WrittenResults w(report);
+            const auto chart = results::readMonthlyChart(w.path, view);
+            ASSERT_EQ(chart.lastMonth, month);
+            for (const results::MonthlyCurve& curve : chart.curves) {
+                SCOPED_TRACE("month " + std::to_string(month) + ", curve " + std::to_string(curve.colour));
+                EXPECT_TRUE(curve.segments.empty());
+                ASSERT_EQ(curve.marks.size(), 1u);
+                const results::TwipPoint at = monthPoint(month, curve.values[static_cast<std::size_t>(month)],
+                                                         chart.chartScale);
+                EXPECT_DOUBLE_EQ(curve.marks[0].x, at.x);
+                EXPECT_DOUBLE_EQ(curve.marks[0].y, at.y);
+                EXPECT_GT(curve.values[static_cast<std::size_t>(month)], 0);
+            }
+        }
+}
+
+// A month whose field holds no number (a value too wide for it, printed as "*") is no point of its
+// curve: the line does not pass through a made-up 0 there, and a month left without a neighbour,
+// at an end or between two such months, is a mark. The other curves are drawn whole.
+TEST(MonthlyChart, MonthsWithoutANumberLeaveTheirNeighboursAsMarks)
+{
+    EngineReport report = sampleYear();
+    for (int month : {2, 4, 11})
+        report.months[static_cast<std::size_t>(month - 1)].heating = 1e9;
+    WrittenResults w(report);
+    const auto chart = results::readMonthlyChart(w.path, GraphView::MonthlyEnergy);
+    EXPECT_EQ(chart.texts[0][2], "*********");
+    const results::MonthlyCurve& heating = chart.curves[0];
+    EXPECT_FALSE(heating.given[2]);
+    EXPECT_TRUE(heating.given[3]);
+    ASSERT_EQ(heating.marks.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int month = std::array{1, 3, 12}[i];
+        const results::TwipPoint at = monthPoint(month, 100.5 + month, chart.chartScale);
+        EXPECT_DOUBLE_EQ(heating.marks[i].x, at.x) << month;
+        EXPECT_DOUBLE_EQ(heating.marks[i].y, at.y) << month;
+    }
+    ASSERT_EQ(heating.segments.size(), 5u);  // May to October
+    EXPECT_DOUBLE_EQ(heating.segments[0].x1, monthPoint(5, 0, 1).x);
+    EXPECT_DOUBLE_EQ(heating.segments[4].x2, monthPoint(10, 0, 1).x);
+    EXPECT_EQ(chart.curves[1].segments.size(), 11u);
+    EXPECT_TRUE(chart.curves[1].marks.empty());
+    EXPECT_FLOAT_EQ(chart.chartScale, 200);  // the scale of the values given
 }
 
 TEST(MonthlyChart, MonthsWithoutEnergyGiveAScaleOfOne)

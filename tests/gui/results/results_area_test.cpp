@@ -5,8 +5,11 @@
 #include "model/project/results_in_temp.h"
 #include "results/breakdown_form.h"
 #include "results/hourly_form.h"
+#include "results/monthly_chart.h"
+#include "results/result_form.h"
 #include "results/tabular_form.h"
 
+#include <QImage>
 #include <QTextEdit>
 
 #include <functional>
@@ -102,6 +105,35 @@ TEST(ResultViews, TheBreakdownTakesItsWidthBackWhenTheComparisonCloses)
         }
         EXPECT_FALSE(f.visible("EUI"));
         EXPECT_EQ(chart.geometry(), before) << (withTheChart ? "shown again" : "comparison closed");
+    }
+}
+
+// A monthly chart of one month shows, on the screen, each curve's value as a mark of the curve's
+// colour where the month stands, in the energy and the cost chart.
+TEST(ResultViews, AMonthlyChartOfOneMonthShowsItsValuesAsMarks)
+{
+    for (const results::GraphView view : {results::GraphView::MonthlyEnergy, results::GraphView::UtilityCost}) {
+        EngineReport report = sampleYear();
+        report.months = {report.months[11]};  // December
+        ResultsForms f(report);
+        if (view == results::GraphView::MonthlyEnergy)
+            f.area.ShowMonthlyEnergyGraph();
+        else
+            f.area.ShowUtilityCostGraph();
+        ASSERT_TRUE(f.visible("monthly")) << f.services.lastShown();
+        auto& canvas = static_cast<results::ResultForm*>(f.form("monthly"))->canvas();
+        const QImage shown = canvas.grab().toImage();
+        const results::MonthlyChart chart = results::readMonthlyChart(f.app.resultsPath(), view);
+        for (const results::MonthlyCurve& curve : chart.curves) {
+            ASSERT_EQ(curve.marks.size(), 1u);
+            const QPoint at = canvas.widgetPoint(QPointF(curve.marks[0].x, curve.marks[0].y)).toPoint();
+            // The curves' values differ: each mark is seen whole about its point.
+            int ofCurve = 0;
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    ofCurve += shown.pixelColor(at + QPoint(dx, dy)) == results::rgbColour(curve.colour);
+            EXPECT_EQ(ofCurve, 25) << curve.colour;
+        }
     }
 }
 
