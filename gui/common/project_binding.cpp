@@ -28,11 +28,24 @@ bool WindowBinding::mayAct()
 {
     if (!forWhatItWasShownFor())
         return false;
-    if (document_.simulating()) {
+    if (simulating()) {
         shellServices().beep();
         return false;
     }
     return true;
+}
+
+bool WindowBinding::mayCancel()
+{
+    if (forWhatItWasShownFor() && !simulating())
+        return true;
+    drop_();
+    return false;
+}
+
+bool WindowBinding::simulating() const
+{
+    return document_.simulating();
 }
 
 bool WindowBinding::eventFilter(QObject* watched, QEvent* event)

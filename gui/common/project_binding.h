@@ -8,11 +8,18 @@
 // The window is bound to the project open when it is shown. When another project takes that
 // one's place (New Project, a project read) while the window is on the screen, its drop runs: the
 // window goes, forgetting what it held and writing nothing (never its Cancel, which may write),
-// and the windows it opened go with it. Before a command writes, it asks mayAct(): a window shown
-// for a project that is no longer open writes nothing, and while the engine simulates the project
-// (ProjectDocument::simulating) every bound window waits: its commands beep and change nothing,
-// and what the user typed stays in its boxes for when the run has ended. The run form alone acts
-// during its run (it asks forOpenProject()): its Cancel stops the engine.
+// and the windows it opened go with it.
+//
+// While the engine simulates the project (ProjectDocument::simulating) every bound window follows
+// one rule, for its typing and for each of its buttons:
+// - typing (and whatever a window changes as it is typed into or refreshed) asks reachesProject():
+//   during the run what the user types stays in its box, and reaches the project only when the
+//   window's command acts after the run;
+// - a command asks mayAct() before it writes: it waits (a beep, and nothing changes), as it does
+//   nothing for a project that is no longer open;
+// - Cancel and the title-bar close ask mayCancel(): the window goes as its drop takes it, writing
+//   nothing and bringing nothing (the main menu among it) over the run.
+// The run form alone acts during its run (it asks forOpenProject()): its Cancel stops the engine.
 //
 // A window that replaces the results in temp (the retrieve dialog) holds a ResultsBinding alike:
 // it goes when other results take the place in temp of those it was shown beside (a run starting,
@@ -38,6 +45,10 @@ public:
     // does nothing, silently), and the engine is not simulating the project (else the command
     // waits: a beep, and nothing changes).
     bool mayAct();
+    // Whether the window's Cancel (or its title-bar close) may do what it does: the window is for
+    // what is open now and the engine is not simulating the project. Else the window goes as its
+    // drop takes it, writing nothing and showing no other window, and the Cancel does nothing more.
+    bool mayCancel();
 
 protected:
     // Owned by `window`. `serialNow` tells what is open now; `drop` hides the window and forgets
@@ -46,6 +57,8 @@ protected:
                   std::function<void()> drop);
     // Something else may have taken the place of what the window was shown for.
     void mayHaveBeenReplaced();
+    // The engine simulates the project.
+    bool simulating() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -61,9 +74,13 @@ class ProjectBinding : public WindowBinding {
 public:
     ProjectBinding(ProjectDocument& document, QWidget& window, std::function<void()> drop);
 
-    // Whether the project open now is the one the window was last shown for (whether a run is
-    // under way or not: what the window's typing and refreshing ask).
+    // Whether the project open now is the one the window was last shown for, whether a run is
+    // under way or not.
     bool forOpenProject() const { return forWhatItWasShownFor(); }
+    // Whether what the window changes as it is typed into or refreshed may reach the project now:
+    // it is the one the window was shown for, and the engine is not simulating it. While it is, the
+    // window keeps what was typed for its command after the run.
+    bool reachesProject() const { return forOpenProject() && !simulating(); }
 };
 
 class ResultsBinding : public WindowBinding {

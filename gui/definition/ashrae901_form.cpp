@@ -67,6 +67,8 @@ void Ashrae901Form::choose(int index)
 
 void Ashrae901Form::returnToMenu()
 {
+    if (!binding_->mayCancel())
+        return;
     hide();
     emit returned();
 }

@@ -173,7 +173,8 @@ void CatalogForm::updateDatabase()
 
 void CatalogForm::cancel()
 {
-    leave();
+    if (binding_->mayCancel())
+        leave();
 }
 
 void CatalogForm::leave()

@@ -117,6 +117,8 @@ void CodeOptionForm::choose(int family)
 
 void CodeOptionForm::backToMenu()
 {
+    if (!binding_->mayCancel())
+        return;
     hide();
     emit closed();
 }

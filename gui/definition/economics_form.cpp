@@ -270,11 +270,7 @@ void EconomicsForm::ok()
 
 void EconomicsForm::cancel()
 {
-    if (!binding_->forOpenProject()) {
-        drop();
-        return;
-    }
-    if (!binding_->mayAct())
+    if (!binding_->mayCancel())
         return;
     context_.document().edit(ProjectGroup::Economy, [](ProjectModel& m) { EconomicsFormState::cancel(m); });
     hide();
@@ -321,7 +317,12 @@ DemandChargeForm::DemandChargeForm(AppContext& context) : context_(context)
         if (context.forms().isLoaded<EconomicsForm>())
             context.forms().form<EconomicsForm>().demandFormClosed();
     });
-    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
+    // Gone without its answer, it leaves the economics form to take input again, as it was.
+    binding_ = new ProjectBinding(context.document(), *this, [this, &context] {
+        hide();
+        if (context.forms().isLoaded<EconomicsForm>())
+            context.forms().form<EconomicsForm>().setEnabled(true);
+    });
 }
 
 void DemandChargeForm::showForm()
@@ -357,8 +358,9 @@ void DemandChargeForm::ok()
 
 void DemandChargeForm::cancel()
 {
-    // The economics form takes the schedule's answer as the form goes: that waits for a run too.
-    if (!binding_->mayAct())
+    // The economics form takes the schedule's answer as the form goes; beside a run it goes
+    // without it.
+    if (!binding_->mayCancel())
         return;
     hide();
     emit closed();

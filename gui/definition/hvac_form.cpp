@@ -205,7 +205,8 @@ void HvacForm::updateDatabase()
 
 void HvacForm::cancel()
 {
-    leave();
+    if (binding_->mayCancel())
+        leave();
 }
 
 void HvacForm::leave()

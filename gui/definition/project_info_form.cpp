@@ -244,8 +244,9 @@ void ProjectInfoForm::changeEvent(QEvent* event)
 void ProjectInfoForm::refresh()
 {
     // The activation changes the project itself (the energy-code box's text), which must not
-    // start it again; a form of the project before changes nothing.
-    if (refreshing_ || !binding_->forOpenProject())
+    // start it again; a form of the project before changes nothing, nor one beside a run, whose
+    // boxes keep what was typed.
+    if (refreshing_ || !binding_->reachesProject())
         return;
     refreshing_ = true;
     const InfoActivation view = context_.document().edit(ProjectGroup::Identity,
@@ -315,8 +316,9 @@ void ProjectInfoForm::boxEdited(int box, const QString& text)
     if (!binding_->forOpenProject())
         return;
     const std::string typed = toLatin1(text);
-    state_.edited(box, typed);
-    if (ProjectInfoFormState::reachesProject(box))
+    const bool reached = binding_->reachesProject();
+    state_.edited(box, typed, reached);
+    if (reached && ProjectInfoFormState::reachesProject(box))
         context_.document().edit(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Sketch,
                                  [&](ProjectModel& m) { ProjectInfoFormState::applyToProject(m, box, typed); });
 }
@@ -396,8 +398,8 @@ void ProjectInfoForm::ok()
 {
     if (!binding_->mayAct())
         return;
-    const auto refusal =
-        context_.document().edit(ProjectGroup::Identity, [this](ProjectModel& m) { return state_.confirm(m); });
+    const auto refusal = context_.document().edit(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Sketch,
+                                                  [this](ProjectModel& m) { return state_.confirm(m); });
     if (refusal) {
         context_.shell().beep();
         showNotice(*refusal);
@@ -410,11 +412,7 @@ void ProjectInfoForm::ok()
 
 void ProjectInfoForm::cancel()
 {
-    if (!binding_->forOpenProject()) {
-        drop();
-        return;
-    }
-    if (!binding_->mayAct())
+    if (!binding_->mayCancel())
         return;
     context_.document().edit(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Sketch,
                              [this](ProjectModel& m) { state_.cancel(m); });
@@ -424,16 +422,18 @@ void ProjectInfoForm::cancel()
     emit closed();
 }
 
+// Undo Last changes a box as typing does: beside a run the box's text waits for OK.
 void ProjectInfoForm::undoLast()
 {
     if (!binding_->forOpenProject())
         return;
-    const auto box = state_.undo();
+    const bool reached = binding_->reachesProject();
+    const auto box = state_.undo(reached);
     if (!box)
         return;
     const std::string& restored = state_.box(*box);
     boxes_[static_cast<std::size_t>(*box)]->setText(fromLatin1(restored));
-    if (ProjectInfoFormState::reachesProject(*box))
+    if (reached && ProjectInfoFormState::reachesProject(*box))
         context_.document().edit(ProjectGroup::Identity | ProjectGroup::Session | ProjectGroup::Sketch,
                                  [&](ProjectModel& m) { ProjectInfoFormState::applyToProject(m, *box, restored); });
 }

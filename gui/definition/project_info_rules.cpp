@@ -69,6 +69,7 @@ InfoActivation ProjectInfoFormState::activate(ProjectModel& m)
         history_.clear();
         editOpen_ = false;
         lastChanged_ = 0;
+        forgetChanges();
     }
     filled_ = true;
     return view;
@@ -124,7 +125,24 @@ InfoKeyVerdict ProjectInfoFormState::key(const ProjectModel& m, int box, char ke
     return verdict;
 }
 
-void ProjectInfoFormState::edited(int box, const std::string& text)
+void ProjectInfoFormState::forgetChanges()
+{
+    held_.fill(false);
+    reached_.fill(false);
+}
+
+void ProjectInfoFormState::noteChange(int box, bool reached)
+{
+    if (!reachesProject(box))
+        return;
+    held_[at(box)] = !reached;
+    reached_[at(box)] = reached_[at(box)] || reached;
+    // The project name the project took at once counts as shown.
+    if (reached && box == ProjectInfoField::ProjectName)
+        shown_[at(box)] = boxes_[at(box)];
+}
+
+void ProjectInfoFormState::edited(int box, const std::string& text, bool reached)
 {
     if (box < 0 || box >= infoBoxCount || text == boxes_[at(box)])
         return;
@@ -133,9 +151,7 @@ void ProjectInfoFormState::edited(int box, const std::string& text)
     editOpen_ = true;
     lastChanged_ = box;
     boxes_[at(box)] = text;
-    // The project name is the project's at once, so it counts as shown.
-    if (box == ProjectInfoField::ProjectName)
-        shown_[at(box)] = text;
+    noteChange(box, reached);
 }
 
 bool ProjectInfoFormState::reachesProject(int box)
@@ -173,7 +189,7 @@ std::optional<InfoNotice> ProjectInfoFormState::clicked(int box)
     return std::nullopt;
 }
 
-std::optional<int> ProjectInfoFormState::undo()
+std::optional<int> ProjectInfoFormState::undo(bool reached)
 {
     editOpen_ = false;
     if (history_.empty())
@@ -182,8 +198,7 @@ std::optional<int> ProjectInfoFormState::undo()
     history_.pop_back();
     boxes_[at(change.box)] = change.before;
     lastChanged_ = change.box;
-    if (change.box == ProjectInfoField::ProjectName)
-        shown_[at(change.box)] = change.before;
+    noteChange(change.box, reached);
     return change.box;
 }
 
@@ -193,6 +208,7 @@ void ProjectInfoFormState::takeBoxes(const std::array<std::string, infoBoxCount>
         show(i, boxes[at(i)]);
     history_.clear();
     editOpen_ = false;
+    forgetChanges();
 }
 
 std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
@@ -210,8 +226,12 @@ std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
         if (!trimmed(text).empty() && !numberFault(text).empty())
             return InfoNotice{boxName(box) + " must be a number, not \"" + trimmed(text) + "\".", "Error", true};
     }
-    for (int i = 0; i < infoBoxCount; ++i)
+    for (int i = 0; i < infoBoxCount; ++i) {
+        if (held_[at(i)])
+            applyToProject(m, i, boxes_[at(i)]);
         m.identity.projectInfo[at(i)] = boxes_[at(i)];
+    }
+    forgetChanges();
     filled_ = false;
     return std::nullopt;
 }
@@ -220,10 +240,11 @@ void ProjectInfoFormState::cancel(ProjectModel& m)
 {
     for (int i = 0; i < infoBoxCount; ++i) {
         const std::string& project = m.identity.projectInfo[at(i)];
-        if (boxes_[at(i)] != project && reachesProject(i))
+        if (boxes_[at(i)] != project && reachesProject(i) && (!held_[at(i)] || reached_[at(i)]))
             applyToProject(m, i, project);
         boxes_[at(i)] = project;
     }
+    forgetChanges();
     filled_ = false;
 }
 

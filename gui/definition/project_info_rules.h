@@ -2,7 +2,9 @@
 // The project information form as plain state: its fourteen boxes (a working copy of the
 // project's general texts), the key filter of each box, the checks of OK, Undo Last and what the
 // form shows when it becomes active. The project takes the boxes on OK, except the project name,
-// whose every change goes to the project at once.
+// the rotation and the floor area, whose every change goes to the project at once - but for a
+// change made while the engine simulates the project: that one is held in its box, and OK gives it
+// to the project.
 #include "model/project/project_codes.h"
 
 #include <array>
@@ -64,7 +66,9 @@ public:
     // would make them more than 7 is refused.
     InfoKeyVerdict key(const ProjectModel& model, int box, char key, const std::string& textAfter) const;
     // A box's text changed by the user; one undo step covers a run of edits of one box.
-    void edited(int box, const std::string& text);
+    // `reached`: the change went to the project at once (reachesProject), or it is held (typed
+    // during a run) until OK.
+    void edited(int box, const std::string& text, bool reached = true);
     // Whether an edit of a box (or its undo) reaches the project at once, and what it changes
     // there: the project name is taken at once, the rotation turns the building and marks the
     // orientation changed, the floor area marks itself changed.
@@ -73,22 +77,27 @@ public:
     // A box was clicked: the notice of the boxes that cannot be edited.
     static std::optional<InfoNotice> clicked(int box);
     // Undo Last: the box of the latest change gets back the text it had before it; no value when
-    // there is nothing to undo.
-    std::optional<int> undo();
+    // there is nothing to undo. `reached` as for edited().
+    std::optional<int> undo(bool reached = true);
+    // Whether a box holds a change that has not reached the project yet (typed during a run).
+    bool holds(int box) const { return held_.at(static_cast<std::size_t>(box)); }
 
     // A building type was chosen: the boxes it filled.
     void takeBoxes(const std::array<std::string, infoBoxCount>& boxes);
     const std::array<std::string, infoBoxCount>& boxes() const { return boxes_; }
 
     // OK: a refusal (the form stays open and nothing is stored), or nothing after the project took
-    // the boxes.
+    // the boxes, the changes held among them.
     std::optional<InfoNotice> confirm(ProjectModel& model);
     // Cancel: the boxes return to the project's texts; a rotation typed and taken at once goes
-    // back with its box.
+    // back with its box (a box whose every change was held has nothing to take back).
     void cancel(ProjectModel& model);
 
 private:
     void show(int box, const std::string& text);
+    // Every box's change is its own again: none held, none taken at once.
+    void forgetChanges();
+    void noteChange(int box, bool reached);
 
     std::array<std::string, infoBoxCount> boxes_;
     std::array<std::string, infoBoxCount> shown_;  // the project's texts the boxes were filled from
@@ -100,6 +109,8 @@ private:
     };
     std::vector<Change> history_;
     bool editOpen_ = false;
+    std::array<bool, infoBoxCount> held_{};     // the box's latest change waits for OK
+    std::array<bool, infoBoxCount> reached_{};  // a change of the box went to the project at once
 };
 
 // The Building Type menu opened while a type cannot be chosen yet: the notice to show.

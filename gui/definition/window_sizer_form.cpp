@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace haldrix {
 
 namespace {
@@ -69,6 +71,11 @@ WindowSizerForm::WindowSizerForm(AppContext& context) : context_(context)
         connect(percent_[i], &QLineEdit::textEdited, this, [this, f](const QString& text) {
             if (!binding_->forOpenProject())
                 return;
+            if (!binding_->reachesProject()) {
+                heldPercents_[static_cast<std::size_t>(f)] = toLatin1(text);
+                return;
+            }
+            heldPercents_[static_cast<std::size_t>(f)].reset();
             context_.document().edit(ProjectGroup::Zoning,
                                      [&](ProjectModel& m) { setWindowPercentText(m, f, toLatin1(text)); });
         });
@@ -112,11 +119,40 @@ WindowSizerForm::WindowSizerForm(AppContext& context) : context_(context)
         if (isVisible() && groups.testFlag(ProjectGroup::Zoning))
             showBoxes();
     });
-    binding_ = new ProjectBinding(context.document(), *this, [this] { hide(); });
+    binding_ = new ProjectBinding(context.document(), *this, [this] {
+        forgetHeld();
+        hide();
+    });
+}
+
+void WindowSizerForm::forgetHeld()
+{
+    heldPercents_.fill(std::nullopt);
+    heldProjectionFactors_.fill(std::nullopt);
+}
+
+void WindowSizerForm::applyHeld()
+{
+    const auto held = [](const auto& boxes) {
+        return std::any_of(boxes.begin(), boxes.end(), [](const auto& typed) { return typed.has_value(); });
+    };
+    if (!held(heldPercents_) && !held(heldProjectionFactors_))
+        return;
+    context_.document().edit(ProjectGroup::Zoning, [this](ProjectModel& m) {
+        for (int f = 0; f < facadeCount; ++f)
+            if (const auto& typed = heldPercents_[static_cast<std::size_t>(f)])
+                setWindowPercentText(m, f, *typed);
+        for (int f = 0; f < wallFacadeCount; ++f)
+            if (const auto& typed = heldProjectionFactors_[static_cast<std::size_t>(f)])
+                setProjectionFactorText(m, f, *typed);
+    });
+    forgetHeld();
+    showBoxes();
 }
 
 void WindowSizerForm::showForm()
 {
+    forgetHeld();
     context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) { loadWindowSizer(m); });
     showBoxes();
     adjustSize();
@@ -128,14 +164,15 @@ void WindowSizerForm::showBoxes()
 {
     const ProjectModel& m = context_.document().model();
     const WindowSizerBoxes& boxes = m.zoning.windowSizer;
+    // A box typed into beside a run keeps what was typed.
     for (int f = 0; f < facadeCount; ++f) {
         const QString text = fromLatin1(boxes.percentTexts[static_cast<std::size_t>(f)]);
-        if (percent_[static_cast<std::size_t>(f)]->text() != text)
+        if (!heldPercents_[static_cast<std::size_t>(f)] && percent_[static_cast<std::size_t>(f)]->text() != text)
             percent_[static_cast<std::size_t>(f)]->setText(text);
     }
     for (int f = 0; f < wallFacadeCount; ++f) {
         const QString text = fromLatin1(m.zoning.projectionFactorTexts[static_cast<std::size_t>(f)]);
-        if (projection_[static_cast<std::size_t>(f)]->text() != text)
+        if (!heldProjectionFactors_[static_cast<std::size_t>(f)] && projection_[static_cast<std::size_t>(f)]->text() != text)
             projection_[static_cast<std::size_t>(f)]->setText(text);
     }
 }
@@ -145,6 +182,11 @@ void WindowSizerForm::projectionFactorTouched(int facade)
     if (!binding_->forOpenProject())
         return;
     const std::string typed = toLatin1(projection_[static_cast<std::size_t>(facade)]->text());
+    if (!binding_->reachesProject()) {
+        heldProjectionFactors_[static_cast<std::size_t>(facade)] = typed;
+        return;
+    }
+    heldProjectionFactors_[static_cast<std::size_t>(facade)].reset();
     context_.document().edit(ProjectGroup::Zoning, [&](ProjectModel& m) { setProjectionFactorText(m, facade, typed); });
     showBoxes();
 }
@@ -162,6 +204,7 @@ void WindowSizerForm::checkAndApply()
 {
     if (!binding_->mayAct())
         return;
+    applyHeld();
     const SizerCheck check = context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) {
         return CheckWindowSizer(m);
     });
@@ -176,6 +219,7 @@ void WindowSizerForm::saveAndContinue()
 {
     if (!binding_->mayAct())
         return;
+    applyHeld();
     const SizerNotice notice =
         context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) { return SaveWindowSizer(m); });
     context_.messages().box(notice.text, notice.title, MessageButtons::Ok, MessageIcon::None);
@@ -184,12 +228,9 @@ void WindowSizerForm::saveAndContinue()
 
 void WindowSizerForm::cancelAllChanges()
 {
-    if (!binding_->forOpenProject()) {
-        hide();
+    if (!binding_->mayCancel())
         return;
-    }
-    if (!binding_->mayAct())
-        return;
+    forgetHeld();
     context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) { CancelWindowSizer(m); });
     hide();
     emit allChangesCancelled();

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <string>
 
 class QLineEdit;
 
@@ -44,11 +46,17 @@ protected:
 private:
     void showBoxes();
     void projectionFactorTouched(int facade);
+    // What was typed beside a run reaches the project when a command acts after it.
+    void applyHeld();
+    void forgetHeld();
 
     AppContext& context_;
     ProjectBinding* binding_ = nullptr;
     std::array<QLineEdit*, facadeCount> percent_{};
     std::array<QLineEdit*, wallFacadeCount> projection_{};
+    // The boxes typed into while the engine simulated the project, with what they hold.
+    std::array<std::optional<std::string>, facadeCount> heldPercents_{};
+    std::array<std::optional<std::string>, wallFacadeCount> heldProjectionFactors_{};
 };
 
 }  // namespace haldrix

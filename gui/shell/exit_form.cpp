@@ -65,6 +65,8 @@ void ExitForm::showEvent(QShowEvent* event)
 
 void ExitForm::cancel()
 {
+    if (!binding_->mayCancel())
+        return;
     hide();
     shell_.showMainMenu();
 }

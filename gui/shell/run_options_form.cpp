@@ -59,7 +59,7 @@ void RunOptionsForm::showEvent(QShowEvent* event)
 
 void RunOptionsForm::choose(int runType)
 {
-    if (!binding_->mayAct())
+    if (runType == 0 ? !binding_->mayCancel() : !binding_->mayAct())
         return;
     hide();
     if (runType == 0)

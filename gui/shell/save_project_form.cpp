@@ -110,6 +110,8 @@ void SaveProjectForm::drop()
 
 void SaveProjectForm::cancel()
 {
+    if (!binding_->mayCancel())
+        return;
     pathShown_->setText(fromFilePath(shell_.model().identity.projectFilePath));
     // A cancelled save on the way out keeps the program running, and no later save ends it.
     then_ = Then::Nothing;

@@ -181,7 +181,11 @@ void DrawForm::buildMenus()
     QMenu* help = bar->addMenu("&Help");
     item(help, "tutorial", "Drawing &Tutorial", [this] { emit helpWanted(); });
     item(bar, "Issues", "Drawing Tips", &DrawForm::drawingTips);
-    item(bar, "WinSizer", "Window Sizer", [this] { emit windowSizerWanted(); });
+    // The window sizer loads its boxes into the project as it opens: beside a run it waits.
+    item(bar, "WinSizer", "Window Sizer", [this] {
+        if (binding_->mayAct())
+            emit windowSizerWanted();
+    });
     item(bar, "Comply189", "189.1-2017 Stringency Alert!",
          [this] { Comply189_Click(context_.document().model().identity.energyCode); });
 }
@@ -422,12 +426,13 @@ void DrawForm::cancelChanges()
         leave();
         return;
     }
-    if (!binding_->mayAct())
-        return;
     if (context_.messages().box("Are you sure?  Drawing will revert to original status!  New sketching will not be "
                                 "added!",
                                 "Warning - Drawing update will not occur", MessageButtons::OkCancel,
                                 MessageIcon::Exclamation) != MessageAnswer::Ok)
+        return;
+    // Beside a run the editor goes, its drawing given up, and the project stays as it is.
+    if (!binding_->mayCancel())
         return;
     // The sketch file was not touched: the next opening shows the sketch as it was.
     const int inputSaved = inputSavedAtOpen_;
@@ -490,6 +495,10 @@ void DrawForm::showReadouts()
 
 void DrawForm::markInputUnsaved()
 {
+    // Beside a run the drawing is the editor's alone: Finished Sketch, after the run, says what
+    // becomes of the project's saved state.
+    if (!binding_->reachesProject())
+        return;
     context_.document().edit(ProjectGroup::Session, [](ProjectModel& m) { m.session.inputSaved = 0; });
 }
 

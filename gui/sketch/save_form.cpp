@@ -126,7 +126,8 @@ void SaveForm::save()
 
 void SaveForm::cancel()
 {
-    hide();
+    if (binding_->mayCancel())
+        hide();
 }
 
 QString drawingsFolder(const ProjectModel& model)

@@ -352,6 +352,8 @@ void WeatherForm::activate()
 
 void WeatherForm::cancel()
 {
+    if (!binding_->mayCancel())
+        return;
     state_.unload();
     leave();
     emit closed();

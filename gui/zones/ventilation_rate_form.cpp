@@ -139,7 +139,8 @@ void VentilationRateForm::ok()
 
 void VentilationRateForm::cancel()
 {
-    finish();
+    if (binding_->mayCancel())
+        finish();
 }
 
 void VentilationRateForm::finish()

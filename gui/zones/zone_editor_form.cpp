@@ -686,10 +686,11 @@ void ZoneEditorForm::ok()
 
 void ZoneEditorForm::cancel()
 {
+    if (!binding_->mayCancel())
+        return;
     closeSatellites();
     hide();
-    if (binding_->forOpenProject())
-        emit closed();
+    emit closed();
 }
 
 void ZoneEditorForm::undo()
@@ -701,9 +702,8 @@ void ZoneEditorForm::undo()
 void ZoneEditorForm::closeEvent(QCloseEvent* event)
 {
     // The title bar's close gives the edit up, as Cancel does.
-    closeSatellites();
-    event->accept();
-    emit closed();
+    event->ignore();
+    cancel();
 }
 
 }  // namespace haldrix::zones

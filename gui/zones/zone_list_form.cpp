@@ -174,9 +174,11 @@ void ZoneListForm::back()
 
 void ZoneListForm::closeEvent(QCloseEvent* event)
 {
-    // Closing the list is going back to the main menu (which may ask and keep the list open).
+    // Closing the list is going back to the main menu (which may ask and keep the list open);
+    // beside a run the list goes, leaving the zone step as it stands.
     event->ignore();
-    back();
+    if (binding_->mayCancel())
+        back();
 }
 
 }  // namespace haldrix::zones

@@ -98,6 +98,38 @@ TEST_F(BoundWindow, AProjectThatCannotBeReadReplacesNothing)
     EXPECT_TRUE(binding->forOpenProject());
 }
 
+// While the engine simulates the project, a window on the screen follows one rule: its typing
+// reaches nothing, its commands wait with a beep, and its Cancel drops it without a beep; once
+// the run has ended, all of them act again.
+TEST_F(BoundWindow, BesideARunTypingIsHeldCommandsWaitAndCancelDrops)
+{
+    window.show();
+    EXPECT_TRUE(binding->reachesProject());
+    document->beginSimulation();
+    const int beepsBefore = services.shell.beeps;
+    EXPECT_TRUE(binding->forOpenProject());
+    EXPECT_FALSE(binding->reachesProject());
+    EXPECT_FALSE(binding->mayAct());
+    EXPECT_EQ(services.shell.beeps, beepsBefore + 1);
+    EXPECT_EQ(drops, 0);
+    EXPECT_FALSE(binding->mayCancel());
+    EXPECT_EQ(drops, 1);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(services.shell.beeps, beepsBefore + 1);
+    document->endSimulation();
+    window.show();
+    EXPECT_TRUE(binding->reachesProject());
+    EXPECT_TRUE(binding->mayAct());
+    EXPECT_TRUE(binding->mayCancel());
+    EXPECT_EQ(drops, 1);
+    // A window of a project no longer open goes as well at its Cancel, and writes nothing.
+    openSmallProject();
+    window.show();
+    document->newProject();
+    EXPECT_FALSE(binding->mayCancel());
+    EXPECT_FALSE(binding->reachesProject());
+}
+
 // A window that refreshes itself on the document's change already knows, when it hears of the
 // new project, that it is not the open project's.
 TEST_F(BoundWindow, TheChangeOfANewProjectComesAfterTheWindowLostItsProject)

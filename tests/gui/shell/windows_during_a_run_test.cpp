@@ -4,23 +4,33 @@
 // run has ended - and the windows that only show results go when the run begins. Walked as a user
 // does, with stand-in engines that go on until the test lets them end. And a program ended from
 // outside during a run gets the results of the run before back at its next start.
+#include "definition/catalog_form.h"
 #include "definition/economics_form.h"
+#include "definition/hvac_form.h"
 #include "definition/project_info_form.h"
+#include "definition/window_sizer_form.h"
 #include "gui/results/engine_report_fixture.h"
 #include "gui/support/main_menu_roads.h"
 #include "gui/support/stand_in_engine.h"
 #include "model/files/prior_run_outputs.h"
+#include "model/files/project_file_writer.h"
 #include "model/text/text_layer.h"
 #include "results/breakdown_form.h"
 #include "results/output_set_forms.h"
+#include "shell/exit_form.h"
 #include "shell/view_output_form.h"
+#include "sketch/draw_form.h"
 #include "weather/weather_form.h"
+#include "zones/zone_editor_form.h"
+#include "zones/zone_list_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -32,6 +42,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -145,6 +156,339 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowLeftOpenDuringARun,
                          [](const ::testing::TestParamInfo<std::tuple<LeftOpenWindow, bool>>& p) {
                              return std::string(std::get<0>(p.param).name) + (std::get<1>(p.param) ? "SI" : "IP");
                          });
+
+// ---- Every editor left open: its Cancel and its typing ------------------------------------------
+
+// What a window beside a run could write: the project as a save writes it, with the session's
+// words and the window sizer's boxes that a save does not hold.
+std::string projectState(const ProjectModel& m)
+{
+    std::string state = projectFileBody(m);
+    state += "\nname " + m.identity.projectName + "\nrotation " + std::to_string(m.sketch.buildingRotation) +
+             "\norientation changed " + std::to_string(m.session.orientationChanged) + "\nfloor area changed " +
+             std::to_string(m.session.floorAreaChanged) + "\nresketched " + std::to_string(m.session.resketched) +
+             "\ninput saved " + std::to_string(m.session.inputSaved) + "\ndemand " + m.economy.demandCaption;
+    for (const std::string& percent : m.zoning.windowSizer.percentTexts)
+        state += "\nwindow percent " + percent;
+    for (const std::string& factor : m.zoning.projectionFactorTexts)
+        state += "\nprojection factor " + factor;
+    return state;
+}
+
+// The windows a user can leave open beside a run: every editor of a runnable project that the
+// main menu opens (the energy-code forms open only before a project can run).
+enum class Editor {
+    ProjectInformation,
+    Economics,
+    DemandCharge,
+    Weather,
+    WallCatalog,
+    HvacCatalog,
+    SketchEditor,
+    WindowSizer,
+    ZoneList,
+    ZoneEditor,
+    SaveDialog,
+    ExitDialog,
+};
+
+// How the user gives the window up: its Cancel (or what stands for it), or the title bar's close.
+enum class Way { Cancel, TitleBarClose };
+
+struct LeftBesideARun {
+    Editor editor;
+    Way way;
+};
+
+class EditorBesideARun : public WindowsDuringARun, public ::testing::WithParamInterface<LeftBesideARun> {
+protected:
+    // Opens the editor on the office; `box` is then a box of it to type into, if it has one.
+    QWidget& open(const char*& box)
+    {
+        FormRegistry& forms = shell->forms();
+        box = nullptr;
+        switch (GetParam().editor) {
+        case Editor::ProjectInformation:
+            clickLabel(shell->mainMenu(), "projectinformation");
+            box = "projectid_7";  // the rotation, which turns the building at once
+            return forms.form<ProjectInfoForm>();
+        case Editor::Economics:
+            clickLabel(shell->mainMenu(), "economicsdata");
+            box = "economics_0";
+            return forms.form<EconomicsForm>();
+        case Editor::DemandCharge: {
+            clickLabel(shell->mainMenu(), "economicsdata");
+            for (int click = 0; click < 2 && !forms.form<DemandChargeForm>().isVisible(); ++click)
+                control<QToolButton>(forms.form<EconomicsForm>(), "demand").click();
+            box = "demandtext_0";
+            return forms.form<DemandChargeForm>();
+        }
+        case Editor::Weather:
+            clickLabel(shell->mainMenu(), "weatherdata");
+            box = "elev";
+            return forms.form<WeatherForm>();
+        case Editor::WallCatalog:
+            menuCommand("dbase_1");
+            box = "UF_5";
+            return forms.form<CatalogForm>();
+        case Editor::HvacCatalog:
+            menuCommand("dbase_3");
+            box = "seer_3";
+            return forms.form<HvacForm>();
+        case Editor::SketchEditor:
+            clickLabel(shell->mainMenu(), "buildingsketch");
+            box = "Rotation";
+            return forms.form<DrawForm>();
+        case Editor::WindowSizer:
+            clickLabel(shell->mainMenu(), "buildingsketch");
+            forms.form<DrawForm>().findChild<QAction*>("WinSizer")->trigger();
+            box = "WinAr_0";
+            return forms.form<WindowSizerForm>();
+        case Editor::ZoneList:
+            clickLabel(shell->mainMenu(), "zonedescription");
+            return forms.form<zones::ZoneListForm>();
+        case Editor::ZoneEditor: {
+            clickLabel(shell->mainMenu(), "zonedescription");
+            auto& list = forms.form<zones::ZoneListForm>();
+            QTableView& grid = control<QTableView>(list, "MSFlexGrid1");
+            const QRect cell = grid.visualRect(grid.model()->index(0, 0));
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+            box = "zone_3";
+            return forms.form<zones::ZoneEditorForm>();
+        }
+        case Editor::SaveDialog:
+            menuCommand("saveinput");
+            box = "inputname";
+            return forms.form<SaveProjectForm>();
+        case Editor::ExitDialog:
+            menuCommand("exititem");
+            return forms.form<ExitForm>();
+        }
+        throw std::logic_error("no such editor");
+    }
+    // The window's Cancel, or what stands for it (the sketch's Cancel Changes).
+    void cancel(QWidget& form)
+    {
+        if (GetParam().way == Way::TitleBarClose) {
+            form.close();
+            return;
+        }
+        switch (GetParam().editor) {
+        case Editor::WallCatalog:
+        case Editor::HvacCatalog: control<QPushButton>(form, "Command2").click(); return;
+        case Editor::Weather: control<QPushButton>(form, "Command1").click(); return;
+        case Editor::SketchEditor: form.findChild<QAction*>("finish")->trigger(); return;
+        case Editor::SaveDialog: control<QPushButton>(form, "cancelbuttton").click(); return;
+        default: control<QPushButton>(form, "Cancel").click(); return;
+        }
+    }
+};
+
+// An editor opened on the office, the help window's "<< Main Menu", step 7 and Execute Run: what is
+// typed in it during the run and its Cancel (or its title bar's close) change nothing of the
+// project being simulated. The window goes at once, without a beep, and brings nothing over the
+// run (the main menu stays hidden behind the run form); the run goes on to its end, and the
+// project is then as the run began with it.
+TEST_P(EditorBesideARun, GoesWithoutWritingAndBringsNothingOverTheRun)
+{
+    test::installStandInEngine(app.path(), test::heldEngine(test::completingEngine()));
+    officeWithHelp(false);
+    const char* box = nullptr;
+    QWidget& form = open(box);
+    ASSERT_TRUE(form.isVisible()) << lastTitle() << ": " << lastText();
+    mainMenuFromHelp();
+    messages.shown.clear();
+
+    const auto windowsShown = [] {
+        std::set<QWidget*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                shown.insert(window);
+        return shown;
+    };
+    std::string atStart, afterCancel;
+    std::string typed;
+    int beeps = -1;
+    bool stayed = true, mainMenuShown = true, runFormShown = false;
+    std::set<QWidget*> shownBefore, shownAfter;
+    RunForm& run = runWhile([&] {
+        atStart = projectState(shell->model());
+        if (box) {
+            typeInto(form, box, "7");
+            typed = control<QLineEdit>(form, box).text().toStdString();
+        }
+        shownBefore = windowsShown();
+        beeps = beepsOf([&] { cancel(form); });  // the sketch's question: OK
+        shownAfter = windowsShown();
+        stayed = form.isVisible();
+        mainMenuShown = shell->mainMenu().isVisible();
+        runFormShown = shell->forms().form<RunForm>().isVisible();
+        afterCancel = projectState(shell->model());
+        test::releaseStandInEngine(app.path());
+    });
+    for (QWidget* window : shownAfter)
+        EXPECT_TRUE(shownBefore.count(window)) << window->objectName().toStdString() << " came over the run";
+    if (box) {
+        EXPECT_EQ(typed, "7") << "the box did not keep what was typed";
+    }
+    EXPECT_FALSE(stayed) << "the window stayed after its Cancel";
+    EXPECT_EQ(beeps, 0);
+    EXPECT_FALSE(mainMenuShown) << "the main menu came over the run";
+    EXPECT_TRUE(runFormShown);
+    EXPECT_EQ(afterCancel, atStart) << "the project being simulated changed";
+    for (const auto& shown : messages.shown)
+        EXPECT_EQ(shown.title, "Warning - Drawing update will not occur") << shown.text;
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(projectState(shell->model()), atStart);
+    EXPECT_FALSE(form.isVisible());
+}
+
+std::string leftBesideARunName(const ::testing::TestParamInfo<LeftBesideARun>& left)
+{
+    const char* const names[] = {"ProjectInformation", "Economics", "DemandCharge", "Weather",
+                                 "WallCatalog",        "HvacCatalog", "SketchEditor", "WindowSizer",
+                                 "ZoneList",           "ZoneEditor",  "SaveDialog",   "ExitDialog"};
+    return std::string(names[static_cast<int>(left.param.editor)]) +
+           (left.param.way == Way::Cancel ? "Cancel" : "TitleBarClose");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, EditorBesideARun,
+    ::testing::Values(LeftBesideARun{Editor::ProjectInformation, Way::Cancel},
+                      LeftBesideARun{Editor::ProjectInformation, Way::TitleBarClose},
+                      LeftBesideARun{Editor::Economics, Way::Cancel},
+                      LeftBesideARun{Editor::Economics, Way::TitleBarClose},
+                      LeftBesideARun{Editor::DemandCharge, Way::Cancel},
+                      LeftBesideARun{Editor::DemandCharge, Way::TitleBarClose},
+                      LeftBesideARun{Editor::Weather, Way::Cancel}, LeftBesideARun{Editor::Weather, Way::TitleBarClose},
+                      LeftBesideARun{Editor::WallCatalog, Way::Cancel},
+                      LeftBesideARun{Editor::WallCatalog, Way::TitleBarClose},
+                      LeftBesideARun{Editor::HvacCatalog, Way::Cancel},
+                      LeftBesideARun{Editor::HvacCatalog, Way::TitleBarClose},
+                      LeftBesideARun{Editor::SketchEditor, Way::Cancel},
+                      LeftBesideARun{Editor::SketchEditor, Way::TitleBarClose},
+                      LeftBesideARun{Editor::WindowSizer, Way::Cancel},
+                      LeftBesideARun{Editor::WindowSizer, Way::TitleBarClose},
+                      LeftBesideARun{Editor::ZoneList, Way::TitleBarClose},
+                      LeftBesideARun{Editor::ZoneEditor, Way::Cancel},
+                      LeftBesideARun{Editor::ZoneEditor, Way::TitleBarClose},
+                      LeftBesideARun{Editor::SaveDialog, Way::Cancel},
+                      LeftBesideARun{Editor::SaveDialog, Way::TitleBarClose},
+                      LeftBesideARun{Editor::ExitDialog, Way::Cancel},
+                      LeftBesideARun{Editor::ExitDialog, Way::TitleBarClose}),
+    leftBesideARunName);
+
+class TypingBesideARun : public WindowsDuringARun, public ::testing::WithParamInterface<bool> {};
+
+// Project Information beside a run: the project name, the rotation and the floor area typed (and
+// Undo Last) stay in their boxes and leave the project being simulated as it is - its name, its
+// rotation, the orientation and floor-area words. Its OK waits; after the run the same OK gives
+// the project what the boxes hold, as typing them after the run would.
+TEST_P(TypingBesideARun, ProjectInformationHoldsWhatIsTypedForItsOk)
+{
+    test::installStandInEngine(app.path(), test::heldEngine(test::completingEngine()));
+    officeWithHelp(GetParam());
+    clickLabel(shell->mainMenu(), "projectinformation");
+    ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+    ASSERT_TRUE(info.isVisible()) << lastText();
+    mainMenuFromHelp();
+    messages.shown.clear();
+
+    const std::string nameBefore = shell->model().identity.projectName;
+    std::string atStart, duringTheRun, nameBox, rotationBox, areaBox;
+    int okBeeps = -1;
+    RunForm& run = runWhile([&] {
+        atStart = projectState(shell->model());
+        typeInto(info, "projectid_1", "Renamed Office");
+        typeInto(info, "projectid_7", "45");
+        typeInto(info, "projectid_8", "12345");
+        control<QPushButton>(info, "undobutton").click();  // the floor area back as it was
+        okBeeps = beepsOf([&] { control<QPushButton>(info, "OK").click(); });
+        duringTheRun = projectState(shell->model());
+        nameBox = control<QLineEdit>(info, "projectid_1").text().toStdString();
+        rotationBox = control<QLineEdit>(info, "projectid_7").text().toStdString();
+        areaBox = control<QLineEdit>(info, "projectid_8").text().toStdString();
+        test::releaseStandInEngine(app.path());
+    });
+    EXPECT_EQ(okBeeps, 1) << "OK during the run";
+    EXPECT_EQ(duringTheRun, atStart) << "typing changed the project being simulated";
+    EXPECT_EQ(nameBox, "Renamed Office");
+    EXPECT_EQ(rotationBox, "45");
+    EXPECT_EQ(areaBox, shell->model().identity.projectInfo[ProjectInfoField::FloorArea]);
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(projectState(shell->model()), atStart);
+    EXPECT_EQ(shell->model().identity.projectName, nameBefore);
+    EXPECT_FALSE(shell->model().session.orientationChanged);
+
+    // After the run the window's OK takes what its boxes hold.
+    ASSERT_TRUE(info.isVisible());
+    EXPECT_EQ(control<QLineEdit>(info, "projectid_1").text(), "Renamed Office");
+    control<QPushButton>(info, "OK").click();
+    EXPECT_FALSE(info.isVisible()) << lastTitle() << ": " << lastText();
+    const ProjectModel& m = shell->model();
+    EXPECT_EQ(m.identity.projectName, "Renamed Office");
+    EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::ProjectName], "Renamed Office");
+    EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::Rotation], "45");
+    EXPECT_FLOAT_EQ(m.sketch.buildingRotation, 45);
+    EXPECT_TRUE(m.session.orientationChanged);
+    EXPECT_TRUE(m.session.floorAreaChanged) << "the floor area typed and given back";
+    EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::FloorArea], areaBox);
+}
+
+// The window sizer beside a run: the percentages and a projection factor typed (and the
+// projection-factor box clicked) stay in their boxes; CHECK/APPLY and Save and Continue wait.
+// After the run Save and Continue applies what the boxes hold.
+TEST_P(TypingBesideARun, TheWindowSizerHoldsWhatIsTypedForItsCommands)
+{
+    test::installStandInEngine(app.path(), test::heldEngine(test::completingEngine()));
+    officeWithHelp(GetParam());
+    clickLabel(shell->mainMenu(), "buildingsketch");
+    DrawForm& sketch = shell->forms().form<DrawForm>();
+    ASSERT_TRUE(sketch.isVisible()) << lastText();
+    sketch.findChild<QAction*>("WinSizer")->trigger();
+    WindowSizerForm& sizer = shell->forms().form<WindowSizerForm>();
+    ASSERT_TRUE(sizer.isVisible());
+    mainMenuFromHelp();
+    messages.shown.clear();
+
+    std::string atStart, duringTheRun, percentBox, factorBox;
+    int beeps = -1;
+    RunForm& run = runWhile([&] {
+        atStart = projectState(shell->model());
+        typeInto(sizer, "WinAr_0", "35");
+        typeInto(sizer, "WinAr_4", "2");
+        typeInto(sizer, "PF_1", "0.5x");
+        QTest::mouseClick(&control<QLineEdit>(sizer, "PF_1"), Qt::LeftButton);
+        beeps = beepsOf([&] {
+            control<QPushButton>(sizer, "Apply").click();
+            control<QPushButton>(sizer, "SaveExit").click();
+            sketch.findChild<QAction*>("WinSizer")->trigger();  // opening it again loads its boxes
+        });
+        duringTheRun = projectState(shell->model());
+        percentBox = control<QLineEdit>(sizer, "WinAr_0").text().toStdString();
+        factorBox = control<QLineEdit>(sizer, "PF_1").text().toStdString();
+        test::releaseStandInEngine(app.path());
+    });
+    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(duringTheRun, atStart) << "typing changed the project being simulated";
+    EXPECT_EQ(percentBox, "35");
+    EXPECT_EQ(factorBox, "0.5x");
+    ASSERT_TRUE(control<QPushButton>(run, "Command3").isEnabled()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(projectState(shell->model()), atStart);
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+
+    ASSERT_TRUE(sizer.isVisible());
+    control<QPushButton>(sizer, "SaveExit").click();
+    EXPECT_EQ(lastTitle(), "Window Areas Have Been Applied");
+    const ProjectModel& m = shell->model();
+    EXPECT_EQ(m.zoning.windowPercentByFacade[Facade::North], 35);
+    EXPECT_EQ(m.zoning.windowPercentByFacade[Facade::Roof], 2);
+    EXPECT_EQ(m.zoning.projectionFactorTexts[1], "0.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, TypingBesideARun, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return std::string(p.param ? "SI" : "IP"); });
 
 // ---- The save dialog left open -----------------------------------------------------------------
 
