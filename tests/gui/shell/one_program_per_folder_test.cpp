@@ -20,6 +20,11 @@
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
+#include <linux/input.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace haldrix {
 namespace {
 
@@ -32,13 +37,61 @@ const std::map<std::string, std::string> firstCopysResults = {
     {"temp/Monitor.txt", "  $$ Program ended successfully $$\r\n"},
 };
 
-// The desktop program of the folder, started as the user starts it; ended with the test.
+// A keyboard for a program the test starts: a pipe named under /dev, where the desktop's input
+// devices are, which the program's keyboard driver reads as it reads a keyboard, and into which
+// the test writes the key events of the user's presses.
+class PipeKeyboard {
+public:
+    PipeKeyboard() : path_("/dev/shm/haldrix-keyboard-" + std::to_string(::getpid()))
+    {
+        ::unlink(path_.c_str());
+        // Held open for writing from the start, so that the program never reads an end of it.
+        if (::mkfifo(path_.c_str(), 0600) == 0)
+            fd_ = ::open(path_.c_str(), O_RDWR | O_NONBLOCK);
+    }
+    ~PipeKeyboard()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        ::unlink(path_.c_str());
+    }
+    PipeKeyboard(const PipeKeyboard&) = delete;
+    PipeKeyboard& operator=(const PipeKeyboard&) = delete;
+
+    bool ready() const { return fd_ >= 0; }
+    // The generic input plugin of a program that takes this keyboard.
+    QString plugin() const { return QString::fromStdString("evdevkeyboard:" + path_); }
+    // The Return key pressed and let go.
+    void pressReturn()
+    {
+        const auto event = [](unsigned short type, unsigned short code, int value) {
+            input_event e{};
+            e.type = type;
+            e.code = code;
+            e.value = value;
+            return e;
+        };
+        const input_event keys[] = {event(EV_KEY, KEY_ENTER, 1), event(EV_SYN, SYN_REPORT, 0),
+                                    event(EV_KEY, KEY_ENTER, 0), event(EV_SYN, SYN_REPORT, 0)};
+        // A full pipe (a program that reads nothing yet) drops the press; the next one comes.
+        [[maybe_unused]] const ssize_t written = ::write(fd_, keys, sizeof keys);
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+// The desktop program of the folder, started as the user starts it (with `keyboard`, when given,
+// as its keyboard); ended with the test when it has not ended by itself.
 class DesktopProgram {
 public:
-    explicit DesktopProgram(const test::AppCopy& app)
+    explicit DesktopProgram(const test::AppCopy& app, const PipeKeyboard* keyboard = nullptr)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        if (keyboard)
+            environment.insert("QT_QPA_GENERIC_PLUGINS", keyboard->plugin());
         process_.setProcessEnvironment(environment);
         process_.setWorkingDirectory(QString::fromStdString(app.path()));
         process_.start(QString::fromStdString(app.file("haldrix-10")), {});
@@ -128,8 +181,11 @@ TEST_F(OneProgramPerFolder, ASecondProgramSaysSoAndEndsLeavingTheFirstsTempAsItW
               0u)
         << messages.shown[0].text;
 
-    // The second copy itself: it says so (on its console, beside its message box).
-    DesktopProgram secondCopy(app);
+    // The second copy itself: it says so (on its console, beside its message box), holds nothing,
+    // and once the user has pressed Return on its message box it ends by itself, as refused.
+    PipeKeyboard keyboard;
+    ASSERT_TRUE(keyboard.ready()) << "no keyboard pipe under /dev/shm";
+    DesktopProgram secondCopy(app, &keyboard);
     ASSERT_TRUE(secondCopy.started());
     QByteArray said;
     EXPECT_TRUE(waitFor([&] {
@@ -137,6 +193,16 @@ TEST_F(OneProgramPerFolder, ASecondProgramSaysSoAndEndsLeavingTheFirstsTempAsItW
         return said.contains("HALDRIX-10 is already running from this folder");
     })) << said.toStdString();
     EXPECT_FALSE(holdsFolder(secondCopy.pid(), app.path()));
+    // A press that comes before the box is shown reaches no window: the user presses again.
+    EXPECT_TRUE(waitFor([&] {
+        if (secondCopy.process().state() == QProcess::NotRunning)
+            return true;
+        keyboard.pressReturn();
+        return false;
+    })) << "the second copy did not end";
+    EXPECT_EQ(secondCopy.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(secondCopy.process().exitCode(), 1);
+    EXPECT_TRUE(holdsFolder(first.pid(), app.path())) << "the first copy lost its folder";
 
     // The sample run: refused, and ended.
     QProcess sampleRun;

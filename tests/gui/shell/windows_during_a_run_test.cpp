@@ -692,6 +692,26 @@ std::map<std::string, std::string> tempBesideRunOutputs(const test::AppCopy& app
     return files;
 }
 
+// Whether the process `pid` ends: it is gone, or has ended and waits only to be reaped. False when
+// it runs on beyond the patience that only keeps a broken test from hanging the suite.
+bool processEnds(const std::string& pid)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (;;) {
+        std::ifstream stat("/proc/" + pid + "/stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            return true;
+        // The state follows the command's name in parentheses: "Z" an ended process, "X" a dead one.
+        if (const std::size_t close = line.rfind(')');
+            close != std::string::npos && line.size() > close + 2 && (line[close + 2] == 'Z' || line[close + 2] == 'X'))
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QTest::qWait(10);
+    }
+}
+
 // The program that runs a sample without a display, ended with SIGTERM while its engine runs:
 // at the next start the results of the run before are in temp again, the partial outputs of the
 // run that never ended are gone, and nothing else in temp has changed.
@@ -717,17 +737,9 @@ TEST_F(WindowsDuringARun, AProgramEndedDuringARunGetsTheResultsBeforeBackAtItsNe
     ASSERT_FALSE(engine.empty()) << program.readAll().toStdString();
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(120000));
-    // The engine went with the program.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (fs::exists("/proc/" + engine + "/cmdline") && std::chrono::steady_clock::now() < deadline) {
-        std::ifstream stat("/proc/" + engine + "/stat");
-        std::string line;
-        std::getline(stat, line);
-        if (const std::size_t close = line.rfind(')'); close != std::string::npos && line.size() > close + 2 &&
-                                                        line[close + 2] == 'Z')
-            break;
-        QTest::qWait(10);
-    }
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "the program was not ended during its run";
+    // The engine went with the program: it is gone, or has ended and waits only to be reaped.
+    ASSERT_TRUE(processEnds(engine)) << "the engine (process " << engine << ") outlived the program";
     ASSERT_TRUE(app.exists("temp/prior-run/kcalc$.out")) << "the run had not set the results before aside";
     const auto besideBefore = tempBesideRunOutputs(app);
 
