@@ -297,6 +297,28 @@ TEST(CodedValues, AShadingDeviceOfValueZeroIsNoDeviceWhateverItsLetter)
     EXPECT_NE(withoutRunDate(fins.report), withoutRunDate(none.report));
 }
 
+// Every coded line of the box with its value left out: the reader fills in what the calculation
+// takes for none (no shading device, both seasons, no blind, a rate per person, No, no lamp type,
+// no demand charge), and the box runs. An exposure has no value for none (a surface without one is
+// an input error, as before the coded values were checked), nor has the header's unit word.
+TEST(CodedValues, ACodedLineWithoutItsValueRunsAsTheFileFormatDefinesIt)
+{
+    const std::string box = testsupport::readFile(testsupport::fixtureFile("engine-input/one-zone-box.inp"));
+    for (const char* key : {"Ext. Shd. ", "S/W/B     ", "Ven. Blnd ", "Nat. Vent ", "Daylight  ", "Econ.Cycle",
+                            "DemCharge ", "Lite Type "}) {
+        SCOPED_TRACE(key);
+        std::string input = box;
+        for (int occurrence = 1; occurrence <= (std::string(key) == "Ext. Shd. " ? 5 : 1); ++occurrence)
+            input = withLine(input, key, occurrence, key);
+        const EngineRun run = runOn(input, runParameters(1, 0));
+        EXPECT_EQ(run.status, kExitNormal) << run.monitor;
+        EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
+    }
+    // The outdoor air's basis left out is a rate per person.
+    const EngineRun perPerson = runOn(withLine(box, "OA CFM    ", 1, "OA CFM    15"), runParameters(1, 0));
+    EXPECT_EQ(perPerson.status, kExitNormal) << perPerson.monitor;
+}
+
 // The run parameters' comfort band is given in the project's units: a header that names no units
 // (a unit word other than IP and SI, or none) is an input error of its own, and the run ends after
 // the input with status 5 in either units. The band of an SI project (degrees C) is not judged as
