@@ -71,8 +71,9 @@ CODED_FIELDS = {
     "DemCharge": (["N", " N"], ["Maybe", "es"]),
     "Lite Type": ([str(n) for n in range(0, 10)], ["10", "12", "-1"]),
     "Ven. Blnd": (["0", "1", "5"], ["2", "3", "9"]),
-    "Ext. Shd.": (["N0. N0. N0.", " R1. L1. T.5", " N0. N0. F.35", "N.5 N0. T.5"],
-                  ["X0. N0. N0.", "N0. 0 N0.", "N0. N0. TR.5", "Q"]),
+    # A device of value 0 is none, whatever its letter ("0", "X0.").
+    "Ext. Shd.": (["N0. N0. N0.", " R1. L1. T.5", " N0. N0. F.35", "N.5 N0. T.5", "0", "X0. N0. N0.", "N0. 0 N0."],
+                  ["X.5 N0. N0.", "N0. .3 N0.", "N0. N0. TR.5", "Q1"]),
     "OA CFM": (["CP15", "CS .085", "PA20"], ["cs .085", "XY 15", "CSX.1"]),
 }
 # The header's unit word: the input's own, or a word outside the set (an SI input's comfort band is
