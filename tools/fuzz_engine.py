@@ -5,17 +5,22 @@ Each case takes one of the repository's engine inputs (the converted sample proj
 small test office), mutates one to three fields within their line formats (a value line's columns
 11-20, a statistics line's 6-column fields, the numbers of a free-format line, or a coded field:
 an exposure, a season code, a Yes/No answer, shading devices, a lamp type, a blind, an outdoor-air
-basis or the header's unit word, set to a value of its set or one outside it), sometimes a run
+basis or the header's unit word of an I-P or an SI input, set to a value of its set or one outside
+it), sometimes a run
 parameter, and sometimes a record of the recorded weather year (12839.tm2 in the TMY2 layout, or
 703165TY.csv as a custom-layout year): out-of-range, negative, huge and 40-digit values,
 missing-value codes, records cut short or dropped. Run types, weather sources and periods vary
 (most runs simulate a few weeks, a quarter of them the whole year).
 
-Every run is sorted into one outcome: input errors (the run ended after its input with exit
-status 5, the errors counted in the progress log or the printed report), an input check, a stop
-with its status and message, a success, a crash (a signal or a sanitizer report), a hang, or a run
-that ended without saying why. Input errors told with any other status, or without their count,
-and a run simulated in spite of them are faults. A successful run is checked on its own outputs,
+Every run is sorted by the exit status its process ended with into one outcome: input errors (the
+run ended after its input with exit status 5, the errors counted in the progress log or the
+printed report), an input check, a stop with its status and message, a success, a crash (a signal
+or a sanitizer report), a hang, or a run that ended without saying why. A progress log whose exit
+status is not the process's is a fault. Input errors (an error line or their count) told with any
+other status, or without their count, and a run simulated in spite of them are faults; only the
+stops the engine makes at once, whatever it found before, may follow them with their own status:
+a line of the engine input that cannot be read, and a project larger than the engine's tables.
+A successful run is checked on its own outputs,
 independently of the engine's guard: no "NaN" or "Inf" anywhere, no negative number in the
 monthly rows and totals of section III, and with hourly output every zone-hour's temperature
 within -150 to 212 F and its humidity within 0 to 100 %. A success that fails these is an
@@ -66,14 +71,18 @@ CODED_FIELDS = {
     "DemCharge": (["N", " N"], ["Maybe", "es"]),
     "Lite Type": ([str(n) for n in range(0, 10)], ["10", "12", "-1"]),
     "Ven. Blnd": (["0", "1", "5"], ["2", "3", "9"]),
-    "Ext. Shd.": (["N0. N0. N0.", " R1. L1. T.5", " N0. N0. F.35", "N.5 N0. T.5"],
-                  ["X0. N0. N0.", "N0. 0 N0.", "N0. N0. TR.5", "Q"]),
+    # A device of value 0 is none, whatever its letter ("0", "X0.").
+    "Ext. Shd.": (["N0. N0. N0.", " R1. L1. T.5", " N0. N0. F.35", "N.5 N0. T.5", "0", "X0. N0. N0.", "N0. 0 N0."],
+                  ["X.5 N0. N0.", "N0. .3 N0.", "N0. N0. TR.5", "Q1"]),
     "OA CFM": (["CP15", "CS .085", "PA20"], ["cs .085", "XY 15", "CSX.1"]),
 }
-UNIT_WORDS = (["IP"], ["si", "XX", ""])
+# The header's unit word: the input's own, or a word outside the set (an SI input's comfort band is
+# given in degrees C, so its unit word must not be read as I-P's).
+UNIT_WORDS_OUTSIDE = ["si", "ip", "Si", "XX", "S", ""]
 COLDEST_ZONE, WARMEST_ZONE = -150.0, 212.0
 INPUT_ERRORS = 5
-KIND_WEIGHTS = {"value": 10, "free": 5, "statistics": 2, "station": 1, "sketch": 1, "code": 4}
+# The header's unit word is a kind of its own: among the many coded lines it would hardly be met.
+KIND_WEIGHTS = {"value": 10, "free": 5, "statistics": 2, "station": 1, "sketch": 1, "code": 4, "unit word": 1}
 NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
 DIGITS = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)")
 
@@ -165,9 +174,10 @@ def mutate_code(rng, lines, i):
     """Sets the coded field of line i (the header's unit word on line 0); returns a note of what."""
     line = lines[i]
     if i == 0:
-        kind, word = coded_value(rng, *UNIT_WORDS)
+        own = line[24:26]
+        kind, word = coded_value(rng, [own], UNIT_WORDS_OUTSIDE)
         lines[0] = (line[:24] + word).rstrip()
-        return "code unit word %s" % kind
+        return "code unit word of %s %s" % (own, kind)
     key = next(k for k in CODED_FIELDS if line.startswith(k))
     kind, value = coded_value(rng, *CODED_FIELDS[key])
     fixed = key in ("Surf Exp.", "Lite Type", "Ven. Blnd")
@@ -177,7 +187,7 @@ def mutate_code(rng, lines, i):
 
 def mutate_project(rng, lines):
     """Mutates one field of a project line within its format; returns a note of what."""
-    candidates = [(0, "code")] if lines and lines[0][24:26] == "IP" else []
+    candidates = [(0, "unit word")] if lines and lines[0][24:26] in ("IP", "SI") else []
     for i, line in enumerate(lines):
         if i == 0 or line.startswith("BUILDING MATRIX") or re.fullmatch(r"[0-9 ]{60,}", line or "x"):
             continue
@@ -199,7 +209,7 @@ def mutate_project(rng, lines):
     kind = rng.choices(kinds, weights=[KIND_WEIGHTS[k] for k in kinds])[0]
     i = rng.choice([j for j, k in candidates if k == kind])
     line = lines[i]
-    if kind == "code":
+    if kind in ("code", "unit word"):
         return mutate_code(rng, lines, i)
     if kind == "statistics":
         fields = [line[10 + 6 * k:16 + 6 * k] for k in range(12)]
@@ -419,12 +429,20 @@ def run_case(case, engine, temp, timeout):
     return outcome_of(done.returncode, monitor, report, case["run"], lambda: impossible_results(temp)), console
 
 
+# The stops the engine makes at once on what it reads, whatever input errors it found before: a
+# line of the engine input that cannot be read, and a project larger than its tables.
+STOPS_AFTER_ANY_ERRORS = re.compile(r"^Kcalc\$\.inp line \d+|^the project has more zones, surfaces, assemblies "
+                                    r"or profiles than the engine holds")
+
+
 def outcome_of(status, monitor, report, run_type, impossible):
-    """How a run ended, from its exit status, its progress log and its printed report; `impossible`
-    gives what a successful run's outputs show that cannot be."""
-    # Errors of the input readers are totalled in the progress log, the set-up's in the report.
+    """How a run ended, from its process's exit status, its progress log and its printed report;
+    `impossible` gives what a successful run's outputs show that cannot be."""
+    # Errors of the input readers are totalled in the progress log, the set-up's in the report;
+    # each is told on an error line as it is found.
     errors = [int(e) for e in re.findall(r"(\d+) ERRORS EXIST IN INPUT DATA", monitor + report)]
     counted = bool(errors) and max(errors) > 0
+    told = counted or "** ERROR **" in monitor + report
     if SUCCESS in monitor:
         if status != 0:
             return "success line with status %d" % status
@@ -437,22 +455,30 @@ def outcome_of(status, monitor, report, run_type, impossible):
         logged = re.search(r"\*\*\* Exit status +(\d+)", monitor)
         if not reason or not logged:
             return "stop without a message (status %d)" % status
+        # A parent sees the low 8 bits of the status the log gives whole (2500 as 196).
+        full = int(logged.group(1))
+        if full % 256 != status:
+            return "stop logged with status %d, ended with status %d" % (full, status)
         if status == INPUT_ERRORS:
             if not counted:
                 return "input errors without their count"
             if "III.  M O N T H L Y" in report:
                 return "input errors yet simulated"
             return "input errors"
+        if told and not STOPS_AFTER_ANY_ERRORS.match(reason.group(1)):
+            return "input errors ended with status %d" % status
         kind = re.sub(r"(?<![A-Za-z\d])[-+]?\d[\d.]*(?:e[-+]?\d+)?|\"[^\"]*\"", "#", reason.group(1).rstrip())[:72]
-        return "stopped %s: %s" % (logged.group(1), kind)
-    if counted:
+        shown = str(status) if full == status else "%d (%d in the log)" % (status, full)
+        return "stopped %s: %s" % (shown, kind)
+    if told:
         return "input errors ended with status 0"
     if run_type == 1 and "END OF INPUT DATA INTEGRITY PREPROCESSING" in monitor:
         return "input check"
     return "ended without success or message"
 
 
-FAULTS = ("crash", "sanitizer", "hang", "impossible", "without", "success line", "yet simulated", "status 0")
+FAULTS = ("crash", "sanitizer", "hang", "impossible", "without", "success line", "yet simulated", "ended with status",
+          "logged with status")
 
 
 def worker(job, cases, app, timeout, keep):

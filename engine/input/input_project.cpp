@@ -88,23 +88,25 @@ float checkedEvaluationYear(InputContext& input, float year)
 }
 
 // The header names the units of the reports: "IP" or "SI" after the seed and the format number. Any
-// other word ("si", a seed with letters) would print an SI project's reports in I-P units.
-void checkUnitWord(InputContext& input)
+// other word ("si", a seed with letters) would print an SI project's reports in I-P units. Whether
+// the header names its units.
+bool checkUnitWord(InputContext& input)
 {
     constexpr int kFirstColumn = 11;
     const std::string words = fixedText(input.line, kFirstColumn, kFreadLineLength);
     std::string unitWord(input.fields.text(1));
     unitWord.erase(unitWord.find_last_not_of(' ') + 1);
     if (unitWord == "IP" || unitWord == "SI")
-        return;
+        return true;
     // FREAD takes the text of the first word that is not a number.
     if (const std::optional<FreeWord> word = firstUnexpectedWord(words)) {
         const std::string written(wordText(words, *word));
         reportValueError(input, input.whereColumns(word->first + kFirstColumn - 1, word->last + kFirstColumn - 1),
                          "PROJECT", "UNIT WORD \"" + written + "\" OF THE HEADER LINE IS NONE OF IP AND SI");
-        return;
+        return false;
     }
     reportValueError(input, "PROJECT", "THE HEADER LINE HOLDS NO UNIT WORD, IP OR SI");
+    return false;
 }
 
 float projectValue(InputContext& input, std::string_view key, const ValueRange& range)
@@ -192,8 +194,10 @@ void readProjectAndWeather(InputContext& input)
     input.nextLine();
     const FreadResult& header = input.splitFrom(11);
     runctl.UNITWD = std::string(header.text(1).substr(0, 2));
-    checkUnitWord(input);
-    checkComfortBand(run);
+    // The run parameters' comfort band is in the project's units: without them it cannot be judged,
+    // and the unit word's error ends the run after the input.
+    if (checkUnitWord(input))
+        checkComfortBand(run);
     input.seed = header.number(1);
     if (input.seed > 0)
         input.seed = -input.seed;

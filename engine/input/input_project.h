@@ -12,7 +12,8 @@ struct RUNCTL;
 // monthly weather statistics. Puts the run period into the year and echoes the weather title
 // and captions into the weather summary. Each value outside its range (input/value_ranges.h) is
 // an input error, and so are a month's statistics and the design temperatures that contradict
-// one another (below); a comfort band of the run parameters outside its range ends the run.
+// one another (below), and a unit word other than IP and SI; a comfort band of the run parameters
+// outside its range ends the run, judged once the header names the units it is given in.
 void readProjectAndWeather(InputContext& input);
 
 // The synthetic weather makes each day of a month from its statistics taken together: a day's

@@ -124,7 +124,9 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
 
 // The checks of a surface that is kept. A shading device is one letter and its value: N none (its
 // value not used), F a fraction of the sun kept out, L and R fins, T an overhang's projection over
-// the window height.
+// the window height. A device of value 0 is none whatever its letters, a blank included: the reader
+// gives a device the line lacks a blank letter and 0 ("Ext. Shd. 0" is a line without shading),
+// and the surface block passes over every device of value 0.
 void checkSurface(InputContext& input, const SurfaceInput& s, const std::string& owner)
 {
     using L = SurfaceInput;
@@ -136,6 +138,8 @@ void checkSurface(InputContext& input, const SurfaceInput& s, const std::string&
     for (int i = 1; i <= 3; ++i) {
         if (s.shadeAt[i].empty())
             break;  // the line gives no further device
+        if (s.shadeValue[i] == 0.0f)
+            continue;
         const char letter = s.shade[i];
         if (s.shadeLetters[i].size() != 1 || std::string_view("NFTLR").find(letter) == std::string_view::npos)
             reportValueError(input, s.shadeAt[i], owner,

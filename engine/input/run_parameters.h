@@ -18,10 +18,10 @@ void readRunParameters(RunState& run);
 // the file and reports it read in the progress log.
 void readSkippedMonthsAndComfortBand(RunState& run);
 
-// The comfort band of line 9 in the project's units, known once the engine input's header is
-// read: an upper limit of 0 asks for the default band; otherwise both limits lie within 32 to
-// 120 F (0 to 48.9 C in an SI run) and the lower is not above the upper, or the run ends
-// (EngineStop).
+// The comfort band of line 9 in the project's units, known once the engine input's header has
+// named them (IP or SI; a header that names none is an input error, and the band is not judged):
+// an upper limit of 0 asks for the default band; otherwise both limits lie within 32 to 120 F (0 to
+// 48.9 C in an SI run) and the lower is not above the upper, or the run ends (EngineStop).
 void checkComfortBand(const RunState& run);
 
 }  // namespace tarv

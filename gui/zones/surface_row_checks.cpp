@@ -35,9 +35,21 @@ std::optional<RowFault> firstFault(const SurfaceGrid& rows, RowCheck check, std:
     for (int r = 1; r <= maxSurfaces; ++r) {
         const GridRow& row = rows[static_cast<std::size_t>(r)];
         if (!rowIsEmpty(row) && fails(row))
-            return RowFault{check, r, columns};
+            return RowFault{check, r, columns, trimmed(cellOf(row, columns.front()))};
     }
     return std::nullopt;
+}
+
+// The first row whose cell of `column` fails `isValid`.
+std::optional<RowFault> firstCellFault(const SurfaceGrid& rows, RowCheck check, int column,
+                                       bool (*isValid)(std::string_view))
+{
+    return firstFault(rows, check, {column}, [&](const GridRow& row) { return !isValid(cellOf(row, column)); });
+}
+
+std::string rowText(int row)
+{
+    return "surface row " + std::to_string(row);
 }
 
 std::optional<RowFault> doorFault(const SurfaceGrid& rows)
@@ -82,9 +94,9 @@ bool rowIsEmpty(const GridRow& row)
     return true;
 }
 
-RowFaultMessage messageOf(RowCheck check)
+RowFaultMessage messageOf(const RowFault& fault)
 {
-    switch (check) {
+    switch (fault.check) {
     case RowCheck::WallId:
         return {"One of your wall ID numbers is not in the catalog.  Please double click the ID number and select "
                 "the correct ID.",
@@ -93,8 +105,25 @@ RowFaultMessage messageOf(RowCheck check)
         return {"One of your window ID numbers is not in the catalog.  Please double click the ID number and select "
                 "the right ID.",
                 "Error", true};
+    case RowCheck::Exposure:
+        if (fault.value.empty())
+            return {"The outdoor exposure of " + rowText(fault.row) +
+                        " is blank.  Select its type from the Exterior Exposure pull-down Menu.",
+                    "Exterior Outdoor Exposure", true};
+        return {"The outdoor exposure \"" + fault.value + "\" of " + rowText(fault.row) +
+                    " is none of the types 1 to 7 and 71 to 76.  Select its type from the Exterior Exposure "
+                    "pull-down Menu.",
+                "Exterior Outdoor Exposure", true};
     case RowCheck::Shading:
         return {"The shading has wrong values.  Please check your input.", "Shading error", false};
+    case RowCheck::Season:
+        return {"The season \"" + fault.value + "\" of " + rowText(fault.row) +
+                    " is none of S (summer), W (winter) and B (both).  Please correct your input.",
+                "Error", true};
+    case RowCheck::Blind:
+        return {"The venetian blind \"" + fault.value + "\" of " + rowText(fault.row) +
+                    " is none of 0, 1 and 5.  Please correct your input.",
+                "Error", true};
     case RowCheck::GlassOverWall:
         return {"Your window area is larger than the wall area.  Please correct your input.",
                 "Wall and window area conflict", false};
@@ -134,8 +163,13 @@ std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeType
             return !windowIdInCatalog(row[WindowIdColumn], envelope);
         }))
         return fault;
-    if (auto fault = firstFault(rows, RowCheck::Shading, {ShadingColumn},
-                                [](const GridRow& row) { return !shadingIsValid(row[ShadingColumn]); }))
+    if (auto fault = firstCellFault(rows, RowCheck::Exposure, ExposureColumn, exposureIsValid))
+        return fault;
+    if (auto fault = firstCellFault(rows, RowCheck::Shading, ShadingColumn, shadingIsValid))
+        return fault;
+    if (auto fault = firstCellFault(rows, RowCheck::Season, SeasonColumn, seasonIsValid))
+        return fault;
+    if (auto fault = firstCellFault(rows, RowCheck::Blind, BlindColumn, blindIsValid))
         return fault;
     if (auto fault = firstFault(rows, RowCheck::GlassOverWall, {AreaColumn, GlassAreaColumn}, [](const GridRow& row) {
             return valueOf(row, GlassAreaColumn) > valueOf(row, AreaColumn);

@@ -1,7 +1,8 @@
 #pragma once
 // The checks the zone editor's OK makes on the surface rows before it stores them, in the order it
-// makes them: wall ids, window ids, shading devices, glass against wall area, doors against their
-// walls. Every row in use is checked; the first fault found is returned.
+// makes them: wall ids, window ids, the coded cells as the engine takes them (exposure, shading
+// devices, season, venetian blind), glass against wall area, doors against their walls. Every row in
+// use is checked; the first fault found is returned.
 #include "zones/zone_rules.h"
 
 #include <array>
@@ -20,21 +21,24 @@ using SurfaceGrid = std::array<GridRow, maxSurfaces + 1>;
 bool rowInUse(const GridRow& row);
 bool rowIsEmpty(const GridRow& row);
 
-enum class RowCheck { WallId, WindowId, Shading, GlassOverWall, DoorArea, DoorOrientation };
+enum class RowCheck { WallId, WindowId, Exposure, Shading, Season, Blind, GlassOverWall, DoorArea, DoorOrientation };
 
 struct RowFault {
     RowCheck check;
-    int row = 0;                  // 1 to 33
-    std::vector<int> columns;     // the cells to mark
+    int row = 0;                    // 1 to 33
+    std::vector<int> columns = {};  // the cells to mark
+    std::string value = {};         // the first cell as written, without the blanks around it
 };
 
-// What OK tells the user about a fault.
+// What OK tells the user about a fault. A coded cell the engine would refuse (exposure, season,
+// blind) is named with its row and its value: "The outdoor exposure "9" of surface row 3 is none of
+// the types 1 to 7 and 71 to 76.  ..."
 struct RowFaultMessage {
-    const char* text;
-    const char* title;
+    std::string text;
+    std::string title;
     bool beep;
 };
-RowFaultMessage messageOf(RowCheck check);
+RowFaultMessage messageOf(const RowFault& fault);
 
 // Whether a wall-id cell names a wall type of slots 1 to 26 that holds a type, and whether a
 // window-id cell names such a window type or 0 (no window).

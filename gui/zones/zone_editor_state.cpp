@@ -540,7 +540,7 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
     for (auto& row : cellColours_)
         std::replace(row.begin(), row.end(), TextColour::Red, TextColour::Navy);
     if (const auto fault = findRowFault(rows_, model.envelope)) {
-        const RowFaultMessage message = messageOf(fault->check);
+        const RowFaultMessage message = messageOf(*fault);
         if (message.beep)
             shellServices().beep();
         for (int column : fault->columns)

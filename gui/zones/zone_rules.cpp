@@ -4,6 +4,7 @@
 #include "model/text/text_layer.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace haldrix::zones {
 
@@ -81,20 +82,52 @@ bool shadingIsValid(std::string_view text)
 {
     int devices = 0;
     for (std::string_view word : blankSeparatedWords(text)) {
-        // A one-character word closing the text is no device.
+        // A one-character word closing the text is no device, but the engine reads it as a word of
+        // the line: a letter or a digit, not a lone point.
         if (word.size() == 1 && word.data() + 1 == text.data() + text.size())
-            break;
+            return word != "." && devices == 3;
         const char code = word.front();
         if (code != 'L' && code != 'F' && code != 'R' && code != 'T' && code != 'N')
             return false;
         // Its size, if any, a number as the engine reads it: digits with at most one point ("R1,5"
-        // and "T." are none).
+        // and "T." are none). The size of N, no device, is not used.
         const std::string_view size = word.substr(1);
-        if (!size.empty() && (size.find_first_not_of(".0123456789") != std::string_view::npos || !plainDecimalOf(size)))
+        if (size.empty()) {
+            ++devices;
+            continue;
+        }
+        const std::optional<double> value =
+            size.find_first_not_of(".0123456789") == std::string_view::npos ? plainDecimalOf(size) : std::nullopt;
+        if (!value || (code != 'N' && static_cast<float>(*value) > 1.0f))
             return false;
         ++devices;
     }
     return devices == 3;
+}
+
+bool exposureIsValid(std::string_view cell)
+{
+    const double number = numberOf(cell);
+    if (number != std::trunc(number) || !(std::fabs(number) < 1000))
+        return false;
+    const int code = static_cast<int>(number);
+    return (code >= SurfaceExposure::GroundCoverFirst && code <= SurfaceExposure::SlabEdge) ||
+           (code >= SurfaceExposure::BelowGradeFirst && code <= SurfaceExposure::BelowGradeLast);
+}
+
+bool seasonIsValid(std::string_view cell)
+{
+    for (std::string_view word : blankSeparatedWords(cell))
+        for (char c : word)
+            if (std::string_view("SWBswb").find(c) == std::string_view::npos)
+                return false;
+    return true;
+}
+
+bool blindIsValid(std::string_view cell)
+{
+    const double blind = numberOf(cell);
+    return blind == 0 || blind == 1 || blind == 5;
 }
 
 float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitDecimals)

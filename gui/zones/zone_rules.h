@@ -47,8 +47,19 @@ bool isDoorCell(std::string_view cell);
 bool isBlank(std::string_view cell);
 
 // The three shading devices of a surface: three words separated by blanks, each a code letter
-// L, F, R, T or N followed by its size, if any, a plain decimal ("N0. N0. T.5").
+// L, F, R, T or N followed by its size, if any, a plain decimal ("N0. N0. T.5"), which for F, L, R
+// and T (a fraction, or an overhang's projection over the window height) is at most 1. A
+// one-character word closing the text is no device; a lone point there, which the engine cannot
+// read, is refused.
 bool shadingIsValid(std::string_view text);
+
+// The coded cells as the engine takes them. An exposure cell's number (" 2 Conc." is 2) is a whole
+// SurfaceExposure code: 1 to 7 or 71 to 76.
+bool exposureIsValid(std::string_view cell);
+// A season cell holds words of the letters S, W and B in any case, or nothing (both seasons).
+bool seasonIsValid(std::string_view cell);
+// A venetian blind cell's number is 0 (none or blank), 1 or 5 (a light shelf).
+bool blindIsValid(std::string_view cell);
 
 // The glass area of a surface of `area` with a window fraction: rounded to the units' decimals,
 // and in I-P units nothing below 1 square foot.

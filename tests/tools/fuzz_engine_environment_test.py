@@ -1,7 +1,10 @@
 """The engine fuzz tool runs the engine with the sanitizer options its caller set: it adds its own
-defaults (leak detection, stack traces) only for the options the caller left unset; and it sorts
-each run by its exit status and its own logs."""
+defaults (leak detection, stack traces) only for the options the caller left unset; it sorts each
+run by its process's exit status and its own logs; and it mutates the unit word of I-P and SI inputs
+alike."""
+import collections
 import importlib.util
+import random
 import sys
 import unittest
 from pathlib import Path
@@ -43,6 +46,14 @@ class Outcomes(unittest.TestCase):
     STOPPED_5 = "*** ENGINE STOPPED: the project input has 1 error\r\n*** Exit status     5\r\n"
     STOPPED_2 = "*** ENGINE STOPPED: Kcalc$.inp line 134, columns 11-20: \"1920-1\" is not a number\r\n" \
                 "*** Exit status     2\r\n"
+    UNIT_WORD = "   ** ERROR ** PROJECT: UNIT WORD \"XX\" OF THE HEADER LINE IS NONE OF IP AND SI\r\n"
+    BAND_STOP = "*** ENGINE STOPPED: Kcalc$.tmp line 9: the comfort band 20 to 27 F lies outside 32 to 120 F.\r\n" \
+                "*** Exit status     2\r\n"
+    OVERFLOW = "   ** ERROR ** PROFILE NO.  13 IS OUTSIDE 1 TO 12\r\n           1 ERRORS EXIST IN INPUT DATA.\r\n" \
+               "*** ENGINE STOPPED: the project has more zones, surfaces, assemblies or profiles than the engine " \
+               "holds (see the errors above)\r\n*** Exit status     2\r\n"
+    WEATHER_STOP = "*** ENGINE STOPPED: Kcalc$.tmy line 40: a record cut short\r\n*** Exit status  2500\r\n"
+    FULL_DISK = "*** ENGINE STOPPED: Sim$.out cannot be written\r\n*** Exit status     3\r\n"
     SECTION_III = "III.  M O N T H L Y   S U M M A R I E S\r\n"
     INTEGRITY = "** END OF INPUT DATA INTEGRITY PREPROCESSING **\r\n"
     SUCCESS = fuzz_engine.SUCCESS + "\r\n"
@@ -62,6 +73,19 @@ class Outcomes(unittest.TestCase):
             (0, self.COUNT + self.SUCCESS, self.SECTION_III, 3, "success"),
             (2, self.STOPPED_2, "", 3, "stopped 2: Kcalc$.inp line #, columns #-#: # is not a number"),
             (0, self.COUNT, "", 3, "ended without success or message"),
+            # Input errors told, then a stop with another status: a fault, unless the stop is one the
+            # engine makes at once whatever it found before.
+            (2, self.UNIT_WORD + self.BAND_STOP, "", 3, "input errors ended with status 2"),
+            (3, self.ERRORS + self.FULL_DISK, "", 3, "input errors ended with status 3"),
+            (0, self.UNIT_WORD + self.INTEGRITY, self.INTEGRITY, 1, "input errors ended with status 0"),
+            (2, self.UNIT_WORD + self.STOPPED_2, "", 3,
+             "stopped 2: Kcalc$.inp line #, columns #-#: # is not a number"),
+            (2, self.OVERFLOW, "", 3, "stopped 2: the project has more zones, surfaces, assemblies or profiles "
+                                      "than the en"),
+            # The process's status labels the stop; its log gives the whole status, which must agree.
+            (196, self.WEATHER_STOP, "", 3, "stopped 196 (2500 in the log): Kcalc$.tmy line #: a record cut short"),
+            (2, self.ERRORS + self.STOPPED_5, "", 3, "stop logged with status 5, ended with status 2"),
+            (5, self.STOPPED_2, "", 3, "stop logged with status 2, ended with status 5"),
         ]
         for status, monitor, report, run_type, outcome in cases:
             with self.subTest(outcome=outcome, status=status):
@@ -75,6 +99,27 @@ class Outcomes(unittest.TestCase):
         found = fuzz_engine.outcome_of(0, self.COUNT + self.SUCCESS, self.SECTION_III, 3,
                                        lambda: ["NaN or Inf in Sim$.out"])
         self.assertEqual(found, "impossible result: NaN or Inf in Sim$.out")
+
+
+class UnitWordMutations(unittest.TestCase):
+    """The header's unit word is mutated in I-P and SI inputs: to the input's own word, or to one
+    outside the set."""
+
+    def test_the_unit_word_of_either_units_is_mutated(self):
+        for own in ("IP", "SI"):
+            header = "HALDRIX10 .83766422  4  " + own
+            words = collections.Counter()
+            for seed in range(400):
+                rng = random.Random(seed)
+                lines = [header, "Bld. Type Office", "Surf Exp.  2 "]
+                note = fuzz_engine.mutate_project(rng, lines)
+                if lines[0] != header or note.startswith("code unit word"):
+                    self.assertTrue(note.startswith("code unit word of " + own), note)
+                    words[lines[0][24:]] += 1
+            with self.subTest(units=own):
+                self.assertGreater(words[own], 0)
+                outside = set(words) - {own}
+                self.assertEqual(outside, set(fuzz_engine.UNIT_WORDS_OUTSIDE))
 
 
 if __name__ == "__main__":

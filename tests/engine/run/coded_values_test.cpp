@@ -80,12 +80,13 @@ TEST(CodedValues, AValueOutsideItsSetIsAnInputErrorNamingItsLineAndColumns)
          zone + "NATURAL VENTILATION ANSWER \"Nope\" IS NONE OF YES AND NO"},
         {"demand charges Maybe", {"DemCharge ", 1, "DemCharge Maybe"},
          "ECONOMICS: DEMAND CHARGE ANSWER \"Maybe\" IS NONE OF YES AND NO (Kcalc$.inp line 40, columns 11-15)."},
-        // Shading devices: one letter of N, F, T, L and R with its value.
-        {"shading letter X without a value", {"Ext. Shd. ", 1, "Ext. Shd. X0. N0. T.5"},
-         wall + "SHADING DEVICE 1 \"X\" 0: THE LETTER IS NONE OF N, F, T, L AND R (Kcalc$.inp line 168, "
+        // Shading devices: one letter of N, F, T, L and R with its value (a device of value 0 is none,
+        // whatever its letter).
+        {"shading letter X with a value", {"Ext. Shd. ", 1, "Ext. Shd. X.2 N0. T.5"},
+         wall + "SHADING DEVICE 1 \"X\" 0.2: THE LETTER IS NONE OF N, F, T, L AND R (Kcalc$.inp line 168, "
                 "columns 11-13)."},
-        {"shading value without a letter", {"Ext. Shd. ", 1, "Ext. Shd. N0. 0 T.5"},
-         wall + "SHADING DEVICE 2 \" \" 0: THE LETTER IS NONE OF N, F, T, L AND R (Kcalc$.inp line 168, column 15)."},
+        {"shading value without a letter", {"Ext. Shd. ", 1, "Ext. Shd. N0. 1 T.5"},
+         wall + "SHADING DEVICE 2 \" \" 1: THE LETTER IS NONE OF N, F, T, L AND R (Kcalc$.inp line 168, column 15)."},
         {"shading of two letters", {"Ext. Shd. ", 1, "Ext. Shd. N0. N0. TR.5"},
          wall + "SHADING DEVICE 3 \"TR\" 0.5: THE LETTER IS NONE OF N, F, T, L AND R (Kcalc$.inp line 168, "
                 "columns 19-22)."},
@@ -209,6 +210,165 @@ TEST(CodedValues, EveryValueTheDesktopProgramWritesRuns)
                                runParameters(1, 0, 1, 365, 0, "20        26"));
     EXPECT_EQ(si.status, kExitNormal) << si.monitor;
     EXPECT_NE(si.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << si.monitor;
+}
+
+// The shading line's devices of a one-zone box written by hand, each of its five surfaces given
+// `devices` as its shading line.
+std::string boxWithShading(const std::string& devices)
+{
+    std::vector<std::string> lines =
+        testsupport::linesOf(testsupport::readFile(testsupport::fixtureFile("engine-input/one-zone-box.inp")));
+    std::string input;
+    int surfaces = 0;
+    for (const std::string& line : lines) {
+        const bool shading = line.rfind("Ext. Shd. ", 0) == 0;
+        surfaces += shading ? 1 : 0;
+        input += (shading ? "Ext. Shd. " + devices : line) + "\r\n";
+    }
+    EXPECT_EQ(surfaces, 5);
+    return input;
+}
+
+std::string withoutRunDate(const std::string& report)
+{
+    std::string kept;
+    for (const std::string& line : testsupport::linesOf(report))
+        if (line.find("Date of Run:") == std::string::npos)
+            kept += line + "\n";
+    return kept;
+}
+
+// A shading device of value 0 is no device, whatever its letters: the reader gives a device the
+// line lacks a blank letter and 0, and the load calculation passes over every device of value 0.
+// A shading line "0" (one number, no letter) is a surface without shading, as projects written by
+// hand from the file format give it. A device of another value keeps its letter to one of N, F,
+// T, L and R: any other would be taken as a fin nobody asked for.
+TEST(CodedValues, AShadingDeviceOfValueZeroIsNoDeviceWhateverItsLetter)
+{
+    for (const char* devices : {"0", " 0 0 0", "0 0", "X0.", "x0", "X", "XY0.", "Q0. Z0. X0.", "-0", "+0.", "X-0", ".0",
+                                "0.000", "X0. N0. N0.", "0 T.5 R.2", "N0. 0 F.35", "T.5 R.2 X0", "N0. N0. N0. X0."}) {
+        SCOPED_TRACE(std::string("Ext. Shd. ") + devices);
+        const EngineRun run = runOn(boxWithShading(devices), runParameters(1, 0));
+        EXPECT_EQ(run.status, kExitNormal) << run.monitor;
+        EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
+        EXPECT_EQ(run.report.find("FATAL ERROR"), std::string::npos) << run.report;
+    }
+
+    const struct {
+        const char* devices;
+        std::string message;  // the error of the box's first wall
+    } refused[] = {
+        {"X.5", "SHADING DEVICE 1 \"X\" 0.5: THE LETTER IS NONE OF N, F, T, L AND R (Kcalc$.inp line 146, "
+                "columns 11-13)."},
+        {".5", "SHADING DEVICE 1 \" \" 0.5: THE LETTER IS NONE OF N, F, T, L AND R (Kcalc$.inp line 146, "
+               "columns 11-12)."},
+        {"0 1", "SHADING DEVICE 2 \" \" 1: THE LETTER IS NONE OF N, F, T, L AND R (Kcalc$.inp line 146, column 13)."},
+        {"N0. N0. TR.5", "SHADING DEVICE 3 \"TR\" 0.5: THE LETTER IS NONE OF N, F, T, L AND R"},
+        {"X-.5", "SHADING DEVICE 1 \"X\" -0.5: THE LETTER IS NONE OF N, F, T, L AND R"},
+        {"X0. Q.01", "SHADING DEVICE 2 \"Q\" 0.01: THE LETTER IS NONE OF N, F, T, L AND R"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string("Ext. Shd. ") + c.devices);
+        const EngineRun run = runOn(boxWithShading(c.devices), runParameters(1, 0));
+        EXPECT_EQ(run.status, kExitInputErrors);
+        EXPECT_NE(run.monitor.find("   ** ERROR ** WALL NO. 1 OF ZONE 1-1 \"Test box\": " + c.message),
+                  std::string::npos)
+            << run.monitor;
+        EXPECT_NE(run.monitor.find("           5 ERRORS EXIST IN INPUT DATA."), std::string::npos)
+            << "one error for each surface";
+        EXPECT_NE(run.monitor.find("*** Exit status     5"), std::string::npos) << run.monitor;
+    }
+
+    // A year of the box: without devices, with the line "0" and with a letter of value 0, the same
+    // results.
+    const std::string year = runParameters(3, 0);
+    const EngineRun none = runOn(boxWithShading("N0. N0. N0."), year);
+    ASSERT_EQ(none.status, kExitNormal) << none.monitor;
+    ASSERT_NE(none.monitor.find(kSuccess), std::string::npos);
+    for (const char* devices : {"0", "X0. 0 Q"}) {
+        SCOPED_TRACE(std::string("Ext. Shd. ") + devices);
+        const EngineRun run = runOn(boxWithShading(devices), year);
+        EXPECT_EQ(run.status, kExitNormal) << run.monitor;
+        EXPECT_EQ(withoutRunDate(run.report), withoutRunDate(none.report));
+    }
+    // The devices are not idle in this box: a fin on every wall changes its year.
+    const EngineRun fins = runOn(boxWithShading("R.5 L.5"), year);
+    EXPECT_EQ(fins.status, kExitNormal) << fins.monitor;
+    EXPECT_NE(withoutRunDate(fins.report), withoutRunDate(none.report));
+}
+
+// Every coded line of the box with its value left out: the reader fills in what the calculation
+// takes for none (no shading device, both seasons, no blind, a rate per person, No, no lamp type,
+// no demand charge), and the box runs. An exposure has no value for none (a surface without one is
+// an input error, as before the coded values were checked), nor has the header's unit word.
+TEST(CodedValues, ACodedLineWithoutItsValueRunsAsTheFileFormatDefinesIt)
+{
+    const std::string box = testsupport::readFile(testsupport::fixtureFile("engine-input/one-zone-box.inp"));
+    for (const char* key : {"Ext. Shd. ", "S/W/B     ", "Ven. Blnd ", "Nat. Vent ", "Daylight  ", "Econ.Cycle",
+                            "DemCharge ", "Lite Type "}) {
+        SCOPED_TRACE(key);
+        std::string input = box;
+        for (int occurrence = 1; occurrence <= (std::string(key) == "Ext. Shd. " ? 5 : 1); ++occurrence)
+            input = withLine(input, key, occurrence, key);
+        const EngineRun run = runOn(input, runParameters(1, 0));
+        EXPECT_EQ(run.status, kExitNormal) << run.monitor;
+        EXPECT_NE(run.monitor.find("           0 ERRORS EXIST IN INPUT DATA."), std::string::npos) << run.monitor;
+    }
+    // The outdoor air's basis left out is a rate per person.
+    const EngineRun perPerson = runOn(withLine(box, "OA CFM    ", 1, "OA CFM    15"), runParameters(1, 0));
+    EXPECT_EQ(perPerson.status, kExitNormal) << perPerson.monitor;
+}
+
+// The run parameters' comfort band is given in the project's units: a header that names no units
+// (a unit word other than IP and SI, or none) is an input error of its own, and the run ends after
+// the input with status 5 in either units. The band of an SI project (degrees C) is not judged as
+// degrees F, which ended the run with status 2 on a band "outside 32 to 120 F".
+TEST(CodedValues, AWrongUnitWordEndsTheRunAsAnInputErrorInEitherUnits)
+{
+    const struct {
+        const char* units;
+        std::string input;
+        std::string comfort;
+    } projects[] = {
+        {"I-P", office(), "68        79"},
+        {"SI", testsupport::readFile(testsupport::fixtureFile("engine-loads/School-Minneapolis.inp")), "20        27"},
+    };
+    const struct {
+        const char* word;
+        std::string error;
+    } words[] = {
+        {"XX", "PROJECT: UNIT WORD \"XX\" OF THE HEADER LINE IS NONE OF IP AND SI (Kcalc$.inp line 1, columns 25-26)."},
+        {"si", "PROJECT: UNIT WORD \"si\" OF THE HEADER LINE IS NONE OF IP AND SI (Kcalc$.inp line 1, columns 25-26)."},
+        {"Si", "PROJECT: UNIT WORD \"Si\" OF THE HEADER LINE IS NONE OF IP AND SI"},
+        {"", "PROJECT: THE HEADER LINE HOLDS NO UNIT WORD, IP OR SI (Kcalc$.inp line 1)."},
+    };
+    for (const auto& project : projects) {
+        for (const auto& w : words) {
+            SCOPED_TRACE(std::string(project.units) + " project with the unit word \"" + w.word + "\"");
+            const std::string header = std::string("HALDRIX10 .83766422  4  ") + w.word;
+            for (int runType : {1, 3}) {
+                const EngineRun run =
+                    runOn(withLine(project.input, "HALDRIX", 1, header), runParameters(runType, 0, 1, 31, 0, project.comfort));
+                EXPECT_EQ(run.status, kExitInputErrors) << run.monitor;
+                EXPECT_NE(run.monitor.find("   ** ERROR ** " + w.error), std::string::npos) << run.monitor;
+                EXPECT_NE(run.monitor.find("           1 ERRORS EXIST IN INPUT DATA."), std::string::npos)
+                    << "the unit word's error and no other";
+                EXPECT_NE(run.monitor.find("*** ENGINE STOPPED: the project input has 1 error\r\n"), std::string::npos)
+                    << run.monitor;
+                EXPECT_EQ(run.monitor.find("comfort band"), std::string::npos) << run.monitor;
+                EXPECT_NE(run.monitor.find("*** Exit status     5"), std::string::npos);
+            }
+        }
+        // Its own unit word runs, and a band outside its units' limits still ends the run.
+        const std::string header = std::string("HALDRIX10 .83766422  4  ") + (project.units[0] == 'S' ? "SI" : "IP");
+        const std::string input = withLine(project.input, "HALDRIX", 1, header);
+        const EngineRun run = runOn(input, runParameters(1, 0, 1, 365, 0, project.comfort));
+        EXPECT_EQ(run.status, kExitNormal) << run.monitor;
+        const EngineRun outside = runOn(input, runParameters(1, 0, 1, 365, 0, "-50       27"));
+        EXPECT_EQ(outside.status, kExitUnreadableInput) << outside.monitor;
+        EXPECT_NE(outside.monitor.find("Kcalc$.tmp line 9: the comfort band -50 to 27"), std::string::npos)
+            << outside.monitor;
+    }
 }
 
 }  // namespace

@@ -80,9 +80,60 @@ TEST_F(SurfaceRowChecks, ChecksRunInOrderAndNameTheCellsToMark)
     EXPECT_EQ(fault->check, RowCheck::GlassOverWall);
     EXPECT_EQ(fault->row, 1);
     EXPECT_EQ(fault->columns, (std::vector<int>{AreaColumn, GlassAreaColumn}));
-    EXPECT_STREQ(messageOf(fault->check).title, "Wall and window area conflict");
-    EXPECT_TRUE(messageOf(RowCheck::WallId).beep);
-    EXPECT_FALSE(messageOf(RowCheck::Shading).beep);
+    EXPECT_EQ(messageOf(*fault).title, "Wall and window area conflict");
+    EXPECT_TRUE(messageOf(RowFault{RowCheck::WallId}).beep);
+    EXPECT_FALSE(messageOf(RowFault{RowCheck::Shading}).beep);
+}
+
+// The coded cells are checked after the ids, in the order of the row, each naming its row and the
+// value as written; a blank exposure is said to be blank.
+TEST_F(SurfaceRowChecks, CodedCellsTheEngineRefusesAreNamedWithTheirRow)
+{
+    SurfaceGrid rows = grid({row("Wall  6", " 100", " 180"), row("Wall  6", " 50", " 90")});
+    rows[2][ExposureColumn] = " 9 ";
+    rows[2][ShadingColumn] = "T1.5 N0. N0.";
+    rows[2][SeasonColumn] = "X";
+    rows[2][BlindColumn] = " 10";
+    rows[2][WindowIdColumn] = " 30";
+    EXPECT_EQ(findRowFault(rows, envelope())->check, RowCheck::WindowId);
+    rows[2][WindowIdColumn] = " 1";
+    const struct {
+        RowCheck check;
+        int column;
+        std::string text;
+        const char* title;
+        const char* corrected;
+    } order[] = {
+        {RowCheck::Exposure, ExposureColumn,
+         "The outdoor exposure \"9\" of surface row 2 is none of the types 1 to 7 and 71 to 76.  Select its type "
+         "from the Exterior Exposure pull-down Menu.",
+         "Exterior Outdoor Exposure", " 76 BG6+"},
+        {RowCheck::Shading, ShadingColumn, "The shading has wrong values.  Please check your input.", "Shading error",
+         "T1. N0. N0."},
+        {RowCheck::Season, SeasonColumn,
+         "The season \"X\" of surface row 2 is none of S (summer), W (winter) and B (both).  Please correct your "
+         "input.",
+         "Error", "s"},
+        {RowCheck::Blind, BlindColumn,
+         "The venetian blind \"10\" of surface row 2 is none of 0, 1 and 5.  Please correct your input.", "Error",
+         "5"},
+    };
+    for (const auto& o : order) {
+        const auto fault = findRowFault(rows, envelope());
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->check, o.check);
+        EXPECT_EQ(fault->row, 2);
+        EXPECT_EQ(fault->columns, std::vector<int>{o.column});
+        EXPECT_EQ(messageOf(*fault).text, o.text);
+        EXPECT_EQ(messageOf(*fault).title, o.title);
+        rows[2][static_cast<std::size_t>(o.column)] = o.corrected;
+    }
+    EXPECT_FALSE(findRowFault(rows, envelope()));
+    rows[1][ExposureColumn] = "";
+    EXPECT_EQ(messageOf(*findRowFault(rows, envelope())).text,
+              "The outdoor exposure of surface row 1 is blank.  Select its type from the Exterior Exposure pull-down "
+              "Menu.");
+    EXPECT_TRUE(messageOf(*findRowFault(rows, envelope())).beep);
 }
 
 TEST_F(SurfaceRowChecks, EveryDoorLiesInALargerWallOfItsOwnOrientation)

@@ -62,17 +62,49 @@ TEST(ZoneRules, ShadingWords)
     };
     const Case cases[] = {
         {"N0. N0. N0.", true},      {"N0. N0. N0. ", true},   {" N0. N0. T.5", true},
-        {"F2.5 L0 R1.5", true},     {"F2.5  L0   R1.5", true}, {"N N0. N0.", true},
-        {"F2.5L0R1.5", false},      {"N0. N0.", false},        {"N0. N0. T", false},
+        {"F.25 L0 R1.", true},      {"F.25  L0   R1.", true},  {"N N0. N0.", true},
+        {"F.25L0R1.", false},       {"N0. N0.", false},        {"N0. N0. T", false},
         {"N0. N0. T ", true},       {"n0. n0. n0.", false},    {".5", false},
         {"", false},                {"N0. N0. N0. N0.", false}, {"N0. X0. N0.", false},
         {"N0. N0. N0-", false},
         // A size the engine reads as no number: a comma, two points, a point alone.
         {"F2.5 L0 R1,5", false},     {"N0. N0. T4.2.4", false}, {"N0. N0. T.", false},
         {"N0. N0. T1.", true},
+        // A fraction or an overhang's projection over the window height is at most 1, as the engine
+        // takes it; the size of N, no device, is not used.
+        {"F2.5 L0 R1.5", false},     {"N0. N0. T1.5", false},    {"N0. R1.01 N0.", false},
+        {"N2.5 N0. N0.", true},
+        // A one-character word closing the text is no device, but a lone point there is no word
+        // the engine reads.
+        {"N0. N0. N0. 5", true},     {"N0. N0. N0. T", true},    {"N0. N0. N0. .", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shadingIsValid(c.text), c.valid) << '"' << c.text << '"';
+}
+
+// The coded cells take what the engine takes: an exposure of the menu's types as a whole number,
+// a season of the letters S, W and B (blank: both), a venetian blind 0, 1 or 5 (blank: 0).
+TEST(ZoneRules, CodedCellsTakeWhatTheEngineTakes)
+{
+    const struct {
+        bool (*isValid)(std::string_view);
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {exposureIsValid, " 2 Conc.", true}, {exposureIsValid, "7", true},      {exposureIsValid, "71", true},
+        {exposureIsValid, " 76 BG6+", true}, {exposureIsValid, "7.0", true},    {exposureIsValid, "1", true},
+        {exposureIsValid, "9", false},       {exposureIsValid, "8", false},     {exposureIsValid, "70", false},
+        {exposureIsValid, "77", false},      {exposureIsValid, "0", false},     {exposureIsValid, "", false},
+        {exposureIsValid, "6.5", false},     {exposureIsValid, "-2", false},    {exposureIsValid, "1e308", false},
+        {seasonIsValid, "B", true},          {seasonIsValid, "SW", true},       {seasonIsValid, " s w ", true},
+        {seasonIsValid, "", true},           {seasonIsValid, "X", false},       {seasonIsValid, "B1", false},
+        {seasonIsValid, "Summer", false},
+        {blindIsValid, " 0 ", true},         {blindIsValid, "1", true},         {blindIsValid, "5", true},
+        {blindIsValid, "", true},            {blindIsValid, "2", false},        {blindIsValid, "10", false},
+        {blindIsValid, "0.5", false},        {blindIsValid, "-1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.isValid(c.text), c.valid) << '"' << c.text << '"';
 }
 
 TEST(ZoneRules, OutdoorAirIsTakenApartByItsLetters)
