@@ -147,7 +147,8 @@ void checkSurface(InputContext& input, const SurfaceInput& s, const std::string&
                                  (s.shadeLetters[i].empty() ? std::string(" ") : s.shadeLetters[i]) + "\" " +
                                  shownValue(s.shadeValue[i]) + ": THE LETTER IS NONE OF N, F, T, L AND R");
         else if (letter != 'N')
-            checkValue(input, s.shadeAt[i], owner, ranges::kShadingValue, s.shadeValue[i]);
+            checkValue(input, s.shadeAt[i], owner,
+                       letter == 'T' ? ranges::kOverhangProjectionFactor : ranges::kShadingValue, s.shadeValue[i]);
     }
     checkValue(input, s.at[L::kGlass], owner, ranges::kGlassArea, s.glassArea);
     checkValue(input, s.at[L::kSlope], owner, ranges::kSlope, s.slope);

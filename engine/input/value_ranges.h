@@ -141,7 +141,11 @@ inline constexpr ValueRange kMaintenanceCost{"MAINTENANCE COST", "$/TON", 0.0f, 
 inline constexpr ValueRange kSurfaceArea{"WALL AREA", "SQ.FT.", 0.0f, 1.0e7f};
 inline constexpr ValueRange kGlassArea{"WINDOW AREA", "SQ.FT.", 0.0f, 1.0e7f};
 inline constexpr ValueRange kOrientation{"ORIENTATION", "DEG", -360.0f, 360.0f};
+// Fractions of the sun a device keeps out (F) and fins (L, R) lie within 0 to 1. An overhang (T)
+// is its projection over the window's height: a porch or a deep overhang over a short window
+// projects more than the window is high (a projection factor of 1.5 or 3).
 inline constexpr ValueRange kShadingValue{"SHADING VALUE", "", 0.0f, 1.0f};
+inline constexpr ValueRange kOverhangProjectionFactor{"OVERHANG PROJECTION FACTOR", "", 0.0f, 100.0f};
 inline constexpr ValueRange kSlope{"SLOPE", "DEG", 0.0f, 180.0f};
 inline constexpr ValueRange kDiffuseTransmittance{"DIFFUSE TRANSMITTANCE", "", 0.0f, 1.0f};
 inline constexpr ValueRange kLightShelf{"LIGHT SHELF DEPTH", "FT", 0.0f, 100.0f};

@@ -37,7 +37,8 @@ void applyShading(const BLDG& b, const WXHOUR& wx, int n, SurfaceSun& sun)
         if (letter == 'T') {
             const float g = std::fabs(b.SORIENT[n] - wx.SUNAZM);
             if (g > 88.0f) {
-                sun.Fd *= 1.0f - d;
+                // An overhang deeper than the window is high keeps the grazing sun out, no more.
+                sun.Fd *= std::max(1.0f - d, 0.0f);
                 sun.Ff *= 0.7f;
             } else {
                 const float p = d * wx.TANALT / std::cos(g / kDegreesPerRadian);

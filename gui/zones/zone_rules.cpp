@@ -1,5 +1,6 @@
 #include "zones/zone_rules.h"
 
+#include "model/project/window_sizer_boxes.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -98,7 +99,10 @@ bool shadingIsValid(std::string_view text)
         }
         const std::optional<double> value =
             size.find_first_not_of(".0123456789") == std::string_view::npos ? plainDecimalOf(size) : std::nullopt;
-        if (!value || (code != 'N' && static_cast<float>(*value) > 1.0f))
+        // Fractions and fins lie within 0 and 1; an overhang may project further than its window is
+        // high, up to the deepest the engine takes.
+        const float limit = code == 'T' ? static_cast<float>(maximumProjectionFactor) : 1.0f;
+        if (!value || (code != 'N' && static_cast<float>(*value) > limit))
             return false;
         ++devices;
     }

@@ -47,8 +47,9 @@ bool isDoorCell(std::string_view cell);
 bool isBlank(std::string_view cell);
 
 // The three shading devices of a surface: three words separated by blanks, each a code letter
-// L, F, R, T or N followed by its size, if any, a plain decimal ("N0. N0. T.5"), which for F, L, R
-// and T (a fraction, or an overhang's projection over the window height) is at most 1. A
+// L, F, R, T or N followed by its size, if any, a plain decimal ("N0. N0. T.5"), which for F, L and
+// R (a fraction) is at most 1 and for T (an overhang's projection over the window height) at most
+// the deepest overhang the engine takes. A
 // one-character word closing the text is no device; a lone point there, which the engine cannot
 // read, is refused.
 bool shadingIsValid(std::string_view text);

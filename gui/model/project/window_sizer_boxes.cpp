@@ -49,10 +49,20 @@ void setWindowPercentText(ProjectModel& model, int facade, const std::string& te
 std::string projectionFactorDigits(const std::string& text)
 {
     std::string kept;
-    for (char c : text)
-        if ((c >= '0' && c <= '9') || c == '.')
-            kept += c;
+    for (char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && (c != '.' || kept.find('.') != std::string::npos))
+            continue;
+        if (digit && numberOf(kept + c) > maximumProjectionFactor)
+            continue;
+        kept += c;
+    }
     return kept;
+}
+
+std::string overhangValueText(const std::string& projectionFactor)
+{
+    return projectionFactor.find_first_of("0123456789") == std::string::npos ? std::string("0.") : projectionFactor;
 }
 
 void setProjectionFactorText(ProjectModel& model, int facade, const std::string& text)

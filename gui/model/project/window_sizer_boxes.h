@@ -37,9 +37,16 @@ void unloadWindowSizer(ProjectModel& model);
 // A percentage box gets `text` (loading the boxes first); the facade's ratio follows the number
 // in it.
 void setWindowPercentText(ProjectModel& model, int facade, const std::string& text);
-// A projection-factor box gets `text` with only its digits and points kept ("-0.3a" -> "0.3").
+// The deepest overhang the engine takes, as its projection over the window's height.
+inline constexpr double maximumProjectionFactor = 100;
+// A projection-factor box gets `text` as a number the engine reads: its digits and its first
+// point, a digit that would carry it past the deepest overhang left out ("-0.3a" -> "0.3",
+// "1.2.5" -> "1.25", "500" -> "50").
 void setProjectionFactorText(ProjectModel& model, int facade, const std::string& text);
 std::string projectionFactorDigits(const std::string& text);
+// The value the sketch writes after an overhang's letter: the box's text, or "0." (no overhang)
+// for a box that holds no digit (empty, or a point alone), which the sizer counts as 0.
+std::string overhangValueText(const std::string& projectionFactor);
 
 // What the sketch reads (loading the boxes first): the text of a wall facade's projection-factor
 // box and the ratio of a facade.

@@ -5,6 +5,7 @@
 #include "model/files/new_project.h"
 #include "model/files/sketch_file.h"
 #include "model/project/project_model.h"
+#include "model/project/window_sizer_boxes.h"
 #include "model/sketch/resketch_merge.h"
 #include "model/sketch/sketch_tracing.h"
 #include "model/sketch/wall_window.h"
@@ -238,7 +239,7 @@ private:
         const bool equatorFacing = (facade == Facade::South && latitude > 0) || (facade == Facade::North && latitude < 0);
         if (s.kind == SegmentKind::Wall && (facade == Facade::East || facade == Facade::West || equatorFacing))
             return " T" + (number == 1 ? std::string(".5")
-                                       : sizer_.projectionFactors[static_cast<std::size_t>(facade)]);
+                                       : overhangValueText(sizer_.projectionFactors[static_cast<std::size_t>(facade)]));
         return " N0.";
     }
 

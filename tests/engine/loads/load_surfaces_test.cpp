@@ -61,6 +61,42 @@ TEST_F(SurfaceSunTest, OverhangWithTheSunStraightInFront)
     EXPECT_NEAR(s.Id0, s.c * 200.0f, 1e-3f);
 }
 
+// An overhang deeper than its window is high (a projection factor above 1) shades at least as
+// much as a shallower one and never turns the sun's gain negative: at every position of the sun
+// in front of the wall, grazing ones included, the shading factors lie within 0 and 1 and fall as
+// the overhang deepens.
+TEST_F(SurfaceSunTest, ADeeperOverhangShadesMoreAndNeverBelowNothing)
+{
+    const float depths[] = {0.25f, 0.5f, 1.0f, 1.5f, 3.0f, 10.0f};
+    std::vector<Surface> walls;
+    for (float d : depths)
+        walls.push_back(surfaceFacing(180.0f, 3.0f, "T" + std::to_string(d) + " N0. N0."));
+    build(walls);
+    int grazing = 0;
+    for (float altitude = 5.0f; altitude <= 85.0f; altitude += 10.0f)
+        for (float azimuth = 0.0f; azimuth < 360.0f; azimuth += 1.0f) {
+            sunAt(run().wxhour, altitude, azimuth, 200.0f, 30.0f, 170.0f);
+            float lastFd = 1.0f;
+            float lastFf = 1.0f;
+            for (int n = 1; n <= static_cast<int>(std::size(depths)); ++n) {
+                const SurfaceSun s = sun(n);
+                if (s.c <= 0.0f)
+                    break;
+                grazing += std::fabs(azimuth - 180.0f) > 88.0f ? 1 : 0;
+                SCOPED_TRACE("altitude " + std::to_string(altitude) + ", azimuth " + std::to_string(azimuth) +
+                             ", projection factor " + std::to_string(depths[n - 1]));
+                EXPECT_GE(s.Fd, 0.0f);
+                EXPECT_LE(s.Fd, lastFd);
+                EXPECT_GE(s.Ff, 0.0f);
+                EXPECT_LE(s.Ff, lastFf);
+                EXPECT_GE(s.Id, 0.0f);
+                lastFd = s.Fd;
+                lastFf = s.Ff;
+            }
+        }
+    EXPECT_GT(grazing, 0) << "the grazing sun was never met";
+}
+
 TEST_F(SurfaceSunTest, LeftFinShadesTheSunOnItsSide)
 {
     // A surface facing 300 degrees with a left fin (at 320 degrees) shades the direct beam for sun

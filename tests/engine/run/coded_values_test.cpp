@@ -246,7 +246,9 @@ std::string withoutRunDate(const std::string& report)
 TEST(CodedValues, AShadingDeviceOfValueZeroIsNoDeviceWhateverItsLetter)
 {
     for (const char* devices : {"0", " 0 0 0", "0 0", "X0.", "x0", "X", "XY0.", "Q0. Z0. X0.", "-0", "+0.", "X-0", ".0",
-                                "0.000", "X0. N0. N0.", "0 T.5 R.2", "N0. 0 F.35", "T.5 R.2 X0", "N0. N0. N0. X0."}) {
+                                "0.000", "X0. N0. N0.", "0 T.5 R.2", "N0. 0 F.35", "T.5 R.2 X0", "N0. N0. N0. X0.",
+                                // An overhang deeper than the window is high.
+                                "T1.5 N0. N0.", "R.3 L.3 T3.", "T100."}) {
         SCOPED_TRACE(std::string("Ext. Shd. ") + devices);
         const EngineRun run = runOn(boxWithShading(devices), runParameters(1, 0));
         EXPECT_EQ(run.status, kExitNormal) << run.monitor;
@@ -266,6 +268,9 @@ TEST(CodedValues, AShadingDeviceOfValueZeroIsNoDeviceWhateverItsLetter)
         {"N0. N0. TR.5", "SHADING DEVICE 3 \"TR\" 0.5: THE LETTER IS NONE OF N, F, T, L AND R"},
         {"X-.5", "SHADING DEVICE 1 \"X\" -0.5: THE LETTER IS NONE OF N, F, T, L AND R"},
         {"X0. Q.01", "SHADING DEVICE 2 \"Q\" 0.01: THE LETTER IS NONE OF N, F, T, L AND R"},
+        {"R1.5", "SHADING VALUE 1.5 IS OUTSIDE 0 TO 1"},
+        {"N0. F1.01", "SHADING VALUE 1.01 IS OUTSIDE 0 TO 1"},
+        {"T101.", "OVERHANG PROJECTION FACTOR 101 IS OUTSIDE 0 TO 100"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(std::string("Ext. Shd. ") + c.devices);

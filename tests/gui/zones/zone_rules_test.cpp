@@ -70,10 +70,11 @@ TEST(ZoneRules, ShadingWords)
         // A size the engine reads as no number: a comma, two points, a point alone.
         {"F2.5 L0 R1,5", false},     {"N0. N0. T4.2.4", false}, {"N0. N0. T.", false},
         {"N0. N0. T1.", true},
-        // A fraction or an overhang's projection over the window height is at most 1, as the engine
-        // takes it; the size of N, no device, is not used.
-        {"F2.5 L0 R1.5", false},     {"N0. N0. T1.5", false},    {"N0. R1.01 N0.", false},
-        {"N2.5 N0. N0.", true},
+        // A fraction or a fin is at most 1, as the engine takes it; an overhang may project further
+        // than its window is high, up to the deepest the engine takes; the size of N, no device, is
+        // not used.
+        {"F2.5 L0 R1.5", false},     {"N0. N0. T1.5", true},     {"N0. R1.01 N0.", false},
+        {"N0. N0. T100.", true},     {"N0. N0. T100.5", false},  {"N2.5 N0. N0.", true},
         // A one-character word closing the text is no device, but a lone point there is no word
         // the engine reads.
         {"N0. N0. N0. 5", true},     {"N0. N0. N0. T", true},    {"N0. N0. N0. .", false},

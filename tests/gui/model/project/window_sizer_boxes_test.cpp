@@ -25,6 +25,15 @@ TEST(WindowSizerBoxes, LoadedFromTheCommittedPercentagesOnFirstUse)
     setProjectionFactorText(*m, Facade::South, "-0.3a");
     EXPECT_EQ(projectionFactorText(*m, Facade::South), "0.3");
     EXPECT_EQ(projectionFactorDigits("1 . 2x"), "1.2");
+    // The text is a number the engine reads, within the deepest overhang it takes.
+    for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
+             {"1.2.5", "1.25"}, {"..5", ".5"}, {"1.5", "1.5"}, {"100", "100"}, {"500", "50"}, {"1000.5", "100."},
+             {"100.5", "100."}, {"0100", "0100"}, {".", "."}, {"", ""}})
+        EXPECT_EQ(projectionFactorDigits(typed), kept) << typed;
+    // The overhang the sketch writes of a box without a digit is none.
+    EXPECT_EQ(overhangValueText(""), "0.");
+    EXPECT_EQ(overhangValueText("."), "0.");
+    EXPECT_EQ(overhangValueText(".25"), ".25");
 
     // Loading again changes nothing; a new project or a read starts the boxes anew, a read with
     // no percentages until the file's glass gives them.

@@ -283,8 +283,12 @@ TEST_F(SketchConversionTest, GlassAndOverhangsByUnitsAndHemisphere)
     const std::vector<std::pair<float, std::map<int, std::string>>> cases = {
         {40, {{0, " N0."}, {90, " T.2"}, {180, " T.3"}, {270, " T.4"}}},
         {-33, {{0, " T.1"}, {90, " T.2"}, {180, " N0."}, {270, " T.4"}}},
-        {0, {{0, " N0."}, {90, " T.2"}, {180, " N0."}, {270, " T.4"}}}};
+        {0, {{0, " N0."}, {90, " T.2"}, {180, " N0."}, {270, " T.4"}}},
+        // Boxes left empty or at a point are no overhang; a deep overhang is written as typed.
+        {40, {{0, " N0."}, {90, " T0."}, {180, " T0."}, {270, " T1.5"}}}};
     for (const auto& [latitude, codes] : cases) {
+        if (&codes == &cases.back().second)
+            model_->zoning.projectionFactorTexts = {"3", ".", "", "1.5"};
         model_->weather.siteLatitude = latitude;
         finish(sketchOf({test::drawnLevel(1, test::block(3, 3)), test::drawnLevel(2, test::block(3, 3))}));
         const ZoneRecord& upper = zone("2-1");
