@@ -1,17 +1,23 @@
 // The save and retrieve dialogs of output sets.
 #include "gui/results/results_forms_fixture.h"
+#include "common/elided_label.h"
 #include "gui/support/list_click.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "results/output_set_forms.h"
 #include "results/tabular_form.h"
 #include "support/files.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +42,12 @@ const ResultView resultViews[] = {
     {"monthly", "save", "Command1", [](results::ResultsArea& a) { a.ShowUtilityCostGraph(); }},
     {"tabular", "save_9", "Summary_8", [](results::ResultsArea& a) { a.showTable(results::TableView::CostAnalysis); }},
 };
+
+// The label at the foot of a view that names its output set.
+const char* footLabel(const std::string& form)
+{
+    return form == "source" ? "Label11" : form == "peak" ? "Label5" : form == "monthly" ? "Label9" : "Label2";
+}
 
 TEST(SaveOutputDialog, SavesTheRunAndAsksBeforeReplacingASet)
 {
@@ -339,6 +351,45 @@ TEST(SaveOutputDialog, ASetOfAProjectNamedInLatin1KeepsTheProjectsBytes)
     ASSERT_TRUE(d.select().retrieve()) << d.services.lastShown();
     EXPECT_EQ(d.model().tempResults.savedAs, folder + "/caf\xE9 latin1.ot1");
     EXPECT_EQ(d.area.state().hourlyOutput, 1);
+}
+
+// A set whose name takes 251 bytes: every view of it names it at its foot shortened in the middle,
+// its end still to be read, and no view grows past the screen; its buttons stay on the screen.
+TEST(SaveOutputDialog, TheViewsOfASetWithALongNameStayOnTheScreen)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 0;
+    const std::string name = "Long set " + std::string(238, 'n') + ".ot1";
+    ASSERT_EQ(name.size(), 251u);
+    d.area.showSaveDialogFromResults();
+    ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+    d.typeName("saveoutform", "outputname", name);
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const ResultView& view : resultViews) {
+        view.show(d.area);
+        QWidget* form = d.form(view.form);
+        ASSERT_TRUE(form && form->isVisible()) << view.form;
+        QApplication::processEvents();
+        EXPECT_LE(form->frameGeometry().width(), screen.width()) << view.form;
+        QPushButton* mainMenu = d.button(view.form, view.mainMenuButton);
+        const QRect button(mainMenu->mapToGlobal(QPoint(0, 0)), mainMenu->size());
+        EXPECT_TRUE(screen.contains(button)) << view.form << ": its " << view.mainMenuButton << " at "
+                                             << button.x() << "," << button.y() << " of a screen "
+                                             << screen.width() << " wide";
+        // The foot names the set: its whole name kept, shortened in the middle as shown.
+        const auto* foot = qobject_cast<ElidedLabel*>(
+            form->findChild<QLabel*>(footLabel(view.form)));
+        ASSERT_NE(foot, nullptr) << view.form;
+        EXPECT_EQ(foot->text().toStdString(), d.sets + "/" + name) << view.form;
+        const QString shown = foot->shownText();
+        EXPECT_TRUE(shown.endsWith("nnn.ot1")) << view.form << ": " << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QString::fromStdString(d.sets).left(8))) << view.form << ": " << shown.toStdString();
+        EXPECT_LE(foot->fontMetrics().horizontalAdvance(shown), foot->contentsRect().width()) << view.form;
+        if (const char* folder = std::getenv("HALDRIX_SCREENSHOTS"))
+            form->grab().save(QDir(folder).filePath(QString("long-set-name-%1.png").arg(view.form)));
+        form->hide();
+    }
 }
 
 // A set whose files' names the file system takes is saved, though its name (249 bytes) leaves no

@@ -4,6 +4,7 @@
 // another program is listed, opens and takes saves; a name older versions wrote in Latin-1 bytes
 // still opens from the list; the longest name the file system takes is saved, and a longer one is
 // refused by the name the user gave. The project's contents keep their bytes.
+#include "common/elided_label.h"
 #include "gui/support/list_click.h"
 #include "gui/support/shell_fixture.h"
 #include "model/project/project_model.h"
@@ -14,12 +15,14 @@
 #include "shell/sample_project_form.h"
 #include "shell/save_project_form.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -205,6 +208,24 @@ TEST_F(FileNames, ALongNameIsSavedAndOneTooLongIsRefusedByItsOwnName)
     EXPECT_TRUE(save.isVisible());
     EXPECT_EQ(save.nameBox().text(), shown(tooLong));  // what the user typed, to be shortened
     EXPECT_EQ(shell->model().identity.projectFilePath, app.file("projects/" + longest + ".inp"));
+    control<QPushButton>(save, "cancelbuttton").click();
+
+    // The exit dialog names the project's long path shortened in its middle: its end is read and
+    // the dialog stays within the screen.
+    shell->change(ProjectGroup::Identity,
+                  [](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::ProjectName] = "Changed"; });
+    shell->exitProgram();
+    ExitForm& exit = shell->forms().form<ExitForm>();
+    ASSERT_TRUE(exit.isVisible());
+    QApplication::processEvents();
+    EXPECT_LE(exit.frameGeometry().width(), exit.screen()->availableGeometry().width());
+    const auto& file = dynamic_cast<const ElidedLabel&>(control<QLabel>(exit, "Label2"));
+    EXPECT_EQ(file.text(), shown(app.file("projects/" + longest + ".inp")) + " ?");
+    EXPECT_TRUE(file.shownText().endsWith(QString::fromUtf8("L\xC3\xA9.inp ?"))) << file.shownText().toStdString();
+    EXPECT_LE(file.fontMetrics().horizontalAdvance(file.shownText()), file.contentsRect().width());
+    if (const char* pictures = std::getenv("HALDRIX_SCREENSHOTS"))
+        exit.grab().save(QDir(pictures).filePath("warning-long-path.png"));
+    control<QPushButton>(exit, "Cancel").click();
 }
 
 // A name is the user's whole text on every road that takes one: a point in it is no extension,
