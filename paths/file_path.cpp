@@ -52,7 +52,8 @@ std::string resolvePath(const std::string& name)
 namespace {
 
 // The length of the UTF-8 character that begins at `at`, 0 when no well-formed one begins there
-// (a stray continuation byte, a sequence cut short, an overlong form or a code beyond U+10FFFF).
+// (a stray continuation byte, a sequence cut short, an overlong form, a surrogate or a code beyond
+// U+10FFFF).
 std::size_t utf8CharacterLength(std::string_view text, std::size_t at, unsigned& code)
 {
     const unsigned char lead = static_cast<unsigned char>(text[at]);
@@ -71,9 +72,31 @@ std::size_t utf8CharacterLength(std::string_view text, std::size_t at, unsigned&
         code = (code << 6) | (next & 0x3Fu);
     }
     static constexpr unsigned smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF)
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         return 0;
     return length;
+}
+
+}  // namespace
+
+namespace {
+
+// Calls `take` with each character of a path as it reads: a UTF-8 character with its code and
+// bytes, a byte of another encoding with the code of the Latin-1 character it is and no bytes.
+template <typename Take>
+void readCharacters(std::string_view path, Take take)
+{
+    for (std::size_t i = 0; i < path.size();) {
+        unsigned code = 0;
+        std::size_t length = utf8CharacterLength(path, i, code);
+        if (length == 0) {
+            take(static_cast<unsigned char>(path[i]), std::string_view());
+            length = 1;
+        } else {
+            take(code, path.substr(i, length));
+        }
+        i += length;
+    }
 }
 
 }  // namespace
@@ -82,17 +105,25 @@ std::string pathText(std::string_view path)
 {
     std::string text;
     text.reserve(path.size());
-    for (std::size_t i = 0; i < path.size();) {
-        unsigned code = 0;
-        const std::size_t length = utf8CharacterLength(path, i, code);
-        if (length == 0) {
-            text += path[i];  // a byte of another encoding: shown as the Latin-1 character it is
-            ++i;
-            continue;
+    readCharacters(path, [&text](unsigned code, std::string_view) {
+        text += code < 0x100 ? static_cast<char>(code) : '?';  // beyond Latin-1: '?'
+    });
+    return text;
+}
+
+std::string readablePath(std::string_view path)
+{
+    std::string text;
+    text.reserve(path.size());
+    readCharacters(path, [&text](unsigned code, std::string_view utf8) {
+        if (!utf8.empty()) {
+            text.append(utf8);
+            return;
         }
-        text += code < 0x100 ? static_cast<char>(code) : '?';
-        i += length;
-    }
+        // A byte of another encoding: the Latin-1 character it is, in UTF-8.
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    });
     return text;
 }
 

@@ -25,4 +25,9 @@ std::string appFile(const std::string& appPath, const std::string& name);
 // character it is.
 std::string pathText(std::string_view path);
 
+// A path as a box or a list of the desktop shows it, in UTF-8: the file system's characters as
+// they are, and a byte that is no UTF-8 as the Latin-1 character it is ("caf\xE9" reads "café"),
+// the one rule pathText follows too.
+std::string readablePath(std::string_view path);
+
 }  // namespace paths

@@ -1,9 +1,12 @@
 #include "platform/file_chooser.h"
 
+#include "paths/file_path.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <sys/stat.h>
 
 namespace haldrix {
 
@@ -48,10 +51,82 @@ bool matchesPattern(std::string_view name, std::string_view pattern)
 std::string pathInFolder(const std::string& folder, const std::string& name)
 {
     if (!name.empty() && name.front() == '/')
-        return name;
+        return pathOnDisk(name);
     if (!folder.empty() && folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
+        return pathOnDisk(folder + name);
+    return pathOnDisk(folder + "/" + name);
+}
+
+namespace {
+
+// Whether the folder entry `path` exists (a link that leads nowhere is an entry too).
+bool entryExists(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+// The entry of `folder` that the screen shows as `given`, empty when there is none.
+std::string entryShownAs(const std::string& folder, const std::string& given)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const std::string where = folder.empty() ? std::string(".") : folder;
+    for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (paths::readablePath(name) == given)
+            return name;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string pathOnDisk(const std::string& path)
+{
+    if (path.empty() || entryExists(path))
+        return path;
+    // Component by component while each one exists: the first one that does not, and all below
+    // it, are new names and keep the bytes given.
+    std::string result = path.front() == '/' ? "/" : "";
+    bool existing = true;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string part = path.substr(start, end - start);
+        start = end + 1;
+        if (part.empty())
+            continue;
+        const std::string folder = result;
+        if (!result.empty() && result.back() != '/')
+            result += '/';
+        if (existing && part != "." && part != ".." && !entryExists(result + part)) {
+            const std::string shown = entryShownAs(folder, part);
+            if (shown.empty())
+                existing = false;
+            else
+                part = shown;
+        }
+        result += part;
+    }
+    if (path.back() == '/' && !result.empty() && result.back() != '/')
+        result += '/';
+    return result;
+}
+
+bool endsWithExtension(std::string_view name, std::string_view extension)
+{
+    if (name.size() < extension.size())
+        return false;
+    const std::string_view end = name.substr(name.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), [](char a, char b) { return lower(a) == lower(b); });
+}
+
+std::string withExtension(const std::string& name, std::string_view extension)
+{
+    return endsWithExtension(name, extension) ? name : name + std::string(extension);
 }
 
 std::optional<FolderListing> listFolder(const std::string& folder, const std::string& pattern)

@@ -41,8 +41,20 @@ std::optional<FolderListing> listFolder(const std::string& folder, const std::st
 bool matchesPattern(std::string_view name, std::string_view pattern);
 
 // A name typed beside a folder list, as a path: an absolute name as it is, any other the name in
-// `folder`.
+// `folder`; as the file system holds it (pathOnDisk).
 std::string pathInFolder(const std::string& folder, const std::string& name);
+
+// A path a user gave (typed in UTF-8, or picked) as the file system holds it: each folder and file
+// of it that exists is named by its own bytes, also one another program named in another encoding
+// and the user gave as the screen shows it (paths::readablePath: "caf\xE9" given as "café"); what
+// does not exist yet keeps the bytes given.
+std::string pathOnDisk(const std::string& path);
+
+// A file name of a kind ends in the kind's own extension, in any case (".inp", ".INP", ".Inp").
+bool endsWithExtension(std::string_view name, std::string_view extension);
+// The name the user typed for a file of a kind is the whole text: the kind's extension is added
+// unless the text ends in it already ("Office v1.2 final" gives "Office v1.2 final.inp").
+std::string withExtension(const std::string& name, std::string_view extension);
 
 // For tests: records every request and answers from `answers` (cancelled when it is empty).
 class ScriptedFileChooser : public FileChooser {

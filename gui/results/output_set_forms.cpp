@@ -117,7 +117,7 @@ void SaveOutputForm::open(const SaveDialogSetup& setup)
     setRunAnywayEnabled(setup.runAnywayEnabled);
     const bool retrievedSet = m.tempResults.owner == ResultsInTemp::Owner::OutputSet;
     nameCaption_->setText(QString::fromStdString(saveNameCaption(retrievedSet)));
-    name_->setText(fromFilePath(defaultSaveName(m, area_.state().savedOutputName, retrievedSet)));
+    name_->setText(browser_->offerName(defaultSaveName(m, area_.state().savedOutputName, retrievedSet)));
     placeBelowMiddle(*this);
     present(*this);
 }
@@ -139,17 +139,16 @@ bool SaveOutputForm::save()
         closeForOtherResults();
         return false;
     }
-    const std::string name = browser_->fileNameOf(name_->text());
-    if (!isSaveName(name)) {
+    // What the user typed stays in the box until the set is saved: a refusal, a No or a failure
+    // leaves it to be corrected.
+    if (name_->text().trimmed().isEmpty()) {
         context_.shell().beep();
-        context_.messages().box("The file extension name should be :  .ot + a number, Example :  trial.ot1  or   "
-                                "trial.ot2 .  Try again.",
-                                "Error", MessageButtons::Ok, MessageIcon::Exclamation);
-        name_->clear();
+        context_.messages().box("Please enter the name of the output set.", "Error", MessageButtons::Ok,
+                                MessageIcon::Exclamation);
         return false;
     }
-    const std::string path = pathInFolder(browser_->folderPath(), name);
-    name_->setText(fromFilePath(path));
+    const std::string path =
+        pathInFolder(browser_->folderPath(), outputSetFileName(browser_->fileNameOf(name_->text())));
     if (const std::string refusal = saveRefusal(context_.document().model(), path); !refusal.empty()) {
         context_.messages().box(refusal, "Save Output", MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
@@ -323,12 +322,12 @@ bool SelectViewForm::retrieve()
 {
     if (!binding_->forShownResults())
         return false;
-    const std::string name = browser_->fileNameOf(name_->text());
-    if (!isRetrieveName(name)) {
+    if (name_->text().trimmed().isEmpty()) {
         showMissingFileMessage();
         return false;
     }
-    const std::string path = pathInFolder(browser_->folderPath(), name);
+    const std::string path =
+        pathInFolder(browser_->folderPath(), outputSetFileName(browser_->fileNameOf(name_->text())));
     name_->setText(fromFilePath(path));
     RetrievedSet retrieved;
     try {

@@ -3,6 +3,7 @@
 #include "model/files/project_file_paths.h"
 #include "model/files/project_save.h"
 #include "paths/file_path.h"
+#include "platform/file_chooser.h"
 #include "model/project/project_model.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
@@ -37,20 +38,14 @@ bool exists(const std::string& path)
 
 }  // namespace
 
-bool isSaveName(const std::string& name)
+bool isOutputSetName(const std::string& name)
 {
-    if (name.size() < 4 || !isDigit(name.back()))
-        return false;
-    const std::string extension = name.substr(name.size() - 4, 3);
-    return extension == ".FL" || extension == ".fl" || extension == ".OT" || extension == ".ot";
+    return name.size() >= 4 && isDigit(name.back()) && endsWithExtension(name.substr(0, name.size() - 1), ".ot");
 }
 
-bool isRetrieveName(const std::string& name)
+std::string outputSetFileName(const std::string& typed)
 {
-    if (name.size() < 3 || !isDigit(name.back()))
-        return false;
-    const std::string tag = name.substr(name.size() - 3, 2);
-    return tag == "OT" || tag == "ot";
+    return isOutputSetName(typed) ? typed : typed + ".ot1";
 }
 
 std::string defaultSaveName(const ProjectModel& model, const std::string& savedOutputName, bool retrievedSet)

@@ -13,10 +13,11 @@ struct ProjectModel;
 
 namespace haldrix::results {
 
-// A name the save dialog accepts: it ends in ".ot", ".OT", ".fl" or ".FL" and a digit.
-bool isSaveName(const std::string& name);
-// A name the retrieve dialog accepts: it ends in "ot" or "OT" and a digit.
-bool isRetrieveName(const std::string& name);
+// A name of an output set: it ends in ".ot" and a digit, in any case ("trial.ot1", "trial.OT2").
+bool isOutputSetName(const std::string& name);
+// The output set a name typed in the save or the retrieve dialog names: the user's whole text
+// ("trial v1.2", "trial.fl3"), ".ot1" added unless it is an output set's name already.
+std::string outputSetFileName(const std::string& typed);
 
 // The file name the save dialog offers: a retrieved set's own name; else the project file's name
 // with "ot1" for its last three characters when the project came from a file or a sample, else
@@ -41,7 +42,7 @@ struct OutputSetMembers {
     std::vector<std::string> all() const { return {results, comfort, energy, temperature, weather}; }
 };
 // The members of the set a save dialog path names (its last four characters are the extension
-// and digit as typed).
+// and digit as typed, outputSetFileName).
 OutputSetMembers saveMembers(const std::string& path);
 // The files a retrieval copies from, for the path of a set's results report.
 OutputSetMembers retrieveMembers(const std::string& path);

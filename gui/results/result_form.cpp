@@ -1,6 +1,7 @@
 #include "results/result_form.h"
 
 #include "common/app_context.h"
+#include "common/elided_label.h"
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/project_document.h"
@@ -62,7 +63,7 @@ ResultForm::ResultForm(AppContext& context, const std::array<ButtonCaption, 10>&
     canvas_ = new ChartCanvas(chartDesign, this);
     layout->addWidget(canvas_, 1);
 
-    outputName_ = new QLabel(this);
+    outputName_ = new ElidedLabel(this);
     outputName_->setObjectName(outputLabelName);
     outputName_->setAlignment(Qt::AlignCenter);
     layout->addWidget(outputName_);
@@ -106,7 +107,7 @@ QLabel* ResultForm::addHeaderLine(const char* valueName, const QColor& valueColo
 void ResultForm::showOutputName()
 {
     shown_.follow(context_.document().model());
-    outputName_->setText(widgetText(shown_.outputSetName()));
+    outputName_->setFullText(widgetText(shown_.outputSetName()));
 }
 
 void ResultForm::showCentred()

@@ -17,6 +17,7 @@ class QVBoxLayout;
 
 namespace haldrix {
 class AppContext;
+class ElidedLabel;
 }
 
 namespace haldrix::results {
@@ -77,7 +78,7 @@ private:
     ResultsArea& area_;
     ChartCanvas* canvas_ = nullptr;
     QGridLayout* header_ = nullptr;
-    QLabel* outputName_ = nullptr;
+    ElidedLabel* outputName_ = nullptr;
     bool placed_ = false;
     ShownResults shown_;
 };

@@ -1,6 +1,7 @@
 #include "results/tabular_form.h"
 
 #include "common/app_context.h"
+#include "common/elided_label.h"
 #include "common/form_geometry.h"
 #include "common/form_registry.h"
 #include "common/project_document.h"
@@ -96,7 +97,7 @@ TabularForm::TabularForm(AppContext& context)
     auto* bottom = new QHBoxLayout;
     auto* reference = new QLabel(this);
     reference->setObjectName("Label1");
-    outputName_ = new QLabel(this);
+    outputName_ = new ElidedLabel(this);
     outputName_->setObjectName("Label2");
     bottom->addWidget(reference);
     bottom->addWidget(outputName_, 1);
@@ -187,7 +188,7 @@ void TabularForm::showOutputName()
 {
     ShownResults& source = viewer_.source();
     source.follow(context_.document().model());
-    outputName_->setText(widgetText(source.outputSetName()));
+    outputName_->setFullText(widgetText(source.outputSetName()));
 }
 
 void TabularForm::showViewer()

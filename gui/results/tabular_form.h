@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace haldrix {
 class AppContext;
+class ElidedLabel;
 }
 
 namespace haldrix::results {
@@ -59,7 +60,7 @@ private:
     QPushButton* more_ = nullptr;
     QPushButton* previous_ = nullptr;
     QPushButton* save_ = nullptr;
-    QLabel* outputName_ = nullptr;
+    ElidedLabel* outputName_ = nullptr;
     bool placed_ = false;
 };
 

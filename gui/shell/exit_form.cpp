@@ -1,5 +1,6 @@
 #include "shell/exit_form.h"
 
+#include "common/elided_label.h"
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
@@ -25,9 +26,9 @@ ExitForm::ExitForm(AppContext& context) : shell_(Shell::of(context))
     setWindowTitle("HALDRIX 10");
     question_ = new QLabel;
     question_->setObjectName("Label1");
-    file_ = new QLabel;
+    // A long path is shortened in its middle, so that its end (the file's name) can be read.
+    file_ = new ElidedLabel;
     file_->setObjectName("Label2");
-    file_->setWordWrap(true);
     file_->setMinimumWidth(360);
     auto* ok = namedButton("OK", "okey");
     auto* no = namedButton("No", "Command1");
@@ -52,7 +53,7 @@ ExitForm::ExitForm(AppContext& context) : shell_(Shell::of(context))
 void ExitForm::prepare(const ExitPrompt& prompt)
 {
     question_->setText(fromLatin1(prompt.question));
-    file_->setText(fromLatin1(prompt.file));
+    file_->setFullText(fromLatin1(prompt.file));
     file_->setVisible(!prompt.file.empty());
     adjustSize();
 }

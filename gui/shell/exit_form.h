@@ -7,6 +7,7 @@ class QLabel;
 namespace haldrix {
 
 class AppContext;
+class ElidedLabel;
 class ProjectBinding;
 class Shell;
 struct ExitPrompt;
@@ -37,7 +38,7 @@ private:
     Shell& shell_;
     ProjectBinding* binding_ = nullptr;
     QLabel* question_ = nullptr;
-    QLabel* file_ = nullptr;
+    ElidedLabel* file_ = nullptr;
 };
 
 }  // namespace haldrix

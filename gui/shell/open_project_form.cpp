@@ -34,7 +34,7 @@ void OpenProjectForm::refreshList()
 
 void OpenProjectForm::open()
 {
-    openAs(ProjectSource::File, openDialogPath(chooser_->folderPath(), chooser_->fileNameOf(name_->text())));
+    openAs(ProjectSource::File, projectDialogPath(chooser_->folderPath(), chooser_->fileNameOf(name_->text())));
 }
 
 }  // namespace haldrix

@@ -86,7 +86,7 @@ void SaveProjectForm::activate()
     const ProjectModel& model = shell_.model();
     const SaveDialogStart start = saveDialogStart(model);
     chooser_->setFolderPath(start.folder);
-    name_->setText(fromFilePath(start.name));
+    name_->setText(chooser_->offerName(start.name));
     units_[model.identity.unitSystem == UnitSystem::IP ? 1 : 2]->setChecked(true);
 }
 
@@ -135,7 +135,10 @@ void SaveProjectForm::save()
         ShowErrorMessage(error_number::badFileName, "Please enter the name of the project file.");
         return;
     }
-    const std::string path = saveDialogPath(chooser_->folderPath(), chooser_->fileNameOf(name_->text()));
+    // What the user typed stays in the box until the project is saved: a refusal, a No or a
+    // failure leaves it to be corrected.
+    const QString typed = name_->text();
+    const std::string path = projectDialogPath(chooser_->folderPath(), chooser_->fileNameOf(typed));
     if (const std::string refusal = saveRefusal(shell.model(), path); !refusal.empty()) {
         shell.messages().box(refusal, "Save Input File....", MessageButtons::Ok, MessageIcon::Exclamation);
         return;
@@ -144,7 +147,6 @@ void SaveProjectForm::save()
         shell.messages().box(paths::pathText(path) + " already exists.\r\nDo you want to replace it?",
                              "Save Input File....", MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
         return;
-    name_->setText(fromFilePath(path));
 
     const int units = savesAsSi() ? UnitSystem::SI : UnitSystem::IP;
     if (changesUnits(shell.model(), units) &&
@@ -159,10 +161,10 @@ void SaveProjectForm::save()
     } catch (const FileError& e) {
         QApplication::restoreOverrideCursor();
         ShowErrorMessage(e, "The project was not saved.");
-        name_->setText(fromFilePath(shell.model().identity.projectFilePath));
         return;
     }
     QApplication::restoreOverrideCursor();
+    name_->setText(chooser_->offerName(path));
     shell.projectStored();
     chooser_->refresh();
     hide();

@@ -2,6 +2,7 @@
 
 #include "model/sketch/building_sketch.h"
 #include "model/text/text_layer.h"
+#include "platform/file_chooser.h"
 
 namespace haldrix {
 
@@ -15,6 +16,11 @@ std::string saveBaseName(const std::string& projectFilePath)
             base.resize(base.size() - 4);
     }
     return base.empty() ? "sketch" : base;
+}
+
+std::string drawingFileName(const std::string& typed)
+{
+    return withExtension(typed, ".wri");
 }
 
 void writeDrawingFile(const std::string& path, const BuildingSketch& sketch)

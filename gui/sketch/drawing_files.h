@@ -11,6 +11,10 @@ class BuildingSketch;
 // without an ".INP" or ".inp" ending ("sketch" for a project without a file yet).
 std::string saveBaseName(const std::string& projectFilePath);
 
+// The drawing file a name typed in the save form names: the user's whole text, ".wri" added
+// unless it ends in ".wri" in any case ("plan café" gives "plan café.wri"), so that Load Dwg lists it.
+std::string drawingFileName(const std::string& typed);
+
 // Writes the sketch as it stands in the editor, every level, to a drawing file (replacing one of
 // that name, atomically). Throws FileError.
 void writeDrawingFile(const std::string& path, const BuildingSketch& sketch);

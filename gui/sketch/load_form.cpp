@@ -46,7 +46,7 @@ void LoadForm::showDialog()
 {
     if (!folderPlaced_) {
         folderPlaced_ = true;
-        chooser_->setFolder(drawingsFolder(context_.document().model()));
+        chooser_->setFolderPath(drawingsFolder(context_.document().model()));
     }
     chosen_.clear();
     chooser_->refresh();

@@ -4,9 +4,7 @@
 #include "common/project_document.h"
 #include "model/files/project_file_paths.h"
 #include "model/project/project_model.h"
-#include "paths/file_path.h"
 #include "platform/messages.h"
-#include "platform/qt/file_names.h"
 #include "platform/qt/qt_text_printer.h"
 
 #include <QPageLayout>
@@ -21,23 +19,20 @@ PrintOutcome printPicture(const QImage& picture, const PrintDocument& document, 
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromLatin1(document.name.c_str()));
     printer.setPageOrientation(QPageLayout::Landscape);
-    const std::optional<PrintOutcome> outcome =
-        choosePrintTarget(printer, files, printerInstalled(), document, "drawing", parent);
-    if (!outcome)
+    std::optional<PrintTarget> target =
+        PrintTarget::choose(printer, files, printerInstalled(), document, "drawing", parent);
+    if (!target)
         return {PrintOutcome::Status::Cancelled, {}};
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        const std::string file = paths::pathText(toFilePath(printer.outputFileName()));
-        return {PrintOutcome::Status::Failed, file.empty() ? "the printer could not be opened"
-                                                           : "the file " + file + " could not be written"};
-    }
+    if (!target->ready() || !painter.begin(&printer))
+        return {PrintOutcome::Status::Failed, target->openFailure()};
     const QRect page = painter.viewport();
     QSize size = picture.size();
     size.scale(page.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRect(QPoint(page.left() + (page.width() - size.width()) / 2, page.top()), size), picture);
     if (!painter.end())
         return {PrintOutcome::Status::Failed, "the print job could not be finished"};
-    return *outcome;
+    return target->finish();
 }
 
 namespace {

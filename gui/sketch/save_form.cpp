@@ -11,18 +11,19 @@
 #include "paths/file_path.h"
 #include "platform/file_chooser.h"
 #include "platform/messages.h"
-#include "platform/qt/file_names.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "sketch/drawing_files.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <filesystem>
+#include <system_error>
 
 namespace haldrix {
 
@@ -92,7 +93,7 @@ void SaveForm::showFor(PictureSource source, std::function<QImage()> picture, co
     if (!folderPlaced_) {
         // The first time: beside the project file, or in the application folder.
         folderPlaced_ = true;
-        chooser_->setFolder(drawingsFolder(context_.document().model()));
+        chooser_->setFolderPath(drawingsFolder(context_.document().model()));
     }
     chooseKind();
     centreOnScreen(*this);
@@ -103,14 +104,15 @@ void SaveForm::chooseKind()
 {
     const bool drawing = drawingChosen();
     chooser_->setPattern(drawing ? "*.wri" : "*.jpg");
-    name_->setText(fromFilePath(baseName_ + (drawing ? ".wri" : ".jpg")));
+    name_->setText(chooser_->offerName(baseName_ + (drawing ? ".wri" : ".jpg")));
 }
 
 void SaveForm::save()
 {
     if (!binding_->mayAct())
         return;
-    const std::string path = chooser_->pathOf(name_->text());
+    const std::string typed = chooser_->fileNameOf(name_->text());
+    const std::string path = pathInFolder(chooser_->folderPath(), drawingChosen() ? drawingFileName(typed) : typed);
     try {
         if (drawingChosen())
             writeDrawingFile(path, *sketch_);
@@ -130,19 +132,22 @@ void SaveForm::cancel()
         hide();
 }
 
-QString drawingsFolder(const ProjectModel& model)
+std::string drawingsFolder(const ProjectModel& model)
 {
-    if (hasOwnProjectFile(model)) {
-        const QFileInfo project(fromFilePath(model.identity.projectFilePath));
-        if (project.isAbsolute() && project.exists())
-            return project.absolutePath();
-    }
-    return fromFilePath(projectsFolder(model));
+    const std::string& project = model.identity.projectFilePath;
+    std::error_code error;
+    if (hasOwnProjectFile(model) && !project.empty() && project.front() == '/' &&
+        std::filesystem::exists(project, error))
+        return std::filesystem::path(project).parent_path().string();
+    return projectsFolder(model);
 }
 
 void writePictureFile(const std::string& path, const QImage& picture)
 {
-    QByteArray format = QFileInfo(fromFilePath(path)).suffix().toLower().toLatin1();
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::size_t dot = name.rfind('.');
+    QByteArray format =
+        dot == std::string::npos ? QByteArray() : QByteArray::fromStdString(name.substr(dot + 1)).toLower();
     if (format == "jpeg")
         format = "jpg";
     if (!QImageWriter::supportedImageFormats().contains(format) || (format != "jpg" && format != "png" && format != "bmp"))

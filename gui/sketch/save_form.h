@@ -59,7 +59,7 @@ private:
 
 // Where the save and load forms first list files: the project file's folder, or the user's
 // projects folder for a new project or a sample (nothing is saved into the sample folder).
-QString drawingsFolder(const ProjectModel& model);
+std::string drawingsFolder(const ProjectModel& model);
 
 // Writes `picture` to `path` in the format of its name's ending (".jpg" or ".jpeg" JPEG, ".png",
 // ".bmp"), replacing a file of that name. Throws FileError for an ending of no picture format or

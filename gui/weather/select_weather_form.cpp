@@ -22,7 +22,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,6 +30,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace haldrix {
 
@@ -137,7 +138,7 @@ void SelectWeatherForm::open()
         const ProjectModel& m = context_.document().model();
         // A project read from a file: its folder, where its weather files are likely to be.
         if (m.session.projectFromFile && !m.identity.projectFilePath.empty())
-            chooser_->setFolder(QFileInfo(fromFilePath(m.identity.projectFilePath)).absolutePath());
+            chooser_->setFolderPath(std::filesystem::path(m.identity.projectFilePath).parent_path().string());
         chooser_->refresh();
     }
     placeBelowMiddle(*this);

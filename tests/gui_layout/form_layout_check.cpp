@@ -48,7 +48,8 @@ int textWidth(const QFontMetrics& metrics, const QString& text)
 void checkCaption(const QWidget& widget, std::vector<std::string>& faults)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-        if (label->text().isEmpty() || !label->pixmap().isNull())
+        // A label of a long name is shortened in its middle on purpose (common/elided_label.h).
+        if (label->text().isEmpty() || !label->pixmap().isNull() || label->property("shortenedInTheMiddle").toBool())
             return;
         const QRect room = label->contentsRect();
         if (label->wordWrap()) {

@@ -55,3 +55,28 @@ TEST(PathText, ShowsTheFileSystemsNameInTheProgramsTexts)
     for (const auto& c : cases)
         EXPECT_EQ(paths::pathText(c.path), c.text) << c.name;
 }
+
+// A path as a box or a list shows it (UTF-8): the file system's characters as they are, a byte of
+// another encoding as the Latin-1 character it is, never a replacement character; and as a
+// message's text, by the same rule.
+TEST(ReadablePath, ShowsEveryNameAsItWasMeant)
+{
+    const struct {
+        const char* name;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"plain", "/home/user/office.inp", "/home/user/office.inp"},
+        {"UTF-8", "/p/B\xC3\xBCro/caf\xC3\xA9.inp", "/p/B\xC3\xBCro/caf\xC3\xA9.inp"},
+        {"beyond Latin-1", "/p/\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x8F\xA0", "/p/\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x8F\xA0"},
+        {"a name written in Latin-1", "/p/Dossier \xE9t\xE9/caf\xE9 latin1.inp",
+         "/p/Dossier \xC3\xA9t\xC3\xA9/caf\xC3\xA9 latin1.inp"},
+        {"a character cut short", "/p/caf\xC3", "/p/caf\xC3\x83"},
+        {"an overlong form", "/p/\xC0\xAF", "/p/\xC3\x80\xC2\xAF"},
+        {"a surrogate", "/p/\xED\xA0\x80", "/p/\xC3\xAD\xC2\xA0\xC2\x80"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(paths::readablePath(c.path), c.shown) << c.name;
+        EXPECT_EQ(paths::pathText(paths::readablePath(c.path)), paths::pathText(c.path)) << c.name;
+    }
+}

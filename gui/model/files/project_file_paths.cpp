@@ -19,11 +19,6 @@ bool isAbsolute(const std::string& path)
     return !path.empty() && path.front() == '/';
 }
 
-bool endsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 }  // namespace
 
 std::string sampleFolder(const ProjectModel& model)
@@ -103,14 +98,14 @@ PdfFileOffer resultsPdfFileOffer(const ProjectModel& model, const ResultsIdentit
     return pdfOffer(existingFolderOrProjects(model, results.printFolder), results.printName, what);
 }
 
-std::string openDialogPath(const std::string& folder, const std::string& typed)
+std::string projectFileName(const std::string& typed)
 {
-    if (isAbsolute(typed))
-        return typed;
-    std::string path = pathInFolder(folder, typed);
-    if (!endsWith(path, ".inp") && !endsWith(path, ".INP"))
-        path += ".inp";
-    return path;
+    return withExtension(typed, ".inp");
+}
+
+std::string projectDialogPath(const std::string& folder, const std::string& typed)
+{
+    return pathInFolder(folder, projectFileName(typed));
 }
 
 std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, const std::string& typed)
@@ -118,19 +113,7 @@ std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, con
     if (typed.empty() || typed == "." || typed == ".." || typed.find('/') != std::string::npos ||
         typed.find('\\') != std::string::npos)
         return std::nullopt;
-    return pathInFolder(sampleFolder, typed);
-}
-
-std::string saveDialogPath(const std::string& folder, const std::string& typed)
-{
-    std::string path = pathInFolder(folder, typed);
-    const std::size_t nameStart = path.find_last_of('/') + 1;
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || dot < nameStart)
-        return path + ".inp";
-    if (endsWith(path, "inp") || endsWith(path, "INP"))
-        return path;
-    return path.substr(0, dot) + ".inp";
+    return projectDialogPath(sampleFolder, typed);
 }
 
 bool copyHourlyFiles(const std::string& appPath, const std::string& projectPath)

@@ -39,18 +39,17 @@ PdfFileOffer resultsPdfFileOffer(const ProjectModel& model, const std::string& w
 // The same for results named by `results` (a page read before other results took their place).
 PdfFileOffer resultsPdfFileOffer(const ProjectModel& model, const ResultsIdentity& results, const std::string& what);
 
-// The open dialog: a typed absolute path is taken exactly as typed; a name is joined to the
-// dialog's folder and given ".inp" unless it already ends in ".inp" or ".INP".
-std::string openDialogPath(const std::string& folder, const std::string& typed);
+// The project file a name typed in the open, sample or save dialog names: the user's whole text
+// ("Office v1.2 final", "my.office (v2) O'Brien's plan"), ".inp" added unless the text ends in
+// ".inp" in any case; a typed absolute path as typed, any other name in the dialog's folder; each
+// folder and file that exists named by its own bytes (pathInFolder). Every road reads one text the
+// same way.
+std::string projectFileName(const std::string& typed);
+std::string projectDialogPath(const std::string& folder, const std::string& typed);
 
 // The sample dialog: the name must be a plain file name (no folder, not "." or "..") so that
-// only the sample folder can be reached; it is taken as typed, without an added extension.
+// only the sample folder can be reached; then as projectDialogPath in the sample folder.
 std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, const std::string& typed);
-
-// The save dialog: an absolute path or a name joined to the folder; a file name with an
-// extension other than "inp" or "INP" has that extension (after its last point) replaced by
-// ".inp", one without an extension gets ".inp".
-std::string saveDialogPath(const std::string& folder, const std::string& typed);
 
 // The hourly files saved beside a project file ("office-inp-Energy.hry", "-Temp.hry" and
 // "-Weth.hry" beside "office.inp") copied back into the temp folder below `appPath`: all three,

@@ -1,18 +1,23 @@
 #include "platform/qt/file_names.h"
 
+#include "paths/file_path.h"
+#include "platform/file_chooser.h"
+
 #include <QByteArray>
-#include <QFile>
 
 namespace haldrix {
 
 QString fromFilePath(std::string_view path)
 {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+    const std::string shown = paths::readablePath(path);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 std::string toFilePath(const QString& text)
 {
-    return QFile::encodeName(text).toStdString();
+    const QByteArray bytes = text.toUtf8();
+    std::string path(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return !path.empty() && path.front() == '/' ? pathOnDisk(path) : path;
 }
 
 }  // namespace haldrix

@@ -178,7 +178,15 @@ std::string FolderFileChooser::fileNameOf(const QString& name) const
     for (int row = 0; row < files_->count(); ++row)
         if (files_->item(row)->text() == name)
             return nameBytesOf(*files_->item(row));
+    if (!offered_.empty() && fromFilePath(offered_) == name)
+        return offered_;
     return toFilePath(name);
+}
+
+QString FolderFileChooser::offerName(const std::string& name)
+{
+    offered_ = name;
+    return fromFilePath(name);
 }
 
 std::string FolderFileChooser::pathOf(const QString& name) const

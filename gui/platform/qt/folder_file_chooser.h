@@ -39,8 +39,13 @@ public:
     // Lists the folder again.
     void refresh();
 
+    // The name (or path) a dialog offers in its name box, as the box shows it: while the box
+    // still shows it, it stands for these bytes (a name made from a file's name in another
+    // encoding keeps that encoding).
+    QString offerName(const std::string& name);
     // A name typed or picked beside the lists, as the file system names it: a name the file list
-    // shows is that file's own name; any other is the text in the file system's encoding.
+    // shows is that file's own name, the name offered is its own bytes; any other is the text in
+    // UTF-8 (a full path naming what exists by its own bytes, platform/qt/file_names.h).
     std::string fileNameOf(const QString& name) const;
     // The path of such a name: an absolute name as it is, any other in the folder shown.
     std::string pathOf(const QString& name) const;
@@ -58,6 +63,7 @@ private:
     QListWidget* folders_ = nullptr;
     QListWidget* files_ = nullptr;
     std::string folder_;
+    std::string offered_;
     QString pattern_ = "*";
 };
 

@@ -23,8 +23,8 @@ std::string chosenPath(const FileRequest& request, const std::string& folder, co
     const std::string& pattern = request.pattern;
     const bool plainExtension = pattern.size() > 2 && pattern.compare(0, 2, "*.") == 0 &&
                                 pattern.find_first_of("*?", 2) == std::string::npos;
-    if (request.purpose == FileRequest::Purpose::Save && plainExtension && file.find('.') == std::string::npos)
-        file += pattern.substr(1);
+    if (request.purpose == FileRequest::Purpose::Save && plainExtension)
+        file = withExtension(file, std::string_view(pattern).substr(1));
     return folder.empty() ? file : pathInFolder(folder, file);
 }
 
@@ -34,13 +34,13 @@ std::optional<std::string> QtFileChooser::chooseFile(const FileRequest& request)
     dialog.setObjectName("filechooser");
     dialog.setWindowTitle(QString::fromLatin1(request.title.data(), static_cast<qsizetype>(request.title.size())));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* name = new QLineEdit(fromFilePath(request.suggestedName));
+    auto* lists = new FolderFileChooser;
+    auto* name = new QLineEdit(lists->offerName(request.suggestedName));
     name->setObjectName("FileName");
     auto* nameLabel = new QLabel("File name:");
     nameLabel->setBuddy(name);  // the box is named by its label, for assistive tools too
     layout->addWidget(nameLabel);
     layout->addWidget(name);
-    auto* lists = new FolderFileChooser;
     lists->setPattern(QString::fromStdString(request.pattern));
     if (!request.folder.empty())
         lists->setFolderPath(request.folder);

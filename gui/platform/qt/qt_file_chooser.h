@@ -17,7 +17,7 @@ private:
 };
 
 // The path a request's answer names: `name` in `folder`, with the pattern's extension added to a
-// name to be saved that has none ("report" with "*.pdf" gives "report.pdf").
+// name to be saved that does not end in it ("report v1.2" with "*.pdf" gives "report v1.2.pdf").
 std::string chosenPath(const FileRequest& request, const std::string& folder, const std::string& name);
 
 }  // namespace haldrix

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_messages.h"
 
 #include "platform/message_texts.h"
+#include "platform/qt/wrappable_text.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -13,7 +14,7 @@ MessageAnswer QtMessages::box(const std::string& text, const std::string& title,
 {
     QMessageBox box(QApplication::activeWindow());
     const MessageTexts texts = messageTexts(text);
-    box.setText(QString::fromLatin1(texts.shown.data(), qsizetype(texts.shown.size())));
+    box.setText(wrappableText(QString::fromLatin1(texts.shown.data(), qsizetype(texts.shown.size()))));
     if (!texts.details.empty())
         box.setDetailedText(QString::fromLatin1(texts.details.data(), qsizetype(texts.details.size())));
     box.setWindowTitle(QString::fromLatin1(title.data(), qsizetype(title.size())));

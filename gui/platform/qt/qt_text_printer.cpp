@@ -2,7 +2,6 @@
 
 #include "paths/file_path.h"
 #include "platform/file_chooser.h"
-#include "platform/qt/file_names.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -13,6 +12,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace haldrix {
 
@@ -39,42 +41,69 @@ PrintOutcome QtTextPrinter::printText(const std::string& text, const PrintDocume
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromLatin1(document.name.c_str()));
-    const std::optional<PrintOutcome> outcome =
-        choosePrintTarget(printer, files_, printerInstalled_(), document, "page", QApplication::activeWindow());
-    if (!outcome)
+    std::optional<PrintTarget> target =
+        PrintTarget::choose(printer, files_, printerInstalled_(), document, "page", QApplication::activeWindow());
+    if (!target)
         return {PrintOutcome::Status::Cancelled, {}};
-    const std::string failure = renderText(printer, text, pointSize);
+    const std::string failure = renderText(printer, *target, text, pointSize);
     if (!failure.empty())
         return {PrintOutcome::Status::Failed, failure};
-    return *outcome;
+    return target->finish();
 }
 
-std::optional<PrintOutcome> choosePrintTarget(QPrinter& printer, FileChooser& files, bool printerInstalled,
-                                              const PrintDocument& document, const std::string& what,
-                                              QWidget* parent)
+std::optional<PrintTarget> PrintTarget::choose(QPrinter& printer, FileChooser& files, bool printerInstalled,
+                                               const PrintDocument& document, const std::string& what,
+                                               QWidget* parent)
 {
-    PrintOutcome outcome;
+    PrintTarget target;
     if (printerInstalled) {
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-    } else {
-        FileRequest request;
-        request.title = "No printer installed: save the " + what + " as a PDF file";
-        request.folder = document.pdfFolder;
-        request.suggestedName = document.pdfName;
-        request.pattern = "*.pdf";
-        const std::optional<std::string> path = files.chooseFile(request);
-        if (!path)
-            return std::nullopt;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(*path));
-        outcome.detail = *path;
+        return target;
     }
-    return outcome;
+    FileRequest request;
+    request.title = "No printer installed: save the " + what + " as a PDF file";
+    request.folder = document.pdfFolder;
+    request.suggestedName = document.pdfName;
+    request.pattern = "*.pdf";
+    const std::optional<std::string> path = files.chooseFile(request);
+    if (!path)
+        return std::nullopt;
+    target.pdfPath_ = *path;
+    // Qt names files in UTF-8 alone: the PDF file is written where Qt can name it, and moved to
+    // the user's path by its bytes when it is whole.
+    target.staging_ = std::make_unique<QTemporaryDir>();
+    if (target.staging_->isValid())
+        target.stagedFile_ = target.staging_->filePath("print.pdf").toStdString();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(target.stagedFile_));
+    return target;
 }
 
-std::string renderText(QPrinter& printer, const std::string& text, double pointSize)
+bool PrintTarget::ready() const
+{
+    return pdfPath_.empty() || !stagedFile_.empty();
+}
+
+std::string PrintTarget::openFailure() const
+{
+    return pdfPath_.empty() ? "the printer could not be opened"
+                            : "the file " + paths::pathText(pdfPath_) + " could not be written";
+}
+
+PrintOutcome PrintTarget::finish()
+{
+    if (pdfPath_.empty())
+        return {PrintOutcome::Status::Printed, {}};
+    std::error_code error;
+    std::filesystem::copy_file(stagedFile_, pdfPath_, std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        return {PrintOutcome::Status::Failed, openFailure() + " (" + error.message() + ")"};
+    return {PrintOutcome::Status::Printed, paths::pathText(pdfPath_)};
+}
+
+std::string renderText(QPrinter& printer, const PrintTarget& target, const std::string& text, double pointSize)
 {
     const QFont font = reportFont(pointSize);
     {
@@ -84,10 +113,8 @@ std::string renderText(QPrinter& printer, const std::string& text, double pointS
             printer.setPageOrientation(QPageLayout::Landscape);
     }
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        const std::string file = paths::pathText(toFilePath(printer.outputFileName()));
-        return file.empty() ? "the printer could not be opened" : "the file " + file + " could not be written";
-    }
+    if (!target.ready() || !painter.begin(&printer))
+        return target.openFailure();
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);

@@ -2,7 +2,10 @@
 // Printing report text with the desktop's printer, or into a PDF file when none is installed.
 #include "platform/text_printer.h"
 
+#include <QTemporaryDir>
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,17 +32,35 @@ private:
     PrinterCheck printerInstalled_;
 };
 
-// Sets `printer` up for one print: the print dialog when `printerInstalled`, else a PDF file
-// asked of `files` (its chooser titled for the `what` printed: "page", "drawing"; starting in the
-// document's folder with its file name). No value when the user cancelled; else the outcome so
-// far, its detail the PDF file when there is one.
-std::optional<PrintOutcome> choosePrintTarget(QPrinter& printer, FileChooser& files, bool printerInstalled,
-                                              const PrintDocument& document, const std::string& what,
-                                              QWidget* parent);
+// Where one print goes: the printer the user picks in the print dialog when `printerInstalled`,
+// else a PDF file asked of `files` (its chooser titled for the `what` printed: "page", "drawing";
+// starting in the document's folder with its file name). The PDF file is written first under a
+// name of the program's in a temporary folder of the system, then put in place under the path the
+// user chose, as the file system names it (a folder or name in any encoding), once the print is
+// finished.
+class PrintTarget {
+public:
+    // Sets `printer` up; no value when the user cancelled.
+    static std::optional<PrintTarget> choose(QPrinter& printer, FileChooser& files, bool printerInstalled,
+                                             const PrintDocument& document, const std::string& what,
+                                             QWidget* parent);
+    // Whether a painter may begin on the printer (a PDF file has its place to be written first).
+    bool ready() const;
+    // Why a painter could not begin on the printer: the printer, or the PDF file, named.
+    std::string openFailure() const;
+    // After the painter has ended: the PDF file put in place. Printed (its detail the PDF file, as
+    // a text), or failed and why.
+    PrintOutcome finish();
 
-// Prints `text` on `printer` (set up by the caller) in a fixed-pitch font: a form-feed line
-// starts a new page, and a line too long for the page width is cut at its edge. The page turns
-// to landscape when 132 columns do not fit across it. Empty when printed, else why not.
-std::string renderText(QPrinter& printer, const std::string& text, double pointSize);
+private:
+    std::string pdfPath_;                   // the user's PDF file; empty for a printer
+    std::unique_ptr<QTemporaryDir> staging_;  // where the PDF file is written first
+    std::string stagedFile_;
+};
+
+// Prints `text` on `printer` (set up by `target`) in a fixed-pitch font: a form-feed line starts a
+// new page, and a line too long for the page width is cut at its edge. The page turns to
+// landscape when 132 columns do not fit across it. Empty when printed, else why not.
+std::string renderText(QPrinter& printer, const PrintTarget& target, const std::string& text, double pointSize);
 
 }  // namespace haldrix

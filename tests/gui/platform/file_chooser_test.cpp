@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace haldrix {
 namespace {
 
@@ -48,12 +52,78 @@ TEST(FileChooser, ATypedNameIsAFileInTheFolderUnlessAbsolute)
     EXPECT_EQ(pathInFolder("/runs", "/keep/a.ot1"), "/keep/a.ot1");
 }
 
+// A name another program wrote in Latin-1 (made here by the system's own calls, byte for byte),
+// given as the screen shows it, is that very file or folder; a name given in its own bytes stays;
+// what does not exist keeps the bytes given, also below a folder so named.
+TEST(FileChooser, APathGivenAsTheScreenShowsItNamesWhatExistsByItsBytes)
+{
+    const testsupport::ScratchFolder scratch("path-on-disk");
+    const std::string root = scratch.path().string();
+    const std::string folder = root + "/Dossier \xE9t\xE9";                // Latin-1 "Dossier été"
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::string latin1File = folder + "/caf\xE9 latin1.inp";          // Latin-1 "café latin1.inp"
+    const int made = ::open(latin1File.c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(made, 0);
+    ::close(made);
+    const std::string shownFolder = root + "/Dossier \xC3\xA9t\xC3\xA9";  // "Dossier été" as typed (UTF-8)
+    const struct {
+        const char* what;
+        std::string given;
+        std::string path;
+    } cases[] = {
+        {"a file and its folder as shown", shownFolder + "/caf\xC3\xA9 latin1.inp", latin1File},
+        {"the folder as shown", shownFolder, folder},
+        {"a new file in the folder as shown", shownFolder + "/inside.inp", folder + "/inside.inp"},
+        {"a new name typed beyond ASCII", shownFolder + "/plan \xC3\xA9t\xC3\xA9.inp", folder + "/plan \xC3\xA9t\xC3\xA9.inp"},
+        {"the bytes themselves", latin1File, latin1File},
+        {"a folder that does not exist", root + "/gone/caf\xC3\xA9 latin1.inp", root + "/gone/caf\xC3\xA9 latin1.inp"},
+        {"a relative path", "caf\xC3\xA9", "caf\xC3\xA9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pathOnDisk(c.given), c.path) << c.what;
+    EXPECT_EQ(pathInFolder(folder, "caf\xC3\xA9 latin1.inp"), latin1File);
+    EXPECT_EQ(pathInFolder(root, shownFolder + "/caf\xC3\xA9 latin1.inp"), latin1File);
+
+    // A file named in UTF-8 beside it is the one the same text names.
+    const std::string utf8File = folder + "/caf\xC3\xA9 latin1.inp";
+    const int beside = ::open(utf8File.c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(beside, 0);
+    ::close(beside);
+    EXPECT_EQ(pathOnDisk(shownFolder + "/caf\xC3\xA9 latin1.inp"), utf8File);
+}
+
+// The name of a file of a kind is the user's whole text; only the kind's own extension, in any case,
+// is taken as one.
+TEST(FileChooser, ANameKeepsItsPointsAndGetsTheExtensionOfItsKind)
+{
+    const struct {
+        const char* typed;
+        const char* name;
+    } cases[] = {
+        {"Office v1.2 final", "Office v1.2 final.inp"},
+        {"my.office (v2) O'Brien's plan", "my.office (v2) O'Brien's plan.inp"},
+        {"plan.txt", "plan.txt.inp"},
+        {"plan.inp", "plan.inp"},
+        {"plan.INP", "plan.INP"},
+        {"plan.Inp", "plan.Inp"},
+        {"plan.inp.bak", "plan.inp.bak.inp"},
+        {"planinp", "planinp.inp"},
+        {"caf\xC3\xA9 v.1", "caf\xC3\xA9 v.1.inp"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withExtension(c.typed, ".inp"), c.name) << c.typed;
+        EXPECT_TRUE(endsWithExtension(c.name, ".inp")) << c.name;
+    }
+}
+
 TEST(FileChooser, TheAnswerNamesAFileInTheChosenFolder)
 {
     FileRequest save;
     save.pattern = "*.pdf";
     EXPECT_EQ(chosenPath(save, "/tmp/out", "page"), "/tmp/out/page.pdf");
     EXPECT_EQ(chosenPath(save, "/tmp/out", "page.PDF"), "/tmp/out/page.PDF");
+    EXPECT_EQ(chosenPath(save, "/tmp/out", "report v1.2"), "/tmp/out/report v1.2.pdf");
+    EXPECT_EQ(chosenPath(save, "/tmp/out", "report.txt"), "/tmp/out/report.txt.pdf");
     EXPECT_EQ(chosenPath(save, "/", "page"), "/page.pdf");
     EXPECT_EQ(chosenPath(save, "/tmp/out", "/elsewhere/page.pdf"), "/elsewhere/page.pdf");
     FileRequest open;

@@ -1,18 +1,25 @@
 // The save and retrieve dialogs of output sets.
 #include "gui/results/results_forms_fixture.h"
+#include "common/elided_label.h"
 #include "gui/support/list_click.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "results/output_set_forms.h"
 #include "results/tabular_form.h"
 #include "support/files.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace haldrix::test {
@@ -36,6 +43,12 @@ const ResultView resultViews[] = {
     {"tabular", "save_9", "Summary_8", [](results::ResultsArea& a) { a.showTable(results::TableView::CostAnalysis); }},
 };
 
+// The label at the foot of a view that names its output set.
+const char* footLabel(const std::string& form)
+{
+    return form == "source" ? "Label11" : form == "peak" ? "Label5" : form == "monthly" ? "Label9" : "Label2";
+}
+
 TEST(SaveOutputDialog, SavesTheRunAndAsksBeforeReplacingASet)
 {
     RunOutputs d;
@@ -48,11 +61,12 @@ TEST(SaveOutputDialog, SavesTheRunAndAsksBeforeReplacingASet)
     EXPECT_TRUE(d.button("saveoutform", "nosave")->isEnabled());
     EXPECT_EQ(d.form("saveoutform")->findChild<QLineEdit*>("outputname")->text(), "New_Project.ot1");
 
-    // A name without the set's extension is refused.
-    d.typeName("saveoutform", "outputname", d.sets + "/trial.ot_");
+    // An empty name is refused.
+    d.typeName("saveoutform", "outputname", "  ");
     EXPECT_FALSE(d.save().save());
     EXPECT_EQ(d.titles().back(), "Error");
     EXPECT_EQ(d.services.shell.beeps, 1);
+    EXPECT_TRUE(fs::is_empty(d.sets));
 
     d.save().browser().setFolder(QString::fromStdString(d.sets));
     d.typeName("saveoutform", "outputname", "trial.ot2");
@@ -268,6 +282,116 @@ TEST(SaveOutputDialog, ASetNamedBeyondAsciiIsSavedListedAndRetrievedUnderItsName
     EXPECT_EQ(d.text("source", "Label11"), QString::fromUtf8(path.c_str()));
 }
 
+// A set's name is the user's whole text: only ".ot" and a digit is its extension, and a name
+// without it gets ".ot1"; the retrieve dialog reads the same text as the same set.
+TEST(SaveOutputDialog, ANameIsTheUsersWholeTextOnTheSaveAndTheRetrieveRoad)
+{
+    const struct {
+        const char* typed;
+        const char* results;  // the set's results report
+        const char* comfort;
+    } cases[] = {
+        {"trial v1.2", "trial v1.2.ot1", "trial v1.2-ot1.flt"},
+        {"my.set (v2) O'Brien's", "my.set (v2) O'Brien's.ot1", "my.set (v2) O'Brien's-ot1.flt"},
+        {"trial.fl3", "trial.fl3.ot1", "trial.fl3-ot1.flt"},
+        {"trial.ot_", "trial.ot_.ot1", "trial.ot_-ot1.flt"},
+        {"trialot1", "trialot1.ot1", "trialot1-ot1.flt"},
+        {"trial.ot4", "trial.ot4", "trial-ot4.flt"},
+    };
+    RunOutputs d;
+    d.area.state().hourlyOutput = 0;
+    for (const auto& c : cases) {
+        d.area.showSaveDialogFromResults();
+        ASSERT_TRUE(d.visible("saveoutform")) << c.typed;
+        ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+        d.typeName("saveoutform", "outputname", c.typed);
+        ASSERT_TRUE(d.save().save()) << c.typed << ": " << d.services.lastShown();
+        EXPECT_TRUE(fs::exists(d.sets + "/" + c.results)) << c.typed;
+        EXPECT_TRUE(fs::exists(d.sets + "/" + c.comfort)) << c.typed;
+        EXPECT_EQ(d.model().tempResults.savedAs, d.sets + "/" + c.results) << c.typed;
+
+        d.area.state().outputViewKind = results::OutputViewKind::Retrieve;
+        d.area.showRetrieveDialog();
+        ASSERT_TRUE(d.select().browser().setFolderPath(d.sets));
+        d.typeName("selectview", "Text1", c.typed);
+        ASSERT_TRUE(d.select().retrieve()) << c.typed << ": " << d.services.lastShown();
+        EXPECT_EQ(d.area.state().savedOutputName, d.sets + "/" + c.results) << c.typed;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.sets), fs::directory_iterator()), 12);
+}
+
+// A project another program named in Latin-1 (made here byte for byte), in a folder so named: its
+// output set is offered, saved and retrieved under the project's own bytes in that folder, and
+// read as it was meant ("café"), never with a replacement character.
+TEST(SaveOutputDialog, ASetOfAProjectNamedInLatin1KeepsTheProjectsBytes)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 1;
+    const std::string folder = d.sets + "/Dossier \xE9t\xE9";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    d.document.edit(ProjectGroup::Identity | ProjectGroup::Session, [&](ProjectModel& m) {
+        m.identity.projectFilePath = folder + "/caf\xE9 latin1.inp";
+        m.session.projectFromFile = 1;
+        m.session.projectFromSample = 0;
+    });
+    d.area.showSaveDialogFromResults();
+    EXPECT_EQ(d.save().browser().folderPath(), folder);
+    QLineEdit& name = *d.form("saveoutform")->findChild<QLineEdit*>("outputname");
+    EXPECT_EQ(name.text(), QString::fromUtf8("caf\xC3\xA9 latin1.ot1"));
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    for (const char* member : {"caf\xE9 latin1.ot1", "caf\xE9 latin1-ot1.flt", "caf\xE9 latin1-ot1-Energy.hry"})
+        EXPECT_TRUE(fs::exists(folder + "/" + member)) << member;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);
+
+    d.area.state().outputViewKind = results::OutputViewKind::Retrieve;
+    d.area.showRetrieveDialog();
+    EXPECT_EQ(d.select().browser().folderPath(), folder);
+    QListWidget& files = *d.form("selectview")->findChild<QListWidget*>("File1");
+    ASSERT_TRUE(clickListItem(files, QString::fromUtf8("caf\xC3\xA9 latin1.ot1")));
+    ASSERT_TRUE(d.select().retrieve()) << d.services.lastShown();
+    EXPECT_EQ(d.model().tempResults.savedAs, folder + "/caf\xE9 latin1.ot1");
+    EXPECT_EQ(d.area.state().hourlyOutput, 1);
+}
+
+// A set whose name takes 251 bytes: every view of it names it at its foot shortened in the middle,
+// its end still to be read, and no view grows past the screen; its buttons stay on the screen.
+TEST(SaveOutputDialog, TheViewsOfASetWithALongNameStayOnTheScreen)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 0;
+    const std::string name = "Long set " + std::string(238, 'n') + ".ot1";
+    ASSERT_EQ(name.size(), 251u);
+    d.area.showSaveDialogFromResults();
+    ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+    d.typeName("saveoutform", "outputname", name);
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const ResultView& view : resultViews) {
+        view.show(d.area);
+        QWidget* form = d.form(view.form);
+        ASSERT_TRUE(form && form->isVisible()) << view.form;
+        QApplication::processEvents();
+        EXPECT_LE(form->frameGeometry().width(), screen.width()) << view.form;
+        QPushButton* mainMenu = d.button(view.form, view.mainMenuButton);
+        const QRect button(mainMenu->mapToGlobal(QPoint(0, 0)), mainMenu->size());
+        EXPECT_TRUE(screen.contains(button)) << view.form << ": its " << view.mainMenuButton << " at "
+                                             << button.x() << "," << button.y() << " of a screen "
+                                             << screen.width() << " wide";
+        // The foot names the set: its whole name kept, shortened in the middle as shown.
+        const auto* foot = qobject_cast<ElidedLabel*>(
+            form->findChild<QLabel*>(footLabel(view.form)));
+        ASSERT_NE(foot, nullptr) << view.form;
+        EXPECT_EQ(foot->text().toStdString(), d.sets + "/" + name) << view.form;
+        const QString shown = foot->shownText();
+        EXPECT_TRUE(shown.endsWith("nnn.ot1")) << view.form << ": " << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QString::fromStdString(d.sets).left(8))) << view.form << ": " << shown.toStdString();
+        EXPECT_LE(foot->fontMetrics().horizontalAdvance(shown), foot->contentsRect().width()) << view.form;
+        if (const char* folder = std::getenv("HALDRIX_SCREENSHOTS"))
+            form->grab().save(QDir(folder).filePath(QString("long-set-name-%1.png").arg(view.form)));
+        form->hide();
+    }
+}
+
 // A set whose files' names the file system takes is saved, though its name (249 bytes) leaves no
 // room for a temporary name beside it; one whose hourly file's name would be longer than the file
 // system takes is refused by that file's own name, and the set saved before stays as it was.
@@ -321,7 +445,7 @@ TEST(SelectViewDialog, RetrievesASetAndKeepsTheProjectsOwnCodeAndType)
     ASSERT_TRUE(d.visible("selectview"));
     d.select().browser().setFolder(QString::fromStdString(d.sets));
 
-    d.typeName("selectview", "Text1", "clinic.Ot3");
+    d.typeName("selectview", "Text1", "");
     EXPECT_FALSE(d.select().retrieve());
     EXPECT_EQ(d.services.lastShown(), "File does not exist.  Check your directory again.");
 

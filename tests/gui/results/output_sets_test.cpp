@@ -17,20 +17,20 @@ namespace fs = std::filesystem;
 TEST(OutputSets, NameChecks)
 {
     struct Case {
-        const char* name;
-        bool save, retrieve;
+        const char* typed;
+        const char* set;  // the set's name: the whole text, ".ot1" added unless it ends in ".ot" and a digit
     };
     const Case cases[] = {
-        {"trial.ot1", true, true},   {"trial.OT1", true, true},    {"trial.fl3", true, false},
-        {"trial.FL3", true, false},  {"trial.Ot1", false, false},  {"trial.otx", false, false},
-        {"trial.ot_", false, false}, {"trial-ot1.flt", false, false}, {"trialot1", false, true},
-        {"ot1", false, true},        {"t1", false, false},         {"", false, false},
+        {"trial.ot1", "trial.ot1"},         {"trial.OT1", "trial.OT1"},         {"trial.Ot1", "trial.Ot1"},
+        {"trial.fl3", "trial.fl3.ot1"},     {"trial.otx", "trial.otx.ot1"},     {"trial.ot_", "trial.ot_.ot1"},
+        {"trial-ot1.flt", "trial-ot1.flt.ot1"}, {"trialot1", "trialot1.ot1"},   {"trial v1.2", "trial v1.2.ot1"},
+        {"t1", "t1.ot1"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(results::isSaveName(c.name), c.save) << c.name;
-        EXPECT_EQ(results::isRetrieveName(c.name), c.retrieve) << c.name;
+        EXPECT_EQ(results::outputSetFileName(c.typed), c.set) << c.typed;
+        EXPECT_TRUE(results::isOutputSetName(c.set)) << c.set;
     }
-    const auto saved = results::saveMembers("/runs/trial.fl3");
+    const auto saved = results::saveMembers("/runs/trial.OT3");
     EXPECT_EQ(saved.results, "/runs/trial.ot3");
     EXPECT_EQ(saved.comfort, "/runs/trial-ot3.flt");
     EXPECT_EQ(saved.energy, "/runs/trial-ot3-Energy.hry");

@@ -4,6 +4,7 @@
 // another program is listed, opens and takes saves; a name older versions wrote in Latin-1 bytes
 // still opens from the list; the longest name the file system takes is saved, and a longer one is
 // refused by the name the user gave. The project's contents keep their bytes.
+#include "common/elided_label.h"
 #include "gui/support/list_click.h"
 #include "gui/support/shell_fixture.h"
 #include "model/project/project_model.h"
@@ -11,19 +12,29 @@
 #include "platform/qt/folder_file_chooser.h"
 #include "shell/exit_form.h"
 #include "shell/open_project_form.h"
+#include "shell/sample_project_form.h"
 #include "shell/save_project_form.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace haldrix {
 namespace {
@@ -195,7 +206,184 @@ TEST_F(FileNames, ALongNameIsSavedAndOneTooLongIsRefusedByItsOwnName)
     EXPECT_FALSE(fs::exists(path, tooLongToAsk));
     EXPECT_TRUE(temporaryFilesIn(folder).empty());
     EXPECT_TRUE(save.isVisible());
+    EXPECT_EQ(save.nameBox().text(), shown(tooLong));  // what the user typed, to be shortened
     EXPECT_EQ(shell->model().identity.projectFilePath, app.file("projects/" + longest + ".inp"));
+    control<QPushButton>(save, "cancelbuttton").click();
+
+    // The exit dialog names the project's long path shortened in its middle: its end is read and
+    // the dialog stays within the screen.
+    shell->change(ProjectGroup::Identity,
+                  [](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::ProjectName] = "Changed"; });
+    shell->exitProgram();
+    ExitForm& exit = shell->forms().form<ExitForm>();
+    ASSERT_TRUE(exit.isVisible());
+    QApplication::processEvents();
+    EXPECT_LE(exit.frameGeometry().width(), exit.screen()->availableGeometry().width());
+    const auto& file = dynamic_cast<const ElidedLabel&>(control<QLabel>(exit, "Label2"));
+    EXPECT_EQ(file.text(), shown(app.file("projects/" + longest + ".inp")) + " ?");
+    EXPECT_TRUE(file.shownText().endsWith(QString::fromUtf8("L\xC3\xA9.inp ?"))) << file.shownText().toStdString();
+    EXPECT_LE(file.fontMetrics().horizontalAdvance(file.shownText()), file.contentsRect().width());
+    if (const char* pictures = std::getenv("HALDRIX_SCREENSHOTS"))
+        exit.grab().save(QDir(pictures).filePath("warning-long-path.png"));
+    control<QPushButton>(exit, "Cancel").click();
+}
+
+// A name is the user's whole text on every road that takes one: a point in it is no extension,
+// only ".inp" in any case is, and a name without it gets it. A file of the name cut at its last
+// point is neither asked about nor written over, and the open and sample dialogs read the text as
+// the save dialog does.
+TEST_F(FileNames, ANameIsTheUsersWholeTextOnEveryRoad)
+{
+    const std::string folder = app.file("projects");
+    const std::string other = "HALDRIX   another project\r\n";
+    for (const char* cut : {"Office v1.inp", "my.inp", "plan.inp", "v2.inp"})
+        app.write(std::string("projects/") + cut, other);
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"Office v1.2 final", "Office v1.2 final.inp"},
+        {"my.office (v2) O'Brien's plan", "my.office (v2) O'Brien's plan.inp"},
+        {"plan.txt", "plan.txt.inp"},
+        {"mixed.Inp", "mixed.Inp"},
+        {"upper.INP", "upper.INP"},
+        {"v2.1", "v2.1.inp"},
+    };
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        saveAs(folder, QString::fromUtf8(c.typed));
+        const std::string saved = std::string("projects/") + c.saved;
+        ASSERT_TRUE(app.exists(saved)) << c.typed << ": " << lastTitle() << ": " << lastText();
+        EXPECT_EQ(differenceFromSample(saved.c_str(), "Office-Miami.inp"), "") << c.typed;
+        EXPECT_EQ(shell->model().identity.projectFilePath, app.file(saved));
+        EXPECT_TRUE(messages.shown.empty()) << c.typed << ": " << lastText();  // no file to replace
+
+        // File > Open Existing Project with the same text opens the same file.
+        OpenProjectForm& open = openDialogIn(folder);
+        open.nameBox().setText(QString::fromUtf8(c.typed));
+        control<QPushButton>(open, "okbutton").click();
+        EXPECT_EQ(lastTitle(), "Project Retrieved") << c.typed << ": " << lastText();
+        EXPECT_EQ(shell->model().identity.projectFilePath, app.file(saved)) << c.typed;
+    }
+    for (const char* cut : {"Office v1.inp", "my.inp", "plan.inp", "v2.inp"})
+        EXPECT_EQ(app.read(std::string("projects/") + cut), other) << cut;
+
+    // A full path typed without its extension, in the open dialog too.
+    OpenProjectForm& open = openDialogIn(app.path());
+    open.nameBox().setText(QString::fromUtf8((folder + "/Office v1.2 final").c_str()));
+    control<QPushButton>(open, "okbutton").click();
+    EXPECT_EQ(shell->model().identity.projectFilePath, app.file("projects/Office v1.2 final.inp")) << lastText();
+
+    // The sample dialog: a sample named without its extension.
+    clickLabel(shell->mainMenu(), "Picture1");
+    SampleProjectForm& samples = shell->forms().form<SampleProjectForm>();
+    samples.nameBox().setText("School-Minneapolis");
+    samples.load();
+    EXPECT_EQ(lastTitle(), "Sample Project Retrieved") << lastText();
+    EXPECT_EQ(shell->model().identity.projectFilePath, app.file("sample/School-Minneapolis.inp"));
+}
+
+// Names another program wrote in Latin-1, made here byte for byte by the system's own calls: each
+// file and folder is carried as its bytes from the list to the save, shown as it was meant
+// ("café"), never with a replacement character, and written back to itself.
+class Latin1Names : public FileNames {
+protected:
+    const std::string cafe = "caf\xE9 latin1.inp";       // Latin-1 "café latin1.inp"
+    const std::string dossier = "Dossier \xE9t\xE9";     // Latin-1 "Dossier été"
+    const QString shownCafe = QString::fromUtf8("caf\xC3\xA9 latin1.inp");
+    const QString shownDossier = QString::fromUtf8("Dossier \xC3\xA9t\xC3\xA9");
+
+    void copySample(const char* sample, const std::string& to)
+    {
+        const std::string bytes = app.read(std::string("sample/") + sample);
+        const int file = ::open(to.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        ASSERT_GE(file, 0) << to;
+        ASSERT_EQ(::write(file, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(file);
+    }
+    // The .inp files of a folder, by their bytes.
+    std::vector<std::string> projectsIn(const std::string& folder) const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".inp")
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void editProjectName(const std::string& name)
+    {
+        shell->change(ProjectGroup::Identity,
+                      [&](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::ProjectName] = name; });
+    }
+};
+
+TEST_F(Latin1Names, AProjectNamedInLatin1IsOpenedAndSavedBackToItself)
+{
+    const std::string folder = app.file("projects");
+    copySample("Office-Miami.inp", folder + "/" + cafe);
+    OpenProjectForm& open = openDialogIn(folder);
+    ASSERT_EQ(control<QListWidget>(open, "File1").count(), 1);
+    EXPECT_EQ(control<QListWidget>(open, "File1").item(0)->text(), shownCafe);
+    ASSERT_TRUE(openByPicking(open, shownCafe)) << lastTitle() << ": " << lastText();
+    ASSERT_EQ(shell->model().identity.projectFilePath, folder + "/" + cafe);
+
+    editProjectName("Edited Office");
+    messages.shown.clear();
+    shell->saveProject();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    ASSERT_TRUE(save.isVisible());
+    EXPECT_EQ(save.nameBox().text(), QString::fromUtf8(folder.c_str()) + "/" + shownCafe);
+    EXPECT_FALSE(save.nameBox().text().contains(QChar::ReplacementCharacter));
+    if (const char* pictures = std::getenv("HALDRIX_SCREENSHOTS"))
+        save.grab().save(QDir(pictures).filePath("saveinputform-latin1.png"));
+    control<QPushButton>(save, "okbutton").click();
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();  // nothing to replace
+    EXPECT_FALSE(save.isVisible());
+    EXPECT_EQ(projectsIn(folder), std::vector<std::string>{cafe});
+    EXPECT_NE(app.read("projects/" + cafe).find("Edited Office"), std::string::npos);
+    EXPECT_EQ(shell->model().identity.projectFilePath, folder + "/" + cafe);
+
+    // Typed as it shows, without the extension: the same file.
+    editProjectName("Edited Again");
+    shell->saveProject();
+    save.nameBox().setText(QString::fromUtf8("caf\xC3\xA9 latin1"));
+    control<QPushButton>(save, "okbutton").click();
+    EXPECT_EQ(projectsIn(folder), std::vector<std::string>{cafe}) << lastText();
+    EXPECT_NE(app.read("projects/" + cafe).find("Edited Again"), std::string::npos);
+}
+
+TEST_F(Latin1Names, AFolderNamedInLatin1TakesSavesWhereTheDialogShowsIt)
+{
+    const std::string folder = app.file("projects/" + dossier);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    copySample("Office-Miami.inp", folder + "/inside.inp");
+    OpenProjectForm& open = openDialogIn(app.file("projects"));
+    QListWidgetItem* listed = FileNames::listed(open, "Dir1", shownDossier);
+    ASSERT_NE(listed, nullptr);
+    emit control<QListWidget>(open, "Dir1").itemActivated(listed);
+    ASSERT_EQ(open.chooser().folderPath(), folder);
+    EXPECT_EQ(control<QComboBox>(open, "Drive1").currentText(),
+              QString::fromUtf8(app.file("projects/").c_str()) + shownDossier);
+    ASSERT_TRUE(openByPicking(open, "inside.inp")) << lastTitle() << ": " << lastText();
+
+    // The path the save dialog fills in.
+    editProjectName("Edited Inside");
+    messages.shown.clear();
+    shell->saveProject();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    EXPECT_EQ(save.chooser().folderPath(), folder);
+    control<QPushButton>(save, "okbutton").click();
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    EXPECT_NE(app.read("projects/" + dossier + "/inside.inp").find("Edited Inside"), std::string::npos);
+
+    // A new name, and a full path typed as the screen shows the folder.
+    saveAs(folder, "second");
+    const QString typedPath = QString::fromUtf8(app.file("projects/").c_str()) + shownDossier + "/third";
+    saveAs(app.file("projects"), typedPath);
+    EXPECT_EQ(projectsIn(folder), (std::vector<std::string>{"inside.inp", "second.inp", "third.inp"}))
+        << lastTitle() << ": " << lastText();
+    EXPECT_EQ(shell->model().identity.projectFilePath, folder + "/third.inp");
 }
 
 }  // namespace

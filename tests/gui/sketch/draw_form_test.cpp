@@ -13,6 +13,7 @@
 #include "model/project/project_model.h"
 #include "model/sketch/building_sketch.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "sketch/isometric_form.h"
 #include "sketch/load_form.h"
@@ -43,6 +44,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 namespace haldrix {
 namespace {
@@ -433,7 +435,7 @@ TEST_F(DrawFormTest, ASavedPictureIsInTheFormatItsNameSays)
 TEST_F(DrawFormTest, DrawingsAreListedBesideTheProjectsOwnFileElseInTheProjectsFolder)
 {
     const auto listedIn = [this](const std::string& folder) {
-        const QString listed = QDir(drawingsFolder(model())).canonicalPath();  // made when missing
+        const QString listed = QDir(QString::fromStdString(drawingsFolder(model()))).canonicalPath();  // made when missing
         return listed == QDir(QString::fromStdString(app.file(folder))).canonicalPath();
     };
     EXPECT_TRUE(listedIn("projects"));  // a new project
@@ -534,6 +536,88 @@ TEST_F(DrawFormTest, DrawingsNamedBeyondAsciiAreSavedListedAndLoadedUnderTheirNa
     ASSERT_TRUE(test::clickListItem(control<QListWidget>(load, "File1"), QString::fromUtf8(drawing.c_str())));
     control<QPushButton>(load, "OKButton").click();
     EXPECT_EQ(form.editor().sketch().cell(10, 60), 4) << services.lastShown();
+}
+
+// A drawing is the user's whole text: named without ".wri" (or with points of its own) it gets
+// ".wri", so that Load Dwg lists it and loads it back.
+TEST_F(DrawFormTest, ADrawingNamedWithoutItsExtensionGetsItAndIsListedByLoadDwg)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    DrawForm& form = openForm();
+    form.editor().pickZone(4);
+    test::drawCells(form.canvas(), 60, 10, 70, 20);
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"plan caf\xC3\xA9", "plan caf\xC3\xA9.wri"},
+        {"plan v1.2 final", "plan v1.2 final.wri"},
+        {"plan.WRI", "plan.WRI"},
+        {"plan.txt", "plan.txt.wri"},
+    };
+    SaveForm& save = context->forms().form<SaveForm>();
+    LoadForm& load = context->forms().form<LoadForm>();
+    for (const auto& c : cases) {
+        form.saveDrawing();
+        ASSERT_TRUE(save.chooser().setFolderPath(app.path()));
+        save.option(1).click();
+        save.nameBox().setText(QString::fromUtf8(c.typed));
+        save.save();
+        EXPECT_FALSE(save.isVisible()) << services.lastShown();
+        EXPECT_EQ(app.read(c.saved), crLfJoined(form.editor().sketch().sketchFileLines())) << c.typed;
+        if (std::string(c.typed) != c.saved) {
+            EXPECT_FALSE(std::filesystem::exists(app.file(c.typed))) << c.typed;
+        }
+
+        services.messages.answers = {MessageAnswer::Ok, MessageAnswer::No};
+        form.eraseAll();
+        form.loadDrawing();
+        ASSERT_TRUE(load.chooser().setFolderPath(app.path()));
+        ASSERT_TRUE(test::clickListItem(control<QListWidget>(load, "File1"), QString::fromUtf8(c.saved))) << c.saved;
+        control<QPushButton>(load, "OKButton").click();
+        EXPECT_EQ(form.editor().sketch().cell(10, 60), 4) << c.saved << ": " << services.lastShown();
+    }
+}
+
+// The drawings of a project another program named in Latin-1, in a folder so named (made here
+// byte for byte): the save and load forms list that folder, the drawing is offered under the
+// project's own bytes and saved so, and a PDF print of the sketch goes into that folder.
+TEST_F(DrawFormTest, DrawingsOfAProjectNamedInLatin1StayBesideItUnderItsBytes)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    const std::string folder = app.file("Dossier \xE9t\xE9");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::string project = folder + "/caf\xE9 latin1.inp";
+    app.write("Dossier \xE9t\xE9/caf\xE9 latin1.inp", "x\r\n");
+    document->edit(ProjectGroup::Identity | ProjectGroup::Session, [&](ProjectModel& m) {
+        m.identity.projectFilePath = project;
+        m.session.projectFromFile = true;
+        m.session.projectFromSample = false;
+    });
+    DrawForm& form = openForm();
+    SaveForm& save = context->forms().form<SaveForm>();
+    form.saveDrawing();
+    EXPECT_EQ(save.chooser().folderPath(), folder);
+    EXPECT_EQ(save.nameBox().text(), QString::fromUtf8("caf\xC3\xA9 latin1.wri"));
+    save.save();
+    EXPECT_FALSE(save.isVisible()) << services.lastShown();
+    EXPECT_TRUE(std::filesystem::exists(folder + "/caf\xE9 latin1.wri"));
+    LoadForm& load = context->forms().form<LoadForm>();
+    form.loadDrawing();
+    EXPECT_EQ(load.chooser().folderPath(), folder);
+    load.cancel();
+
+    // Printed without a printer: the PDF file offered beside the project, written there.
+    services.files.answers = {folder + "/caf\xE9 latin1 - Building Sketch.pdf"};
+    form.print();
+    ASSERT_EQ(services.files.requests.size(), 1u);
+    EXPECT_EQ(services.files.requests[0].folder, folder);
+    EXPECT_EQ(services.files.requests[0].suggestedName, "caf\xE9 latin1 - Building Sketch.pdf");
+    EXPECT_EQ(testsupport::readFile(folder + "/caf\xE9 latin1 - Building Sketch.pdf").substr(0, 4), "%PDF")
+        << services.lastShown();
+    EXPECT_EQ(services.lastShown(),
+              "No printer is installed: the drawing was written to the file " + paths::pathText(folder) +
+                  "/caf\xE9 latin1 - Building Sketch.pdf.");
 }
 
 // A damaged drawing chosen in the Load Dwg form is refused with a message naming the file and the

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace haldrix {
 namespace {
@@ -85,6 +86,17 @@ protected:
         control<QRadioButton>(dialog, ("fileformat_" + std::to_string(layout - 1)).c_str()).click();
     }
     WeatherViewerForm& viewer() { return shell->forms().form<WeatherViewerForm>(); }
+    // The file chosen in the dialog, a copy of Miami's TMY2 file, taken as TMY2: OK previews it,
+    // the viewer's OK copies it.
+    void previewAndCopyMiami(SelectWeatherForm& dialog)
+    {
+        control<QRadioButton>(dialog, "fileformat_0").click();
+        control<QPushButton>(dialog, "OK").click();  // the preview
+        ASSERT_TRUE(viewer().isVisible()) << lastTitle() << ": " << lastText();
+        control<QPushButton>(viewer(), "OK").click();  // looked at: copied
+        EXPECT_FALSE(dialog.isVisible()) << lastText();
+        EXPECT_EQ(app.read("temp/kcalc$.tmy"), testsupport::readFile(miami));
+    }
     const ProjectModel& model() const { return document->model(); }
     bool copied() const { return app.exists("temp/kcalc$.tmy") || app.exists("temp/Kcalc$.tmy"); }
 };
@@ -143,13 +155,32 @@ TEST_F(RecordedWeatherForms, AFileNamedBeyondAsciiIsPickedAndCopied)
     SelectWeatherForm& dialog = openDialog();
     ASSERT_TRUE(dialog.chooser().setFolderPath(folder));
     ASSERT_TRUE(test::clickListItem(control<QListWidget>(dialog, "File1"), QString::fromUtf8(name.c_str())));
-    control<QRadioButton>(dialog, "fileformat_0").click();
-    control<QPushButton>(dialog, "OK").click();  // the preview
-    ASSERT_TRUE(viewer().isVisible()) << lastTitle() << ": " << lastText();
-    control<QPushButton>(viewer(), "OK").click();  // looked at: copied
-    EXPECT_FALSE(dialog.isVisible()) << lastText();
-    EXPECT_EQ(app.read("temp/kcalc$.tmy"), testsupport::readFile(miami));
+    previewAndCopyMiami(dialog);
     EXPECT_EQ(control<QLineEdit>(dialog, "Text1").text(), QString::fromUtf8((folder + "/" + name).c_str()));
+}
+
+// A weather file another program named in Latin-1, beside a project in a folder so named (made
+// here byte for byte): the dialog starts in that folder, and the file, typed as the screen shows
+// it, is previewed and copied.
+TEST_F(RecordedWeatherForms, AFileNamedInLatin1BesideTheProjectIsFoundAndCopied)
+{
+    const std::string folder = app.file("Dossier \xE9t\xE9");  // Latin-1 "Dossier été"
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    std::filesystem::copy_file(miami, folder + "/Miami \xE9t\xE9.tm2");
+    RunForm& run = openRunFormOnSample("Office-Miami.inp");
+    shell->change(ProjectGroup::Identity | ProjectGroup::Session, [&](ProjectModel& m) {
+        m.identity.projectFilePath = folder + "/caf\xE9 latin1.inp";
+        m.session.projectFromFile = true;
+        m.session.projectFromSample = false;
+    });
+    control<QRadioButton>(run, "weather_1").click();
+    SelectWeatherForm& dialog = shell->forms().form<SelectWeatherForm>();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.chooser().folderPath(), folder);
+    const QString shownPath = QString::fromUtf8(app.file("Dossier \xC3\xA9t\xC3\xA9/Miami \xC3\xA9t\xC3\xA9.tm2").c_str());
+    control<QLineEdit>(dialog, "Text1").setText(shownPath);
+    previewAndCopyMiami(dialog);
+    EXPECT_EQ(control<QLineEdit>(dialog, "Text1").text(), shownPath);
 }
 
 // The dialog left open for the office (Help > Content's "<< Main Menu" brings the main menu back

@@ -10,7 +10,9 @@
 namespace haldrix {
 namespace {
 
-TEST(ProjectDialogRules, OpenPath)
+// The open, sample and save dialogs read a typed name one way: the user's whole text, ".inp"
+// added unless it ends in it in any case, in the dialog's folder unless it is a full path.
+TEST(ProjectDialogRules, ATypedNameIsTheWholeTextWithItsExtension)
 {
     const struct {
         const char* folder;
@@ -20,42 +22,26 @@ TEST(ProjectDialogRules, OpenPath)
         {"/jobs", "office", "/jobs/office.inp"},
         {"/jobs", "office.inp", "/jobs/office.inp"},
         {"/jobs", "office.INP", "/jobs/office.INP"},
-        {"/jobs", "office.Inp", "/jobs/office.Inp.inp"},
-        {"/", "office", "/office.inp"},                       // the root folder: one separator
-        {"/jobs", "/other/office.txt", "/other/office.txt"},  // a typed full path is taken as typed
-        {"/jobs", "", "/jobs/.inp"},
+        {"/jobs", "office.Inp", "/jobs/office.Inp"},
+        {"/", "office", "/office.inp"},                           // the root folder: one separator
+        {"/jobs", "/other/office.txt", "/other/office.txt.inp"},  // a typed full path, in its own folder
+        {"/jobs", "/x/plan.inp", "/x/plan.inp"},
+        {"/my.projects", "plan", "/my.projects/plan.inp"},       // a point in the folder is not an extension
+        {"/jobs", "my.plan.txt", "/jobs/my.plan.txt.inp"},        // nor one in the name
+        {"/jobs", "Office v1.2 final", "/jobs/Office v1.2 final.inp"},
+        {"/jobs", "my.office (v2) O'Brien's plan", "/jobs/my.office (v2) O'Brien's plan.inp"},
+        {"/jobs", "v2.1", "/jobs/v2.1.inp"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(openDialogPath(c.folder, c.typed), c.path) << c.typed;
+        EXPECT_EQ(projectDialogPath(c.folder, c.typed), c.path) << c.typed;
 }
 
 TEST(ProjectDialogRules, SampleNamesStayInTheSampleFolder)
 {
     EXPECT_EQ(sampleDialogPath("/app/sample", "Office-Miami.inp"), "/app/sample/Office-Miami.inp");
-    EXPECT_EQ(sampleDialogPath("/app/sample", "Office-Miami"), "/app/sample/Office-Miami");  // no extension added
+    EXPECT_EQ(sampleDialogPath("/app/sample", "Office-Miami"), "/app/sample/Office-Miami.inp");
     for (const char* outside : {"../Codes/HTfuel.txt", "/etc/passwd", "sub/x.inp", "..", ".", "", "a\\b.inp"})
         EXPECT_FALSE(sampleDialogPath("/app/sample", outside).has_value()) << outside;
-}
-
-TEST(ProjectDialogRules, SavePath)
-{
-    const struct {
-        const char* folder;
-        const char* typed;
-        const char* path;
-    } cases[] = {
-        {"/jobs", "office", "/jobs/office.inp"},
-        {"/", "office", "/office.inp"},
-        {"/x", "/x/plan.txt", "/x/plan.inp"},
-        {"/jobs", "plan.INP", "/jobs/plan.INP"},
-        {"/jobs", "plan.inp", "/jobs/plan.inp"},
-        {"/jobs", "plan.Inp", "/jobs/plan.inp"},
-        {"/my.projects", "plan", "/my.projects/plan.inp"},  // a point in the folder is not an extension
-        {"/jobs", "my.plan.txt", "/jobs/my.plan.inp"},      // only the last extension is replaced
-        {"/jobs", "v2.1", "/jobs/v2.inp"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(saveDialogPath(c.folder, c.typed), c.path) << c.typed;
 }
 
 // A printout's PDF file: a name of the project and what is printed, with no character a file

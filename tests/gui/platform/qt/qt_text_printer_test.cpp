@@ -1,12 +1,15 @@
 // Printing report text: without a printer, into a PDF file.
 #include "gui/support/qt_application.h"
 #include "platform/file_chooser.h"
+#include "paths/file_path.h"
 #include "platform/qt/qt_text_printer.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace haldrix {
@@ -40,6 +43,28 @@ TEST(QtTextPrinter, WithoutAPrinterThePageGoesToAPdfFile)
     EXPECT_EQ(printer.printText(text, {"x", "", "x.pdf"}, 7).status, PrintOutcome::Status::Cancelled);
     EXPECT_EQ(printer.printText(text, {"x", "", "x.pdf"}, 7).status, PrintOutcome::Status::Failed);
     EXPECT_EQ(files.requests.size(), 3u);
+}
+
+// A PDF file chosen in a folder another program named in Latin-1, under a name so written (made
+// here byte for byte): the file is written there under those bytes and named so in the outcome.
+TEST(QtTextPrinter, APdfFileGoesIntoAFolderNamedInLatin1)
+{
+    test::qtApplication();
+    const testsupport::ScratchFolder scratch("latin1-print");
+    const std::string folder = scratch.path().string() + "/B\xFCro";  // Latin-1 "Büro"
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::string pdf = folder + "/report \xE9t\xE9.pdf";
+    ScriptedFileChooser files;
+    files.answers = {pdf};
+    QtTextPrinter printer(files, [] { return false; });
+    const PrintOutcome outcome = printer.printText("page one\r\n", {"Summaries", folder, "report.pdf"}, 7);
+    EXPECT_EQ(outcome.status, PrintOutcome::Status::Printed) << outcome.detail;
+    EXPECT_EQ(outcome.detail, paths::pathText(pdf));
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 }  // namespace
