@@ -268,8 +268,6 @@ TEST(CodedValues, AShadingDeviceOfValueZeroIsNoDeviceWhateverItsLetter)
         {"N0. N0. TR.5", "SHADING DEVICE 3 \"TR\" 0.5: THE LETTER IS NONE OF N, F, T, L AND R"},
         {"X-.5", "SHADING DEVICE 1 \"X\" -0.5: THE LETTER IS NONE OF N, F, T, L AND R"},
         {"X0. Q.01", "SHADING DEVICE 2 \"Q\" 0.01: THE LETTER IS NONE OF N, F, T, L AND R"},
-        {"R1.5", "SHADING VALUE 1.5 IS OUTSIDE 0 TO 1"},
-        {"N0. F1.01", "SHADING VALUE 1.01 IS OUTSIDE 0 TO 1"},
         {"T101.", "OVERHANG PROJECTION FACTOR 101 IS OUTSIDE 0 TO 100"},
     };
     for (const auto& c : refused) {

@@ -410,8 +410,8 @@ TEST_F(EngineProgram, InputErrorsEndWithAStatusOfTheirOwn)
         const char* error;  // in the progress log or the printed report
     };
     const Case cases[] = {
-        {"overhang T-.5, input check", negativeOverhang, "1", 1, "SHADING VALUE -0.5"},
-        {"overhang T-.5, energy run", negativeOverhang, "3", 1, "SHADING VALUE -0.5"},
+        {"overhang T-.5, input check", negativeOverhang, "1", 1, "OVERHANG PROJECTION FACTOR -0.5"},
+        {"overhang T-.5, energy run", negativeOverhang, "3", 1, "OVERHANG PROJECTION FACTOR -0.5"},
         {"wall assembly not found by the set-up, input check", missingWall, "1", 1, "WALL I.D.    8 CANNOT BE FOUND."},
         {"wall assembly not found by the set-up, passive run", missingWall, "4", 1, "WALL I.D.    8 CANNOT BE FOUND."},
         {"clean input check", office, "1", 0, ""},

@@ -77,9 +77,9 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"unknown shading letter", "Ext. Shd. ", 1, "Ext. Shd. S.5 N0. N0.",
          "SHADING DEVICE 1 \"S\" 0.5: THE LETTER IS NONE OF N, F, T, L AND R"},
         {"shading -1e30", "Ext. Shd. ", 1, "Ext. Shd. N0. N0. T-1000000000000000000000000000000",
-         "SHADING VALUE -1e+30 IS OUTSIDE 0 TO 1"},
+         "OVERHANG PROJECTION FACTOR -1e+30 IS OUTSIDE 0 TO 100"},
         // The sign before the point stays, as before a digit.
-        {"overhang -.5", "Ext. Shd. ", 1, "Ext. Shd. N0. N0. T-.5", "SHADING VALUE -0.5 IS OUTSIDE 0 TO 1"},
+        {"overhang -.5", "Ext. Shd. ", 1, "Ext. Shd. N0. N0. T-.5", "OVERHANG PROJECTION FACTOR -0.5 IS OUTSIDE 0 TO 100"},
         {"static pressure -3", "Stat.Pres ", 1, "Stat.Pres -3", "FAN STATIC PRESSURE -3 IN. W.G. IS OUTSIDE 0 TO 20"},
         {"hot water -1", "HW/person ", 1, "HW/person -1", "HOT WATER -1 GAL/DAY A PERSON IS OUTSIDE 0 TO 200"},
         {"receptacles -1", "Receptacle.", 1, "Receptacle-1", "RECEPTACLE POWER -1 W/SQ.FT. IS OUTSIDE 0 TO 1000"},

@@ -91,7 +91,7 @@ TEST_F(SurfaceRowChecks, CodedCellsTheEngineRefusesAreNamedWithTheirRow)
 {
     SurfaceGrid rows = grid({row("Wall  6", " 100", " 180"), row("Wall  6", " 50", " 90")});
     rows[2][ExposureColumn] = " 9 ";
-    rows[2][ShadingColumn] = "T1.5 N0. N0.";
+    rows[2][ShadingColumn] = "F1.5 N0. N0.";
     rows[2][SeasonColumn] = "X";
     rows[2][BlindColumn] = " 10";
     rows[2][WindowIdColumn] = " 30";
