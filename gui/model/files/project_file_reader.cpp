@@ -745,6 +745,7 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
     files.addLines(sketchFilePath(m), sketch);
     files.publish();
     deleteTempFiles(m, ".zon", names);  // the zone files of the project loaded before
+    rememberAsFiled(m, sketch);
     model = std::move(m);
 }
 

@@ -2,7 +2,9 @@
 
 #include "model/files/project_file_paths.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/sketch_file.h"
 #include "model/project/project_model.h"
+#include "model/text/text_layer.h"
 #include "paths/file_path.h"
 
 #include <filesystem>
@@ -62,6 +64,13 @@ void SaveProjectAs(ProjectModel& model, const std::string& path, int units)
     model.session.savedSinceEdit = true;
     model.session.inputSaved = true;
     model.identity.projectFilePath = path;
+    // What the file now holds is what a re-sketch gives back; a sketch file that cannot be read
+    // again leaves it nothing to give back rather than another file's.
+    try {
+        rememberAsFiled(model, readWholeSketchFile(model));
+    } catch (const FileError&) {
+        forgetAsFiled(model);
+    }
 }
 
 }  // namespace haldrix

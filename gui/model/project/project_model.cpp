@@ -1,6 +1,7 @@
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -56,6 +57,7 @@ void ProjectModel::startNewProject()
 {
     identity.projectFilePath = newProjectFileName;
     session.reset(ProjectStart::NewProject);
+    forgetAsFiled(*this);
     releaseResults(*this);
     for (int i = 0; i <= ProjectInfoField::EnergyCodeName; ++i)
         identity.projectInfo[static_cast<std::size_t>(i)].clear();
@@ -98,6 +100,7 @@ void ProjectModel::startNewProject()
 void ProjectModel::startReadProject()
 {
     session.reset(ProjectStart::ReadFromFile);
+    forgetAsFiled(*this);
     releaseResults(*this);
     for (std::size_t kind = 1; kind <= profileKindCount; ++kind)
         for (std::size_t slot = 1; slot <= profileSlotCount; ++slot)
@@ -114,6 +117,28 @@ void ProjectModel::startReadProject()
     zoning.savedWindowPercentByFacade = {};
     zoning.windowRatioByFacade = {};
     unloadWindowSizer(*this);
+}
+
+void rememberAsFiled(ProjectModel& model, std::vector<std::string> sketchFile)
+{
+    ProjectAsFiled& filed = model.asFiled;
+    filed.held = true;
+    filed.zones.clear();
+    const int zoneCount = std::clamp(model.zoning.zoneCount, 0, maxZones);
+    for (std::size_t z = 1; z <= static_cast<std::size_t>(zoneCount); ++z) {
+        const ZoneRecord& zone = model.zoning.zones[z];
+        const auto& surfaces = model.zoning.surfaces[z];
+        const auto count = static_cast<std::ptrdiff_t>(std::clamp(zone.surfaceCount, 0, maxSurfaces));
+        filed.zones.push_back({zone, std::vector<SurfaceRecord>(surfaces.begin() + 1, surfaces.begin() + 1 + count)});
+    }
+    filed.sketchFile = std::move(sketchFile);
+    filed.windowRatios = model.zoning.windowRatioByFacade;
+    filed.projectionFactors = model.zoning.projectionFactorTexts;
+}
+
+void forgetAsFiled(ProjectModel& model)
+{
+    model.asFiled = ProjectAsFiled{};
 }
 
 int buildingCategoryOf(int buildingType)

@@ -10,6 +10,7 @@
 //
 // The forms change the model through the project document (common/project_document.h), which
 // tells the other forms which group changed.
+#include "model/project/project_as_filed.h"
 #include "model/project/project_codes.h"
 #include "model/project/project_records.h"
 #include "model/project/results_in_temp.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace haldrix {
 
@@ -166,6 +168,8 @@ struct ProjectModel {
     SessionFlags session;
     RunSettings run;
     ResultsInTemp tempResults;
+    // The zones and sketch as the project's file holds them (rememberAsFiled), for the re-sketch.
+    ProjectAsFiled asFiled;
 
     // New project: the project file becomes newProjectFileName and the project holds nothing of
     // the one before: its texts, weather lines and statistics, economics and demand steps, type
@@ -182,6 +186,12 @@ struct ProjectModel {
     // percentages until the file gives them; the results in temp are no longer the open project's.
     void startReadProject();
 };
+
+// The project as its file now holds it (just read or saved, with the building matrix `sketchFile`)
+// is what the re-sketch gives back (ProjectAsFiled); forgetting it leaves the re-sketch nothing to
+// give back.
+void rememberAsFiled(ProjectModel& model, std::vector<std::string> sketchFile);
+void forgetAsFiled(ProjectModel& model);
 
 // Applies the start-up vocabularies and project defaults to a model.
 void applyStartupDefaults(ProjectModel& model);

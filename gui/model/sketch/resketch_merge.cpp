@@ -1,221 +1,33 @@
 #include "model/sketch/resketch_merge.h"
 
 #include "model/project/project_model.h"
-#include "model/sketch/shading_devices.h"
-#include "model/sketch/wall_window.h"
+#include "model/sketch/resketch_lines.h"
+#include "model/sketch/resketch_surfaces.h"
+#include "model/sketch/surface_merge.h"
+#include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <tuple>
+#include <map>
+#include <optional>
+#include <set>
 
 namespace haldrix {
 
 namespace {
 
-enum class SurfaceKind { Wall, Roof, Floor, Core };
+using namespace resketch;
 
-SurfaceKind kindOf(const SurfaceRecord& s)
+std::size_t at(int index)
 {
-    if (s.exposure == SurfaceExposure::Roof)
-        return SurfaceKind::Roof;
-    if (s.exposure == SurfaceExposure::SlabEdge)
-        return SurfaceKind::Floor;
-    if (s.exposure >= SurfaceExposure::BelowGradeFirst && s.exposure <= SurfaceExposure::BelowGradeLast)
-        return SurfaceKind::Core;
-    return SurfaceKind::Wall;
+    return static_cast<std::size_t>(index);
 }
 
-// A wall's orientation turned by `turn` degrees, within 0 to 360 as the conversion gives it.
-double turned(double orientation, double turn)
-{
-    const double degrees = std::fmod(orientation + turn, 360.0);
-    return degrees < 0 ? degrees + 360 : degrees;
-}
-
-// Whether `b` stands where `a` stands once the building turned by `turn` degrees (roofs and floors
-// face no way).
-bool samePlace(const SurfaceRecord& a, const SurfaceRecord& b, double turn)
-{
-    if (kindOf(a) != kindOf(b))
-        return false;
-    if (kindOf(a) != SurfaceKind::Wall)
-        return a.orientation == b.orientation;
-    const double gap = std::fabs(turned(a.orientation, turn) - b.orientation);
-    return gap < 0.01 || gap > 359.99;
-}
-
-// For each surface of `from`, the surface of `to` in the same place that continues it; -1 where
-// there is none. The closest sizes pair first, whatever the order of the lists: a wall drawn in
-// two pieces (a zone beside its end gives one end a fin) and drawn whole again continues in its
-// larger piece, never in the sliver, however the tracing ordered them. Among equal sizes a
-// surface of the same type (a wall before a door of the user's), then one with the same shading
-// (the piece without the new fin), then the first of `from`, then of `to`.
-std::vector<int> pairSurfaces(const std::vector<SurfaceRecord>& from, const std::vector<SurfaceRecord>& to,
-                              double turn)
-{
-    struct Candidate {
-        float gap;
-        bool otherType, otherShading;
-        std::size_t from, to;
-        auto key() const { return std::tie(gap, otherType, otherShading); }
-    };
-    std::vector<Candidate> candidates;
-    for (std::size_t i = 0; i < from.size(); ++i)
-        for (std::size_t j = 0; j < to.size(); ++j)
-            if (samePlace(from[i], to[j], turn))
-                candidates.push_back({std::fabs(from[i].area - to[j].area), from[i].wallId != to[j].wallId,
-                                      trimmed(from[i].shading) != trimmed(to[j].shading), i, j});
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.key() < b.key(); });
-    std::vector<int> pairs(from.size(), -1);
-    std::vector<bool> used(to.size(), false);
-    for (const Candidate& c : candidates)
-        if (pairs[c.from] < 0 && !used[c.to]) {
-            pairs[c.from] = static_cast<int>(c.to);
-            used[c.to] = true;
-        }
-    return pairs;
-}
-
-std::vector<int> inverse(const std::vector<int>& pairs, std::size_t size)
-{
-    std::vector<int> back(size, -1);
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-        if (pairs[i] >= 0)
-            back[static_cast<std::size_t>(pairs[i])] = static_cast<int>(i);
-    return back;
-}
-
-// The area of the zone's own surfaces (doors) in the place of stored surface `s` (`storedFrom`
-// holds -1 for a surface the sketch never gave).
-float ownAreaBeside(const std::vector<SurfaceRecord>& stored, const std::vector<int>& storedFrom, std::size_t s)
-{
-    float area = 0;
-    for (std::size_t o = 0; o < stored.size(); ++o)
-        if (o != s && storedFrom[o] < 0 && samePlace(stored[s], stored[o], 0))
-            area += stored[o].area;
-    return area;
-}
-
-// The places of the values the merge does not otherwise name among a surface's values.
-constexpr std::size_t wallTypeValue = 0, exposureValue = 3, windowTypeValue = 5, slopeValue = 7, blindValue = 9,
-                      transmittanceValue = 10, groundReflectanceValue = 13;
-
-// Whether the user set the zone's own surfaces of a place (`own`, their area) into the stored
-// surface there: the two make up the surface drawn.
-bool setInto(const SurfaceRecord& stored, float own, const SurfaceRecord& drawn)
-{
-    return own > 0 && std::fabs(stored.area + own - drawn.area) <= 0.01f;
-}
-
-// The doors the user set into stored surface `s` (they and it made up `drawn`, the surface the
-// drawing gave as the sketch was opened), by their places among the stored surfaces.
-std::vector<std::size_t> doorsSetInto(const std::vector<SurfaceRecord>& stored, const std::vector<int>& storedFrom,
-                                      std::size_t s, const SurfaceRecord& drawn)
-{
-    std::vector<std::size_t> doors;
-    if (setInto(stored[s], ownAreaBeside(stored, storedFrom, s), drawn))
-        for (std::size_t o = 0; o < stored.size(); ++o)
-            if (o != s && storedFrom[o] < 0 && stored[o].wallId == doorWallType && samePlace(stored[s], stored[o], 0))
-                doors.push_back(o);
-    return doors;
-}
-
-const std::array<const char*, surfaceValueCount> valueNames = {
-    "wall type", "area", "orientation", "exposure", "shading", "window type", "glass",
-    "slope", "season", "blind", "transmittance", "sill", "top", "ground reflectance"};
-
-// What a conversion replaced of the values the user set, told one surface or zone a line:
-// "Zone 1-1: south wall glass 462 -> 504 sq.ft (did not fit the resized wall)".
-class ReplacedValues {
-public:
-    ReplacedValues(int unitSystem, std::vector<std::string>& lines)
-        : areaUnit_(unitSystem == UnitSystem::SI ? " sq.m" : " sq.ft"),
-          lengthUnit_(unitSystem == UnitSystem::SI ? " m" : " ft"), lines_(lines)
-    {
-    }
-
-    // One value of the user's, as it was and as it is now.
-    void value(const std::string& name, const std::string& was, const std::string& is, const char* unit = "")
-    {
-        parts_.push_back(name + " " + trimmed(was) + " -> " + trimmed(is) + unit);
-    }
-    void surfaceValue(std::size_t v, const std::string& was, const std::string& is)
-    {
-        value(valueNames[v], was, is, unitOf(v));
-    }
-    // A surface's value as it stands: "glass 462 sq.ft".
-    void surfaceHeld(std::size_t v, const std::string& text)
-    {
-        parts_.push_back(valueNames[v] + std::string(" ") + trimmed(text) + unitOf(v));
-    }
-    // A value told in words of its own ("fins R.3 L.3").
-    void part(const std::string& text) { parts_.push_back(text); }
-    // A surface of the user's that the conversion took away, by its area.
-    void removed(float area) { parts_.push_back(trimmed(printForm(area)) + areaUnit_ + " removed"); }
-    // Why the values told last were replaced, said right after them.
-    void because(const std::string& reason)
-    {
-        if (!parts_.empty())
-            parts_.back() += " (" + reason + ")";
-    }
-    const char* areaUnit() const { return areaUnit_; }
-
-    // Ends the line of `what` of zone `zone` ("south wall", or empty for the zone itself).
-    void endLine(const std::string& zone, const std::string& what)
-    {
-        if (!parts_.empty()) {
-            std::string line = "Zone " + zone + ": " + (what.empty() ? "" : what + " ");
-            for (std::size_t i = 0; i < parts_.size(); ++i)
-                line += (i ? ", " : "") + parts_[i];
-            lines_.push_back(line);
-        }
-        parts_.clear();
-    }
-
-private:
-    const char* unitOf(std::size_t v) const
-    {
-        return v == surfaceAreaValue || v == surfaceGlassValue ? areaUnit_
-               : v == surfaceSillValue || v == surfaceTopValue  ? lengthUnit_
-                                                                : "";
-    }
-
-    const char* areaUnit_;
-    const char* lengthUnit_;
-    std::vector<std::string>& lines_;
-    std::vector<std::string> parts_;
-};
-
-// The facade a surface faces (a wall's within 45 degrees of its orientation).
-int facadeOf(const SurfaceRecord& s)
-{
-    if (kindOf(s) == SurfaceKind::Roof)
-        return Facade::Roof;
-    return static_cast<int>(std::floor((turned(s.orientation, 0) + 45) / 90)) % 4;
-}
-
-// A surface as the message names it: a wall by the way it faces.
-std::string surfaceName(const SurfaceRecord& s)
-{
-    switch (kindOf(s)) {
-    case SurfaceKind::Roof: return "roof";
-    case SurfaceKind::Floor: return "floor edge";
-    case SurfaceKind::Core: return "floor core";
-    case SurfaceKind::Wall: break;
-    }
-    static const char* facing[] = {"north", "east", "south", "west"};
-    return std::string(facing[facadeOf(s)]) + (s.wallId == doorWallType ? " door" : " wall");
-}
-
-WallWindow windowOf(const SurfaceRecord& s)
-{
-    return {s.glassArea, s.sillHeight, s.windowHeight};
-}
-
-// What the merge knows besides the surfaces: the turn of the building, the units, and which
-// facades' window ratios the window sizer changed.
+// What the merge knows besides the surfaces: the turn of the building since the sketch was opened,
+// the units, and which facades' window ratios the window sizer changed since the sketch was opened
+// and since the zones the project file holds were drawn.
 struct MergeContext {
     double turn = 0;
     double rotationBefore = 0;  // the building's as the sketch was opened
@@ -223,223 +35,35 @@ struct MergeContext {
     std::vector<std::string> zonesNow;  // the numbers of the conversion's zones
     int glassDecimals = 0;
     std::array<bool, facadeCount + 1> ratioChanged{};
+    std::array<bool, facadeCount + 1> ratioChangedSinceFiled{};
 };
 
-// One surface of the project (`stored`) that the drawing gave as the sketch was opened (`before`)
-// and gives now (`now`), with the heights of their levels and the zone's own surfaces (doors) in
-// its place.
-struct SurfaceSources {
-    const SurfaceRecord& stored;
-    const SurfaceRecord& before;
-    const SurfaceRecord& now;
-    float beforeHeight;
-    float nowHeight;
-    float own;
+// How a surface of the zone as merged came to be.
+enum class Origin {
+    Kept,      // a surface of the project, its values merged with what the drawing gives now
+    Filed,     // given back as the project file holds it: the sketch draws it as it then stood
+    Piece,     // a piece of a wall of the user's, drawn apart from it, with the wall's values
+    AsDrawn,   // a surface new to the project, as the drawing gives it
 };
 
-class SurfaceMerge {
-public:
-    SurfaceMerge(const SurfaceSources& in, const MergeContext& context, ReplacedValues& told)
-        : in_(in), context_(context), told_(told), kept_(surfaceValuesOf(in.stored)),
-          was_(surfaceValuesOf(in.before)), is_(surfaceValuesOf(in.now)), values_(kept_)
-    {
-    }
-
-    // The surface's values: each value the drawing gives anew takes the place of the project's,
-    // the shading device by device, a wall's window (glass, sill and top) whole; a door set into
-    // the wall stays part of it.
-    SurfaceValues merged()
-    {
-        const bool wall = kindOf(in_.stored) == SurfaceKind::Wall;
-        for (std::size_t v = 0; v < values_.size(); ++v) {
-            const bool window = v == surfaceGlassValue || v == surfaceSillValue || v == surfaceTopValue;
-            if (v == surfaceShadingValue || v == surfaceAreaValue || (wall && window))
-                continue;
-            takeNewValue(v);
-        }
-        mergeShading();
-        const bool doorSetIn = setInto(in_.stored, in_.own, in_.before);
-        if (wall)
-            mergeWindow(doorSetIn);
-        mergeArea(doorSetIn);
-        return values_;
-    }
-    // Whether the doors set into the wall find no room beside it as now drawn (after merged()).
-    bool doorsGo() const { return doorsGo_; }
-
-private:
-    void takeNewValue(std::size_t v)
-    {
-        if (was_[v] == is_[v])
-            return;
-        if (kept_[v] != was_[v] && kept_[v] != is_[v])
-            told_.surfaceValue(v, kept_[v], is_[v]);
-        values_[v] = is_[v];
-    }
-
-    void mergeShading()
-    {
-        const MergedShading shading = haldrix::mergeShading(in_.stored.shading, in_.before.shading, in_.now.shading);
-        values_[surfaceShadingValue] = shading.text;
-        for (const auto& [was, is] : shading.replaced)
-            told_.value("shading", was, is);
-    }
-
-    // The wall's length, under the ceiling of its level: its drawn length where the zone's own
-    // surfaces are set into it, else its own area's.
-    float wallLength(bool doorSetIn) const
-    {
-        if (!(in_.nowHeight > 0))
-            return 0;
-        const bool resized = was_[surfaceAreaValue] != is_[surfaceAreaValue];
-        return (doorSetIn || resized ? in_.now.area : in_.stored.area) / in_.nowHeight;
-    }
-
-    // A window the user set (any of glass, sill and top not the drawing's) stays whole while it
-    // fits the wall as now drawn; a new window ratio of its facade gives it the ratio's glass in
-    // the user's band where that fits. Otherwise the wall takes the drawing's window whole.
-    void mergeWindow(bool doorSetIn)
-    {
-        const WallWindow mine = windowOf(in_.stored), drawnBefore = windowOf(in_.before), drawnNow = windowOf(in_.now);
-        const bool resized = in_.before.area != in_.now.area || in_.beforeHeight != in_.nowHeight;
-        const bool reached = drawnBefore != drawnNow || resized || in_.before.orientation != in_.now.orientation;
-        if (!reached)
-            return;
-        if (mine == drawnBefore) {
-            takeWindow(drawnNow);
-            return;
-        }
-        const bool newRatio =
-            context_.ratioChanged[static_cast<std::size_t>(facadeOf(in_.now))] && drawnBefore.glass != drawnNow.glass;
-        const WallWindow candidate = newRatio ? WallWindow{drawnNow.glass, mine.sill, mine.top} : mine;
-        if (windowFitsWall(candidate, wallLength(doorSetIn), in_.nowHeight, context_.glassDecimals)) {
-            takeWindow(candidate);
-            if (candidate.glass != mine.glass) {
-                tellWindow(mine, candidate);
-                told_.because("new window ratio");
-            }
-            return;
-        }
-        takeWindow(drawnNow);
-        tellWindow(mine, drawnNow);
-        told_.because(newRatio ? "new window ratio" : resized ? "did not fit the resized wall" : "did not fit the wall");
-    }
-
-    void takeWindow(const WallWindow& window)
-    {
-        const WallWindow mine = windowOf(in_.stored);
-        values_[surfaceGlassValue] = window.glass == mine.glass ? kept_[surfaceGlassValue] : is_[surfaceGlassValue];
-        values_[surfaceSillValue] = window.sill == mine.sill ? kept_[surfaceSillValue] : is_[surfaceSillValue];
-        values_[surfaceTopValue] = window.top == mine.top ? kept_[surfaceTopValue] : is_[surfaceTopValue];
-    }
-
-    void tellWindow(const WallWindow& was, const WallWindow& is)
-    {
-        const std::size_t values[] = {surfaceGlassValue, surfaceSillValue, surfaceTopValue};
-        const float wasParts[] = {was.glass, was.sill, was.top};
-        const float isParts[] = {is.glass, is.sill, is.top};
-        for (std::size_t i = 0; i < 3; ++i)
-            if (wasParts[i] != isParts[i])
-                told_.surfaceValue(values[i], kept_[values[i]], is_[values[i]]);
-    }
-
-    // The drawing's new size; where the user set the zone's own surfaces of its place (doors) into
-    // the wall (its stored area and theirs made up the wall as the sketch was opened) the wall
-    // takes the new size less theirs, as long as what remains still holds its glass and is larger
-    // than they are (as the zone form asks of a door's wall): the engine counts every surface on
-    // its own. Where no such room is left the wall takes its whole size and its doors go
-    // (`doorsGo`): a door is never counted beside the whole wall drawn.
-    void mergeArea(bool doorSetIn)
-    {
-        if (was_[surfaceAreaValue] == is_[surfaceAreaValue])
-            return;
-        if (doorSetIn) {
-            const float rest = in_.now.area - in_.own;
-            const float glass = surfaceFromValues(values_).glassArea;
-            if (rest > in_.own && (glass <= 1 || rest >= glass)) {
-                values_[surfaceAreaValue] = printForm(rest);
-                return;
-            }
-            doorsGo_ = true;
-        }
-        takeNewValue(surfaceAreaValue);
-    }
-
-    const SurfaceSources& in_;
-    const MergeContext& context_;
-    ReplacedValues& told_;
-    const SurfaceValues kept_, was_, is_;
-    SurfaceValues values_;
-    bool doorsGo_ = false;
-};
-
-struct MergedSurfaces {
-    std::vector<SurfaceValues> values;
-    std::vector<SurfaceRecord> records;
-    std::vector<bool> usersOwn;  // a surface the sketch never gave (a door)
-    std::vector<int> storedAt;   // the project's surface it continues, -1 for one drawn anew
-    void add(const SurfaceRecord& record, const SurfaceValues& texts, int stored, bool own = false)
-    {
-        records.push_back(record);
-        values.push_back(texts);
-        usersOwn.push_back(own);
-        storedAt.push_back(stored);
-    }
-    void remove(std::size_t s)
-    {
-        records.erase(records.begin() + static_cast<std::ptrdiff_t>(s));
-        values.erase(values.begin() + static_cast<std::ptrdiff_t>(s));
-        usersOwn.erase(usersOwn.begin() + static_cast<std::ptrdiff_t>(s));
-        storedAt.erase(storedAt.begin() + static_cast<std::ptrdiff_t>(s));
-    }
+struct MergedSurface {
+    SurfaceRecord record;
+    SurfaceValues values;      // as the zone file holds them
+    Origin origin = Origin::AsDrawn;
+    int stored = -1;           // the project's surface it continues, -1 for one the project did not hold
+    bool own = false;          // one the sketch never gives (a door)
+    std::string windowReason;  // why its window was replaced
 };
 
 // Whether the zone has a wall that holds `door`, as the zone form asks: a wall, not a door, over
 // ground, facing the door's way and larger than it.
-bool holdsDoor(const std::vector<SurfaceRecord>& surfaces, const SurfaceRecord& door)
+bool holdsDoor(const std::vector<MergedSurface>& surfaces, const SurfaceRecord& door)
 {
-    return std::any_of(surfaces.begin(), surfaces.end(), [&](const SurfaceRecord& wall) {
+    return std::any_of(surfaces.begin(), surfaces.end(), [&](const MergedSurface& m) {
+        const SurfaceRecord& wall = m.record;
         return wall.wallId != doorWallType && wall.exposure >= SurfaceExposure::GroundCoverFirst &&
                wall.exposure <= SurfaceExposure::GroundCoverLast && samePlace(wall, door, 0) && wall.area > door.area;
     });
-}
-
-// The doors of the user's set into their wall that go with it (`goes`, by stored surface, with why):
-// the wall is no longer drawn, or drawn with no room beside it.
-void removeDoorsOfTheirWall(MergedSurfaces& merged, const std::vector<const char*>& goes, const std::string& zone,
-                            ReplacedValues& told)
-{
-    for (std::size_t s = 0; s < merged.records.size();) {
-        const int stored = merged.storedAt[s];
-        if (stored < 0 || !goes[static_cast<std::size_t>(stored)]) {
-            ++s;
-            continue;
-        }
-        const SurfaceRecord door = merged.records[s];
-        merged.remove(s);
-        told.removed(door.area);
-        told.because(holdsDoor(merged.records, door) ? goes[static_cast<std::size_t>(stored)]
-                                                     : "no wall larger than it faces that way");
-        told.endLine(zone, surfaceName(door));
-    }
-}
-
-// A door of the user's stays with a wall to hold it: where the drawing no longer gives one, the
-// door goes with its wall.
-void removeDoorsWithoutWall(MergedSurfaces& merged, const std::string& zone, ReplacedValues& told)
-{
-    for (std::size_t s = 0; s < merged.records.size();) {
-        const SurfaceRecord door = merged.records[s];
-        if (!merged.usersOwn[s] || door.wallId != doorWallType || kindOf(door) != SurfaceKind::Wall ||
-            holdsDoor(merged.records, door)) {
-            ++s;
-            continue;
-        }
-        merged.remove(s);
-        told.removed(door.area);
-        told.because("no wall larger than it faces that way");
-        told.endLine(zone, surfaceName(door));
-    }
 }
 
 // Where the sketch draws a surface, as ConvertedZone::against counts its places: 0 a roof, 1 to 4
@@ -475,156 +99,481 @@ std::string zonesText(const std::vector<std::string>& zones)
     return (zones.size() == 1 ? "zone " : "zones ") + listedInProse(zones);
 }
 
-// The values of the user's that a surface holds, those not as the drawing gives them (`drawn`):
-// a wall's window (glass, sill and top) whole, the shading device by device, and in place of the
-// wall's area the doors the user set into it.
-void tellUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn,
-                     const std::vector<SurfaceRecord>& doorsSetIn, ReplacedValues& told)
-{
-    const SurfaceValues mine = surfaceValuesOf(stored), given = surfaceValuesOf(drawn);
-    const bool wall = kindOf(stored) == SurfaceKind::Wall;
-    const auto differs = [&](std::size_t v) { return mine[v] != given[v]; };
-    const bool windowSet = differs(surfaceGlassValue) || differs(surfaceSillValue) || differs(surfaceTopValue);
-    const auto tell = [&](std::size_t v) {
-        const bool window = v == surfaceGlassValue || v == surfaceSillValue || v == surfaceTopValue;
-        if (wall && window ? windowSet : differs(v))
-            told.surfaceHeld(v, mine[v]);
-    };
-    tell(wallTypeValue);
-    if (doorsSetIn.empty())
-        tell(surfaceAreaValue);
-    // A window's sill and top heights belong to a wall: a roof's or a floor's mean nothing.
-    for (std::size_t v : {windowTypeValue, surfaceGlassValue, surfaceSillValue, surfaceTopValue})
-        if (wall || (v != surfaceSillValue && v != surfaceTopValue))
-            tell(v);
-    for (const std::string& device : usersShadingDevices(stored.shading, drawn.shading))
-        told.part(device);
-    for (std::size_t v : {exposureValue, slopeValue, surfaceSeasonValue, blindValue, transmittanceValue,
-                          groundReflectanceValue})
-        tell(v);
-    for (const SurfaceRecord& door : doorsSetIn)
-        told.part("door " + trimmed(printForm(door.area)) + told.areaUnit());
-}
+// The zone's surfaces as the project file holds them, with the drawing they were made from.
+struct FiledZone {
+    const std::vector<SurfaceRecord>& surfaces;
+    const ConvertedZone& drawn;
+};
 
-// A surface of the project that the drawing gave as the sketch was opened and no longer gives
-// (stored surface `s`, `storedFrom` pairing the stored surfaces with `before`'s): it goes, and the
-// values of the user's it held are told with it, with the zones that now stand in its place.
-void tellRemoved(const std::vector<SurfaceRecord>& stored, const std::vector<int>& storedFrom, std::size_t s,
-                 const ConvertedZone& before, const ConvertedZone& now, const MergeContext& context,
-                 ReplacedValues& told)
-{
-    const SurfaceRecord& mine = stored[s];
-    const SurfaceRecord& drawn = before.surfaces[static_cast<std::size_t>(storedFrom[s])];
-    std::vector<SurfaceRecord> doorsSetIn;
-    for (std::size_t door : doorsSetInto(stored, storedFrom, s, drawn))
-        doorsSetIn.push_back(stored[door]);
-    tellUsersValues(mine, drawn, doorsSetIn, told);
-    const std::vector<std::string> inside = againstOnly(now, before, placeOf(drawn, context.rotationBefore));
-    std::string what = surfaceName(mine) + " removed";
-    if (!inside.empty())
-        what += kindOf(drawn) == SurfaceKind::Roof ? " (now covered by " + zonesText(inside) + ")"
-                                                   : " (now inside, against " + zonesText(inside) + ")";
-    told.endLine(now.number, what + ":");
-}
-
-// A wall or roof the drawing gives back where zones of the sketch as opened stood against it that
-// are now erased: it stands as drawn (whatever the user had set on it before they were drawn,
-// nothing keeps), and is told with its window. (A wall that a zone cut or moved leaves outside is
-// new, as any wall drawn is.)
-void tellAdded(const SurfaceRecord& drawn, const SurfaceValues& values, const ConvertedZone& before,
-               const ConvertedZone& now, const MergeContext& context, ReplacedValues& told)
-{
-    std::vector<std::string> gone = againstOnly(before, now, placeOf(drawn, context.rotationNow));
-    std::erase_if(gone, [&](const std::string& number) {
-        return std::find(context.zonesNow.begin(), context.zonesNow.end(), number) != context.zonesNow.end();
-    });
-    if (gone.empty())
-        return;
-    const bool roof = kindOf(drawn) == SurfaceKind::Roof;
-    told.surfaceHeld(surfaceGlassValue, values[surfaceGlassValue]);
-    if (!roof) {
-        told.surfaceHeld(surfaceSillValue, values[surfaceSillValue]);
-        told.surfaceHeld(surfaceTopValue, values[surfaceTopValue]);
+// One zone merged: the project's surfaces (`stored`), the drawing of the sketch as opened
+// (`before`, none for a zone it did not draw) and now (`now`), and the surfaces the project file
+// holds (`filed`, none where it holds no such zone or nothing is known of it). Each surface of the
+// drawing that the change reached takes the values the project file holds where the sketch draws
+// it as it then stood; otherwise it continues the surface of the project in its place (the
+// closest size), or is a piece of a wall of the project drawn apart from it, or is new. The
+// project's own surfaces (doors) stay, follow their walls, or are the file's where their wall is.
+class ZoneMerge {
+public:
+    ZoneMerge(const std::vector<SurfaceRecord>& stored, const ConvertedZone* before, const ConvertedZone& now,
+              const std::optional<FiledZone>& filed, const MergeContext& context)
+        : stored_{stored, {}}, before_(before ? before->surfaces : noSurfaces()),
+          beforeHeight_(before ? before->ceilingHeight : 0), now_(now), filed_(filed),
+          filedUser_{filed ? filed->surfaces : noSurfaces(), {}}, context_(context)
+    {
+        const std::vector<int> beforeToNow = pairSurfaces(before_, now.surfaces, context.turn);
+        beforeToStored_ = pairSurfaces(before_, stored, 0);
+        stored_.drawnAs = inverse(beforeToStored_, stored.size());
+        nowFrom_ = inverse(beforeToNow, now.surfaces.size());
+        if (filed) {
+            filedUser_.drawnAs = inverse(pairSurfaces(filed->drawn.surfaces, filed->surfaces, 0), filed->surfaces.size());
+            filedDrawnToUser_ = inverse(filedUser_.drawnAs, filed->drawn.surfaces.size());
+        }
+        plans_.resize(now.surfaces.size());
+        goes_.assign(stored.size(), std::string());
     }
-    told.endLine(now.number, surfaceName(drawn) + " added as drawn (" +
-                                 (roof ? "now open, where " + zonesText(gone) + " stood over it"
-                                       : "now outside, where " + zonesText(gone) + " stood against it") +
-                                 "):");
-}
 
-// The zone's surfaces: the project's (`stored`) in their order with what the change reached taken
-// from `now`, then the surfaces the change made.
-MergedSurfaces mergeSurfaces(const std::vector<SurfaceRecord>& stored, const ConvertedZone& before,
-                             const ConvertedZone& now, const MergeContext& context, ReplacedValues& told)
-{
-    const double turn = context.turn;
-    const std::vector<int> beforeToNow = pairSurfaces(before.surfaces, now.surfaces, turn);
-    const std::vector<int> beforeToStored = pairSurfaces(before.surfaces, stored, 0);
-    const std::vector<int> storedFrom = inverse(beforeToStored, stored.size());
-    const std::vector<int> nowFrom = inverse(beforeToNow, now.surfaces.size());
-
-    MergedSurfaces merged;
-    // The doors that go with the wall they were set into, by stored surface, with why.
-    std::vector<const char*> doorsGo(stored.size(), nullptr);
-    const auto doorsOf = [&](std::size_t s, int b, const char* why) {
-        for (std::size_t door : doorsSetInto(stored, storedFrom, s, before.surfaces[static_cast<std::size_t>(b)]))
-            doorsGo[door] = why;
-    };
-    for (std::size_t s = 0; s < stored.size(); ++s) {
-        const SurfaceValues kept = surfaceValuesOf(stored[s]);
-        const int b = storedFrom[s];
-        const int at = static_cast<int>(s);
-        if (b < 0) {
-            // The user's own surface (a door): a wall turns with the building.
-            if (turn == 0 || kindOf(stored[s]) != SurfaceKind::Wall) {
-                merged.add(stored[s], kept, at, true);
-            } else {
-                SurfaceValues values = kept;
-                values[surfaceOrientationValue] = printForm(turned(stored[s].orientation, turn));
-                merged.add(surfaceFromValues(values), values, at, true);
+    // The zone's surfaces: the project's in their order, those that go left out, then the
+    // surfaces new to the zone.
+    std::vector<MergedSurface> merge()
+    {
+        planDrawnSurfaces();
+        planPieces();
+        std::vector<std::optional<MergedSurface>> drawn(plans_.size());
+        for (std::size_t n = 0; n < plans_.size(); ++n)
+            if (plans_[n].kind != Plan::Drop)
+                drawn[n] = mergedSurface(n);
+        for (std::size_t s = 0; s < stored_.surfaces.size(); ++s)
+            if (stored_.drawnAs[s] >= 0 && nowOfStored(s) < 0 && goes_[s].empty())
+                goes_[s] = noLongerDrawn;
+        std::vector<MergedSurface> merged;
+        for (std::size_t s = 0; s < stored_.surfaces.size(); ++s) {
+            if (stored_.drawnAs[s] < 0) {
+                mergeOwnSurface(s, merged);
+            } else if (const int n = nowOfStored(s); n >= 0) {
+                merged.push_back(*drawn[at(n)]);
             }
-            continue;
         }
-        const int n = beforeToNow[static_cast<std::size_t>(b)];
-        if (n < 0) {
-            tellRemoved(stored, storedFrom, s, before, now, context, told);  // the drawing no longer gives it
-            doorsOf(s, b, "set into the wall removed");
-            continue;
-        }
-        const SurfaceRecord& drawn = now.surfaces[static_cast<std::size_t>(n)];
-        const SurfaceSources sources{stored[s], before.surfaces[static_cast<std::size_t>(b)], drawn,
-                                     before.ceilingHeight, now.ceilingHeight, ownAreaBeside(stored, storedFrom, s)};
-        SurfaceMerge merge(sources, context, told);
-        const SurfaceValues values = merge.merged();
-        told.endLine(now.number, surfaceName(drawn));
-        if (merge.doorsGo())
-            doorsOf(s, b, "no room for it beside its wall as now drawn");
-        if (values == kept)
-            merged.add(stored[s], kept, at);
-        else
-            merged.add(surfaceFromValues(values), values, at);
+        for (std::size_t n = 0; n < plans_.size(); ++n)
+            if (drawn[n] && plans_[n].stored < 0)
+                merged.push_back(*drawn[n]);
+        addFiledDoors(merged);
+        removeDoorsWithoutWall(merged);
+        return merged;
     }
-    // The places of the surfaces the sketch gave and the user removed: the drawing's surfaces there
-    // stay removed, however the change drew them.
-    std::vector<const SurfaceRecord*> removed;
-    for (std::size_t b = 0; b < before.surfaces.size(); ++b)
-        if (beforeToStored[b] < 0)
-            removed.push_back(&before.surfaces[b]);
-    for (std::size_t n = 0; n < now.surfaces.size(); ++n) {
-        const int b = nowFrom[n];
-        if (b >= 0 && beforeToStored[static_cast<std::size_t>(b)] >= 0)
-            continue;  // merged above
-        const bool removedPlace = std::any_of(removed.begin(), removed.end(), [&](const SurfaceRecord* r) {
-            return samePlace(*r, now.surfaces[n], turn);
+
+    // Why surface `s` of the project goes; "" where it stays, `noLongerDrawn` where the drawing no
+    // longer gives it.
+    const std::string& goes(std::size_t s) const { return goes_[s]; }
+    static constexpr const char* noLongerDrawn = "-";
+    // The surface of the drawing as opened that a surface of the project stands for (-1: a door).
+    int drawnAs(std::size_t s) const { return stored_.drawnAs[s]; }
+    const std::vector<SurfaceRecord>& before() const { return before_; }
+    // The doors of the user's set into surface `s` of the project.
+    std::vector<SurfaceRecord> doorsSetInto(std::size_t s) const
+    {
+        std::vector<SurfaceRecord> doors;
+        if (stored_.drawnAs[s] >= 0)
+            for (std::size_t d : stored_.setInto(s, before_[at(stored_.drawnAs[s])]))
+                doors.push_back(stored_.surfaces[d]);
+        return doors;
+    }
+
+private:
+    static const std::vector<SurfaceRecord>& noSurfaces()
+    {
+        static const std::vector<SurfaceRecord> none;
+        return none;
+    }
+
+    struct Plan {
+        enum Kind { Drop, Kept, Filed, Piece, AsDrawn } kind = AsDrawn;
+        int stored = -1;     // the project's surface it continues
+        int user = -1;       // the surface of the user's its values come from (the project's or its file's)
+        bool filed = false;  // ... of the project file
+    };
+
+    const UsersSurfaces& usersOf(const Plan& plan) const { return plan.filed ? filedUser_ : stored_; }
+    const SurfaceRecord& drawnOf(const Plan& plan) const
+    {
+        return plan.filed ? filed_->drawn.surfaces[at(filedUser_.drawnAs[at(plan.user)])]
+                          : before_[at(stored_.drawnAs[at(plan.user)])];
+    }
+    float heightOf(const Plan& plan) const { return plan.filed ? filed_->drawn.ceilingHeight : beforeHeight_; }
+
+    int nowOfStored(std::size_t s) const
+    {
+        for (std::size_t n = 0; n < plans_.size(); ++n)
+            if (plans_[n].kind != Plan::Drop && plans_[n].stored == static_cast<int>(s))
+                return static_cast<int>(n);
+        return -1;
+    }
+
+    // The surface of the project file's drawing that the sketch now draws as it then stood: same
+    // kind, place and area, on a level as high; the same shading first. -1 for none.
+    int filedMatch(std::size_t n) const
+    {
+        if (!filed_ || filed_->drawn.ceilingHeight != now_.ceilingHeight)
+            return -1;
+        const SurfaceRecord& drawn = now_.surfaces[n];
+        int match = -1;
+        for (std::size_t m = 0; m < filed_->drawn.surfaces.size(); ++m) {
+            const SurfaceRecord& then = filed_->drawn.surfaces[m];
+            if (filedUsed_.count(m) || !samePlace(then, drawn, 0) || then.area != drawn.area)
+                continue;
+            if (trimmed(then.shading) == trimmed(drawn.shading))
+                return static_cast<int>(m);
+            if (match < 0)
+                match = static_cast<int>(m);
+        }
+        return match;
+    }
+
+    // Whether the user removed a surface the drawing gave in the place of `drawn` as the sketch
+    // was opened: whatever the drawing gives there stays removed.
+    bool removedByUser(const SurfaceRecord& drawn) const
+    {
+        for (std::size_t b = 0; b < before_.size(); ++b)
+            if (beforeToStored_[b] < 0 && samePlace(before_[b], drawn, context_.turn))
+                return true;
+        return false;
+    }
+
+    void planDrawnSurfaces()
+    {
+        for (std::size_t n = 0; n < plans_.size(); ++n) {
+            Plan& plan = plans_[n];
+            const SurfaceRecord& drawn = now_.surfaces[n];
+            const int b = nowFrom_[n];
+            const int s = b >= 0 ? beforeToStored_[at(b)] : -1;
+            const bool reached = b < 0 || before_[at(b)].area != drawn.area || beforeHeight_ != now_.ceilingHeight;
+            if (reached) {
+                if (const int m = filedMatch(n); m >= 0) {
+                    filedUsed_.insert(at(m));
+                    const int r = filedDrawnToUser_[at(m)];
+                    plan = r >= 0 ? Plan{Plan::Filed, s, r, true} : Plan{Plan::Drop};
+                    if (r < 0 && s >= 0)
+                        goes_[at(s)] = "the project file holds it removed";
+                    continue;
+                }
+            }
+            if (b >= 0)
+                plan = s >= 0 ? Plan{Plan::Kept, s, s} : Plan{Plan::Drop};
+            else if (removedByUser(drawn))
+                plan = Plan{Plan::Drop};
+        }
+    }
+
+    // A wall the drawing gives beside one that continues a wall of the user's, facing the same
+    // way, is a piece of it (the tracing draws the walls of a zone that face one way in pieces by
+    // their fins and shades alone): it takes the values of the larger wall.
+    void planPieces()
+    {
+        for (std::size_t n = 0; n < plans_.size(); ++n) {
+            if (plans_[n].kind != Plan::AsDrawn || kindOf(now_.surfaces[n]) != SurfaceKind::Wall)
+                continue;
+            const Plan* wall = nullptr;
+            for (std::size_t p = 0; p < plans_.size(); ++p) {
+                const Plan& candidate = plans_[p];
+                if ((candidate.kind == Plan::Kept || candidate.kind == Plan::Filed) &&
+                    samePlace(now_.surfaces[p], now_.surfaces[n], 0) &&
+                    (!wall || drawnOf(candidate).area > drawnOf(*wall).area))
+                    wall = &candidate;
+            }
+            if (wall)
+                plans_[n] = Plan{Plan::Piece, -1, wall->user, wall->filed};
+        }
+    }
+
+    // The values of surface `n` of the conversion, merged as its plan says.
+    MergedSurface mergedSurface(std::size_t n)
+    {
+        const Plan& plan = plans_[n];
+        MergedSurface m;
+        m.stored = plan.stored;
+        if (plan.kind == Plan::AsDrawn) {
+            m.values = now_.surfaceValues[n];
+            m.record = now_.surfaces[n];
+            return m;
+        }
+        m.origin = plan.kind == Plan::Filed ? Origin::Filed : plan.kind == Plan::Piece ? Origin::Piece : Origin::Kept;
+        const UsersSurfaces& users = usersOf(plan);
+        const SurfaceRecord& user = users.surfaces[at(plan.user)];
+        const SurfaceRecord& drawn = drawnOf(plan);
+        const std::vector<std::size_t> setIn = users.setInto(at(plan.user), drawn);
+        std::vector<float> doors;
+        for (std::size_t d : setIn)
+            doors.push_back(users.surfaces[d].area);
+        const auto facade = static_cast<std::size_t>(facadeOf(now_.surfaces[n]));
+        const SurfaceSources sources{user,
+                                     drawn,
+                                     now_.surfaces[n],
+                                     heightOf(plan),
+                                     now_.ceilingHeight,
+                                     doors,
+                                     doorRatio(plan),
+                                     plan.kind == Plan::Piece,
+                                     plan.filed ? context_.ratioChangedSinceFiled[facade] : context_.ratioChanged[facade]};
+        SurfaceMerge merge(sources, context_.glassDecimals);
+        m.values = merge.merged();
+        m.record = m.values == surfaceValuesOf(user) ? user : surfaceFromValues(m.values);
+        m.windowReason = merge.windowReason();
+        if (plan.kind == Plan::Kept)
+            for (std::size_t d : setIn) {
+                // The doors set into the wall follow its length, or go where it leaves no room.
+                if (merge.doorsGo())
+                    goes_[d] = "no room for it beside its wall as now drawn";
+                else
+                    doorRatio_[d] = sources.doorRatio;
+            }
+        return m;
+    }
+
+    // The ratio the doors set into the user's wall of `plan` follow: the length of the wall and the
+    // pieces drawn apart from it as now drawn, to its length drawn before (a wall whose end a zone
+    // gives a fin keeps its doors as they are).
+    double doorRatio(const Plan& plan) const
+    {
+        const double height = heightOf(plan);
+        if (!(height > 0) || !(now_.ceilingHeight > 0) || !(drawnOf(plan).area > 0))
+            return 1;
+        double length = 0;
+        for (std::size_t p = 0; p < plans_.size(); ++p)
+            if ((plans_[p].kind == Plan::Kept || plans_[p].kind == Plan::Piece) && plans_[p].user == plan.user &&
+                plans_[p].filed == plan.filed)
+                length += now_.surfaces[p].area / static_cast<double>(now_.ceilingHeight);
+        const double ratio = length / (drawnOf(plan).area / height);
+        return std::fabs(ratio - 1) > 1e-4 ? ratio : 1;
+    }
+
+    // The wall of the project the door `d` is set into; -1 for a door on top of its wall.
+    int storedWallOf(std::size_t d) const
+    {
+        for (std::size_t w = 0; w < stored_.surfaces.size(); ++w) {
+            const int b = stored_.drawnAs[w];
+            if (b < 0)
+                continue;
+            const std::vector<std::size_t> doors = stored_.setInto(w, before_[at(b)]);
+            if (std::find(doors.begin(), doors.end(), d) != doors.end())
+                return static_cast<int>(w);
+        }
+        return -1;
+    }
+    // The project file's doors set into its wall `r`.
+    std::vector<std::size_t> filedDoorsOf(int r) const
+    {
+        return filedUser_.setInto(at(r), filed_->drawn.surfaces[at(filedUser_.drawnAs[at(r)])]);
+    }
+    // The project file's doors in the place of `surface` set into none of its walls.
+    std::vector<std::size_t> filedDoorsOnTop(const SurfaceRecord& surface) const
+    {
+        std::vector<std::size_t> doors;
+        for (std::size_t o = 0; o < filedUser_.surfaces.size(); ++o) {
+            if (filedUser_.drawnAs[o] >= 0 || !samePlace(filedUser_.surfaces[o], surface, 0))
+                continue;
+            bool setIn = false;
+            for (std::size_t w = 0; w < filedUser_.surfaces.size() && !setIn; ++w)
+                if (filedUser_.drawnAs[w] >= 0) {
+                    const std::vector<std::size_t> in = filedDoorsOf(static_cast<int>(w));
+                    setIn = std::find(in.begin(), in.end(), o) != in.end();
+                }
+            if (!setIn)
+                doors.push_back(o);
+        }
+        return doors;
+    }
+    // The plan of a wall given back as the project file holds it in the place of `surface`, if any.
+    const Plan* filedWallBeside(const SurfaceRecord& surface) const
+    {
+        for (std::size_t n = 0; n < plans_.size(); ++n)
+            if (plans_[n].kind == Plan::Filed && samePlace(now_.surfaces[n], surface, 0))
+                return &plans_[n];
+        return nullptr;
+    }
+
+    // The project file's doors that take the place of door `s` of the project: those of its wall
+    // where the wall is given back as the file holds it (or, for a door on top of its wall, those on
+    // top of a wall there), paired in their order. Empty where its wall is not given back.
+    std::optional<std::vector<std::size_t>> filedInPlaceOf(std::size_t s, const SurfaceRecord& door, std::size_t& rank) const
+    {
+        const int wall = storedWallOf(s);
+        rank = 0;
+        for (std::size_t o = 0; o < s; ++o)
+            if (stored_.drawnAs[o] < 0 && samePlace(stored_.surfaces[o], stored_.surfaces[s], 0) && storedWallOf(o) == wall)
+                ++rank;
+        if (wall >= 0) {
+            const int n = nowOfStored(at(wall));
+            if (n < 0 || plans_[at(n)].kind != Plan::Filed)
+                return std::nullopt;
+            return filedDoorsOf(plans_[at(n)].user);
+        }
+        if (!filedWallBeside(door))
+            return std::nullopt;
+        return filedDoorsOnTop(door);
+    }
+
+    // One of the zone's own surfaces (a door): it turns with the building; where its wall is given
+    // back as the project file holds it, it is the file's door in its place; set into a wall, it
+    // follows the wall's length, or goes with it.
+    void mergeOwnSurface(std::size_t s, std::vector<MergedSurface>& merged)
+    {
+        const SurfaceRecord& mine = stored_.surfaces[s];
+        SurfaceRecord door = mine;
+        if (context_.turn != 0)
+            door.orientation = static_cast<float>(turned(mine.orientation, context_.turn));
+        MergedSurface m;
+        m.origin = Origin::Kept;
+        m.stored = static_cast<int>(s);
+        m.own = true;
+        std::size_t rank = 0;
+        if (const auto filedDoors = filedInPlaceOf(s, door, rank)) {
+            if (rank >= filedDoors->size()) {
+                goes_[s] = "the project file holds none in its place";
+                return;
+            }
+            filedDoorsTaken_.insert((*filedDoors)[rank]);
+            door = filedUser_.surfaces[(*filedDoors)[rank]];
+            m.origin = Origin::Filed;
+        } else if (!goes_[s].empty()) {
+            return;
+        } else if (const int wall = storedWallOf(s); wall >= 0 && nowOfStored(at(wall)) < 0) {
+            goes_[s] = "set into the wall removed";
+            return;
+        } else if (const auto ratio = doorRatio_.find(s); ratio != doorRatio_.end() && ratio->second != 1) {
+            door.area = RoundTo(door.area * ratio->second, 1);
+            door.glassArea = RoundTo(door.glassArea * ratio->second, context_.glassDecimals);
+        }
+        m.values = surfaceValuesOf(door);
+        m.record = m.values == surfaceValuesOf(mine) ? mine : door;
+        merged.push_back(m);
+    }
+
+    // The project file's doors of a wall given back as the file holds it come back with it, and
+    // so do those on top of a wall in its place.
+    void addFiledDoors(std::vector<MergedSurface>& merged)
+    {
+        std::set<std::size_t> doors;
+        for (std::size_t n = 0; n < plans_.size(); ++n) {
+            if (plans_[n].kind != Plan::Filed)
+                continue;
+            for (std::size_t o : filedDoorsOf(plans_[n].user))
+                doors.insert(o);
+            for (std::size_t o : filedDoorsOnTop(now_.surfaces[n]))
+                doors.insert(o);
+        }
+        for (std::size_t o : doors) {
+            if (filedDoorsTaken_.count(o))
+                continue;
+            MergedSurface m;
+            m.record = filedUser_.surfaces[o];
+            m.values = surfaceValuesOf(m.record);
+            m.origin = Origin::Filed;
+            m.own = true;
+            merged.push_back(m);
+        }
+    }
+
+    // A door of the user's stays with a wall to hold it: where the drawing no longer gives one, the
+    // door goes with its wall.
+    void removeDoorsWithoutWall(std::vector<MergedSurface>& merged)
+    {
+        for (std::size_t i = 0; i < merged.size();) {
+            const MergedSurface& m = merged[i];
+            if (!m.own || m.record.wallId != doorWallType || kindOf(m.record) != SurfaceKind::Wall ||
+                holdsDoor(merged, m.record)) {
+                ++i;
+                continue;
+            }
+            if (m.stored >= 0)
+                goes_[at(m.stored)] = doorWithoutWall;
+            merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        // A door that went with its wall has none larger facing its way either, where none is left.
+        for (std::size_t s = 0; s < goes_.size(); ++s)
+            if (stored_.drawnAs[s] < 0 && !goes_[s].empty() && !holdsDoor(merged, stored_.surfaces[s]))
+                goes_[s] = doorWithoutWall;
+    }
+
+    static constexpr const char* doorWithoutWall = "no wall larger than it faces that way";
+
+    UsersSurfaces stored_;
+    const std::vector<SurfaceRecord>& before_;
+    float beforeHeight_;
+    const ConvertedZone& now_;
+    std::optional<FiledZone> filed_;
+    UsersSurfaces filedUser_;
+    const MergeContext& context_;
+    std::vector<int> beforeToStored_, nowFrom_, filedDrawnToUser_;
+    std::vector<Plan> plans_;
+    std::set<std::size_t> filedUsed_, filedDoorsTaken_;
+    std::vector<std::string> goes_;
+    std::map<std::size_t, double> doorRatio_;
+};
+
+// Tells what the merge of a zone changed of the project's surfaces (`stored`, as `merge` merged
+// them into `merged`): every value of a surface that stands, every surface that goes and why
+// (with the values of the user's it held), every surface new to the zone.
+void tellZone(const std::vector<SurfaceRecord>& stored, const ZoneMerge& merge, const std::vector<MergedSurface>& merged,
+              const ConvertedZone* before, const ConvertedZone& now, const MergeContext& context, ChangeLines& told)
+{
+    for (std::size_t s = 0; s < stored.size(); ++s) {
+        const auto continued = std::find_if(merged.begin(), merged.end(),
+                                            [&](const MergedSurface& m) { return m.stored == static_cast<int>(s); });
+        if (continued != merged.end()) {
+            tellChanges(stored[s], continued->record, continued->windowReason, continued->origin == Origin::Filed,
+                        context.turn != 0, told);
+            told.endLine(now.number, surfaceName(continued->record));
+            continue;
+        }
+        const std::string& why = merge.goes(s);
+        const int b = merge.drawnAs(s);
+        if (b < 0) {
+            told.part(told.area(stored[s].area) + " removed");
+            told.because(why);
+            told.endLine(now.number, surfaceName(stored[s]));
+            continue;
+        }
+        // A surface the drawing gave as the sketch was opened: the values of the user's it held
+        // go with it, told with the zones that now stand in its place.
+        const SurfaceRecord& drawn = merge.before()[at(b)];
+        tellUsersValues(stored[s], drawn, merge.doorsSetInto(s), told);
+        std::string what = surfaceName(stored[s]) + " removed";
+        const std::vector<std::string> inside =
+            before ? againstOnly(now, *before, placeOf(drawn, context.rotationBefore)) : std::vector<std::string>{};
+        const bool stillDrawn = std::any_of(merged.begin(), merged.end(), [&](const MergedSurface& m) {
+            return !m.own && samePlace(stored[s], m.record, context.turn);
         });
-        if (b >= 0 || removedPlace)
-            continue;
-        merged.add(now.surfaces[n], now.surfaceValues[n], -1);
-        tellAdded(now.surfaces[n], now.surfaceValues[n], before, now, context, told);
+        if (why != ZoneMerge::noLongerDrawn)
+            what += " (" + why + ")";
+        else if (!inside.empty())
+            what += kindOf(drawn) == SurfaceKind::Roof ? " (now covered by " + zonesText(inside) + ")"
+                                                       : " (now inside, against " + zonesText(inside) + ")";
+        else if (stillDrawn)
+            what += " (drawn as one with the " + surfaceName(stored[s]) + ")";
+        told.endLine(now.number, what + ":", true);
     }
-    removeDoorsOfTheirWall(merged, doorsGo, now.number, told);
-    removeDoorsWithoutWall(merged, now.number, told);
-    return merged;
+    for (const MergedSurface& m : merged) {
+        if (m.stored >= 0)
+            continue;
+        std::string what = surfaceName(m.record);
+        switch (m.origin) {
+        case Origin::Filed: what += " given back as the project file holds it"; break;
+        case Origin::Piece: what += " added, drawn apart from the " + surfaceName(m.record) + ", with its values"; break;
+        case Origin::AsDrawn:
+        case Origin::Kept: what += " added as drawn"; break;
+        }
+        if (before && !m.own && m.origin != Origin::Piece) {
+            std::vector<std::string> gone = againstOnly(*before, now, placeOf(m.record, context.rotationNow));
+            std::erase_if(gone, [&](const std::string& number) {
+                return std::find(context.zonesNow.begin(), context.zonesNow.end(), number) != context.zonesNow.end();
+            });
+            if (!gone.empty())
+                what += kindOf(m.record) == SurfaceKind::Roof
+                            ? " (now open, where " + zonesText(gone) + " stood over it)"
+                            : " (now outside, where " + zonesText(gone) + " stood against it)";
+        }
+        tellHeld(m.record, told);
+        told.endLine(now.number, what + ":");
+    }
 }
 
 int projectZone(const ProjectModel& model, const std::string& number)
@@ -644,6 +593,27 @@ const ConvertedZone* zoneOf(const SketchConversion& c, const std::string& number
     return nullptr;
 }
 
+// The zone of the project file of number `number` with its drawing, where the file holds one.
+std::optional<FiledZone> filedZone(const ProjectModel& model, const SketchConversion& asFiled,
+                                   const std::string& number)
+{
+    const ConvertedZone* drawn = zoneOf(asFiled, number);
+    if (!model.asFiled.held || !drawn)
+        return std::nullopt;
+    for (const ProjectAsFiled::Zone& zone : model.asFiled.zones)
+        if (zone.record.number == number)
+            return FiledZone{zone.surfaces, *drawn};
+    return std::nullopt;
+}
+
+const ZoneRecord* filedRecord(const ProjectModel& model, const std::string& number)
+{
+    for (const ProjectAsFiled::Zone& zone : model.asFiled.zones)
+        if (zone.record.number == number)
+            return &zone.record;
+    return nullptr;
+}
+
 MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asOpened, const SketchConversion& conversion)
 {
     MergeContext context;
@@ -653,22 +623,91 @@ MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asO
     for (const ConvertedZone& zone : conversion.zones)
         context.zonesNow.push_back(zone.number);
     context.glassDecimals = model.identity.unitSystem == UnitSystem::SI ? 1 : 0;
-    for (std::size_t f = 0; f < context.ratioChanged.size(); ++f)
+    for (std::size_t f = 0; f < context.ratioChanged.size(); ++f) {
         context.ratioChanged[f] = asOpened.sizer.ratios[f] != conversion.sizer.ratios[f];
+        context.ratioChangedSinceFiled[f] = model.asFiled.windowRatios[f] != conversion.sizer.ratios[f];
+    }
     return context;
+}
+
+// The surfaces of `merged` in the order of the project file's, where they are the file's whole
+// (a change and its reverse give back the file's bytes).
+void inFiledOrder(std::vector<MergedSurface>& merged, const std::optional<FiledZone>& filed)
+{
+    if (!filed || filed->surfaces.size() != merged.size())
+        return;
+    std::vector<MergedSurface> ordered;
+    std::vector<bool> taken(merged.size(), false);
+    for (const SurfaceRecord& surface : filed->surfaces) {
+        const SurfaceValues values = surfaceValuesOf(surface);
+        std::size_t i = 0;
+        while (i < merged.size() && (taken[i] || surfaceValuesOf(merged[i].record) != values))
+            ++i;
+        if (i == merged.size())
+            return;
+        taken[i] = true;
+        ordered.push_back(merged[i]);
+    }
+    merged = std::move(ordered);
+}
+
+// The zone's surfaces as merged, in the order of the project file's where they are its whole.
+void takeSurfaces(ConvertedZone& zone, std::vector<MergedSurface> merged, const std::optional<FiledZone>& filed)
+{
+    inFiledOrder(merged, filed);
+    zone.surfaces.clear();
+    zone.surfaceValues.clear();
+    for (MergedSurface& m : merged) {
+        zone.surfaces.push_back(m.record);
+        zone.surfaceValues.push_back(std::move(m.values));
+    }
+}
+
+std::string tooManySurfaces(const ConvertedZone& zone)
+{
+    return "Zone " + zone.number + " (" + zone.name + ") would hold more than 33 exterior surfaces, the most a "
+           "zone holds: the sketch's and those of the zone's own that the sketch does not give (a door). "
+           "Remove some of the zone's own surfaces in the zone form, or give the zone a simpler outline, "
+           "then finish the sketch again.";
 }
 
 }  // namespace
 
 std::optional<std::string> keepProjectValues(const ProjectModel& model, const SketchConversion& asOpened,
-                                             SketchConversion& conversion)
+                                             const SketchConversion& asFiled, SketchConversion& conversion)
 {
     const MergeContext context = mergeContext(model, asOpened, conversion);
-    ReplacedValues told(model.identity.unitSystem, conversion.replacedValues);
+    ChangeLines told(model.identity.unitSystem, conversion.replacedValues);
+    // A change of the project's zones is told; the first zones of a project are simply drawn.
+    const int projectZones = std::clamp(model.zoning.zoneCount, 0, maxZones);
+    if (projectZones > 0 && context.turn != 0)
+        told.line("The building turned from" + signedText(context.rotationBefore) + " to" +
+                  signedText(context.rotationNow) + " degrees: every wall and door turned with it.");
     for (ConvertedZone& zone : conversion.zones) {
         zone.continues = projectZone(model, zone.number);
-        if (zone.continues == 0)
+        const std::optional<FiledZone> filed = filedZone(model, asFiled, zone.number);
+        if (zone.continues == 0) {
+            // A zone new to the project, or given back as the project file holds it where the
+            // sketch draws it as it then stood.
+            const ZoneRecord* record = filedRecord(model, zone.number);
+            const bool givenBack = filed && record && record->floorArea == zone.floorArea;
+            if (givenBack) {
+                zone.filedRecord = *record;
+                zone.newFloorArea = false;
+                if (filed->drawn.name == zone.name)
+                    zone.name = record->name;
+                const std::vector<SurfaceRecord> none;
+                ZoneMerge merge(none, nullptr, zone, filed, context);
+                std::vector<MergedSurface> merged = merge.merge();
+                takeSurfaces(zone, std::move(merged), filed);
+            }
+            if (projectZones > 0)
+                told.endLine(zone.number, givenBack ? "given back as the project file holds it"
+                                                    : "added as drawn, with its building type's zone data", true);
+            if (zone.surfaces.size() > static_cast<std::size_t>(maxSurfaces))
+                return tooManySurfaces(zone);
             continue;
+        }
         const std::size_t k = static_cast<std::size_t>(zone.continues);
         const ZoneRecord& project = model.zoning.zones[k];
         const int count = std::clamp(project.surfaceCount, 0, maxSurfaces);
@@ -677,18 +716,19 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
         if (const ConvertedZone* before = zoneOf(asOpened, zone.number)) {
             if (before->name == zone.name)
                 zone.name = project.name;
-            else if (project.name != before->name && project.name != zone.name)
+            if (zone.name != project.name)
                 told.value("name", project.name, zone.name);
             if (before->floorArea == zone.floorArea) {
                 conversion.totalFloorArea += (project.floorArea - zone.floorArea) * static_cast<float>(zone.floorMultiplier);
                 zone.floorArea = project.floorArea;
-            } else if (project.floorArea != before->floorArea && project.floorArea != zone.floorArea) {
-                told.value("floor area", printForm(project.floorArea), printForm(zone.floorArea), told.areaUnit());
             }
+            if (zone.floorArea != project.floorArea)
+                told.value("floor area", printForm(project.floorArea), printForm(zone.floorArea), told.areaUnit());
             told.endLine(zone.number, "");
-            MergedSurfaces merged = mergeSurfaces(stored, *before, zone, context, told);
-            zone.surfaceValues = std::move(merged.values);
-            zone.surfaces = std::move(merged.records);
+            ZoneMerge merge(stored, before, zone, filed, context);
+            std::vector<MergedSurface> merged = merge.merge();
+            tellZone(stored, merge, merged, before, zone, context, told);
+            takeSurfaces(zone, std::move(merged), filed);
         }
         zone.newFloorArea = zone.floorArea != project.floorArea;
         bool sameSurfaces = zone.surfaces.size() == stored.size();
@@ -697,10 +737,12 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
         // (The floors a zone stands for come from its level and are not kept with the zone.)
         zone.changed = !sameSurfaces || zone.newFloorArea || zone.name != project.name;
         if (zone.surfaces.size() > static_cast<std::size_t>(maxSurfaces))
-            return "Zone " + zone.number + " (" + zone.name + ") would hold more than 33 exterior surfaces, the most a "
-                   "zone holds: the sketch's and those of the zone's own that the sketch does not give (a door). "
-                   "Remove some of the zone's own surfaces in the zone form, or give the zone a simpler outline, "
-                   "then finish the sketch again.";
+            return tooManySurfaces(zone);
+    }
+    for (int z = 1; z <= projectZones; ++z) {
+        const ZoneRecord& zone = model.zoning.zones[static_cast<std::size_t>(z)];
+        if (!zoneOf(conversion, zone.number))
+            told.endLine(zone.number, "removed (no longer drawn)", true);
     }
     return std::nullopt;
 }

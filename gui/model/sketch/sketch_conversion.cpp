@@ -305,6 +305,21 @@ SketchNotice replacedValuesNotice(const std::vector<std::string>& lines)
     return {"Zone Values Replaced", text};
 }
 
+// The conversion of the sketch the project file holds, with the window sizer's values its zones
+// were drawn with: the surfaces a re-sketch gives back stand as it draws them. Empty when the
+// project holds no file's zones or the file's sketch cannot be converted.
+SketchConversion asFiledConversion(const ProjectModel& model)
+{
+    if (!model.asFiled.held)
+        return {};
+    SketchReading reading = readSketchLevels(model.asFiled.sketchFile, false);
+    if (reading.levels.empty())
+        return {};
+    const BuildingSketch sketch(model.appPath, std::move(reading.levels), reading.gridSize, reading.rotation);
+    SketchConversion c = planSketchConversion(model, sketch, {model.asFiled.windowRatios, model.asFiled.projectionFactors});
+    return c.refusal ? SketchConversion{} : c;
+}
+
 // The first level with zones drawn that stands for less than one floor, as a refusal: its zones
 // would reach the engine without floors, and its cells would hide the roof of the level below.
 std::optional<std::string> levelWithoutFloors(const std::vector<SketchLevel>& levels)
@@ -444,7 +459,9 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
     for (std::size_t n = 0; n < c.zones.size(); ++n) {
         const ConvertedZone& converted = c.zones[n];
         ZoneRecord& zone = zoning.zones[n + 1];
-        zone = converted.continues > 0 ? records[static_cast<std::size_t>(converted.continues)] : c.newZone;
+        zone = converted.continues > 0 ? records[static_cast<std::size_t>(converted.continues)]
+               : converted.filedRecord ? *converted.filedRecord
+                                       : c.newZone;
         zone.number = converted.number;
         zone.name = converted.name;
         zone.floorArea = converted.floorArea;
@@ -514,10 +531,11 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, co
             asOpened = planSketchConversion(model, opened->sketch, opened->sizer);
         if (asOpened.refusal)
             asOpened = SketchConversion{};
-        if (auto tooMany = keepProjectValues(model, asOpened, c))
+        if (auto tooMany = keepProjectValues(model, asOpened, asFiledConversion(model), c))
             c = refused(*tooMany);
     }
-    if (!c.refusal && std::any_of(c.zones.begin(), c.zones.end(), [](const ConvertedZone& z) { return z.continues == 0; })) {
+    if (!c.refusal && std::any_of(c.zones.begin(), c.zones.end(),
+                                  [](const ConvertedZone& z) { return z.continues == 0 && !z.filedRecord; })) {
         try {
             c.newZone = typeDefaultZone(model);
         } catch (const FileError& e) {

@@ -70,6 +70,9 @@ struct ConvertedZone {
     // 0 for a zone new to the project. A zone continued keeps the project zone's data but for
     // what the conversion gives it.
     int continues = 0;
+    // A zone new to the project that the project file holds, drawn as it then stood: its record
+    // is the file's (not its building type's defaults).
+    std::optional<ZoneRecord> filedRecord;
     bool changed = true;          // its data are not the project zone's (they await confirming)
     bool newFloorArea = true;     // its floor area is not the project zone's (its people follow it)
 };
@@ -91,8 +94,8 @@ struct SketchConversion {
     // The record a zone new to the project starts from (typeDefaultZone): zones continued keep
     // their own.
     ZoneRecord newZone;
-    // What the conversion replaced of the values the user set (keepProjectValues), a line each:
-    // "Zone 1-1: south wall glass 462 -> 504 sq.ft (did not fit the resized wall)".
+    // What the conversion changed of the project's zones (keepProjectValues), a line each:
+    // "Zone 1-1: south wall glass 462 -> 385 sq.ft, area 1380 -> 1150 sq.ft".
     std::vector<std::string> replacedValues;
 };
 
@@ -115,10 +118,11 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& convers
 
 // Finished Sketch (and "<< Back"). With a floor area drawn and a change since the sketch was
 // opened (`opened`; without it every finish is a change): saves the level on screen, converts
-// (keeping the project's values that the change does not reach, resketch_merge.h; a zone new to
-// the project takes the building type's defaults, refused with the HVAC table that cannot be
-// read), and marks the project as re-sketched and unsaved; `replaced` then tells the values of the
-// user's that the conversion replaced. With only the sketch file's own values changed, the sketch
+// (keeping the project's values that the change does not reach and giving back what the project
+// file holds where the sketch draws it as it then stood, resketch_merge.h; a zone new to the
+// project takes the building type's defaults, refused with the HVAC table that cannot be read),
+// and marks the project as re-sketched and unsaved; `replaced` then tells everything the
+// conversion changed of the project's zones. With only the sketch file's own values changed, the sketch
 // file alone is written. With nothing changed nothing is written and nothing changes. Without a
 // floor area nothing changes and the editor asks "Building plan not drawn." (its OK then clears
 // the re-sketch mark, see NotDrawn).

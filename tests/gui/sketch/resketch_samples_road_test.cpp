@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -94,6 +95,27 @@ protected:
             test::drawCells(form.canvas(), column1, row1, column2, row2);
         };
     }
+    // A zone drawn on the first level, or on the one above it (`upper`), and the same cells erased
+    // again with Edit > Erase Window.
+    struct DrawnAndErased {
+        Change draw, erase;
+    };
+    static DrawnAndErased drawnAndErased(bool upper, int zone, int column1, int row1, int column2, int row2)
+    {
+        const auto onLevel = [upper](DrawForm& form) {
+            if (upper)
+                control<QPushButton>(form, "LevUp").click();
+        };
+        return {[=](DrawForm& form) {
+                    onLevel(form);
+                    drawn(zone, column1, row1, column2, row2)(form);
+                },
+                [=](DrawForm& form) {
+                    onLevel(form);
+                    form.findChild<QAction*>("Erase_area")->trigger();
+                    test::drawCells(form.canvas(), column1, row1, column2, row2);
+                }};
+    }
 
     // The sketch changed and left by "<< Back"; the messages shown on the way out are kept.
     void changeSketch(const Change& change)
@@ -106,9 +128,8 @@ protected:
         ASSERT_FALSE(sketch().isVisible()) << lastText();
         shownOnFinish = messages.shown;
     }
-    // The zone step with every zone opened and confirmed with OK, back to the main menu, and the
-    // project saved as `name`.
-    void confirmZonesAndSave(const char* name)
+    // The zone step with every zone opened and confirmed with OK, back to the main menu.
+    void confirmZones()
     {
         zoneStep();
         for (int z = 1; z <= shell->model().zoning.zoneCount; ++z) {
@@ -118,6 +139,11 @@ protected:
         }
         control<QPushButton>(zoneList(), "back").click();
         ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
+    }
+    // ... and the project saved as `name`.
+    void confirmZonesAndSave(const char* name)
+    {
+        confirmZones();
         saveAs(name);
     }
     void resketch(const Change& change, const char* name)
@@ -217,7 +243,13 @@ TEST_F(ResketchSamples, ALevelRaisedAndLoweredAgainGivesBackTheSample)
         SCOPED_TRACE(c.sample);
         openSample(c.sample, c.si);
         resketch(ceiling(c.raised), "raised.inp");
-        EXPECT_TRUE(shownOnFinish.empty()) << shownOnFinish.front().text;
+        // The message names each wall's new area, and nothing of the windows kept.
+        ASSERT_EQ(shownOnFinish.size(), 1u);
+        for (const std::string& line : splitLines(shownOnFinish[0].text)) {
+            if (line.rfind("Zone ", 0) == 0) {
+                EXPECT_TRUE(line.find(" wall area ") != std::string::npos && line.find(',') == std::string::npos) << line;
+            }
+        }
         for (const auto& [wall, window] : c.windows)
             EXPECT_EQ(windowOf("raised.inp", wall.first, wall.second), window) << wall.first << " " << wall.second;
         expectWindowsFit("raised.inp", "1", static_cast<float>(numberOf(c.raised)), c.glassRounding);
@@ -241,11 +273,16 @@ TEST_F(ResketchSamples, ALevelLoweredBelowTheWindowsTellsWhatItReplaced)
     EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
     EXPECT_EQ(shownOnFinish[0].text,
               "The new sketch replaced these values of the zones:\r\n"
-              "Zone 1-1: south wall glass 84 -> 19.8 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall)\r\n"
-              "Zone 1-1: east wall glass 7 -> 2.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall)\r\n"
-              "Zone 1-2: north wall glass 73.5 -> 13.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall)\r\n"
-              "Zone 1-2: east wall glass 7 -> 2.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall)\r\n"
-              "Zone 1-4: east wall glass 10.5 -> 2.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall)");
+              "Zone 1-1: south wall glass 84 -> 19.8 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall), "
+              "area 210 -> 132 sq.m\r\n"
+              "Zone 1-1: east wall glass 7 -> 2.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall), "
+              "area 35 -> 22 sq.m\r\n"
+              "Zone 1-2: north wall glass 73.5 -> 13.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized "
+              "wall), area 210 -> 132 sq.m\r\n"
+              "Zone 1-2: east wall glass 7 -> 2.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall), "
+              "area 35 -> 22 sq.m\r\n"
+              "Zone 1-4: east wall glass 10.5 -> 2.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized "
+              "wall), area 30.8 -> 17.8 sq.m");
     expectWindowsFit("lowered.inp", "1", 2.2f, 0.05f);
     const std::vector<Wall> walls = wallsOnLevel("lowered.inp", "1");
     EXPECT_EQ(walls.size(), 5u);  // the sample's five, no west wall among them
@@ -257,8 +294,10 @@ TEST_F(ResketchSamples, ALevelLoweredBelowTheWindowsTellsWhatItReplaced)
 }
 
 // The message after the sketch names each surface so that it cannot be taken for another (a
-// floor's edge strip is not the zone's floor area) and says why a window was replaced beside the
-// window's own values, not beside the wall's new area.
+// floor's edge strip is not the zone's floor area), every value the change gave it (the glass and
+// doors of a wall drawn longer following its length, the gymnasium's east wall, which the user drew
+// half as high against the building beside it, keeping its half) and says why a window was
+// replaced beside the window's own values, not beside the wall's new area.
 TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
 {
     const struct {
@@ -267,19 +306,34 @@ TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
         std::vector<const char*> lines;
     } cases[] = {
         {"the grid 1.2 m", [this](DrawForm&) { typeInto("gridsize", "1.2"); },
-         {"Zone 1-1: floor edge area 70 -> 96 sq.m", "Zone 1-1: floor core area 530 -> 768 sq.m",
+         {"Zone 1-1: floor area 600 -> 864 sq.m", "Zone 1-1: south wall glass 84 -> 100.8 sq.m, area 210 -> 252 sq.m",
+          "Zone 1-1: east wall glass 7 -> 8.4 sq.m, area 35 -> 42 sq.m", "Zone 1-1: roof area 600 -> 864 sq.m",
+          "Zone 1-1: floor edge area 70 -> 96 sq.m", "Zone 1-1: floor core area 530 -> 768 sq.m",
+          "Zone 1-2: floor area 600 -> 864 sq.m", "Zone 1-2: north wall glass 73.5 -> 88.2 sq.m, area 210 -> 252 sq.m",
+          "Zone 1-2: east wall glass 7 -> 8.4 sq.m, area 35 -> 42 sq.m", "Zone 1-2: roof area 600 -> 864 sq.m",
           "Zone 1-2: floor edge area 70 -> 96 sq.m", "Zone 1-2: floor core area 530 -> 768 sq.m",
-          "Zone 1-3: floor core area 200 -> 276 sq.m", "Zone 2-1: east wall area 105 -> 252 sq.m"}},
+          "Zone 1-3: floor area 200 -> 288 sq.m", "Zone 1-3: roof area 200 -> 288 sq.m",
+          "Zone 1-3: floor core area 200 -> 276 sq.m", "Zone 1-4: floor area 400 -> 576 sq.m",
+          "Zone 1-4: east wall glass 10.5 -> 12.6 sq.m, area 30.8 -> 37 sq.m", "Zone 1-4: east door area 4.2 -> 5 sq.m",
+          "Zone 1-4: roof area 400 -> 576 sq.m", "Zone 1-4: floor edge area 10 -> 12 sq.m",
+          "Zone 1-4: floor core area 390 -> 564 sq.m", "Zone 2-1: floor area 540 -> 777.6 sq.m",
+          "Zone 2-1: west wall glass 21 -> 25.2 sq.m, area 206.2 -> 247.4 sq.m", "Zone 2-1: west door area 3.8 -> 4.6 sq.m",
+          "Zone 2-1: north wall glass 12.6 -> 15.1 sq.m, area 126 -> 151.2 sq.m",
+          "Zone 2-1: south wall glass 18.9 -> 22.7 sq.m, area 126 -> 151.2 sq.m",
+          "Zone 2-1: east wall glass 10.5 -> 12.6 sq.m, area 105 -> 126 sq.m", "Zone 2-1: roof area 540 -> 777.6 sq.m"}},
         {"the gymnasium's ceiling 3 m",
          [this](DrawForm&) {
              control<QPushButton>(sketch(), "LevUp").click();
              typeInto("ceiling_ht", "3");
          },
-         {"Zone 2-1: west wall glass 21 -> 9 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall)",
-          "Zone 2-1: north wall glass 12.6 -> 5.4 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall)",
-          "Zone 2-1: south wall glass 18.9 -> 8.1 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall)",
+         {"Zone 2-1: west wall glass 21 -> 9 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
+          "area 206.2 -> 86.2 sq.m",
+          "Zone 2-1: north wall glass 12.6 -> 5.4 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
+          "area 126 -> 54 sq.m",
+          "Zone 2-1: south wall glass 18.9 -> 8.1 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
+          "area 126 -> 54 sq.m",
           "Zone 2-1: east wall glass 10.5 -> 9 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
-          "area 105 -> 90 sq.m"}},
+          "area 105 -> 45 sq.m"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,12 +348,20 @@ TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
 }
 
 // The office turned a quarter: each wall keeps its fins (R.3 L.3) and takes only the overhang its
-// new facade gives, its windows stay; turned back, every zone is the sample's, byte for byte.
+// new facade gives, its windows stay, and the message says so; turned back, every zone is the
+// sample's, byte for byte.
 TEST_F(ResketchSamples, TheOfficeTurnedKeepsItsFinsAndTurnedBackIsTheSample)
 {
     openSample("Office-Miami.inp", false);
     resketch(rotation("90"), "turned.inp");
-    EXPECT_TRUE(shownOnFinish.empty()) << shownOnFinish.front().text;
+    ASSERT_EQ(shownOnFinish.size(), 1u);
+    const std::vector<std::string> told = splitLines(shownOnFinish[0].text);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[1], "The building turned from 0 to 90 degrees: every wall and door turned with it.");
+    for (std::size_t k = 2; k < told.size(); ++k) {
+        EXPECT_TRUE(told[k].find(" wall shading ") != std::string::npos && told[k].find(',') == std::string::npos)
+            << told[k];
+    }
     const std::unique_ptr<ProjectModel> turned = readBack("turned.inp");
     std::map<std::string, std::vector<std::pair<float, std::string>>> fins;  // by zone: orientation, shading
     for (int z = 1; z <= turned->zoning.zoneCount; ++z) {
@@ -336,7 +398,10 @@ TEST_F(ResketchSamples, ADoorWhoseWallIsNoLongerDrawnGoesWithIt)
     EXPECT_EQ(shownOnFinish[0].text, "The new sketch replaced these values of the zones:\r\n"
                                      "Zone 1-1: south wall removed (now inside, against zone 1-6): glass 462 sq.ft, "
                                      "sill 2.5 ft, top 6.7 ft, ground reflectance .2, door 60 sq.ft\r\n"
-                                     "Zone 1-1: south door 60 sq.ft removed (no wall larger than it faces that way)");
+                                     "Zone 1-1: south door 60 sq.ft removed (no wall larger than it faces that way)\r\n"
+                                     "Zone 1-1: floor edge area 456 -> 96 sq.ft\r\n"
+                                     "Zone 1-1: floor core exposure 74 -> 76, area 1464 -> 1824 sq.ft\r\n"
+                                     "Zone 1-6: added as drawn, with its building type's zone data");
     for (const Wall& wall : wallsOnLevel("covered.inp", "1"))
         EXPECT_FALSE(wall.zone == "1-1" && wall.surface.orientation == 180) << "zone 1-1 still faces south";
     EXPECT_EQ(zoneBlocks(app.read("covered.inp"))["1-1"].find("Wall ID.   11 "), std::string::npos);
@@ -346,8 +411,8 @@ TEST_F(ResketchSamples, ADoorWhoseWallIsNoLongerDrawnGoesWithIt)
 // A zone drawn along the whole south side of zone 1-1 takes its south wall: the message after the
 // sketch names the wall with the values the user set on it (the office's door with it, beside the
 // door's own line; the school's floor strip, which the user had drawn narrower, takes the new
-// drawing's); the zone erased again gives the wall back as the drawing gives it, which the message
-// names too.
+// drawing's) and the zone added; the project saved and opened again, its file holds no such wall,
+// so the zone erased gives the wall back as the drawing gives it, which the message names too.
 TEST_F(ResketchSamples, AWallTakenByANewZoneIsToldWithTheUsersValuesAndAgainWhenItComesBack)
 {
     const struct {
@@ -356,31 +421,42 @@ TEST_F(ResketchSamples, AWallTakenByANewZoneIsToldWithTheUsersValuesAndAgainWhen
         int zone;  // the new zone
         int column1, row1, column2, row2;
         std::vector<const char*> covered;
-        const char* uncovered;
+        std::vector<const char*> uncovered;
         std::vector<float> window;  // of the wall drawn again: glass, sill, top
     } cases[] = {
         {"Office-Miami.inp", false, 6, 11, 9, 70, 10,
          {"Zone 1-1: south wall removed (now inside, against zone 1-6): glass 462 sq.ft, sill 2.5 ft, top 6.7 ft, "
           "ground reflectance .2, door 60 sq.ft",
-          "Zone 1-1: south door 60 sq.ft removed (no wall larger than it faces that way)"},
-         "Zone 1-1: south wall added as drawn (now outside, where zone 1-6 stood against it): glass 504 sq.ft, "
-         "sill 2.5 ft, top 7.5 ft",
+          "Zone 1-1: south door 60 sq.ft removed (no wall larger than it faces that way)",
+          "Zone 1-1: floor edge area 456 -> 96 sq.ft", "Zone 1-1: floor core exposure 74 -> 76, area 1464 -> 1824 sq.ft",
+          "Zone 1-6: added as drawn, with its building type's zone data"},
+         {"Zone 1-1: floor edge area 96 -> 456 sq.ft", "Zone 1-1: floor core exposure 76 -> 74, area 1824 -> 1464 sq.ft",
+          "Zone 1-1: south wall added as drawn (now outside, where zone 1-6 stood against it): area 1440 sq.ft, "
+          "glass 504 sq.ft, sill 2.5 ft, top 7.5 ft",
+          "Zone 1-6: removed (no longer drawn)"},
          {504, 2.5f, 7.5f}},
         {"School-Minneapolis.inp", true, 5, 21, 14, 80, 15,
          {"Zone 1-1: south wall removed (now inside, against zone 1-5): glass 84 sq.m, sill .9 m, top 2.4 m, "
           "ground reflectance .2",
-          "Zone 1-1: floor edge area 70 -> 20 sq.m", "Zone 1-1: floor core area 530 -> 580 sq.m"},
-         "Zone 1-1: south wall added as drawn (now outside, where zone 1-5 stood against it): glass 31.5 sq.m, "
-         "sill .75 m, top 2.25 m",
+          "Zone 1-1: floor edge area 70 -> 20 sq.m", "Zone 1-1: floor core area 530 -> 580 sq.m",
+          "Zone 1-5: added as drawn, with its building type's zone data"},
+         {"Zone 1-1: floor edge area 20 -> 80 sq.m", "Zone 1-1: floor core area 580 -> 520 sq.m",
+          "Zone 1-1: south wall added as drawn (now outside, where zone 1-5 stood against it): area 210 sq.m, "
+          "glass 31.5 sq.m, sill .75 m, top 2.25 m",
+          "Zone 1-5: removed (no longer drawn)"},
          {31.5f, 0.75f, 2.25f}},
+    };
+    const auto message = [](const std::vector<const char*>& lines) {
+        std::string text = "The new sketch replaced these values of the zones:";
+        for (const char* line : lines)
+            text += std::string("\r\n") + line;
+        return text;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sample);
         openSample(c.sample, c.si);
         resketch(drawn(c.zone, c.column1, c.row1, c.column2, c.row2), "covered.inp");
-        std::string expected = "The new sketch replaced these values of the zones:";
-        for (const char* line : c.covered)
-            expected += std::string("\r\n") + line;
+        const std::string expected = message(c.covered);
         ASSERT_EQ(shownOnFinish.size(), 1u);
         EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
         EXPECT_EQ(shownOnFinish[0].text, expected);
@@ -392,18 +468,18 @@ TEST_F(ResketchSamples, AWallTakenByANewZoneIsToldWithTheUsersValuesAndAgainWhen
         }, "uncovered.inp");
         ASSERT_EQ(shownOnFinish.size(), 1u);
         EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
-        EXPECT_EQ(shownOnFinish[0].text, std::string("The new sketch replaced these values of the zones:\r\n") + c.uncovered);
+        EXPECT_EQ(shownOnFinish[0].text, message(c.uncovered));
         EXPECT_EQ(windowOf("uncovered.inp", "1-1", 180), c.window);
     }
 }
 
 // A zone drawn beside the end of a wall and reaching past it gives the wall's end a fin: the wall
-// is drawn in two, the user's values staying on the larger piece, and the message names what went
+// is drawn in two, both pieces keeping the user's values with the glass of their lengths, the door
+// set into it staying as it was (the wall is as long as it was), and the message names every change
 // (a covered roof with the values the user set on it, none that mean nothing for a roof). Erased
-// again (Edit > Erase Window over the same rectangle, in the same session), the wall comes back
-// whole with the values the user set, at either end of the wall: the door set into it still makes
-// up the wall drawn with it, and the message names only what happened (the sliver goes without a
-// word, no wall that stands is called removed).
+// again (Edit > Erase Window over the same rectangle, in the same session), every surface comes
+// back as the project file holds it, at either end of the wall: the door set into it still makes
+// up the wall drawn with it, and the message names what came back and the pieces that went.
 TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
 {
     struct Kept {
@@ -424,25 +500,68 @@ TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
         std::vector<const char*> erased;  // the message after the zone is erased
     } cases[] = {
         {"office, west end of zone 1-1's south wall", "Office-Miami.inp", false, false, 6, 7, 10, 10, 18,
-         {"Zone 1-1: west wall removed (now inside, against zone 1-6): glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, "
+         {"Zone 1-1: south wall glass 462 -> 454 sq.ft, area 1380 -> 1356 sq.ft",
+          "Zone 1-1: west wall removed (now inside, against zone 1-6): glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, "
           "ground reflectance .2",
-          "Zone 1-4: west wall glass 173 -> 144 sq.ft, top 6.1 -> 7.5 ft (did not fit the resized wall)"},
-         {{"1-1", 180, {1380, 462, 2.5f, 6.7f, 0.2f}, 1440}, {"1-4", 270, {576, 173, 2.5f, 7.5f, 0.2f}, 576}},
-         {"Zone 1-1: west wall added as drawn (now outside, where zone 1-6 stood against it): glass 58 sq.ft, "
-          "sill 2.5 ft, top 7.5 ft"}},
+          "Zone 1-1: floor edge area 456 -> 408 sq.ft", "Zone 1-1: floor core area 1464 -> 1512 sq.ft",
+          "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 24 sq.ft, glass 8 sq.ft, "
+          "sill 2.5 ft, top 6.7 ft",
+          "Zone 1-4: west wall glass 173 -> 144 sq.ft, area 576 -> 480 sq.ft",
+          "Zone 1-4: west wall added, drawn apart from the west wall, with its values: area 96 sq.ft, glass 29 sq.ft, "
+          "sill 2.5 ft, top 6.1 ft",
+          "Zone 1-6: added as drawn, with its building type's zone data"},
+         {{"1-1", 180, {1380, 462, 2.5f, 6.7f, 0.2f}, 1440}, {"1-4", 270, {576, 173, 2.5f, 6.1f, 0.2f}, 576}},
+         {"Zone 1-1: south wall glass 454 -> 462 sq.ft, area 1356 -> 1380 sq.ft (as the project file holds it)",
+          "Zone 1-1: floor edge area 408 -> 456 sq.ft (as the project file holds it)",
+          "Zone 1-1: floor core area 1512 -> 1464 sq.ft (as the project file holds it)",
+          "Zone 1-1: south wall removed (drawn as one with the south wall): glass 8 sq.ft, sill 2.5 ft, top 6.7 ft, "
+          "ground reflectance .2",
+          "Zone 1-1: west wall given back as the project file holds it (now outside, where zone 1-6 stood against it): "
+          "area 192 sq.ft, glass 58 sq.ft, sill 2.5 ft, top 6.1 ft",
+          "Zone 1-4: west wall glass 144 -> 173 sq.ft, area 480 -> 576 sq.ft (as the project file holds it)",
+          "Zone 1-4: west wall removed (drawn as one with the west wall): glass 29 sq.ft, sill 2.5 ft, top 6.1 ft, "
+          "ground reflectance .2",
+          "Zone 1-6: removed (no longer drawn)"}},
         {"office, east end of zone 1-1's south wall", "Office-Miami.inp", false, false, 6, 71, 10, 74, 18,
-         {"Zone 1-1: east wall removed (now inside, against zone 1-6): glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, "
+         {"Zone 1-1: south wall glass 462 -> 454 sq.ft, area 1380 -> 1356 sq.ft",
+          "Zone 1-1: east wall removed (now inside, against zone 1-6): glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, "
           "ground reflectance .2",
-          "Zone 1-2: east wall glass 173 -> 144 sq.ft, top 6.1 -> 7.5 ft (did not fit the resized wall)"},
-         {{"1-1", 180, {1380, 462, 2.5f, 6.7f, 0.2f}, 1440}, {"1-2", 90, {576, 173, 2.5f, 7.5f, 0.2f}, 576}},
-         {"Zone 1-1: east wall added as drawn (now outside, where zone 1-6 stood against it): glass 58 sq.ft, "
-          "sill 2.5 ft, top 7.5 ft"}},
+          "Zone 1-1: floor edge area 456 -> 408 sq.ft", "Zone 1-1: floor core area 1464 -> 1512 sq.ft",
+          "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 24 sq.ft, glass 8 sq.ft, "
+          "sill 2.5 ft, top 6.7 ft",
+          "Zone 1-2: east wall glass 173 -> 144 sq.ft, area 576 -> 480 sq.ft",
+          "Zone 1-2: east wall added, drawn apart from the east wall, with its values: area 96 sq.ft, glass 29 sq.ft, "
+          "sill 2.5 ft, top 6.1 ft",
+          "Zone 1-6: added as drawn, with its building type's zone data"},
+         {{"1-1", 180, {1380, 462, 2.5f, 6.7f, 0.2f}, 1440}, {"1-2", 90, {576, 173, 2.5f, 6.1f, 0.2f}, 576}},
+         {"Zone 1-1: south wall glass 454 -> 462 sq.ft, area 1356 -> 1380 sq.ft (as the project file holds it)",
+          "Zone 1-1: floor edge area 408 -> 456 sq.ft (as the project file holds it)",
+          "Zone 1-1: floor core area 1512 -> 1464 sq.ft (as the project file holds it)",
+          "Zone 1-1: south wall removed (drawn as one with the south wall): glass 8 sq.ft, sill 2.5 ft, top 6.7 ft, "
+          "ground reflectance .2",
+          "Zone 1-1: east wall given back as the project file holds it (now outside, where zone 1-6 stood against it): "
+          "area 192 sq.ft, glass 58 sq.ft, sill 2.5 ft, top 6.1 ft",
+          "Zone 1-2: east wall glass 144 -> 173 sq.ft, area 480 -> 576 sq.ft (as the project file holds it)",
+          "Zone 1-2: east wall removed (drawn as one with the east wall): glass 29 sq.ft, sill 2.5 ft, top 6.1 ft, "
+          "ground reflectance .2",
+          "Zone 1-6: removed (no longer drawn)"}},
         {"school, zone 2-2 over 1-1 and a row past the gymnasium's south wall", "School-Minneapolis.inp", true, true, 2,
          21, 15, 80, 25,
          {"Zone 1-1: roof removed (now covered by zone 2-2): ground reflectance .2",
-          "Zone 2-1: east wall area 105 -> 147 sq.m"},
-         {{"2-1", 180, {126, 18.9f, 4.5f, 6.5f, 0.2f}, 126}},
-         {"Zone 1-1: roof added as drawn (now open, where zone 2-2 stood over it): glass 0 sq.m"}},
+          "Zone 2-1: south wall glass 18.9 -> 16.8 sq.m, area 126 -> 112 sq.m",
+          "Zone 2-1: east wall shading N0. -> L1., glass 10.5 -> 7.4 sq.m, area 105 -> 73.5 sq.m",
+          "Zone 2-1: south wall added, drawn apart from the south wall, with its values: area 14 sq.m, glass 2.1 sq.m, "
+          "sill 4.5 m, top 6.5 m",
+          "Zone 2-2: added as drawn, with its building type's zone data"},
+         {{"2-1", 180, {126, 18.9f, 4.5f, 6.5f, 0.2f}, 126}, {"2-1", 90, {105, 10.5f, 4.5f, 6.5f, 0.2f}, 105}},
+         {"Zone 1-1: roof given back as the project file holds it (now open, where zone 2-2 stood over it): "
+          "area 600 sq.m, glass 0 sq.m",
+          "Zone 2-1: south wall glass 16.8 -> 18.9 sq.m, area 112 -> 126 sq.m (as the project file holds it)",
+          "Zone 2-1: east wall shading L1. -> N0., glass 7.4 -> 10.5 sq.m, area 73.5 -> 105 sq.m (as the project file "
+          "holds it)",
+          "Zone 2-1: south wall removed (drawn as one with the south wall): glass 2.1 sq.m, sill 4.5 m, top 6.5 m, "
+          "overhang T.5, ground reflectance .2",
+          "Zone 2-2: removed (no longer drawn)"}},
     };
     const auto message = [](const std::vector<const char*>& lines) {
         std::string text = "The new sketch replaced these values of the zones:";
@@ -453,26 +572,15 @@ TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         openSample(c.sample, c.si);
-        const auto onLevel = [&c](DrawForm& form) {
-            if (c.upperLevel)
-                control<QPushButton>(form, "LevUp").click();
-        };
-        changeSketch([&](DrawForm& form) {
-            onLevel(form);
-            form.editor().pickZone(c.zone);
-            test::drawCells(form.canvas(), c.column1, c.row1, c.column2, c.row2);
-        });
+        const DrawnAndErased zone = drawnAndErased(c.upperLevel, c.zone, c.column1, c.row1, c.column2, c.row2);
+        changeSketch(zone.draw);
         ASSERT_EQ(shownOnFinish.size(), 1u);
         EXPECT_EQ(shownOnFinish[0].text, message(c.drawn));
         // Step 6 and back to the main menu, then the sketch again.
         zoneStep();
         control<QPushButton>(zoneList(), "back").click();
         ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
-        changeSketch([&](DrawForm& form) {
-            onLevel(form);
-            form.findChild<QAction*>("Erase_area")->trigger();
-            test::drawCells(form.canvas(), c.column1, c.row1, c.column2, c.row2);
-        });
+        changeSketch(zone.erase);
         ASSERT_EQ(shownOnFinish.size(), 1u);
         EXPECT_EQ(shownOnFinish[0].text, message(c.erased));
         confirmZonesAndSave("erased.inp");
@@ -489,6 +597,47 @@ TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
             EXPECT_FLOAT_EQ(r.area + walls[0].doors, k.drawn) << k.zone << " facing " << k.orientation;
         }
         EXPECT_EQ(projectBlock(app.read("erased.inp")), projectBlock(shipped(c.sample)));
+        EXPECT_EQ(zonesNotAsShipped(app.read("erased.inp"), shipped(c.sample)), std::vector<std::string>{});
+    }
+}
+
+// The road the faults were found on, through the forms: the sample saved, a zone drawn against the
+// building, "<< Back", the zone step with every zone confirmed, the sketch again with Edit > Erase
+// Window over the same rectangle, "<< Back", the zone step, the project saved: the file is the one
+// saved before, byte for byte, and the erase step names what it gave back.
+TEST_F(ResketchSamples, AZoneDrawnAndErasedGivesBackTheFileSavedBefore)
+{
+    const struct {
+        const char* what;
+        const char* sample;
+        bool si;
+        bool upperLevel;
+        int zone;
+        int column1, row1, column2, row2;
+        const char* givenBack;  // a line of the erase step's message
+    } cases[] = {
+        {"office, against the middle of 1-1's south wall", "Office-Miami.inp", false, false, 6, 31, 7, 38, 10,
+         "Zone 1-1: south door glass 36 -> 42 sq.ft, area 52 -> 60 sq.ft (as the project file holds it)"},
+        {"school, against 1-1's south wall", "School-Minneapolis.inp", true, false, 5, 41, 12, 48, 15,
+         "Zone 1-1: floor edge area 72 -> 70 sq.m (as the project file holds it)"},
+        {"school, against the gymnasium's east wall", "School-Minneapolis.inp", true, true, 2, 21, 26, 24, 33,
+         "Zone 2-1: east wall glass 4.9 -> 10.5 sq.m, area 49 -> 105 sq.m (as the project file holds it)"},
+        {"school, against 1-4's east wall", "School-Minneapolis.inp", true, false, 5, 81, 26, 84, 33,
+         "Zone 1-4: east door area .8 -> 4.2 sq.m (as the project file holds it)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openSample(c.sample, c.si);
+        saveAs("before.inp");
+        const DrawnAndErased zone = drawnAndErased(c.upperLevel, c.zone, c.column1, c.row1, c.column2, c.row2);
+        changeSketch(zone.draw);
+        confirmZones();
+        changeSketch(zone.erase);
+        ASSERT_EQ(shownOnFinish.size(), 1u);
+        const std::vector<std::string> told = splitLines(shownOnFinish[0].text);
+        EXPECT_NE(std::find(told.begin(), told.end(), c.givenBack), told.end()) << shownOnFinish[0].text;
+        confirmZonesAndSave("after.inp");
+        EXPECT_EQ(app.read("after.inp"), app.read("before.inp"));
     }
 }
 

@@ -159,16 +159,35 @@ protected:
         SetUp();
         return madeAndEdited(sketch);
     }
+    // The project saved as it now stands, drawn from `sketch`: what a re-sketch gives back.
+    void saved(const BuildingSketch& sketch) { rememberAsFiled(*model, sketch.sketchFileLines()); }
+    // A project made afresh from `sketch` (madeAndEdited) with its 20 sq.ft door set into zone 1's
+    // south wall, and saved.
+    void savedWithTheDoorSetIn(const BuildingSketch& sketch)
+    {
+        startOver(sketch);
+        wall(1, 180).area = 60;
+        saved(sketch);
+    }
     // The sketch opened again on the project as the last finish left it.
     SketchAsOpened reopened(const BuildingSketch& sketch)
     {
         model->session.resketched = 0;
         return sketchAsOpened(*model, sketch);
     }
-    // The lines of the message that tells what the conversion replaced of the user's values.
+    // The lines of the message that tells what the conversion changed of the zones.
     static std::vector<std::string> replacedLines(const FinishOutcome& outcome)
     {
         return outcome.replaced ? splitLines(outcome.replaced->text) : std::vector<std::string>{};
+    }
+    // Those of its lines that begin with `start`.
+    static std::vector<std::string> replacedLines(const FinishOutcome& outcome, const std::string& start)
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : replacedLines(outcome))
+            if (line.starts_with(start))
+                lines.push_back(line);
+        return lines;
     }
 
     test::TempAppFolder app;
@@ -423,10 +442,10 @@ TEST_F(ResketchTest, ADoorSetIntoItsWallStaysPartOfItWhenTheWallChangesSize)
 }
 
 // A door the user set needs a wall of its zone facing its way and larger than it, as the zone form
-// asks before it takes the zone: where the change leaves the door no such wall beside it, the wall
-// takes the drawing's whole size and the door goes (never counted beside the whole wall), and where
-// the drawing gives no wall there at all, the door goes with its wall; the message after Finished
-// Sketch says so. Every zone is then one the zone form takes.
+// asks before it takes the zone: a door set into a wall drawn shorter follows its length, so that
+// the wall beside it stays larger than it; where the drawing gives no wall there at all, the door
+// goes with its wall. The message after Finished Sketch says so. Every zone is then one the zone
+// form takes.
 TEST_F(ResketchTest, ADoorStaysOnlyBesideAWallLargerThanIt)
 {
     struct Case {
@@ -436,10 +455,10 @@ TEST_F(ResketchTest, ADoorStaysOnlyBesideAWallLargerThanIt)
         std::vector<std::string> replaced;
     };
     const std::vector<Case> cases = {
-        // 40 ft2 drawn: beside the 20 ft2 door no more wall than the door would be left.
-        {"the wall drawn 4 ft long", [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {40},
-         {"Zone 1-1: south wall area 60 -> 40 sq.ft",
-          "Zone 1-1: south door 20 sq.ft removed (no room for it beside its wall as now drawn)"}},
+        // 40 ft2 drawn: half the 20 ft2 door beside half the 60 ft2 wall.
+        {"the wall drawn 4 ft long", [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {30, 10},
+         {"Zone 1-1: south wall glass 10 -> 5 sq.ft, area 60 -> 30 sq.ft",
+          "Zone 1-1: south door glass 14 -> 7 sq.ft, area 20 -> 10 sq.ft"}},
         {"a zone drawn along the wall", [](BuildingSketch& s) { s.fillCells(36, 20, 36, 23, 3); }, {},
          {"Zone 1-1: south wall removed (now inside, against zone 1-3): wall type 7, glass 10 sq.ft, sill 0 ft, "
           "top 6.7 ft, ground reflectance .2, door 20 sq.ft",
@@ -463,14 +482,14 @@ TEST_F(ResketchTest, ADoorStaysOnlyBesideAWallLargerThanIt)
                 south.push_back(r.area);
         }
         EXPECT_EQ(south, c.southWalls);
-        EXPECT_EQ(replacedLines(outcome), c.replaced.empty() ? std::vector<std::string>{} : withHeading(c.replaced));
+        EXPECT_EQ(replacedLines(outcome, "Zone 1-1: south"), c.replaced);
     }
 }
 
 // A wall or roof that a change takes away is told with the values the user set on it (fins, a
-// skylight removed) and the zone that now stands in its place; given anew, as the drawing gives
-// it, when that zone goes again, it is told too. One that held only the drawing's values goes
-// without a word.
+// skylight removed) and the zone that now stands in its place; given anew when that zone goes
+// again, as the drawing gives it where the project holds no file that holds it, it is told too, as
+// is every other change: the floor's edge and core, the zone added and removed.
 TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItComesBack)
 {
     struct Case {
@@ -485,9 +504,13 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
         {"fins on a wall, a zone drawn beside it", [this] { wall(1, 270).shading = "R.3 L.3 T.25"; },
          [](BuildingSketch& s) { s.fillCells(37, 18, 40, 19, 3); },
          [](BuildingSketch& s) { s.fillCells(37, 18, 40, 19, 0); },
-         {"Zone 1-1: west wall removed (now inside, against zone 1-3): fins R.3 L.3, overhang T.25"},
-         {"Zone 1-1: west wall added as drawn (now outside, where zone 1-3 stood against it): glass 24 sq.ft, "
-          "sill 2.5 ft, top 7.5 ft"}},
+         {"Zone 1-1: west wall removed (now inside, against zone 1-3): fins R.3 L.3, overhang T.25",
+          "Zone 1-1: floor edge area 64 -> 48 sq.ft", "Zone 1-1: floor core added as drawn: area 16 sq.ft",
+          "Zone 1-3: added as drawn, with its building type's zone data"},
+         {"Zone 1-1: floor edge area 48 -> 64 sq.ft", "Zone 1-1: floor core removed",
+          "Zone 1-1: west wall added as drawn (now outside, where zone 1-3 stood against it): area 80 sq.ft, "
+          "glass 24 sq.ft, sill 2.5 ft, top 7.5 ft",
+          "Zone 1-3: removed (no longer drawn)"}},
         {"a roof's skylight removed, a level drawn over it",
          [this] {
              for (int s = 1; s <= zone(1).surfaceCount; ++s)
@@ -499,14 +522,20 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
              s.fillCells(37, 20, 40, 23, 1);
          },
          [](BuildingSketch& s) { s.eraseLevel(true); },  // the top level, on screen
-         {"Zone 1-1: roof removed (now covered by zone 2-1): glass 0 sq.ft"},
-         {"Zone 1-1: roof added as drawn (now open, where zone 2-1 stood over it): glass 6 sq.ft"}},
+         {"Zone 1-1: roof removed (now covered by zone 2-1): glass 0 sq.ft",
+          "Zone 2-1: added as drawn, with its building type's zone data"},
+         {"Zone 1-1: roof added as drawn (now open, where zone 2-1 stood over it): area 64 sq.ft, glass 6 sq.ft",
+          "Zone 2-1: removed (no longer drawn)"}},
         {"only the drawing's values on a wall", [] {},
          [](BuildingSketch& s) { s.fillCells(37, 28, 40, 29, 3); },
          [](BuildingSketch& s) { s.fillCells(37, 28, 40, 29, 0); },
-         {},
-         {"Zone 1-2: east wall added as drawn (now outside, where zone 1-3 stood against it): glass 24 sq.ft, "
-          "sill 2.5 ft, top 7.5 ft"}},
+         {"Zone 1-2: east wall removed (now inside, against zone 1-3)", "Zone 1-2: floor edge area 64 -> 48 sq.ft",
+          "Zone 1-2: floor core added as drawn: area 16 sq.ft",
+          "Zone 1-3: added as drawn, with its building type's zone data"},
+         {"Zone 1-2: floor edge area 48 -> 64 sq.ft", "Zone 1-2: floor core removed",
+          "Zone 1-2: east wall added as drawn (now outside, where zone 1-3 stood against it): area 80 sq.ft, "
+          "glass 24 sq.ft, sill 2.5 ft, top 7.5 ft",
+          "Zone 1-3: removed (no longer drawn)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -520,7 +549,7 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
         c.cover(covered);
         const FinishOutcome coveredOutcome = finish(covered, opened);
         ASSERT_EQ(coveredOutcome.result, FinishOutcome::Result::Converted);
-        EXPECT_EQ(replacedLines(coveredOutcome), c.covered.empty() ? std::vector<std::string>{} : withHeading(c.covered));
+        EXPECT_EQ(replacedLines(coveredOutcome), withHeading(c.covered));
 
         const SketchAsOpened coveredAsOpened = reopened(covered);
         BuildingSketch uncovered = covered;
@@ -531,11 +560,11 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
     }
 }
 
-// A wall whose drawing changes keeps the window the user set (glass, sill and top) whole while it
-// fits the wall as now drawn: its top not above the ceiling, its glass within the band between
-// sill and top over the wall's length. Where it does not, the wall takes the drawing's window
-// whole, which ends below the ceiling too, and the message after Finished Sketch says what was
-// replaced. A window the drawing gave follows the drawing.
+// A wall whose drawing changes keeps the window the user set (sill and top, its glass following the
+// wall's length) while it fits the wall as now drawn: its top not above the ceiling, its glass
+// within the band between sill and top over the wall's length. Where it does not, the wall takes
+// the drawing's window whole, which ends below the ceiling too. A window the drawing gave follows
+// the drawing. The message after Finished Sketch names every value that changed.
 TEST_F(ResketchTest, AUsersWindowStaysWholeWhileItFitsElseTheDrawingsWindowWhole)
 {
     struct Case {
@@ -544,23 +573,31 @@ TEST_F(ResketchTest, AUsersWindowStaysWholeWhileItFitsElseTheDrawingsWindowWhole
         void (*change)(BuildingSketch&);
         WallWindow south;
         WallWindow drawnNorth;  // zone 1's north wall, whose window is the drawing's
-        std::vector<std::string> replaced;
+        std::vector<std::string> replaced;  // the lines of zone 1's walls
     };
     const std::vector<Case> cases = {
         {"the level 2 ft higher", 25, [](BuildingSketch& s) { s.setCeilingHeight(12); }, {25, 0, 6.7f},
-         {29, 2.5f, 7.5f}, {}},
+         {29, 2.5f, 7.5f},
+         {"Zone 1-1: north wall glass 24 -> 29 sq.ft, area 80 -> 96 sq.ft",
+          "Zone 1-1: west wall glass 24 -> 29 sq.ft, area 80 -> 96 sq.ft", "Zone 1-1: south wall area 80 -> 96 sq.ft"}},
         // (The user's own overhang of zone 1's west wall, which faces the pole now, gives way to the
-        // drawing's none.)
+        // drawing's none; the former north wall faces east and takes the overhang the drawing gives.)
         {"the building turned", 25, [](BuildingSketch& s) { s.setRotation(90); }, {25, 0, 6.7f}, {24, 2.5f, 7.5f},
-         {"Zone 1-1: north wall shading T.25 -> N0."}},
-        {"the wall drawn 4 ft long, which still holds the glass", 25,
-         [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {25, 0, 6.7f}, {12, 2.5f, 7.5f}, {}},
-        {"the wall drawn 4 ft long, too short for the glass", 40,
-         [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {12, 2.5f, 7.5f}, {12, 2.5f, 7.5f},
-         {"Zone 1-1: south wall glass 40 -> 12 sq.ft, sill 0 -> 2.5 ft, top 6.7 -> 7.5 ft (did not fit the resized wall)"}},
+         {"Zone 1-1: east wall shading N0. -> T.5", "Zone 1-1: north wall shading T.25 -> N0."}},
+        {"the wall drawn 4 ft long, the glass in the same band", 25,
+         [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {13, 0, 6.7f}, {12, 2.5f, 7.5f},
+         {"Zone 1-1: north wall glass 24 -> 12 sq.ft, area 80 -> 40 sq.ft",
+          "Zone 1-1: south wall glass 25 -> 13 sq.ft, area 80 -> 40 sq.ft"}},
+        {"the wall drawn 4 ft long, a band nearly full", 53,
+         [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {27, 0, 6.7f}, {12, 2.5f, 7.5f},
+         {"Zone 1-1: north wall glass 24 -> 12 sq.ft, area 80 -> 40 sq.ft",
+          "Zone 1-1: south wall glass 53 -> 27 sq.ft, area 80 -> 40 sq.ft"}},
         {"the level lowered below the window's top", 25, [](BuildingSketch& s) { s.setCeilingHeight(6); },
          {14, 2.5f, 6}, {14, 2.5f, 6},
-         {"Zone 1-1: south wall glass 25 -> 14 sq.ft, sill 0 -> 2.5 ft, top 6.7 -> 6 ft (did not fit the resized wall)"}},
+         {"Zone 1-1: north wall glass 24 -> 14 sq.ft, top 7.5 -> 6 ft, area 80 -> 48 sq.ft",
+          "Zone 1-1: west wall glass 24 -> 14 sq.ft, top 7.5 -> 6 ft, area 80 -> 48 sq.ft",
+          "Zone 1-1: south wall glass 25 -> 14 sq.ft, sill 0 -> 2.5 ft, top 6.7 -> 6 ft (did not fit the resized wall), "
+          "area 80 -> 48 sq.ft"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -578,8 +615,11 @@ TEST_F(ResketchTest, AUsersWindowStaysWholeWhileItFitsElseTheDrawingsWindowWhole
         EXPECT_EQ(windowOf(wall(1, turned(0, turn))), c.drawnNorth);
         EXPECT_EQ(south.wallId, 7);
         EXPECT_FLOAT_EQ(south.groundReflectance, 0.2f);
-        EXPECT_EQ(replacedLines(outcome), c.replaced.empty() ? std::vector<std::string>{}
-                                                             : withHeading(c.replaced));
+        std::vector<std::string> walls;
+        for (const std::string& line : replacedLines(outcome, "Zone 1-1: "))
+            if (line.find(" wall ") != std::string::npos && line.find(" added") == std::string::npos)
+                walls.push_back(line);
+        EXPECT_EQ(walls, c.replaced);
         // No window of any zone ends above its ceiling or beyond its wall.
         const float height = changed.level(1).ceilingHeight;
         for (int z = 1; z <= model->zoning.zoneCount; ++z)
@@ -601,15 +641,17 @@ TEST_F(ResketchTest, ANewWindowRatioReplacingTheUsersGlassIsTold)
     model->zoning.windowRatioByFacade[Facade::South] = 0.5f;
     const FinishOutcome outcome = finish(sketch, opened);
     EXPECT_EQ(windowOf(wall(1, 180)), (WallWindow{40, 0, 6.7f}));
-    EXPECT_EQ(replacedLines(outcome), withHeading({"Zone 1-1: south wall glass 25 -> 40 sq.ft (new window ratio)"}));
+    EXPECT_EQ(replacedLines(outcome, "Zone 1-1: "),
+              std::vector<std::string>{"Zone 1-1: south wall glass 25 -> 40 sq.ft (new window ratio)"});
 
     // A ratio whose glass the user's band does not hold: the drawing's window whole.
     const SketchAsOpened again = reopened(sketch);
     model->zoning.windowRatioByFacade[Facade::South] = 0.8f;
     const FinishOutcome wider = finish(sketch, again);
     EXPECT_EQ(windowOf(wall(1, 180)), (WallWindow{64, 2, 10}));  // 8 ft of the 8 ft by 10 ft wall
-    EXPECT_EQ(replacedLines(wider),
-              withHeading({"Zone 1-1: south wall glass 40 -> 64 sq.ft, sill 0 -> 2 ft, top 6.7 -> 10 ft (new window ratio)"}));
+    EXPECT_EQ(replacedLines(wider, "Zone 1-1: "),
+              std::vector<std::string>{
+                  "Zone 1-1: south wall glass 40 -> 64 sq.ft, sill 0 -> 2 ft, top 6.7 -> 10 ft (new window ratio)"});
 }
 
 // A wall the user removed stays removed whatever the change does to its drawing: drawn higher,
@@ -659,6 +701,7 @@ TEST_F(ResketchTest, AChangeAndItsReverseGiveTheProjectBack)
         // Fins of the user's beside the overhangs the drawing gives.
         wall(1, 270).shading = "R1. L1. T.5";
         wall(2, 90).shading = "R.3 L.3 T.5";
+        saved(sketch);
         const ProjectModel before = *model;
         BuildingSketch changed = sketch;
         c.change(changed);
@@ -678,10 +721,10 @@ TEST_F(ResketchTest, AChangeAndItsReverseGiveTheProjectBack)
 }
 
 // A zone drawn off a corner gives the walls of that corner a fin at their end: each is drawn in
-// two halves, the user's values staying on the half without the new fin (with the door set into
-// it). The zone erased again, each wall comes back whole with the user's values, whichever end
-// the fin was at and however the tracing ordered the pieces, and nothing is told: no wall of the
-// user's went.
+// two halves, both keeping the user's values (the door set into the one that continues the wall).
+// The zone erased again, each wall comes back whole with the user's values as the project file
+// holds them, whichever end the fin was at and however the tracing ordered the pieces, and the
+// message names them.
 TEST_F(ResketchTest, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
 {
     const std::vector<SketchEdit> cases = {
@@ -704,6 +747,7 @@ TEST_F(ResketchTest, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
             mine.windowHeight = 6;
             mine.groundReflectance = 0.3f;
         }
+        saved(sketch);
         const ProjectModel before = *model;
         BuildingSketch changed = sketch;
         c.change(changed);
@@ -712,7 +756,14 @@ TEST_F(ResketchTest, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
 
         const FinishOutcome erased = finish(sketch, changedAsOpened);
         ASSERT_EQ(erased.result, FinishOutcome::Result::Converted);
-        EXPECT_EQ(replacedLines(erased), std::vector<std::string>{});
+        // The message names what came back as the project file holds it, the pieces that went and
+        // the zone erased.
+        const std::vector<std::string> lines = replacedLines(erased);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "Zone 1-3: removed (no longer drawn)");
+        for (std::size_t k = 1; k + 1 < lines.size(); ++k)
+            EXPECT_TRUE(lines[k].ends_with("(as the project file holds it)") || lines[k].find(" removed (drawn as one with the ") != std::string::npos)
+                << lines[k];
         ASSERT_EQ(model->zoning.zoneCount, 2);
         for (int z = 1; z <= 2; ++z)
             EXPECT_EQ(surfaces(*model, z), surfaces(before, z)) << z;
@@ -768,6 +819,178 @@ TEST_F(ResketchTest, ANewZoneWithoutItsHvacTableLeavesTheProjectAsItWas)
     EXPECT_FALSE(model->session.resketched);
     EXPECT_EQ(app.read("temp/temp1-1.zon"), zoneFile);
     EXPECT_FALSE(fs::exists(app.file("temp/temp1-3.zon")));
+}
+
+}  // namespace
+}  // namespace haldrix
+
+namespace haldrix {
+namespace {
+
+// The south walls of zone 1 and their doors, each as area, glass, sill, top, ground reflectance
+// and wall type, in their order.
+std::vector<std::vector<float>> southOf(const ProjectModel& m)
+{
+    std::vector<std::vector<float>> walls;
+    for (int s = 1; s <= m.zoning.zones[1].surfaceCount; ++s) {
+        const SurfaceRecord& r = m.zoning.surfaces[1][static_cast<std::size_t>(s)];
+        if (r.exposure == 2 && r.orientation == 180)
+            walls.push_back({r.area, r.glassArea, r.sillHeight, r.windowHeight, r.groundReflectance,
+                             static_cast<float>(r.wallId)});
+    }
+    return walls;
+}
+
+bool tells(const FinishOutcome& outcome, const std::string& line)
+{
+    if (!outcome.replaced)
+        return false;
+    const std::vector<std::string> lines = splitLines(outcome.replaced->text);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Whether a line of the message begins with `start` and holds `part`.
+bool tellsOf(const FinishOutcome& outcome, const std::string& start, const std::string& part)
+{
+    if (!outcome.replaced)
+        return false;
+    const std::vector<std::string> lines = splitLines(outcome.replaced->text);
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.starts_with(start) && line.find(part) != std::string::npos;
+    });
+}
+
+// Zone 1's south wall drawn shorter (a column of the zone erased): it keeps the user's wall type,
+// sill, top and ground reflectance; its glass and the door set into it follow its length (6 ft of
+// 8: 25 sq.ft of glass are 19, the 20 sq.ft door with 14 sq.ft of glass 15 with 11), the wall
+// taking the rest; the message names each value. Drawn back, the project gives back what its file
+// holds: the values as the project was saved, byte for byte, where that was before the change, and
+// the rule's values where the shorter wall was saved.
+TEST_F(ResketchTest, AWallDrawnShorterKeepsTheUsersValuesItsGlassAndDoorFollowingItsLength)
+{
+    for (const bool savedShorter : {false, true}) {
+        SCOPED_TRACE(savedShorter ? "saved shorter" : "saved as drawn first");
+        const BuildingSketch sketch = sketchOf({twoZones()});
+        savedWithTheDoorSetIn(sketch);
+        const ProjectModel before = *model;
+        BuildingSketch shorter = sketch;
+        shorter.fillCells(37, 20, 40, 20, 0);
+
+        const FinishOutcome drawn = finish(shorter, reopened(sketch));
+        ASSERT_EQ(drawn.result, FinishOutcome::Result::Converted);
+        EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{{45, 19, 0, 6.7f, 0.2f, 7}, {15, 11, 0, 6.7f, 0.2f, 11}}));
+        EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall glass 25 -> 19 sq.ft, area 60 -> 45 sq.ft")) << drawn.replaced->text;
+        EXPECT_TRUE(tells(drawn, "Zone 1-1: south door glass 14 -> 11 sq.ft, area 20 -> 15 sq.ft")) << drawn.replaced->text;
+        if (savedShorter)
+            saved(shorter);
+
+        const FinishOutcome back = finish(sketch, reopened(shorter));
+        ASSERT_EQ(back.result, FinishOutcome::Result::Converted);
+        if (savedShorter) {
+            EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{{60, 25, 0, 6.7f, 0.2f, 7}, {20, 15, 0, 6.7f, 0.2f, 11}}));
+        } else {
+            for (int z = 1; z <= 2; ++z)
+                EXPECT_EQ(surfaces(*model, z), surfaces(before, z)) << z;
+            EXPECT_TRUE(tells(back, "Zone 1-1: south wall glass 19 -> 25 sq.ft, area 45 -> 60 sq.ft (as the project file holds it)"))
+                << back.replaced->text;
+            EXPECT_TRUE(tells(back, "Zone 1-1: south door glass 11 -> 14 sq.ft, area 15 -> 20 sq.ft (as the project file holds it)"))
+                << back.replaced->text;
+        }
+    }
+}
+
+// A zone drawn against the middle of zone 1's south wall draws the wall in two pieces (each with a
+// fin beside the new zone): both keep the user's values, each with the glass of its length; the
+// door set into the wall follows the length of both (half of it), which leaves no room for it
+// beside the piece that continues the wall (no larger than the door): it goes, as the message
+// says, and the piece apart is named as added. The zone erased again gives back the wall whole with
+// its door, as the project file holds them.
+TEST_F(ResketchTest, AWallDrawnInTwoKeepsTheUsersValuesOnBothPiecesAndWholeAgainIsGivenBack)
+{
+    const BuildingSketch sketch = sketchOf({twoZones()});
+    savedWithTheDoorSetIn(sketch);
+    const ProjectModel before = *model;
+    BuildingSketch split = sketch;
+    split.fillCells(35, 21, 36, 22, 3);
+
+    const FinishOutcome drawn = finish(split, reopened(sketch));
+    ASSERT_EQ(drawn.result, FinishOutcome::Result::Converted);
+    EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{{20, 6, 0, 6.7f, 0.2f, 7}, {20, 6, 0, 6.7f, 0.2f, 7}}));
+    EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall shading N0. -> L1., glass 25 -> 6 sq.ft, area 60 -> 20 sq.ft"))
+        << drawn.replaced->text;
+    EXPECT_TRUE(tells(drawn, "Zone 1-1: south door 20 sq.ft removed (no wall larger than it faces that way)"))
+        << drawn.replaced->text;
+    EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 20 sq.ft, "
+                             "glass 6 sq.ft, sill 0 ft, top 6.7 ft"))
+        << drawn.replaced->text;
+
+    BuildingSketch whole = split;
+    whole.fillCells(35, 21, 36, 22, 0);
+    const FinishOutcome erased = finish(whole, reopened(split));
+    ASSERT_EQ(erased.result, FinishOutcome::Result::Converted);
+    for (int z = 1; z <= 2; ++z)
+        EXPECT_EQ(surfaces(*model, z), surfaces(before, z)) << z;
+    EXPECT_TRUE(tellsOf(erased, "Zone 1-1: south wall removed (drawn as one with the south wall): wall type 7", ""))
+        << erased.replaced->text;
+    EXPECT_TRUE(tells(erased, "Zone 1-1: south door given back as the project file holds it: area 20 sq.ft, glass 14 sq.ft, "
+                              "sill 0 ft, top 6.7 ft"))
+        << erased.replaced->text;
+    EXPECT_TRUE(tells(erased, "Zone 1-3: removed (no longer drawn)")) << erased.replaced->text;
+}
+
+// A wall area the user set below the wall drawn (a wall partly against a lower building) keeps its
+// proportion of the wall drawn, whatever makes the wall larger or smaller.
+TEST_F(ResketchTest, AWallAreaOfTheUsersKeepsItsProportionOfTheWallDrawn)
+{
+    const std::vector<std::pair<SketchEdit, float>> cases = {
+        {{"the level 2 ft higher", [](BuildingSketch& s) { s.setCeilingHeight(12); }}, 48},
+        {{"the wall drawn 6 ft long", [](BuildingSketch& s) { s.fillCells(37, 20, 40, 20, 0); }}, 30},
+        {{"the wall drawn 10 ft long", [](BuildingSketch& s) { s.fillCells(37, 19, 40, 19, 1); }}, 50},
+    };
+    for (const auto& [c, area] : cases) {
+        SCOPED_TRACE(c.what);
+        const BuildingSketch sketch = sketchOf({twoZones()});
+        startOver(sketch);
+        wall(1, 0).area = 40;  // half the 80 sq.ft drawn
+        BuildingSketch changed = sketch;
+        c.change(changed);
+        const FinishOutcome outcome = finish(changed, reopened(sketch));
+        ASSERT_EQ(outcome.result, FinishOutcome::Result::Converted);
+        EXPECT_FLOAT_EQ(wall(1, 0).area, area);
+        EXPECT_TRUE(tellsOf(outcome, "Zone 1-1: north wall ", "area 40 -> " + trimmed(printForm(area)) + " sq.ft"))
+            << outcome.replaced->text;
+    }
+}
+
+// A zone of the project erased and drawn again as it stood is given back as the project file holds
+// it: its record (not its building type's defaults) and its surfaces, a wall the user removed still
+// removed; the wall of its neighbour that stood against it goes again. Each step names the zone.
+TEST_F(ResketchTest, AZoneErasedAndDrawnAgainIsGivenBackAsTheProjectFileHoldsIt)
+{
+    const BuildingSketch sketch = sketchOf({twoZones()});
+    startOver(sketch);
+    saved(sketch);
+    const ProjectModel before = *model;
+    BuildingSketch erased = sketch;
+    erased.fillCells(37, 24, 40, 27, 0);
+
+    const FinishOutcome gone = finish(erased, reopened(sketch));
+    ASSERT_EQ(gone.result, FinishOutcome::Result::Converted);
+    ASSERT_EQ(model->zoning.zoneCount, 1);
+    EXPECT_TRUE(tells(gone, "Zone 1-2: removed (no longer drawn)")) << gone.replaced->text;
+    EXPECT_TRUE(tells(gone, "Zone 1-1: east wall added as drawn (now outside, where zone 1-2 stood against it): "
+                            "area 80 sq.ft, glass 24 sq.ft, sill 2.5 ft, top 7.5 ft"))
+        << gone.replaced->text;
+
+    const FinishOutcome back = finish(sketch, reopened(erased));
+    ASSERT_EQ(back.result, FinishOutcome::Result::Converted);
+    ASSERT_EQ(model->zoning.zoneCount, 2);
+    EXPECT_TRUE(tells(back, "Zone 1-2: given back as the project file holds it")) << back.replaced->text;
+    for (int z = 1; z <= 2; ++z) {
+        EXPECT_EQ(surfaces(*model, z), surfaces(before, z)) << z;
+        EXPECT_EQ(zone(z).fields, before.zoning.zones[static_cast<std::size_t>(z)].fields) << z;
+    }
+    EXPECT_FALSE(zone(2).floorAreaResketched);  // its people stay as the file holds them
 }
 
 }  // namespace

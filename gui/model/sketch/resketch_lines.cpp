@@ -1,0 +1,167 @@
+#include "model/sketch/resketch_lines.h"
+
+#include "model/files/zone_surface_file.h"
+#include "model/sketch/resketch_surfaces.h"
+#include "model/sketch/shading_devices.h"
+#include "model/text/text_layer.h"
+
+#include <array>
+
+namespace haldrix::resketch {
+
+namespace {
+
+const std::array<const char*, surfaceValueCount> valueNames = {
+    "wall type", "area", "orientation", "exposure", "shading", "window type", "glass",
+    "slope", "season", "blind", "transmittance", "sill", "top", "ground reflectance"};
+
+// The places of the values told by name here.
+constexpr std::size_t wallTypeValue = 0, exposureValue = 3, windowTypeValue = 5, slopeValue = 7, blindValue = 9,
+                      transmittanceValue = 10, groundReflectanceValue = 13;
+
+bool isWindowValue(std::size_t v)
+{
+    return v == surfaceGlassValue || v == surfaceSillValue || v == surfaceTopValue;
+}
+
+}  // namespace
+
+ChangeLines::ChangeLines(int unitSystem, std::vector<std::string>& lines)
+    : areaUnit_(unitSystem == UnitSystem::SI ? " sq.m" : " sq.ft"), lengthUnit_(unitSystem == UnitSystem::SI ? " m" : " ft"),
+      lines_(lines)
+{
+}
+
+void ChangeLines::value(const std::string& name, const std::string& was, const std::string& is, const char* unit)
+{
+    parts_.push_back(name + " " + trimmed(was) + " -> " + trimmed(is) + unit);
+}
+
+void ChangeLines::surfaceValue(std::size_t v, const std::string& was, const std::string& is)
+{
+    value(valueNames[v], was, is, unitOf(v));
+}
+
+void ChangeLines::surfaceHeld(std::size_t v, const std::string& text)
+{
+    parts_.push_back(valueNames[v] + std::string(" ") + trimmed(text) + unitOf(v));
+}
+
+void ChangeLines::part(const std::string& text)
+{
+    parts_.push_back(text);
+}
+
+void ChangeLines::because(const std::string& reason)
+{
+    if (!parts_.empty() && !reason.empty())
+        parts_.back() += " (" + reason + ")";
+}
+
+std::string ChangeLines::area(float area) const
+{
+    return trimmed(printForm(area)) + areaUnit_;
+}
+
+void ChangeLines::endLine(const std::string& zone, const std::string& what, bool always)
+{
+    if (!parts_.empty() || always) {
+        std::string line = "Zone " + zone + ": " + what;
+        if (parts_.empty() && line.back() == ':')
+            line.pop_back();
+        for (std::size_t i = 0; i < parts_.size(); ++i)
+            line += (i ? ", " : (what.empty() ? "" : " ")) + parts_[i];
+        lines_.push_back(line);
+    }
+    parts_.clear();
+}
+
+const char* ChangeLines::unitOf(std::size_t v) const
+{
+    return v == surfaceAreaValue || v == surfaceGlassValue ? areaUnit_
+           : v == surfaceSillValue || v == surfaceTopValue  ? lengthUnit_
+                                                            : "";
+}
+
+// The values of the user's that a surface holds, those not as the drawing gives them (`drawn`):
+// a wall's window (glass, sill and top) whole, the shading device by device, and in place of the
+// wall's area the doors the user set into it.
+void tellUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn,
+                     const std::vector<SurfaceRecord>& doorsSetIn, ChangeLines& told)
+{
+    const SurfaceValues mine = surfaceValuesOf(stored), given = surfaceValuesOf(drawn);
+    const bool wall = kindOf(stored) == SurfaceKind::Wall;
+    const auto differs = [&](std::size_t v) { return mine[v] != given[v]; };
+    const bool windowSet = differs(surfaceGlassValue) || differs(surfaceSillValue) || differs(surfaceTopValue);
+    const auto tell = [&](std::size_t v) {
+        if (wall && isWindowValue(v) ? windowSet : differs(v))
+            told.surfaceHeld(v, mine[v]);
+    };
+    tell(wallTypeValue);
+    if (doorsSetIn.empty())
+        tell(surfaceAreaValue);
+    // A window's sill and top heights belong to a wall: a roof's or a floor's mean nothing.
+    for (std::size_t v : {windowTypeValue, surfaceGlassValue, surfaceSillValue, surfaceTopValue})
+        if (wall || (v != surfaceSillValue && v != surfaceTopValue))
+            tell(v);
+    for (const std::string& device : usersShadingDevices(stored.shading, drawn.shading))
+        told.part(device);
+    for (std::size_t v : {exposureValue, slopeValue, surfaceSeasonValue, blindValue, transmittanceValue,
+                          groundReflectanceValue})
+        tell(v);
+    for (const SurfaceRecord& door : doorsSetIn)
+        told.part("door " + told.area(door.area));
+}
+
+// A surface's area and window as it now stands: "area 24 sq.ft, glass 8 sq.ft, sill 2.5 ft, top
+// 6.7 ft" (a roof's sill and top heights mean nothing, nor does a floor's window).
+void tellHeld(const SurfaceRecord& surface, ChangeLines& told)
+{
+    const SurfaceValues values = surfaceValuesOf(surface);
+    const SurfaceKind kind = kindOf(surface);
+    told.surfaceHeld(surfaceAreaValue, values[surfaceAreaValue]);
+    if (kind == SurfaceKind::Floor || kind == SurfaceKind::Core)
+        return;
+    told.surfaceHeld(surfaceGlassValue, values[surfaceGlassValue]);
+    if (kind == SurfaceKind::Wall) {
+        told.surfaceHeld(surfaceSillValue, values[surfaceSillValue]);
+        told.surfaceHeld(surfaceTopValue, values[surfaceTopValue]);
+    }
+}
+
+// Every value of a surface that stands that the merge changed (`was` as the project held it, `is`
+// as it is now): the other values, then the shading device by device, the window with why it was
+// replaced, and the area; the orientation only where the building did not turn (the turn is told
+// once for every surface).
+void tellChanges(const SurfaceRecord& was, const SurfaceRecord& is, const std::string& windowReason, bool filed,
+                 bool buildingTurned, ChangeLines& told)
+{
+    const SurfaceValues kept = surfaceValuesOf(was), now = surfaceValuesOf(is);
+    for (std::size_t v = 0; v < kept.size(); ++v) {
+        const bool own = v == surfaceShadingValue || v == surfaceAreaValue || isWindowValue(v);
+        if (!own && kept[v] != now[v] && !(v == surfaceOrientationValue && buildingTurned))
+            told.surfaceValue(v, kept[v], now[v]);
+    }
+    const auto keptDevices = blankSeparatedWords(was.shading), nowDevices = blankSeparatedWords(is.shading);
+    if (keptDevices.size() == nowDevices.size()) {
+        for (std::size_t d = 0; d < keptDevices.size(); ++d)
+            if (keptDevices[d] != nowDevices[d])
+                told.value("shading", std::string(keptDevices[d]), std::string(nowDevices[d]));
+    } else {
+        told.value("shading", was.shading, is.shading);
+    }
+    bool windowTold = false;
+    for (std::size_t v : {surfaceGlassValue, surfaceSillValue, surfaceTopValue})
+        if (kept[v] != now[v]) {
+            told.surfaceValue(v, kept[v], now[v]);
+            windowTold = true;
+        }
+    if (windowTold)
+        told.because(windowReason);
+    if (kept[surfaceAreaValue] != now[surfaceAreaValue])
+        told.surfaceValue(surfaceAreaValue, kept[surfaceAreaValue], now[surfaceAreaValue]);
+    if (filed)
+        told.because("as the project file holds it");
+}
+
+}  // namespace haldrix::resketch

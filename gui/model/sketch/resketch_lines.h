@@ -1,0 +1,64 @@
+#pragma once
+// The message after a re-sketch (resketch_merge.h): what it changed of the zones, told one surface
+// or zone a line ("Zone 1-1: south wall glass 462 -> 385 sq.ft, area 1380 -> 1150 sq.ft"), each
+// value as it was and as it is, with the units of the project.
+#include "model/project/project_records.h"
+
+#include <string>
+#include <vector>
+
+namespace haldrix::resketch {
+
+// The lines of the message, built part by part: the values of one surface or zone, then the line
+// that names it.
+class ChangeLines {
+public:
+    ChangeLines(int unitSystem, std::vector<std::string>& lines);
+
+    // One value, as it was and as it is now: "floor area 620 -> 864 sq.m".
+    void value(const std::string& name, const std::string& was, const std::string& is, const char* unit = "");
+    // Value `v` of a surface (surfaceValueCount of them), in its unit: "glass 462 -> 385 sq.ft".
+    void surfaceValue(std::size_t v, const std::string& was, const std::string& is);
+    // A surface's value as it stands: "glass 462 sq.ft".
+    void surfaceHeld(std::size_t v, const std::string& text);
+    // A value told in words of its own ("fins R.3 L.3").
+    void part(const std::string& text);
+    // Why the values told last changed, said right after them.
+    void because(const std::string& reason);
+    const char* areaUnit() const { return areaUnit_; }
+    // An area in the project's unit: "60 sq.ft".
+    std::string area(float area) const;
+
+    // Ends the line of `what` of zone `zone` ("south wall", or empty for the zone itself); a line
+    // without a value is told only when `always`.
+    void endLine(const std::string& zone, const std::string& what, bool always = false);
+    // A line of its own, of no one zone.
+    void line(const std::string& text) { lines_.push_back(text); }
+
+private:
+    const char* unitOf(std::size_t v) const;
+
+    const char* areaUnit_;
+    const char* lengthUnit_;
+    std::vector<std::string>& lines_;
+    std::vector<std::string> parts_;
+};
+
+// Tells the values of the user's that a surface holds, those not as the drawing gives them
+// (`drawn`): a wall's window (glass, sill and top) whole, the shading device by device, and in
+// place of the wall's area the doors the user set into it.
+void tellUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn,
+                     const std::vector<SurfaceRecord>& doorsSetIn, ChangeLines& told);
+
+// Tells a surface's area and window as it now stands: "area 24 sq.ft, glass 8 sq.ft, sill 2.5 ft,
+// top 6.7 ft" (a roof's sill and top heights mean nothing, nor does a floor's window).
+void tellHeld(const SurfaceRecord& surface, ChangeLines& told);
+
+// Tells every value of a surface that stands that changed from `was` to `is`: the other values,
+// then the shading device by device, the window with why it was replaced (`windowReason`), and the
+// area; the orientation only where the building did not turn (the turn is told once for every
+// surface); `filed` says that the values are those the project file holds.
+void tellChanges(const SurfaceRecord& was, const SurfaceRecord& is, const std::string& windowReason, bool filed,
+                 bool buildingTurned, ChangeLines& told);
+
+}  // namespace haldrix::resketch
