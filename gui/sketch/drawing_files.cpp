@@ -8,13 +8,11 @@ namespace haldrix {
 
 std::string saveBaseName(const std::string& projectFilePath)
 {
-    const std::size_t cut = projectFilePath.find_last_of("\\:/");
-    std::string base = cut == std::string::npos ? projectFilePath : projectFilePath.substr(cut + 1);
-    if (base.size() >= 4) {
-        const std::string ending = base.substr(base.size() - 4);
-        if (ending == ".INP" || ending == ".inp")
-            base.resize(base.size() - 4);
-    }
+    // The file's whole name: a point, a colon or a backslash in it is the user's own text; only
+    // ".inp" in any case is the project file's extension.
+    std::string base = projectFilePath.substr(projectFilePath.find_last_of('/') + 1);
+    if (endsWithExtension(base, ".inp"))
+        base.resize(base.size() - 4);
     return base.empty() ? "sketch" : base;
 }
 

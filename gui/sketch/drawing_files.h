@@ -7,8 +7,9 @@ namespace haldrix {
 
 class BuildingSketch;
 
-// The name the save form proposes files under: the project file's name without its folder and
-// without an ".INP" or ".inp" ending ("sketch" for a project without a file yet).
+// The name the save form proposes files under: the project file's whole name without its folder
+// and without its ".inp" in any case ("Meeting 10:30 v1.2.Inp" gives "Meeting 10:30 v1.2"; "sketch"
+// for a project without a file yet).
 std::string saveBaseName(const std::string& projectFilePath);
 
 // The drawing file a name typed in the save form names: the user's whole text, ".wri" added

@@ -620,6 +620,42 @@ TEST_F(DrawFormTest, DrawingsOfAProjectNamedInLatin1StayBesideItUnderItsBytes)
                   "/caf\xE9 latin1 - Building Sketch.pdf.");
 }
 
+// The drawing and the picture of a project are offered under the project file's whole name: a
+// point, a colon or a backslash in it is the user's text, and only ".inp" in any case is left off.
+TEST_F(DrawFormTest, TheDrawingAndPictureAreOfferedUnderTheProjectsWholeName)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    const struct {
+        const char* project;
+        const char* offered;  // without the kind's extension
+    } cases[] = {
+        {"Meeting 10:30 v1.2.inp", "Meeting 10:30 v1.2"},
+        {"mixed.Inp", "mixed"},
+        {"C:plan\\v2.INP", "C:plan\\v2"},
+    };
+    DrawForm& form = openForm();
+    SaveForm& save = context->forms().form<SaveForm>();
+    for (const auto& c : cases) {
+        app.write(c.project, "x\r\n");
+        document->edit(ProjectGroup::Identity | ProjectGroup::Session, [&](ProjectModel& m) {
+            m.identity.projectFilePath = app.file(c.project);
+            m.session.projectFromFile = true;
+            m.session.projectFromSample = false;
+        });
+        form.saveDrawing();
+        ASSERT_TRUE(save.isVisible()) << c.project;
+        EXPECT_EQ(save.chooser().folderPath(), app.path()) << c.project;
+        save.option(2).click();
+        EXPECT_EQ(save.nameBox().text(), QString::fromUtf8(c.offered) + ".jpg") << c.project;
+        save.option(1).click();
+        EXPECT_EQ(save.nameBox().text(), QString::fromUtf8(c.offered) + ".wri") << c.project;
+        save.save();
+        EXPECT_FALSE(save.isVisible()) << c.project << ": " << services.lastShown();
+        EXPECT_EQ(app.read(std::string(c.offered) + ".wri"), crLfJoined(form.editor().sketch().sketchFileLines()))
+            << c.project;
+    }
+}
+
 // A damaged drawing chosen in the Load Dwg form is refused with a message naming the file and the
 // line; the sketch on screen, its level files and the project's sketch file stay as they were.
 TEST_F(DrawFormTest, LoadDwgRefusesADamagedDrawingAndKeepsTheSketch)

@@ -104,7 +104,9 @@ TEST(DrawingFiles, TheProposedNameIsTheProjectFilesName)
 {
     const std::vector<std::pair<std::string, std::string>> names = {
         {"/home/user/projects/Office.INP", "Office"}, {"Office.inp", "Office"}, {"/data/Office.txt", "Office.txt"},
-        {"C:\\Projects\\School.inp", "School"}, {"C:School.inp", "School"}, {"", "sketch"}, {"/data/", "sketch"}};
+        {"/data/mixed.Inp", "mixed"}, {"/data/Office v1.2 final.inp", "Office v1.2 final"},
+        {"/data/Meeting 10:30.inp", "Meeting 10:30"}, {"/data/C:School.inp", "C:School"},
+        {"/data/a\\b.inp", "a\\b"}, {"/data/caf\xE9.inp", "caf\xE9"}, {"", "sketch"}, {"/data/", "sketch"}};
     for (const auto& [path, base] : names)
         EXPECT_EQ(saveBaseName(path), base) << path;
 }
