@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <filesystem>
 #include <system_error>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace haldrix {
 
@@ -114,6 +116,25 @@ std::string pathOnDisk(const std::string& path)
     if (path.back() == '/' && !result.empty() && result.back() != '/')
         result += '/';
     return result;
+}
+
+std::size_t nameLimitBeside(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : static_cast<std::size_t>(NAME_MAX);
+}
+
+std::string nameTooLongRefusal(const std::string& path)
+{
+    const std::size_t nameLength = path.size() - (path.find_last_of('/') + 1);  // npos + 1 is 0
+    const std::size_t nameLimit = nameLimitBeside(path);
+    if (nameLength <= nameLimit)
+        return {};
+    return "cannot save " + paths::pathText(path) + ": its name takes " + std::to_string(nameLength) +
+           " bytes, and the file system takes at most " + std::to_string(nameLimit) +
+           " in a name (a letter beyond ASCII takes two or more).  Please choose a shorter name.";
 }
 
 bool endsWithExtension(std::string_view name, std::string_view extension)

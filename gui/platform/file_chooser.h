@@ -3,6 +3,7 @@
 // a print without a printer) goes through it, so that tests script the answers; and the listing
 // that every folder and file list of the forms shows. Folders, names and paths here are the file
 // system's own bytes (paths/file_path.h), titles the program's Latin-1 texts.
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
@@ -49,6 +50,14 @@ std::string pathInFolder(const std::string& folder, const std::string& name);
 // and the user gave as the screen shows it (paths::readablePath: "caf\xE9" given as "café"); what
 // does not exist yet keeps the bytes given.
 std::string pathOnDisk(const std::string& path);
+
+// The longest name, in bytes, the file system takes in the folder of `path` (NAME_MAX where it
+// does not say).
+std::size_t nameLimitBeside(const std::string& path);
+// Why a file cannot be saved under `path` when its own name is longer than its folder takes: the
+// user's file named as a text (paths::pathText), its length and the limit, and what to do; empty
+// when the name fits. Every save names the same refusal, in its dialog or as its error.
+std::string nameTooLongRefusal(const std::string& path);
 
 // A file name of a kind ends in the kind's own extension, in any case (".inp", ".INP", ".Inp").
 bool endsWithExtension(std::string_view name, std::string_view extension);

@@ -1,6 +1,7 @@
 #include "model/text/text_layer.h"
 
 #include "paths/file_path.h"
+#include "platform/file_chooser.h"
 
 #include <cctype>
 #include <cerrno>
@@ -627,22 +628,6 @@ std::string temporaryNameBeside(const std::string& path, unsigned count, std::si
 
 namespace {
 
-// The folder of a path, for asking the file system about it.
-std::string folderOfPath(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-// The longest name, in bytes, the file system takes in `folder` (NAME_MAX where it does not say).
-std::size_t nameLimitIn(const std::string& folder)
-{
-    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-    return limit > 0 ? static_cast<std::size_t>(limit) : static_cast<std::size_t>(NAME_MAX);
-}
-
 // Writes `bytes` to a new temporary file beside `path` and returns its name. Every failure is told
 // of `path`, the file the user named, never of the temporary file.
 std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
@@ -652,15 +637,10 @@ std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
     struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
         throw FileError(error_number::pathAccess, "cannot save to " + shown + ": it is not a file");
-    const std::size_t nameLimit = nameLimitIn(folderOfPath(path));
-    const std::size_t nameLength = path.size() - (path.find_last_of('/') + 1);
-    if (nameLength > nameLimit)
-        throw FileError(error_number::badFileName,
-                        "cannot save " + shown + ": its name takes " + std::to_string(nameLength) +
-                            " bytes, and the file system takes at most " + std::to_string(nameLimit) +
-                            " in a name (a letter beyond ASCII takes two or more).  Please choose a shorter name.");
+    if (const std::string refusal = nameTooLongRefusal(path); !refusal.empty())
+        throw FileError(error_number::badFileName, refusal);
     static unsigned counter = 0;
-    const std::string temporary = temporaryNameBeside(path, ++counter, nameLimit);
+    const std::string temporary = temporaryNameBeside(path, ++counter, nameLimitBeside(path));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int err = errno;
