@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
 #include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +50,15 @@ bool matchesPattern(std::string_view name, std::string_view pattern)
     while (p < pattern.size() && pattern[p] == '*')
         ++p;
     return p == pattern.size();
+}
+
+std::string homeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir)
+        return account->pw_dir;
+    return "/";
 }
 
 std::string pathInFolder(const std::string& folder, const std::string& name)

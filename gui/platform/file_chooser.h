@@ -38,6 +38,10 @@ struct FolderListing {
 // The listing of `folder`; no value when it is not a folder that can be read.
 std::optional<FolderListing> listFolder(const std::string& folder, const std::string& pattern);
 
+// The user's home folder as the file system names it (HOME, else the account's own), where a list
+// starts and its "Home folder" place leads: a folder named in any encoding is entered as it is.
+std::string homeFolder();
+
 // Whether a file name matches a pattern of "*" and "?" wildcards, without regard to case.
 bool matchesPattern(std::string_view name, std::string_view pattern);
 

@@ -89,10 +89,7 @@ FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
     fillPlaces();
     connect(places_, &QComboBox::activated, this, [this](int index) {
         // The first item is the folder shown, listed again.
-        if (index == 0)
-            setFolderPath(folder_);
-        else
-            setFolder(places_->itemData(index).toString());
+        setFolderPath(index == 0 ? folder_ : places_->itemData(index, nameBytesRole).toByteArray().toStdString());
     });
     connect(folders_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         const std::string name = nameBytesOf(*item);
@@ -102,21 +99,26 @@ FolderFileChooser::FolderFileChooser(QWidget* parent) : QWidget(parent)
     pickOnClickOrSelection(*files_, [this](const QString& name) { emit filePicked(name); });
     connect(files_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit fileActivated(item->text()); });
-    setFolder(QDir::homePath());
+    setFolderPath(homeFolder());
 }
 
 void FolderFileChooser::fillPlaces()
 {
     places_->clear();
     // The first item names the folder shown (setFolderPath keeps it so); the places follow.
+    // Each place keeps the folder it leads to as the file system's bytes.
+    const auto addPlace = [this](const QString& caption, const std::string& folder) {
+        places_->addItem(caption);
+        places_->setItemData(places_->count() - 1, QByteArray::fromStdString(folder), nameBytesRole);
+    };
     places_->addItem(QString(), QString());
-    places_->addItem("Home folder", QDir::homePath());
-    places_->addItem("/", QDir::rootPath());
+    addPlace("Home folder", homeFolder());
+    addPlace("/", "/");
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();
         if (volume.isValid() && volume.isReady() && root != "/" && !root.startsWith("/proc") &&
             !root.startsWith("/sys") && !root.startsWith("/dev") && !root.startsWith("/run"))
-            places_->addItem(root, root);
+            addPlace(root, toFilePath(root));
     }
 }
 

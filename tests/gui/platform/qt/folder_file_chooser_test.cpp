@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
 namespace haldrix {
 namespace {
 
@@ -69,6 +73,35 @@ TEST_F(FolderFileChooserPicking, TheFolderBoxNamesTheFolderTheListsShow)
     // A folder entered from the folder list.
     ASSERT_TRUE(chooser.setFolder(QString::fromStdString(folder.path().string())));
     EXPECT_EQ(box->currentText(), QDir::toNativeSeparators(chooser.folder()));
+}
+
+// A home folder named in Latin-1 (made here byte for byte): the lists start in it and the "Home
+// folder" place leads back to it, named as it was meant ("été"), never with a replacement character.
+TEST(FolderFileChooser, AHomeFolderNamedInLatin1IsWhereTheListsStartAndReturn)
+{
+    test::qtApplication();
+    const testsupport::ScratchFolder scratch("latin1-home");
+    const std::string home = scratch.path().string() + "/Maison \xE9t\xE9";
+    ASSERT_EQ(::mkdir(home.c_str(), 0755), 0);
+    const char* before = std::getenv("HOME");
+    const std::string kept = before ? before : "";
+    ::setenv("HOME", home.c_str(), 1);
+    {
+        FolderFileChooser chooser;
+        EXPECT_EQ(chooser.folderPath(), home);
+        auto* box = chooser.findChild<QComboBox*>("Drive1");
+        EXPECT_EQ(box->currentText(), QString::fromUtf8((scratch.path().string() + "/Maison \xC3\xA9t\xC3\xA9").c_str()));
+        ASSERT_TRUE(chooser.setFolderPath("/"));
+        const int place = box->findText("Home folder");
+        ASSERT_GE(place, 0);
+        box->setCurrentIndex(place);
+        emit box->activated(place);
+        EXPECT_EQ(chooser.folderPath(), home);
+    }
+    if (before)
+        ::setenv("HOME", kept.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 TEST_F(FolderFileChooserPicking, ListingAFolderAgainPicksNothing)
