@@ -14,7 +14,7 @@
 #include "platform/file_chooser.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_engine_process.h"
-#include "platform/qt/qt_program_starter.h"
+#include "platform/spreadsheet_program.h"
 #include "platform/shell_services.h"
 #include "platform/text_printer.h"
 #include "results/breakdown_chart.h"
@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
     ConsoleShell desktop;
     ScriptedFileChooser files;  // nothing is chosen without a display
     AppContext context(document, messages, desktop, files);
-    QtProgramStarter programs;
+    DetachedProgramStarter programs;
     ScriptedTextPrinter printer;
     results::ResultsArea area(context, programs, printer);
     AreaResultsLink link(area);

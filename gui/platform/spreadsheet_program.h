@@ -31,6 +31,15 @@ public:
                                const std::string& workingFolder) = 0;
 };
 
+// Starts the program as a process of its own, which the desktop program neither waits for nor
+// watches and which outlives it. The program, its arguments and its working folder reach the
+// system as the bytes given (a path another program named in Latin-1 too), never through a text.
+class DetachedProgramStarter : public ProgramStarter {
+public:
+    bool startDetached(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& workingFolder) override;
+};
+
 // For tests: records every start and answers from `succeeds`.
 class ScriptedProgramStarter : public ProgramStarter {
 public:

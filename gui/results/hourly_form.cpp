@@ -6,6 +6,7 @@
 #include "common/project_binding.h"
 #include "common/project_document.h"
 #include "platform/messages.h"
+#include "paths/file_path.h"
 #include "platform/spreadsheet_program.h"
 #include "results/result_form.h"
 #include "results/results_area.h"
@@ -163,9 +164,9 @@ void HourlyForm::displayNow()
     const bool started = area_.programs().startDetached(program.program, arguments, tempFolder);
     if (!started)
         context_.messages().box(
-            "This function cannot be performed: the spreadsheet program " + program.program +
+            "This function cannot be performed: the spreadsheet program " + paths::pathText(program.program) +
                 " could not be started.  You may still open the three hourly files (" + hourlyEnergyName + ", " +
-                hourlyTemperatureName + ", " + hourlyWeatherName + ") in the folder " + tempFolder +
+                hourlyTemperatureName + ", " + hourlyWeatherName + ") in the folder " + paths::pathText(tempFolder) +
                 " with a spreadsheet program started another way.",
             "Spreadsheet Access Error", MessageButtons::Ok, MessageIcon::Critical);
 }

@@ -18,7 +18,7 @@
 #include "platform/qt/folder_file_chooser.h"
 #include "platform/qt/qt_engine_process.h"
 #include "platform/qt/qt_printer_presence.h"
-#include "platform/qt/qt_program_starter.h"
+#include "platform/spreadsheet_program.h"
 #include "platform/qt/qt_text_printer.h"
 #include "results/results_area.h"
 #include "platform/shell_services.h"
@@ -59,7 +59,7 @@ Shell::Shell(ProjectDocument& document, Messages& messages, ShellServices& deskt
     : AppContext(document, messages, desktop, files),
       engine_(engine ? std::move(engine) : std::make_unique<QtEngineProcess>()),
       pictures_(std::make_unique<ShippedPictures>(document.model().appPath)),
-      programs_(std::make_unique<QtProgramStarter>()),
+      programs_(std::make_unique<DetachedProgramStarter>()),
       printer_(std::make_unique<QtTextPrinter>(files)),
       area_(std::make_unique<results::ResultsArea>(*this, *programs_, *printer_)),
       link_(std::make_unique<AreaResultsLink>(*area_)),

@@ -1,11 +1,14 @@
-// Finding the spreadsheet program on the search path.
+// Finding the spreadsheet program on the search path, and starting a program with its arguments
+// passed whole.
 #include "platform/spreadsheet_program.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 namespace haldrix {
@@ -64,6 +67,43 @@ TEST(SpreadsheetProgram, NoneFoundIsToldOnce)
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].title, "Spreadsheet Alert!");
     EXPECT_EQ(services.messages.shown[0].text.find("Excel"), std::string::npos) << services.messages.shown[0].text;
+}
+
+// A program started as the hourly files are opened, its folder, its argument and its working
+// folder named with blanks, and in Latin-1 bytes as another program may name them (made here byte
+// for byte): each reaches the program exactly as given, the argument as one. A program that
+// cannot be started is told.
+TEST(DetachedProgramStarter, TheProgramItsArgumentsAndFolderReachTheSystemAsTheirBytes)
+{
+    Folders f;
+    for (const std::string& name : {std::string("haldrix hourly"), std::string("caf\xE9 hourly \xE9t\xE9")}) {
+        SCOPED_TRACE(name);
+        const fs::path folder = f.root / name;
+        fs::create_directories(folder / "temp");
+        const fs::path script = folder / "show args";
+        // The arguments and the working folder are written beside, then renamed: the test reads
+        // them once they are all there.
+        std::ofstream(script) << "#!/bin/sh\nd=\"$(dirname \"$0\")\"\n"
+                                 "{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$d/args.part\"\n"
+                                 "mv \"$d/args.part\" \"$d/args.txt\"\n";
+        fs::permissions(script, fs::perms::owner_all);
+        DetachedProgramStarter starter;
+        const std::string file = (folder / "temp" / ("kcalc$ " + name + ".hry")).string();
+        ASSERT_TRUE(starter.startDetached(script.string(), {file}, (folder / "temp").string()));
+        const fs::path args = folder / "args.txt";
+        // The patience only keeps a broken test from hanging.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!fs::exists(args) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(args);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        EXPECT_EQ(lines, (std::vector<std::string>{(folder / "temp").string(), file}));
+    }
+    DetachedProgramStarter starter;
+    EXPECT_FALSE(starter.startDetached((f.root / "no such program").string(), {}, f.root.string()));
+    EXPECT_FALSE(starter.startDetached("/bin/sh", {}, (f.root / "no such folder").string()));
 }
 
 }  // namespace

@@ -46,6 +46,28 @@ TEST(HourlyForm, StartsTheSpreadsheetWithTheFileAsOneArgument)
 
 // A cleared choice shows cleared: after "Display it Now" or Cancel no option stays ticked, and
 // ticking the same option again chooses it again.
+// A spreadsheet program in a folder named beyond ASCII, in UTF-8 or in Latin-1 as another program
+// may name it: it is started by its bytes, and the message when it cannot be started names it as
+// it reads ("Büro", "café"), in the program's Latin-1 text.
+TEST(HourlyForm, AProgramThatWillNotStartIsNamedAsItsFolderReads)
+{
+    for (const std::string& folder : {std::string("/opt/B\xC3\xBCro"), std::string("/opt/caf\xE9")}) {
+        RunOutputs d;
+        d.area.state().spreadsheet = {folder + "/spread sheet", {}};
+        d.programs.succeeds = false;
+        auto& hourly = d.context.forms().form<results::HourlyForm>();
+        hourly.showLauncher();
+        d.form("Hourly")->findChild<QRadioButton*>("HryDisplay_0")->click();
+        d.button("Hourly", "Action_0")->click();
+        ASSERT_EQ(d.programs.starts.size(), 1u);
+        EXPECT_EQ(d.programs.starts[0].program, folder + "/spread sheet");
+        EXPECT_EQ(d.titles().back(), "Spreadsheet Access Error");
+        const std::string named = std::string("the spreadsheet program /opt/") +
+                                  (folder.back() == 'o' ? "B\xFCro" : "caf\xE9") + "/spread sheet could not be started";
+        EXPECT_NE(d.services.lastShown().find(named), std::string::npos) << d.services.lastShown();
+    }
+}
+
 TEST(HourlyForm, AClearedChoiceIsUntickedOnTheScreen)
 {
     RunOutputs d;
