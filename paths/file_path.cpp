@@ -34,15 +34,17 @@ std::string resolvePath(const std::string& name)
         const std::string text = part.string();
         fs::path next = result / part;
         if (matching && text != "." && text != ".." && !fs::exists(next, ec)) {
-            matching = false;
+            // Of several names alike, the first by its bytes, whatever order the folder lists them in.
             const fs::path folder = result.empty() ? fs::path(".") : result;
+            std::string match;
             for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-                if (sameIgnoringCase(it->path().filename().string(), text)) {
-                    next = result / it->path().filename();
-                    matching = true;
-                    break;
-                }
+                const std::string entry = it->path().filename().string();
+                if (sameIgnoringCase(entry, text) && (match.empty() || entry < match))
+                    match = entry;
             }
+            matching = !match.empty();
+            if (matching)
+                next = result / match;
         }
         result = next;
     }

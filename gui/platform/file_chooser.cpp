@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
+#include <string_view>
 #include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,18 +80,35 @@ bool entryExists(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-// The entry of `folder` that the screen shows as `given`, empty when there is none.
+bool sameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+// The entry of `folder` that `given` names when no entry bears it exactly, empty when there is
+// none: the one the screen shows as `given` ("caf\xE9" shown as "café"), else, as every file the
+// programs open is matched, one whose name differs only in case, by its bytes or as shown. Of
+// several alike, the first by its bytes, so that every road names the same one.
 std::string entryShownAs(const std::string& folder, const std::string& given)
 {
     namespace fs = std::filesystem;
+    constexpr int none = 3;
+    int bestRank = none;
+    std::string best;
     std::error_code error;
     const std::string where = folder.empty() ? std::string(".") : folder;
     for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (paths::readablePath(name) == given)
-            return name;
+        const std::string shown = paths::readablePath(name);
+        const int rank = shown == given ? 0 : sameIgnoringCase(name, given) ? 1 : sameIgnoringCase(shown, given) ? 2 : none;
+        if (rank < bestRank || (rank == bestRank && rank != none && name < best)) {
+            bestRank = rank;
+            best = name;
+        }
     }
-    return {};
+    return best;
 }
 
 }  // namespace

@@ -92,6 +92,32 @@ TEST(FileChooser, APathGivenAsTheScreenShowsItNamesWhatExistsByItsBytes)
     EXPECT_EQ(pathOnDisk(shownFolder + "/caf\xC3\xA9 latin1.inp"), utf8File);
 }
 
+// A name given with its letters in another case, where no entry bears it exactly, is the entry so
+// named (as every file the program reads and writes is matched): the question asked, the file
+// written and the name kept are that one file's. An entry of the exact name is taken first.
+TEST(FileChooser, APathGivenInAnotherCaseNamesTheEntryOfThatName)
+{
+    const testsupport::ScratchFolder scratch("path-case");
+    const std::string root = scratch.path().string();
+    for (const char* name : {"trial.ot1", "TRIAL.ot2", "trial.ot2", "Exact.ot3", "exact.ot3", "Caf\xE9.inp"})
+        scratch.write(name, "x");
+    ASSERT_EQ(::mkdir((root + "/Sets").c_str(), 0755), 0);
+    const struct {
+        const char* given;
+        const char* path;
+    } cases[] = {
+        {"Trial.ot1", "trial.ot1"},
+        {"Trial.ot2", "TRIAL.ot2"},  // the first of two by their bytes
+        {"Exact.ot3", "Exact.ot3"},
+        {"EXACT.ot3", "Exact.ot3"},
+        {"CAF\xC3\xA9.inp", "Caf\xE9.inp"},  // as the screen shows it, in another case
+        {"sets/new.ot1", "Sets/new.ot1"},
+        {"Trial.ot4", "Trial.ot4"},  // new: as given
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pathOnDisk(root + "/" + c.given), root + "/" + c.path) << c.given;
+}
+
 // The name of a file of a kind is the user's whole text; only the kind's own extension, in any case,
 // is taken as one.
 TEST(FileChooser, ANameKeepsItsPointsAndGetsTheExtensionOfItsKind)

@@ -320,6 +320,31 @@ TEST(SaveOutputDialog, ANameIsTheUsersWholeTextOnTheSaveAndTheRetrieveRoad)
     EXPECT_EQ(std::distance(fs::directory_iterator(d.sets), fs::directory_iterator()), 12);
 }
 
+// A set's name typed with its letters in another case than a set saved before ("Trial" beside
+// "trial.ot1"): the question names the set that is there, and Yes replaces that set whole, every
+// member under its own name, which the results keep; nothing is split between two names.
+TEST(SaveOutputDialog, ANameInAnotherCaseReplacesTheSetOfThatNameWhole)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 1;
+    for (const char* member : {"trial.ot1", "trial-ot1.flt", "trial-ot1-Energy.hry", "trial-ot1-Temp.hry",
+                               "trial-ot1-Weth.hry"})
+        d.app.write(std::string("sets/") + member, "older set\r\n");
+    d.area.showSaveDialogFromResults();
+    ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+    d.typeName("saveoutform", "outputname", "Trial");
+    d.services.messages.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    ASSERT_EQ(d.services.messages.shown.size(), 1u);
+    EXPECT_EQ(d.services.messages.shown[0].text,
+              "The output set " + d.sets + "/trial.ot1 already exists.  Do you want to replace it?");
+    EXPECT_EQ(d.app.read("sets/trial.ot1"), d.app.read("temp/kcalc$.out"));
+    EXPECT_EQ(d.app.read("sets/trial-ot1.flt"), d.app.read("temp/Kcalc$.flt"));
+    EXPECT_EQ(d.app.read("sets/trial-ot1-Weth.hry"), d.app.read("temp/Kweth$.hry"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.sets), fs::directory_iterator()), 5);
+    EXPECT_EQ(d.area.state().savedOutputName, d.sets + "/trial.ot1");
+}
+
 // A project another program named in Latin-1 (made here byte for byte), in a folder so named: its
 // output set is offered, saved and retrieved under the project's own bytes in that folder, and
 // read as it was meant ("café"), never with a replacement character.

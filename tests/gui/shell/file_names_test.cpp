@@ -283,6 +283,28 @@ TEST_F(FileNames, ANameIsTheUsersWholeTextOnEveryRoad)
     EXPECT_EQ(shell->model().identity.projectFilePath, app.file("sample/School-Minneapolis.inp"));
 }
 
+// A project name typed with its letters in another case than a project there ("OFFICE" beside
+// "office.inp"): the question names the file that is there, Yes saves into it and the project is
+// named by it; the open dialog reads the same text as the same file.
+TEST_F(FileNames, ANameInAnotherCaseIsTheFileOfThatName)
+{
+    const std::string folder = app.file("projects");
+    app.write("projects/office.inp", "HALDRIX   another project\r\n");
+    messages.answers = {MessageAnswer::Yes};
+    saveAs(folder, "OFFICE");
+    ASSERT_EQ(messages.shown.size(), 1u) << lastText();
+    EXPECT_EQ(lastText(), folder + "/office.inp already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(differenceFromSample("projects/office.inp", "Office-Miami.inp"), "");
+    EXPECT_FALSE(app.exists("projects/OFFICE.inp"));
+    EXPECT_EQ(shell->model().identity.projectFilePath, folder + "/office.inp");
+
+    OpenProjectForm& open = openDialogIn(folder);
+    open.nameBox().setText("Office");
+    control<QPushButton>(open, "okbutton").click();
+    EXPECT_EQ(lastTitle(), "Project Retrieved") << lastText();
+    EXPECT_EQ(shell->model().identity.projectFilePath, folder + "/office.inp");
+}
+
 // Names another program wrote in Latin-1, made here byte for byte by the system's own calls: each
 // file and folder is carried as its bytes from the list to the save, shown as it was meant
 // ("café"), never with a replacement character, and written back to itself.
