@@ -1,5 +1,6 @@
 #include "definition/economics_rules.h"
 
+#include "model/files/engine_input_limits.h"
 #include "model/files/project_value_rules.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
@@ -30,6 +31,21 @@ bool isRate(int field)
     return field == EconomicsField::DiscountRate || field == EconomicsField::CostEscalation ||
            field == EconomicsField::ElectricityEscalation || field == EconomicsField::GasEscalation ||
            field == EconomicsField::WaterEscalation;
+}
+
+// The range the simulation judges a box by.
+EngineValue engineValueOf(int field)
+{
+    switch (field) {
+    case EconomicsField::EconomicLife:
+    case EconomicsField::MechanicalLife:
+    case EconomicsField::SolarLife: return EngineValue::Life;
+    case EconomicsField::DiscountRate: return EngineValue::DiscountRate;
+    case EconomicsField::ElectricityCost: return EngineValue::ElectricityCost;
+    case EconomicsField::GasCost: return EngineValue::GasCost;
+    case EconomicsField::WaterCost: return EngineValue::WaterCost;
+    default: return EngineValue::Escalation;
+    }
 }
 
 }  // namespace
@@ -74,6 +90,18 @@ std::string economicsEntryFault(int field, const std::string& text)
     if (isRate(field) && *value >= 1)
         return "The " + name + " is a fraction of 1 per year (0.05 for 5 %), not " + trimmed(text) + ".";
     return {};
+}
+
+std::string economicsRangeFault(int field, const std::string& text, int unitSystem)
+{
+    const EngineValue value = engineValueOf(field);
+    const double number = numberOf(text);
+    if (engineTakes(value, number, unitSystem))
+        return {};
+    // The form takes no value below 0, so only the upper bound is told.
+    const std::string high = engineRange(value, unitSystem).highText();
+    return "The " + economicsFieldName(field) + " must be at most " + high +
+           (isRate(field) ? " (0.05 for 5 %)" : "") + ", not " + trimmed(text) + ".";
 }
 
 bool demandAnswerOn(const std::string& caption)
@@ -153,6 +181,9 @@ std::optional<EconomicsNotice> EconomicsFormState::confirm(ProjectModel& m)
         if (const std::string fault = economicsEntryFault(f, boxes_[at(f)]); !fault.empty())
             return EconomicsNotice{fault, "Economics Data"};
     for (int f = 0; f < economicsBoxCount; ++f)
+        if (const std::string fault = economicsRangeFault(f, boxes_[at(f)], m.identity.unitSystem); !fault.empty())
+            return EconomicsNotice{fault, "Economics Data"};
+    for (int f = 0; f < economicsBoxCount; ++f)
         m.economy.economics[at(f)] = boxes_[at(f)];
     m.economy.demandChargeFlag = m.economy.demandCaption;
     m.economy.economics[EconomicsField::DemandCharge] = m.economy.demandChargeFlag;
@@ -190,6 +221,16 @@ std::optional<EconomicsNotice> DemandChargeFormState::confirm(ProjectModel& m) c
                                        "numbers.",
                                    "Demand Charge"};
     }
+    // The simulation's most kW of a step and charge per kW.
+    const int units = m.identity.unitSystem;
+    for (int r = 0; r < rows; ++r)
+        if (!engineTakes(EngineValue::DemandStep, numberOf(kw[at(r)]), units) ||
+            !engineTakes(EngineValue::DemandCharge, numberOf(charge[at(r)]), units))
+            return EconomicsNotice{"Step " + std::to_string(r + 1) + " needs a kW increment of at most " +
+                                       engineRange(EngineValue::DemandStep, units).highText() +
+                                       " and a cost per kW of at most " +
+                                       engineRange(EngineValue::DemandCharge, units).highText() + ".",
+                                   "Demand Charge"};
     for (int r = 0; r < rows; ++r) {
         m.economy.demandSteps[at(r + 1)].kwIncrement = kw[at(r)];
         m.economy.demandSteps[at(r + 1)].charge = charge[at(r)];

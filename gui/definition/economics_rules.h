@@ -29,6 +29,11 @@ bool isNumericKey(char key);
 // as 0. Rates are fractions of 1.
 std::string economicsEntryFault(int field, const std::string& text);
 
+// Why the simulation would refuse a box's number (empty when it takes it): each value within the
+// range the simulation takes, in the project's units ("The Discount Rate must be at most 0.5 a
+// year (0.05 for 5 %), not 0.6."). The text must have passed economicsEntryFault.
+std::string economicsRangeFault(int field, const std::string& text, int unitSystem);
+
 // Whether the demand-charge label's caption means the answer is on.
 bool demandAnswerOn(const std::string& caption);
 
@@ -91,7 +96,7 @@ public:
     std::array<std::string, maxDemandSteps> charge;
     // OK: the rows up to the first empty kW box become the project's steps (with none, the steps
     // stay as they were) and the economics form's label shows "Y". A refusal when a row taken
-    // holds a kW increment or cost that is not a number.
+    // holds a kW increment or cost that is not a number, or one beyond what the simulation takes.
     std::optional<EconomicsNotice> confirm(ProjectModel& model) const;
 };
 

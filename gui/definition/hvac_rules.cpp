@@ -1,5 +1,6 @@
 #include "definition/hvac_rules.h"
 
+#include "model/files/engine_input_limits.h"
 #include "model/project/project_model.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -254,6 +255,21 @@ HvacFormState::EditedTable HvacFormState::editedTable() const
                 break;
             default:
                 break;
+            }
+            // The efficiencies the simulation takes, judged as the table holds them (a COP typed
+            // in an SI project as the SEER written with it).
+            const EngineValue range = column == HvacColumn::CoolingEfficiency ? EngineValue::CoolingEfficiency
+                                                                              : EngineValue::HeatingEfficiency;
+            const HvacValue held = column == HvacColumn::CoolingEfficiency ? HvacValue::Seer : HvacValue::HeatingCop;
+            if ((column == HvacColumn::CoolingEfficiency || column == HvacColumn::HeatingCop) &&
+                !engineTakes(range, record.number(held), UnitSystem::IP)) {
+                const EngineRange taken = engineRange(range, UnitSystem::IP);
+                const std::string written =
+                    held == value ? " is" : " gives a SEER of " + trimmed(record.value(held)) + ",";
+                return {std::nullopt, "System " + trimmed(record.value(HvacValue::Number)) + ", " +
+                                          hvacHeading(column, unitSystem_) + ": \"" + trimmed(text) + "\"" +
+                                          written + " outside the " + taken.low + " to " + taken.high +
+                                          " the simulation takes."};
             }
         }
         const std::string fault = hvacRecordFault(record);

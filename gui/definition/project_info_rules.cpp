@@ -1,9 +1,12 @@
 #include "definition/project_info_rules.h"
 
+#include "model/files/engine_input_limits.h"
 #include "model/files/project_value_rules.h"
 #include "model/project/project_model.h"
 #include "model/sketch/sketch_conversion.h"
 #include "model/text/text_layer.h"
+
+#include <cmath>
 
 namespace haldrix {
 
@@ -36,6 +39,48 @@ std::string boxName(int box)
 {
     const std::string label = infoBoxLabels[at(box)];
     return trimmed(label.substr(0, label.find(':')));
+}
+
+// The year a run takes from the box: a year below 100 is one of this century, as the run dialog
+// reads it.
+double runYearOf(const std::string& text)
+{
+    const double year = numberOf(text);
+    return year < 100 ? year + 2000 : year;
+}
+
+constexpr double weeksOfAYear = 52;
+
+// Why the simulation would refuse the numbers of the project block (empty when it takes them): each
+// within its range, the year as a run takes it, and fewer holidays than the occupied days of the
+// year. The refusal names the box.
+std::optional<InfoNotice> engineRangeFault(const std::array<std::string, infoBoxCount>& boxes, int unitSystem)
+{
+    const auto outside = [&boxes](int box, const std::string& range) {
+        return InfoNotice{boxName(box) + " must lie within " + range + ", not \"" + trimmed(boxes[at(box)]) + "\".",
+                          "Error", true};
+    };
+    const std::string& year = boxes[ProjectInfoField::EvaluationYear];
+    if (!engineTakes(EngineValue::EvaluationYear, runYearOf(year), unitSystem))
+        return outside(ProjectInfoField::EvaluationYear, engineRangeText(EngineValue::EvaluationYear, unitSystem));
+    const struct {
+        int box;
+        EngineValue value;
+    } ranged[] = {{ProjectInfoField::FloorArea, EngineValue::ProjectFloorArea},
+                  {ProjectInfoField::ConstructionCost, EngineValue::ConstructionCost},
+                  {ProjectInfoField::OccupiedDays, EngineValue::OccupiedDays},
+                  {ProjectInfoField::Holidays, EngineValue::Holidays}};
+    for (const auto& r : ranged)
+        if (!engineTakes(r.value, numberOf(boxes[at(r.box)]), unitSystem))
+            return outside(r.box, engineRangeText(r.value, unitSystem));
+    // The weight of an occupied day is the share that is no holiday.
+    const double occupiedDays = std::trunc(numberOf(boxes[ProjectInfoField::OccupiedDays])) * weeksOfAYear;
+    if (numberOf(boxes[ProjectInfoField::Holidays]) >= occupiedDays)
+        return InfoNotice{boxName(ProjectInfoField::Holidays) + " must be fewer than the " +
+                              std::to_string(static_cast<int>(occupiedDays)) + " occupied days of the year, not \"" +
+                              trimmed(boxes[ProjectInfoField::Holidays]) + "\".",
+                          "Error", true};
+    return std::nullopt;
 }
 
 InfoNotice cannotEditCode()
@@ -226,6 +271,8 @@ std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
         if (!trimmed(text).empty() && !numberFault(text).empty())
             return InfoNotice{boxName(box) + " must be a number, not \"" + trimmed(text) + "\".", "Error", true};
     }
+    if (auto fault = engineRangeFault(boxes_, m.identity.unitSystem))
+        return fault;
     for (int i = 0; i < infoBoxCount; ++i) {
         if (held_[at(i)])
             applyToProject(m, i, boxes_[at(i)]);

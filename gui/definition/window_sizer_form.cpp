@@ -220,6 +220,12 @@ void WindowSizerForm::saveAndContinue()
     if (!binding_->mayAct())
         return;
     applyHeld();
+    const std::optional<SizerNotice> refused =
+        context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) { return windowPercentFault(m); });
+    if (refused) {
+        context_.messages().box(refused->text, refused->title, MessageButtons::Ok, MessageIcon::None);
+        return;
+    }
     const SizerNotice notice =
         context_.document().edit(ProjectGroup::Zoning, [](ProjectModel& m) { return SaveWindowSizer(m); });
     context_.messages().box(notice.text, notice.title, MessageButtons::Ok, MessageIcon::None);

@@ -166,6 +166,25 @@ SizerCheck CheckWindowSizer(ProjectModel& m)
     return result;
 }
 
+std::optional<SizerNotice> windowPercentFault(ProjectModel& m)
+{
+    loadWindowSizer(m);
+    const WindowSizerBoxes& boxes = m.zoning.windowSizer;
+    for (int f = 0; f < facadeCount; ++f) {
+        const std::string& text = boxes.percentTexts[at(f)];
+        const double percent = numberOf(text);
+        if (percent >= 0 && percent <= 100)
+            continue;
+        const bool roof = f == Facade::Roof;
+        return SizerNotice{std::string("The ") + (roof ? "skylight percentage of the roof" : facadeCaptions[f]) +
+                               std::string(roof ? "" : " window percentage of the wall") + " \"" + trimmed(text) +
+                               "\" is not between 0 and 100: a window takes at most its whole " +
+                               (roof ? "roof" : "wall") + ".  Please re-enter.",
+                           areaLimitTitle};
+    }
+    return std::nullopt;
+}
+
 SizerNotice SaveWindowSizer(ProjectModel& m)
 {
     loadWindowSizer(m);

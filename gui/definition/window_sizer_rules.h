@@ -50,6 +50,11 @@ struct SizerCheck {
 };
 SizerCheck CheckWindowSizer(ProjectModel& model);
 
+// Save and Continue's check: a window takes at most its whole wall and a skylight its whole roof,
+// so each percentage box holds 0 to 100 (a wall of more glass than wall area, or of less than none,
+// is refused by the simulation). The notice naming the first box that does not; none when all do.
+std::optional<SizerNotice> windowPercentFault(ProjectModel& model);
+
 // Save and Continue: the percentages in the boxes (whole numbers) become the project's, the
 // ratios follow them rounded to 2 places, and every zone slot takes them as its window
 // fractions. Returns the notice that tells so.

@@ -171,6 +171,11 @@ void ProfileEditorForm::open(int kind)
     const int field = profileFieldOfKind(kind);
     const int slot = integerOf(numberOf(editor.boxText(field))).value_or(0);
     state_.open(m, kind, slot, slot);
+    if (kind == ProfileKind::CoolingThermostat || kind == ProfileKind::HeatingThermostat) {
+        const int other = profileFieldOfKind(kind == ProfileKind::CoolingThermostat ? ProfileKind::HeatingThermostat
+                                                                                   : ProfileKind::CoolingThermostat);
+        state_.setEditedZone(editor.zone(), integerOf(numberOf(editor.boxText(other))).value_or(0));
+    }
     const std::string& title = m.profiles.profileKindTitles[at(state_.kind())];
     setWindowTitle(fromLatin1(leftText(title, 37) + " ...   " + m.identity.projectName + " ...   Code = " +
                               m.identity.energyCodeCaption));

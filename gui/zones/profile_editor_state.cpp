@@ -2,6 +2,7 @@
 
 #include "common/common_messages.h"
 #include "model/data/schedule_library.h"
+#include "model/files/engine_input_limits.h"
 #include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
@@ -10,6 +11,7 @@
 #include "zones/zone_rules.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace haldrix::zones {
@@ -32,6 +34,17 @@ bool validRow(int row)
 }
 
 const std::string noText;
+
+// The day rows' names in messages.
+constexpr const char* dayNames[dayTypeCount + 1] = {"", "M-F", "Sat", "Sun"};
+
+// The range the simulation takes for the hourly values of a kind.
+EngineValue hourRangeOf(int kind)
+{
+    if (kind == ProfileKind::Fans)
+        return EngineValue::FanValue;
+    return kind >= ProfileKind::CoolingThermostat ? EngineValue::SetPoint : EngineValue::ProfilePercent;
+}
 
 }  // namespace
 
@@ -74,7 +87,11 @@ bool profileRowIsValid(std::string_view row)
 
 void ProfileEditorState::open(const ProjectModel& model, int kind, int chosenSlot, int fieldSlot)
 {
+    project_ = &model;
     kind_ = std::clamp(kind, 1, profileKindCount);
+    unitSystem_ = model.identity.unitSystem;
+    editedZone_ = 0;
+    otherThermostatSlot_ = 0;
     chosenSlot_ = chosenSlot;
     fieldSlot_ = fieldSlot;
     const bool kindInUse = model.session.profileKindInUse[at(kind_)] == 1;
@@ -95,6 +112,12 @@ void ProfileEditorState::open(const ProjectModel& model, int kind, int chosenSlo
     selectionWithdrawn_ = false;
     currentRow_ = 0;
     failedRow_ = 0;
+}
+
+void ProfileEditorState::setEditedZone(int zone, int otherThermostatSlot)
+{
+    editedZone_ = zone;
+    otherThermostatSlot_ = otherThermostatSlot;
 }
 
 const std::string& ProfileEditorState::slotName(int slot) const
@@ -225,7 +248,81 @@ bool ProfileEditorState::checkForStore()
             return false;
         }
     }
+    const EngineValue range = hourRangeOf(kind_);
+    for (int slot = 1; slot <= profileSlotCount; ++slot) {
+        if (!highlighted_[at(slot)])
+            continue;
+        for (int day = 1; day <= dayTypeCount; ++day) {
+            const int r = rowOf(slot, day);
+            const std::vector<std::string_view> hours = blankSeparatedWords(rows_[at(r)]);
+            for (std::size_t h = 0; h < hours.size(); ++h) {
+                if (engineTakes(range, numberOf(hours[h]), unitSystem_))
+                    continue;
+                failedRow_ = r;
+                shellServices().beep();
+                messages().box("Hour " + std::to_string(h + 1) + " of the " + dayNames[day] + " row of slot " +
+                                   std::to_string(slot) + " holds " + std::string(hours[h]) + ", outside the " +
+                                   engineRangeText(range, unitSystem_) +
+                                   " the simulation takes.  Please make necessary corrections",
+                               "Error...", MessageButtons::Ok, MessageIcon::None);
+                return false;
+            }
+        }
+    }
+    if (const auto conflict = thermostatConflict()) {
+        shellServices().beep();
+        messages().box(*conflict, "Error...", MessageButtons::Ok, MessageIcon::None);
+        return false;
+    }
     return true;
+}
+
+// The simulation heats a zone up to its heating set point and cools it down to its cooling set
+// point: in no hour may the first lie above the second. Each zone that will pair a slot this OK
+// stores with a slot of the other thermostat is judged, as the engine input holds the set points.
+std::optional<std::string> ProfileEditorState::thermostatConflict() const
+{
+    if (!project_ || (kind_ != ProfileKind::CoolingThermostat && kind_ != ProfileKind::HeatingThermostat))
+        return std::nullopt;
+    const bool cooling = kind_ == ProfileKind::CoolingThermostat;
+    const int otherKind = cooling ? ProfileKind::HeatingThermostat : ProfileKind::CoolingThermostat;
+    const int field = profileFieldOfKind(kind_);
+    const int otherField = profileFieldOfKind(otherKind);
+    const auto setPoint = [this](std::string_view word) {
+        return engineValueOf(EngineValue::SetPoint, numberOf(word), unitSystem_);
+    };
+    const int zones = std::clamp(project_->zoning.zoneCount, 0, maxZones);
+    for (int z = 1; z <= zones; ++z) {
+        const ZoneRecord& zone = project_->zoning.zones[at(z)];
+        if (zone.number.empty())
+            continue;
+        const bool edited = z == editedZone_;
+        const int slot = edited ? zoneSlotAtOk() : integerOf(numberOf(zone.fields[at(field)])).value_or(0);
+        const int otherSlot =
+            edited ? otherThermostatSlot_ : integerOf(numberOf(zone.fields[at(otherField)])).value_or(0);
+        if (!validSlot(slot) || !highlighted_[at(slot)] || !validSlot(otherSlot))
+            continue;
+        const UseProfile& other = project_->profiles.projectProfiles[at(otherKind)][at(otherSlot)];
+        if (other.slotNumber.empty())
+            continue;  // a slot the project does not hold: the simulation names it of its own
+        for (int day = 1; day <= dayTypeCount; ++day) {
+            const std::vector<std::string_view> hours = blankSeparatedWords(rows_[at(rowOf(slot, day))]);
+            const std::vector<std::string_view> otherHours = blankSeparatedWords(other.dayRows[at(day)]);
+            for (std::size_t h = 0; h < hours.size() && h < otherHours.size(); ++h) {
+                const float own = setPoint(hours[h]);
+                const float paired = setPoint(otherHours[h]);
+                if (cooling ? own >= paired : own <= paired)
+                    continue;
+                return "Hour " + std::to_string(h + 1) + " of the " + dayNames[day] + " row of slot " +
+                       std::to_string(slot) + " sets the " + (cooling ? "cooling to " : "heating to ") +
+                       std::string(hours[h]) + ", " + (cooling ? "below the heating" : "above the cooling") +
+                       " set point " + std::string(otherHours[h]) + " of slot " + std::to_string(otherSlot) +
+                       " in zone " + trimmed(zone.number) +
+                       ".  A zone is heated to no more than it is cooled to.  Please make necessary corrections";
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void ProfileEditorState::store(ProjectModel& model) const

@@ -42,6 +42,9 @@ public:
     // names) marked. Every opening starts afresh.
     void open(const ProjectModel& model, int kind, int chosenSlot, int fieldSlot);
     int kind() const { return kind_; }
+    // For a thermostat kind: the zone being edited (its index in the project) and the slot its box
+    // of the other thermostat names, which OK pairs with the slot the zone keeps.
+    void setEditedZone(int zone, int otherThermostatSlot);
     const std::string& slotName(int slot) const;
     const std::string& row(int row) const;
     bool highlighted(int slot) const;
@@ -72,7 +75,10 @@ public:
     // OK's checks: each edited slot that is not highlighted is offered for storing, the question
     // naming it and the slot the zone keeps (a "Yes" highlights it, so that its new rows are
     // stored; the zone's slot stays the one chosen); then every row of every highlighted slot must
-    // hold 24 values.
+    // hold 24 values, each within the range the simulation takes for the kind (percentages 0 to 100,
+    // the fans' 0 to 1, set points as a run writes them in the project's units); and for a
+    // thermostat, every zone that pairs a stored slot with a slot of the other thermostat (the zone
+    // being edited as it will pair them) is heated to no more than it is cooled to in any hour.
     // False when a row fails (the user has been told; nothing may be stored).
     bool checkForStore();
     // The row that failed the last check (0 none).
@@ -94,7 +100,13 @@ private:
     int zoneSlotAtOk() const;
     std::string unchosenEditQuestion(int slot) const;
 
+    std::optional<std::string> thermostatConflict() const;
+
+    const ProjectModel* project_ = nullptr;
     int kind_ = 0;
+    int unitSystem_ = 0;
+    int editedZone_ = 0;
+    int otherThermostatSlot_ = 0;
     int chosenSlot_ = 0;
     int fieldSlot_ = 0;
     std::array<std::string, profileSlotCount + 1> names_;

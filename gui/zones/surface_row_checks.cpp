@@ -1,5 +1,6 @@
 #include "zones/surface_row_checks.h"
 
+#include "model/files/engine_input_limits.h"
 #include "model/text/text_layer.h"
 
 namespace haldrix::zones {
@@ -50,6 +51,62 @@ std::optional<RowFault> firstCellFault(const SurfaceGrid& rows, RowCheck check, 
 std::string rowText(int row)
 {
     return "surface row " + std::to_string(row);
+}
+
+// The numbers of a row the simulation judges by a range, in the row's order, with the names a
+// message gives them.
+struct RangedColumn {
+    int column;
+    EngineValue value;
+    const char* name;
+};
+constexpr RangedColumn rangedColumns[] = {
+    {AreaColumn, EngineValue::SurfaceArea, "surface area"},
+    {OrientationColumn, EngineValue::Orientation, "orientation"},
+    {GlassAreaColumn, EngineValue::GlassArea, "glass area"},
+    {SlopeColumn, EngineValue::Slope, "slope"},
+    {DiffuseColumn, EngineValue::DiffuseTransmittance, "diffuse shade transmittance"},
+    {SillColumn, EngineValue::SillHeight, "sill height"},
+    {WindowTopColumn, EngineValue::WindowTop, "window top height"},
+    {ReflectanceColumn, EngineValue::GroundReflectance, "ground reflectance"},
+};
+
+constexpr int lightShelfBlind = 5;
+
+// The range a cell of a row is judged by: behind a light shelf (blind 5) a diffuse value above 1
+// is the shelf's depth.
+EngineValue rangeOf(const GridRow& row, const RangedColumn& ranged)
+{
+    if (ranged.column == DiffuseColumn && valueOf(row, BlindColumn) == lightShelfBlind && valueOf(row, DiffuseColumn) > 1)
+        return EngineValue::LightShelfDepth;
+    return ranged.value;
+}
+
+const char* columnName(int column)
+{
+    for (const RangedColumn& ranged : rangedColumns)
+        if (ranged.column == column)
+            return ranged.name;
+    return "value";
+}
+
+std::optional<RowFault> rangeFault(const SurfaceGrid& rows, int unitSystem)
+{
+    for (const RangedColumn& ranged : rangedColumns) {
+        auto fault = firstFault(rows, RowCheck::OutOfRange, {ranged.column}, [&](const GridRow& row) {
+            return !engineTakes(rangeOf(row, ranged), valueOf(row, ranged.column), unitSystem);
+        });
+        if (fault) {
+            fault->range = engineRangeText(rangeOf(rows[static_cast<std::size_t>(fault->row)], ranged), unitSystem);
+            return fault;
+        }
+    }
+    // Compared as the simulation holds them, converted.
+    return firstFault(rows, RowCheck::TopBelowSill, {WindowTopColumn, SillColumn}, [unitSystem](const GridRow& row) {
+        return valueOf(row, GlassAreaColumn) > 0 &&
+               engineValueOf(EngineValue::WindowTop, valueOf(row, WindowTopColumn), unitSystem) <
+                   engineValueOf(EngineValue::SillHeight, valueOf(row, SillColumn), unitSystem);
+    });
 }
 
 std::optional<RowFault> doorFault(const SurfaceGrid& rows)
@@ -124,6 +181,14 @@ RowFaultMessage messageOf(const RowFault& fault)
         return {"The venetian blind \"" + fault.value + "\" of " + rowText(fault.row) +
                     " is none of 0, 1 and 5.  Please correct your input.",
                 "Error", true};
+    case RowCheck::OutOfRange:
+        return {"The " + std::string(columnName(fault.columns.front())) + " \"" + fault.value + "\" of " +
+                    rowText(fault.row) + " is outside " + fault.range + ".  Please correct your input.",
+                "Error", true};
+    case RowCheck::TopBelowSill:
+        return {"The window top height \"" + fault.value + "\" of " + rowText(fault.row) +
+                    " lies below its sill height.  Please correct your input.",
+                "Error", true};
     case RowCheck::GlassOverWall:
         return {"Your window area is larger than the wall area.  Please correct your input.",
                 "Wall and window area conflict", false};
@@ -154,7 +219,7 @@ bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)
     return *number == 0 || (id && *id == *number && slotHolds(envelope.windowTypes, *id));
 }
 
-std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope)
+std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope, int unitSystem)
 {
     if (auto fault = firstFault(rows, RowCheck::WallId, {WallIdColumn},
                                 [&](const GridRow& row) { return !wallIdInCatalog(row[WallIdColumn], envelope); }))
@@ -170,6 +235,8 @@ std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeType
     if (auto fault = firstCellFault(rows, RowCheck::Season, SeasonColumn, seasonIsValid))
         return fault;
     if (auto fault = firstCellFault(rows, RowCheck::Blind, BlindColumn, blindIsValid))
+        return fault;
+    if (auto fault = rangeFault(rows, unitSystem))
         return fault;
     if (auto fault = firstFault(rows, RowCheck::GlassOverWall, {AreaColumn, GlassAreaColumn}, [](const GridRow& row) {
             return valueOf(row, GlassAreaColumn) > valueOf(row, AreaColumn);

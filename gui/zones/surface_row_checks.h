@@ -21,18 +21,23 @@ using SurfaceGrid = std::array<GridRow, maxSurfaces + 1>;
 bool rowInUse(const GridRow& row);
 bool rowIsEmpty(const GridRow& row);
 
-enum class RowCheck { WallId, WindowId, Exposure, Shading, Season, Blind, GlassOverWall, DoorArea, DoorOrientation };
+enum class RowCheck {
+    WallId, WindowId, Exposure, Shading, Season, Blind, OutOfRange, TopBelowSill, GlassOverWall, DoorArea,
+    DoorOrientation
+};
 
 struct RowFault {
     RowCheck check;
     int row = 0;                    // 1 to 33
     std::vector<int> columns = {};  // the cells to mark
     std::string value = {};         // the first cell as written, without the blanks around it
+    std::string range = {};         // a number outside its range: the range the simulation takes
 };
 
 // What OK tells the user about a fault. A coded cell the engine would refuse (exposure, season,
 // blind) is named with its row and its value: "The outdoor exposure "9" of surface row 3 is none of
-// the types 1 to 7 and 71 to 76.  ..."
+// the types 1 to 7 and 71 to 76.  ...", and so is a number outside its range: "The orientation
+// "400" of surface row 3 is outside -360 to 360 degrees.  ...".
 struct RowFaultMessage {
     std::string text;
     std::string title;
@@ -45,8 +50,13 @@ RowFaultMessage messageOf(const RowFault& fault);
 bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);
 bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);
 
-// The first fault of the rows, or none. A door must have a number for its orientation and lie in
-// a wall (exposure 1 to 5, not a door) of the same orientation that is larger than the door.
-std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope);
+// The first fault of the rows, or none. The numbers lie within the ranges the simulation takes, as
+// a run writes them in the project's units (`unitSystem`): areas, orientation, slope, the diffuse
+// transmittance (or, behind a light shelf, the shelf's depth), sill and window top, with the top
+// not below the sill of a row with glass, and the ground reflectance. A door must have a number for
+// its orientation and lie in a wall (exposure 1 to 5, not a door) of the same orientation that is
+// larger than the door.
+std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope,
+                                     int unitSystem = UnitSystem::IP);
 
 }  // namespace haldrix::zones

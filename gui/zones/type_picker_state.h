@@ -73,9 +73,10 @@ public:
     void undoSelect(ZoneEditorState& editor);
     bool canUndoSelect() const { return pick_.has_value(); }
 
-    // OK's check: every number of every edited slot of both tables is one plain number. False at
-    // the first that is not (the user has been told, the table showing it is shown, paged to it and
-    // the box marked red).
+    // OK's check: every number of every edited slot of both tables is one plain number, within the
+    // range the simulation takes as a run writes it in the project's units. False at the first that
+    // is not (the user has been told, the table showing it is shown, paged to it and the box marked
+    // red).
     bool checkForStore();
     // Stores the edited slots of both tables: each gets its number as its id and its six texts.
     void store(ProjectModel& model) const;
@@ -101,6 +102,7 @@ private:
     const Slot* slotAt(int slot) const;
 
     bool open_ = false;
+    int unitSystem_ = 0;
     TypeTable table_ = TypeTable::Walls;
     std::array<Table, 2> tables_;
     std::array<int, 2> rowOffsets_{};

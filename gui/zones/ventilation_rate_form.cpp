@@ -127,7 +127,7 @@ void VentilationRateForm::ok()
 {
     if (!binding_->mayAct())
         return;
-    const auto value = state_.outdoorAirValue();
+    const auto value = state_.outdoorAirValue(context_.document().model().identity.unitSystem);
     if (!value)
         return;
     ZoneEditorForm& editor = context_.forms().form<ZoneEditorForm>();

@@ -1,6 +1,7 @@
 #include "zones/ventilation_rate_state.h"
 
 #include "common/common_messages.h"
+#include "model/files/engine_input_limits.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
 #include "platform/shell_services.h"
@@ -87,7 +88,7 @@ void VentilationRateState::edit(int row, const std::string& text)
         rates_[at(row)] = text;
 }
 
-std::optional<std::string> VentilationRateState::outdoorAirValue() const
+std::optional<std::string> VentilationRateState::outdoorAirValue(int unitSystem) const
 {
     if (!validRow(activeRow_) || rates_[at(activeRow_)].empty()) {
         shellServices().beep();
@@ -98,6 +99,16 @@ std::optional<std::string> VentilationRateState::outdoorAirValue() const
     if (!isPlainNumber(rate)) {
         shellServices().beep();
         ShowNumericValueMessage();
+        return std::nullopt;
+    }
+    static constexpr EngineValue ranges[ventilationRows] = {
+        EngineValue::OutdoorAirPerPerson, EngineValue::OutdoorAirPerArea, EngineValue::OutdoorAirPercent};
+    const EngineValue range = ranges[at(activeRow_)];
+    if (!engineTakes(range, numberOf(rate), unitSystem)) {
+        shellServices().beep();
+        messages().box("The ventilation rate \"" + rate + "\" is outside " + engineRangeText(range, unitSystem) +
+                           ".  Please correct your input.",
+                       "Error", MessageButtons::Ok, MessageIcon::Exclamation);
         return std::nullopt;
     }
     return ventilationCode(activeRow_) + rate;

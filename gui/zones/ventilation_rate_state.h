@@ -34,8 +34,9 @@ public:
     void edit(int row, const std::string& text);
 
     // OK: the outdoor-air value for the zone ("CP25"), or none when there is no active row with a
-    // rate or its rate is not one number (the user has been told).
-    std::optional<std::string> outdoorAirValue() const;
+    // rate, its rate is not one number or it lies outside the range the simulation takes for its
+    // basis, typed in the project's units `unitSystem` (the user has been told).
+    std::optional<std::string> outdoorAirValue(int unitSystem = UnitSystem::IP) const;
 
 private:
     std::array<std::string, ventilationRows> rates_;

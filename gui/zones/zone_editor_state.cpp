@@ -1,6 +1,7 @@
 #include "zones/zone_editor_state.h"
 
 #include "common/common_messages.h"
+#include "model/files/engine_input_limits.h"
 #include "model/text/text_layer.h"
 #include "platform/shell_services.h"
 
@@ -59,6 +60,31 @@ bool isNumberBox(int field)
            field != ZoneField::Spare && field != ZoneField::LampType && field != ZoneField::HvacType &&
            field != ZoneField::HeatingType && !isProfileField(field);
 }
+
+// The number boxes the simulation judges by a range, with the names a message gives them.
+struct RangedBox {
+    int field;
+    EngineValue value;
+    const char* name;
+};
+constexpr RangedBox rangedBoxes[] = {
+    {ZoneField::FloorArea, EngineValue::ZoneFloorArea, "floor area"},
+    {ZoneField::InternalMass, EngineValue::InternalMass, "internal floor mass"},
+    {ZoneField::People, EngineValue::People, "number of people"},
+    {ZoneField::HotWaterPerPerson, EngineValue::HotWater, "hot water"},
+    {ZoneField::LightingCost, EngineValue::LightingCost, "lighting cost"},
+    {ZoneField::LightingPower, EngineValue::LightingPower, "lighting power"},
+    {ZoneField::ReceptaclePower, EngineValue::Receptacles, "plug load"},
+    {ZoneField::NaturalVentilationRate, EngineValue::NaturalVentilation, "natural ventilation rate"},
+    {ZoneField::Infiltration, EngineValue::Infiltration, "infiltration rate"},
+    {ZoneField::DaylitDepth, EngineValue::DaylitDepth, "daylighting depth"},
+    {ZoneField::TargetIlluminance, EngineValue::TargetIlluminance, "target illuminance"},
+    {ZoneField::StaticPressure, EngineValue::StaticPressure, "static pressure"},
+    {ZoneField::CoolingEfficiency, EngineValue::CoolingEfficiency, "cooling efficiency"},
+    {ZoneField::HeatingEfficiency, EngineValue::HeatingEfficiency, "heating COP"},
+    {ZoneField::FirstCost, EngineValue::FirstCost, "first cost"},
+    {ZoneField::MaintenanceCost, EngineValue::MaintenanceCost, "maintenance cost"},
+};
 
 std::string normalisedAnswer(const std::string& text)
 {
@@ -536,10 +562,24 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
             return false;
         }
 
+    // Each number within the range the simulation takes, as a run writes it.
+    for (const RangedBox& ranged : rangedBoxes) {
+        const std::string& text = boxText(ranged.field);
+        if (engineTakes(ranged.value, numberOf(text), unitSystem_))
+            continue;
+        boxColours_[at(ranged.field)] = TextColour::Red;
+        shellServices().beep();
+        messages().box("The " + std::string(ranged.name) + " \"" + trimmed(text) + "\" of zone " +
+                           trimmed(boxText(ZoneField::Number)) + " is outside " +
+                           engineRangeText(ranged.value, unitSystem_) + ".  Please correct your input.",
+                       "Error", MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
+
     // Cells marked by an earlier OK count as checked again.
     for (auto& row : cellColours_)
         std::replace(row.begin(), row.end(), TextColour::Red, TextColour::Navy);
-    if (const auto fault = findRowFault(rows_, model.envelope)) {
+    if (const auto fault = findRowFault(rows_, model.envelope, unitSystem_)) {
         const RowFaultMessage message = messageOf(*fault);
         if (message.beep)
             shellServices().beep();

@@ -2,6 +2,7 @@
 
 #include "model/data/hvac_table.h"
 #include "model/files/engine_input.h"
+#include "model/files/engine_input_limits.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/project_value_rules.h"
 #include "model/files/run_verdict.h"
@@ -67,6 +68,55 @@ std::optional<RunMessage> numberBoxFault(const RunEntries& entries, int unitSyst
             return error("The " + std::string(b.box) + " box holds \"" + trimmed(b.text) +
                          "\", which is not a number.  Please enter " + b.example + ".");
     }
+    return std::nullopt;
+}
+
+// The first of the number boxes whose value the simulation refuses: its message. The design
+// temperatures lie within their ranges and the wet bulb and the winter dry bulb not above the
+// summer dry bulb; the comfort limits lie within their range, the lower not above the upper,
+// unless the upper is 0 (the default band).
+std::optional<RunMessage> engineRangeFault(const RunEntries& entries, int unitSystem)
+{
+    const bool si = unitSystem == UnitSystem::SI;
+    const std::string degrees = si ? "degrees Celsius" : "degrees Fahrenheit";
+    const std::string designExample = "the design temperature in " + degrees;
+    const std::string comfortExample = "the comfort limit in " + degrees + (si ? ", for example 20" : ", for example 68");
+    const auto outside = [unitSystem](const char* box, const std::string& text, EngineValue value,
+                                      const std::string& example) -> std::optional<RunMessage> {
+        if (engineTakes(value, numberOf(text), unitSystem))
+            return std::nullopt;
+        return error("The " + std::string(box) + " box holds \"" + trimmed(text) + "\", outside the " +
+                     engineRangeText(value, unitSystem) + " the simulation takes.  Please enter " + example + ".");
+    };
+    const auto above = [](const char* box, const std::string& text, const char* other, const std::string& otherText,
+                          const std::string& example) {
+        return error("The " + std::string(box) + " " + trimmed(text) + " lies above the " + other + " " +
+                     trimmed(otherText) + ".  Please enter " + example + ".");
+    };
+    const struct {
+        const char* box;
+        const std::string& text;
+        EngineValue value;
+    } design[] = {{"Summer Dry-Bulb", entries.designTemps[0], EngineValue::SummerDesignDryBulb},
+                  {"Summer Wet-Bulb", entries.designTemps[1], EngineValue::DesignWetBulb},
+                  {"Winter Dry-Bulb", entries.designTemps[2], EngineValue::WinterDesignDryBulb}};
+    for (const auto& d : design)
+        if (auto fault = outside(d.box, d.text, d.value, designExample))
+            return fault;
+    // Judged as the engine input holds them, converted.
+    const auto held = [unitSystem](const auto& d) { return engineValueOf(d.value, numberOf(d.text), unitSystem); };
+    for (int k = 1; k <= 2; ++k)
+        if (held(design[k]) > held(design[0]))
+            return above(design[k].box, design[k].text, design[0].box, design[0].text, designExample);
+
+    if (numberOf(entries.upperLimit) == 0)
+        return std::nullopt;  // the default band
+    if (auto fault = outside("Lower Limit", entries.lowerLimit, EngineValue::ComfortLimit, comfortExample))
+        return fault;
+    if (auto fault = outside("Upper Limit", entries.upperLimit, EngineValue::ComfortLimit, comfortExample))
+        return fault;
+    if (numberOf(entries.lowerLimit) > numberOf(entries.upperLimit))
+        return above("Lower Limit", entries.lowerLimit, "Upper Limit", entries.upperLimit, comfortExample);
     return std::nullopt;
 }
 
@@ -196,6 +246,10 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
         prepared.refusal = *fault;
         return prepared;
     }
+    if (const std::optional<RunMessage> fault = engineRangeFault(entries, m.identity.unitSystem)) {
+        prepared.refusal = *fault;
+        return prepared;
+    }
     if (const std::optional<RunMessage> fault = hvacTableFault(m)) {
         prepared.refusal = *fault;
         return prepared;
@@ -213,6 +267,12 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     if (period.fault == RunPeriod::Fault::EndsBeforeItBegins) {
         prepared.refusal = error("The simulation period ends before it begins: the first day comes after the last day. " +
                                  std::string(dateMessage));
+        return prepared;
+    }
+    if (!engineTakes(EngineValue::EvaluationYear, period.year, m.identity.unitSystem)) {
+        prepared.refusal = error("The Year box holds \"" + trimmed(entries.year) + "\", outside the years " +
+                                 engineRangeText(EngineValue::EvaluationYear, m.identity.unitSystem) +
+                                 " the simulation takes.  Please enter the year of the simulation, for example 2019.");
         return prepared;
     }
     const int y = static_cast<int>(period.year);

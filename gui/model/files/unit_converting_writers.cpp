@@ -571,6 +571,43 @@ std::string convertedThermostatRow(const std::string& row, bool toSi)
     return result;
 }
 
+float engineInputValueOfSi(SiQuantity quantity, double value)
+{
+    const Conversion& c = siToIpForEngine;
+    const Factor* factor = nullptr;
+    switch (quantity) {
+    case SiQuantity::FloorArea: factor = &c.floorArea; break;
+    case SiQuantity::ConstructionCost: factor = &c.constructionCost; break;
+    case SiQuantity::GasCost: factor = &c.gasCost; break;
+    case SiQuantity::WaterCost: factor = &c.waterCost; break;
+    case SiQuantity::UFactor: factor = &c.uFactor; break;
+    case SiQuantity::TypeCost: factor = &c.typeCost; break;
+    case SiQuantity::ZoneFloorArea: factor = &c.zoneFloorArea; break;
+    case SiQuantity::InternalMass: factor = &c.internalMass; break;
+    case SiQuantity::HotWater: factor = &c.hotWater; break;
+    case SiQuantity::OutdoorAirPerPerson: factor = &c.outdoorAirPerPerson; break;
+    case SiQuantity::OutdoorAirPerArea: factor = &c.outdoorAirPerArea; break;
+    case SiQuantity::LightingCost: factor = &c.lightingCost; break;
+    case SiQuantity::LightingPower: factor = &c.lightingPower; break;
+    case SiQuantity::Receptacle: factor = &c.receptacle; break;
+    case SiQuantity::NaturalVentilation: factor = &c.naturalVentilation; break;
+    case SiQuantity::DaylitDepth: factor = &c.daylitDepth; break;
+    case SiQuantity::TargetIlluminance: factor = &c.targetIlluminance; break;
+    case SiQuantity::StaticPressure: factor = &c.staticPressure; break;
+    case SiQuantity::CoolingEfficiency: factor = &c.coolingEfficiency; break;
+    case SiQuantity::SurfaceArea: factor = &c.surfaceArea; break;
+    case SiQuantity::WindowHeights: factor = &c.windowHeights; break;
+    case SiQuantity::SketchLength: factor = &c.sketchLength; break;
+    case SiQuantity::CeilingHeight: factor = &c.ceilingHeight; break;
+    case SiQuantity::DesignTemperature: factor = &c.designTemperature; break;
+    case SiQuantity::Thermostat:
+        return static_cast<float>(numberOf(convertedThermostatRow(decimalText(value), false)));
+    }
+    if (!factor->keepDigits)
+        return factor->of(value);
+    return static_cast<float>(numberOf(factor->text(value)));
+}
+
 void WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out, IpBodyFor use)
 {
     if (model.identity.unitSystem != UnitSystem::SI)

@@ -27,6 +27,19 @@ enum class IpBodyFor { SavedFile, EngineInput };
 void WriteProjectFileAsIp(ProjectModel& model, TextFileWriter& out, IpBodyFor use = IpBodyFor::SavedFile);
 void WriteProjectFileAsSi(ProjectModel& model, TextFileWriter& out);
 
+// The values of an SI project that a run converts into the engine input's inch-pound values.
+enum class SiQuantity {
+    FloorArea, ConstructionCost, GasCost, WaterCost, UFactor, TypeCost, ZoneFloorArea, InternalMass, HotWater,
+    OutdoorAirPerPerson, OutdoorAirPerArea, LightingCost, LightingPower, Receptacle, NaturalVentilation, DaylitDepth,
+    TargetIlluminance, StaticPressure, CoolingEfficiency, SurfaceArea, WindowHeights, SketchLength, CeilingHeight,
+    DesignTemperature, Thermostat
+};
+// A value of an SI project as the engine input of a run holds it: converted and rounded as the
+// writer writes it (a thermostat's 0 and 99 stay markers, as in a profile row), so that a check
+// of what the user typed judges the number the engine will read. Throws FileError for a value
+// beyond the range of numbers once converted, as the writer does.
+float engineInputValueOfSi(SiQuantity quantity, double value);
+
 // The thermostat day row of a profile in the other units: every blank-separated number is
 // converted to whole degrees (0 and 99 stay as they are; a result below 0 becomes 0), each
 // right-aligned in 4 characters. A word that is no plain decimal is refused (FileError 13).

@@ -2,6 +2,7 @@
 
 #include "paths/file_path.h"
 #include "model/data/type_zone_fields.h"
+#include "model/files/engine_input_limits.h"
 #include "model/files/new_project.h"
 #include "model/files/sketch_file.h"
 #include "model/project/project_model.h"
@@ -335,6 +336,38 @@ std::optional<std::string> levelWithoutFloors(const std::vector<SketchLevel>& le
     return std::nullopt;
 }
 
+// The first level or zone the simulation would refuse, as a refusal: a level's number of floors and
+// room height within what the simulation takes, and each zone drawn at least the smallest zone
+// it takes, in the project's units.
+std::optional<std::string> outsideEngineRanges(const std::vector<SketchLevel>& levels, float grid, int unitSystem)
+{
+    const std::string then = ", then finish the sketch again.";
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        const SketchLevel& level = levels[l];
+        const std::string name = "Level " + std::to_string(l + 1);
+        if (!engineTakes(EngineValue::Floors, level.floorCount, unitSystem))
+            return name + " has" + signedText(level.floorCount) + " floors (Num. Flrs./ Level); the simulation takes " +
+                   engineRangeText(EngineValue::Floors, unitSystem) + ". Set its number of floors" + then;
+        if (!engineTakes(EngineValue::RoomHeight, level.ceilingHeight, unitSystem))
+            return name + " has a ceiling height of" + signedText(level.ceilingHeight) +
+                   " (CeilingHt./ Floor); the simulation takes " + engineRangeText(EngineValue::RoomHeight, unitSystem) +
+                   ". Set its ceiling height" + then;
+        const auto counts = level.cellCounts();
+        for (int z = 1; z <= levelZoneCount; ++z) {
+            const int cells = counts[static_cast<std::size_t>(z)];
+            if (cells == 0)
+                continue;
+            const float area = zoneAreaOf(cells, grid);
+            if (!engineTakes(EngineValue::ZoneFloorArea, area, unitSystem))
+                return "Zone " + std::to_string(l + 1) + "-" + std::to_string(z) + " has a floor area of" +
+                       signedText(area) + "; the simulation takes " +
+                       engineRangeText(EngineValue::ZoneFloorArea, unitSystem) +
+                       ". Draw it with more cells or a larger grid size" + then;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 WindowSizerValues windowSizerValues(const ProjectModel& model)
@@ -395,6 +428,8 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
         return refused(*cell);
     if (const auto floors = levelWithoutFloors(levels))
         return refused(*floors);
+    if (const auto outside = outsideEngineRanges(levels, grid, model.identity.unitSystem))
+        return refused(*outside);
     std::size_t zoneCount = 0;
     for (const SketchLevel& level : levels) {
         const auto counts = level.cellCounts();

@@ -36,6 +36,15 @@ protected:
         e.designTemps = {"92", "78", "44"};
         return e;
     }
+    // The same in degrees C, for an SI project.
+    static RunEntries wholeYearSi()
+    {
+        RunEntries e = wholeYear();
+        e.lowerLimit = "20";
+        e.upperLimit = "26";
+        e.designTemps = {"33", "26", "7"};
+        return e;
+    }
     bool exists(const std::string& relative) const { return std::filesystem::exists(app.file(relative)); }
 
     test::ScopedServices services;
@@ -242,7 +251,7 @@ TEST_F(RunFlow, AFailedRunTellsTheResultsBeforeItAsWhatTheyAreAfterAnotherProjec
         c.before(*model);
         OpenProject(*model, ProjectSource::Sample, app.file("sample/School-Minneapolis.inp"));
         model->session.runType = RunType::HeatingAndCooling;
-        std::optional<RunPlan> plan = prepareRun(*model, wholeYear()).plan;
+        std::optional<RunPlan> plan = prepareRun(*model, wholeYearSi()).plan;
         ASSERT_TRUE(plan);
         app.write("temp/Monitor.txt", "      1 ERRORS EXIST IN INPUT DATA.\r\n");
         ProcessEnd ended;

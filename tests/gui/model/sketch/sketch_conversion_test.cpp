@@ -268,8 +268,9 @@ TEST_F(SketchConversionTest, OneMetreGridInSi)
 
 TEST_F(SketchConversionTest, GlassAndOverhangsByUnitsAndHemisphere)
 {
-    // A wall of 1.2: 0.36 of glass is 0.4 in an SI project and 0 in an I-P one.
-    const SketchLevel thin = test::drawnLevel(1, {"1"}, 3);
+    // A wall of 1.2: 0.36 of glass is 0.4 in an SI project and 0 in an I-P one. The wall is the
+    // north end of a strip one cell wide and 25 deep, a zone of 4, the smallest the simulation takes.
+    const SketchLevel thin = test::drawnLevel(1, test::block(1, 25), 3);
     model_->identity.unitSystem = UnitSystem::SI;
     finish(sketchOf({thin}, 0.4f));
     EXPECT_FLOAT_EQ(model_->zoning.surfaces[1][1].area, 1.2f);

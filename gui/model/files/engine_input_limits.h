@@ -1,0 +1,57 @@
+#pragma once
+// The ranges the engine takes for the values a user enters in the forms, as its input holds them
+// (inch-pound units), in one table. A form judges what the user typed against them when it
+// confirms, so that whatever it lets through runs: the value is judged as the run writes it into
+// the engine's input (an SI value converted and rounded by the converting writer), and the range
+// is told in the project's units with bounds that are themselves taken. The engine keeps its own
+// ranges; the two programs share no code, so the bounds here follow the engine's and the tests hold
+// them to the engine by running it.
+#include <string>
+
+namespace haldrix {
+
+enum class EngineValue {
+    // Project information and economics.
+    EvaluationYear, ProjectFloorArea, ConstructionCost, OccupiedDays, Holidays,
+    Life, DiscountRate, Escalation, ElectricityCost, GasCost, WaterCost, DemandStep, DemandCharge,
+    // The run: design temperatures and the comfort band (judged by the engine in the project's units).
+    SummerDesignDryBulb, DesignWetBulb, WinterDesignDryBulb, ComfortLimit,
+    // A zone.
+    ZoneFloorArea, InternalMass, People, HotWater, OutdoorAirPerPerson, OutdoorAirPerArea, OutdoorAirPercent,
+    LightingCost, LightingPower, Receptacles, NaturalVentilation, Infiltration, DaylitDepth, TargetIlluminance,
+    StaticPressure, CoolingEfficiency, HeatingEfficiency, FirstCost, MaintenanceCost,
+    // A surface.
+    SurfaceArea, Orientation, GlassArea, Slope, DiffuseTransmittance, LightShelfDepth, SillHeight, WindowTop,
+    GroundReflectance,
+    // Wall and window types.
+    WallUFactor, WindowUFactor, Absorptance, TimeLag, DecrementFactor, TypeCost, SolarHeatGain, Emissivity,
+    VisibleTransmittance,
+    // Use profiles' hourly values by kind.
+    ProfilePercent, FanValue, SetPoint,
+    // A level of the building sketch.
+    Floors, RoomHeight,
+};
+
+// Whether the engine takes `value`, typed in the project's units (`unitSystem`), once a run has
+// written it into its input.
+bool engineTakes(EngineValue what, double value, int unitSystem);
+
+// The number the engine reads for `value` typed in the project's units, in its inch-pound units
+// (a value the engine judges in the project's units, the comfort band, stays as typed). Throws
+// FileError for a value beyond the range of numbers once converted.
+float engineValueOf(EngineValue what, double value, int unitSystem);
+
+// The range in the project's units as a message tells it, its bounds taken themselves.
+struct EngineRange {
+    std::string low, high;    // "0", "1076"
+    std::string unit;         // "W/sq.m", or empty
+    std::string zeroMeaning;  // "0 (the default)" where 0 is taken outside the range, else empty
+    // "0 to 50 air changes an hour", "0 (the default) or 3.4 to 100", "0 to 1076 W/sq.m"
+    std::string text() const;
+    // The upper bound with its unit: "100 years".
+    std::string highText() const;
+};
+EngineRange engineRange(EngineValue what, int unitSystem);
+std::string engineRangeText(EngineValue what, int unitSystem);
+
+}  // namespace haldrix

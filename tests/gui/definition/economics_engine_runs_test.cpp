@@ -1,0 +1,140 @@
+// Whatever the economics form and its demand-charge form let through runs in the engine: each
+// sample (I-P and SI) takes each value typed key by key into its box or row, and OK either refuses
+// it naming the value and the most the simulation takes, the box keeping what was typed, or stores
+// it, and the engine's input check of a run started from the run dialog ends with status 0.
+#include "definition/economics_rules.h"
+
+#include "gui/support/sample_in_engine.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace haldrix {
+namespace {
+
+struct Typed {
+    int field;
+    std::string text;
+    std::string refusal;  // empty: OK takes it and the engine runs it
+};
+
+// The range the simulation judges each box by.
+EngineValue rangeOf(int field)
+{
+    switch (field) {
+    case EconomicsField::EconomicLife:
+    case EconomicsField::MechanicalLife:
+    case EconomicsField::SolarLife: return EngineValue::Life;
+    case EconomicsField::DiscountRate: return EngineValue::DiscountRate;
+    case EconomicsField::ElectricityCost: return EngineValue::ElectricityCost;
+    case EconomicsField::GasCost: return EngineValue::GasCost;
+    case EconomicsField::WaterCost: return EngineValue::WaterCost;
+    default: return EngineValue::Escalation;
+    }
+}
+
+class EconomicsEngineRuns : public ::testing::TestWithParam<const char*> {
+protected:
+    // The form's keys pass a typed text whole: digits and the point.
+    static bool keysTake(const std::string& text)
+    {
+        for (char key : text)
+            if (!isNumericKey(key))
+                return false;
+        return true;
+    }
+
+    void expectRuns()
+    {
+        const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
+        EXPECT_EQ(run.refusal, "");
+        EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
+        EXPECT_EQ(run.engine.errors, "");
+    }
+
+    test::ScopedServices services;
+    test::SampleInEngine sample{GetParam()};
+};
+
+TEST_P(EconomicsEngineRuns, EveryValueOkLetsThroughRuns)
+{
+    ProjectModel& m = *sample.model;
+    const int units = m.identity.unitSystem;
+    std::vector<Typed> cases;
+    for (int field = 0; field < economicsBoxCount; ++field) {
+        const test::BoundaryTexts texts = test::boundaryTexts(rangeOf(field), units);
+        for (const std::string& text : texts.taken)
+            if (keysTake(text))
+                cases.push_back({field, text, ""});
+        for (const std::string& text : texts.refused)
+            if (keysTake(text))
+                cases.push_back({field, text, "The " + economicsFieldName(field) + " must be at most " +
+                                                  engineRange(rangeOf(field), units).highText()});
+    }
+    cases.push_back({EconomicsField::DiscountRate, "0.6",
+                     "The Discount Rate must be at most 0.5 a year (0.05 for 5 %), not 0.6."});
+    cases.push_back({EconomicsField::EconomicLife, "150", "The Economic Life must be at most 100 years, not 150."});
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(economicsFieldName(c.field) + " typed \"" + c.text + "\"");
+        const std::string held = m.economy.economics[static_cast<std::size_t>(c.field)];
+        EconomicsFormState form;
+        form.open(m);
+        form.edited(c.field, c.text);
+        const std::optional<EconomicsNotice> refusal = form.confirm(m);
+        if (!c.refusal.empty()) {
+            ASSERT_TRUE(refusal.has_value());
+            EXPECT_NE(refusal->text.find(c.refusal), std::string::npos) << refusal->text;
+            EXPECT_EQ(refusal->title, "Economics Data");
+            EXPECT_EQ(form.box(c.field), c.text) << "the box keeps what was typed";
+            EXPECT_EQ(m.economy.economics[static_cast<std::size_t>(c.field)], held);
+            continue;
+        }
+        EXPECT_FALSE(refusal.has_value()) << refusal->text;
+        expectRuns();
+        m.economy.economics[static_cast<std::size_t>(c.field)] = held;
+    }
+}
+
+TEST_P(EconomicsEngineRuns, EveryDemandStepOkLetsThroughRuns)
+{
+    ProjectModel& m = *sample.model;
+    const int units = m.identity.unitSystem;
+    const test::BoundaryTexts steps = test::boundaryTexts(EngineValue::DemandStep, units);
+    const test::BoundaryTexts charges = test::boundaryTexts(EngineValue::DemandCharge, units);
+    const std::string refusal = "needs a kW increment of at most 10000000 kW and a cost per kW of at most 1000 $/kW.";
+    const struct {
+        std::string kw, charge;
+        bool taken;
+    } cases[] = {
+        {steps.taken[1], "8.5", true}, {"100", charges.taken[0], true}, {"100", charges.taken[1], true},
+        {steps.refused[0], "8.5", false}, {"100", charges.refused[0], false}, {"100", "2000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("step 1 of " + c.kw + " kW at " + c.charge + " $/kW");
+        EconomicsFormState economics;
+        economics.open(m);
+        DemandChargeFormState demand;
+        demand.open(m);
+        demand.kw[0] = c.kw;
+        demand.charge[0] = c.charge;
+        const std::optional<EconomicsNotice> refused = demand.confirm(m);
+        if (!c.taken) {
+            ASSERT_TRUE(refused.has_value());
+            EXPECT_EQ(refused->text, "Step 1 " + refusal);
+            EXPECT_EQ(refused->title, "Demand Charge");
+            EXPECT_EQ(demand.kw[0], c.kw);
+            continue;
+        }
+        EXPECT_FALSE(refused.has_value()) << refused->text;
+        EXPECT_FALSE(economics.confirm(m).has_value());
+        EXPECT_EQ(m.economy.demandChargeFlag, "Y");
+        expectRuns();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSamples, EconomicsEngineRuns, ::testing::Values(test::officeSample, test::schoolSample));
+
+}  // namespace
+}  // namespace haldrix

@@ -1,0 +1,120 @@
+// Whatever Project Information's OK lets through runs in the engine: each sample (I-P and SI)
+// takes each number typed key by key into its box, and OK either refuses it with a message naming
+// the box and the range the simulation takes, the box keeping what was typed and the project its
+// value, or stores it, and the engine's input check of a run started from the run dialog ends
+// with status 0.
+#include "definition/project_info_rules.h"
+
+#include "definition/key_filter.h"
+#include "gui/support/sample_in_engine.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace haldrix {
+namespace {
+
+class ProjectInfoEngineRuns : public ::testing::TestWithParam<const char*> {
+protected:
+    // Types `text` over the whole box, key by key as its filter lets it through, and presses OK:
+    // the refusal, if any.
+    std::optional<InfoNotice> typeAndConfirm(int box, const std::string& text)
+    {
+        ProjectModel& m = *sample.model;
+        form.activate(m);
+        form.edited(box, "");
+        std::string now;
+        for (char key : text) {
+            const std::string after = now + key;
+            if (form.key(m, box, key, textAfterKey(now, 0, 0, now.size(), key)).accepted)
+                form.edited(box, now = after);
+        }
+        EXPECT_EQ(form.box(box), text) << "the box takes every key typed";
+        return form.confirm(m);
+    }
+
+    // The project's text of `box` as it was opened comes back.
+    void restore(int box, const std::string& text)
+    {
+        sample.model->identity.projectInfo[static_cast<std::size_t>(box)] = text;
+        form.close();
+    }
+
+    test::ScopedServices services;
+    test::SampleInEngine sample{GetParam()};
+    ProjectInfoFormState form;
+};
+
+struct Typed {
+    int box;
+    std::string text;
+    std::string refusal;  // empty: OK takes it and the engine runs it
+};
+
+TEST_P(ProjectInfoEngineRuns, EveryNumberOkLetsThroughRuns)
+{
+    const int units = sample.model->identity.unitSystem;
+    std::vector<Typed> cases = {
+        // A year below 100 is one of this century, and an empty box the year 2000, as the run reads them.
+        {ProjectInfoField::EvaluationYear, "1900", ""},
+        {ProjectInfoField::EvaluationYear, "2100", ""},
+        {ProjectInfoField::EvaluationYear, "19", ""},
+        {ProjectInfoField::EvaluationYear, "", ""},
+        {ProjectInfoField::EvaluationYear, "1899", "Evaluation Year must lie within 1900 to 2100, not \"1899\"."},
+        {ProjectInfoField::EvaluationYear, "2101", "Evaluation Year must lie within 1900 to 2100, not \"2101\"."},
+        {ProjectInfoField::EvaluationYear, "12345", "Evaluation Year must lie within 1900 to 2100, not \"12345\"."},
+        // Both samples are occupied 5 days a week: 260 days a year.
+        {ProjectInfoField::Holidays, "259", ""},
+        {ProjectInfoField::Holidays, "260", "Annual Holidays must be fewer than the 260 occupied days of the year, not \"260\"."},
+        {ProjectInfoField::OccupiedDays, "0", "Occ. Days /week must lie within 1 to 7 days a week, not \"0\"."},
+        {ProjectInfoField::OccupiedDays, ".5", "Occ. Days /week must lie within 1 to 7 days a week, not \".5\"."},
+        {ProjectInfoField::OccupiedDays, "7", ""},
+    };
+    // One day a week is 52 days a year: fewer than the office's 10 holidays, not the school's 60.
+    const std::string holidays = trimmed(sample.model->identity.projectInfo[ProjectInfoField::Holidays]);
+    cases.push_back({ProjectInfoField::OccupiedDays, "1",
+                     numberOf(holidays) < 52 ? ""
+                                             : "Annual Holidays must be fewer than the 52 occupied days of the year, "
+                                               "not \"" + holidays + "\"."});
+    const struct {
+        int box;
+        EngineValue value;
+    } ranged[] = {{ProjectInfoField::FloorArea, EngineValue::ProjectFloorArea},
+                  {ProjectInfoField::ConstructionCost, EngineValue::ConstructionCost},
+                  {ProjectInfoField::Holidays, EngineValue::Holidays}};
+    for (const auto& r : ranged) {
+        const test::BoundaryTexts texts = test::boundaryTexts(r.value, units);
+        for (const std::string& text : texts.taken)
+            if (r.box != ProjectInfoField::Holidays || text == "0")
+                cases.push_back({r.box, text, ""});
+        for (const std::string& text : texts.refused)
+            cases.push_back({r.box, text, "must lie within " + engineRangeText(r.value, units) + ", not \"" + text + "\"."});
+    }
+    for (const Typed& c : cases) {
+        SCOPED_TRACE("box " + std::to_string(c.box) + " typed \"" + c.text + "\"");
+        const std::string held = sample.model->identity.projectInfo[static_cast<std::size_t>(c.box)];
+        const std::optional<InfoNotice> refusal = typeAndConfirm(c.box, c.text);
+        if (!c.refusal.empty()) {
+            ASSERT_TRUE(refusal.has_value());
+            EXPECT_NE(refusal->text.find(c.refusal), std::string::npos) << refusal->text;
+            EXPECT_EQ(refusal->title, "Error");
+            EXPECT_EQ(form.box(c.box), c.text) << "the box keeps what was typed";
+            EXPECT_EQ(sample.model->identity.projectInfo[static_cast<std::size_t>(c.box)], held);
+        } else {
+            EXPECT_FALSE(refusal.has_value()) << refusal->text;
+            const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
+            EXPECT_EQ(run.refusal, "");
+            EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
+            EXPECT_EQ(run.engine.errors, "");
+        }
+        restore(c.box, held);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSamples, ProjectInfoEngineRuns,
+                         ::testing::Values(test::officeSample, test::schoolSample));
+
+}  // namespace
+}  // namespace haldrix

@@ -1,0 +1,131 @@
+// Whatever Finished Sketch turns into zones runs in the engine: the first level of each sample
+// (I-P and SI) is given a number of floors and a ceiling height at the bounds the simulation takes
+// and one step beyond them, and a zone of one cell at the smallest area it takes and below. Finished
+// Sketch either refuses the sketch naming the level or zone, the value and the range, changing
+// nothing, or turns it into the project's zones, and the engine's input check ends with status 0.
+#include "model/sketch/building_sketch.h"
+#include "model/sketch/sketch_conversion.h"
+
+#include "gui/support/sample_in_engine.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace haldrix {
+namespace {
+
+class SketchLimitsEngineRuns : public ::testing::TestWithParam<const char*> {
+protected:
+    using Change = std::function<void(BuildingSketch&)>;
+
+    // The sketch opened, changed and finished: the refusal's text, or empty when it was turned into
+    // zones.
+    std::string finish(const Change& change)
+    {
+        OpenedSketch opened = BuildingSketch::open(*sample->model);
+        EXPECT_FALSE(opened.failed);
+        const SketchAsOpened asOpened = sketchAsOpened(*sample->model, opened.sketch);
+        change(opened.sketch);
+        const FinishOutcome outcome = FinishSketch(*sample->model, opened.sketch, &asOpened);
+        if (outcome.result == FinishOutcome::Result::Refused)
+            return outcome.notices.empty() ? "refused" : outcome.notices.back().text;
+        EXPECT_EQ(outcome.result, FinishOutcome::Result::Converted);
+        return "";
+    }
+
+    test::ScopedServices services;
+    std::unique_ptr<test::SampleInEngine> sample = std::make_unique<test::SampleInEngine>(GetParam());
+};
+
+// A cell of level 1 with no zone on it or beside it, and a zone number the level does not use.
+struct LoneCell {
+    int row = 0, column = 0, zone = 0;
+};
+LoneCell loneCell(const BuildingSketch& sketch)
+{
+    LoneCell lone;
+    const auto counts = sketch.level(1).cellCounts();
+    for (int z = levelZoneCount; z >= 1; --z)
+        if (counts[static_cast<std::size_t>(z)] == 0)
+            lone.zone = z;
+    for (int row = sketchGridRows - 1; row >= 2 && lone.row == 0; --row)
+        for (int column = sketchGridColumns - 1; column >= 2 && lone.row == 0; --column) {
+            bool empty = true;
+            for (int r = row - 1; r <= row + 1; ++r)
+                for (int c = column - 1; c <= column + 1; ++c)
+                    empty = empty && sketch.level(1).cell(r, c) == 0;
+            if (empty)
+                lone = {row, column, lone.zone};
+        }
+    return lone;
+}
+
+TEST_P(SketchLimitsEngineRuns, EveryLevelAndZoneFinishedSketchLetsThroughRuns)
+{
+    const int units = sample->model->identity.unitSystem;
+    const bool si = units == UnitSystem::SI;
+    const test::BoundaryTexts floors = test::boundaryTexts(EngineValue::Floors, units);
+    const test::BoundaryTexts height = test::boundaryTexts(EngineValue::RoomHeight, units);
+    const auto floorsOf = [](const std::string& text) -> Change {
+        return [text](BuildingSketch& s) { s.setFloorCount(std::stof(text)); };
+    };
+    const auto heightOf = [](const std::string& text) -> Change {
+        return [text](BuildingSketch& s) { s.setCeilingHeight(std::stof(text)); };
+    };
+    // One cell of a zone of its own, on a grid whose cell is the smallest zone the simulation takes,
+    // or smaller: 4 sq.ft, or 0.4 sq.m. as a zone's area is rounded (0.36 sq.m. of a 0.6 m grid;
+    // 0.25 sq.m., 0.3 rounded, is 3.2 sq.ft).
+    const auto loneZoneOn = [](float grid) -> Change {
+        return [grid](BuildingSketch& s) {
+            const LoneCell lone = loneCell(s);
+            ASSERT_NE(lone.row, 0);
+            ASSERT_NE(lone.zone, 0);
+            s.setCell(lone.row, lone.column, lone.zone);
+            EXPECT_FALSE(s.setGridSize(grid).has_value());
+        };
+    };
+    const std::string range = "; the simulation takes ";
+    const struct {
+        std::string what;
+        Change change;
+        std::string refusal;  // empty: turned into zones, and the engine runs them
+    } cases[] = {
+        {"floors " + floors.taken[1], floorsOf(floors.taken[1]), ""},
+        {"floors " + floors.refused[0], floorsOf(floors.refused[0]),
+         "Level 1 has " + floors.refused[0] + " floors (Num. Flrs./ Level)" + range + "0 to 200 floors."},
+        {"ceiling " + height.taken[0], heightOf(height.taken[0]), ""},
+        {"ceiling " + height.taken[1], heightOf(height.taken[1]), ""},
+        {"ceiling " + height.refused[0], heightOf(height.refused[0]),
+         "Level 1 has a ceiling height of" + signedText(std::stof(height.refused[0])) + " (CeilingHt./ Floor)" +
+             range + engineRangeText(EngineValue::RoomHeight, units) + "."},
+        {"ceiling " + height.refused[1], heightOf(height.refused[1]),
+         "Level 1 has a ceiling height of" + signedText(std::stof(height.refused[1])) + " (CeilingHt./ Floor)" +
+             range + engineRangeText(EngineValue::RoomHeight, units) + "."},
+        {"a lone cell at the smallest zone", loneZoneOn(si ? 0.6f : 2.0f), ""},
+        {"a lone cell below the smallest zone", loneZoneOn(si ? 0.5f : 1.9f),
+         " has a floor area of " + std::string(si ? ".3" : "3.6") + range +
+             engineRangeText(EngineValue::ZoneFloorArea, units) + "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sample = std::make_unique<test::SampleInEngine>(GetParam());  // each case from the sample as shipped
+        const std::string refusal = finish(c.change);
+        if (!c.refusal.empty()) {
+            EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+            continue;
+        }
+        ASSERT_EQ(refusal, "");
+        const test::EngineCheck check = sample->check();
+        EXPECT_EQ(check.status, 0) << check.errors;
+        EXPECT_EQ(check.errors, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSamples, SketchLimitsEngineRuns, ::testing::Values(test::officeSample, test::schoolSample));
+
+}  // namespace
+}  // namespace haldrix
