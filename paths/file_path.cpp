@@ -8,47 +8,85 @@
 namespace paths {
 namespace fs = std::filesystem;
 
-namespace {
-
-bool sameIgnoringCase(const std::string& a, const std::string& b)
+bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::tolower(x) == std::tolower(y);
            });
 }
 
+namespace {
+
+// Whether the folder entry `path` exists (a link that leads nowhere is an entry too).
+bool entryExists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// The entry of `folder` that `given` names when no entry bears it exactly, empty when there is
+// none: the one the screen shows as `given` ("caf\xE9" shown as "café"), else one whose name
+// differs only in case, by its bytes or as shown. Of several alike, the first by its bytes,
+// whatever order the folder lists them in, so that every road names the same one.
+std::string entryNamed(const std::string& folder, const std::string& given)
+{
+    constexpr int none = 3;
+    int bestRank = none;
+    std::string best;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::string shown = readablePath(name);
+        const int rank = shown == given ? 0 : sameIgnoringCase(name, given) ? 1 : sameIgnoringCase(shown, given) ? 2 : none;
+        if (rank < bestRank || (rank == bestRank && rank != none && name < best)) {
+            bestRank = rank;
+            best = name;
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+std::string pathOnDisk(const std::string& path)
+{
+    if (path.empty() || entryExists(path))
+        return path;
+    // Component by component while each one exists: the first one that does not, and all below
+    // it, are new names and keep the bytes given.
+    std::string result = path.front() == '/' ? "/" : "";
+    bool existing = true;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string part = path.substr(start, end - start);
+        start = end + 1;
+        if (part.empty())
+            continue;
+        const std::string folder = result;
+        if (!result.empty() && result.back() != '/')
+            result += '/';
+        if (existing && part != "." && part != ".." && !entryExists(result + part)) {
+            const std::string named = entryNamed(folder, part);
+            if (named.empty())
+                existing = false;
+            else
+                part = named;
+        }
+        result += part;
+    }
+    if (path.back() == '/' && !result.empty() && result.back() != '/')
+        result += '/';
+    return result;
+}
 
 std::string resolvePath(const std::string& name)
 {
     std::string path = name;
     std::replace(path.begin(), path.end(), '\\', '/');
-    std::error_code ec;
-    if (path.empty() || fs::exists(path, ec))
-        return path;
-
-    fs::path result = path.front() == '/' ? fs::path("/") : fs::path();
-    bool matching = true;
-    for (const fs::path& part : fs::path(path).relative_path()) {
-        const std::string text = part.string();
-        fs::path next = result / part;
-        if (matching && text != "." && text != ".." && !fs::exists(next, ec)) {
-            // Of several names alike, the first by its bytes, whatever order the folder lists them in.
-            const fs::path folder = result.empty() ? fs::path(".") : result;
-            std::string match;
-            for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-                const std::string entry = it->path().filename().string();
-                if (sameIgnoringCase(entry, text) && (match.empty() || entry < match))
-                    match = entry;
-            }
-            matching = !match.empty();
-            if (matching)
-                next = result / match;
-        }
-        result = next;
-    }
-    return result.string();
+    return pathOnDisk(path);
 }
 
 namespace {

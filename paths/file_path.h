@@ -6,10 +6,18 @@ namespace paths {
 
 // The one path helper of both programs. Resolves a file name as a program forms it
 // ("\Codes\BType10.8-Defaults.txt", "..\Codes\HVAC-Eff-90.txt", "Kcalc$.inp") to the
-// path on disk: "\" becomes "/", and when the exact spelling does not exist each component is
-// matched without regard to case. A name with no match keeps its own spelling, so a new file is
-// created as its writer spells it.
+// path on disk: "\" becomes "/", then pathOnDisk.
 std::string resolvePath(const std::string& name);
+
+// A path as the file system holds it: each folder and file of it that exists is named by its own
+// bytes; when the exact spelling does not exist, a component is matched as the screen shows it
+// (readablePath: "caf\xE9" given as "café"), else without regard to case, the first by its bytes
+// of several alike. What does not exist yet keeps the bytes given, so a new file is created as its
+// writer spells it.
+std::string pathOnDisk(const std::string& path);
+
+// Two names alike but for the case of their ASCII letters.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
 
 // A file below the application folder, named as the program names it ("\temp\Kcalc$.inp"),
 // resolved to its path on disk.

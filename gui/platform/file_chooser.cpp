@@ -10,7 +10,6 @@
 #include <pwd.h>
 #include <string_view>
 #include <system_error>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace haldrix {
@@ -65,86 +64,10 @@ std::string homeFolder()
 std::string pathInFolder(const std::string& folder, const std::string& name)
 {
     if (!name.empty() && name.front() == '/')
-        return pathOnDisk(name);
+        return paths::pathOnDisk(name);
     if (!folder.empty() && folder.back() == '/')
-        return pathOnDisk(folder + name);
-    return pathOnDisk(folder + "/" + name);
-}
-
-namespace {
-
-// Whether the folder entry `path` exists (a link that leads nowhere is an entry too).
-bool entryExists(const std::string& path)
-{
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
-// The entry of `folder` that `given` names when no entry bears it exactly, empty when there is
-// none: the one the screen shows as `given` ("caf\xE9" shown as "café"), else, as every file the
-// programs open is matched, one whose name differs only in case, by its bytes or as shown. Of
-// several alike, the first by its bytes, so that every road names the same one.
-std::string entryShownAs(const std::string& folder, const std::string& given)
-{
-    namespace fs = std::filesystem;
-    constexpr int none = 3;
-    int bestRank = none;
-    std::string best;
-    std::error_code error;
-    const std::string where = folder.empty() ? std::string(".") : folder;
-    for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        const std::string shown = paths::readablePath(name);
-        const int rank = shown == given ? 0 : sameIgnoringCase(name, given) ? 1 : sameIgnoringCase(shown, given) ? 2 : none;
-        if (rank < bestRank || (rank == bestRank && rank != none && name < best)) {
-            bestRank = rank;
-            best = name;
-        }
-    }
-    return best;
-}
-
-}  // namespace
-
-std::string pathOnDisk(const std::string& path)
-{
-    if (path.empty() || entryExists(path))
-        return path;
-    // Component by component while each one exists: the first one that does not, and all below
-    // it, are new names and keep the bytes given.
-    std::string result = path.front() == '/' ? "/" : "";
-    bool existing = true;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos)
-            end = path.size();
-        std::string part = path.substr(start, end - start);
-        start = end + 1;
-        if (part.empty())
-            continue;
-        const std::string folder = result;
-        if (!result.empty() && result.back() != '/')
-            result += '/';
-        if (existing && part != "." && part != ".." && !entryExists(result + part)) {
-            const std::string shown = entryShownAs(folder, part);
-            if (shown.empty())
-                existing = false;
-            else
-                part = shown;
-        }
-        result += part;
-    }
-    if (path.back() == '/' && !result.empty() && result.back() != '/')
-        result += '/';
-    return result;
+        return paths::pathOnDisk(folder + name);
+    return paths::pathOnDisk(folder + "/" + name);
 }
 
 std::size_t nameLimitBeside(const std::string& path)
@@ -170,8 +93,7 @@ bool endsWithExtension(std::string_view name, std::string_view extension)
 {
     if (name.size() < extension.size())
         return false;
-    const std::string_view end = name.substr(name.size() - extension.size());
-    return std::equal(end.begin(), end.end(), extension.begin(), [](char a, char b) { return lower(a) == lower(b); });
+    return paths::sameIgnoringCase(name.substr(name.size() - extension.size()), extension);
 }
 
 std::string withExtension(const std::string& name, std::string_view extension)

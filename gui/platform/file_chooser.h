@@ -46,14 +46,8 @@ std::string homeFolder();
 bool matchesPattern(std::string_view name, std::string_view pattern);
 
 // A name typed beside a folder list, as a path: an absolute name as it is, any other the name in
-// `folder`; as the file system holds it (pathOnDisk).
+// `folder`; as the file system holds it (paths::pathOnDisk).
 std::string pathInFolder(const std::string& folder, const std::string& name);
-
-// A path a user gave (typed in UTF-8, or picked) as the file system holds it: each folder and file
-// of it that exists is named by its own bytes, also one another program named in another encoding
-// and the user gave as the screen shows it (paths::readablePath: "caf\xE9" given as "café"); what
-// does not exist yet keeps the bytes given.
-std::string pathOnDisk(const std::string& path);
 
 // The longest name, in bytes, the file system takes in the folder of `path` (NAME_MAX where it
 // does not say).

@@ -17,7 +17,7 @@ std::string toFilePath(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     std::string path(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return !path.empty() && path.front() == '/' ? pathOnDisk(path) : path;
+    return !path.empty() && path.front() == '/' ? paths::pathOnDisk(path) : path;
 }
 
 }  // namespace haldrix

@@ -15,7 +15,7 @@ namespace haldrix {
 // meant.
 QString fromFilePath(std::string_view path);
 // What a box holds, as a path the file system takes: a name typed is written in UTF-8; a full
-// path names each folder and file that exists by its own bytes (pathOnDisk), so that a path shown
+// path names each folder and file that exists by its own bytes (paths::pathOnDisk), so that a path shown
 // by fromFilePath leads back to the same file.
 std::string toFilePath(const QString& text);
 

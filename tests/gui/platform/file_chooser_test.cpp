@@ -1,4 +1,5 @@
 // The folder and file chooser's listing and patterns, and the path a chooser's answer names.
+#include "paths/file_path.h"
 #include "platform/file_chooser.h"
 #include "platform/qt/qt_file_chooser.h"
 #include "support/scratch_folder.h"
@@ -80,7 +81,7 @@ TEST(FileChooser, APathGivenAsTheScreenShowsItNamesWhatExistsByItsBytes)
         {"a relative path", "caf\xC3\xA9", "caf\xC3\xA9"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(pathOnDisk(c.given), c.path) << c.what;
+        EXPECT_EQ(paths::pathOnDisk(c.given), c.path) << c.what;
     EXPECT_EQ(pathInFolder(folder, "caf\xC3\xA9 latin1.inp"), latin1File);
     EXPECT_EQ(pathInFolder(root, shownFolder + "/caf\xC3\xA9 latin1.inp"), latin1File);
 
@@ -89,7 +90,7 @@ TEST(FileChooser, APathGivenAsTheScreenShowsItNamesWhatExistsByItsBytes)
     const int beside = ::open(utf8File.c_str(), O_CREAT | O_WRONLY, 0644);
     ASSERT_GE(beside, 0);
     ::close(beside);
-    EXPECT_EQ(pathOnDisk(shownFolder + "/caf\xC3\xA9 latin1.inp"), utf8File);
+    EXPECT_EQ(paths::pathOnDisk(shownFolder + "/caf\xC3\xA9 latin1.inp"), utf8File);
 }
 
 // A name given with its letters in another case, where no entry bears it exactly, is the entry so
@@ -115,7 +116,7 @@ TEST(FileChooser, APathGivenInAnotherCaseNamesTheEntryOfThatName)
         {"Trial.ot4", "Trial.ot4"},  // new: as given
     };
     for (const auto& c : cases)
-        EXPECT_EQ(pathOnDisk(root + "/" + c.given), root + "/" + c.path) << c.given;
+        EXPECT_EQ(paths::pathOnDisk(root + "/" + c.given), root + "/" + c.path) << c.given;
 }
 
 // The name of a file of a kind is the user's whole text; only the kind's own extension, in any case,
