@@ -52,8 +52,8 @@ double runYearOf(const std::string& text)
 constexpr double weeksOfAYear = 52;
 
 // Why the simulation would refuse the numbers of the project block (empty when it takes them): each
-// within its range, the year as a run takes it, and fewer holidays than the occupied days of the
-// year. The refusal names the box.
+// given within its range, the year as a run takes it, and fewer holidays than the occupied days of
+// the year. The refusal names the box.
 std::optional<InfoNotice> engineRangeFault(const std::array<std::string, infoBoxCount>& boxes, int unitSystem)
 {
     const auto outside = [&boxes](int box, const std::string& range) {
@@ -70,9 +70,13 @@ std::optional<InfoNotice> engineRangeFault(const std::array<std::string, infoBox
                   {ProjectInfoField::ConstructionCost, EngineValue::ConstructionCost},
                   {ProjectInfoField::OccupiedDays, EngineValue::OccupiedDays},
                   {ProjectInfoField::Holidays, EngineValue::Holidays}};
+    // A box left empty is not yet given (a new project's, before a building type fills it).
+    const auto given = [&boxes](int box) { return !trimmed(boxes[at(box)]).empty(); };
     for (const auto& r : ranged)
-        if (!engineTakes(r.value, numberOf(boxes[at(r.box)]), unitSystem))
+        if (given(r.box) && !engineTakes(r.value, numberOf(boxes[at(r.box)]), unitSystem))
             return outside(r.box, engineRangeText(r.value, unitSystem));
+    if (!given(ProjectInfoField::OccupiedDays))
+        return std::nullopt;
     // The weight of an occupied day is the share that is no holiday.
     const double occupiedDays = std::trunc(numberOf(boxes[ProjectInfoField::OccupiedDays])) * weeksOfAYear;
     if (numberOf(boxes[ProjectInfoField::Holidays]) >= occupiedDays)

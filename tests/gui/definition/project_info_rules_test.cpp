@@ -104,6 +104,21 @@ TEST_F(ProjectInfoRules, OccupiedDaysStopAtSeven)
     EXPECT_EQ(form.confirm(*m)->text, "The maximum occupied days are 7 days per-week.");
 }
 
+// A new project's form, before a building type gives its defaults, holds no numbers yet: OK takes
+// it as it stands (a box left empty is not yet given), and a number given is judged.
+TEST_F(ProjectInfoRules, ANewProjectsEmptyBoxesAreNotYetGivenAndOkTakesThem)
+{
+    ProjectModel fresh;
+    ProjectInfoFormState empty;
+    empty.activate(fresh);
+    EXPECT_FALSE(empty.confirm(fresh)) << empty.confirm(fresh)->text;
+    empty.edited(ProjectInfoField::Holidays, "10");  // judged against the occupied days once given
+    EXPECT_FALSE(empty.confirm(fresh));
+    empty.edited(ProjectInfoField::OccupiedDays, "0");
+    ASSERT_TRUE(empty.confirm(fresh));
+    EXPECT_EQ(empty.confirm(fresh)->text, "Occ. Days /week must lie within 1 to 7 days a week, not \"0\".");
+}
+
 // The days are judged as the key leaves the box: "7" typed over with 5 is 5 days.
 TEST_F(ProjectInfoRules, OccupiedDaysAreJudgedAsTheKeyLeavesThem)
 {
