@@ -221,7 +221,7 @@ void ProfileEditorForm::ok()
         hide();
         return;
     }
-    if (!state_.checkForStore()) {
+    if (!state_.checkForStore(context_.document().model())) {
         refresh();
         if (state_.failedRow() != 0)
             rows_[at(state_.failedRow())]->setFocus();

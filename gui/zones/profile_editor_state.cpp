@@ -87,7 +87,6 @@ bool profileRowIsValid(std::string_view row)
 
 void ProfileEditorState::open(const ProjectModel& model, int kind, int chosenSlot, int fieldSlot)
 {
-    project_ = &model;
     kind_ = std::clamp(kind, 1, profileKindCount);
     unitSystem_ = model.identity.unitSystem;
     editedZone_ = 0;
@@ -217,7 +216,7 @@ std::string ProfileEditorState::unchosenEditQuestion(int slot) const
            ".  Save the new data of slot " + std::to_string(slot) + " before leaving?";
 }
 
-bool ProfileEditorState::checkForStore()
+bool ProfileEditorState::checkForStore(const ProjectModel& model)
 {
     failedRow_ = 0;
     for (int slot = 1; slot <= profileSlotCount; ++slot) {
@@ -269,7 +268,7 @@ bool ProfileEditorState::checkForStore()
             }
         }
     }
-    if (const auto conflict = thermostatConflict()) {
+    if (const auto conflict = thermostatConflict(model)) {
         shellServices().beep();
         messages().box(*conflict, "Error...", MessageButtons::Ok, MessageIcon::None);
         return false;
@@ -280,9 +279,9 @@ bool ProfileEditorState::checkForStore()
 // The simulation heats a zone up to its heating set point and cools it down to its cooling set
 // point: in no hour may the first lie above the second. Each zone that will pair a slot this OK
 // stores with a slot of the other thermostat is judged, as the engine input holds the set points.
-std::optional<std::string> ProfileEditorState::thermostatConflict() const
+std::optional<std::string> ProfileEditorState::thermostatConflict(const ProjectModel& model) const
 {
-    if (!project_ || (kind_ != ProfileKind::CoolingThermostat && kind_ != ProfileKind::HeatingThermostat))
+    if ((kind_ != ProfileKind::CoolingThermostat && kind_ != ProfileKind::HeatingThermostat))
         return std::nullopt;
     const bool cooling = kind_ == ProfileKind::CoolingThermostat;
     const int otherKind = cooling ? ProfileKind::HeatingThermostat : ProfileKind::CoolingThermostat;
@@ -291,9 +290,9 @@ std::optional<std::string> ProfileEditorState::thermostatConflict() const
     const auto setPoint = [this](std::string_view word) {
         return engineValueOf(EngineValue::SetPoint, numberOf(word), unitSystem_);
     };
-    const int zones = std::clamp(project_->zoning.zoneCount, 0, maxZones);
+    const int zones = std::clamp(model.zoning.zoneCount, 0, maxZones);
     for (int z = 1; z <= zones; ++z) {
-        const ZoneRecord& zone = project_->zoning.zones[at(z)];
+        const ZoneRecord& zone = model.zoning.zones[at(z)];
         if (zone.number.empty())
             continue;
         const bool edited = z == editedZone_;
@@ -302,7 +301,7 @@ std::optional<std::string> ProfileEditorState::thermostatConflict() const
             edited ? otherThermostatSlot_ : integerOf(numberOf(zone.fields[at(otherField)])).value_or(0);
         if (!validSlot(slot) || !highlighted_[at(slot)] || !validSlot(otherSlot))
             continue;
-        const UseProfile& other = project_->profiles.projectProfiles[at(otherKind)][at(otherSlot)];
+        const UseProfile& other = model.profiles.projectProfiles[at(otherKind)][at(otherSlot)];
         if (other.slotNumber.empty())
             continue;  // a slot the project does not hold: the simulation names it of its own
         for (int day = 1; day <= dayTypeCount; ++day) {

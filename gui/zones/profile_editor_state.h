@@ -80,7 +80,7 @@ public:
     // thermostat, every zone that pairs a stored slot with a slot of the other thermostat (the zone
     // being edited as it will pair them) is heated to no more than it is cooled to in any hour.
     // False when a row fails (the user has been told; nothing may be stored).
-    bool checkForStore();
+    bool checkForStore(const ProjectModel& model);
     // The row that failed the last check (0 none).
     int failedRow() const { return failedRow_; }
     // Stores the highlighted slots into the project's profiles of the kind and marks the kind in
@@ -100,9 +100,8 @@ private:
     int zoneSlotAtOk() const;
     std::string unchosenEditQuestion(int slot) const;
 
-    std::optional<std::string> thermostatConflict() const;
+    std::optional<std::string> thermostatConflict(const ProjectModel& model) const;
 
-    const ProjectModel* project_ = nullptr;
     int kind_ = 0;
     int unitSystem_ = 0;
     int editedZone_ = 0;

@@ -86,7 +86,7 @@ protected:
     }
     bool ok()
     {
-        if (!editor.checkForStore())
+        if (!editor.checkForStore(*model))
             return false;
         editor.store(*model);
         return true;

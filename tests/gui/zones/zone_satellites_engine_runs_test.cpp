@@ -165,14 +165,14 @@ TEST_P(ZoneSatellitesEngineRuns, EveryProfileHourOkLetsThroughRuns)
             ASSERT_TRUE(profiles.pasteIntoRow(r, row).has_value());
             profiles.editRow(r, row);
             if (!taken) {
-                EXPECT_FALSE(profiles.checkForStore());
+                EXPECT_FALSE(profiles.checkForStore(model()));
                 EXPECT_EQ(services.lastShown(), "Hour 1 of the M-F row of slot " + std::to_string(slot) + " holds " +
                                                     text + ", outside the " + engineRangeText(k.value, units()) +
                                                     " the simulation takes.  Please make necessary corrections");
                 EXPECT_EQ(profiles.failedRow(), r);
                 continue;
             }
-            ASSERT_TRUE(profiles.checkForStore()) << services.lastShown();
+            ASSERT_TRUE(profiles.checkForStore(model())) << services.lastShown();
             profiles.store(model());
             expectZoneRuns();
             model().profiles = profilesBefore;
@@ -214,7 +214,7 @@ TEST_P(ZoneSatellitesEngineRuns, ASetPointCrossingItsPairIsRefusedAndOneMeetingI
             row = row.substr(0, first) + text + row.substr(row.find(' ', first));
             profiles.editRow(r, row);
             if (crossing) {
-                EXPECT_FALSE(profiles.checkForStore());
+                EXPECT_FALSE(profiles.checkForStore(model()));
                 EXPECT_NE(services.lastShown().find("Hour 1 of the M-F row of slot " + std::to_string(slot) + " " +
                                                     k.refusal + text),
                           std::string::npos)
@@ -224,7 +224,7 @@ TEST_P(ZoneSatellitesEngineRuns, ASetPointCrossingItsPairIsRefusedAndOneMeetingI
                     << services.lastShown();
                 continue;
             }
-            ASSERT_TRUE(profiles.checkForStore()) << services.lastShown();
+            ASSERT_TRUE(profiles.checkForStore(model())) << services.lastShown();
             profiles.store(model());
             expectZoneRuns();
             model().profiles = profilesBefore;
