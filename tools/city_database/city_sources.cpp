@@ -91,6 +91,11 @@ CitySources readCitySources(const std::filesystem::path& root)
     std::map<std::string, TableRow> stations;
     for (TableRow& row : readTable(tables / "stations.csv"))
         stations[row.text("file")] = row;
+    // A typical year keeps the time zone its file gives unless that is not the place's legal
+    // standard time.
+    std::map<std::string, double> legalOffsets;
+    for (const TableRow& row : readTable(tables / "time_zones.csv"))
+        legalOffsets[row.text("file")] = row.number("utc_offset");
     for (const char* name : {"city-statistics.csv", "city-statistics-world.csv"}) {
         for (TableRow& row : readTable(root / "tests" / "fixtures" / "realdata" / name)) {
             const auto station = stations.find(row.text("file"));
@@ -103,9 +108,15 @@ CitySources readCitySources(const std::filesystem::path& root)
             year.city = station->second.text("city");
             year.publishedZone = station->second.text("zone");
             year.zoneSource = station->second.text("zone_source");
+            const auto legal = legalOffsets.find(row.text("file"));
+            year.utcOffset = legal == legalOffsets.end() ? row.number("tz") : legal->second;
+            if (legal != legalOffsets.end())
+                legalOffsets.erase(legal);
             sources.realYears.push_back(std::move(year));
         }
     }
+    if (!legalOffsets.empty())
+        throw std::runtime_error("time_zones.csv names " + legalOffsets.begin()->first + ", which is no typical year");
 
     for (const TableRow& row : readTable(tables / "normals.csv")) {
         NormalsCity city;

@@ -3,6 +3,8 @@
 //   the monthly statistics of real typical years (tests/fixtures/realdata/city-statistics*.csv),
 //   the station table (tools/city_database/stations.csv): each typical year's region, place,
 //     city name and published climate zone,
+//   the time zones of typical years whose file gives another than the place's legal standard
+//     time (tools/city_database/time_zones.csv),
 //   the climate normals of estimated cities (tools/city_database/normals.csv),
 //   the precipitation normals that settle the moisture letter of real stations near them
 //     (tools/city_database/precipitation.csv).
@@ -45,6 +47,7 @@ struct RealYear {
     std::string place, city;
     std::string publishedZone;  // empty when none was found
     std::string zoneSource;
+    double utcOffset = 0;  // the place's legal standard time, hours from UTC
 };
 
 // A city known from climate normals.
@@ -73,8 +76,8 @@ struct CitySources {
     std::vector<PrecipitationNormals> precipitation;
 };
 
-// The repository's sources below `root`; throws std::runtime_error on a missing file or a
-// typical year without its station line.
+// The repository's sources below `root`; throws std::runtime_error on a missing file, a
+// typical year without its station line, or a time zone given for a file that is not among them.
 CitySources readCitySources(const std::filesystem::path& root);
 
 }  // namespace citydb

@@ -100,7 +100,7 @@ CityRecord realYearRecord(const RealYear& year, const std::vector<PrecipitationN
     r.degreeDayText = haldrix::degreeDayText(s.number("hdd65F"), s.number("cdd65F"), zone);
     r.location = haldrix::cityLocation(year.city, year.place);
     r.station = stationNumber(s.text("wmo"));
-    setPosition(r, s.number("lat"), s.number("lon_east"), s.number("tz"), s.number("elev_m") * 3.28084);
+    setPosition(r, s.number("lat"), s.number("lon_east"), year.utcOffset, s.number("elev_m") * 3.28084);
     for (int k = 0; k < haldrix::cityStatisticCount; ++k) {
         const Monthly values = statisticOf(s, statisticNames[k]);
         for (int m = 0; m < 12; ++m)
