@@ -3,6 +3,7 @@
 #include "gui/results/results_fixture.h"
 #include "results/front_matter.h"
 #include "results/report_text.h"
+#include "support/files.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +264,34 @@ TEST(FrontMatter, EconomicsAndCatalogPages)
 }
 
 // ---- Sections I and II -------------------------------------------------------------------------
+
+// Under the catalog's title, which names the project's energy code, come the shipped table's own
+// heading lines: written for the report's reader, they name no other standard and point to no
+// file (the notes on the tables' sources are in the Codes folder's README).
+TEST(FrontMatter, TheShippedHvacCatalogsHeadingsAreWrittenForTheReportsReader)
+{
+    ResultsApp app;
+    for (const char* table : {"HVAC-Eff-90.txt", "HVAC-Eff-gb.txt"})
+        app.write(std::string("Codes/") + table, testsupport::readFile(std::string(SOURCE_DIR) + "/data/Codes/" + table));
+    ProjectModel m = reportableProject(app);
+    for (const int code :
+         {EnergyCode::None, EnergyCode::Ashrae901_2010, EnergyCode::Ashrae901_2016, EnergyCode::Ashrae189_2017}) {
+        m.identity.energyCode = code;
+        const std::vector<std::string> lines = frontMatter(m);
+        const std::size_t title = indexOf(lines, " HVAC SYSTEMS CATALOG: Compliant with ASHRAE Standard ");
+        SCOPED_TRACE(title < lines.size() ? lines[title] : "no catalog");
+        ASSERT_LT(title + 4, lines.size());
+        EXPECT_EQ(lines[title + 1], "HVAC system types with their default efficiencies, costs and heaters");
+        EXPECT_EQ(lines[title + 2],
+                  "Cooling efficiency (SEER column, Btu/Wh): IPLV of the chiller for chilled-water systems, "
+                  "else IEER, SEER or EER");
+        EXPECT_EQ(lines[title + 3].substr(0, 17), "No., Description,");
+        EXPECT_EQ(lines[title + 4].substr(0, 4), " 1, ");
+        for (std::size_t i = title + 1; i <= title + 3; ++i)
+            for (const char* word : {"Standard", "ASHRAE", "90.1", "189.1", "README", ".md", ".txt", "see "})
+                EXPECT_EQ(lines[i].find(word), std::string::npos) << lines[i];
+    }
+}
 
 TEST(FrontMatter, SectionOneCountsEveryFloorOfALevelButTheRoofOnce)
 {
