@@ -68,11 +68,32 @@ struct SurfaceInput {
     std::string at[kLines];
     std::string shadeAt[4];  // where each shading device's word stands
     std::string shadeLetters[4];  // the letters of each device's word as written
+    // The first word after the third that gives a device: a surface takes three.
+    struct ExtraDevice {
+        int index = 0;
+        std::string letters;
+        float value = 0;
+        std::string at;
+    };
+    std::optional<ExtraDevice> extraDevice;
     std::optional<SetFault> seasonFault;
 };
 
 constexpr int kValueColumn = 11;
 constexpr int kFieldLastColumn = 20;
+
+// The letters of a shading device's word as written ("TR" of "TR.5").
+std::string deviceLetters(std::string_view word)
+{
+    return std::string(word.substr(0, std::min(word.find_first_of("0123456789.+-"), word.size())));
+}
+
+// A shading device as the errors name it: its place on the line, its letters, its value.
+std::string shadingDeviceText(int index, const std::string& letters, float value)
+{
+    return "SHADING DEVICE " + std::to_string(index) + " \"" + (letters.empty() ? std::string(" ") : letters) + "\" " +
+           shownValue(value);
+}
 
 void readSurfaceLines(InputContext& input, SurfaceInput& s)
 {
@@ -91,6 +112,9 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
     if (const std::optional<FreeWord> word = firstUnexpectedWord(devices, OtherWords::Lettered))
         input.refuseLine(", " + shownWord(devices, *word, 11) + " is not a letter and a number (shading device " +
                          std::to_string(word->index) + ").");
+    const auto columnsOf = [&input](const FreeWord& word) {
+        return input.whereColumns(word.first + kValueColumn - 1, word.last + kValueColumn - 1);
+    };
     // Each device takes the letter and number of its own word: a letter without a number ("N") is
     // 0, where the line's n-th number would belong to a later device; a device the line does not
     // give is none.
@@ -102,8 +126,22 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
         const LetteredWord device = letteredWord(text);
         s.shade[i] = UPCASE(device.letter);
         s.shadeValue[i] = static_cast<float>(device.number);
-        s.shadeLetters[i] = std::string(text.substr(0, std::min(text.find_first_of("0123456789.+-"), text.size())));
-        s.shadeAt[i] = input.whereColumns(word->first + kValueColumn - 1, word->last + kValueColumn - 1);
+        s.shadeLetters[i] = deviceLetters(text);
+        s.shadeAt[i] = columnsOf(*word);
+    }
+    // A word after the third is no device when it gives none (N, or a value of 0); any other
+    // would be dropped without a word.
+    for (int i = 4;; ++i) {
+        const std::optional<FreeWord> word = wordAt(devices, i);
+        if (!word)
+            break;
+        const std::string_view text = wordText(devices, *word);
+        const std::string letters = deviceLetters(text);
+        const auto value = static_cast<float>(letteredWord(text).number);
+        if (value == 0.0f || (letters.size() == 1 && UPCASE(letters[0]) == 'N'))
+            continue;
+        s.extraDevice = SurfaceInput::ExtraDevice{i, letters, value, columnsOf(*word)};
+        break;
     }
     s.window = input.integerValue("Window ID ");
     s.glassArea = real("Win. Area ", SurfaceInput::kGlass);
@@ -143,13 +181,16 @@ void checkSurface(InputContext& input, const SurfaceInput& s, const std::string&
         const char letter = s.shade[i];
         if (s.shadeLetters[i].size() != 1 || std::string_view("NFTLR").find(letter) == std::string_view::npos)
             reportValueError(input, s.shadeAt[i], owner,
-                             "SHADING DEVICE " + std::to_string(i) + " \"" +
-                                 (s.shadeLetters[i].empty() ? std::string(" ") : s.shadeLetters[i]) + "\" " +
-                                 shownValue(s.shadeValue[i]) + ": THE LETTER IS NONE OF N, F, T, L AND R");
+                             shadingDeviceText(i, s.shadeLetters[i], s.shadeValue[i]) +
+                                 ": THE LETTER IS NONE OF N, F, T, L AND R");
         else if (letter != 'N')
             checkValue(input, s.shadeAt[i], owner,
                        letter == 'T' ? ranges::kOverhangProjectionFactor : ranges::kShadingValue, s.shadeValue[i]);
     }
+    if (s.extraDevice)
+        reportValueError(input, s.extraDevice->at, owner,
+                         shadingDeviceText(s.extraDevice->index, s.extraDevice->letters, s.extraDevice->value) +
+                             ": A SURFACE TAKES AT MOST THREE SHADING DEVICES");
     checkValue(input, s.at[L::kGlass], owner, ranges::kGlassArea, s.glassArea);
     checkValue(input, s.at[L::kSlope], owner, ranges::kSlope, s.slope);
     if (s.seasonFault)

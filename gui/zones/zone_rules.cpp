@@ -84,9 +84,10 @@ bool shadingIsValid(std::string_view text)
     int devices = 0;
     for (std::string_view word : blankSeparatedWords(text)) {
         // A one-character word closing the text is no device, but the engine reads it as a word of
-        // the line: a letter or a digit, not a lone point.
+        // the line: a code letter alone or "0" (no device), never a digit of another value, which
+        // the engine would take for a fourth device, nor a lone point.
         if (word.size() == 1 && word.data() + 1 == text.data() + text.size())
-            return word != "." && devices == 3;
+            return std::string_view("LFRTN0").find(word.front()) != std::string_view::npos && devices == 3;
         const char code = word.front();
         if (code != 'L' && code != 'F' && code != 'R' && code != 'T' && code != 'N')
             return false;

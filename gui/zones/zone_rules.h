@@ -50,8 +50,9 @@ bool isBlank(std::string_view cell);
 // L, F, R, T or N followed by its size, if any, a plain decimal ("N0. N0. T.5"), which for F, L and
 // R (a fraction) is at most 1 and for T (an overhang's projection over the window height) at most
 // the deepest overhang the engine takes. A
-// one-character word closing the text is no device; a lone point there, which the engine cannot
-// read, is refused.
+// one-character word closing the text is no device: a code letter alone or "0"; a digit of another
+// value there, which the engine would take for a fourth device, and a lone point, which it cannot
+// read, are refused.
 bool shadingIsValid(std::string_view text);
 
 // The coded cells as the engine takes them. An exposure cell's number (" 2 Conc." is 2) is a whole

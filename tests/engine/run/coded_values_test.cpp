@@ -247,6 +247,8 @@ TEST(CodedValues, AShadingDeviceOfValueZeroIsNoDeviceWhateverItsLetter)
 {
     for (const char* devices : {"0", " 0 0 0", "0 0", "X0.", "x0", "X", "XY0.", "Q0. Z0. X0.", "-0", "+0.", "X-0", ".0",
                                 "0.000", "X0. N0. N0.", "0 T.5 R.2", "N0. 0 F.35", "T.5 R.2 X0", "N0. N0. N0. X0.",
+                                // A word after the third that gives no device: N (none) or a value of 0.
+                                "N0. N0. T.5 N.4", "R.3 L.3 T.5 X0. N", "N0. N0. N0. 0",
                                 // An overhang deeper than the window is high.
                                 "T1.5 N0. N0.", "R.3 L.3 T3.", "T100."}) {
         SCOPED_TRACE(std::string("Ext. Shd. ") + devices);
@@ -269,6 +271,12 @@ TEST(CodedValues, AShadingDeviceOfValueZeroIsNoDeviceWhateverItsLetter)
         {"X-.5", "SHADING DEVICE 1 \"X\" -0.5: THE LETTER IS NONE OF N, F, T, L AND R"},
         {"X0. Q.01", "SHADING DEVICE 2 \"Q\" 0.01: THE LETTER IS NONE OF N, F, T, L AND R"},
         {"T101.", "OVERHANG PROJECTION FACTOR 101 IS OUTSIDE 0 TO 100"},
+        // A surface takes three devices: a fourth would be dropped without a word.
+        {"N0. N0. T.5 F.2", "SHADING DEVICE 4 \"F\" 0.2: A SURFACE TAKES AT MOST THREE SHADING DEVICES (Kcalc$.inp "
+                            "line 146, columns 23-25)."},
+        {"N0. N0. N0. X0. F.35", "SHADING DEVICE 5 \"F\" 0.35: A SURFACE TAKES AT MOST THREE SHADING DEVICES "
+                                 "(Kcalc$.inp line 146, columns 27-30)."},
+        {"T.5 R.2 L.2 .5 F.1", "SHADING DEVICE 4 \" \" 0.5: A SURFACE TAKES AT MOST THREE SHADING DEVICES"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(std::string("Ext. Shd. ") + c.devices);

@@ -75,9 +75,11 @@ TEST(ZoneRules, ShadingWords)
         // not used.
         {"F2.5 L0 R1.5", false},     {"N0. N0. T1.5", true},     {"N0. R1.01 N0.", false},
         {"N0. N0. T100.", true},     {"N0. N0. T100.5", false},  {"N2.5 N0. N0.", true},
-        // A one-character word closing the text is no device, but a lone point there is no word
+        // A one-character word closing the text is no device: a code letter alone or "0". A digit of
+        // another value there would be a fourth device to the engine, and a lone point is no word
         // the engine reads.
-        {"N0. N0. N0. 5", true},     {"N0. N0. N0. T", true},    {"N0. N0. N0. .", false},
+        {"N0. N0. N0. 0", true},     {"N0. N0. N0. T", true},    {"N0. N0. T.5 F", true},
+        {"N0. N0. N0. 5", false},    {"N0. N0. T.5 2", false},   {"N0. N0. N0. .", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shadingIsValid(c.text), c.valid) << '"' << c.text << '"';
