@@ -341,6 +341,14 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
     if (const auto fault = summaryRowFault(report))
         throw FileError(damagedOutputSetError,
                         paths::pathText(path) + ", line " + std::to_string(fault->line) + ": " + fault->what + ".");
+    // The charts take the report's units from its project and weather page: a line of the page
+    // dropped or added before the units line would show every figure in the other units.
+    try {
+        ReportCursor page(report, paths::pathText(path));
+        readReportUnits(page);
+    } catch (const FileError& error) {
+        throw FileError(damagedOutputSetError, error.what());
+    }
     RetrievedSet retrieved;
     retrieved.identity = readReportIdentity(report, model);
     replaceFileAtomically(resultsFilePath(appPath), bytes);

@@ -92,9 +92,10 @@ struct RetrievedSet {
     bool hourlyFiles = false;  // all three hourly files were copied
 };
 // Copies a saved set back into temp: its results report (throws FileError and changes nothing
-// when the report cannot be read, is not one, is cut short, has a month row out of place or a row
-// of section III whose figures are not in their columns (summary_rows.h): damagedOutputSetError
-// naming the file and the line it ends on or the row), its hourly files as far as the set has
+// when the report cannot be read, is not one, is cut short, has its units line out of place
+// (readReportUnits), a month row out of place or a row of section III whose figures are not in
+// their columns (summary_rows.h): damagedOutputSetError naming the file and the line it ends on
+// or the line), its hourly files as far as the set has
 // them, and the comfort report rebuilt from the report's section IX.
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model);
 

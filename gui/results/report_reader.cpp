@@ -69,7 +69,16 @@ int readReportUnits(ReportCursor& report)
 {
     report.nextWhere([](const std::string& line) { return columns(line, 4, 10) == "WEATHER"; });
     const std::string& units = report.skip(13);
-    return columns(units, 11, 15) == "SQ.M." ? UnitSystem::SI : UnitSystem::IP;
+    static constexpr std::string_view ip = "SQ.FT. OF HORIZONTAL SURFACE", si = "SQ.M. OF HORIZONTAL SURFACE";
+    if (columns(units, 11, 10 + ip.size()) == ip)
+        return UnitSystem::IP;
+    if (columns(units, 11, 10 + si.size()) == si)
+        return UnitSystem::SI;
+    throw FileError(error_number::pastEndOfFile,
+                    report.name() + ", line " + std::to_string(report.lineNumber()) +
+                        ": the line of the report's units (\"" + std::string(ip) + "\" or \"" + std::string(si) +
+                        "\" from column 11, the thirteenth after \"WEATHER INPUT DATA:\") was expected, the line "
+                        "reads \"" + leftText(units, 40) + "\".");
 }
 
 std::string siteEnergyText(const std::string& siteLine, std::size_t use)

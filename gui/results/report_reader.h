@@ -27,6 +27,9 @@ public:
     // Whether a line beginning with `start` lies ahead (the cursor does not move).
     bool hasAhead(std::string_view start) const;
     bool atEnd() const { return position_ >= lines_.size(); }
+    // The number, counted from 1, of the line read last.
+    std::size_t lineNumber() const { return position_; }
+    const std::string& name() const { return name_; }
 
 private:
     std::vector<std::string> lines_;
@@ -37,8 +40,10 @@ private:
 bool startsWith(std::string_view line, std::string_view start);
 
 // The common start of every chart view: reads on to the weather line of the project and weather
-// page ("WEATHER" in columns 4 to 10) and the thirteenth line after it, whose columns 11 to 15
-// tell the report's units. Returns the report's UnitSystem (2 when they read "SQ.M.", else 1).
+// page ("WEATHER" in columns 4 to 10) and the thirteenth line after it, which names the report's
+// units from column 11: "SQ.FT. OF HORIZONTAL SURFACE" (I-P) or "SQ.M. OF HORIZONTAL SURFACE"
+// (SI). Returns the report's UnitSystem; throws FileError 62 naming the report and the line when
+// that line names neither (a line of the page dropped or added before it).
 int readReportUnits(ReportCursor& report);
 
 // The site energy of end use `use` (1 space heating, 2 water heating, 3 cooling, 4 fans, 5
