@@ -1,6 +1,7 @@
 // Haldrix-10: the desktop program.
 #include "common/project_document.h"
 #include "model/project/project_model.h"
+#include "platform/program_folder.h"
 #include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_shell_services.h"
@@ -20,7 +21,7 @@ int main(int argc, char* argv[])
 
     // Every path is formed from the program's own folder, the application folder.
     auto project = std::make_unique<haldrix::ProjectModel>();
-    project->appPath = QCoreApplication::applicationDirPath().toStdString();
+    project->appPath = haldrix::programFolder(argc > 0 ? argv[0] : "");
     const std::string appPath = project->appPath;
     haldrix::ProjectDocument document(std::move(project));
     haldrix::QtMessages messageBoxes;

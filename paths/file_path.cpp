@@ -1,18 +1,74 @@
 #include "paths/file_path.h"
 
+#include "paths/case_folding.h"
+
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 namespace paths {
 namespace fs = std::filesystem;
 
+namespace {
+
+// The length of the UTF-8 character that begins at `at`, 0 when no well-formed one begins there
+// (a stray continuation byte, a sequence cut short, an overlong form, a surrogate or a code beyond
+// U+10FFFF).
+std::size_t utf8CharacterLength(std::string_view text, std::size_t at, unsigned& code)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    const std::size_t length = (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    code = lead & (0xFFu >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    static constexpr unsigned smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// Calls `take` with each character of a path as it reads: a UTF-8 character with its code and
+// bytes, a byte of another encoding with the code of the Latin-1 character it is and no bytes.
+template <typename Take>
+void readCharacters(std::string_view path, Take take)
+{
+    for (std::size_t i = 0; i < path.size();) {
+        unsigned code = 0;
+        std::size_t length = utf8CharacterLength(path, i, code);
+        if (length == 0) {
+            take(static_cast<unsigned char>(path[i]), std::string_view());
+            length = 1;
+        } else {
+            take(code, path.substr(i, length));
+        }
+        i += length;
+    }
+}
+
+// The letters of a name as it reads (readCharacters), each folded to one case.
+std::u32string foldedLetters(std::string_view name)
+{
+    std::u32string letters;
+    letters.reserve(name.size());
+    readCharacters(name, [&letters](unsigned code, std::string_view) { letters += foldedCase(code); });
+    return letters;
+}
+
+}  // namespace
+
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+    return foldedLetters(a) == foldedLetters(b);
 }
 
 namespace {
@@ -26,18 +82,18 @@ bool entryExists(const std::string& path)
 
 // The entry of `folder` that `given` names when no entry bears it exactly, empty when there is
 // none: the one the screen shows as `given` ("caf\xE9" shown as "café"), else one whose name
-// differs only in case, by its bytes or as shown. Of several alike, the first by its bytes,
+// reads as `given` but for the case of its letters. Of several alike, the first by its bytes,
 // whatever order the folder lists them in, so that every road names the same one.
 std::string entryNamed(const std::string& folder, const std::string& given)
 {
-    constexpr int none = 3;
+    constexpr int none = 2;
     int bestRank = none;
     std::string best;
+    const std::u32string folded = foldedLetters(given);
     std::error_code ec;
     for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const std::string shown = readablePath(name);
-        const int rank = shown == given ? 0 : sameIgnoringCase(name, given) ? 1 : sameIgnoringCase(shown, given) ? 2 : none;
+        const int rank = readablePath(name) == given ? 0 : foldedLetters(name) == folded ? 1 : none;
         if (rank < bestRank || (rank == bestRank && rank != none && name < best)) {
             bestRank = rank;
             best = name;
@@ -88,58 +144,6 @@ std::string resolvePath(const std::string& name)
     std::replace(path.begin(), path.end(), '\\', '/');
     return pathOnDisk(path);
 }
-
-namespace {
-
-// The length of the UTF-8 character that begins at `at`, 0 when no well-formed one begins there
-// (a stray continuation byte, a sequence cut short, an overlong form, a surrogate or a code beyond
-// U+10FFFF).
-std::size_t utf8CharacterLength(std::string_view text, std::size_t at, unsigned& code)
-{
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    }
-    const std::size_t length = (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-    if (length == 0 || at + length > text.size())
-        return 0;
-    code = lead & (0xFFu >> (length + 1));
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char next = static_cast<unsigned char>(text[at + k]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    static constexpr unsigned smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
-}
-
-}  // namespace
-
-namespace {
-
-// Calls `take` with each character of a path as it reads: a UTF-8 character with its code and
-// bytes, a byte of another encoding with the code of the Latin-1 character it is and no bytes.
-template <typename Take>
-void readCharacters(std::string_view path, Take take)
-{
-    for (std::size_t i = 0; i < path.size();) {
-        unsigned code = 0;
-        std::size_t length = utf8CharacterLength(path, i, code);
-        if (length == 0) {
-            take(static_cast<unsigned char>(path[i]), std::string_view());
-            length = 1;
-        } else {
-            take(code, path.substr(i, length));
-        }
-        i += length;
-    }
-}
-
-}  // namespace
 
 std::string pathText(std::string_view path)
 {

@@ -11,12 +11,15 @@ std::string resolvePath(const std::string& name);
 
 // A path as the file system holds it: each folder and file of it that exists is named by its own
 // bytes; when the exact spelling does not exist, a component is matched as the screen shows it
-// (readablePath: "caf\xE9" given as "café"), else without regard to case, the first by its bytes
-// of several alike. What does not exist yet keeps the bytes given, so a new file is created as its
-// writer spells it.
+// (readablePath: "caf\xE9" given as "café"), else as it reads without regard to case
+// (sameIgnoringCase), the first by its bytes of several alike. What does not exist yet keeps the
+// bytes given, so a new file is created as its writer spells it.
 std::string pathOnDisk(const std::string& path);
 
-// Two names alike but for the case of their ASCII letters.
+// Two names that read alike but for the case of their letters, any letter of any script ("ÉCOLE"
+// and "école", "PLAN CAFÉ" and "plan café", "ΣΟΦΙΑ" and "σοφια"): each name is read as
+// readablePath reads it (a byte that is no UTF-8 as the Latin-1 character it is) and each letter
+// folded by Unicode's simple case folding (paths/case_folding.h).
 bool sameIgnoringCase(std::string_view a, std::string_view b);
 
 // A file below the application folder, named as the program names it ("\temp\Kcalc$.inp"),

@@ -3,15 +3,28 @@
 #include "paths/file_path.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace haldrix {
+
+QPixmap pictureFile(const std::string& path)
+{
+    // Read by its bytes: the toolkit names files by a text, which cannot name every folder.
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    QPixmap picture;
+    if (file.good() || file.eof())
+        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+    return picture;
+}
 
 QPixmap ShippedPictures::picture(const std::string& name)
 {
     const auto known = read_.find(name);
     if (known != read_.end())
         return known->second;
-    QPixmap picture(QString::fromStdString(paths::appFile(appPath_, "\\Images\\" + name)));
+    const QPixmap picture = pictureFile(paths::appFile(appPath_, "\\Images\\" + name));
     read_.emplace(name, picture);
     return picture;
 }

@@ -11,6 +11,10 @@
 
 namespace haldrix {
 
+// The picture in the file at `path`, a path as the file system's bytes (a folder named in Latin-1
+// included); a null pixmap when it cannot be read.
+QPixmap pictureFile(const std::string& path);
+
 // The pictures of one application folder, each read once.
 class ShippedPictures {
 public:

@@ -89,6 +89,11 @@ std::string nameTooLongRefusal(const std::string& path)
            " in a name (a letter beyond ASCII takes two or more).  Please choose a shorter name.";
 }
 
+std::string replaceQuestion(const std::string& path)
+{
+    return "The file " + paths::pathText(path) + " already exists.  Do you want to replace it?";
+}
+
 bool endsWithExtension(std::string_view name, std::string_view extension)
 {
     if (name.size() < extension.size())

@@ -57,6 +57,10 @@ std::size_t nameLimitBeside(const std::string& path);
 // when the name fits. Every save names the same refusal, in its dialog or as its error.
 std::string nameTooLongRefusal(const std::string& path);
 
+// What a save asks before it replaces the file at `path`, a file the user named: the file named as
+// a text (paths::pathText).
+std::string replaceQuestion(const std::string& path);
+
 // A file name of a kind ends in the kind's own extension, in any case (".inp", ".INP", ".Inp").
 bool endsWithExtension(std::string_view name, std::string_view extension);
 // The name the user typed for a file of a kind is the whole text: the kind's extension is added

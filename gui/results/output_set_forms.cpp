@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace haldrix::results {
@@ -82,7 +83,11 @@ SaveOutputForm::SaveOutputForm(AppContext& context) : context_(context), area_(R
     resize(560, 460);
 
     connect(browser_, &FolderFileChooser::folderChanged, this, [this] { name_->clear(); });
-    connect(browser_, &FolderFileChooser::filePicked, this, [this](const QString& file) { name_->setText(file); });
+    // A file picked stands for its set: a set's comfort report names the set.
+    connect(browser_, &FolderFileChooser::filePicked, this, [this](const QString& file) {
+        const std::optional<std::string> set = listedOutputSet(browser_->fileNameOf(file), byComfortReport_);
+        name_->setText(set ? browser_->offerName(*set) : file);
+    });
     connect(name_, &QLineEdit::returnPressed, this, [this] { save(); });
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     connect(runAnyway_, &QPushButton::clicked, this, [this] { runAnyway(); });
@@ -109,7 +114,12 @@ void SaveOutputForm::open(const SaveDialogSetup& setup)
     command_ = setup.command;
     holdMainMenu(then_ == AfterSave::EndProgram);
     showFolder(*browser_, outputFolder(m));
+    // The list shows the sets a pick saves over, by their results report or, after a passive run,
+    // by their comfort report.
+    byComfortReport_ = listsByComfortReport(setup.pattern);
     browser_->setPattern(QString::fromStdString(setup.pattern));
+    browser_->setFileFilter(
+        [this](const std::string& name) { return listedOutputSet(name, byComfortReport_).has_value(); });
     // Only what applies to this opening shows: the message area when the opener has something to
     // say, "Run Anyway" when a run waits.
     message_->setPlainText(fromLatin1(setup.message));
@@ -153,7 +163,7 @@ bool SaveOutputForm::save()
         context_.messages().box(refusal, "Save Output", MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
-    const OutputSetMembers members = saveMembers(path);
+    const OutputSetMembers members = outputSetMembers(path);
     if (outputSetExists(members) &&
         context_.messages().box("The output set " + paths::pathText(members.results) +
                                     " already exists.  Do you want to replace it?",
@@ -305,7 +315,9 @@ void SelectViewForm::open()
     const std::string& saved = area_.state().savedOutputName;
     const std::string savedFolder = saved != outputNotSavedText ? folderOf(saved) : std::string();
     showFolder(*browser_, savedFolder.empty() ? outputFolder(context_.document().model()) : savedFolder);
+    // The list shows only sets, which a pick opens.
     browser_->setPattern("*.ot*");
+    browser_->setFileFilter([](const std::string& name) { return isOutputSetName(name); });
     placeBelowMiddle(*this);
     present(*this);
 }

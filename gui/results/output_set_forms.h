@@ -60,6 +60,7 @@ private:
     std::function<void()> command_;        // ... the command that goes on
     bool runWaits_ = false;                // this opening is on the way to a run ("Run Anyway")
     bool holdsMainMenu_ = false;
+    bool byComfortReport_ = false;         // the list shows sets by their comfort report
     ResultsBinding* binding_ = nullptr;    // to the results this opening saves
 };
 

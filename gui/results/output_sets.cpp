@@ -43,6 +43,26 @@ bool isOutputSetName(const std::string& name)
     return name.size() >= 4 && isDigit(name.back()) && endsWithExtension(name.substr(0, name.size() - 1), ".ot");
 }
 
+std::optional<std::string> listedOutputSet(const std::string& fileName, bool byComfortReport)
+{
+    if (!byComfortReport)
+        return isOutputSetName(fileName) ? std::optional<std::string>(fileName) : std::nullopt;
+    // "<base>-ot<digit>.flt": the comfort report of the set "<base>.ot<digit>".
+    constexpr std::size_t tagAndExtension = 8;  // "-ot1.flt"
+    if (fileName.size() <= tagAndExtension || !endsWithExtension(fileName, ".flt"))
+        return std::nullopt;
+    const std::size_t dash = fileName.size() - tagAndExtension;
+    const std::string set = fileName.substr(0, dash) + "." + fileName.substr(dash + 1, 3);
+    if (fileName[dash] != '-' || !isOutputSetName(set))
+        return std::nullopt;
+    return set;
+}
+
+bool listsByComfortReport(const std::string& pattern)
+{
+    return paths::sameIgnoringCase(pattern, "*.fl*");
+}
+
 std::string outputSetFileName(const std::string& typed)
 {
     return isOutputSetName(typed) ? typed : typed + ".ot1";
@@ -87,20 +107,7 @@ std::string outputFolder(const ProjectModel& model)
     return projectsFolder(model);
 }
 
-OutputSetMembers saveMembers(const std::string& path)
-{
-    OutputSetMembers m;
-    const std::string base = withoutExtension(path);
-    m.results = base + ".ot" + path.back();
-    const std::string set = base + "-ot" + path.back();
-    m.comfort = set + ".flt";
-    m.energy = set + "-Energy.hry";
-    m.temperature = set + "-Temp.hry";
-    m.weather = set + "-Weth.hry";
-    return m;
-}
-
-OutputSetMembers retrieveMembers(const std::string& path)
+OutputSetMembers outputSetMembers(const std::string& path)
 {
     OutputSetMembers m;
     m.results = path;
@@ -321,7 +328,7 @@ std::optional<MonthRowFault> monthRowOutOfPlace(const std::vector<std::string>& 
 
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model)
 {
-    const OutputSetMembers members = retrieveMembers(path);
+    const OutputSetMembers members = outputSetMembers(path);
     const std::string bytes = readFileBytes(paths::resolvePath(members.results));
     const std::vector<std::string> report = splitLines(bytes);
     // A set cut short would show its first sections as though they were the whole run.

@@ -15,6 +15,13 @@ namespace haldrix::results {
 
 // A name of an output set: it ends in ".ot" and a digit, in any case ("trial.ot1", "trial.OT2").
 bool isOutputSetName(const std::string& name);
+// The output set a file stands for in the output-set lists, no value for any other file: a set's
+// results report ("trial.ot1") for itself; in a list of sets by their comfort report (after a
+// passive run, `byComfortReport`), a set's comfort report ("trial-ot1.flt") for its set
+// ("trial.ot1"), and no results report. A list shows only these, and a pick names that set.
+std::optional<std::string> listedOutputSet(const std::string& fileName, bool byComfortReport);
+// Whether a list of `pattern` lists the sets by their comfort report ("*.fl*", after a passive run).
+bool listsByComfortReport(const std::string& pattern);
 // The output set a name typed in the save or the retrieve dialog names: the user's whole text
 // ("trial v1.2", "trial.fl3"), ".ot1" added unless it is an output set's name already.
 std::string outputSetFileName(const std::string& typed);
@@ -34,18 +41,18 @@ std::string folderOf(const std::string& path);
 std::string outputFolder(const ProjectModel& model);
 
 struct OutputSetMembers {
-    std::string results;      // base ".ot" digit
-    std::string comfort;      // base "-ot" digit ".flt"
-    std::string energy;       // base "-ot" digit "-Energy.hry"
-    std::string temperature;  // base "-ot" digit "-Temp.hry"
-    std::string weather;      // base "-ot" digit "-Weth.hry"
+    std::string results;      // the set's own name: base ".ot" digit, its letters as stored
+    std::string comfort;      // base "-" tag ".flt"
+    std::string energy;       // base "-" tag "-Energy.hry"
+    std::string temperature;  // base "-" tag "-Temp.hry"
+    std::string weather;      // base "-" tag "-Weth.hry"
     std::vector<std::string> all() const { return {results, comfort, energy, temperature, weather}; }
 };
-// The members of the set a save dialog path names (its last four characters are the extension
-// and digit as typed, outputSetFileName).
-OutputSetMembers saveMembers(const std::string& path);
-// The files a retrieval copies from, for the path of a set's results report.
-OutputSetMembers retrieveMembers(const std::string& path);
+// The members of the set at `path`, the path of its results report as the file system holds it or
+// as typed (outputSetFileName): every member takes the set's base and its tag ("ot" and the digit)
+// as that name spells them ("Y.OT1": "Y-OT1.flt", "Y-OT1-Energy.hry"), so that a set is one
+// spelling on every road, saved or retrieved.
+OutputSetMembers outputSetMembers(const std::string& path);
 
 // True when a file of the set already exists.
 bool outputSetExists(const OutputSetMembers& members);

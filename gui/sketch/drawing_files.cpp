@@ -21,6 +21,16 @@ std::string drawingFileName(const std::string& typed)
     return withExtension(typed, ".wri");
 }
 
+std::string pictureFileName(const std::string& typed)
+{
+    // A name that asks for a picture format the form does not write keeps it, to be refused by
+    // its name rather than written as a JPEG under it.
+    for (const char* extension : {".jpg", ".jpeg", ".png", ".bmp", ".gif", ".tif", ".tiff", ".webp", ".svg", ".ico"})
+        if (endsWithExtension(typed, extension))
+            return typed;
+    return typed + ".jpg";
+}
+
 void writeDrawingFile(const std::string& path, const BuildingSketch& sketch)
 {
     replaceFileAtomically(path, crLfJoined(sketch.sketchFileLines()));

@@ -16,6 +16,12 @@ std::string saveBaseName(const std::string& projectFilePath);
 // unless it ends in ".wri" in any case ("plan café" gives "plan café.wri"), so that Load Dwg lists it.
 std::string drawingFileName(const std::string& typed);
 
+// The picture file a name typed in the save form names: the user's whole text, ".jpg" added unless
+// it ends, in any case, in the extension of a picture format the form writes (".jpg", ".jpeg",
+// ".png", ".bmp") or of one it refuses by name (".gif", ".tif", ...): "plan v1.2" gives
+// "plan v1.2.jpg", "PLAN.PNG" and "plan.gif" stay.
+std::string pictureFileName(const std::string& typed);
+
 // Writes the sketch as it stands in the editor, every level, to a drawing file (replacing one of
 // that name, atomically). Throws FileError.
 void writeDrawingFile(const std::string& path, const BuildingSketch& sketch);

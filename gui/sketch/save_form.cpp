@@ -111,8 +111,22 @@ void SaveForm::save()
 {
     if (!binding_->mayAct())
         return;
+    if (name_->text().trimmed().isEmpty()) {
+        context_.messages().box("File Error\n\nPlease enter the name of the file.", "Paint", MessageButtons::Ok,
+                                MessageIcon::Exclamation);
+        return;
+    }
+    // The name is the user's whole text, its kind's extension added when it has none; a name alike
+    // but for case is the file of that name (pathInFolder), and a file that is there is replaced
+    // only when the user says so. A No keeps the form with what was typed.
     const std::string typed = chooser_->fileNameOf(name_->text());
-    const std::string path = pathInFolder(chooser_->folderPath(), drawingChosen() ? drawingFileName(typed) : typed);
+    const std::string path =
+        pathInFolder(chooser_->folderPath(), drawingChosen() ? drawingFileName(typed) : pictureFileName(typed));
+    std::error_code error;
+    if (std::filesystem::exists(path, error) &&
+        context_.messages().box(replaceQuestion(path), "Save File", MessageButtons::YesNo, MessageIcon::Exclamation) !=
+            MessageAnswer::Yes)
+        return;
     try {
         if (drawingChosen())
             writeDrawingFile(path, *sketch_);

@@ -32,8 +32,10 @@ public:
     // Shows the form (modal) for the sketch editor, which saves `sketch` as a drawing or `picture`,
     // or for the 3-D view, which saves only `picture` (`sketch` is then not used).
     void showFor(PictureSource source, std::function<QImage()> picture, const BuildingSketch* sketch);
-    // OK: writes the file; a file that cannot be written is told and the form stays open. Shown
-    // for a project no longer open (it went with it), it writes nothing.
+    // OK: writes the file named (drawingFileName, pictureFileName), after the user said a file there
+    // of that name, or alike but for case, may be replaced; a file that cannot be written is told
+    // and the form stays open. Shown for a project no longer open (it went with it), it writes
+    // nothing.
     void save();
     void cancel();
 

@@ -6,6 +6,7 @@
 #include "common/named_widgets.h"
 #include "common/project_binding.h"
 #include "common/project_document.h"
+#include "common/shipped_pictures.h"
 #include "model/data/code_assemblies.h"
 #include "model/project/project_model.h"
 #include "model/project/weather_block.h"
@@ -313,7 +314,7 @@ WeatherForm::WeatherForm(AppContext& context) : context_(context)
 
 bool WeatherForm::setRegionPicture(const std::string& path)
 {
-    const QPixmap map(QString::fromStdString(path));
+    const QPixmap map = pictureFile(path);
     picture1_->setPixmap(map.scaled(picture1_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     picture3_->setPixmap(map.scaled(picture3_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     picturePath_ = path;

@@ -22,6 +22,63 @@ TEST(ResolvePath, MatchesEachComponentWithoutCaseAndKeepsNewNames)
     EXPECT_EQ(paths::resolvePath(base + "/Other/New.txt"), base + "/Other/New.txt");
 }
 
+// Two names alike but for the case of their letters, by one rule for every letter of every script
+// and for names another program wrote in Latin-1 bytes; names that differ otherwise are not alike.
+TEST(SameIgnoringCase, FoldsEveryLetterByOneRule)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        bool alike;
+    } cases[] = {
+        {"OFFICE.INP", "office.inp", true},
+        {"\xC3\x89" "COLE", "\xC3\xA9" "cole", true},                                   // ÉCOLE, école
+        {"PLAN CAF\xC3\x89.wri", "plan caf\xC3\xA9.WRI", true},                   // PLAN CAFÉ, plan café
+        {"caf\xC9.inp", "CAF\xC3\xA9.INP", true},                                  // Latin-1 "cafÉ", UTF-8 "CAFé"
+        {"caf\xE9.inp", "caf\xC9.INP", true},                                       // both Latin-1
+        {"\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x99\xCE\x91", "\xCF\x83\xCE\xBF\xCF\x86\xCE\xB9\xCE\xB1", true},  // ΣΟΦΙΑ, σοφια
+        {"\xCF\x82", "\xCE\xA3", true},                                            // final sigma, capital sigma
+        {"\xD0\x9F\xD0\x9B\xD0\x90\xD0\x9D", "\xD0\xBF\xD0\xBB\xD0\xB0\xD0\xBD", true},  // ПЛАН, план
+        {"\xC5\x81\xC3\x93" "D\xC5\xB9", "\xC5\x82\xC3\xB3" "d\xC5\xBA", true},      // ŁÓDŹ, łódź
+        {"\xE2\x84\xAA", "k", true},                                               // the Kelvin sign
+        {"STRA\xE1\xBA\x9E" "E", "stra\xC3\x9F" "e", true},                      // STRAẞE, straße
+        {"strasse", "stra\xC3\x9F" "e", false},                                    // not one letter for one
+        {"caf\xC3\xA9", "cafe", false},
+        {"\xC3\xA9", "\xC3\xA8", false},                                           // é, è
+        {"plan", "plan ", false},
+        {"\xC4\xB0", "i", false},                                                   // İ folds to two letters
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(paths::sameIgnoringCase(c.a, c.b), c.alike) << c.a << " / " << c.b;
+        EXPECT_EQ(paths::sameIgnoringCase(c.b, c.a), c.alike) << c.b << " / " << c.a;
+    }
+}
+
+// A name typed in another case than a file there, with letters beyond ASCII, is that file; a
+// folder so named too; a name alike but for its accents is another, new file.
+TEST(ResolvePath, MatchesLettersOfEveryScriptWithoutCase)
+{
+    const testsupport::ScratchFolder scratch("path-unicode-case");
+    const fs::path& root = scratch.path();
+    fs::create_directories(root / "\xC3\x89tudes");                          // Études
+    std::ofstream(root / "\xC3\xA9" "cole.inp") << "x";                       // école.inp
+    std::ofstream(root / "plan caf\xC3\xA9.wri") << "x";                      // plan café.wri
+    std::ofstream(root / "\xCF\x83\xCF\x87\xCE\xAD\xCE\xB4\xCE\xB9\xCE\xBF.inp") << "x";  // σχέδιο.inp
+    const std::string base = root.string();
+    const struct {
+        const char* given;
+        const char* path;
+    } cases[] = {
+        {"\xC3\x89" "COLE.inp", "\xC3\xA9" "cole.inp"},
+        {"PLAN CAF\xC3\x89.WRI", "plan caf\xC3\xA9.wri"},
+        {"\xCE\xA3\xCE\xA7\xCE\x88\xCE\x94\xCE\x99\xCE\x9F.INP", "\xCF\x83\xCF\x87\xCE\xAD\xCE\xB4\xCE\xB9\xCE\xBF.inp"},
+        {"\xC3\xA9tudes/new.inp", "\xC3\x89tudes/new.inp"},
+        {"ecole.inp", "ecole.inp"},  // another name: new, as given
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paths::resolvePath(base + "/" + c.given), base + "/" + c.path) << c.given;
+}
+
 TEST(AppFile, JoinsTheApplicationFolderAndAProgramNameWithAnyCase)
 {
     const testsupport::ScratchFolder scratch("app-file-path");

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace haldrix {
 
@@ -156,6 +157,12 @@ void FolderFileChooser::setPattern(const QString& pattern)
     refresh();
 }
 
+void FolderFileChooser::setFileFilter(std::function<bool(const std::string& name)> listed)
+{
+    listed_ = std::move(listed);
+    refresh();
+}
+
 void FolderFileChooser::refresh()
 {
     folders_->clear();
@@ -168,7 +175,8 @@ void FolderFileChooser::refresh()
     for (const std::string& name : listing->folders)
         folders_->addItem(listedName(name));
     for (const std::string& name : listing->files)
-        files_->addItem(listedName(name));
+        if (!listed_ || listed_(name))
+            files_->addItem(listedName(name));
 }
 
 std::string FolderFileChooser::fileNameOf(const QString& name) const

@@ -36,6 +36,9 @@ public:
     QString pattern() const { return pattern_; }
     // Patterns such as "*.inp" or "*.ot*", matched without regard to case.
     void setPattern(const QString& pattern);
+    // Of the files that match the pattern, only those `listed` takes (by their names, the file
+    // system's bytes) are listed: the files the dialog opens. Every file when none is given.
+    void setFileFilter(std::function<bool(const std::string& name)> listed);
     // Lists the folder again.
     void refresh();
 
@@ -65,6 +68,7 @@ private:
     std::string folder_;
     std::string offered_;
     QString pattern_ = "*";
+    std::function<bool(const std::string&)> listed_;
 };
 
 }  // namespace haldrix

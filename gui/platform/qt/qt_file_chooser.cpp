@@ -1,7 +1,6 @@
 #include "platform/qt/qt_file_chooser.h"
 
 #include "platform/messages.h"
-#include "paths/file_path.h"
 #include "platform/qt/file_names.h"
 #include "platform/qt/folder_file_chooser.h"
 
@@ -51,8 +50,10 @@ std::optional<std::string> QtFileChooser::chooseFile(const FileRequest& request)
 
     std::string path;
     auto tryAccept = [&] {
-        const QString typed = name->text().trimmed();
-        if (typed.isEmpty())
+        // The name is the user's whole text, spaces at its start and end included, as every save
+        // takes it; only a name of nothing but spaces is none.
+        const QString typed = name->text();
+        if (typed.trimmed().isEmpty())
             return;
         const std::string candidate = chosenPath(request, lists->folderPath(), lists->fileNameOf(typed));
         std::error_code ec;
@@ -66,9 +67,8 @@ std::optional<std::string> QtFileChooser::chooseFile(const FileRequest& request)
             return;
         }
         if (request.purpose == FileRequest::Purpose::Save && std::filesystem::exists(candidate, ec) &&
-            messages_.box("The file " + paths::pathText(candidate) + " already exists.  Do you want to replace it?",
-                          request.title,
-                          MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+            messages_.box(replaceQuestion(candidate), request.title, MessageButtons::YesNo,
+                          MessageIcon::Exclamation) != MessageAnswer::Yes)
             return;
         path = candidate;
         dialog.accept();

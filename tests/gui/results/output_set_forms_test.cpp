@@ -2,6 +2,7 @@
 #include "gui/results/results_forms_fixture.h"
 #include "common/elided_label.h"
 #include "gui/support/list_click.h"
+#include "paths/file_path.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "results/output_set_forms.h"
 #include "results/tabular_form.h"
@@ -343,6 +344,127 @@ TEST(SaveOutputDialog, ANameInAnotherCaseReplacesTheSetOfThatNameWhole)
     EXPECT_EQ(d.app.read("sets/trial-ot1-Weth.hry"), d.app.read("temp/Kweth$.hry"));
     EXPECT_EQ(std::distance(fs::directory_iterator(d.sets), fs::directory_iterator()), 5);
     EXPECT_EQ(d.area.state().savedOutputName, d.sets + "/trial.ot1");
+}
+
+// A set's name is stored as typed, its extension's letters included, and every member of the set
+// takes its base and tag as that name spells them; a name alike but for the case of any letter
+// (any script, or Latin-1 bytes another program wrote) is the set that is there, asked about and
+// replaced whole under its own spelling; spaces at a name's start are the user's. The retrieve
+// dialog reads each text as the same set, its hourly files with it.
+TEST(SaveOutputDialog, ASetIsStoredAsTypedAndItsMembersTakeItsSpelling)
+{
+    const struct {
+        const char* typed;
+        const char* there;  // the base of a set saved before, as its files spell it ("" none)
+        const char* set;    // the set's results report
+        const char* base;   // its members' base and tag
+    } cases[] = {
+        {"Y.OT1", "", "Y.OT1", "Y-OT1"},
+        {"mixed.Ot2", "", "mixed.Ot2", "mixed-Ot2"},
+        {"  lead", "", "  lead.ot1", "  lead-ot1"},
+        {"set3.ot3", "SET3-OT3", "SET3.OT3", "SET3-OT3"},
+        {"Trial", "trial-ot1", "trial.ot1", "trial-ot1"},
+        {"\xC3\x89" "COLE", "\xC3\xA9" "cole-ot1", "\xC3\xA9" "cole.ot1", "\xC3\xA9" "cole-ot1"},  // ÉCOLE, école
+        {"CAF\xC3\x89.OT4", "caf\xE9-ot4", "caf\xE9.ot4", "caf\xE9-ot4"},  // CAFÉ, a Latin-1 café
+    };
+    for (const auto& c : cases) {
+        RunOutputs d;
+        d.area.state().hourlyOutput = 1;
+        const std::string there = c.there;
+        if (!there.empty()) {
+            const std::string set = there.substr(0, there.size() - 4) + "." + there.substr(there.size() - 3);
+            for (const std::string& member : {set, there + ".flt", there + "-Energy.hry", there + "-Temp.hry",
+                                              there + "-Weth.hry"})
+                d.app.write("sets/" + member, "older set\r\n");
+        }
+        d.area.showSaveDialogFromResults();
+        ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+        d.form("saveoutform")->findChild<QLineEdit*>("outputname")->setText(QString::fromUtf8(c.typed));
+        d.services.messages.answers = {MessageAnswer::Yes};
+        ASSERT_TRUE(d.save().save()) << c.typed << ": " << d.services.lastShown();
+        const std::string set = d.sets + "/" + c.set, base = d.sets + "/" + c.base;
+        if (there.empty()) {
+            EXPECT_TRUE(d.services.messages.shown.empty()) << c.typed << ": " << d.services.lastShown();
+        } else {
+            ASSERT_EQ(d.services.messages.shown.size(), 1u) << c.typed;
+            EXPECT_EQ(d.services.messages.shown[0].text,
+                      "The output set " + paths::pathText(set) + " already exists.  Do you want to replace it?");
+        }
+        EXPECT_EQ(testsupport::readFile(set), d.app.read("temp/kcalc$.out")) << c.typed;
+        EXPECT_EQ(testsupport::readFile(base + ".flt"), "comfort\r\n") << c.typed;
+        EXPECT_EQ(testsupport::readFile(base + "-Energy.hry"), "Kcalc$.hry") << c.typed;
+        EXPECT_EQ(testsupport::readFile(base + "-Temp.hry"), "Ktemp$.hry") << c.typed;
+        EXPECT_EQ(testsupport::readFile(base + "-Weth.hry"), "Kweth$.hry") << c.typed;
+        EXPECT_EQ(std::distance(fs::directory_iterator(d.sets), fs::directory_iterator()), 5) << c.typed;
+        EXPECT_EQ(d.area.state().savedOutputName, set) << c.typed;
+        EXPECT_EQ(d.model().tempResults.savedAs, set) << c.typed;
+
+        // Retrieved by the same text, with its hourly files.
+        d.area.state().hourlyOutput = 0;
+        d.area.state().outputViewKind = results::OutputViewKind::Retrieve;
+        d.area.showRetrieveDialog();
+        ASSERT_TRUE(d.select().browser().setFolderPath(d.sets));
+        d.form("selectview")->findChild<QLineEdit*>("Text1")->setText(QString::fromUtf8(c.typed));
+        ASSERT_TRUE(d.select().retrieve()) << c.typed << ": " << d.services.lastShown();
+        EXPECT_EQ(d.area.state().savedOutputName, set) << c.typed;
+        EXPECT_EQ(d.area.state().hourlyOutput, 1) << c.typed;
+    }
+}
+
+// The output-set lists show only files their dialog opens as a set, beside files whose names only
+// look like one (x.ot.inp, y.ot1.inp, x.ot-ot1.flt): the retrieve dialog and the save dialog list
+// the sets by their results report, and a pick opens or replaces the set picked; after a passive
+// run the save dialog lists the sets by their comfort report, and a pick names that report's set.
+TEST(SaveOutputDialog, TheListsShowOnlySetsAndAPickNamesTheSetPicked)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 0;
+    for (const char* file : {"x.ot.inp", "y.ot1.inp", "x.ot-ot1.flt", "y.ot1.inp.ot1", "y.ot1", "y-ot1.flt",
+                             "TRIAL.OT2", "TRIAL-OT2.flt", "notes.txt"})
+        d.app.write(std::string("sets/") + file, "older\r\n");
+    // The set y.ot1 is whole, so that it can be retrieved.
+    d.app.write("sets/y.ot1", d.app.read("temp/kcalc$.out"));
+    const auto listed = [&d](const char* form) {
+        QStringList names;
+        const QListWidget& files = *d.form(form)->findChild<QListWidget*>("File1");
+        for (int row = 0; row < files.count(); ++row)
+            names << files.item(row)->text();
+        return names;
+    };
+
+    d.area.state().outputViewKind = results::OutputViewKind::Retrieve;
+    d.area.showRetrieveDialog();
+    ASSERT_TRUE(d.select().browser().setFolderPath(d.sets));
+    EXPECT_EQ(listed("selectview"), (QStringList{"TRIAL.OT2", "y.ot1", "y.ot1.inp.ot1"}));
+    ASSERT_TRUE(clickListItem(*d.form("selectview")->findChild<QListWidget*>("File1"), "y.ot1"));
+    ASSERT_TRUE(d.select().retrieve()) << d.services.lastShown();
+    EXPECT_EQ(d.area.state().savedOutputName, d.sets + "/y.ot1");
+
+    results::SaveDialogSetup setup;
+    d.area.ShowSaveOutputDialog(setup);
+    ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+    EXPECT_EQ(listed("saveoutform"), (QStringList{"TRIAL.OT2", "y.ot1", "y.ot1.inp.ot1"}));
+    ASSERT_TRUE(clickListItem(*d.form("saveoutform")->findChild<QListWidget*>("File1"), "TRIAL.OT2"));
+    EXPECT_EQ(d.form("saveoutform")->findChild<QLineEdit*>("outputname")->text(), "TRIAL.OT2");
+    d.save().cancel();
+
+    // After a passive run: the sets by their comfort report; a pick names the report's set.
+    setup.pattern = "*.fl*";
+    d.area.ShowSaveOutputDialog(setup);
+    ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+    EXPECT_EQ(listed("saveoutform"), (QStringList{"TRIAL-OT2.flt", "x.ot-ot1.flt", "y-ot1.flt"}));
+    ASSERT_TRUE(clickListItem(*d.form("saveoutform")->findChild<QListWidget*>("File1"), "TRIAL-OT2.flt"));
+    EXPECT_EQ(d.form("saveoutform")->findChild<QLineEdit*>("outputname")->text(), "TRIAL.OT2");
+    d.services.messages.shown.clear();
+    d.services.messages.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    ASSERT_EQ(d.services.messages.shown.size(), 1u);
+    EXPECT_EQ(d.services.messages.shown[0].text,
+              "The output set " + d.sets + "/TRIAL.OT2 already exists.  Do you want to replace it?");
+    EXPECT_EQ(d.app.read("sets/TRIAL-OT2.flt"), d.app.read("temp/Kcalc$.flt"));
+    EXPECT_EQ(d.app.read("sets/TRIAL.OT2"), d.app.read("temp/kcalc$.out"));
+    for (const char* untouched : {"x.ot.inp", "y.ot1.inp", "x.ot-ot1.flt", "notes.txt"})
+        EXPECT_EQ(d.app.read(std::string("sets/") + untouched), "older\r\n") << untouched;
 }
 
 // A project another program named in Latin-1 (made here byte for byte), in a folder so named: its

@@ -30,14 +30,48 @@ TEST(OutputSets, NameChecks)
         EXPECT_EQ(results::outputSetFileName(c.typed), c.set) << c.typed;
         EXPECT_TRUE(results::isOutputSetName(c.set)) << c.set;
     }
-    const auto saved = results::saveMembers("/runs/trial.OT3");
-    EXPECT_EQ(saved.results, "/runs/trial.ot3");
-    EXPECT_EQ(saved.comfort, "/runs/trial-ot3.flt");
-    EXPECT_EQ(saved.energy, "/runs/trial-ot3-Energy.hry");
-    EXPECT_EQ(saved.temperature, "/runs/trial-ot3-Temp.hry");
-    EXPECT_EQ(saved.weather, "/runs/trial-ot3-Weth.hry");
-    EXPECT_EQ(results::saveMembers("/runs/trial.OT2").results, "/runs/trial.ot2");
-    EXPECT_EQ(results::retrieveMembers("/runs/trial.ot2").energy, "/runs/trial-ot2-Energy.hry");
+    // Every member takes the set's base and tag as its name spells them.
+    const auto upper = results::outputSetMembers("/runs/TRIAL.OT3");
+    EXPECT_EQ(upper.results, "/runs/TRIAL.OT3");
+    EXPECT_EQ(upper.comfort, "/runs/TRIAL-OT3.flt");
+    EXPECT_EQ(upper.energy, "/runs/TRIAL-OT3-Energy.hry");
+    EXPECT_EQ(upper.temperature, "/runs/TRIAL-OT3-Temp.hry");
+    EXPECT_EQ(upper.weather, "/runs/TRIAL-OT3-Weth.hry");
+    EXPECT_EQ(results::outputSetMembers("/runs/trial.Ot2").comfort, "/runs/trial-Ot2.flt");
+    EXPECT_EQ(results::outputSetMembers("/runs/trial.ot2").energy, "/runs/trial-ot2-Energy.hry");
+    EXPECT_EQ(results::outputSetMembers("/runs/  lead.ot1").weather, "/runs/  lead-ot1-Weth.hry");
+}
+
+// The output-set lists show only the files their dialog opens as a set: a set's results report,
+// or after a passive run a set's comfort report, which stands for its set.
+TEST(OutputSets, WhatTheListsShowAndTheSetAPickNames)
+{
+    const struct {
+        const char* file;
+        const char* byResults;  // the set it stands for in a list of results reports; "" none
+        const char* byComfort;  // ... in a list of comfort reports
+    } cases[] = {
+        {"y.ot1", "y.ot1", ""},
+        {"TRIAL.OT2", "TRIAL.OT2", ""},
+        {"x.ot.ot1", "x.ot.ot1", ""},
+        {"x.ot.inp", "", ""},
+        {"y.ot1.inp", "", ""},
+        {"x.ot", "", ""},
+        {"x.otx", "", ""},
+        {"y-ot1.flt", "", "y.ot1"},
+        {"TRIAL-OT2.FLT", "", "TRIAL.OT2"},
+        {"x.ot-ot1.flt", "", "x.ot.ot1"},
+        {"y-ot1-Energy.hry", "", ""},
+        {"y.flt", "", ""},
+        {"-ot1.flt", "", ""},
+        {"y_ot1.flt", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(results::listedOutputSet(c.file, false).value_or(""), c.byResults) << c.file;
+        EXPECT_EQ(results::listedOutputSet(c.file, true).value_or(""), c.byComfort) << c.file;
+    }
+    EXPECT_TRUE(results::listsByComfortReport("*.fl*"));
+    EXPECT_FALSE(results::listsByComfortReport("*.ot*"));
 }
 
 struct SetApp : ResultsApp {
@@ -135,7 +169,7 @@ TEST(OutputSets, SavesTwoOrFiveFilesAndReplacesTheWholeSet)
 {
     SetApp app;
     app.write("temp/kcalc$.out", savedRun("Office-Miami.ot1"));
-    const auto members = results::saveMembers(app.folder + "/trial.ot1");
+    const auto members = results::outputSetMembers(app.folder + "/trial.ot1");
     EXPECT_FALSE(results::outputSetExists(members));
     results::saveOutputSet(app.path(), members, true);
     EXPECT_EQ(app.setFiles(), (std::vector<std::string>{"trial-ot1-Energy.hry", "trial-ot1-Temp.hry", "trial-ot1-Weth.hry",
@@ -172,7 +206,7 @@ TEST(OutputSets, AFailedSaveLeavesNoPartOfASet)
         SCOPED_TRACE(f.why);
         SetApp app;
         app.write("temp/kcalc$.out", whole);
-        const auto members = results::saveMembers(app.folder + "/trial.ot1");
+        const auto members = results::outputSetMembers(app.folder + "/trial.ot1");
         results::saveOutputSet(app.path(), members, false);
         if (f.temperaturesMissing)
             fs::remove(app.file("temp/Ktemp$.hry"));
@@ -199,7 +233,7 @@ TEST(OutputSets, RetrievesTheReportHourlyFilesAndComfortReport)
     m.identity.energyCodeCaption = m.vocabulary.energyCodeNames[3];
     m.identity.projectInfo[ProjectInfoField::BuildingType] = "Healthcare/ Clinic/ Nursing Home.. 16";
     const std::vector<std::string> report = app.writeResults(m, sampleYear());
-    const auto members = results::saveMembers(app.folder + "/clinic.ot4");
+    const auto members = results::outputSetMembers(app.folder + "/clinic.ot4");
     results::saveOutputSet(app.path(), members, true);
 
     // Another run in temp, then the set comes back.

@@ -305,6 +305,51 @@ TEST_F(FileNames, ANameInAnotherCaseIsTheFileOfThatName)
     EXPECT_EQ(shell->model().identity.projectFilePath, folder + "/office.inp");
 }
 
+// Names alike but for the case of any letter, of any script, are one file on the save and open
+// roads of a project (ÉCOLE is école.inp, CAFÉ PLAN a café plan.inp another program wrote in
+// Latin-1), asked about before a save replaces it; spaces at a name's start are the user's, kept on
+// both roads.
+TEST_F(FileNames, NamesAlikeButForCaseAreOneFileOnTheSaveAndOpenRoads)
+{
+    const std::string folder = app.file("projects");
+    const struct {
+        const char* there;  // a project there before ("" none)
+        const char* typed;
+        const char* file;
+    } cases[] = {
+        {"\xC3\xA9" "cole.inp", "\xC3\x89" "COLE", "\xC3\xA9" "cole.inp"},                      // ÉCOLE
+        {"caf\xE9 plan.inp", "CAF\xC3\x89 PLAN", "caf\xE9 plan.inp"},                            // Latin-1 café plan
+        {"\xCF\x83\xCF\x87\xCE\xAD\xCE\xB4\xCE\xB9\xCE\xBF.inp", "\xCE\xA3\xCE\xA7\xCE\x88\xCE\x94\xCE\x99\xCE\x9F.INP",
+         "\xCF\x83\xCF\x87\xCE\xAD\xCE\xB4\xCE\xB9\xCE\xBF.inp"},                                 // ΣΧΈΔΙΟ, σχέδιο
+        {"", "  lead", "  lead.inp"},
+    };
+    for (const auto& c : cases) {
+        const std::string there = c.there, path = folder + "/" + c.file;
+        if (!there.empty())
+            app.write("projects/" + there, "HALDRIX   another project\r\n");
+        messages.shown.clear();
+        messages.answers = {MessageAnswer::Yes};
+        saveAs(folder, QString::fromUtf8(c.typed));
+        if (there.empty()) {
+            EXPECT_TRUE(messages.shown.empty()) << c.typed << ": " << lastText();
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1u) << c.typed;
+            EXPECT_EQ(lastText(), paths::pathText(path) + " already exists.\r\nDo you want to replace it?");
+        }
+        EXPECT_EQ(differenceFromSample(("projects/" + std::string(c.file)).c_str(), "Office-Miami.inp"), "")
+            << c.typed;
+        EXPECT_EQ(shell->model().identity.projectFilePath, path) << c.typed;
+
+        OpenProjectForm& open = openDialogIn(app.file("projects"));
+        open.nameBox().setText(QString::fromUtf8(c.typed));
+        control<QPushButton>(open, "okbutton").click();
+        EXPECT_EQ(lastTitle(), "Project Retrieved") << c.typed << ": " << lastText();
+        EXPECT_EQ(shell->model().identity.projectFilePath, path) << c.typed;
+    }
+    // One file of each name: nothing was written under the typed spelling.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);  // with Büro
+}
+
 // Names another program wrote in Latin-1, made here byte for byte by the system's own calls: each
 // file and folder is carried as its bytes from the list to the save, shown as it was meant
 // ("café"), never with a replacement character, and written back to itself.

@@ -2,6 +2,7 @@
 // user starts it (twice on one folder, as a second click on its icon does), and the sample run
 // beside it: the second says so and ends, and the first's results in temp stay as they are; a
 // copy killed leaves no lock behind.
+#include "gui/support/folder_hold.h"
 #include "gui/support/main_menu_roads.h"
 #include "gui/support/stand_in_engine.h"
 #include "shell/folder_in_use.h"
@@ -13,9 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <system_error>
@@ -113,37 +112,8 @@ private:
     bool started_ = false;
 };
 
-// Waits for `condition`, processing events; false when it never came within the patience that
-// only keeps a broken test from hanging the suite.
-template <typename Condition>
-bool waitFor(Condition condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-// Whether the process `pid` holds a lock on `folder`: one of its open files is the folder, and the
-// system lists a lock on that opening.
-bool holdsFolder(qint64 pid, const std::string& folder)
-{
-    std::error_code error;
-    const fs::path wanted = fs::canonical(folder, error);
-    const fs::path process = "/proc/" + std::to_string(pid);
-    for (const auto& entry : fs::directory_iterator(process / "fd", error)) {
-        if (fs::read_symlink(entry.path(), error) != wanted || error)
-            continue;
-        std::ifstream info(process / "fdinfo" / entry.path().filename());
-        for (std::string line; std::getline(info, line);)
-            if (line.rfind("lock:", 0) == 0)
-                return true;
-    }
-    return false;
-}
+using test::holdsFolder;
+using test::waitFor;
 
 class OneProgramPerFolder : public test::MainMenuRoads {
 protected:

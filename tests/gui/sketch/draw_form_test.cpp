@@ -620,6 +620,79 @@ TEST_F(DrawFormTest, DrawingsOfAProjectNamedInLatin1StayBesideItUnderItsBytes)
                   "/caf\xE9 latin1 - Building Sketch.pdf.");
 }
 
+// Save Dwg asks before it replaces a file, as every save does: a drawing or picture named as a
+// file there, or alike but for the case of any letter (any script, or Latin-1 bytes another
+// program wrote), is that file; No leaves it and the form with what was typed, Yes replaces it
+// under its own name and makes no second file. A name is the user's whole text, spaces at its
+// start included, and a name without its kind's extension gets it.
+TEST_F(DrawFormTest, SaveDwgAsksBeforeReplacingAFileOfTheNameOrAlikeButForCase)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    DrawForm& form = openForm();
+    form.editor().pickZone(4);
+    test::drawCells(form.canvas(), 60, 10, 70, 20);
+    const std::string drawing = crLfJoined(form.editor().sketch().sketchFileLines());
+    const std::string jpeg = "\xFF\xD8", png = "\x89PNG";
+    const struct {
+        const char* there;  // a file there before ("" none)
+        const char* typed;
+        const char* saved;
+        std::string picture;  // how the picture file begins; empty for a drawing
+    } cases[] = {
+        {"Dwg.WRI", "dwg", "Dwg.WRI", ""},
+        {"plan caf\xC3\xA9.wri", "PLAN CAF\xC3\x89", "plan caf\xC3\xA9.wri", ""},  // PLAN CAFÉ
+        {"caf\xE9.wri", "CAF\xC3\x89.WRI", "caf\xE9.wri", ""},                     // Latin-1 café
+        {"Office v1.2 final.jpg", "OFFICE V1.2 FINAL.JPG", "Office v1.2 final.jpg", jpeg},
+        {"\xC3\xA9" "cole.jpg", "\xC3\x89" "COLE", "\xC3\xA9" "cole.jpg", jpeg},    // ÉCOLE
+        {"  lead.wri", "  lead", "  lead.wri", ""},
+        {"", "  lead", "  lead.wri", ""},
+        {"", "  lead", "  lead.jpg", jpeg},
+        {"", "plan v1.2", "plan v1.2.jpg", jpeg},
+        {"", "plan.PNG", "plan.PNG", png},
+    };
+    SaveForm& save = context->forms().form<SaveForm>();
+    int number = 0;
+    for (const auto& c : cases) {
+        const std::string folder = "case" + std::to_string(++number);
+        std::filesystem::create_directories(app.file(folder));
+        const std::string there = c.there, path = app.file(folder + "/" + c.saved);
+        if (!there.empty())
+            app.write(folder + "/" + there, "older\r\n");
+        const auto saveTyped = [&](MessageAnswer answer) {
+            services.messages.shown.clear();
+            services.messages.answers = {answer};
+            form.saveDrawing();
+            EXPECT_TRUE(save.chooser().setFolderPath(app.file(folder)));
+            save.option(c.picture.empty() ? 1 : 2).click();
+            save.nameBox().setText(QString::fromUtf8(c.typed));
+            save.save();
+        };
+        if (!there.empty()) {
+            saveTyped(MessageAnswer::No);
+            ASSERT_EQ(services.messages.shown.size(), 1u) << c.typed;
+            EXPECT_EQ(services.messages.shown[0].title, "Save File");
+            EXPECT_EQ(services.messages.shown[0].text,
+                      "The file " + paths::pathText(path) + " already exists.  Do you want to replace it?");
+            EXPECT_EQ(testsupport::readFile(path), "older\r\n") << c.typed;
+            EXPECT_TRUE(save.isVisible()) << c.typed;
+            EXPECT_EQ(save.nameBox().text(), QString::fromUtf8(c.typed));
+            save.cancel();
+        }
+        saveTyped(MessageAnswer::Yes);
+        EXPECT_EQ(services.messages.shown.size(), there.empty() ? 0u : 1u) << c.typed << ": " << services.lastShown();
+        EXPECT_FALSE(save.isVisible()) << c.typed << ": " << services.lastShown();
+        const std::string written = testsupport::readFile(path);
+        if (c.picture.empty())
+            EXPECT_EQ(written, drawing) << c.typed;
+        else
+            EXPECT_EQ(written.substr(0, c.picture.size()), c.picture) << c.typed;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.file(folder)),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << c.typed;
+    }
+}
+
 // The drawing and the picture of a project are offered under the project file's whole name: a
 // point, a colon or a backslash in it is the user's text, and only ".inp" in any case is left off.
 TEST_F(DrawFormTest, TheDrawingAndPictureAreOfferedUnderTheProjectsWholeName)

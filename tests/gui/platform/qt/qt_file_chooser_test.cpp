@@ -134,5 +134,45 @@ TEST(QtFileChooser, APdfFileIsTheNameTypedOrPickedAsTheDiskNamesIt)
                                           "shorter name.");
 }
 
+// The PDF file's name follows the project save's rules: the user's whole text, spaces at its start
+// kept, ".pdf" added unless it ends so in any case; a name alike but for the case of any letter (any
+// script, or Latin-1 bytes) is the file there, asked about before it is replaced.
+TEST(QtFileChooser, APdfFileIsNamedByTheRulesOfEverySave)
+{
+    test::qtApplication();
+    const testsupport::ScratchFolder scratch("chooser-names");
+    const std::string folder = scratch.path().string();
+    for (const char* there : {"\xC3\xA9" "cole.pdf", "caf\xE9.pdf", "Report.PDF"})  // école, Latin-1 café
+        scratch.write(there, "older");
+    const FileRequest request{FileRequest::Purpose::Save, "No printer installed: save the page as a PDF file", folder,
+                              "office - Summaries.pdf", "*.pdf"};
+    const struct {
+        const char* typed;
+        const char* chosen;
+        bool asked;
+    } cases[] = {
+        {"  lead", "  lead.pdf", false},
+        {"  lead ", "  lead .pdf", false},
+        {"plan v1.2", "plan v1.2.pdf", false},
+        {"upper.PDF", "upper.PDF", false},
+        {"\xC3\x89" "COLE", "\xC3\xA9" "cole.pdf", true},  // ÉCOLE
+        {"CAF\xC3\x89.Pdf", "caf\xE9.pdf", true},          // CAFÉ
+        {"report", "Report.PDF", true},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessages messages;
+        messages.answers = {MessageAnswer::Yes};
+        QtFileChooser chooser(messages);
+        const ChooserRun run =
+            runChooser(chooser, request, [&](QDialog& d) { typeAndAccept(d, QString::fromUtf8(c.typed)); });
+        EXPECT_EQ(run.chosen, folder + "/" + c.chosen) << c.typed;
+        EXPECT_EQ(messages.shown.size(), c.asked ? 1u : 0u) << c.typed;
+        if (c.asked && !messages.shown.empty()) {
+            EXPECT_EQ(messages.shown[0].text, "The file " + paths::pathText(folder + "/" + c.chosen) +
+                                                  " already exists.  Do you want to replace it?");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace haldrix

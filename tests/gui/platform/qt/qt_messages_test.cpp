@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -53,6 +54,56 @@ TEST(QtMessages, ALongPathInAMessageWrapsInsideItsBox)
     EXPECT_EQ(messages.box(text, "Haldrix Error #  52", MessageButtons::Ok, MessageIcon::Exclamation),
               MessageAnswer::Ok);
     EXPECT_TRUE(seen);
+}
+
+// Every text of an accessible object below `object`, the object's own included: its name,
+// description, value and help, and the text a text interface gives.
+void collectAccessibleTexts(QAccessibleInterface* object, QStringList& texts, int depth = 0)
+{
+    if (!object || depth > 20)
+        return;
+    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+                                         QAccessible::Help})
+        texts << object->text(kind);
+    if (QAccessibleTextInterface* text = object->textInterface())
+        texts << text->text(0, text->characterCount());
+    for (int i = 0; i < object->childCount(); ++i)
+        collectAccessibleTexts(object->child(i), texts, depth + 1);
+}
+
+// A screen reader reads a message as it is written: the long paths that the box breaks at its edge
+// reach assistive tools whole, with no invisible break between their letters, in every kind of
+// message that names one (the question before a file is replaced, an error naming a file).
+TEST(QtMessages, AssistiveToolsReadThePlainText)
+{
+    test::qtApplication();
+    const std::string path = "/home/user/projects/" + std::string(60, 'p') + "/Office v1.2 final.inp";
+    const std::string texts[] = {
+        path + " already exists.\r\nDo you want to replace it?",
+        "The file " + path + " could not be written.  Path not found or path/file access error.",
+    };
+    for (const std::string& text : texts) {
+        QtMessages messages;
+        QStringList read;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            collectAccessibleTexts(QAccessible::queryAccessibleInterface(box), read);
+            shown = box->findChild<QLabel*>("qt_msgbox_label")->text();
+            box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click()
+                                          : box->button(QMessageBox::Ok)->click();
+        });
+        messages.box(text, "Save Input File....", MessageButtons::YesNo, MessageIcon::Exclamation);
+        EXPECT_TRUE(shown.contains(QChar(0x200B))) << "the box no longer breaks the path: nothing to check";
+        const QString plain = QString::fromLatin1(text.c_str()).replace("\r\n", "\n");
+        bool whole = false;
+        for (const QString& t : read) {
+            EXPECT_FALSE(t.contains(QChar(0x200B))) << t.toStdString();
+            whole = whole || QString(t).replace("\r\n", "\n").contains(plain);
+        }
+        EXPECT_TRUE(whole) << "no accessible text reads the message whole: " << read.join(" | ").toStdString();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+// The program copied into a folder named in Latin-1 bytes ("x\xE9.v1/app", as an older system or
+// another program names it): the desktop program started there takes that folder as its bytes,
+// holds it and makes its start there; the shell on it starts with its data, opens a sample and
+// runs it through the engine.
+#include "gui/support/folder_hold.h"
+#include "gui/support/main_menu_roads.h"
+#include "support/files.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace haldrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Latin1AppFolder : public test::MainMenuRoads {
+protected:
+    Latin1AppFolder()
+    {
+        fs::create_directories(fs::path(appPath).parent_path());
+        fs::copy(APP_DIR, appPath, fs::copy_options::recursive);
+        // The shell of the fixture, on this folder.
+        shell.reset();
+        auto model = std::make_unique<ProjectModel>();
+        model->appPath = appPath;
+        document = std::make_unique<ProjectDocument>(std::move(model));
+        shell = std::make_unique<Shell>(*document, messages, desktop, files);
+    }
+
+    testsupport::ScratchFolder scratch{"app-latin1"};
+    const std::string appPath = (scratch.path() / "x\xE9.v1" / "app").string();
+};
+
+// The desktop program of a folder, started as a user starts it from elsewhere (the current folder
+// the root), by its path's bytes; ended with the test.
+class StartedProgram {
+public:
+    explicit StartedProgram(const std::string& program)
+    {
+        std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen"};
+        for (char** variable = environ; *variable; ++variable)
+            if (std::string(*variable).rfind("QT_QPA_PLATFORM=", 0) != 0)
+                environment.emplace_back(*variable);
+        std::vector<char*> variables;
+        for (std::string& variable : environment)
+            variables.push_back(variable.data());
+        variables.push_back(nullptr);
+        std::string name = program;
+        char* arguments[] = {name.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, "/");
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, variables.data()) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~StartedProgram()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // Whether it is still running (it has not ended, as a refused start ends it).
+    bool running() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+private:
+    pid_t pid_ = 0;
+};
+
+TEST_F(Latin1AppFolder, TheDesktopProgramStartedThereHoldsItAndStartsWithItsData)
+{
+    // The start makes the new project's sketch from the folder's blank template.
+    fs::remove(appPath + "/sketch/bld_mtx.all");
+    StartedProgram program(appPath + "/haldrix-10");
+    ASSERT_GT(program.pid(), 0);
+    EXPECT_TRUE(test::waitFor([&] { return test::holdsFolder(program.pid(), appPath) || !program.running(); }));
+    EXPECT_TRUE(test::holdsFolder(program.pid(), appPath)) << "the program does not hold its own folder";
+    EXPECT_TRUE(test::waitFor([&] { return fs::exists(appPath + "/sketch/bld_mtx.all") || !program.running(); }));
+    ASSERT_TRUE(fs::exists(appPath + "/sketch/bld_mtx.all"));
+    EXPECT_EQ(testsupport::readFile(appPath + "/sketch/bld_mtx.all"),
+              testsupport::readFile(appPath + "/sketch/bld_mtx9.000"));
+    EXPECT_TRUE(program.running());
+}
+
+TEST_F(Latin1AppFolder, ASampleOpensAndRunsThroughTheEngine)
+{
+    startIn(false);
+    for (const auto& shown : messages.shown)
+        EXPECT_NE(shown.title, "Missing data files") << shown.text;
+    openSample("Office-Miami.inp");
+    EXPECT_EQ(lastTitle(), "Sample Project Retrieved") << lastText();
+    EXPECT_EQ(shell->model().identity.projectFilePath, appPath + "/sample/Office-Miami.inp");
+    runAndReviewResults();
+    EXPECT_NE(testsupport::readFile(appPath + "/temp/Monitor.txt").find("$$ Program ended successfully $$"),
+              std::string::npos);
+    EXPECT_NE(testsupport::readFile(appPath + "/temp/kcalc$.out").find("IX."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace haldrix
