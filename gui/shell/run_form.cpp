@@ -2,6 +2,7 @@
 
 #include "common/form_geometry.h"
 #include "common/clickable_label.h"
+#include "common/owned_window.h"
 #include "common/latin1.h"
 #include "common/project_binding.h"
 #include "model/project/project_model.h"
@@ -318,8 +319,9 @@ void RunForm::weatherPressed(int index)
         for (int i = 1; i <= 3; ++i)
             designTemps_[i]->setEnabled(false);
         // The recorded-weather dialog keeps the run form disabled until it goes.
-        setEnabled(false);
-        shell_.forms().form<SelectWeatherForm>().open();
+        SelectWeatherForm& recorded = shell_.forms().form<SelectWeatherForm>();
+        holdOpener(recorded, *this);
+        recorded.open();
     }
     yearEdited();
 }
