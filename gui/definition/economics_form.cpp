@@ -5,6 +5,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/owned_window.h"
 #include "common/project_binding.h"
 #include "common/project_document.h"
 #include "definition/key_filter.h"
@@ -237,8 +238,9 @@ void EconomicsForm::clickDemand()
     if (!turnedOn)
         return;
     // The schedule's form holds the answer's data: this form takes no input while it is open.
-    setEnabled(false);
-    context_.forms().form<DemandChargeForm>().showForm();
+    DemandChargeForm& schedule = context_.forms().form<DemandChargeForm>();
+    holdOpener(schedule, *this);
+    schedule.showForm();
 }
 
 void EconomicsForm::demandFormClosed()

@@ -13,7 +13,7 @@ namespace haldrix {
 namespace {
 
 constexpr double pascalPerInch = 248.8;    // the report's and the table's factor
-constexpr double btuPerWattHour = 3.412;   // SEER = COP x 3.412
+constexpr double btuPerWattHour = 3.412;   // the report's SEER = COP x 3.412
 
 std::size_t at(int index)
 {
@@ -243,9 +243,9 @@ HvacFormState::EditedTable HvacFormState::editedTable() const
                 break;
             case HvacColumn::CoolingEfficiency:
                 if (si)
-                    record.value(HvacValue::Seer) = hvacNumberText(RoundTo(x * btuPerWattHour, 2));
+                    record.value(HvacValue::Seer) = hvacNumberText(hvacSeerOfCop(x));
                 else
-                    record.value(HvacValue::Cop) = hvacNumberText(RoundTo(x / btuPerWattHour, 2));
+                    record.value(HvacValue::Cop) = hvacNumberText(hvacCopOfSeer(x));
                 break;
             case HvacColumn::SupplyTemperature:
                 if (si)
@@ -256,19 +256,16 @@ HvacFormState::EditedTable HvacFormState::editedTable() const
             default:
                 break;
             }
-            // The efficiencies the simulation takes, judged as the table holds them (a COP typed
-            // in an SI project as the SEER written with it).
+            // The efficiencies the simulation takes, judged and told in the units typed (a COP
+            // of an SI project by the SEER the table keeps with it), as the zone editor judges them.
             const EngineValue range = column == HvacColumn::CoolingEfficiency ? EngineValue::CoolingEfficiency
                                                                               : EngineValue::HeatingEfficiency;
-            const HvacValue held = column == HvacColumn::CoolingEfficiency ? HvacValue::Seer : HvacValue::HeatingCop;
             if ((column == HvacColumn::CoolingEfficiency || column == HvacColumn::HeatingCop) &&
-                !engineTakes(range, record.number(held), UnitSystem::IP)) {
-                const EngineRange taken = engineRange(range, UnitSystem::IP);
-                const std::string written =
-                    held == value ? " is" : " gives a SEER of " + trimmed(record.value(held)) + ",";
+                !engineTakes(range, x, unitSystem_)) {
+                const EngineRange taken = engineRange(range, unitSystem_);
                 return {std::nullopt, "System " + trimmed(record.value(HvacValue::Number)) + ", " +
-                                          hvacHeading(column, unitSystem_) + ": \"" + trimmed(text) + "\"" +
-                                          written + " outside the " + taken.low + " to " + taken.high +
+                                          hvacHeading(column, unitSystem_) + ": \"" + trimmed(text) +
+                                          "\" is outside the " + taken.low + " to " + taken.high +
                                           " the simulation takes."};
             }
         }

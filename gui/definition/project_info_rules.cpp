@@ -1,20 +1,10 @@
 #include "definition/project_info_rules.h"
 
-#include "model/files/engine_input_limits.h"
-#include "model/files/project_value_rules.h"
 #include "model/project/project_model.h"
 #include "model/sketch/sketch_conversion.h"
 #include "model/text/text_layer.h"
 
-#include <cmath>
-
 namespace haldrix {
-
-const std::array<const char*, infoBoxCount> infoBoxLabels = {
-    "Building Type        :", "Project  Name       :", "Project Description:", "Location               :",
-    "Design Stage        :", "Scheme Number    :  ", "Evaluation Year    :", "Building Rotation  :",
-    "Floor Area            :", "Construction Cost  :", "Occ. Days /week :", "Annual Holidays   :",
-    "Climate Zone        :", "Energy Code:"};
 
 namespace {
 
@@ -32,59 +22,6 @@ std::size_t at(int i)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// A box's label without its colon and padding ("Floor Area").
-std::string boxName(int box)
-{
-    const std::string label = infoBoxLabels[at(box)];
-    return trimmed(label.substr(0, label.find(':')));
-}
-
-// The year a run takes from the box: a year below 100 is one of this century, as the run dialog
-// reads it.
-double runYearOf(const std::string& text)
-{
-    const double year = numberOf(text);
-    return year < 100 ? year + 2000 : year;
-}
-
-constexpr double weeksOfAYear = 52;
-
-// Why the simulation would refuse the numbers of the project block (empty when it takes them): each
-// given within its range, the year as a run takes it, and fewer holidays than the occupied days of
-// the year. The refusal names the box.
-std::optional<InfoNotice> engineRangeFault(const std::array<std::string, infoBoxCount>& boxes, int unitSystem)
-{
-    const auto outside = [&boxes](int box, const std::string& range) {
-        return InfoNotice{boxName(box) + " must lie within " + range + ", not \"" + trimmed(boxes[at(box)]) + "\".",
-                          "Error", true};
-    };
-    const std::string& year = boxes[ProjectInfoField::EvaluationYear];
-    if (!engineTakes(EngineValue::EvaluationYear, runYearOf(year), unitSystem))
-        return outside(ProjectInfoField::EvaluationYear, engineRangeText(EngineValue::EvaluationYear, unitSystem));
-    const struct {
-        int box;
-        EngineValue value;
-    } ranged[] = {{ProjectInfoField::FloorArea, EngineValue::ProjectFloorArea},
-                  {ProjectInfoField::ConstructionCost, EngineValue::ConstructionCost},
-                  {ProjectInfoField::OccupiedDays, EngineValue::OccupiedDays},
-                  {ProjectInfoField::Holidays, EngineValue::Holidays}};
-    // A box left empty is not yet given (a new project's, before a building type fills it).
-    const auto given = [&boxes](int box) { return !trimmed(boxes[at(box)]).empty(); };
-    for (const auto& r : ranged)
-        if (given(r.box) && !engineTakes(r.value, numberOf(boxes[at(r.box)]), unitSystem))
-            return outside(r.box, engineRangeText(r.value, unitSystem));
-    if (!given(ProjectInfoField::OccupiedDays))
-        return std::nullopt;
-    // The weight of an occupied day is the share that is no holiday.
-    const double occupiedDays = std::trunc(numberOf(boxes[ProjectInfoField::OccupiedDays])) * weeksOfAYear;
-    if (numberOf(boxes[ProjectInfoField::Holidays]) >= occupiedDays)
-        return InfoNotice{boxName(ProjectInfoField::Holidays) + " must be fewer than the " +
-                              std::to_string(static_cast<int>(occupiedDays)) + " occupied days of the year, not \"" +
-                              trimmed(boxes[ProjectInfoField::Holidays]) + "\".",
-                          "Error", true};
-    return std::nullopt;
 }
 
 InfoNotice cannotEditCode()
@@ -267,16 +204,12 @@ std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
         return InfoNotice{"You should put the construction year.", "Error", true};
     if (numberOf(boxes_[ProjectInfoField::OccupiedDays]) > maxOccupiedDays)
         return InfoNotice{"The maximum occupied days are 7 days per-week.", "Error", true};
-    // The numbers of the project block go to the simulation as they stand: a text pasted past the
-    // key filter must still be a number, and one number as a project file holds it (no blank
-    // inside, "19 200": the engine and the project reader refuse it).
-    for (int box = ProjectInfoField::EvaluationYear; box <= ProjectInfoField::Holidays; ++box) {
-        const std::string& text = boxes_[at(box)];
-        if (!trimmed(text).empty() && !numberFault(text).empty())
-            return InfoNotice{boxName(box) + " must be a number, not \"" + trimmed(text) + "\".", "Error", true};
-    }
-    if (auto fault = engineRangeFault(boxes_, m.identity.unitSystem))
-        return fault;
+    // A box left empty is not yet given (a new project's, before a building type fills it).
+    if (auto fault = projectNumbersFault(boxes_, m.identity.unitSystem, EmptyNumber::NotYetGiven))
+        return InfoNotice{*fault, "Error", true};
+    for (int box = ProjectInfoField::EvaluationYear; box <= ProjectInfoField::Holidays; ++box)
+        if (trimmed(boxes_[at(box)]).empty())
+            boxes_[at(box)].clear();
     for (int i = 0; i < infoBoxCount; ++i) {
         if (held_[at(i)])
             applyToProject(m, i, boxes_[at(i)]);

@@ -5,6 +5,7 @@
 // the rotation and the floor area, whose every change goes to the project at once - but for a
 // change made while the engine simulates the project: that one is held in its box, and OK gives it
 // to the project.
+#include "model/files/project_info_checks.h"
 #include "model/project/project_codes.h"
 
 #include <array>
@@ -17,7 +18,7 @@ namespace haldrix {
 
 struct ProjectModel;
 
-constexpr int infoBoxCount = ProjectInfoField::EnergyCodeName + 1;
+constexpr int infoBoxCount = projectInfoBoxCount;
 
 struct InfoNotice {
     std::string text;
@@ -43,7 +44,7 @@ struct InfoActivation {
 };
 
 // The label of each box, as the form shows it.
-extern const std::array<const char*, infoBoxCount> infoBoxLabels;
+inline const std::array<const char*, infoBoxCount>& infoBoxLabels = projectInfoLabels;
 
 class ProjectInfoFormState {
 public:
@@ -87,7 +88,8 @@ public:
     const std::array<std::string, infoBoxCount>& boxes() const { return boxes_; }
 
     // OK: a refusal (the form stays open and nothing is stored), or nothing after the project took
-    // the boxes, the changes held among them.
+    // the boxes, the changes held among them. A number box holding blanks alone is taken as empty:
+    // not yet given, as it looks.
     std::optional<InfoNotice> confirm(ProjectModel& model);
     // Cancel: the boxes return to the project's texts; a rotation typed and taken at once goes
     // back with its box (a box whose every change was held has nothing to take back).

@@ -2,6 +2,7 @@
 
 #include "common/form_geometry.h"
 #include "common/named_widgets.h"
+#include "common/owned_window.h"
 #include "shell/main_menu_form.h"
 #include "shell/shell.h"
 
@@ -40,7 +41,7 @@ ProjectFileDialog::ProjectFileDialog(Shell& shell, const char* title, const char
 
 void ProjectFileDialog::showDialog()
 {
-    shell_.mainMenu().setEnabled(false);
+    holdOpener(*this, shell_.mainMenu());
     asLeft_ = shell_.projectAsLeft();
     name_->clear();
     refreshList();

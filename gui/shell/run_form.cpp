@@ -2,6 +2,7 @@
 
 #include "common/form_geometry.h"
 #include "common/clickable_label.h"
+#include "common/owned_window.h"
 #include "common/latin1.h"
 #include "common/project_binding.h"
 #include "model/project/project_model.h"
@@ -116,7 +117,6 @@ RunForm::RunForm(AppContext& context) : shell_(Shell::of(context))
         connect(period_[i], &QLineEdit::returnPressed, this, [this] { execute_->setFocus(); });
         connect(period_[i], &QLineEdit::textChanged, this, &RunForm::showLength);
     }
-    connect(period_[2], &QLineEdit::textEdited, this, &RunForm::yearEdited);
 
     // Months to skip.
     layout->addWidget(label("The months you want to skip :", "Label1"));
@@ -317,11 +317,12 @@ void RunForm::weatherPressed(int index)
         weather_[1]->setChecked(true);
         for (int i = 1; i <= 3; ++i)
             designTemps_[i]->setEnabled(false);
-        // The recorded-weather dialog keeps the run form disabled until it goes.
-        setEnabled(false);
-        shell_.forms().form<SelectWeatherForm>().open();
+        // The recorded-weather dialog keeps the run form disabled until it goes, and checks a
+        // custom file's year against the year this dialog holds.
+        SelectWeatherForm& recorded = shell_.forms().form<SelectWeatherForm>();
+        holdOpener(recorded, *this);
+        recorded.open(toLatin1(period_[2]->text()));
     }
-    yearEdited();
 }
 
 void RunForm::showLength()
@@ -330,15 +331,16 @@ void RunForm::showLength()
         simulationLengthText(toLatin1(period_[0]->text()), toLatin1(period_[1]->text()), toLatin1(period_[2]->text()))));
 }
 
-void RunForm::yearEdited()
+void RunForm::keepYear()
 {
     if (!binding_->forOpenProject())
         return;
     const std::string year = toLatin1(period_[2]->text());
-    shell_.change(ProjectGroup::Identity | ProjectGroup::Run, [&](ProjectModel& m) {
-        m.run.evaluationYear = year;
-        m.identity.projectInfo[ProjectInfoField::EvaluationYear] = year;
-    });
+    if (year == shell_.model().identity.projectInfo[ProjectInfoField::EvaluationYear] ||
+        !projectTakesYear(year, shell_.model().identity.unitSystem))
+        return;
+    shell_.change(ProjectGroup::Identity,
+                  [&](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::EvaluationYear] = year; });
 }
 
 void RunForm::showEvent(QShowEvent* event)
@@ -357,7 +359,6 @@ void RunForm::activate()
         shell.change(ProjectGroup::Weather, [](ProjectModel& m) { return runFormDesignTemps(m); });
     for (int i = 1; i <= 3; ++i)
         designTemps_[i]->setText(fromLatin1(temps[static_cast<std::size_t>(i - 1)]));
-    yearEdited();
 }
 
 RunEntries RunForm::entries() const
@@ -440,6 +441,7 @@ void RunForm::cancel()
             shell_.engine().stop();
         return;
     }
+    keepYear();
     unload();
     shell_.showMainMenu();
 }
@@ -489,6 +491,7 @@ void RunForm::closeEvent(QCloseEvent* event)
 
 void RunForm::closeAfterCompletedRun()
 {
+    keepYear();
     shell_.menuState().enable("viewmenu");
     unload();
 }

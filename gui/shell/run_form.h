@@ -43,7 +43,7 @@ public:
     // Review Results: the form goes and the first view of the run's results opens.
     void reviewResults();
     // Cancel: while the engine runs, asks "Stop the simulation?" and stops it on Yes; else the
-    // form goes and the main menu comes back.
+    // form goes (the year it holds kept as keepYear says) and the main menu comes back.
     void cancel();
     void toggleMonth(int index);
     bool monthSkipped(int index) const { return skip_[static_cast<std::size_t>(index)]; }
@@ -65,7 +65,9 @@ private:
     // The run's entries take no input while the engine runs on what they held.
     void enableEntries(bool enabled);
     void weatherPressed(int index);
-    void yearEdited();
+    // The dialog is left without a run: the Year box's year becomes the project's evaluation year
+    // when Project Information would take it; a year it would refuse leaves the project's as it was.
+    void keepYear();
     // The line under the period: the days the period and year boxes give.
     void showLength();
 

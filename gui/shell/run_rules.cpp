@@ -1,11 +1,18 @@
 #include "shell/run_rules.h"
 
+#include "model/files/project_info_checks.h"
 #include "model/files/run_flow.h"
 #include "model/project/project_model.h"
 #include "model/project/weather_statistics.h"
 #include "model/text/text_layer.h"
 
 namespace haldrix {
+
+bool projectTakesYear(const std::string& year, int unitSystem)
+{
+    const bool endsInDigit = year.empty() || (year.back() >= '0' && year.back() <= '9');
+    return endsInDigit && !evaluationYearFault(year, unitSystem);
+}
 
 RunFormDefaults runFormDefaults(const ProjectModel& model)
 {

@@ -31,6 +31,12 @@ std::array<std::string, 3> runFormDesignTemps(ProjectModel& model);
 // typed, as the report names it), or why they give no period.
 std::string simulationLengthText(const std::string& firstDay, const std::string& lastDay, const std::string& year);
 
+// Whether the project takes the Year box's text as its evaluation year when the dialog is left
+// without a run: a year Project Information would take (nothing, or a number ending in its digit of
+// a year the simulation takes). A year it would refuse stays in the box alone: the project keeps
+// its own.
+bool projectTakesYear(const std::string& year, int unitSystem);
+
 // "Run Energy Simulation -- <project file title>"
 std::string runFormCaption(const ProjectModel& model);
 

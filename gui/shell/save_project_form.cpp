@@ -2,6 +2,7 @@
 
 #include "common/form_geometry.h"
 #include "common/named_widgets.h"
+#include "common/owned_window.h"
 #include "common/project_binding.h"
 #include "model/files/project_file_paths.h"
 #include "model/files/project_file_reader.h"
@@ -95,7 +96,7 @@ void SaveProjectForm::showDialog(Then then)
     then_ = then;
     activate();
     // The dialog holds the main menu, as the open dialog does: the project it saves stays open.
-    shell_.mainMenu().setEnabled(false);
+    holdOpener(*this, shell_.mainMenu());
     placeBelowMiddle(*this);
     present(*this);
 }

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "common/form_geometry.h"
+#include "common/owned_window.h"
 #include "common/shipped_pictures.h"
 #include "definition/code_option_form.h"
 #include "definition/project_info_form.h"
@@ -20,6 +21,7 @@
 #include "platform/qt/qt_printer_presence.h"
 #include "platform/spreadsheet_program.h"
 #include "platform/qt/qt_text_printer.h"
+#include "results/output_set_forms.h"
 #include "results/results_area.h"
 #include "platform/shell_services.h"
 #include "shell/help_contents_form.h"
@@ -104,8 +106,16 @@ void Shell::connectResultsArea()
         change(ProjectGroup::Identity, [](ProjectModel& m) { ReadProjectHeader(m); });
         showRunForm();
     });
-    QObject::connect(&area, &results::ResultsArea::mainMenuHeld, &area,
-                     [this](bool held) { mainMenu().setEnabled(!held); });
+    // The output save on the way out holds the main menu while it is open.
+    QObject::connect(&area, &results::ResultsArea::mainMenuHeld, &area, [this](bool held) {
+        QWidget& save = forms().form<results::SaveOutputForm>();
+        if (held) {
+            holdOpener(save, mainMenu());
+            return;
+        }
+        releaseOwner(save);
+        mainMenu().setEnabled(true);
+    });
     QObject::connect(&area, &results::ResultsArea::programEndingAfterSave, &area, [this] {
         change(ProjectGroup::Session, [](ProjectModel& m) { DiscardZoneFiles(m); });
         endProgram();

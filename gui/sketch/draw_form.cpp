@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/owned_window.h"
 #include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/project/project_model.h"
@@ -648,13 +649,16 @@ void DrawForm::close3D()
 
 void DrawForm::saveDrawing()
 {
-    context_.forms().form<SaveForm>().showFor(PictureSource::Sketch, [this] { return sketchPicture(*editor_); },
-                                              &editor_->sketch());
+    SaveForm& save = context_.forms().form<SaveForm>();
+    ownBy(save, *this);  // modal: the sketch waits beneath it
+    save.showFor(PictureSource::Sketch, [this] { return sketchPicture(*editor_); }, &editor_->sketch());
 }
 
 void DrawForm::loadDrawing()
 {
-    context_.forms().form<LoadForm>().showDialog();
+    LoadForm& load = context_.forms().form<LoadForm>();
+    ownBy(load, *this);  // modal: the sketch waits beneath it
+    load.showDialog();
 }
 
 void DrawForm::openDrawing(const std::string& path)

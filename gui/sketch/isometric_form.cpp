@@ -2,6 +2,7 @@
 
 #include "common/app_context.h"
 #include "common/form_geometry.h"
+#include "common/owned_window.h"
 #include "model/sketch/isometric_view.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_printer_presence.h"
@@ -94,7 +95,9 @@ void IsometricForm::hideEvent(QHideEvent* event)
 
 void IsometricForm::saveDrawing()
 {
-    context_.forms().form<SaveForm>().showFor(PictureSource::View3D, [this] { return picture_; }, nullptr);
+    SaveForm& save = context_.forms().form<SaveForm>();
+    ownBy(save, *this);  // modal: the view waits beneath it
+    save.showFor(PictureSource::View3D, [this] { return picture_; }, nullptr);
 }
 
 void IsometricForm::printDrawing()

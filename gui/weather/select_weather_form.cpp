@@ -124,8 +124,9 @@ SelectWeatherForm::SelectWeatherForm(AppContext& context) : context_(context)
 
 // ---- Loading and leaving ---------------------------------------------------------------------
 
-void SelectWeatherForm::open()
+void SelectWeatherForm::open(const std::string& runYear)
 {
+    runYear_ = runYear;
     if (!loaded_) {
         loaded_ = true;
         layout_ = 0;
@@ -244,9 +245,8 @@ bool SelectWeatherForm::yearAccepted(const std::vector<std::string>& lines, std:
     if (layout_ != 3)
         return true;
     const ProjectModel& m = context_.document().model();
-    const std::string year = !trimmed(m.run.evaluationYear).empty()
-                                 ? m.run.evaluationYear
-                                 : m.identity.projectInfo[ProjectInfoField::EvaluationYear];
+    const std::string year =
+        !trimmed(runYear_).empty() ? runYear_ : m.identity.projectInfo[ProjectInfoField::EvaluationYear];
     if (customFileYearMatches(lines, lineNumber, year))
         return true;
     context_.shell().beep();

@@ -28,9 +28,11 @@ public:
     explicit SelectWeatherForm(AppContext& context);
 
     // Loads the dialog when it is not loaded (an empty name, no layout chosen, the folder of the
-    // project's file when it came from one) and shows it. It is unloaded when another project
-    // takes the place of the one it was shown for, and copies nothing for that one.
-    void open();
+    // project's file when it came from one) and shows it. A custom file's year is checked against
+    // `runYear`, the year the run dialog holds (the project's evaluation year when it holds none).
+    // It is unloaded when another project takes the place of the one it was shown for, and copies
+    // nothing for that one.
+    void open(const std::string& runYear = {});
     bool isLoaded() const { return loaded_; }
 
     // The buttons and choices, as a click does them.
@@ -70,6 +72,7 @@ private:
     std::array<QRadioButton*, 5> layouts_{};
     int layout_ = 0;
     std::string recordedWeatherPath_;
+    std::string runYear_;
     bool loaded_ = false;
 };
 

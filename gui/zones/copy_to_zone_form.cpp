@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/owned_window.h"
 #include "common/project_binding.h"
 #include "common/project_document.h"
 #include "platform/messages.h"
@@ -69,6 +70,8 @@ void CopyToZoneForm::open(ZoneCopyMode mode)
     setMinimumWidth(copyDialogWidthTwips(count) / twipsPerPixel);
     adjustSize();
     centreOnScreen(*this);
+    // The zone editor stays usable beneath it; the dialog stays above the editor it copies from.
+    ownBy(*this, context_.forms().form<ZoneEditorForm>());
     present(*this);
 }
 

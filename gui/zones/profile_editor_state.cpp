@@ -259,9 +259,10 @@ bool ProfileEditorState::checkForStore(const ProjectModel& model)
                     continue;
                 failedRow_ = r;
                 shellServices().beep();
+                // A row takes no minus sign: the range told begins at 0 at the lowest.
                 messages().box("Hour " + std::to_string(h + 1) + " of the " + dayNames[day] + " row of slot " +
                                    std::to_string(slot) + " holds " + std::string(hours[h]) + ", outside the " +
-                                   engineRangeText(range, unitSystem_) +
+                                   engineRangeText(range, unitSystem_, BoxSign::Unsigned) +
                                    " the simulation takes.  Please make necessary corrections",
                                "Error...", MessageButtons::Ok, MessageIcon::None);
                 return false;

@@ -73,31 +73,26 @@ constexpr RangedColumn rangedColumns[] = {
 
 constexpr int lightShelfBlind = 5;
 
-// The range a cell of a row is judged by: behind a light shelf (blind 5) a diffuse value above 1
-// is the shelf's depth.
-EngineValue rangeOf(const GridRow& row, const RangedColumn& ranged)
+// What a cell of a row holds and is judged by: behind a light shelf (blind 5) a diffuse value above
+// 1 is the shelf's depth.
+RangedColumn rangeOf(const GridRow& row, const RangedColumn& ranged)
 {
     if (ranged.column == DiffuseColumn && valueOf(row, BlindColumn) == lightShelfBlind && valueOf(row, DiffuseColumn) > 1)
-        return EngineValue::LightShelfDepth;
-    return ranged.value;
-}
-
-const char* columnName(int column)
-{
-    for (const RangedColumn& ranged : rangedColumns)
-        if (ranged.column == column)
-            return ranged.name;
-    return "value";
+        return {DiffuseColumn, EngineValue::LightShelfDepth, "light shelf depth"};
+    return ranged;
 }
 
 std::optional<RowFault> rangeFault(const SurfaceGrid& rows, int unitSystem)
 {
     for (const RangedColumn& ranged : rangedColumns) {
         auto fault = firstFault(rows, RowCheck::OutOfRange, {ranged.column}, [&](const GridRow& row) {
-            return !engineTakes(rangeOf(row, ranged), valueOf(row, ranged.column), unitSystem);
+            return !engineTakes(rangeOf(row, ranged).value, valueOf(row, ranged.column), unitSystem);
         });
         if (fault) {
-            fault->range = engineRangeText(rangeOf(rows[static_cast<std::size_t>(fault->row)], ranged), unitSystem);
+            const RangedColumn held = rangeOf(rows[static_cast<std::size_t>(fault->row)], ranged);
+            // The grid's cells take no minus sign.
+            fault->range = engineRangeText(held.value, unitSystem, BoxSign::Unsigned);
+            fault->name = held.name;
             return fault;
         }
     }
@@ -182,7 +177,7 @@ RowFaultMessage messageOf(const RowFault& fault)
                     " is none of 0, 1 and 5.  Please correct your input.",
                 "Error", true};
     case RowCheck::OutOfRange:
-        return {"The " + std::string(columnName(fault.columns.front())) + " \"" + fault.value + "\" of " +
+        return {"The " + fault.name + " \"" + fault.value + "\" of " +
                     rowText(fault.row) + " is outside " + fault.range + ".  Please correct your input.",
                 "Error", true};
     case RowCheck::TopBelowSill:
@@ -219,7 +214,8 @@ bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)
     return *number == 0 || (id && *id == *number && slotHolds(envelope.windowTypes, *id));
 }
 
-std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope, int unitSystem)
+std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope, int unitSystem,
+                                     ZoneInRun inRun)
 {
     if (auto fault = firstFault(rows, RowCheck::WallId, {WallIdColumn},
                                 [&](const GridRow& row) { return !wallIdInCatalog(row[WallIdColumn], envelope); }))
@@ -228,15 +224,16 @@ std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeType
             return !windowIdInCatalog(row[WindowIdColumn], envelope);
         }))
         return fault;
-    if (auto fault = firstCellFault(rows, RowCheck::Exposure, ExposureColumn, exposureIsValid))
+    const bool judged = inRun == ZoneInRun::Kept;
+    if (auto fault = judged ? firstCellFault(rows, RowCheck::Exposure, ExposureColumn, exposureIsValid) : std::nullopt)
         return fault;
     if (auto fault = firstCellFault(rows, RowCheck::Shading, ShadingColumn, shadingIsValid))
         return fault;
-    if (auto fault = firstCellFault(rows, RowCheck::Season, SeasonColumn, seasonIsValid))
+    if (auto fault = judged ? firstCellFault(rows, RowCheck::Season, SeasonColumn, seasonIsValid) : std::nullopt)
         return fault;
-    if (auto fault = firstCellFault(rows, RowCheck::Blind, BlindColumn, blindIsValid))
+    if (auto fault = judged ? firstCellFault(rows, RowCheck::Blind, BlindColumn, blindIsValid) : std::nullopt)
         return fault;
-    if (auto fault = rangeFault(rows, unitSystem))
+    if (auto fault = judged ? rangeFault(rows, unitSystem) : std::nullopt)
         return fault;
     if (auto fault = firstFault(rows, RowCheck::GlassOverWall, {AreaColumn, GlassAreaColumn}, [](const GridRow& row) {
             return valueOf(row, GlassAreaColumn) > valueOf(row, AreaColumn);

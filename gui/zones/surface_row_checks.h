@@ -32,12 +32,13 @@ struct RowFault {
     std::vector<int> columns = {};  // the cells to mark
     std::string value = {};         // the first cell as written, without the blanks around it
     std::string range = {};         // a number outside its range: the range the simulation takes
+    std::string name = {};          // ... and what the cell holds ("orientation", "light shelf depth")
 };
 
 // What OK tells the user about a fault. A coded cell the engine would refuse (exposure, season,
 // blind) is named with its row and its value: "The outdoor exposure "9" of surface row 3 is none of
-// the types 1 to 7 and 71 to 76.  ...", and so is a number outside its range: "The orientation
-// "400" of surface row 3 is outside -360 to 360 degrees.  ...".
+// the types 1 to 7 and 71 to 76.  ...", and so is a number outside its range, with the range the
+// cell takes: "The orientation "400" of surface row 3 is outside 0 to 360 degrees.  ...".
 struct RowFaultMessage {
     std::string text;
     std::string title;
@@ -50,13 +51,18 @@ RowFaultMessage messageOf(const RowFault& fault);
 bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);
 bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);
 
+// Whether the run keeps the zone: a zone of floor area 0 is left out of it, and the simulation
+// judges none of its surfaces' values.
+enum class ZoneInRun { Kept, LeftOut };
+
 // The first fault of the rows, or none. The numbers lie within the ranges the simulation takes, as
 // a run writes them in the project's units (`unitSystem`): areas, orientation, slope, the diffuse
 // transmittance (or, behind a light shelf, the shelf's depth), sill and window top, with the top
 // not below the sill of a row with glass, and the ground reflectance. A door must have a number for
 // its orientation and lie in a wall (exposure 1 to 5, not a door) of the same orientation that is
-// larger than the door.
+// larger than the door. The coded cells and the ranges, which the simulation judges, are judged only
+// in a zone the run keeps.
 std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope,
-                                     int unitSystem = UnitSystem::IP);
+                                     int unitSystem = UnitSystem::IP, ZoneInRun inRun = ZoneInRun::Kept);
 
 }  // namespace haldrix::zones

@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/owned_window.h"
 #include "common/project_binding.h"
 #include "common/project_document.h"
 #include "zones/filtered_box.h"
@@ -103,7 +104,7 @@ void VentilationRateForm::open(const std::string& outdoorAir)
     for (int row = 0; row < ventilationRows; ++row)
         rates_[at(row)]->setText(fromLatin1(state_.rate(row)));
     refresh();
-    context_.forms().form<ZoneEditorForm>().setEnabled(false);
+    holdOpener(*this, context_.forms().form<ZoneEditorForm>());
     adjustSize();
     centreOnScreen(*this);
     present(*this);

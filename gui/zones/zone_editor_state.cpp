@@ -80,7 +80,7 @@ constexpr RangedBox rangedBoxes[] = {
     {ZoneField::DaylitDepth, EngineValue::DaylitDepth, "daylighting depth"},
     {ZoneField::TargetIlluminance, EngineValue::TargetIlluminance, "target illuminance"},
     {ZoneField::StaticPressure, EngineValue::StaticPressure, "static pressure"},
-    {ZoneField::CoolingEfficiency, EngineValue::CoolingEfficiency, "cooling efficiency"},
+    {ZoneField::CoolingEfficiency, EngineValue::CoolingEfficiency, nullptr},  // the box's SEER or COP
     {ZoneField::HeatingEfficiency, EngineValue::HeatingEfficiency, "heating COP"},
     {ZoneField::FirstCost, EngineValue::FirstCost, "first cost"},
     {ZoneField::MaintenanceCost, EngineValue::MaintenanceCost, "maintenance cost"},
@@ -539,6 +539,11 @@ void ZoneEditorState::exposureDoubleClicked()
 
 // ---- OK ------------------------------------------------------------------------------------------
 
+ZoneInRun ZoneEditorState::zoneInRun() const
+{
+    return numberOf(boxText(ZoneField::FloorArea)) == 0 ? ZoneInRun::LeftOut : ZoneInRun::Kept;
+}
+
 bool ZoneEditorState::checkForCommit(const ProjectModel& model)
 {
     project_ = &model;
@@ -562,14 +567,20 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
             return false;
         }
 
-    // Each number within the range the simulation takes, as a run writes it.
+    // Each number within the range the simulation takes, as a run writes it. A zone of floor area 0
+    // is left out of the run: the simulation judges none of its other values.
     for (const RangedBox& ranged : rangedBoxes) {
         const std::string& text = boxText(ranged.field);
         if (engineTakes(ranged.value, numberOf(text), unitSystem_))
             continue;
+        if (ranged.field != ZoneField::FloorArea && zoneInRun() == ZoneInRun::LeftOut)
+            continue;
+        const std::string name = ranged.name ? ranged.name
+                                 : unitSystem_ == UnitSystem::SI ? "cooling COP"
+                                                                 : "cooling SEER";
         boxColours_[at(ranged.field)] = TextColour::Red;
         shellServices().beep();
-        messages().box("The " + std::string(ranged.name) + " \"" + trimmed(text) + "\" of zone " +
+        messages().box("The " + name + " \"" + trimmed(text) + "\" of zone " +
                            trimmed(boxText(ZoneField::Number)) + " is outside " +
                            engineRangeText(ranged.value, unitSystem_) + ".  Please correct your input.",
                        "Error", MessageButtons::Ok, MessageIcon::Exclamation);
@@ -579,7 +590,7 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
     // Cells marked by an earlier OK count as checked again.
     for (auto& row : cellColours_)
         std::replace(row.begin(), row.end(), TextColour::Red, TextColour::Navy);
-    if (const auto fault = findRowFault(rows_, model.envelope, unitSystem_)) {
+    if (const auto fault = findRowFault(rows_, model.envelope, unitSystem_, zoneInRun())) {
         const RowFaultMessage message = messageOf(*fault);
         if (message.beep)
             shellServices().beep();

@@ -113,6 +113,8 @@ public:
     bool checkForCommit(const ProjectModel& model);
     // Stores the working copy into the model (after checkForCommit passed).
     void commit(ProjectModel& model);
+    // Whether a run keeps the zone as its floor-area box stands: a floor area of 0 leaves it out.
+    ZoneInRun zoneInRun() const;
 
     // ---- Bookkeeping the satellites read -------------------------------------------------------
     int activeZoneField() const { return activeZoneField_; }

@@ -2,6 +2,7 @@
 
 #include "model/data/heating_fuel_table.h"
 #include "model/project/project_model.h"
+#include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
 
@@ -15,6 +16,7 @@ namespace haldrix {
 
 namespace {
 
+constexpr double btuPerWattHour = 3.412;     // SEER = COP x 3.412
 constexpr double highestSupplyAirF = 75.0;   // the room the engine sizes the air flow against
 constexpr double lowestSupplyAirF = 32.0;
 
@@ -316,6 +318,16 @@ std::string hvacNumberText(double value)
     else if (text.rfind("-.", 0) == 0)
         text.insert(1, "0");
     return text;
+}
+
+float hvacSeerOfCop(double cop)
+{
+    return RoundTo(cop * btuPerWattHour, 2);
+}
+
+float hvacCopOfSeer(double seer)
+{
+    return RoundTo(seer / btuPerWattHour, 2);
 }
 
 }  // namespace haldrix

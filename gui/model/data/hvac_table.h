@@ -98,4 +98,9 @@ void writeHvacTable(const std::string& path, const HvacTable& table);
 // A number as the table writes it: its shortest text, with a zero before the point of a fraction.
 std::string hvacNumberText(double value);
 
+// A record holds a system's cooling efficiency twice: as a SEER (value 7, the one the engine reads)
+// and as a COP (value 8). The one typed gives the other, to two decimals, by SEER = COP x 3.412.
+float hvacSeerOfCop(double cop);
+float hvacCopOfSeer(double seer);
+
 }  // namespace haldrix

@@ -1,5 +1,6 @@
 #include "model/files/engine_input_limits.h"
 
+#include "model/data/hvac_table.h"
 #include "model/files/unit_converting_writers.h"
 #include "model/project/project_codes.h"
 #include "model/text/text_layer.h"
@@ -23,6 +24,10 @@ struct Limit {
     const char* zeroMeaning = nullptr;
     // The bounds in SI of a value the engine judges in the project's units.
     std::optional<float> siLow = std::nullopt, siHigh = std::nullopt;
+    // Where else the engine reads an SI value, converted otherwise: a cooling COP is also a SEER of
+    // the HVAC system table, which the table keeps to two decimals. A COP is judged by both, so
+    // that the HVAC catalog and the zone editor give one COP one verdict.
+    float (*siAlso)(double) = nullptr;
 };
 
 // The engine's comfort limits, 32 to 120 F, in degrees C as it turns them in an SI run.
@@ -68,7 +73,8 @@ const Limit limits[] = {
     {V::DaylitDepth, 0, 500, "ft", "m", Q::DaylitDepth},
     {V::TargetIlluminance, 0, 2000, "footcandles", "lux", Q::TargetIlluminance},
     {V::StaticPressure, 0, 20, "inches of water", "Pa", Q::StaticPressure},
-    {V::CoolingEfficiency, 3.4f, 100, "", "", Q::CoolingEfficiency, "0 (the default)"},
+    {V::CoolingEfficiency, 3.4f, 100, "", "", Q::CoolingEfficiency, "0 (the default)", std::nullopt, std::nullopt,
+     hvacSeerOfCop},
     {V::HeatingEfficiency, 0.4f, 10, "", "", std::nullopt, "0 (the default)"},
     {V::FirstCost, 0, 1.0e6f, "", ""},
     {V::MaintenanceCost, 0, 1.0e6f, "", ""},
@@ -77,7 +83,8 @@ const Limit limits[] = {
     {V::GlassArea, 0, 1.0e7f, "sq.ft", "sq.m", Q::SurfaceArea},
     {V::Slope, 0, 180, "degrees", "degrees"},
     {V::DiffuseTransmittance, 0, 1, "", ""},
-    {V::LightShelfDepth, 0, 100, "", ""},
+    // Written as typed, in either units: the engine reads the depth in feet.
+    {V::LightShelfDepth, 0, 100, "ft", "ft"},
     {V::SillHeight, 0, 1000, "ft", "m", Q::WindowHeights},
     {V::WindowTop, 0, 1000, "ft", "m", Q::WindowHeights},
     {V::GroundReflectance, 0, 1, "", ""},
@@ -107,7 +114,8 @@ const Limit& limitOf(EngineValue what)
 }
 
 // A value typed in the project's units and the bounds it is judged against, as the engine judges
-// it: the number its input holds, in single precision.
+// it: the number its input holds, in single precision (and an SI value the engine also reads
+// elsewhere, as it is held there).
 struct Judged {
     const Limit& limit;
     bool si;
@@ -120,30 +128,30 @@ struct Judged {
             return engineInputValueOfSi(*limit.si, typed);
         return static_cast<float>(typed);
     }
-    bool within(double typed) const
+    // Whether `holds` is true of every number the engine reads for the value; `beyond` when a
+    // number cannot be held once converted.
+    template <typename Holds>
+    bool everyNumber(double typed, Holds holds, bool beyond) const
     {
         try {
-            const float value = engineValue(typed);
-            return value >= low() && value <= high();
+            if (!holds(engineValue(typed)))
+                return false;
         } catch (const FileError&) {
-            return false;  // beyond the range of numbers once converted
+            return beyond;
         }
+        return !(si && limit.siAlso) || holds(limit.siAlso(typed));
+    }
+    bool within(double typed) const
+    {
+        return everyNumber(typed, [this](float v) { return v >= low() && v <= high(); }, false);
     }
     bool atMostHigh(double typed) const
     {
-        try {
-            return engineValue(typed) <= high();
-        } catch (const FileError&) {
-            return typed < 0;
-        }
+        return everyNumber(typed, [this](float v) { return v <= high(); }, typed < 0);
     }
     bool atLeastLow(double typed) const
     {
-        try {
-            return engineValue(typed) >= low();
-        } catch (const FileError&) {
-            return typed > 0;
-        }
+        return everyNumber(typed, [this](float v) { return v >= low(); }, typed > 0);
     }
 };
 
@@ -220,17 +228,20 @@ std::string EngineRange::highText() const
     return unit.empty() ? high : high + " " + unit;
 }
 
-EngineRange engineRange(EngineValue what, int unitSystem)
+EngineRange engineRange(EngineValue what, int unitSystem, BoxSign sign)
 {
     const Limit& limit = limitOf(what);
     const Judged judged{limit, unitSystem == UnitSystem::SI};
-    return {boundText(shownBound(judged, false)), boundText(shownBound(judged, true)),
-            judged.si ? limit.siUnit : limit.ipUnit, limit.zeroMeaning ? limit.zeroMeaning : ""};
+    double low = shownBound(judged, false);
+    if (sign == BoxSign::Unsigned && low < 0)
+        low = 0;  // within every range that reaches below it
+    return {boundText(low), boundText(shownBound(judged, true)), judged.si ? limit.siUnit : limit.ipUnit,
+            limit.zeroMeaning ? limit.zeroMeaning : ""};
 }
 
-std::string engineRangeText(EngineValue what, int unitSystem)
+std::string engineRangeText(EngineValue what, int unitSystem, BoxSign sign)
 {
-    return engineRange(what, unitSystem).text();
+    return engineRange(what, unitSystem, sign).text();
 }
 
 }  // namespace haldrix

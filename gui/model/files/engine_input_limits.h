@@ -41,6 +41,10 @@ bool engineTakes(EngineValue what, double value, int unitSystem);
 // FileError for a value beyond the range of numbers once converted.
 float engineValueOf(EngineValue what, double value, int unitSystem);
 
+// How a box takes a number: with a sign, or (its keys digits, a point and blanks) never below 0,
+// so that a range a message tells of it begins at 0 at the lowest: the range is one the box takes.
+enum class BoxSign { Signed, Unsigned };
+
 // The range in the project's units as a message tells it, its bounds taken themselves.
 struct EngineRange {
     std::string low, high;    // "0", "1076"
@@ -51,7 +55,7 @@ struct EngineRange {
     // The upper bound with its unit: "100 years".
     std::string highText() const;
 };
-EngineRange engineRange(EngineValue what, int unitSystem);
-std::string engineRangeText(EngineValue what, int unitSystem);
+EngineRange engineRange(EngineValue what, int unitSystem, BoxSign sign = BoxSign::Signed);
+std::string engineRangeText(EngineValue what, int unitSystem, BoxSign sign = BoxSign::Signed);
 
 }  // namespace haldrix

@@ -4,6 +4,7 @@
 #include "model/files/engine_input.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/project_info_checks.h"
 #include "model/files/project_value_rules.h"
 #include "model/files/run_verdict.h"
 #include "model/project/project_model.h"
@@ -255,11 +256,10 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
         return prepared;
     }
 
-    // Period and year: the year box shows the four-digit year whatever becomes of the run.
+    // Period and year: the year box shows the four-digit year whatever becomes of the run; the
+    // project takes it only with a run that starts.
     const RunPeriod period = runPeriodOf(entries.firstDay, entries.lastDay, entries.year);
     prepared.yearText = rightText(signedText(period.year), 4);
-    m.run.evaluationYear = prepared.yearText;
-    m.identity.projectInfo[ProjectInfoField::EvaluationYear] = prepared.yearText;
     if (period.fault == RunPeriod::Fault::NotDates) {
         prepared.refusal = error(dateMessage);
         return prepared;
@@ -285,6 +285,18 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
                                  "it is simulated.");
         return prepared;
     }
+    // The project's own numbers, with the run's year, as Project Information judges them: the
+    // engine is not started on a project block it refuses (an empty Occ. Days among them).
+    std::array<std::string, projectInfoCount> info = m.identity.projectInfo;
+    info[ProjectInfoField::EvaluationYear] = prepared.yearText;
+    if (const std::optional<std::string> fault =
+            projectNumbersFault(info, m.identity.unitSystem, EmptyNumber::WrittenAsZero)) {
+        prepared.refusal = {"Project Information", *fault + "  Please give it in Project Information before the run.",
+                            false};
+        return prepared;
+    }
+    m.run.evaluationYear = prepared.yearText;
+    m.identity.projectInfo[ProjectInfoField::EvaluationYear] = prepared.yearText;
 
     RunPlan plan;
     plan.started = std::chrono::steady_clock::now();

@@ -58,8 +58,10 @@ TEST_P(HvacCatalogEngineRuns, EveryEfficiencyTheCatalogSavesRuns)
     if (si) {
         add(HvacColumn::CoolingEfficiency, "1", "");
         add(HvacColumn::CoolingEfficiency, "29.3", "");
-        add(HvacColumn::CoolingEfficiency, "0.99", system + cooling + ": \"0.99\" gives a SEER of 3.38," + outsideSeer);
-        add(HvacColumn::CoolingEfficiency, "29.31", system + cooling + ": \"29.31\" gives a SEER of 100.01," + outsideSeer);
+        // A COP is judged and told as a COP.
+        const std::string outsideSiCop = " outside the 1 to 29.3 the simulation takes.";
+        add(HvacColumn::CoolingEfficiency, "0.99", system + cooling + ": \"0.99\" is" + outsideSiCop);
+        add(HvacColumn::CoolingEfficiency, "29.31", system + cooling + ": \"29.31\" is" + outsideSiCop);
     } else {
         add(HvacColumn::CoolingEfficiency, "3.4", "");
         add(HvacColumn::CoolingEfficiency, "100", "");
@@ -93,6 +95,40 @@ TEST_P(HvacCatalogEngineRuns, EveryEfficiencyTheCatalogSavesRuns)
         const test::EngineCheck check = sample.check();
         EXPECT_EQ(check.status, 0) << check.errors;
         EXPECT_EQ(check.errors, "");
+    }
+}
+
+// One cooling COP, one verdict: the HVAC catalog and the zone editor of an SI project take the same
+// COPs and refuse the same, each telling the COP typed and the range in COPs.
+TEST(OneCoolingCop, TheCatalogAndTheZoneEditorJudgeItAlike)
+{
+    test::ScopedServices services;
+    test::SampleInEngine sample{test::schoolSample};
+    ProjectModel& m = *sample.model;
+    ASSERT_EQ(m.identity.unitSystem, UnitSystem::SI);
+    HvacFormState loaded;
+    loaded.load(m);
+    const int system = heatPumpSystem(loaded.table());
+    for (const char* cop : {"0.9", "0.98", "0.99", "0.995", "0.996", "1", "2.93", "29.3", "29.31", "29.32", "30"}) {
+        SCOPED_TRACE(cop);
+        HvacFormState catalog;
+        catalog.load(m);
+        catalog.edit(system - 1, HvacColumn::CoolingEfficiency, cop);
+        const HvacFormState::EditedTable edited = catalog.editedTable();
+        zones::ZoneEditorState editor;
+        editor.open(m, 1);
+        editor.editBox(ZoneField::CoolingEfficiency, cop);
+        const bool zoneTakes = editor.checkForCommit(m);
+        EXPECT_EQ(edited.table.has_value(), zoneTakes) << edited.refusal << " / " << services.lastShown();
+        if (std::string(cop) == "0.99") {
+            EXPECT_EQ(edited.refusal, "System " + std::to_string(system) +
+                                          ", Cooling COP: \"0.99\" is outside the 1 to 29.3 the simulation takes.");
+            EXPECT_EQ(services.lastShown(), "The cooling COP \"0.99\" of zone 1-1 is outside 0 (the default) or 1 to "
+                                            "29.3.  Please correct your input.");
+        }
+        if (std::string(cop) == "1") {
+            EXPECT_TRUE(zoneTakes) << "an ideal cooler of COP 1";
+        }
     }
 }
 

@@ -119,6 +119,20 @@ TEST_F(ProjectInfoRules, ANewProjectsEmptyBoxesAreNotYetGivenAndOkTakesThem)
     EXPECT_EQ(empty.confirm(fresh)->text, "Occ. Days /week must lie within 1 to 7 days a week, not \"0\".");
 }
 
+// A number box holding blanks alone looks empty and is taken as empty, not yet given: OK stores it
+// empty, so that a save writes the project (a blank is no number) and the run names it as not given.
+TEST_F(ProjectInfoRules, ABoxOfBlanksIsTakenAsEmpty)
+{
+    ProjectModel fresh;
+    ProjectInfoFormState form2;
+    form2.activate(fresh);
+    for (int box : {ProjectInfoField::FloorArea, ProjectInfoField::OccupiedDays, ProjectInfoField::Holidays})
+        form2.edited(box, " ");
+    ASSERT_FALSE(form2.confirm(fresh));
+    for (int box : {ProjectInfoField::FloorArea, ProjectInfoField::OccupiedDays, ProjectInfoField::Holidays})
+        EXPECT_EQ(fresh.identity.projectInfo[static_cast<std::size_t>(box)], "") << box;
+}
+
 // The days are judged as the key leaves the box: "7" typed over with 5 is 5 days.
 TEST_F(ProjectInfoRules, OccupiedDaysAreJudgedAsTheKeyLeavesThem)
 {

@@ -2,10 +2,12 @@
 // dialogs, the output commands, the help and the run dialog's own handling.
 #include "shell/shell.h"
 
+#include "definition/project_info_form.h"
 #include "gui/support/accessibility_check.h"
 #include "gui/support/shell_fixture.h"
 #include "gui/support/stand_in_engine.h"
 #include "model/files/project_file_reader.h"
+#include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "platform/qt/folder_file_chooser.h"
@@ -617,6 +619,62 @@ TEST_F(ShellForms, TheRunDialogSaysThePeriodThatWillRun)
     run.load();
     EXPECT_EQ(control<QLineEdit>(run, "Text1_1").text(), "2-Dec");
     EXPECT_EQ(length.text(), "Simulation Length will be 2 days of the year: 1-Dec to 2-Dec. ");
+}
+
+// The run dialog's Year box: a year the run refuses, typed as a user types it and refused by
+// Execute Run, leaves the project as it was however the dialog is left, and Project Information
+// still shows the project's year (its OK takes it unedited); a year the project takes is its
+// evaluation year once the dialog is left, as the box said.
+TEST_F(ShellForms, AYearTheRunRefusesReachesNoProjectInformation)
+{
+    loadSample();
+    test::installStandInEngine(app.path(), "touch started; exit 0");
+    const std::string year = shell->model().identity.projectInfo[ProjectInfoField::EvaluationYear];
+    const std::string body = projectFileBody(shell->model());
+    const struct {
+        const char* typed;
+        bool titleBarClose;
+    } refused[] = {{"2150", false}, {"1850", false}, {"1899", true}};
+    for (const auto& c : refused) {
+        shell->runEnergy(RunType::HeatingAndCooling);
+        RunForm& run = shell->forms().form<RunForm>();
+        ASSERT_TRUE(run.isVisible()) << lastText();
+        QLineEdit& box = control<QLineEdit>(run, "Text1_2");
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, c.typed);
+        run.executeRun();
+        EXPECT_EQ(lastText(), "The Year box holds \"" + std::string(c.typed) +
+                                  "\", outside the years 1900 to 2100 the simulation takes.  Please enter the year "
+                                  "of the simulation, for example 2019.");
+        EXPECT_FALSE(app.exists("temp/started")) << c.typed;
+        if (c.titleBarClose)
+            run.close();
+        else
+            control<QPushButton>(run, "Command2").click();
+        ASSERT_TRUE(shell->mainMenu().isVisible()) << c.typed;
+        EXPECT_EQ(shell->model().identity.projectInfo[ProjectInfoField::EvaluationYear], year) << c.typed;
+        EXPECT_TRUE(projectFileBody(shell->model()) == body) << c.typed << ": a save would write another file";
+
+        clickLabel(shell->mainMenu(), "projectinformation");
+        ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+        ASSERT_TRUE(info.isVisible());
+        EXPECT_EQ(control<QLineEdit>(info, "projectid_6").text().toStdString(), year) << c.typed;
+        messages.shown.clear();
+        control<QPushButton>(info, "OK").click();
+        EXPECT_TRUE(messages.shown.empty()) << lastText();
+        EXPECT_FALSE(info.isVisible()) << c.typed;
+    }
+
+    // A year the project takes, typed and the dialog left: the project's evaluation year.
+    shell->runEnergy(RunType::HeatingAndCooling);
+    RunForm& run = shell->forms().form<RunForm>();
+    QLineEdit& box = control<QLineEdit>(run, "Text1_2");
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClicks(&box, "2030");
+    control<QPushButton>(run, "Command2").click();
+    EXPECT_EQ(shell->model().identity.projectInfo[ProjectInfoField::EvaluationYear], "2030");
 }
 
 TEST_F(ShellForms, TheRunDialogsTemperaturesCarryTheProjectsDegrees)

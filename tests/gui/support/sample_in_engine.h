@@ -64,8 +64,12 @@ inline BoundaryTexts boundaryTexts(EngineValue what, int unitSystem)
 {
     const EngineRange range = engineRange(what, unitSystem);
     BoundaryTexts texts{{range.low, range.high}, {steppedText(range.high, +1)}};
-    if (std::stod(range.low) > 0)
-        texts.refused.push_back(steppedText(range.low, -1));
+    if (std::stod(range.low) > 0) {
+        // One step below a bound of 1 is 0, which a value taken as its default does not refuse: a
+        // tenth below it then.
+        const std::string below = steppedText(range.low, -1);
+        texts.refused.push_back(std::stod(below) == 0 ? steppedText(range.low + ".0", -1) : below);
+    }
     if (!range.zeroMeaning.empty())
         texts.taken.push_back("0");
     return texts;

@@ -240,7 +240,10 @@ TEST_F(RecordedWeatherForms, AFileOfAnotherLayoutIsRefusedAndNothingIsCopied)
 TEST_F(RecordedWeatherForms, ACustomFileOfAnotherYearIsCopiedOnlyWhenTheUserSaysSo)
 {
     SelectWeatherForm& dialog = openDialog();
-    const std::string nextYear = std::to_string(static_cast<int>(numberOf(model().run.evaluationYear)) + 1);
+    // The year the run dialog holds, which the file is checked against.
+    const std::string runYear = control<QLineEdit>(shell->forms().form<RunForm>(), "Text1_2").text().toStdString();
+    ASSERT_FALSE(runYear.empty());
+    const std::string nextYear = std::to_string(static_cast<int>(numberOf(runYear)) + 1);
     std::string custom = "custom year\r\n";
     for (int hour = 1; hour <= 24; ++hour)
         custom += nextYear + " 1 1 " + std::to_string(hour) + " 40 30 0 5\r\n";
@@ -268,6 +271,33 @@ TEST_F(RecordedWeatherForms, ACustomFileOfAnotherYearIsCopiedOnlyWhenTheUserSays
     EXPECT_EQ(app.read("temp/kcalc$.tmy"), custom);
     EXPECT_EQ(model().session.recordedWeatherPicked, 1);
     EXPECT_EQ(model().run.recordedWeatherFormat, WeatherSource::Custom);
+}
+
+// A custom file is checked against the year typed in the run dialog's Year box, which the project
+// does not take before the dialog is left: a file of that year is copied without a question.
+TEST_F(RecordedWeatherForms, ACustomFileIsCheckedAgainstTheYearTypedInTheRunDialog)
+{
+    RunForm& run = openRunFormOnSample("Office-Miami.inp");
+    ASSERT_TRUE(run.isVisible()) << lastText();
+    const std::string projectYear = model().identity.projectInfo[ProjectInfoField::EvaluationYear];
+    QLineEdit& year = control<QLineEdit>(run, "Text1_2");
+    year.selectAll();
+    QTest::keyClicks(&year, "2031");
+    EXPECT_EQ(model().identity.projectInfo[ProjectInfoField::EvaluationYear], projectYear);
+    std::string custom = "custom year\r\n";
+    for (int hour = 1; hour <= 24; ++hour)
+        custom += "2031 1 1 " + std::to_string(hour) + " 40 30 0 5\r\n";
+    app.write("custom.dat", custom);
+    control<QRadioButton>(run, "weather_1").click();
+    SelectWeatherForm& dialog = shell->forms().form<SelectWeatherForm>();
+    ASSERT_TRUE(dialog.isVisible());
+    choose(dialog, app.file("custom.dat"), WeatherSource::Custom);
+    messages.shown.clear();
+    control<QPushButton>(dialog, "OK").click();
+    ASSERT_TRUE(viewer().isVisible()) << lastTitle() << ": " << lastText();
+    control<QPushButton>(viewer(), "OK").click();
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(app.read("temp/kcalc$.tmy"), custom);
 }
 
 TEST_F(RecordedWeatherForms, ACustomFileOfThreeLinesIsPreviewedAndRefused)

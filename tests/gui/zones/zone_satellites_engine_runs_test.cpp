@@ -167,7 +167,8 @@ TEST_P(ZoneSatellitesEngineRuns, EveryProfileHourOkLetsThroughRuns)
             if (!taken) {
                 EXPECT_FALSE(profiles.checkForStore(model()));
                 EXPECT_EQ(services.lastShown(), "Hour 1 of the M-F row of slot " + std::to_string(slot) + " holds " +
-                                                    text + ", outside the " + engineRangeText(k.value, units()) +
+                                                    text + ", outside the " +
+                                                    engineRangeText(k.value, units(), BoxSign::Unsigned) +
                                                     " the simulation takes.  Please make necessary corrections");
                 EXPECT_EQ(profiles.failedRow(), r);
                 continue;

@@ -125,7 +125,8 @@ TEST_P(ZoneValuesEngineRuns, EveryZoneNumberOkLetsThroughRuns)
         {ZoneField::DaylitDepth, EngineValue::DaylitDepth, "daylighting depth"},
         {ZoneField::TargetIlluminance, EngineValue::TargetIlluminance, "target illuminance"},
         {ZoneField::StaticPressure, EngineValue::StaticPressure, "static pressure"},
-        {ZoneField::CoolingEfficiency, EngineValue::CoolingEfficiency, "cooling efficiency"},
+        {ZoneField::CoolingEfficiency, EngineValue::CoolingEfficiency,
+         units() == UnitSystem::SI ? "cooling COP" : "cooling SEER"},
         {ZoneField::HeatingEfficiency, EngineValue::HeatingEfficiency, "heating COP"},
         {ZoneField::FirstCost, EngineValue::FirstCost, "first cost"},
         {ZoneField::MaintenanceCost, EngineValue::MaintenanceCost, "maintenance cost"},
@@ -155,7 +156,7 @@ TEST_P(ZoneValuesEngineRuns, EverySurfaceNumberOkLetsThroughRuns)
     const auto bounds = [u](EngineValue value) { return test::boundaryTexts(value, u); };
     const auto outside = [this, u](const char* name, const std::string& text, EngineValue value) {
         return "The " + std::string(name) + " \"" + text + "\" of surface row " + std::to_string(row) +
-               " is outside " + engineRangeText(value, u) + ".  Please correct your input.";
+               " is outside " + engineRangeText(value, u, BoxSign::Unsigned) + ".  Please correct your input.";
     };
     const test::BoundaryTexts area = bounds(EngineValue::SurfaceArea), orientation = bounds(EngineValue::Orientation),
                               glass = bounds(EngineValue::GlassArea), slope = bounds(EngineValue::Slope),
@@ -179,7 +180,7 @@ TEST_P(ZoneValuesEngineRuns, EverySurfaceNumberOkLetsThroughRuns)
         // Behind a light shelf a diffuse value above 1 is the shelf's depth.
         {{{BlindColumn, "5"}, {DiffuseColumn, shelf.taken[1]}}, ""},
         {{{BlindColumn, "5"}, {DiffuseColumn, shelf.refused[0]}},
-         outside("diffuse shade transmittance", shelf.refused[0], EngineValue::LightShelfDepth)},
+         outside("light shelf depth", shelf.refused[0], EngineValue::LightShelfDepth)},
         {{{SillColumn, sill.taken[0]}}, ""},
         {{{WindowTopColumn, top.taken[1]}, {SillColumn, sill.taken[1]}}, ""},
         {{{SillColumn, sill.refused[0]}}, outside("sill height", sill.refused[0], EngineValue::SillHeight)},

@@ -4,6 +4,7 @@
 
 #include "gui/support/app_copy.h"
 #include "gui/support/full_disk.h"
+#include "model/files/project_file_writer.h"
 #include "model/files/project_open.h"
 #include "model/files/run_verdict.h"
 #include "model/project/project_model.h"
@@ -116,6 +117,107 @@ TEST_F(RunFlow, EntriesThatAreNotNumbersAreRefusedNamingTheirBox)
     noYear.year = "";
     EXPECT_TRUE(prepareRun(*model, noYear).plan);
     EXPECT_EQ(model->run.evaluationYear, "2000");
+}
+
+// A run that is refused changes nothing of the project: not the year the run dialog's box holds (a
+// year the simulation refuses, or any year beside a refused period), nor anything else a save would
+// write; nothing is written into temp. A project the engine would refuse (an empty or blank Occ.
+// Days, which a new project holds until a building type fills it) is refused before it starts, with
+// the message Project Information gives.
+// What a save of the project would write, or why it writes nothing.
+std::string savedBody(const ProjectModel& model)
+{
+    try {
+        return projectFileBody(model);
+    } catch (const FileError& e) {
+        return e.what();
+    }
+}
+
+TEST_F(RunFlow, ARefusedRunLeavesTheProjectAsItWas)
+{
+    const std::string years = "outside the years 1900 to 2100 the simulation takes.";
+    const std::string dates =
+        "Please check the dates of the simulation period and enter the dates in: dd-mmm format.  Example: 15-Oct";
+    const struct {
+        const char* name;
+        void (*spoil)(RunEntries&, ProjectModel&);
+        const char* title;
+        std::string text;
+    } cases[] = {
+        {"year 2150", [](RunEntries& e, ProjectModel&) { e.year = "2150"; }, "Error",
+         "The Year box holds \"2150\", " + years + "  Please enter the year of the simulation, for example 2019."},
+        {"year 1850", [](RunEntries& e, ProjectModel&) { e.year = "1850"; }, "Error",
+         "The Year box holds \"1850\", " + years + "  Please enter the year of the simulation, for example 2019."},
+        {"year 1899", [](RunEntries& e, ProjectModel&) { e.year = "1899"; }, "Error",
+         "The Year box holds \"1899\", " + years + "  Please enter the year of the simulation, for example 2019."},
+        {"a two-digit year beside a refused period",
+         [](RunEntries& e, ProjectModel&) {
+             e.year = "21";
+             e.firstDay = "31-Feb";
+         },
+         "Error", dates},
+        {"a period that ends before it begins",
+         [](RunEntries& e, ProjectModel&) {
+             e.year = "2030";
+             e.firstDay = "1-Dec";
+             e.lastDay = "1-Jun";
+         },
+         "Error",
+         "The simulation period ends before it begins: the first day comes after the last day. " + dates},
+        {"twelve months skipped",
+         [](RunEntries& e, ProjectModel&) {
+             e.year = "2030";
+             e.skipMonth.fill(true);
+         },
+         "Error",
+         "All twelve months are marked to be skipped. Click at least one month again so that it is simulated."},
+        {"empty occupied days",
+         [](RunEntries& e, ProjectModel& m) {
+             e.year = "2030";
+             m.identity.projectInfo[ProjectInfoField::OccupiedDays] = "";
+         },
+         "Project Information",
+         "Occ. Days /week is not given: it must lie within 1 to 7 days a week.  Please give it in Project "
+         "Information before the run."},
+        {"blank occupied days",
+         [](RunEntries& e, ProjectModel& m) {
+             e.year = "2030";
+             m.identity.projectInfo[ProjectInfoField::OccupiedDays] = " ";
+         },
+         "Project Information",
+         "Occ. Days /week is not given: it must lie within 1 to 7 days a week.  Please give it in Project "
+         "Information before the run."},
+        {"occupied days outside their range",
+         [](RunEntries&, ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::OccupiedDays] = "0"; },
+         "Project Information",
+         "Occ. Days /week must lie within 1 to 7 days a week, not \"0\".  Please give it in Project Information "
+         "before the run."},
+        {"as many holidays as occupied days",
+         [](RunEntries&, ProjectModel& m) {
+             m.identity.projectInfo[ProjectInfoField::OccupiedDays] = "1";
+             m.identity.projectInfo[ProjectInfoField::Holidays] = "52";
+         },
+         "Project Information",
+         "Annual Holidays must be fewer than the 52 occupied days of the year, not \"52\".  Please give it in "
+         "Project Information before the run."},
+    };
+    for (const auto& c : cases) {
+        const auto project = std::make_unique<ProjectModel>(*model);
+        RunEntries entries = wholeYear();
+        c.spoil(entries, *project);
+        const ProjectModel before = *project;
+        const PreparedRun prepared = prepareRun(*project, entries);
+        EXPECT_FALSE(prepared.plan) << c.name;
+        EXPECT_FALSE(prepared.failed) << c.name;
+        EXPECT_EQ(prepared.refusal.title, c.title) << c.name;
+        EXPECT_EQ(prepared.refusal.text, c.text) << c.name;
+        EXPECT_TRUE(savedBody(*project) == savedBody(before)) << c.name << ": a save would write another file";
+        EXPECT_EQ(project->identity.projectInfo, before.identity.projectInfo) << c.name;
+        EXPECT_EQ(project->run.evaluationYear, before.run.evaluationYear) << c.name;
+        EXPECT_FALSE(exists("temp/Kcalc$.tmp")) << c.name;
+        EXPECT_FALSE(exists("temp/Kcalc$.inp")) << c.name;
+    }
 }
 
 TEST_F(RunFlow, AFailedRunIsKeptWithItsErrorLinesAndTheRunBeforeComesBack)

@@ -1,0 +1,98 @@
+#include "model/files/project_info_checks.h"
+
+#include "model/files/engine_input_limits.h"
+#include "model/files/project_value_rules.h"
+#include "model/text/text_layer.h"
+
+#include <cmath>
+
+namespace haldrix {
+
+const std::array<const char*, projectInfoBoxCount> projectInfoLabels = {
+    "Building Type        :", "Project  Name       :", "Project Description:", "Location               :",
+    "Design Stage        :", "Scheme Number    :  ", "Evaluation Year    :", "Building Rotation  :",
+    "Floor Area            :", "Construction Cost  :", "Occ. Days /week :", "Annual Holidays   :",
+    "Climate Zone        :", "Energy Code:"};
+
+namespace {
+
+constexpr double weeksOfAYear = 52;
+
+std::size_t at(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+// The year a run takes from the box: a year below 100 is one of this century, as the run dialog
+// reads it.
+double runYearOf(const std::string& text)
+{
+    const double year = numberOf(text);
+    return year < 100 ? year + 2000 : year;
+}
+
+// "<box> must lie within <range>, not "<text>"."
+std::string outsideText(int field, EngineValue value, int unitSystem, const std::string& text)
+{
+    return projectInfoBoxName(field) + " must lie within " + engineRangeText(value, unitSystem) + ", not \"" + text +
+           "\".";
+}
+
+}  // namespace
+
+std::string projectInfoBoxName(int field)
+{
+    const std::string label = projectInfoLabels[at(field)];
+    return trimmed(label.substr(0, label.find(':')));
+}
+
+std::optional<std::string> evaluationYearFault(const std::string& text, int unitSystem)
+{
+    const std::string year = trimmed(text);
+    if (!year.empty() && !numberFault(year).empty())
+        return projectInfoBoxName(ProjectInfoField::EvaluationYear) + " must be a number, not \"" + year + "\".";
+    if (!engineTakes(EngineValue::EvaluationYear, runYearOf(year), unitSystem))
+        return outsideText(ProjectInfoField::EvaluationYear, EngineValue::EvaluationYear, unitSystem, year);
+    return std::nullopt;
+}
+
+std::optional<std::string> projectNumbersFault(std::span<const std::string> texts, int unitSystem, EmptyNumber empty)
+{
+    const auto text = [&texts](int field) { return trimmed(texts[at(field)]); };
+    const auto given = [&text](int field) { return !text(field).empty(); };
+    // The numbers go to the simulation as they stand: a text pasted past the key filter must still
+    // be a number, and one number as a project file holds it (no blank inside, "19 200": the engine
+    // and the project reader refuse it).
+    for (int field = ProjectInfoField::EvaluationYear; field <= ProjectInfoField::Holidays; ++field)
+        if (given(field) && !numberFault(text(field)).empty())
+            return projectInfoBoxName(field) + " must be a number, not \"" + text(field) + "\".";
+
+    if (auto fault = evaluationYearFault(text(ProjectInfoField::EvaluationYear), unitSystem))
+        return fault;
+    const struct {
+        int field;
+        EngineValue value;
+    } ranged[] = {{ProjectInfoField::FloorArea, EngineValue::ProjectFloorArea},
+                  {ProjectInfoField::ConstructionCost, EngineValue::ConstructionCost},
+                  {ProjectInfoField::OccupiedDays, EngineValue::OccupiedDays},
+                  {ProjectInfoField::Holidays, EngineValue::Holidays}};
+    for (const auto& r : ranged) {
+        if (given(r.field) && !engineTakes(r.value, numberOf(text(r.field)), unitSystem))
+            return outsideText(r.field, r.value, unitSystem, text(r.field));
+        // The engine takes no week without an occupied day, which an empty box would give it.
+        if (!given(r.field) && empty == EmptyNumber::WrittenAsZero && !engineTakes(r.value, 0, unitSystem))
+            return projectInfoBoxName(r.field) + " is not given: it must lie within " +
+                   engineRangeText(r.value, unitSystem) + ".";
+    }
+    if (!given(ProjectInfoField::OccupiedDays))
+        return std::nullopt;
+    // The weight of an occupied day is the share that is no holiday.
+    const double occupiedDays = std::trunc(numberOf(text(ProjectInfoField::OccupiedDays))) * weeksOfAYear;
+    if (numberOf(text(ProjectInfoField::Holidays)) >= occupiedDays)
+        return projectInfoBoxName(ProjectInfoField::Holidays) + " must be fewer than the " +
+               std::to_string(static_cast<int>(occupiedDays)) + " occupied days of the year, not \"" +
+               text(ProjectInfoField::Holidays) + "\".";
+    return std::nullopt;
+}
+
+}  // namespace haldrix
