@@ -688,17 +688,17 @@ TEST_F(ResketchPlaces, AZoneDrawnAndErasedGivesTheProjectBackAndEveryStepSaysWha
 }
 
 // The same roads with the project saved between drawing the zone and erasing it, and with the
-// program ended and the file opened again there: the project comes back within the rounding of
-// the numbers its file holds, and otherwise to the byte. A wall the zone covered whole is not in
-// the file saved between: it comes back as the drawing gives it (after the surface the drawing gives
-// before it), and the step names it so.
-TEST_F(ResketchPlaces, AZoneDrawnAndErasedGivesTheProjectBackWhenItWasSavedBetween)
-{
-    for (const Sample& sample : samplePlaces())
-        for (std::size_t k = 0; k < sample.places.size(); ++k) {
-            const Place& place = sample.places[k];
-            for (const Between road : {Between::Save, Between::SaveAndReopen}) {
-                SCOPED_TRACE(place.what + (road == Between::Save ? ", saved between" : ", saved and opened again between"));
+// program ended and the file opened again there (a test each, so that they run side by side): the
+// project comes back within the rounding of the numbers its file holds, and otherwise to the byte.
+// A wall the zone covered whole is not in the file saved between: it comes back as the drawing
+// gives it (after the surface the drawing gives before it), and the step names it so.
+class ResketchPlacesSavedBetween : public ResketchPlaces {
+protected:
+    void everyPlace(Between road)
+    {
+        for (const Sample& sample : samplePlaces())
+            for (const Place& place : sample.places) {
+                SCOPED_TRACE(place.what);
                 open(sample.file);
                 const std::string saved = save("before.inp");
                 const ProjectState original = stateOf(*model);
@@ -710,7 +710,17 @@ TEST_F(ResketchPlaces, AZoneDrawnAndErasedGivesTheProjectBackWhenItWasSavedBetwe
                 for (const std::string& fault : beyondRounding(save("after.inp"), saved, asDrawn))
                     ADD_FAILURE() << fault << "\n" << told();
             }
-        }
+    }
+};
+
+TEST_F(ResketchPlacesSavedBetween, AZoneDrawnAndErasedGivesTheProjectBackWhenItWasSavedBetween)
+{
+    everyPlace(Between::Save);
+}
+
+TEST_F(ResketchPlacesSavedBetween, AZoneDrawnAndErasedGivesTheProjectBackWhenItWasOpenedAgainBetween)
+{
+    everyPlace(Between::SaveAndReopen);
 }
 
 // Two zones drawn and erased in crossed order (the first drawn is the first erased), the project
