@@ -156,11 +156,4 @@ bool isPlainNumber(std::string_view text)
     return digits > 0 && points <= 1 && singleNumberFault(t).empty();
 }
 
-std::optional<float> peopleOfArea(double floorArea, double areaPerPerson)
-{
-    if (!(areaPerPerson > 0))
-        return std::nullopt;
-    return RoundTo(floorArea / areaPerPerson, 0);
-}
-
 }  // namespace haldrix::zones

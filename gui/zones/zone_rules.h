@@ -3,6 +3,7 @@
 // the cells of a surface row, the shading devices, glass areas from window fractions and the
 // number of people from the floor area. Plain C++ over the model.
 #include "model/project/project_model.h"
+#include "model/project/zone_people.h"
 
 #include <optional>
 #include <string>
@@ -73,11 +74,5 @@ float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitD
 // with at most one point, at least one digit, within the range of single precision. "1.2.3",
 // "1e308", "1 2", letters, a lone point and an empty text are none.
 bool isPlainNumber(std::string_view text);
-
-// ---- People --------------------------------------------------------------------------------------
-
-// The number of people of a floor area at an area per person, rounded to a whole number; no value
-// when there is no area per person to divide by.
-std::optional<float> peopleOfArea(double floorArea, double areaPerPerson);
 
 }  // namespace haldrix::zones

@@ -4,7 +4,6 @@
 #include "model/files/project_file_writer.h"
 #include "model/files/zone_surface_file.h"
 #include "model/sketch/sketch_conversion.h"
-#include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
 #include "zones/zone_rules.h"
@@ -107,46 +106,7 @@ void applyResketch(ProjectModel& m, ZonePreparation& result)
     result.resketchApplied = true;
 }
 
-// The decimals a number is written with ("150.67": 2).
-int decimalsOf(const std::string& text)
-{
-    const std::string number = trimmed(text);
-    const std::size_t point = number.find('.');
-    return point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
-}
-
-// `people` on `areaBefore` in proportion on `area`: to a tenth, or to a hundredth where the tenth,
-// drawn back on `areaBefore` as the zone step would then read it, would not give back `people`.
-std::string peopleInProportion(const std::string& people, float areaBefore, float area)
-{
-    const double had = numberOf(people);
-    const int hadDecimals = std::max(1, decimalsOf(people));
-    std::string text;
-    for (int decimals = 1; decimals <= 2; ++decimals) {
-        text = decimalText(RoundTo(had * area / areaBefore, decimals));
-        if (RoundTo(numberOf(text) * areaBefore / area, hadDecimals) == RoundTo(had, hadDecimals))
-            break;
-    }
-    return text;
-}
-
 }  // namespace
-
-std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson)
-{
-    const float perPerson = zone.areaPerPerson > 0 ? zone.areaPerPerson : defaultAreaPerPerson;
-    if (zone.floorAreaBefore > 0 && zone.floorArea > 0 && numberOf(zone.fields[ZoneField::People]) > 0)
-        return peopleInProportion(zone.fields[ZoneField::People], zone.floorAreaBefore, zone.floorArea);
-    if (isBlank(zone.fields[ZoneField::People])) {
-        const auto people = peopleOfArea(zone.floorArea, perPerson);
-        if (!people)
-            return std::nullopt;
-        return decimalText(*people);
-    }
-    if (!(perPerson > 0))
-        return std::nullopt;
-    return decimalText(RoundTo(zone.floorArea / perPerson, 1));
-}
 
 ZonePreparation prepareZoneData(ProjectModel& m)
 {

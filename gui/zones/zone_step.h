@@ -8,6 +8,7 @@
 // goes back to the main menu from the zone list: the zones count as initialised and the zone step as
 // done.
 #include "model/project/project_model.h"
+#include "model/project/zone_people.h"
 
 #include <optional>
 #include <string>
@@ -28,14 +29,6 @@ struct ZonePreparation {
 // Runs the zone step's preparation on the model. Messages go through the installed message
 // service.
 ZonePreparation prepareZoneData(ProjectModel& model);
-
-// The number of people of a zone after a re-sketch: its floor area over its area per person (the
-// building type's when the zone has none), as plain text; no value when neither gives an area per
-// person. A zone that had people keeps them in proportion to its floor area (to the floor area it
-// had, `floorAreaBefore`), to a tenth, or to a hundredth where a tenth would not give them back: a
-// floor area drawn back gives back the people it had (9.6 on 1920 sq.ft; 226 on 600 sq.m, 150.67
-// on two thirds of it); a new zone takes whole people, as the zones of a new project do.
-std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson);
 
 // The numbers of the zones whose data have not been confirmed with OK in the zone editor since
 // a conversion of the sketch made or changed them (opening a zone and cancelling confirms

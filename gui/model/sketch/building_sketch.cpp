@@ -365,4 +365,27 @@ std::vector<std::string> BuildingSketch::sketchFileLines() const
     return haldrix::sketchFileLines(levels_, gridSize_, rotation_);
 }
 
+void BuildingSketch::giveBackZoneRecords(const std::vector<SketchLevel>& filed)
+{
+    for (std::size_t l = 0; l < levels_.size() && l < filed.size(); ++l) {
+        SketchLevel& level = levels_[l];
+        const SketchLevel& then = filed[l];
+        // The zones whose cells are not all where the file holds them.
+        std::array<bool, levelZoneCount + 1> moved{};
+        for (int row = 1; row <= sketchGridRows; ++row)
+            for (int column = 1; column <= sketchGridColumns; ++column)
+                if (const int now = level.cell(row, column), was = then.cell(row, column); now != was) {
+                    moved[static_cast<std::size_t>(now)] = true;
+                    moved[static_cast<std::size_t>(was)] = true;
+                }
+        const auto counts = level.cellCounts();
+        for (std::size_t z = 1; z <= levelZoneCount; ++z) {
+            const SketchZoneRecord& record = level.zoneRecords[z];
+            const bool rectangle = record.rectX1 != 0 || record.rectY1 != 0 || record.rectX2 != 0 || record.rectY2 != 0;
+            if (counts[z] > 0 && !moved[z] && !rectangle)
+                level.zoneRecords[z] = then.zoneRecords[z];
+        }
+    }
+}
+
 }  // namespace haldrix

@@ -113,6 +113,12 @@ public:
     // The sketch file's lines: every level's file one after the other.
     std::vector<std::string> sketchFileLines() const;
 
+    // A zone that still has cells but no rectangle (its last rectangle, a rectangle of its own
+    // number drawn onto it, erased again with Erase Window, or one too narrow for its name) takes
+    // back the rectangle and name position `filed` (the levels of the sketch the project file
+    // holds) gives it, where its cells are drawn as `filed` holds them.
+    void giveBackZoneRecords(const std::vector<SketchLevel>& filed);
+
 private:
     // The opened sketch of what was read (one blank level for none); unless `failed`, every
     // level's file is written.

@@ -1,6 +1,7 @@
 #include "model/sketch/resketch_merge.h"
 
 #include "model/project/project_model.h"
+#include "model/project/zone_people.h"
 #include "model/sketch/resketch_lines.h"
 #include "model/sketch/resketch_surfaces.h"
 #include "model/sketch/surface_merge.h"
@@ -138,24 +139,49 @@ public:
     {
         planDrawnSurfaces();
         planPieces();
+        planFamilies();
         std::vector<std::optional<MergedSurface>> drawn(plans_.size());
         for (std::size_t n = 0; n < plans_.size(); ++n)
             if (plans_[n].kind != Plan::Drop)
                 drawn[n] = mergedSurface(n);
         for (std::size_t s = 0; s < stored_.surfaces.size(); ++s)
             if (stored_.drawnAs[s] >= 0 && nowOfStored(s) < 0 && goes_[s].empty())
-                goes_[s] = noLongerDrawn;
+                goes_[s] = familyOfStored_[s] >= 0 ? drawnAsOne : noLongerDrawn;
+        // The project's surfaces in their order: a family's walls where the first of the user's
+        // walls it continues stood, its pieces right after its wall (so that they leave it its
+        // place when they are drawn as one again); each other surface new to the zone right after
+        // the last that the drawing gives before it (so that a wall drawn again takes its place
+        // again).
         std::vector<MergedSurface> merged;
+        std::vector<int> drawnAt;  // by merged surface, its place in the drawing (-1: the zone's own)
+        const auto take = [&](std::size_t n) {
+            merged.push_back(*drawn[n]);
+            drawnAt.push_back(static_cast<int>(n));
+        };
         for (std::size_t s = 0; s < stored_.surfaces.size(); ++s) {
             if (stored_.drawnAs[s] < 0) {
                 mergeOwnSurface(s, merged);
+                drawnAt.resize(merged.size(), -1);
+            } else if (const int f = familyOfStored_[s]; f >= 0) {
+                const Family& family = families_[at(f)];
+                if (s == *std::min_element(family.stored.begin(), family.stored.end()))
+                    for (std::size_t n : family.now)
+                        take(n);
             } else if (const int n = nowOfStored(s); n >= 0) {
-                merged.push_back(*drawn[at(n)]);
+                take(at(n));
             }
         }
-        for (std::size_t n = 0; n < plans_.size(); ++n)
-            if (drawn[n] && plans_[n].stored < 0)
-                merged.push_back(*drawn[n]);
+        for (std::size_t n = 0; n < plans_.size(); ++n) {
+            if (!drawn[n] || plans_[n].stored >= 0 || familyOfPlan_[n] >= 0)
+                continue;
+            const int order = static_cast<int>(n);
+            auto place =
+                std::find_if(drawnAt.rbegin(), drawnAt.rend(), [&](int a) { return a >= 0 && a < order; }).base();
+            if (place == drawnAt.begin())
+                place = std::find_if(drawnAt.begin(), drawnAt.end(), [&](int a) { return a > order; });
+            merged.insert(merged.begin() + (place - drawnAt.begin()), *drawn[n]);
+            drawnAt.insert(place, order);
+        }
         addFiledDoors(merged);
         removeDoorsWithoutWall(merged);
         return merged;
@@ -165,6 +191,9 @@ public:
     // longer gives it.
     const std::string& goes(std::size_t s) const { return goes_[s]; }
     static constexpr const char* noLongerDrawn = "-";
+    // ... `drawnAsOne` where the drawing gives it as one with another wall of the user's, which
+    // takes its glass and doors.
+    static constexpr const char* drawnAsOne = "+";
     // The surface of the drawing as opened that a surface of the project stands for (-1: a door).
     int drawnAs(std::size_t s) const { return stored_.drawnAs[s]; }
     const std::vector<SurfaceRecord>& before() const { return before_; }
@@ -184,6 +213,17 @@ private:
         static const std::vector<SurfaceRecord> none;
         return none;
     }
+
+    // Walls of the user's facing one way and the walls the drawing now gives for them
+    // (planFamilies).
+    struct Family {
+        std::vector<std::size_t> now;     // plans: the wall that continues the user's, then the pieces beside it
+        std::vector<std::size_t> stored;  // the user's walls: the one continued, then those now drawn as one with it
+        std::size_t lead = 0;             // the user's wall of the most glass, whose values its walls take
+        double doorRatio = 1;             // what the doors set into its walls follow
+        std::vector<float> glass;         // by `now`, where its walls changed: their shares of its glass
+        double bandHeld = 0;              // the glass per length its windows held before
+    };
 
     struct Plan {
         enum Kind { Drop, Kept, Filed, Piece, AsDrawn } kind = AsDrawn;
@@ -263,9 +303,19 @@ private:
         }
     }
 
+    // Whether the user's wall of plan `a` leads that of plan `b`: it holds more glass, or as much
+    // and is larger as drawn.
+    bool leads(const Plan& a, const Plan& b) const
+    {
+        const float glassA = usersOf(a).surfaces[at(a.user)].glassArea;
+        const float glassB = usersOf(b).surfaces[at(b.user)].glassArea;
+        return glassA != glassB ? glassA > glassB : drawnOf(a).area > drawnOf(b).area;
+    }
+
     // A wall the drawing gives beside one that continues a wall of the user's, facing the same
     // way, is a piece of it (the tracing draws the walls of a zone that face one way in pieces by
-    // their fins and shades alone): it takes the values of the larger wall.
+    // their fins and shades alone): it takes the values of the wall there that holds the most
+    // glass.
     void planPieces()
     {
         for (std::size_t n = 0; n < plans_.size(); ++n) {
@@ -275,13 +325,123 @@ private:
             for (std::size_t p = 0; p < plans_.size(); ++p) {
                 const Plan& candidate = plans_[p];
                 if ((candidate.kind == Plan::Kept || candidate.kind == Plan::Filed) &&
-                    samePlace(now_.surfaces[p], now_.surfaces[n], 0) &&
-                    (!wall || drawnOf(candidate).area > drawnOf(*wall).area))
+                    samePlace(now_.surfaces[p], now_.surfaces[n], 0) && (!wall || leads(candidate, *wall)))
                     wall = &candidate;
             }
             if (wall)
                 plans_[n] = Plan{Plan::Piece, -1, wall->user, wall->filed};
         }
+    }
+
+    // The walls of the user's that face one way are judged as a whole where the drawing gives
+    // them in other pieces: a wall drawn in pieces makes a family with them, pieces drawn as one
+    // again make one with the wall that now stands for them. A family's glass follows the length
+    // of its walls as drawn before and now (its pieces summed on either side), shared out by
+    // their lengths, so that a wall split and drawn whole again gives back its glass; the walls
+    // it makes take the values of its wall that held the most glass; the doors set into its walls
+    // stay, in its wall that continues the user's, and follow that length where the wall that held
+    // them changed its own. A wall that only changed its length is a family of its own.
+    void planFamilies()
+    {
+        familyOfPlan_.assign(plans_.size(), -1);
+        familyOfStored_.assign(stored_.surfaces.size(), -1);
+        std::vector<bool> seen(plans_.size(), false);
+        for (std::size_t n = 0; n < plans_.size(); ++n) {
+            if (seen[n] || plans_[n].kind != Plan::Kept || kindOf(now_.surfaces[n]) != SurfaceKind::Wall)
+                continue;
+            // The walls of this place: those that continue the user's, the pieces beside them,
+            // and the user's walls the drawing now gives as one with them.
+            std::vector<std::size_t> kept, pieces;
+            for (std::size_t p = 0; p < plans_.size(); ++p) {
+                if (!samePlace(now_.surfaces[p], now_.surfaces[n], 0))
+                    continue;
+                seen[p] = true;
+                if (plans_[p].kind == Plan::Kept)
+                    kept.push_back(p);
+                else if (plans_[p].kind == Plan::Piece && !plans_[p].filed)
+                    pieces.push_back(p);
+            }
+            std::vector<std::size_t> joined;
+            for (std::size_t s = 0; s < stored_.surfaces.size(); ++s)
+                if (stored_.drawnAs[s] >= 0 && kindOf(stored_.surfaces[s]) == SurfaceKind::Wall && goes_[s].empty() &&
+                    nowOfStored(s) < 0 && samePlace(stored_.surfaces[s], now_.surfaces[n], context_.turn))
+                    joined.push_back(s);
+            std::size_t lead = kept.front();
+            for (std::size_t k : kept)
+                if (leads(plans_[k], plans_[lead]))
+                    lead = k;
+            for (std::size_t k : kept) {
+                Family family;
+                family.now.push_back(k);
+                family.stored.push_back(at(plans_[k].stored));
+                if (k == lead) {
+                    family.now.insert(family.now.end(), pieces.begin(), pieces.end());
+                    family.stored.insert(family.stored.end(), joined.begin(), joined.end());
+                }
+                addFamily(std::move(family));
+            }
+        }
+    }
+
+    void addFamily(Family family)
+    {
+        const int index = static_cast<int>(families_.size());
+        double lengthBefore = 0, lengthNow = 0, glassBefore = 0;
+        family.lead = family.stored.front();
+        for (std::size_t s : family.stored) {
+            lengthBefore += wallLength(before_[at(stored_.drawnAs[s])], beforeHeight_);
+            glassBefore += stored_.surfaces[s].glassArea;
+            if (stored_.surfaces[s].glassArea > stored_.surfaces[family.lead].glassArea)
+                family.lead = s;
+            familyOfStored_[s] = index;
+        }
+        std::vector<double> lengths;
+        for (std::size_t p : family.now) {
+            lengths.push_back(wallLength(now_.surfaces[p], now_.ceilingHeight));
+            lengthNow += lengths.back();
+            familyOfPlan_[p] = index;
+        }
+        const auto sameLength = [](double a, double b) { return std::fabs(a - b) <= 1e-4 * std::max(a, b); };
+        const double lengthHolding = wallLength(before_[at(stored_.drawnAs[family.stored.front()])], beforeHeight_);
+        family.doorRatio =
+            sameLength(lengths.front(), lengthHolding) || !(lengthBefore > 0) ? 1 : lengthNow / lengthBefore;
+        const bool changed = family.stored.size() > 1 || family.now.size() > 1 || !sameLength(lengthNow, lengthBefore);
+        if (changed && lengthBefore > 0 && lengthNow > 0) {
+            family.bandHeld = glassBefore / lengthBefore;
+            const float glass = followingLength(glassBefore, lengthNow / lengthBefore, context_.glassDecimals);
+            family.glass = sharedOut(glass, lengths, std::max(context_.glassDecimals, decimalsHeld(glass)));
+        }
+        families_.push_back(std::move(family));
+    }
+
+    // `total` shared out in proportion to `weights`, each share held to `decimals` decimals and
+    // the shares adding up to `total` (the largest remainders take the last units).
+    static std::vector<float> sharedOut(float total, const std::vector<double>& weights, int decimals)
+    {
+        const double unit = std::pow(10.0, -decimals);
+        double sum = 0;
+        for (double w : weights)
+            sum += w;
+        std::vector<float> shares(weights.size(), 0);
+        if (!(sum > 0))
+            return shares;
+        const long units = std::lround(total / unit);
+        std::vector<long> whole(weights.size());
+        std::vector<std::pair<double, std::size_t>> remainders;
+        long given = 0;
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            const double exact = units * weights[i] / sum;
+            whole[i] = static_cast<long>(std::floor(exact + 1e-9));
+            given += whole[i];
+            remainders.emplace_back(exact - static_cast<double>(whole[i]), i);
+        }
+        std::stable_sort(remainders.begin(), remainders.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (std::size_t k = 0; given < units && k < remainders.size(); ++k, ++given)
+            ++whole[remainders[k].second];
+        for (std::size_t i = 0; i < weights.size(); ++i)
+            shares[i] = RoundTo(static_cast<double>(whole[i]) * unit, decimals);
+        return shares;
     }
 
     // The values of surface `n` of the conversion, merged as its plan says.
@@ -296,23 +456,40 @@ private:
             return m;
         }
         m.origin = plan.kind == Plan::Filed ? Origin::Filed : plan.kind == Plan::Piece ? Origin::Piece : Origin::Kept;
+        const Family* family = familyOfPlan_[n] >= 0 ? &families_[at(familyOfPlan_[n])] : nullptr;
         const UsersSurfaces& users = usersOf(plan);
-        const SurfaceRecord& user = users.surfaces[at(plan.user)];
-        const SurfaceRecord& drawn = drawnOf(plan);
-        const std::vector<std::size_t> setIn = users.setInto(at(plan.user), drawn);
+        const std::size_t source = family ? family->lead : at(plan.user);
+        const SurfaceRecord& user = users.surfaces[source];
+        const SurfaceRecord& drawn = family ? before_[at(stored_.drawnAs[source])] : drawnOf(plan);
+        // The doors set into the user's walls: those of its family stand in the wall that
+        // continues the user's.
+        std::vector<std::size_t> setIn;
+        if (!family || plan.kind == Plan::Piece)
+            setIn = users.setInto(source, drawn);
+        else
+            for (std::size_t w : family->stored)
+                for (std::size_t d : stored_.setInto(w, before_[at(stored_.drawnAs[w])]))
+                    setIn.push_back(d);
         std::vector<float> doors;
         for (std::size_t d : setIn)
             doors.push_back(users.surfaces[d].area);
         const auto facade = static_cast<std::size_t>(facadeOf(now_.surfaces[n]));
-        const SurfaceSources sources{user,
-                                     drawn,
-                                     now_.surfaces[n],
-                                     heightOf(plan),
-                                     now_.ceilingHeight,
-                                     doors,
-                                     doorRatio(plan),
-                                     plan.kind == Plan::Piece,
-                                     plan.filed ? context_.ratioChangedSinceFiled[facade] : context_.ratioChanged[facade]};
+        SurfaceSources sources{user,
+                               drawn,
+                               now_.surfaces[n],
+                               heightOf(plan),
+                               now_.ceilingHeight,
+                               doors,
+                               family ? family->doorRatio : 1,
+                               plan.kind == Plan::Piece,
+                               plan.filed ? context_.ratioChangedSinceFiled[facade] : context_.ratioChanged[facade],
+                               std::nullopt,
+                               0};
+        if (family && !family->glass.empty()) {
+            const auto place = std::find(family->now.begin(), family->now.end(), n) - family->now.begin();
+            sources.glass = family->glass[at(static_cast<int>(place))];
+            sources.bandHeld = family->bandHeld;
+        }
         SurfaceMerge merge(sources, context_.glassDecimals);
         m.values = merge.merged();
         m.record = m.values == surfaceValuesOf(user) ? user : surfaceFromValues(m.values);
@@ -326,23 +503,6 @@ private:
                     doorRatio_[d] = sources.doorRatio;
             }
         return m;
-    }
-
-    // The ratio the doors set into the user's wall of `plan` follow: the length of the wall and the
-    // pieces drawn apart from it as now drawn, to its length drawn before (a wall whose end a zone
-    // gives a fin keeps its doors as they are).
-    double doorRatio(const Plan& plan) const
-    {
-        const double height = heightOf(plan);
-        if (!(height > 0) || !(now_.ceilingHeight > 0) || !(drawnOf(plan).area > 0))
-            return 1;
-        double length = 0;
-        for (std::size_t p = 0; p < plans_.size(); ++p)
-            if ((plans_[p].kind == Plan::Kept || plans_[p].kind == Plan::Piece) && plans_[p].user == plan.user &&
-                plans_[p].filed == plan.filed)
-                length += now_.surfaces[p].area / static_cast<double>(now_.ceilingHeight);
-        const double ratio = length / (drawnOf(plan).area / height);
-        return std::fabs(ratio - 1) > 1e-4 ? ratio : 1;
     }
 
     // The wall of the project the door `d` is set into; -1 for a door on top of its wall.
@@ -435,12 +595,13 @@ private:
             m.origin = Origin::Filed;
         } else if (!goes_[s].empty()) {
             return;
-        } else if (const int wall = storedWallOf(s); wall >= 0 && nowOfStored(at(wall)) < 0) {
+        } else if (const int wall = storedWallOf(s);
+                   wall >= 0 && nowOfStored(at(wall)) < 0 && familyOfStored_[at(wall)] < 0) {
             goes_[s] = "set into the wall removed";
             return;
         } else if (const auto ratio = doorRatio_.find(s); ratio != doorRatio_.end() && ratio->second != 1) {
-            door.area = RoundTo(door.area * ratio->second, 1);
-            door.glassArea = RoundTo(door.glassArea * ratio->second, context_.glassDecimals);
+            door.area = followingLength(door.area, ratio->second, 1);
+            door.glassArea = followingLength(door.glassArea, ratio->second, context_.glassDecimals);
         }
         m.values = surfaceValuesOf(door);
         m.record = m.values == surfaceValuesOf(mine) ? mine : door;
@@ -504,6 +665,8 @@ private:
     const MergeContext& context_;
     std::vector<int> beforeToStored_, nowFrom_, filedDrawnToUser_;
     std::vector<Plan> plans_;
+    std::vector<Family> families_;
+    std::vector<int> familyOfPlan_, familyOfStored_;
     std::set<std::size_t> filedUsed_, filedDoorsTaken_;
     std::vector<std::string> goes_;
     std::map<std::size_t, double> doorRatio_;
@@ -526,6 +689,12 @@ void tellZone(const std::vector<SurfaceRecord>& stored, const ZoneMerge& merge, 
         }
         const std::string& why = merge.goes(s);
         const int b = merge.drawnAs(s);
+        if (why == ZoneMerge::drawnAsOne) {
+            const std::string name = surfaceName(stored[s]);
+            told.endLine(now.number, name + " removed (drawn as one with the " + name + ", which takes its glass" +
+                                         (merge.doorsSetInto(s).empty() ? "" : " and doors") + ")", true);
+            continue;
+        }
         if (b < 0) {
             told.part(told.area(stored[s].area) + " removed");
             told.because(why);
@@ -574,6 +743,19 @@ void tellZone(const std::vector<SurfaceRecord>& stored, const ZoneMerge& merge, 
         tellHeld(m.record, told);
         told.endLine(now.number, what + ":");
     }
+}
+
+// The people of a zone whose floor area the sketch changed follow it at the zone step
+// (resketchedPeople): told here as they will then be.
+void tellPeople(const ProjectModel& model, const ZoneRecord& project, float floorArea, ChangeLines& told)
+{
+    ZoneRecord resketched = project;
+    resketched.floorAreaBefore = project.floorArea;
+    resketched.floorArea = floorArea;
+    const std::string& people = project.fields[ZoneField::People];
+    const auto now = resketchedPeople(resketched, model.catalog.defaultAreaPerPerson);
+    if (now && trimmed(*now) != trimmed(people))
+        told.value("people", people, *now);
 }
 
 int projectZone(const ProjectModel& model, const std::string& number)
@@ -722,8 +904,10 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                 conversion.totalFloorArea += (project.floorArea - zone.floorArea) * static_cast<float>(zone.floorMultiplier);
                 zone.floorArea = project.floorArea;
             }
-            if (zone.floorArea != project.floorArea)
+            if (zone.floorArea != project.floorArea) {
                 told.value("floor area", printForm(project.floorArea), printForm(zone.floorArea), told.areaUnit());
+                tellPeople(model, project, zone.floorArea, told);
+            }
             told.endLine(zone.number, "");
             ZoneMerge merge(stored, before, zone, filed, context);
             std::vector<MergedSurface> merged = merge.merge();

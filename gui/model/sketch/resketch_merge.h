@@ -7,30 +7,40 @@
 // (the zone of the same number) therefore takes a value of the conversion only where the change
 // since the sketch was opened changed it: each value the conversion gives now is compared with the
 // one it gives the sketch as opened, and where the two agree the project's value stays, whatever
-// the user made of it. The shading is three devices, each its own value (the fins stay when only
-// the overhang changes).
+// the user made of it. The shading is three devices, each its own value: a device the drawing gives
+// anew replaces one that was the drawing's, never one the user set (the fins stay when only the
+// overhang changes, and the user's fin stays beside a fin the building now gives).
 //
 // Surfaces are matched by kind and orientation, the closest areas first whatever their order. A
 // surface the change reached (drawn anew, or at another size) that the sketch draws as it stood
 // when the project was opened or last saved (the same zone, kind, place and area, `asFiled` and
 // ProjectAsFiled) takes back every value the project file holds for it, the doors of its place
-// included: a change and its reverse give the project back. Otherwise a wall keeps the user's
-// values (types, sill and top, ground reflectance, shading, season, blind) whatever its new size:
-// its glass and the doors set into it follow its length (a 52 m piece of a 60 m wall keeps 52/60
-// of the glass, which fits the same band), and a wall area of the user's other than the drawing's
-// (a wall partly against a lower building) keeps its proportion of the wall drawn; only a window
-// that no longer fits (its top above the ceiling) takes the drawing's window whole. A piece of a
-// wall that the drawing gives apart from it (a zone beside it gives the part beside it a fin)
-// takes the wall's values too; only surfaces new to the project take the drawing's. A surface of
-// the project that the sketch never gave (a door) stays; one the user removed stays removed (so
-// does every surface the drawing gives in its place); a door set into a wall the drawing no longer
-// gives, or that leaves it no room, goes with it, and so does a door left without a wall larger
-// than it facing its way.
+// included: a change and its reverse give back the project's bytes. Otherwise one rule, which
+// gives the project back whatever was saved between a change and its reverse: the walls of a zone
+// that face one way are judged as a whole. A wall the drawing now gives in pieces (a zone beside it
+// gives the part beside it a fin), or pieces it gives as one again, make one family with it: the
+// family's glass follows the length of all its walls as drawn before and now (the pieces summed on
+// either side), shared out by their lengths; every wall of it takes the values (types, sill and
+// top, ground reflectance, shading, season, blind) of its wall that held the most glass; the doors
+// set into its walls stay, in the wall that continues the user's, and follow the length of the
+// family only where the wall that held them changed its own length (a wall of the zone's own drawn
+// beside the door's wall leaves the door as it is). A value that follows a length is held to the
+// decimals of its kind, or to one or two more where that would not give it back (surface_merge.h).
+// A window that held its glass keeps it while its top is under the ceiling; only a window that no
+// longer fits takes the drawing's window whole. A wall area of the user's other than the drawing's
+// (a wall partly against a lower building) keeps its proportion of the wall drawn, a roof's too; a
+// floor's edge strip and core keep their difference from the drawing's. Only surfaces new to the
+// zone take the drawing's values (a wall a zone drawn beside it covered whole, drawn again after
+// the project was saved without it, is new); they stand after the surface the drawing gives before
+// them, a family's walls where the first of its walls stood. A surface of the project that the
+// sketch never gave (a door) stays; one the user removed stays removed (so does every surface the
+// drawing gives in its place); a door set into a wall the drawing no longer gives, or that leaves it
+// no room, goes with it, and so does a door left without a wall larger than it facing its way.
 //
 // Every value the conversion changes on a surface that stands, every surface it takes away (with
 // the values of the user's it held and the zones that now stand in its place) or adds, every zone
-// it adds or removes and a turn of the building are told (`SketchConversion::replacedValues`),
-// so that what the message names is exactly what changed.
+// it adds or removes, the people that follow a zone's new floor area and a turn of the building are
+// told (`SketchConversion::replacedValues`), so that what the message names is exactly what changed.
 #include "model/sketch/sketch_conversion.h"
 
 #include <optional>

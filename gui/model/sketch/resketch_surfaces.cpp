@@ -1,5 +1,6 @@
 #include "model/sketch/resketch_surfaces.h"
 
+#include "model/sketch/shading_devices.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
@@ -40,16 +41,17 @@ std::vector<int> pairSurfaces(const std::vector<SurfaceRecord>& from, const std:
 {
     struct Candidate {
         float gap;
-        bool otherType, otherShading;
+        bool otherType;
+        int otherDevices;
         std::size_t from, to;
-        auto key() const { return std::tie(gap, otherType, otherShading); }
+        auto key() const { return std::tie(gap, otherType, otherDevices); }
     };
     std::vector<Candidate> candidates;
     for (std::size_t i = 0; i < from.size(); ++i)
         for (std::size_t j = 0; j < to.size(); ++j)
             if (samePlace(from[i], to[j], turn))
                 candidates.push_back({std::fabs(from[i].area - to[j].area), from[i].wallId != to[j].wallId,
-                                      trimmed(from[i].shading) != trimmed(to[j].shading), i, j});
+                                      devicesDiffering(from[i].shading, to[j].shading), i, j});
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.key() < b.key(); });
     std::vector<int> pairs(from.size(), -1);

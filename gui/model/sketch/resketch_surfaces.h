@@ -24,8 +24,9 @@ bool samePlace(const SurfaceRecord& a, const SurfaceRecord& b, double turn);
 // there is none. The closest sizes pair first, whatever the order of the lists: a wall drawn in
 // two pieces (a zone beside its end gives one end a fin) and drawn whole again continues in its
 // larger piece, never in the sliver, however the tracing ordered them. Among equal sizes a
-// surface of the same type (a wall before a door of the user's), then one with the same shading
-// (the piece without the new fin), then the first of `from`, then of `to`.
+// surface of the same type (a wall before a door of the user's), then one with fewer shading
+// devices other (the piece without the new fin; the piece with its own fin where the user set an
+// overhang of their own), then the first of `from`, then of `to`.
 std::vector<int> pairSurfaces(const std::vector<SurfaceRecord>& from, const std::vector<SurfaceRecord>& to,
                               double turn);
 // The pairs the other way round, for a list `to` of `size` surfaces.

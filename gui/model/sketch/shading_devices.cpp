@@ -21,28 +21,30 @@ std::string devicesText(const std::string& text)
 
 }  // namespace
 
-MergedShading mergeShading(const std::string& stored, const std::string& before, const std::string& now)
+std::string mergeShading(const std::string& stored, const std::string& before, const std::string& now)
 {
-    MergedShading merged{stored, {}};
     if (before == now)
-        return merged;
+        return stored;
     const auto kept = blankSeparatedWords(stored), was = blankSeparatedWords(before), is = blankSeparatedWords(now);
-    if (kept.size() != deviceCount || was.size() != deviceCount || is.size() != deviceCount) {
-        const std::string mine = devicesText(stored);
-        if (mine != devicesText(before) && mine != devicesText(now))
-            merged.replaced.emplace_back(mine, devicesText(now));
-        merged.text = now;
-        return merged;
-    }
+    if (kept.size() != deviceCount || was.size() != deviceCount || is.size() != deviceCount)
+        return devicesText(stored) == devicesText(before) ? now : stored;
     // From the last device to the first, so that the places of the devices before stay.
-    for (std::size_t d = deviceCount; d-- > 0;) {
-        if (was[d] == is[d] || kept[d] == is[d])
-            continue;
-        if (kept[d] != was[d])
-            merged.replaced.emplace(merged.replaced.begin(), std::string(kept[d]), std::string(is[d]));
-        merged.text.replace(static_cast<std::size_t>(kept[d].data() - stored.data()), kept[d].size(), is[d]);
-    }
+    std::string merged = stored;
+    for (std::size_t d = deviceCount; d-- > 0;)
+        if (was[d] != is[d] && kept[d] == was[d])
+            merged.replace(static_cast<std::size_t>(kept[d].data() - stored.data()), kept[d].size(), is[d]);
     return merged;
+}
+
+int devicesDiffering(const std::string& a, const std::string& b)
+{
+    const auto first = blankSeparatedWords(a), second = blankSeparatedWords(b);
+    if (first.size() != deviceCount || second.size() != deviceCount)
+        return devicesText(a) == devicesText(b) ? 0 : static_cast<int>(deviceCount);
+    int differing = 0;
+    for (std::size_t d = 0; d < deviceCount; ++d)
+        differing += first[d] != second[d] ? 1 : 0;
+    return differing;
 }
 
 std::vector<std::string> usersShadingDevices(const std::string& stored, const std::string& drawn)

@@ -4,22 +4,23 @@
 // window's height). The drawing gives the fins from the walls beside the surface and the overhang
 // from its facade; each device stands on its own.
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace haldrix {
 
 // What a new drawing makes of a surface's shading: each device the drawing gives anew (where
 // `now` differs from `before`, the drawing's shading as the sketch was opened) takes the place of
-// the stored one; the others stay as `stored` holds them, in its own spacing. Texts that do not
-// hold three devices each are one value: `now` where it differs from `before`.
-struct MergedShading {
-    std::string text;
-    // The devices of the user's own (differing from `before`) that the drawing replaced, as they
-    // were and as they are.
-    std::vector<std::pair<std::string, std::string>> replaced;
-};
-MergedShading mergeShading(const std::string& stored, const std::string& before, const std::string& now);
+// a stored device that is the drawing's; a device the user set (other than `before`'s) stays, so
+// that the user's fin comes back when a zone drawn beside the wall, which gives it a fin of the
+// building's own, is erased again, whatever was saved between. The other devices stay as `stored`
+// holds them, in its own spacing. Texts that do not hold three devices each are one value: `now`
+// where it differs from `before` and `stored` is `before`'s.
+std::string mergeShading(const std::string& stored, const std::string& before, const std::string& now);
+
+// How many of the three devices of two shading texts differ (a text that does not hold three
+// devices differs in all three unless it is the other's): the closer a surface's shading is to
+// another's, the likelier it stands where that one stood.
+int devicesDiffering(const std::string& a, const std::string& b);
 
 // The devices of `stored` that the user set (those not as `drawn`, the drawing's shading, gives
 // them), as the message after Finished Sketch names them: "fins R.3 L.3" (both fins where either

@@ -530,8 +530,12 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
     state.newSketch = 0;
 }
 
-FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, const SketchAsOpened* opened)
+FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, const SketchAsOpened* opened)
 {
+    // A zone's rectangle erased while the zone stays, drawn as the project file holds it, comes back.
+    BuildingSketch sketch = drawn;
+    if (model.asFiled.held)
+        sketch.giveBackZoneRecords(readSketchLevels(model.asFiled.sketchFile, false).levels);
     FinishOutcome outcome;
     // A grid size of 0, or drawn levels of 0 floors, leave the area 0: refused, rather than taken
     // for a sketch not drawn.

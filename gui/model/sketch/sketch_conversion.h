@@ -116,7 +116,9 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
 // the project and its files unchanged, when a file cannot be written.
 void commitSketchConversion(ProjectModel& model, const SketchConversion& conversion);
 
-// Finished Sketch (and "<< Back"). With a floor area drawn and a change since the sketch was
+// Finished Sketch (and "<< Back"). A zone whose rectangle was erased while cells of it stay, drawn
+// as the project file holds it, first takes back the file's rectangle and name position
+// (BuildingSketch::giveBackZoneRecords). With a floor area drawn and a change since the sketch was
 // opened (`opened`; without it every finish is a change): saves the level on screen, converts
 // (keeping the project's values that the change does not reach and giving back what the project
 // file holds where the sketch draws it as it then stood, resketch_merge.h; a zone new to the

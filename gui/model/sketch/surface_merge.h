@@ -6,10 +6,21 @@
 #include "model/project/project_records.h"
 #include "model/sketch/wall_window.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace haldrix::resketch {
+
+// A value that follows a wall's length (its glass, a door set into it, a wall's or roof's own
+// area) at `ratio`, held to `decimals` decimals, or to one or two more where that would not give it
+// back when the length is drawn back as it was: a door of 4.2 sq.m on a wall drawn at a fifth of
+// its length is .84, which gives back 4.2 (.8 would give 4).
+float followingLength(double value, double ratio, int decimals);
+// The decimals a value is held to (at most six): 4.2 one, .84 two.
+int decimalsHeld(double value);
+// A wall's length under its level's ceiling `height` (0 without a ceiling).
+double wallLength(const SurfaceRecord& wall, float height);
 
 // One surface the user holds (`user`) that the drawing gave as `drawn` on a level `drawnHeight`
 // high, and the surface the drawing gives now in its place (`now`), with the areas of the zone's
@@ -23,11 +34,17 @@ struct SurfaceSources {
     float drawnHeight;
     float nowHeight;
     std::vector<float> doors;
-    // The ratio the doors' areas follow: the length of the wall and its pieces as now drawn to its
-    // length drawn before.
+    // The ratio the doors' areas follow: 1 where the wall that holds them keeps its length, else
+    // the length of the walls they stand among as now drawn to their length drawn before.
     double doorRatio = 1;
     bool piece = false;
     bool ratioChanged = false;  // the window sizer gives the facade of `now` a ratio other than `drawn`'s
+    // Where the wall is one of walls drawn in pieces, or pieces drawn as one (resketch_merge.h):
+    // the glass the user's window takes on it, its share of the glass of those walls, which
+    // follows their length, and the band (glass per length) their windows held before. A window
+    // that held its glass before still fits while its top is under the ceiling.
+    std::optional<float> glass;
+    double bandHeld = 0;
 };
 
 // The surface's values: each value the drawing gives anew takes the place of the user's, the
@@ -39,7 +56,8 @@ struct SurfaceSources {
 // form asks of a door's wall), else the whole wall drawn, the doors going (a door is never counted
 // beside the whole wall drawn); a wall area of the user's other than the drawing's (a wall partly
 // against a lower building) keeps its proportion of the wall drawn. A piece takes the wall's
-// proportion and leaves the doors to the wall.
+// proportion and leaves the doors to the wall. A roof's area of the user's keeps its proportion
+// of the roof drawn; a floor's edge strip and core their difference from the drawing's.
 class SurfaceMerge {
 public:
     SurfaceMerge(const SurfaceSources& in, int glassDecimals);
@@ -55,6 +73,7 @@ private:
     void mergeWindow();
     void takeWindow(const WallWindow& window);
     void mergeArea();
+    void mergeOtherArea();
 
     const SurfaceSources& in_;
     int glassDecimals_;

@@ -22,14 +22,15 @@ double tenthsDown(double x)
 
 }  // namespace
 
-bool windowFitsWall(const WallWindow& window, float length, float height, int glassDecimals)
+bool windowFitsWall(const WallWindow& window, float length, float height, int glassDecimals, double bandHeld)
 {
     if (window.top > height + slackOfFloats)
         return false;
     if (!(window.glass > 0))
         return true;
     const double roundingOfGlass = 0.5 * std::pow(10.0, -glassDecimals);
-    return window.glass <= (static_cast<double>(window.top) - window.sill) * length + roundingOfGlass + slackOfFloats;
+    const double band = std::max(static_cast<double>(window.top) - window.sill, bandHeld);
+    return window.glass <= band * length + roundingOfGlass + slackOfFloats;
 }
 
 WallWindow drawnWindow(float glass, float length, float height, float sill, float top)

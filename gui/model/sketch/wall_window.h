@@ -13,8 +13,10 @@ struct WallWindow {
 };
 
 // Whether `window` fits a wall `length` long under a ceiling `height` high. Glass areas are held
-// to `glassDecimals` decimals: a glass area that rounds from what the band holds fits.
-bool windowFitsWall(const WallWindow& window, float length, float height, int glassDecimals);
+// to `glassDecimals` decimals: a glass area that rounds from what the band holds fits. A window
+// whose glass followed its wall's length is judged on the band that held its glass before
+// (`bandHeld`, glass per length, where that was more than its sill and top give).
+bool windowFitsWall(const WallWindow& window, float length, float height, int glassDecimals, double bandHeld = 0);
 
 // The window the drawing gives a wall `length` long and `height` high with `glass`: the sketch's
 // sill and top heights (`sill`, `top`), the top no higher than the ceiling and the sill no higher

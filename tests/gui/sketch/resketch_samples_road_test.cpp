@@ -296,8 +296,9 @@ TEST_F(ResketchSamples, ALevelLoweredBelowTheWindowsTellsWhatItReplaced)
 // The message after the sketch names each surface so that it cannot be taken for another (a
 // floor's edge strip is not the zone's floor area), every value the change gave it (the glass and
 // doors of a wall drawn longer following its length, the gymnasium's east wall, which the user drew
-// half as high against the building beside it, keeping its half) and says why a window was
-// replaced beside the window's own values, not beside the wall's new area.
+// half as high against the building beside it, keeping its half; the floor strips the user drew
+// narrower staying as much narrower; the people of each zone, which follow its floor area) and says
+// why a window was replaced beside the window's own values, not beside the wall's new area.
 TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
 {
     const struct {
@@ -306,17 +307,19 @@ TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
         std::vector<const char*> lines;
     } cases[] = {
         {"the grid 1.2 m", [this](DrawForm&) { typeInto("gridsize", "1.2"); },
-         {"Zone 1-1: floor area 600 -> 864 sq.m", "Zone 1-1: south wall glass 84 -> 100.8 sq.m, area 210 -> 252 sq.m",
+         {"Zone 1-1: floor area 600 -> 864 sq.m, people 226 -> 325.4",
+          "Zone 1-1: south wall glass 84 -> 100.8 sq.m, area 210 -> 252 sq.m",
           "Zone 1-1: east wall glass 7 -> 8.4 sq.m, area 35 -> 42 sq.m", "Zone 1-1: roof area 600 -> 864 sq.m",
-          "Zone 1-1: floor edge area 70 -> 96 sq.m", "Zone 1-1: floor core area 530 -> 768 sq.m",
-          "Zone 1-2: floor area 600 -> 864 sq.m", "Zone 1-2: north wall glass 73.5 -> 88.2 sq.m, area 210 -> 252 sq.m",
+          "Zone 1-1: floor edge area 70 -> 86 sq.m", "Zone 1-1: floor core area 530 -> 778 sq.m",
+          "Zone 1-2: floor area 600 -> 864 sq.m, people 226 -> 325.4",
+          "Zone 1-2: north wall glass 73.5 -> 88.2 sq.m, area 210 -> 252 sq.m",
           "Zone 1-2: east wall glass 7 -> 8.4 sq.m, area 35 -> 42 sq.m", "Zone 1-2: roof area 600 -> 864 sq.m",
-          "Zone 1-2: floor edge area 70 -> 96 sq.m", "Zone 1-2: floor core area 530 -> 768 sq.m",
-          "Zone 1-3: floor area 200 -> 288 sq.m", "Zone 1-3: roof area 200 -> 288 sq.m",
-          "Zone 1-3: floor core area 200 -> 276 sq.m", "Zone 1-4: floor area 400 -> 576 sq.m",
+          "Zone 1-2: floor edge area 70 -> 86 sq.m", "Zone 1-2: floor core area 530 -> 778 sq.m",
+          "Zone 1-3: floor area 200 -> 288 sq.m, people 20 -> 28.8", "Zone 1-3: roof area 200 -> 288 sq.m",
+          "Zone 1-3: floor core area 200 -> 286 sq.m", "Zone 1-4: floor area 400 -> 576 sq.m, people 30 -> 43.2",
           "Zone 1-4: east wall glass 10.5 -> 12.6 sq.m, area 30.8 -> 37 sq.m", "Zone 1-4: east door area 4.2 -> 5 sq.m",
           "Zone 1-4: roof area 400 -> 576 sq.m", "Zone 1-4: floor edge area 10 -> 12 sq.m",
-          "Zone 1-4: floor core area 390 -> 564 sq.m", "Zone 2-1: floor area 540 -> 777.6 sq.m",
+          "Zone 1-4: floor core area 390 -> 564 sq.m", "Zone 2-1: floor area 540 -> 777.6 sq.m, people 40 -> 57.6",
           "Zone 2-1: west wall glass 21 -> 25.2 sq.m, area 206.2 -> 247.4 sq.m", "Zone 2-1: west door area 3.8 -> 4.6 sq.m",
           "Zone 2-1: north wall glass 12.6 -> 15.1 sq.m, area 126 -> 151.2 sq.m",
           "Zone 2-1: south wall glass 18.9 -> 22.7 sq.m, area 126 -> 151.2 sq.m",
@@ -410,9 +413,10 @@ TEST_F(ResketchSamples, ADoorWhoseWallIsNoLongerDrawnGoesWithIt)
 
 // A zone drawn along the whole south side of zone 1-1 takes its south wall: the message after the
 // sketch names the wall with the values the user set on it (the office's door with it, beside the
-// door's own line; the school's floor strip, which the user had drawn narrower, takes the new
-// drawing's) and the zone added; the project saved and opened again, its file holds no such wall,
-// so the zone erased gives the wall back as the drawing gives it, which the message names too.
+// door's own line; the school's floor strip, which the user had drawn 10 sq.m narrower, stays as
+// much narrower than the drawing's, and comes back with it) and the zone added; the project saved
+// and opened again, its file holds no such wall, so the zone erased gives the wall back as the
+// drawing gives it, which the message names too.
 TEST_F(ResketchSamples, AWallTakenByANewZoneIsToldWithTheUsersValuesAndAgainWhenItComesBack)
 {
     const struct {
@@ -438,9 +442,9 @@ TEST_F(ResketchSamples, AWallTakenByANewZoneIsToldWithTheUsersValuesAndAgainWhen
         {"School-Minneapolis.inp", true, 5, 21, 14, 80, 15,
          {"Zone 1-1: south wall removed (now inside, against zone 1-5): glass 84 sq.m, sill .9 m, top 2.4 m, "
           "ground reflectance .2",
-          "Zone 1-1: floor edge area 70 -> 20 sq.m", "Zone 1-1: floor core area 530 -> 580 sq.m",
+          "Zone 1-1: floor edge area 70 -> 10 sq.m", "Zone 1-1: floor core area 530 -> 590 sq.m",
           "Zone 1-5: added as drawn, with its building type's zone data"},
-         {"Zone 1-1: floor edge area 20 -> 80 sq.m", "Zone 1-1: floor core area 580 -> 520 sq.m",
+         {"Zone 1-1: floor edge area 10 -> 70 sq.m", "Zone 1-1: floor core area 590 -> 530 sq.m",
           "Zone 1-1: south wall added as drawn (now outside, where zone 1-5 stood against it): area 210 sq.m, "
           "glass 31.5 sq.m, sill .75 m, top 2.25 m",
           "Zone 1-5: removed (no longer drawn)"},
@@ -512,10 +516,10 @@ TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
           "Zone 1-6: added as drawn, with its building type's zone data"},
          {{"1-1", 180, {1380, 462, 2.5f, 6.7f, 0.2f}, 1440}, {"1-4", 270, {576, 173, 2.5f, 6.1f, 0.2f}, 576}},
          {"Zone 1-1: south wall glass 454 -> 462 sq.ft, area 1356 -> 1380 sq.ft (as the project file holds it)",
-          "Zone 1-1: floor edge area 408 -> 456 sq.ft (as the project file holds it)",
-          "Zone 1-1: floor core area 1512 -> 1464 sq.ft (as the project file holds it)",
           "Zone 1-1: south wall removed (drawn as one with the south wall): glass 8 sq.ft, sill 2.5 ft, top 6.7 ft, "
           "ground reflectance .2",
+          "Zone 1-1: floor edge area 408 -> 456 sq.ft (as the project file holds it)",
+          "Zone 1-1: floor core area 1512 -> 1464 sq.ft (as the project file holds it)",
           "Zone 1-1: west wall given back as the project file holds it (now outside, where zone 1-6 stood against it): "
           "area 192 sq.ft, glass 58 sq.ft, sill 2.5 ft, top 6.1 ft",
           "Zone 1-4: west wall glass 144 -> 173 sq.ft, area 480 -> 576 sq.ft (as the project file holds it)",
@@ -535,10 +539,10 @@ TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
           "Zone 1-6: added as drawn, with its building type's zone data"},
          {{"1-1", 180, {1380, 462, 2.5f, 6.7f, 0.2f}, 1440}, {"1-2", 90, {576, 173, 2.5f, 6.1f, 0.2f}, 576}},
          {"Zone 1-1: south wall glass 454 -> 462 sq.ft, area 1356 -> 1380 sq.ft (as the project file holds it)",
-          "Zone 1-1: floor edge area 408 -> 456 sq.ft (as the project file holds it)",
-          "Zone 1-1: floor core area 1512 -> 1464 sq.ft (as the project file holds it)",
           "Zone 1-1: south wall removed (drawn as one with the south wall): glass 8 sq.ft, sill 2.5 ft, top 6.7 ft, "
           "ground reflectance .2",
+          "Zone 1-1: floor edge area 408 -> 456 sq.ft (as the project file holds it)",
+          "Zone 1-1: floor core area 1512 -> 1464 sq.ft (as the project file holds it)",
           "Zone 1-1: east wall given back as the project file holds it (now outside, where zone 1-6 stood against it): "
           "area 192 sq.ft, glass 58 sq.ft, sill 2.5 ft, top 6.1 ft",
           "Zone 1-2: east wall glass 144 -> 173 sq.ft, area 480 -> 576 sq.ft (as the project file holds it)",
@@ -549,7 +553,7 @@ TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
          21, 15, 80, 25,
          {"Zone 1-1: roof removed (now covered by zone 2-2): ground reflectance .2",
           "Zone 2-1: south wall glass 18.9 -> 16.8 sq.m, area 126 -> 112 sq.m",
-          "Zone 2-1: east wall shading N0. -> L1., glass 10.5 -> 7.4 sq.m, area 105 -> 73.5 sq.m",
+          "Zone 2-1: east wall shading N0. -> L1., glass 10.5 -> 7.35 sq.m, area 105 -> 73.5 sq.m",
           "Zone 2-1: south wall added, drawn apart from the south wall, with its values: area 14 sq.m, glass 2.1 sq.m, "
           "sill 4.5 m, top 6.5 m",
           "Zone 2-2: added as drawn, with its building type's zone data"},
@@ -557,10 +561,10 @@ TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
          {"Zone 1-1: roof given back as the project file holds it (now open, where zone 2-2 stood over it): "
           "area 600 sq.m, glass 0 sq.m",
           "Zone 2-1: south wall glass 16.8 -> 18.9 sq.m, area 112 -> 126 sq.m (as the project file holds it)",
-          "Zone 2-1: east wall shading L1. -> N0., glass 7.4 -> 10.5 sq.m, area 73.5 -> 105 sq.m (as the project file "
-          "holds it)",
           "Zone 2-1: south wall removed (drawn as one with the south wall): glass 2.1 sq.m, sill 4.5 m, top 6.5 m, "
           "overhang T.5, ground reflectance .2",
+          "Zone 2-1: east wall shading L1. -> N0., glass 7.35 -> 10.5 sq.m, area 73.5 -> 105 sq.m (as the project file "
+          "holds it)",
           "Zone 2-2: removed (no longer drawn)"}},
     };
     const auto message = [](const std::vector<const char*>& lines) {
@@ -619,11 +623,11 @@ TEST_F(ResketchSamples, AZoneDrawnAndErasedGivesBackTheFileSavedBefore)
         {"office, against the middle of 1-1's south wall", "Office-Miami.inp", false, false, 6, 31, 7, 38, 10,
          "Zone 1-1: south door glass 36 -> 42 sq.ft, area 52 -> 60 sq.ft (as the project file holds it)"},
         {"school, against 1-1's south wall", "School-Minneapolis.inp", true, false, 5, 41, 12, 48, 15,
-         "Zone 1-1: floor edge area 72 -> 70 sq.m (as the project file holds it)"},
+         "Zone 1-1: floor edge area 62 -> 70 sq.m (as the project file holds it)"},
         {"school, against the gymnasium's east wall", "School-Minneapolis.inp", true, true, 2, 21, 26, 24, 33,
          "Zone 2-1: east wall glass 4.9 -> 10.5 sq.m, area 49 -> 105 sq.m (as the project file holds it)"},
         {"school, against 1-4's east wall", "School-Minneapolis.inp", true, false, 5, 81, 26, 84, 33,
-         "Zone 1-4: east door area .8 -> 4.2 sq.m (as the project file holds it)"},
+         "Zone 1-4: east door area .84 -> 4.2 sq.m (as the project file holds it)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

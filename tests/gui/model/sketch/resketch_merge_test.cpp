@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <filesystem>
@@ -342,9 +343,9 @@ TEST_F(ResketchTest, ARotationTurnsTheWallsAndTheirDoorsAndKeepsTheUsersValues)
     EXPECT_FLOAT_EQ(formerSouth.glassArea, 25);
     EXPECT_FLOAT_EQ(formerSouth.sillHeight, 0);
     EXPECT_FLOAT_EQ(formerSouth.windowHeight, 6.7f);
-    // The former west wall faces the pole now: the overhang the drawing gives it changed (none),
-    // and it takes that; the user's fins stay.
-    EXPECT_EQ(wall(1, 0).shading, "R1. L1. N0.");
+    // The former west wall faces the pole now: the drawing gives it no overhang, but the user's own
+    // overhang stays with its wall, and so do the user's fins.
+    EXPECT_EQ(wall(1, 0).shading, "R1. L1. T.25");
     const SurfaceRecord& door = model->zoning.surfaces[1][static_cast<std::size_t>(zone(1).surfaceCount)];
     EXPECT_EQ(door.wallId, 11);
     EXPECT_FLOAT_EQ(door.orientation, 270);
@@ -580,18 +581,19 @@ TEST_F(ResketchTest, AUsersWindowStaysWholeWhileItFitsElseTheDrawingsWindowWhole
          {29, 2.5f, 7.5f},
          {"Zone 1-1: north wall glass 24 -> 29 sq.ft, area 80 -> 96 sq.ft",
           "Zone 1-1: west wall glass 24 -> 29 sq.ft, area 80 -> 96 sq.ft", "Zone 1-1: south wall area 80 -> 96 sq.ft"}},
-        // (The user's own overhang of zone 1's west wall, which faces the pole now, gives way to the
-        // drawing's none; the former north wall faces east and takes the overhang the drawing gives.)
+        // (The user's own overhang of zone 1's west wall, which faces the pole now, stays with its
+        // wall; the former north wall faces east and takes the overhang the drawing gives.)
         {"the building turned", 25, [](BuildingSketch& s) { s.setRotation(90); }, {25, 0, 6.7f}, {24, 2.5f, 7.5f},
-         {"Zone 1-1: east wall shading N0. -> T.5", "Zone 1-1: north wall shading T.25 -> N0."}},
+         {"Zone 1-1: east wall shading N0. -> T.5"}},
+        // (Half the glass to a tenth, which gives back the whole glass when the wall is drawn back.)
         {"the wall drawn 4 ft long, the glass in the same band", 25,
-         [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {13, 0, 6.7f}, {12, 2.5f, 7.5f},
+         [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {12.5f, 0, 6.7f}, {12, 2.5f, 7.5f},
          {"Zone 1-1: north wall glass 24 -> 12 sq.ft, area 80 -> 40 sq.ft",
-          "Zone 1-1: south wall glass 25 -> 13 sq.ft, area 80 -> 40 sq.ft"}},
+          "Zone 1-1: south wall glass 25 -> 12.5 sq.ft, area 80 -> 40 sq.ft"}},
         {"the wall drawn 4 ft long, a band nearly full", 53,
-         [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {27, 0, 6.7f}, {12, 2.5f, 7.5f},
+         [](BuildingSketch& s) { s.fillCells(37, 22, 40, 23, 0); }, {26.5f, 0, 6.7f}, {12, 2.5f, 7.5f},
          {"Zone 1-1: north wall glass 24 -> 12 sq.ft, area 80 -> 40 sq.ft",
-          "Zone 1-1: south wall glass 53 -> 27 sq.ft, area 80 -> 40 sq.ft"}},
+          "Zone 1-1: south wall glass 53 -> 26.5 sq.ft, area 80 -> 40 sq.ft"}},
         {"the level lowered below the window's top", 25, [](BuildingSketch& s) { s.setCeilingHeight(6); },
          {14, 2.5f, 6}, {14, 2.5f, 6},
          {"Zone 1-1: north wall glass 24 -> 14 sq.ft, top 7.5 -> 6 ft, area 80 -> 48 sq.ft",
@@ -862,10 +864,11 @@ bool tellsOf(const FinishOutcome& outcome, const std::string& start, const std::
 
 // Zone 1's south wall drawn shorter (a column of the zone erased): it keeps the user's wall type,
 // sill, top and ground reflectance; its glass and the door set into it follow its length (6 ft of
-// 8: 25 sq.ft of glass are 19, the 20 sq.ft door with 14 sq.ft of glass 15 with 11), the wall
-// taking the rest; the message names each value. Drawn back, the project gives back what its file
-// holds: the values as the project was saved, byte for byte, where that was before the change, and
-// the rule's values where the shorter wall was saved.
+// 8: 25 sq.ft of glass are 19, the 20 sq.ft door with 14 sq.ft of glass 15 with 10.5, to a tenth
+// where a whole number would not give back 14), the wall taking the rest; the message names each
+// value. Drawn back, the project gives back what its file holds: the values as the project was
+// saved, byte for byte, where that was before the change, and the same values by the rule where
+// the shorter wall was saved.
 TEST_F(ResketchTest, AWallDrawnShorterKeepsTheUsersValuesItsGlassAndDoorFollowingItsLength)
 {
     for (const bool savedShorter : {false, true}) {
@@ -878,29 +881,30 @@ TEST_F(ResketchTest, AWallDrawnShorterKeepsTheUsersValuesItsGlassAndDoorFollowin
 
         const FinishOutcome drawn = finish(shorter, reopened(sketch));
         ASSERT_EQ(drawn.result, FinishOutcome::Result::Converted);
-        EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{{45, 19, 0, 6.7f, 0.2f, 7}, {15, 11, 0, 6.7f, 0.2f, 11}}));
+        EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{{45, 19, 0, 6.7f, 0.2f, 7}, {15, 10.5f, 0, 6.7f, 0.2f, 11}}));
         EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall glass 25 -> 19 sq.ft, area 60 -> 45 sq.ft")) << drawn.replaced->text;
-        EXPECT_TRUE(tells(drawn, "Zone 1-1: south door glass 14 -> 11 sq.ft, area 20 -> 15 sq.ft")) << drawn.replaced->text;
+        EXPECT_TRUE(tells(drawn, "Zone 1-1: south door glass 14 -> 10.5 sq.ft, area 20 -> 15 sq.ft")) << drawn.replaced->text;
         if (savedShorter)
             saved(shorter);
 
         const FinishOutcome back = finish(sketch, reopened(shorter));
         ASSERT_EQ(back.result, FinishOutcome::Result::Converted);
         if (savedShorter) {
-            EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{{60, 25, 0, 6.7f, 0.2f, 7}, {20, 15, 0, 6.7f, 0.2f, 11}}));
+            EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{{60, 25, 0, 6.7f, 0.2f, 7}, {20, 14, 0, 6.7f, 0.2f, 11}}));
         } else {
             for (int z = 1; z <= 2; ++z)
                 EXPECT_EQ(surfaces(*model, z), surfaces(before, z)) << z;
             EXPECT_TRUE(tells(back, "Zone 1-1: south wall glass 19 -> 25 sq.ft, area 45 -> 60 sq.ft (as the project file holds it)"))
                 << back.replaced->text;
-            EXPECT_TRUE(tells(back, "Zone 1-1: south door glass 11 -> 14 sq.ft, area 15 -> 20 sq.ft (as the project file holds it)"))
+            EXPECT_TRUE(tells(back, "Zone 1-1: south door glass 10.5 -> 14 sq.ft, area 15 -> 20 sq.ft (as the project file holds it)"))
                 << back.replaced->text;
         }
     }
 }
 
 // A zone drawn against the middle of zone 1's south wall draws the wall in two pieces (each with a
-// fin beside the new zone): both keep the user's values, each with the glass of its length; the
+// fin beside the new zone): both keep the user's values, the wall's glass shared out by their
+// lengths (12.5 sq.ft of its 25, to a tenth: 6.3 and 6.2, which give back 25 drawn whole); the
 // door set into the wall follows the length of both (half of it), which leaves no room for it
 // beside the piece that continues the wall (no larger than the door): it goes, as the message
 // says, and the piece apart is named as added. The zone erased again gives back the wall whole with
@@ -915,13 +919,13 @@ TEST_F(ResketchTest, AWallDrawnInTwoKeepsTheUsersValuesOnBothPiecesAndWholeAgain
 
     const FinishOutcome drawn = finish(split, reopened(sketch));
     ASSERT_EQ(drawn.result, FinishOutcome::Result::Converted);
-    EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{{20, 6, 0, 6.7f, 0.2f, 7}, {20, 6, 0, 6.7f, 0.2f, 7}}));
-    EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall shading N0. -> L1., glass 25 -> 6 sq.ft, area 60 -> 20 sq.ft"))
+    EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{{20, 6.3f, 0, 6.7f, 0.2f, 7}, {20, 6.2f, 0, 6.7f, 0.2f, 7}}));
+    EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall shading N0. -> L1., glass 25 -> 6.3 sq.ft, area 60 -> 20 sq.ft"))
         << drawn.replaced->text;
     EXPECT_TRUE(tells(drawn, "Zone 1-1: south door 20 sq.ft removed (no wall larger than it faces that way)"))
         << drawn.replaced->text;
     EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 20 sq.ft, "
-                             "glass 6 sq.ft, sill 0 ft, top 6.7 ft"))
+                             "glass 6.2 sq.ft, sill 0 ft, top 6.7 ft"))
         << drawn.replaced->text;
 
     BuildingSketch whole = split;
@@ -991,6 +995,80 @@ TEST_F(ResketchTest, AZoneErasedAndDrawnAgainIsGivenBackAsTheProjectFileHoldsIt)
         EXPECT_EQ(zone(z).fields, before.zoning.zones[static_cast<std::size_t>(z)].fields) << z;
     }
     EXPECT_FALSE(zone(2).floorAreaResketched);  // its people stay as the file holds them
+}
+
+// The walls of zone 1 facing `orientation` and the doors beside them, each as area, glass, sill,
+// top and shading, in their order.
+std::vector<std::string> facing(const ProjectModel& m, float orientation)
+{
+    std::vector<std::string> walls;
+    for (int s = 1; s <= m.zoning.zones[1].surfaceCount; ++s) {
+        const SurfaceRecord& r = m.zoning.surfaces[1][static_cast<std::size_t>(s)];
+        if (r.exposure == 2 && r.orientation == orientation)
+            walls.push_back(trimmed(printForm(r.area)) + " " + trimmed(printForm(r.glassArea)) + " " +
+                            trimmed(printForm(r.sillHeight)) + " " + trimmed(printForm(r.windowHeight)) + " " + r.shading);
+    }
+    return walls;
+}
+
+// A zone drawn against the middle of a wall draws it in pieces, and erased, as one again: the wall
+// and its pieces are judged as a whole whatever was saved between. Drawn in pieces, the wall's
+// glass and the door set into it follow the length of all its pieces (16 ft of 24: a door of 40
+// sq.ft is 26.67, which gives back 40), the glass shared out by their lengths, each piece with the
+// wall's values (the user's own fins stay where the drawing gives a fin of the building's); drawn
+// as one again, the wall takes the glass and doors of its pieces back, with the values of the piece
+// that held the most glass, in its place in the zone's list. The zone's own rectangle drawn beside
+// another of its walls (whose wall beside it comes as a piece of that wall) leaves the door of that
+// wall as it is: the wall that holds it kept its length.
+TEST_F(ResketchTest, AWallDrawnInPiecesAndAsOneAgainIsJudgedAsAWholeWhateverWasSavedBetween)
+{
+    const struct {
+        const char* what;
+        float orientation;                 // of the wall with the door
+        std::array<int, 5> zone;           // the zone drawn: rows, columns, number
+        std::vector<std::string> drawn;    // the walls of that way and their door, as drawn
+    } cases[] = {
+        {"a zone against the middle of the south wall", 180, {35, 24, 36, 27, 2},
+         {"53.33 20 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "26.67 0 0 7 N0. N0. N0."}},
+        {"the zone's own rectangle below the south wall, beside the west wall", 270, {35, 24, 36, 27, 1},
+         {"60 20 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "20 0 0 7 N0. N0. N0."}},
+    };
+    for (const auto& c : cases) {
+        for (const bool savedBetween : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (savedBetween ? ", saved between" : ""));
+            model = std::make_unique<ProjectModel>();
+            SetUp();
+            const BuildingSketch sketch = sketchOf({test::drawnLevel(1, test::block(12, 4))});
+            ASSERT_EQ(FinishSketch(*model, sketch).result, FinishOutcome::Result::Converted);
+            model->session.resketched = 0;
+            // The user's window and fins on the wall (24 ft of the south, 8 ft of the west), and a
+            // 20 sq.ft glazed door set into it.
+            SurfaceRecord& mine = wall(1, c.orientation);
+            mine.glassArea = c.orientation == 180 ? 60 : 20;
+            mine.sillHeight = 0;
+            mine.windowHeight = 6.7f;
+            mine.shading = "R.3 L.3 T.5";
+            mine.area -= c.orientation == 180 ? 40 : 20;
+            SurfaceRecord door = mine;
+            door.wallId = 11;
+            door.area = c.orientation == 180 ? 40 : 20;
+            door.glassArea = 0;
+            door.windowHeight = 7;
+            door.shading = "N0. N0. N0.";
+            addSurface(1, door);
+            saved(sketch);
+            const ProjectModel before = *model;
+            BuildingSketch drawn = sketch;
+            drawn.fillCells(c.zone[0], c.zone[1], c.zone[2], c.zone[3], c.zone[4]);
+
+            ASSERT_EQ(finish(drawn, reopened(sketch)).result, FinishOutcome::Result::Converted);
+            EXPECT_EQ(facing(*model, c.orientation), c.drawn);
+            if (savedBetween)
+                saved(drawn);
+            ASSERT_EQ(finish(sketch, reopened(drawn)).result, FinishOutcome::Result::Converted);
+            EXPECT_EQ(surfaces(*model, 1), surfaces(before, 1));
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The number of people of a zone as its floor area gives it: whole people at an area per person,
+// and, after the sketch gave a zone another floor area, the people it had in proportion to it.
+// The zone step gives a re-sketched zone its people by this rule, and the message after the
+// sketch names them by the same rule.
+#include "model/project/project_records.h"
+
+#include <optional>
+#include <string>
+
+namespace haldrix {
+
+// The number of people of a floor area at an area per person, rounded to a whole number; no value
+// when there is no area per person to divide by.
+std::optional<float> peopleOfArea(double floorArea, double areaPerPerson);
+
+// The number of people of a zone after a re-sketch: its floor area over its area per person (the
+// building type's when the zone has none), as plain text; no value when neither gives an area per
+// person. A zone that had people keeps them in proportion to its floor area (to the floor area it
+// had, `floorAreaBefore`), to a tenth, or to a hundredth where a tenth would not give them back: a
+// floor area drawn back gives back the people it had (9.6 on 1920 sq.ft; 226 on 600 sq.m, 150.67
+// on two thirds of it); a new zone takes whole people, as the zones of a new project do.
+std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson);
+
+}  // namespace haldrix
