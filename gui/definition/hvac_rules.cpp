@@ -13,7 +13,6 @@ namespace haldrix {
 namespace {
 
 constexpr double pascalPerInch = 248.8;    // the report's and the table's factor
-constexpr double btuPerWattHour = 3.412;   // the report's SEER = COP x 3.412
 
 std::size_t at(int index)
 {
@@ -296,11 +295,11 @@ std::vector<std::string> HvacFormState::reportLines() const
         out.at(6, signedText(n)).at(11, c[HvacColumn::Description]);
         if (si) {
             out.at(65, computed(p / pascalPerInch, 1, 4)).at(72, pressure);
-            out.at(81, computed(e * btuPerWattHour, 1, 4)).at(86, efficiency);
+            out.at(81, computed(e * hvacBtuPerWattHour, 1, 4)).at(86, efficiency);
             out.at(93, computed(t * 1.8 + 32, 0, 2)).at(97, supply);
         } else {
             out.at(65, pressure).at(72, computed(p * pascalPerInch, 1, 6));
-            out.at(80, efficiency).at(86, computed(e / btuPerWattHour, 2, 5));
+            out.at(80, efficiency).at(86, computed(e / hvacBtuPerWattHour, 2, 5));
             out.at(93, supply).at(97, computed((t - 32) / 1.8, 0, 2));
         }
         out.at(103, c[HvacColumn::FirstCost]).at(111, c[HvacColumn::MaintenanceCost]).at(119, "ELEC. HEAT").end();

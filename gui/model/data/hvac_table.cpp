@@ -16,7 +16,6 @@ namespace haldrix {
 
 namespace {
 
-constexpr double btuPerWattHour = 3.412;     // SEER = COP x 3.412
 constexpr double highestSupplyAirF = 75.0;   // the room the engine sizes the air flow against
 constexpr double lowestSupplyAirF = 32.0;
 
@@ -322,12 +321,12 @@ std::string hvacNumberText(double value)
 
 float hvacSeerOfCop(double cop)
 {
-    return RoundTo(cop * btuPerWattHour, 2);
+    return RoundTo(cop * hvacBtuPerWattHour, 2);
 }
 
 float hvacCopOfSeer(double seer)
 {
-    return RoundTo(seer / btuPerWattHour, 2);
+    return RoundTo(seer / hvacBtuPerWattHour, 2);
 }
 
 }  // namespace haldrix

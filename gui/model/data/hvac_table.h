@@ -99,7 +99,9 @@ void writeHvacTable(const std::string& path, const HvacTable& table);
 std::string hvacNumberText(double value);
 
 // A record holds a system's cooling efficiency twice: as a SEER (value 7, the one the engine reads)
-// and as a COP (value 8). The one typed gives the other, to two decimals, by SEER = COP x 3.412.
+// and as a COP (value 8). The one typed gives the other, to two decimals, by SEER = COP x 3.412,
+// the factor the table and its report use.
+inline constexpr double hvacBtuPerWattHour = 3.412;
 float hvacSeerOfCop(double cop);
 float hvacCopOfSeer(double seer);
 
