@@ -53,7 +53,7 @@ EmptyNumber emptyNumbersOf(const ProjectModel& model)
 
 double runYearOf(double number)
 {
-    return number > 0 && number < 100 ? number + 2000 : number;
+    return number >= 0 && number < 100 ? number + 2000 : number;
 }
 
 std::optional<std::string> evaluationYearFault(const std::string& text, int unitSystem, EmptyNumber empty)

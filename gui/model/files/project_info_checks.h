@@ -36,9 +36,8 @@ enum class EmptyNumber { NotYetGiven, AsTheRunTakesIt };
 // run takes them, a new one before its type as not yet given.
 EmptyNumber emptyNumbersOf(const ProjectModel& model);
 
-// The year a run takes from a number: one from 1 to 99 is of this century ("19" is 2019). Every
-// other number is itself: 0 (an empty box, or the "0.0" that older saves wrote for one) is no
-// year.
+// The year a run takes from a number: one from 0 to 99 is of this century ("19" is 2019, "0" is
+// 2000). Every other number is itself. An empty box gives no number: it is no year.
 double runYearOf(double number);
 
 // Why the simulation would refuse the evaluation year of `text` as a run takes it (an empty box

@@ -207,7 +207,8 @@ std::string completionStatus(const std::string& timeOfDay, double elapsedSeconds
 RunPeriod runPeriodOf(const std::string& firstDay, const std::string& lastDay, const std::string& yearText)
 {
     RunPeriod period;
-    period.year = runYearOf(wellFormedNumberOf(yearText).value_or(0));
+    const std::optional<double> number = wellFormedNumberOf(yearText);
+    period.year = number ? runYearOf(*number) : 0;
     // A year too large for a whole number is no year of the calendar (DayOfYear refuses 0).
     const int y = std::fabs(period.year) < 1e6 ? static_cast<int>(period.year) : 0;
     const std::optional<int> first = DayOfYear(withoutDash(firstDay), y);

@@ -77,7 +77,7 @@ struct PreparedRun {
 };
 
 // The days a run covers, as the run dialog's period and year boxes give them: the year box's
-// number (from 1 to 99: in this century; empty or no number: 0, no year), and the first and last day of
+// number (from 0 to 99: in this century; empty or no number: no year), and the first and last day of
 // the period in that year (1 to 365, or 366). `fault` tells why there is no period: a day text
 // that is no day of that year (or a year that is no whole year of the calendar), or a first day
 // after the last. prepareRun refuses a run by the same rule.

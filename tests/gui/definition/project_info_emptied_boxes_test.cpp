@@ -177,8 +177,9 @@ TEST_P(ProjectInfoEmptiedBoxes, TheRunRefusesAnEmptyYearOrEmptyDaysAsOkDoes)
 
 // A project saved before with an emptied box holds "0.0" there. It opens, and a save writes it back
 // to the byte: it is the number 0, which the run takes as none for the rotation, the floor area
-// (the zones' own), the construction cost and the holidays. A year of 0 is no year (not the year
-// 2000 nobody typed) and no week has 0 occupied days: OK and the run refuse both, in one wording.
+// (the zones' own), the construction cost and the holidays; a year of 0, as any number below 100,
+// is one of this century (2000), as the run dialog reads it. No week has 0 occupied days: OK and the
+// run refuse it, in one wording.
 TEST_P(ProjectInfoEmptiedBoxes, AZeroStoredByAnOlderSaveIsTheNumberZero)
 {
     const struct {
@@ -186,9 +187,7 @@ TEST_P(ProjectInfoEmptiedBoxes, AZeroStoredByAnOlderSaveIsTheNumberZero)
         std::string okRefusal;   // empty: taken, and the run runs
         std::string runRefusal;
     } cases[] = {
-        {ProjectInfoField::EvaluationYear, "Evaluation Year must lie within 1900 to 2100, not \"0.0\".",
-         "The Year box holds \"0.0\", outside the years 1900 to 2100 the simulation takes.  Please enter the year of "
-         "the simulation, for example 2019."},
+        {ProjectInfoField::EvaluationYear, "", ""},
         {ProjectInfoField::Rotation, "", ""},
         {ProjectInfoField::FloorArea, "", ""},
         {ProjectInfoField::ConstructionCost, "", ""},

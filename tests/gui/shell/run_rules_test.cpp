@@ -79,7 +79,7 @@ TEST(RunRules, TheSimulationLengthIsThePeriodThatWillRun)
         {"1-Jan", "31-Dec", "2024", "Simulation Length will be all days of the year. "},
         {"1 January", "31-12", "19", "Simulation Length will be all days of the year. "},
         {"1-Jan", "31-Dec", "", "Simulation Length: enter the year of the simulation, from 1900 to 2100. "},
-        {"1-Jan", "31-Dec", "0.0", "Simulation Length: enter the year of the simulation, from 1900 to 2100. "},
+        {"1-Jan", "31-Dec", "0.0", "Simulation Length will be all days of the year. "},
         {"1-Jan", "31-Dec", "2150", "Simulation Length: enter the year of the simulation, from 1900 to 2100. "},
         {"1-Dec", "2-Dec", "2019", "Simulation Length will be 2 days of the year: 1-Dec to 2-Dec. "},
         {" 1-Dec ", "1-Dec", "2019", "Simulation Length will be 1 day of the year: 1-Dec to 1-Dec. "},

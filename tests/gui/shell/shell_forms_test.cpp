@@ -645,8 +645,7 @@ TEST_F(ShellForms, AYearTheRunRefusesReachesNoProjectInformation)
                    {"1850", false, outside("1850")},
                    {"1899", true, outside("1899")},
                    {"", false, "The Year box is empty.  Please enter the year of the simulation, for example 2019."},
-                   {"", true, "The Year box is empty.  Please enter the year of the simulation, for example 2019."},
-                   {"0", false, outside("0")}};
+                   {"", true, "The Year box is empty.  Please enter the year of the simulation, for example 2019."}};
     for (const auto& c : refused) {
         shell->runEnergy(RunType::HeatingAndCooling);
         RunForm& run = shell->forms().form<RunForm>();

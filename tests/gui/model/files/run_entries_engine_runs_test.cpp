@@ -46,7 +46,7 @@ TEST_P(RunEntriesEngineRuns, EveryEntryExecuteLetsThroughRuns)
         {"2100", {}, "", "", ""},
         {"19", {}, "", "", ""},
         {" ", {}, "", "", "The Year box is empty."},
-        {"0", {}, "", "", "The Year box holds \"0\", " + years},
+        {"0", {}, "", "", ""},
         {"1899", {}, "", "", "The Year box holds \"1899\", " + years},
         {"2101", {}, "", "", "The Year box holds \"2101\", " + years},
         // The design temperatures at their lowest and highest together, in their order.
