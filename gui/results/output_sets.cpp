@@ -119,12 +119,27 @@ OutputSetMembers outputSetMembers(const std::string& path)
     return m;
 }
 
-bool outputSetExists(const OutputSetMembers& members)
+std::vector<std::string> existingMembers(const OutputSetMembers& members)
 {
+    std::vector<std::string> there;
     for (const std::string& member : members.all())
         if (exists(member))
-            return true;
-    return false;
+            there.push_back(paths::resolvePath(member));
+    return there;
+}
+
+std::string replaceQuestion(const OutputSetMembers& members)
+{
+    const std::vector<std::string> there = existingMembers(members);
+    if (there.empty())
+        return {};
+    if (there.front() == paths::resolvePath(members.results))
+        return "The output set " + paths::pathText(there.front()) + " already exists.  Do you want to replace it?";
+    std::vector<std::string> files;
+    for (const std::string& file : there)
+        files.push_back(paths::pathText(file));
+    return files.size() == 1 ? "The file " + files.front() + " already exists.  Do you want to replace it?"
+                             : "The files " + listedInProse(files) + " already exist.  Do you want to replace them?";
 }
 
 void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, bool withHourly)

@@ -54,8 +54,12 @@ struct OutputSetMembers {
 // spelling on every road, saved or retrieved.
 OutputSetMembers outputSetMembers(const std::string& path);
 
-// True when a file of the set already exists.
-bool outputSetExists(const OutputSetMembers& members);
+// The files of the set that exist, named as the file system holds them, in the order of all().
+std::vector<std::string> existingMembers(const OutputSetMembers& members);
+// What a save asks before it replaces files of the set, naming what is there: the set, when its
+// results report is there, else each member that is ("The file .../lone-ot1.flt already exists.
+// Do you want to replace it?"). Empty when no file of the set exists.
+std::string replaceQuestion(const OutputSetMembers& members);
 // Copies the run's files out of temp into the set. Either every member is written, or every file
 // of the set is left as it was (a member that cannot be replaced puts back those replaced before
 // it, and its error says so); hourly members of an earlier set of the same name are removed when

@@ -503,6 +503,61 @@ TEST(SaveOutputDialog, ASetWhoseFileCannotBeReplacedIsLeftAsItWas)
         GTEST_SKIP() << "this process can make no file that a save cannot replace";
 }
 
+// After a passive run the list shows the sets by their comfort file, a comfort file alone among
+// them: a pick names its set, and the question names the file a save would replace, which is the
+// only one there; a set whose results report is there is asked about as the set.
+TEST(SaveOutputDialog, AQuestionNamesTheFilesOfTheSetThatAreThere)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 0;
+    d.app.write("sets/lone-ot1.flt", "an earlier comfort report\r\n");
+    d.app.write("sets/pair-ot2.flt", "an earlier comfort report\r\n");
+    d.app.write("sets/pair-ot2-Weth.hry", "an earlier weather file\r\n");
+    d.app.write("sets/whole.ot3", "an earlier results report\r\n");
+    d.app.write("sets/whole-ot3.flt", "an earlier comfort report\r\n");
+    results::SaveDialogSetup setup;
+    setup.pattern = "*.fl*";
+    const struct {
+        const char* picked;  // from the list, else typed
+        const char* typed;
+        std::string asks;
+    } cases[] = {
+        {"lone-ot1.flt", nullptr, "The file " + d.sets + "/lone-ot1.flt already exists.  Do you want to replace it?"},
+        {nullptr, "lone", "The file " + d.sets + "/lone-ot1.flt already exists.  Do you want to replace it?"},
+        {"pair-ot2.flt", nullptr,
+         "The files " + d.sets + "/pair-ot2.flt and " + d.sets + "/pair-ot2-Weth.hry already exist.  Do you want to replace them?"},
+        {"whole-ot3.flt", nullptr, "The output set " + d.sets + "/whole.ot3 already exists.  Do you want to replace it?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked ? c.picked : c.typed);
+        d.area.ShowSaveOutputDialog(setup);
+        ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+        const QListWidget& list = *d.form("saveoutform")->findChild<QListWidget*>("File1");
+        QStringList listed;
+        for (int row = 0; row < list.count(); ++row)
+            listed << list.item(row)->text();
+        EXPECT_EQ(listed, (QStringList{"lone-ot1.flt", "pair-ot2.flt", "whole-ot3.flt"}));
+        if (c.picked)
+            ASSERT_TRUE(clickListItem(*d.form("saveoutform")->findChild<QListWidget*>("File1"), c.picked));
+        else
+            d.typeName("saveoutform", "outputname", c.typed);
+        d.services.messages.shown.clear();
+        d.services.messages.answers = {MessageAnswer::No};
+        EXPECT_FALSE(d.save().save());
+        ASSERT_EQ(d.services.messages.shown.size(), 1u);
+        EXPECT_EQ(d.services.messages.shown[0].text, c.asks);
+        d.save().cancel();
+    }
+    // Yes replaces the lone file with the set it now belongs to.
+    d.area.ShowSaveOutputDialog(setup);
+    ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+    ASSERT_TRUE(clickListItem(*d.form("saveoutform")->findChild<QListWidget*>("File1"), "lone-ot1.flt"));
+    d.services.messages.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    EXPECT_EQ(d.app.read("sets/lone-ot1.flt"), d.app.read("temp/Kcalc$.flt"));
+    EXPECT_EQ(d.app.read("sets/lone.ot1"), d.app.read("temp/kcalc$.out"));
+}
+
 // A project another program named in Latin-1 (made here byte for byte), in a folder so named: its
 // output set is offered, saved and retrieved under the project's own bytes in that folder, and
 // read as it was meant ("café"), never with a replacement character.
