@@ -164,10 +164,9 @@ bool SaveOutputForm::save()
         return false;
     }
     const OutputSetMembers members = outputSetMembers(path);
-    if (outputSetExists(members) &&
-        context_.messages().box("The output set " + paths::pathText(members.results) +
-                                    " already exists.  Do you want to replace it?",
-                                "Save Output", MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+    if (const std::string question = replaceQuestion(members);
+        !question.empty() && context_.messages().box(question, "Save Output", MessageButtons::YesNo,
+                                                     MessageIcon::Exclamation) != MessageAnswer::Yes)
         return false;
     const ProjectModel& m = context_.document().model();
     try {

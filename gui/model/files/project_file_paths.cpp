@@ -118,18 +118,19 @@ std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, con
 
 bool copyHourlyFiles(const std::string& appPath, const std::string& projectPath)
 {
-    namespace fs = std::filesystem;
     if (projectPath.size() < 4)
         return false;
     const std::string base =
         projectPath.substr(0, projectPath.size() - 4) + "-" + projectPath.substr(projectPath.size() - 3);
     const std::pair<const char*, const char*> copies[3] = {
         {"-Energy.hry", "\\temp\\kcalc$.hry"}, {"-Temp.hry", "\\temp\\ktemp$.hry"}, {"-Weth.hry", "\\temp\\kweth$.hry"}};
-    for (const auto& [suffix, target] : copies) {
-        std::error_code ec;
-        fs::copy_file(base + suffix, paths::appFile(appPath, target), fs::copy_options::overwrite_existing, ec);
-        if (ec)
-            return false;
+    StagedFileSet temp("the hourly files in the temp folder");
+    try {
+        for (const auto& [suffix, target] : copies)
+            temp.addCopyOf(paths::appFile(appPath, target), base + suffix);
+        temp.publish();
+    } catch (const FileError&) {
+        return false;
     }
     return true;
 }

@@ -53,7 +53,7 @@ std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, con
 
 // The hourly files saved beside a project file ("office-inp-Energy.hry", "-Temp.hry" and
 // "-Weth.hry" beside "office.inp") copied back into the temp folder below `appPath`: all three,
-// or none when one is missing (false).
+// or none (false) when one is missing or cannot be copied.
 bool copyHourlyFiles(const std::string& appPath, const std::string& projectPath);
 
 }  // namespace haldrix

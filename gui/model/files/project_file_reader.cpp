@@ -738,7 +738,7 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
     ReadScheduleLibrary(m, false);
 
     // Everything is read: the side files appear together, then the model is replaced.
-    StagedFileSet files;
+    StagedFileSet files(projectZonesAndSketch);
     std::set<std::string> names;
     for (const ZoneFile& zone : zoneFiles) {
         const std::string zonePath = zoneSurfaceFilePath(m, zone.number);
