@@ -209,7 +209,7 @@ TEST_F(HvacRules, SiEditsWorkOutTheirInchPoundValues)
     ASSERT_TRUE(edited.table) << edited.refusal;
     const HvacSystemRecord& four = *edited.table->system(4);
     EXPECT_EQ(four.value(HvacValue::StaticPressurePa), "500");
-    EXPECT_EQ(four.value(HvacValue::StaticPressureIn), "2.01");
+    EXPECT_EQ(four.value(HvacValue::StaticPressureIn), "2");  // to a tenth, as a zone's 500 Pa reach the engine
     EXPECT_EQ(four.value(HvacValue::Cop), "3.5");
     EXPECT_EQ(four.value(HvacValue::Seer), "11.94");
     EXPECT_EQ(four.value(HvacValue::SupplyTempC), "13");
@@ -230,6 +230,10 @@ TEST_F(HvacRules, OutOfRangeValuesAreRefusedBeforeAnythingIsWritten)
         {HvacColumn::HeatingCop, "1.5", "System 4, Heating COP: \"1.5\" of a gas heater must be at most 1."},
         {HvacColumn::FirstCost, "", "System 4, First Cost ($/ton): \"\" is not a number."},
         {HvacColumn::SupplyTemperature, "80", "System 4, Supply Temp (F): \"80\" must be below 75 F."},
+        {HvacColumn::StaticPressure, "25", "System 4, St. Press. (in. w.g.): \"25\" is outside the 0 to 20 inches of "
+                                           "water the simulation takes."},
+        {HvacColumn::FirstCost, "999999999", "System 4, First Cost ($/ton): \"999999999\" is outside the 0 to 1000000 "
+                                             "the simulation takes."},
         {HvacColumn::Description, "12\" duct", "System 4, Description: \"12\" duct\" holds a double quote, which would "
                                                "end the text early."},
     };
