@@ -239,23 +239,27 @@ HvacFormState::EditedTable HvacFormState::editedTable() const
         const int heatingType = hvacHeatingType(record);
         for (int column = 0; column < hvacColumnCount; ++column) {
             const std::string& text = cells_[row][at(column)];
-            if (text == shown_[row][at(column)])
-                continue;
+            const bool changed = text != shown_[row][at(column)];
             const std::string refused = "System " + trimmed(record.value(HvacValue::Number)) + ", " +
                                         hvacHeading(column, unitSystem_) + ": \"" + trimmed(text) + "\" ";
             const HvacValue value = hvacColumnValue(column, unitSystem_);
-            const std::string fault = hvacValueFault(value, text, heatingType);
-            if (!fault.empty())
-                return {std::nullopt, refused + fault + "."};
+            if (changed) {
+                const std::string fault = hvacValueFault(value, text, heatingType);
+                if (!fault.empty())
+                    return {std::nullopt, refused + fault + "."};
+            }
             const std::string typed = isHvacText(value) ? text : trimmed(text);
             const double x = numberOf(typed);
-            // Judged and told in the units typed, as the zone editor judges a zone's value (a COP of
-            // an SI project also by the SEER the table keeps with it).
+            // Every value the simulation takes, typed or as the table held it, judged and told in
+            // the units of its column, as the zone editor judges a zone's value (a COP of an SI
+            // project also by the SEER the table keeps with it).
             if (const auto range = simulationRange(column); range && !engineTakes(*range, x, unitSystem_)) {
                 EngineRange taken = engineRange(*range, unitSystem_, BoxSign::Unsigned);
                 taken.zeroMeaning.clear();  // a table's 0 is no default
                 return {std::nullopt, refused + "is outside the " + taken.text() + " the simulation takes."};
             }
+            if (!changed)
+                continue;
             record.value(value) = typed;
             switch (column) {
             case HvacColumn::StaticPressure:

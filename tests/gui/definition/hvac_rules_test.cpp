@@ -252,6 +252,33 @@ TEST_F(HvacRules, OutOfRangeValuesAreRefusedBeforeAnythingIsWritten)
     }
 }
 
+// A table edited before these ranges were judged (or by hand) may hold a value the simulation does
+// not take: Update names it, whichever system was edited, and writes nothing until it is corrected.
+TEST_F(HvacRules, AValueTheTableHeldOutsideItsRangeIsRefusedAtUpdate)
+{
+    std::string table = shipped("HVAC-Eff-90.txt");
+    const std::string held = "\"NR small bldg\", 1.5, 373";  // system 9, the first of two
+    table.replace(table.find(held), held.size(), "\"NR small bldg\", 25, 6220");
+    app.write("temp/HVAC-Eff-90.txt", table);
+    for (const int unitSystem : {UnitSystem::IP, UnitSystem::SI}) {
+        SCOPED_TRACE(unitSystem);
+        load(unitSystem);
+        state.edit(3, HvacColumn::FirstCost, "2500");
+        HvacFormState::SaveResult result = state.save(*model);
+        EXPECT_FALSE(result.saved);
+        EXPECT_EQ(result.notice.text.substr(0, result.notice.text.find('\r')),
+                  unitSystem == UnitSystem::IP
+                      ? "System 9, St. Press. (in. w.g.): \"25\" is outside the 0 to 20 inches of water the simulation takes."
+                      : "System 9, St. Press. (Pa): \"6220\" is outside the 0 to 4988 Pa the simulation takes.");
+        EXPECT_EQ(app.read("temp/HVAC-Eff-90.txt"), table);
+        state.edit(8, HvacColumn::StaticPressure, unitSystem == UnitSystem::IP ? "1.5" : "373");
+        result = state.save(*model);
+        ASSERT_TRUE(result.saved) << result.notice.text;
+        EXPECT_EQ(state.table().system(9)->value(HvacValue::StaticPressureIn), "1.5");
+        app.write("temp/HVAC-Eff-90.txt", table);
+    }
+}
+
 TEST_F(HvacRules, AFailedWriteKeepsTheTableTheRunsReadAndTheEdits)
 {
     load();
