@@ -72,7 +72,7 @@ TEST_P(ZoneEditRoundTrip, TypedValuesAreSavedReadBackAndRun)
     for (int row = sample.surfaces + 1; row <= zones::visibleGridRows; ++row)
         typeRow(row, sample.rowArea);
     page(2);
-    EXPECT_EQ(box("wallid_1").text().toStdString(), editor().state().cell(2, zones::WallIdColumn));
+    EXPECT_EQ(box("wallid_1").text().toStdString(), editor().state().cell(2, WallIdColumn));
     typeRow(12, sample.rowArea);
     page(6);
     EXPECT_NE(box("wallarea_8").accessibleName().toStdString().find("surface 13"), std::string::npos);
