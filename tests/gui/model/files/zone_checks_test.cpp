@@ -1,9 +1,10 @@
 // The one check of a zone, as a table in both units: each box, the outdoor air by its basis, the
 // daylighting rule and the thermostat pairing name the zone, the value and the range; a zone the
 // run leaves out is judged on its floor area alone. And nothing real is refused: both samples,
-// every HVAC table row.
+// every shipped building type's defaults under every energy code and every HVAC table row.
 #include "model/files/zone_checks.h"
 
+#include "definition/building_type_rules.h"
 #include "gui/support/app_copy.h"
 #include "gui/zones/zone_fixture.h"
 #include "model/data/heating_fuel_table.h"
@@ -199,6 +200,23 @@ TEST_P(ShippedData, EveryZoneOfBothSamplesPasses)
         ASSERT_GT(model->zoning.zoneCount, 0);
         const auto fault = projectZonesFault(*model);
         EXPECT_FALSE(fault) << sample << ": " << fault->roadStatement;
+    }
+}
+
+TEST_P(ShippedData, EveryBuildingTypesDefaultsPassUnderEveryEnergyCode)
+{
+    const auto model = opened("Office-Miami.inp");
+    for (int code = EnergyCode::Ashrae901_2010; code <= EnergyCode::Ashrae189_2017; ++code) {
+        model->identity.energyCode = code;
+        for (int type = BuildingType::First; type <= BuildingType::Last; ++type) {
+            SCOPED_TRACE("building type " + std::to_string(type) + ", energy code " + std::to_string(code));
+            const BuildingTypeChoice choice = readBuildingTypeChoice(*model, type);
+            InfoBoxes boxes{};
+            for (bool changesType : {false, true}) {
+                const auto fault = typeChoiceZoneFault(*model, choice, boxes, changesType);
+                EXPECT_FALSE(fault) << fault->roadStatement;
+            }
+        }
     }
 }
 
