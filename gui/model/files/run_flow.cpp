@@ -7,6 +7,7 @@
 #include "model/files/project_info_checks.h"
 #include "model/files/project_value_rules.h"
 #include "model/files/run_verdict.h"
+#include "model/files/zone_checks.h"
 #include "model/project/project_model.h"
 #include "model/text/day_of_year.h"
 #include "model/text/error_messages.h"
@@ -292,6 +293,13 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
             projectNumbersFault(info, m.identity.unitSystem, EmptyNumber::AsTheRunTakesIt)) {
         prepared.refusal = {"Project Information", *fault + "  Please give it in Project Information before the run.",
                             false};
+        return prepared;
+    }
+    // Every zone as its own OK judges it: the engine is not started on a zone value no form would
+    // take (one a project file brought, an outdoor air of CS 50 among them).
+    if (const std::optional<ZoneFault> fault = projectZonesFault(m)) {
+        prepared.refusal = {"Zone Description",
+                            fault->roadStatement + "  Please correct it in Zone Description before the run.", false};
         return prepared;
     }
     m.run.evaluationYear = prepared.yearText;
