@@ -33,7 +33,7 @@ std::string withoutExtension(const std::string& path)
 bool exists(const std::string& path)
 {
     std::error_code ignored;
-    return std::filesystem::exists(paths::resolvePath(path), ignored);
+    return std::filesystem::exists(paths::pathOnDisk(path), ignored);
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, 
         // The set replaced now has no hourly files: those of the earlier set would not be its own.
         for (const std::string& member : {members.energy, members.temperature, members.weather}) {
             std::error_code ignored;
-            std::filesystem::remove(paths::resolvePath(member), ignored);
+            std::filesystem::remove(paths::pathOnDisk(member), ignored);
         }
     }
 }
@@ -329,7 +329,7 @@ std::optional<MonthRowFault> monthRowOutOfPlace(const std::vector<std::string>& 
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model)
 {
     const OutputSetMembers members = outputSetMembers(path);
-    const std::string bytes = readFileBytes(paths::resolvePath(members.results));
+    const std::string bytes = readFileBytes(paths::pathOnDisk(members.results));
     const std::vector<std::string> report = splitLines(bytes);
     // A set cut short would show its first sections as though they were the whole run.
     if (const auto cut = reportCutShort(report))
@@ -365,7 +365,7 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
         {members.energy, hourlyEnergyName}, {members.temperature, hourlyTemperatureName}, {members.weather, hourlyWeatherName}};
     for (const auto& [source, name] : hourly) {
         try {
-            replaceFileAtomically(tempFilePath(appPath, name), readFileBytes(paths::resolvePath(source)));
+            replaceFileAtomically(tempFilePath(appPath, name), readFileBytes(paths::pathOnDisk(source)));
         } catch (const FileError&) {
             retrieved.hourlyFiles = false;
             break;
