@@ -180,7 +180,7 @@ void readHvacTable(RunState& run)
     // A table edited in the desktop program's HVAC catalog is kept in the working folder under
     // the table's own name and is read in place of the shipped one.
     std::error_code ec;
-    const bool edited = std::filesystem::is_regular_file(paths::resolvePath(name), ec);
+    const bool edited = std::filesystem::is_regular_file(paths::programPath(name), ec);
     run.hvacef.file = edited ? name : std::string(files::kCodesFolder) + name;
     run.hvacef.edited = edited;
     file.openExisting(run.hvacef.file);

@@ -33,7 +33,7 @@ std::string withoutExtension(const std::string& path)
 bool exists(const std::string& path)
 {
     std::error_code ignored;
-    return std::filesystem::exists(paths::resolvePath(path), ignored);
+    return std::filesystem::exists(paths::pathOnDisk(path), ignored);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ std::vector<std::string> existingMembers(const OutputSetMembers& members)
     std::vector<std::string> there;
     for (const std::string& member : members.all())
         if (exists(member))
-            there.push_back(paths::resolvePath(member));
+            there.push_back(paths::pathOnDisk(member));
     return there;
 }
 
@@ -133,7 +133,7 @@ std::string replaceQuestion(const OutputSetMembers& members)
     const std::vector<std::string> there = existingMembers(members);
     if (there.empty())
         return {};
-    if (there.front() == paths::resolvePath(members.results))
+    if (there.front() == paths::pathOnDisk(members.results))
         return "The output set " + paths::pathText(there.front()) + " already exists.  Do you want to replace it?";
     std::vector<std::string> files;
     for (const std::string& file : there)
@@ -340,7 +340,7 @@ std::optional<MonthRowFault> monthRowOutOfPlace(const std::vector<std::string>& 
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model)
 {
     const OutputSetMembers members = outputSetMembers(path);
-    const std::string bytes = readFileBytes(paths::resolvePath(members.results));
+    const std::string bytes = readFileBytes(paths::pathOnDisk(members.results));
     const std::vector<std::string> report = splitLines(bytes);
     // A set cut short would show its first sections as though they were the whole run.
     if (const auto cut = reportCutShort(report))

@@ -713,7 +713,7 @@ constexpr std::uintmax_t largestProjectFile = 32u << 20;
 void LoadProjectFile(ProjectModel& model, const std::string& path)
 {
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(paths::resolvePath(path), ec);
+    const std::uintmax_t size = std::filesystem::file_size(paths::pathOnDisk(path), ec);
     if (!ec && size > largestProjectFile)
         throw FileError(7, paths::pathText(path) + " is far too large for a project file");
     LineCursor in(readTextLines(path), paths::pathText(path));

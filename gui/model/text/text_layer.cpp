@@ -26,7 +26,7 @@ namespace haldrix {
 FileError refusedFile(int errorNumber, const std::string& path, const std::string& detail)
 {
     FileError error(errorNumber, detail);
-    error.refusal = "The file " + paths::pathText(path.substr(path.find_last_of("/\\") + 1)) + " could not be read.";
+    error.refusal = "The file " + paths::pathText(path.substr(path.find_last_of('/') + 1)) + " could not be read.";
     return error;
 }
 
@@ -546,7 +546,7 @@ std::vector<std::string> splitLines(std::string_view content)
 
 std::string readFileBytes(const std::string& path)
 {
-    const std::string resolved = paths::resolvePath(path);
+    const std::string resolved = paths::pathOnDisk(path);
     std::error_code ec;
     if (std::filesystem::is_directory(resolved, ec))
         throw FileError(error_number::pathAccess, paths::pathText(resolved) + " is a folder, not a file");
@@ -567,7 +567,7 @@ std::vector<std::string> readTextLines(const std::string& path)
 
 // ---- Writing text files ----------------------------------------------------------------------
 
-TextFileWriter::TextFileWriter(std::string path) : path_(paths::resolvePath(path)) {}
+TextFileWriter::TextFileWriter(std::string path) : path_(paths::pathOnDisk(path)) {}
 
 void TextFileWriter::write(std::string_view text)
 {
@@ -644,7 +644,8 @@ std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
     // Renaming over a device, a pipe or a folder would replace it instead of saving into it.
     struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
-        throw FileError(error_number::pathAccess, "cannot save to " + shown + ": it is not a file");
+        throw FileError(error_number::pathAccess, "cannot save to " + shown + ": it is " +
+                                                      (S_ISDIR(target.st_mode) ? "a folder, not a file" : "not a file"));
     if (const std::string refusal = nameTooLongRefusal(path); !refusal.empty())
         throw FileError(error_number::badFileName, refusal);
     const std::string temporary = temporaryNameBeside(path, nextTemporaryCount(), nameLimitBeside(path));
@@ -808,7 +809,7 @@ void StagedFileSet::discardStaged()
 
 void StagedFileSet::add(const std::string& path, std::string_view bytes)
 {
-    const std::string target = paths::resolvePath(path);
+    const std::string target = paths::pathOnDisk(path);
     try {
         members_.push_back({writeTemporaryFile(target, bytes), target});
     } catch (const FileError& error) {
@@ -827,14 +828,14 @@ void StagedFileSet::addCopyOf(const std::string& path, const std::string& source
     try {
         bytes = readFileBytes(source);
     } catch (const FileError& error) {
-        throw setLeftAsItWas(error, {}, paths::resolvePath(path));
+        throw setLeftAsItWas(error, {}, paths::pathOnDisk(path));
     }
     add(path, bytes);
 }
 
 void StagedFileSet::remove(const std::string& path)
 {
-    members_.push_back({std::string(), paths::resolvePath(path)});
+    members_.push_back({std::string(), paths::pathOnDisk(path)});
 }
 
 void StagedFileSet::publish()

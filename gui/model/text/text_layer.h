@@ -126,7 +126,7 @@ std::string utf8ToLatin1(std::string_view utf8);
 // the last field of a line takes the next whole line. Reading past the end throws FileError 62.
 class ShippedTextReader {
 public:
-    // Opens a file (through paths::resolvePath); throws FileError 53 when it cannot be read.
+    // Opens a file (readFileBytes); throws FileError 53 when it cannot be read.
     static ShippedTextReader open(const std::string& path);
     explicit ShippedTextReader(std::string content, std::string name = "text");
 
@@ -173,6 +173,9 @@ private:
 // Splits a whole text into lines (CR LF, LF or CR ends a line; a last line without an end
 // counts; an empty text has no lines).
 std::vector<std::string> splitLines(std::string_view content);
+// Every path these readers and writers take is the file system's own (a "\" in it is part of a
+// name), matched as paths::pathOnDisk matches it; a file of the program's own data is named
+// through paths::appFile first.
 // The bytes of a file; throws FileError 53 when it cannot be read.
 std::string readFileBytes(const std::string& path);
 // The lines of a text file; throws FileError 53 when it cannot be read.

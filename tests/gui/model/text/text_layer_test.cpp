@@ -326,6 +326,39 @@ TEST_F(TextFileWriterTest, WritesCrLfLinesAndReplacesTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// Every path is the file system's: "\" is a character of its names. A file "x\y.txt" beside the
+// folder x with y.txt in it, and the folder "a\b" beside the folder a with b in it, are written,
+// staged and read as named (alike but for case, the one there), and the other spelling is never
+// read or replaced; a save whose name is a folder says so and leaves it.
+TEST_F(TextFileWriterTest, ABackslashIsACharacterOfANameAndAFolderIsNeverReplaced)
+{
+    fs::create_directories(folder / "x");
+    fs::create_directories(folder / "a" / "b");
+    fs::create_directories(folder / "a\\b");
+    std::ofstream(folder / "x" / "y.txt") << "slashed";
+    const std::string base = folder.string();
+    TextFileWriter out(base + "/x\\y.txt");
+    out.writeLine("one");
+    out.commit();
+    replaceFileAtomically(base + "/a\\b/p.txt", "two");
+    StagedFileSet set;
+    set.add(base + "/A\\B/q.txt", "three");
+    set.publish();
+    EXPECT_EQ(readFileBytes(base + "/x\\y.txt"), "one\r\n");
+    EXPECT_EQ(readFileBytes(base + "/a\\b/p.txt"), "two");
+    EXPECT_EQ(readFileBytes(base + "/a\\b/q.txt"), "three");
+    EXPECT_EQ(readFileBytes(base + "/x/y.txt"), "slashed");
+    EXPECT_TRUE(fs::is_empty(folder / "a" / "b"));
+    try {
+        replaceFileAtomically(base + "/a\\b", "data");
+        FAIL() << "the folder was replaced";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number, error_number::pathAccess);
+        EXPECT_EQ(std::string(e.what()), "cannot save to " + base + "/a\\b: it is a folder, not a file");
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "a\\b"));
+}
+
 TEST_F(TextFileWriterTest, AFailedSaveLeavesTheOldFileUntouched)
 {
     const std::string path = (folder / "missing-folder" / "out.txt").string();
