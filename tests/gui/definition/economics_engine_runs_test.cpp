@@ -5,11 +5,15 @@
 #include "definition/economics_rules.h"
 
 #include "gui/support/sample_in_engine.h"
+#include "model/files/project_file_layout.h"
+#include "model/files/project_save.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace haldrix {
 namespace {
@@ -132,6 +136,77 @@ TEST_P(EconomicsEngineRuns, EveryDemandStepOkLetsThroughRuns)
         EXPECT_EQ(m.economy.demandChargeFlag, "Y");
         expectRuns();
     }
+}
+
+// The value of the line of `file` that begins with `key`, from column 11.
+std::string valueOf(const std::string& file, const char* key)
+{
+    for (const std::string& line : splitLines(file))
+        if (line.rfind(key, 0) == 0)
+            return line.substr(std::string(key).size());
+    ADD_FAILURE() << "no line " << key;
+    return {};
+}
+
+// An emptied box is the value 0 to the simulation, which takes it: OK takes it, a save (in the
+// project's units and in the other ones) writes its key alone, never a number nobody typed, the
+// project opens again with the box empty, OK takes it again and the run runs it. A "0.0" an older
+// save wrote is the number 0, saved back to the byte.
+TEST_P(EconomicsEngineRuns, AnEmptiedBoxIsSavedEmptyAndTakenAgainAfterAReopening)
+{
+    std::vector<std::vector<int>> cases;
+    for (int field = 0; field < economicsBoxCount; ++field)
+        cases.push_back({field});
+    cases.push_back({});
+    for (int field = 0; field < economicsBoxCount; ++field)
+        cases.back().push_back(field);
+    const ProjectModel opened0 = *sample.model;
+    const int units = opened0.identity.unitSystem;
+    const int otherUnits = units == UnitSystem::SI ? UnitSystem::IP : UnitSystem::SI;
+    for (const std::vector<int>& emptied : cases) {
+        SCOPED_TRACE("emptied " + std::to_string(emptied.size()) + " boxes from " +
+                     economicsFieldName(emptied.front()));
+        *sample.model = opened0;
+        EconomicsFormState form;
+        form.open(*sample.model);
+        for (int field : emptied)
+            form.edited(field, "");
+        const std::optional<EconomicsNotice> refusal = form.confirm(*sample.model);
+        ASSERT_FALSE(refusal.has_value()) << refusal->text;
+
+        SaveProjectAs(*sample.model, sample.app.file("temp/other.inp"), otherUnits);
+        SaveProjectAs(*sample.model, sample.app.file("temp/own.inp"), units);
+        // Opened again, the project's own units last (its sketch files are those of the file opened).
+        for (const char* name : {"temp/other.inp", "temp/own.inp"}) {
+            SCOPED_TRACE(name);
+            for (int field : emptied)
+                EXPECT_EQ(valueOf(sample.app.read(name), economicsKeys[static_cast<std::size_t>(field)]), "")
+                    << economicsFieldName(field) << " is saved as a number nobody typed";
+            sample.model = std::make_unique<ProjectModel>();
+            applyStartupDefaults(*sample.model);
+            sample.model->appPath = sample.app.path();
+            OpenProject(*sample.model, ProjectSource::File, sample.app.file(name));
+            for (int field : emptied)
+                EXPECT_EQ(sample.model->economy.economics[static_cast<std::size_t>(field)], "");
+            EconomicsFormState again;
+            again.open(*sample.model);
+            const std::optional<EconomicsNotice> refusedAgain = again.confirm(*sample.model);
+            EXPECT_FALSE(refusedAgain.has_value()) << refusedAgain->text;
+        }
+        expectRuns();
+        for (int field : emptied)
+            EXPECT_EQ(valueOf(sample.app.read("temp/Kcalc$.inp"), economicsKeys[static_cast<std::size_t>(field)]), "");
+    }
+
+    // An older save's "0.0" is kept to the byte.
+    *sample.model = opened0;
+    sample.model->economy.economics[EconomicsField::WaterCost] = "0.0";
+    SaveProjectAs(*sample.model, sample.app.file("temp/zero.inp"), units);
+    sample.model = std::make_unique<ProjectModel>();
+    applyStartupDefaults(*sample.model);
+    sample.model->appPath = sample.app.path();
+    OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/zero.inp"));
+    EXPECT_EQ(sample.model->economy.economics[EconomicsField::WaterCost], "0.0");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSamples, EconomicsEngineRuns, ::testing::Values(test::officeSample, test::schoolSample));
