@@ -1,6 +1,7 @@
 #include "model/files/run_flow.h"
 
 #include "model/data/hvac_table.h"
+#include "model/files/economics_checks.h"
 #include "model/files/engine_input.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_file_writer.h"
@@ -293,6 +294,11 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
             projectNumbersFault(info, m.identity.unitSystem, EmptyNumber::AsTheRunTakesIt)) {
         prepared.refusal = {"Project Information", *fault + "  Please give it in Project Information before the run.",
                             false};
+        return prepared;
+    }
+    // The economic values and demand steps as the economics forms judge them.
+    if (const std::optional<std::string> fault = projectEconomicsFault(m)) {
+        prepared.refusal = {"Economics", *fault + "  Please correct it in Economics before the run.", false};
         return prepared;
     }
     // Every zone as its own OK judges it: the engine is not started on a zone value no form would

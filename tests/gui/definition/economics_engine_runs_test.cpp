@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,21 +24,6 @@ struct Typed {
     std::string text;
     std::string refusal;  // empty: OK takes it and the engine runs it
 };
-
-// The range the simulation judges each box by.
-EngineValue rangeOf(int field)
-{
-    switch (field) {
-    case EconomicsField::EconomicLife:
-    case EconomicsField::MechanicalLife:
-    case EconomicsField::SolarLife: return EngineValue::Life;
-    case EconomicsField::DiscountRate: return EngineValue::DiscountRate;
-    case EconomicsField::ElectricityCost: return EngineValue::ElectricityCost;
-    case EconomicsField::GasCost: return EngineValue::GasCost;
-    case EconomicsField::WaterCost: return EngineValue::WaterCost;
-    default: return EngineValue::Escalation;
-    }
-}
 
 class EconomicsEngineRuns : public ::testing::TestWithParam<const char*> {
 protected:
@@ -68,14 +54,14 @@ TEST_P(EconomicsEngineRuns, EveryValueOkLetsThroughRuns)
     const int units = m.identity.unitSystem;
     std::vector<Typed> cases;
     for (int field = 0; field < economicsBoxCount; ++field) {
-        const test::BoundaryTexts texts = test::boundaryTexts(rangeOf(field), units);
+        const test::BoundaryTexts texts = test::boundaryTexts(economicsEngineValue(field), units);
         for (const std::string& text : texts.taken)
             if (keysTake(text))
                 cases.push_back({field, text, ""});
         for (const std::string& text : texts.refused)
             if (keysTake(text))
                 cases.push_back({field, text, "The " + economicsFieldName(field) + " must be at most " +
-                                                  engineRange(rangeOf(field), units).highText()});
+                                                  engineRange(economicsEngineValue(field), units).highText()});
     }
     cases.push_back({EconomicsField::DiscountRate, "0.6",
                      "The Discount Rate must be at most 0.5 a year (0.05 for 5 %), not 0.6."});
@@ -207,6 +193,43 @@ TEST_P(EconomicsEngineRuns, AnEmptiedBoxIsSavedEmptyAndTakenAgainAfterAReopening
     sample.model->appPath = sample.app.path();
     OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/zero.inp"));
     EXPECT_EQ(sample.model->economy.economics[EconomicsField::WaterCost], "0.0");
+}
+
+// A project file holding an economic value or a demand step the form's OK refuses: the run refuses
+// it before the engine starts, in the form's words, and writes no engine input.
+TEST_P(EconomicsEngineRuns, TheRunRefusesAFileValueTheFormRefuses)
+{
+    const std::string units = sample.model->identity.unitSystem == UnitSystem::SI ? "SI" : "IP";
+    const struct {
+        const char* key;
+        const char* value;
+        std::string refusal;
+    } cases[] = {
+        {"Disc.Rate ", "0.6", "The Discount Rate must be at most 0.5 a year (0.05 for 5 %), not 0.6."},
+        {"Econ.Life ", "150", "The Economic Life must be at most 100 years, not 150."},
+        {"WaterEsc. ", "1.5", "The Water escalation is a fraction of 1 per year (0.05 for 5 %), not 1.5."},
+        {"Elec.Cost ", "-1", "The Electric cost cannot be below 0."},
+        {"DemCharge ", "Y\r\nDemChgRate 100 8.5 400 5000",
+         "Step 2 needs a kW increment of at most 10000000 kW and a cost per kW of at most 1000 $/kW."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + c.value);
+        std::string file;
+        for (const std::string& line : splitLines(sample.app.read("sample/" + std::string(GetParam())))) {
+            if (line.rfind("DemChgRate", 0) == 0 && std::string(c.key) == "DemCharge ")
+                continue;
+            file += (line.rfind(c.key, 0) == 0 ? c.key + std::string(c.value) : line) + "\r\n";
+        }
+        sample.app.write("temp/edited.inp", file);
+        sample.model = std::make_unique<ProjectModel>();
+        applyStartupDefaults(*sample.model);
+        sample.model->appPath = sample.app.path();
+        OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/edited.inp"));
+        std::remove(sample.app.file("temp/Kcalc$.inp").c_str());
+        const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
+        EXPECT_EQ(run.refusal, c.refusal + "  Please correct it in Economics before the run.") << units;
+        EXPECT_FALSE(sample.app.exists("temp/Kcalc$.inp"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSamples, EconomicsEngineRuns, ::testing::Values(test::officeSample, test::schoolSample));
