@@ -69,8 +69,6 @@ std::string economicsEntryFault(int field, const std::string& text)
     if (trimmed(text).size() > engineValueWidth)
         return "The " + name + " \"" + trimmed(text) + "\" is longer than the " + std::to_string(engineValueWidth) +
                " characters the simulation reads.";
-    if (*value < 0)
-        return "The " + name + " cannot be below 0.";
     if (isEconomicsRate(field) && *value >= 1)
         return "The " + name + " is a fraction of 1 per year (0.05 for 5 %), not " + trimmed(text) + ".";
     return {};
@@ -82,9 +80,12 @@ std::string economicsRangeFault(int field, const std::string& text, int unitSyst
     const double number = numberOf(text);
     if (engineTakes(value, number, unitSystem))
         return {};
-    // The form takes no value below 0, so only the upper bound is told.
-    const std::string high = engineRange(value, unitSystem).highText();
-    return "The " + economicsFieldName(field) + " must be at most " + high +
+    // No box takes a minus sign: a value below the range (a rate the simulation takes down to
+    // -0.1 or -0.2) comes from a project file, and is told with the whole range.
+    const EngineRange range = engineRange(value, unitSystem);
+    if (number < numberOf(range.low))
+        return "The " + economicsFieldName(field) + " must lie within " + range.text() + ", not " + trimmed(text) + ".";
+    return "The " + economicsFieldName(field) + " must be at most " + range.highText() +
            (isEconomicsRate(field) ? " (0.05 for 5 %)" : "") + ", not " + trimmed(text) + ".";
 }
 

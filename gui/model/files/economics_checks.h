@@ -26,12 +26,14 @@ bool isEconomicsRate(int field);
 
 // Why the engine would not read a box's text as the value typed (empty when it would): the
 // engine reads each value from the ten columns after its key, as a number. An empty box counts
-// as 0. Rates are fractions of 1.
+// as 0. Rates are fractions of 1 (a negative one within the range, which only a file holds, is
+// taken).
 std::string economicsEntryFault(int field, const std::string& text);
 
 // Why the simulation would refuse a box's number (empty when it takes it): each value within the
 // range the simulation takes, in the project's units ("The Discount Rate must be at most 0.5 a
-// year (0.05 for 5 %), not 0.6."). The text must have passed economicsEntryFault.
+// year (0.05 for 5 %), not 0.6."; below it, "The Electric cost must lie within 0 to 1000 $/kWh,
+// not -1."). The text must have passed economicsEntryFault.
 std::string economicsRangeFault(int field, const std::string& text, int unitSystem);
 
 // Why the demand-charge form's OK refuses its rows (empty when it takes them): the rows up to the

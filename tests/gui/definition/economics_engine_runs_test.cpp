@@ -196,7 +196,8 @@ TEST_P(EconomicsEngineRuns, AnEmptiedBoxIsSavedEmptyAndTakenAgainAfterAReopening
 }
 
 // A project file holding an economic value or a demand step the form's OK refuses: the run refuses
-// it before the engine starts, in the form's words, and writes no engine input.
+// it before the engine starts, in the form's words, and writes no engine input; what the simulation
+// takes runs.
 TEST_P(EconomicsEngineRuns, TheRunRefusesAFileValueTheFormRefuses)
 {
     const std::string units = sample.model->identity.unitSystem == UnitSystem::SI ? "SI" : "IP";
@@ -208,7 +209,10 @@ TEST_P(EconomicsEngineRuns, TheRunRefusesAFileValueTheFormRefuses)
         {"Disc.Rate ", "0.6", "The Discount Rate must be at most 0.5 a year (0.05 for 5 %), not 0.6."},
         {"Econ.Life ", "150", "The Economic Life must be at most 100 years, not 150."},
         {"WaterEsc. ", "1.5", "The Water escalation is a fraction of 1 per year (0.05 for 5 %), not 1.5."},
-        {"Elec.Cost ", "-1", "The Electric cost cannot be below 0."},
+        {"Elec.Cost ", "-1", "The Electric cost must lie within 0 to 1000 $/kWh, not -1."},
+        {"Cost Esc. ", "-0.21", "The Building Cost Escalation must lie within -0.2 to 0.5 a year, not -0.21."},
+        // A falling cost, which no box takes typed (its keys have no minus), runs as the file holds it.
+        {"Cost Esc. ", "-0.05", ""},
         {"DemCharge ", "Y\r\nDemChgRate 100 8.5 400 5000",
          "Step 2 needs a kW increment of at most 10000000 kW and a cost per kW of at most 1000 $/kW."},
     };
@@ -227,6 +231,11 @@ TEST_P(EconomicsEngineRuns, TheRunRefusesAFileValueTheFormRefuses)
         OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/edited.inp"));
         std::remove(sample.app.file("temp/Kcalc$.inp").c_str());
         const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
+        if (c.refusal.empty()) {
+            EXPECT_EQ(run.refusal, "");
+            EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
+            continue;
+        }
         EXPECT_EQ(run.refusal, c.refusal + "  Please correct it in Economics before the run.") << units;
         EXPECT_FALSE(sample.app.exists("temp/Kcalc$.inp"));
     }
