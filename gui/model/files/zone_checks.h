@@ -1,10 +1,11 @@
 #pragma once
 // The one check of a zone: what the zone editor's OK refuses of a zone, judged the same wherever a
 // value comes from, so that no road leaves in a zone a value its OK would refuse. The zone
-// editor's OK judges its working copy by it; the E-Z copies, a building type's defaults and the
-// HVAC, heating and lamp menus judge what they would leave in each zone before they write
-// anything; the use-profile editor judges the thermostat pairs of the zones before it stores a
-// profile; and a run judges every zone of the project before the engine starts.
+// editor's OK judges its working copy by it; the E-Z copies, a building type's defaults (also
+// those a zone the sketch adds starts from) and the HVAC, heating and lamp menus judge what they
+// would leave in each zone before they write anything; the use-profile editor judges the
+// thermostat pairs of the zones before it stores a profile; and a run judges every zone of the
+// project before the engine starts.
 //
 // A zone is judged on
 // - its boxes: each number box one plain number within the range the simulation takes, as a run
