@@ -8,6 +8,7 @@
 #include "model/files/project_info_checks.h"
 #include "model/files/project_value_rules.h"
 #include "model/files/run_verdict.h"
+#include "model/files/type_profile_checks.h"
 #include "model/files/zone_checks.h"
 #include "model/project/project_model.h"
 #include "model/text/day_of_year.h"
@@ -299,6 +300,11 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     // The economic values and demand steps as the economics forms judge them.
     if (const std::optional<std::string> fault = projectEconomicsFault(m)) {
         prepared.refusal = {"Economics", *fault + "  Please correct it in Economics before the run.", false};
+        return prepared;
+    }
+    // The wall and window types in use and the use profiles as their forms judge them.
+    if (const std::optional<std::string> fault = projectTypesAndProfilesFault(m)) {
+        prepared.refusal = {"Zone Description", *fault, false};
         return prepared;
     }
     // Every zone as its own OK judges it: the engine is not started on a zone value no form would
