@@ -11,6 +11,7 @@
 #include "model/files/type_profile_checks.h"
 #include "model/files/zone_checks.h"
 #include "model/project/project_model.h"
+#include "model/project/weather_statistics_check.h"
 #include "model/text/day_of_year.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
@@ -297,6 +298,16 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
                             false};
         return prepared;
     }
+    // The weather summary as the weather form judges it: the site, each monthly statistic, the
+    // months' statistics together and the design temperatures they give.
+    if (holdsWeatherLines(m.weather))
+        if (const std::optional<std::string> fault =
+                weatherStatisticsFault(engineWeatherOf(m.weather, m.identity.unitSystem), m.identity.unitSystem)) {
+            prepared.refusal = {"Weather Data",
+                                *fault + "  Please correct it in the weather data of Project Information before the run.",
+                                false};
+            return prepared;
+        }
     // The economic values and demand steps as the economics forms judge them.
     if (const std::optional<std::string> fault = projectEconomicsFault(m)) {
         prepared.refusal = {"Economics", *fault + "  Please correct it in Economics before the run.", false};
