@@ -5,7 +5,6 @@
 #include "model/text/text_layer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace haldrix {
@@ -39,15 +38,6 @@ PropertyRange propertyRange(bool walls, int property)
                          : PropertyRange{EngineValue::VisibleTransmittance, "visible transmittance"};
     default: return {EngineValue::TypeCost, "cost"};
     }
-}
-
-// "The U-factor ..." -> "the U-factor ...": a statement that goes on after words before it.
-std::string continuing(std::string statement)
-{
-    if (statement.size() > 1 && std::isupper(static_cast<unsigned char>(statement[0])) &&
-        std::islower(static_cast<unsigned char>(statement[1])))
-        statement[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(statement[0])));
-    return statement;
 }
 
 template <typename Type, typename Properties>
@@ -135,7 +125,7 @@ std::optional<std::string> projectTypesAndProfilesFault(const ProjectModel& mode
                                                                  BoxSign::Signed);
                         !fault.empty())
                         return "In the " + std::string(profileKindNames[kind]) + " profiles, " +
-                               continuing(std::move(fault)) + "  Please correct it in the " + profileKindNames[kind] +
+                               continuingStatement(std::move(fault)) + "  Please correct it in the " + profileKindNames[kind] +
                                " profiles of Zone Description before the run.";
             }
         }

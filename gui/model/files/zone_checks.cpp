@@ -205,14 +205,6 @@ std::optional<ZoneFault> codesFault(const ZoneRecord& zone)
     return std::nullopt;
 }
 
-// "The shading ..." -> "the shading ...": a statement that goes on after the zone's name.
-std::string continuing(std::string statement)
-{
-    if (statement.size() > 1 && std::isupper(static_cast<unsigned char>(statement[0])) &&
-        std::islower(static_cast<unsigned char>(statement[1])))
-        statement[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(statement[0])));
-    return statement;
-}
 
 constexpr const char* dayRowNames[dayTypeCount + 1] = {"", "M-F", "Sat", "Sun"};
 
@@ -274,7 +266,7 @@ std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const Surface
     fault.title = message.title;
     fault.beep = message.beep;
     fault.between = message.between;
-    fault.roadStatement = "In zone " + fault.zone + ", " + continuing(message.statement);
+    fault.roadStatement = "In zone " + fault.zone + ", " + continuingStatement(message.statement);
     fault.row = row;
     return fault;
 }
