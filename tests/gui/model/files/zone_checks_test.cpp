@@ -81,6 +81,10 @@ TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
         {"outdoor air on no basis", ip, set(ZoneField::OutdoorAir, "CX 5"), ZoneField::OutdoorAir,
          "The outdoor air rate \"CX 5\" of zone 1-2 is given on none of the bases CP (a person), CS (a unit of "
          "floor area) and PA (a percentage of the supply air)."},
+        // A file's signed number is a number: below the range, it is told the range.
+        {"a box below its range", ip, set(ZoneField::InternalMass, "-12"), ZoneField::InternalMass,
+         "The internal floor mass \"-12\" of zone 1-2 is outside " +
+             engineRangeText(EngineValue::InternalMass, UnitSystem::IP) + "."},
         {"an HVAC system beyond the table's", ip, set(ZoneField::HvacType, "99"), ZoneField::HvacType,
          "The HVAC system type \"99\" of zone 1-2 is none of the systems 1 to 20."},
         {"a heating type beyond the fuel table's", si, set(ZoneField::HeatingType, "7"), ZoneField::HeatingType,
