@@ -63,7 +63,7 @@ std::optional<TypeValueFault> typeValueFault(bool walls, int slot, int property,
                                              int unitSystem)
 {
     const PropertyRange range = propertyRange(walls, property);
-    const bool number = isPlainNumber(text);
+    const bool number = isSignedPlainNumber(text);
     if (number && engineTakes(range.value, numberOf(text), unitSystem))
         return std::nullopt;
     const std::string named = "The " + std::string(range.name) + " \"" + trimmed(text) + "\" of " +

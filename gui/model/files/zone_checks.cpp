@@ -81,12 +81,7 @@ ZoneFault namedFault(const ZoneRecord& zone, int field, const std::string& state
 std::optional<ZoneFault> notNumberFault(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
 {
     const std::string& held = text(zone, box.field);
-    // A box takes no sign, but a file's signed number is a number all the same: its range tells it.
-    const std::string number = trimmed(held);
-    const bool signedNumber = number.size() > 1 && (number[0] == '-' || number[0] == '+') &&
-                              (std::isdigit(static_cast<unsigned char>(number[1])) || number[1] == '.') &&
-                              isPlainNumber(std::string_view(number).substr(1));
-    if (isBlank(held) || isPlainNumber(held) || signedNumber)
+    if (isBlank(held) || isSignedPlainNumber(held))
         return std::nullopt;
     return namedFault(zone, box.field,
                       "The " + boxName(box, unitSystem) + " \"" + trimmed(held) + "\" of zone " + zoneNumber(zone) +

@@ -58,6 +58,15 @@ TEST_P(TypesAndProfilesEngineRuns, TheRunRefusesAFileValueTheFormsRefuse)
                     engineRangeText(EngineValue::SolarHeatGain, m.identity.unitSystem) +
                     ".  Please correct it in the window types of Zone Description before the run.";
          }},
+        // A file's signed number is a number: below the range, it is told the range.
+        {"a window type's U-factor below its range",
+         [](ProjectModel& m) {
+             const int slot = firstSlot(m, false, true);
+             m.envelope.windowTypes[static_cast<std::size_t>(slot)].uFactor = "-0.5";
+             return "The U-factor \"-0.5\" of window type " + std::to_string(slot) + " is outside " +
+                    engineRangeText(EngineValue::WindowUFactor, m.identity.unitSystem) +
+                    ".  Please correct it in the window types of Zone Description before the run.";
+         }},
         {"a thermostat slot no zone names",
          [](ProjectModel& m) {
              test::storeThermostat(m, ProfileKind::CoolingThermostat, 9, "200");
