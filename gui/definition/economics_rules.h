@@ -2,6 +2,7 @@
 // The economics form and the demand-charge form as plain state: the eleven economic values being
 // edited, the quick-pick menus, Undo Last, the demand-charge answer, the demand steps and the
 // checks of OK. Values are held as typed, in the project's units; the project takes them on OK.
+#include "model/files/economics_checks.h"
 #include "model/project/project_codes.h"
 
 #include <array>
@@ -13,26 +14,12 @@ namespace haldrix {
 
 struct ProjectModel;
 
-constexpr int economicsBoxCount = 11;  // EconomicsField 0 to 10
-
-// The name of an economic value in messages ("Discount Rate").
-std::string economicsFieldName(int field);
 // Whether the life menu ("10" to "50") fills a box, and the rate menu ("0.05" to "0.10").
 bool takesLifeMenu(int field);
 bool takesRateMenu(int field);
 // Whether a key typed into a numeric box is taken: the digits, the point, backspace, tab and
 // enter.
 bool isNumericKey(char key);
-
-// Why the engine would not read a box's text as the value typed (empty when it would): the
-// engine reads each value from the ten columns after its key, as a number. An empty box counts
-// as 0. Rates are fractions of 1.
-std::string economicsEntryFault(int field, const std::string& text);
-
-// Why the simulation would refuse a box's number (empty when it takes it): each value within the
-// range the simulation takes, in the project's units ("The Discount Rate must be at most 0.5 a
-// year (0.05 for 5 %), not 0.6."). The text must have passed economicsEntryFault.
-std::string economicsRangeFault(int field, const std::string& text, int unitSystem);
 
 // Whether the demand-charge label's caption means the answer is on.
 bool demandAnswerOn(const std::string& caption);

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* facadeCaptions[facadeCount] = {"North", "East", "South", "West", "Skylight Ratio"};
 constexpr const char* areaLimitTitle = "Window Area limit exceeded.";
 constexpr const char* overhangTitle = "Overhang projection insufficient.";
+constexpr const char* sizerTitle = "Automatic Window Size and Overhang Selector";
 constexpr double minimumProjectionFactor = 0.25;
 constexpr float minimumSkylightRatio = 0.01f;
 
@@ -33,6 +34,32 @@ std::string overhangNotice(const char* start, int facade)
 {
     return std::string(start) + facadeCaptions[facade] +
            " PF is being changed to 0.25. Added change to 0.5 will be done later for ground level Fenestration.";
+}
+
+// "The North window percentage of the wall", "The skylight percentage of the roof".
+std::string percentBoxName(int facade)
+{
+    return facade == Facade::Roof ? std::string("The skylight percentage of the roof")
+                                  : std::string("The ") + facadeCaptions[facade] + " window percentage of the wall";
+}
+
+// The first percentage box that holds no number, told by its name: an emptied box is no 0 %, which
+// would take the windows off its facade.
+std::optional<SizerNotice> percentTextFault(const WindowSizerBoxes& boxes)
+{
+    for (int f = 0; f < facadeCount; ++f) {
+        const std::string& text = boxes.percentTexts[at(f)];
+        if (wellFormedNumberOf(text))
+            continue;
+        const bool roof = f == Facade::Roof;
+        const std::string why =
+            trimmed(text).empty()
+                ? std::string(" is empty: a ") + (roof ? "skylight" : "window") + " takes 0 to 100 % of its " +
+                      (roof ? "roof (0 for no skylight)." : "wall (0 for no window).")
+                : " \"" + trimmed(text) + "\" is not a number.";
+        return SizerNotice{percentBoxName(f) + why + "  Please re-enter.", sizerTitle};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -75,6 +102,11 @@ SizerCheck CheckWindowSizer(ProjectModel& m)
     WindowSizerBoxes& boxes = m.zoning.windowSizer;
     auto& ratios = m.zoning.windowRatioByFacade;
     SizerCheck result;
+    if (auto refused = percentTextFault(boxes)) {
+        result.checked = false;
+        result.notices.push_back(std::move(*refused));
+        return result;
+    }
 
     // The east/west limit follows the north and south ratios after their correction, so those
     // come first; without a code there is no limit to apply.
@@ -170,14 +202,15 @@ std::optional<SizerNotice> windowPercentFault(ProjectModel& m)
 {
     loadWindowSizer(m);
     const WindowSizerBoxes& boxes = m.zoning.windowSizer;
+    if (auto refused = percentTextFault(boxes))
+        return refused;
     for (int f = 0; f < facadeCount; ++f) {
         const std::string& text = boxes.percentTexts[at(f)];
         const double percent = numberOf(text);
         if (percent >= 0 && percent <= 100)
             continue;
         const bool roof = f == Facade::Roof;
-        return SizerNotice{std::string("The ") + (roof ? "skylight percentage of the roof" : facadeCaptions[f]) +
-                               std::string(roof ? "" : " window percentage of the wall") + " \"" + trimmed(text) +
+        return SizerNotice{percentBoxName(f) + " \"" + trimmed(text) +
                                "\" is not between 0 and 100: a window takes at most its whole " +
                                (roof ? "roof" : "wall") + ".  Please re-enter.",
                            areaLimitTitle};

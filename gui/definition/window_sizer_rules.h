@@ -41,8 +41,9 @@ struct SizerNotice {
 // the order north, south, east, west, skylights, skylight minimum, corrects each value that
 // breaks a limit and returns the notices in that order. `changed` tells whether a percentage, a
 // skylight above its limit or a projection factor was corrected; when nothing was, the caller
-// commits at once (Save and Continue). Without an energy code nothing is checked: the one notice
-// says so and nothing changes.
+// commits at once (Save and Continue). A percentage box that holds no number (emptied, or a
+// word) is no 0 %: the one notice names it and nothing is checked or changed; nor is anything
+// without an energy code, which the one notice says.
 struct SizerCheck {
     std::vector<SizerNotice> notices;
     bool changed = false;
@@ -50,8 +51,9 @@ struct SizerCheck {
 };
 SizerCheck CheckWindowSizer(ProjectModel& model);
 
-// Save and Continue's check: a window takes at most its whole wall and a skylight its whole roof,
-// so each percentage box holds 0 to 100 (a wall of more glass than wall area, or of less than none,
+// Save and Continue's check: each percentage box holds a number (an emptied one is refused, not
+// read as 0 %), and a window takes at most its whole wall and a skylight its whole roof,
+// so each holds 0 to 100 (a wall of more glass than wall area, or of less than none,
 // is refused by the simulation). The notice naming the first box that does not; none when all do.
 std::optional<SizerNotice> windowPercentFault(ProjectModel& model);
 

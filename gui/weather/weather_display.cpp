@@ -169,11 +169,6 @@ void showCityRecord(const CityRecord& record, int unitSystem, WeatherBoxes& boxe
     boxes.meanAnnualExtreme.fill("0.0");
 }
 
-bool holdsWeatherLines(const ProjectWeather& weather)
-{
-    return !trimmed(weather.weatherBlock[2]).empty();
-}
-
 void showProjectWeather(const ProjectWeather& weather, WeatherBoxes& boxes, WeatherCaptions& captions)
 {
     WeatherChoiceBoxes& site = boxes.site;

@@ -4,6 +4,7 @@
 // weather summary lines (shown as they are held). Plain C++.
 #include "model/data/city_database.h"
 #include "model/project/weather_choice.h"
+#include "model/project/weather_statistics_check.h"
 
 #include <array>
 #include <string>
@@ -66,8 +67,6 @@ void showCityRecord(const CityRecord& record, int unitSystem, WeatherBoxes& boxe
 // zone, the monthly values of lines 4 to 11. A project without weather lines (line 2 blank)
 // shows every one of those boxes empty; a field past the end of its line shows empty.
 void showProjectWeather(const ProjectWeather& weather, WeatherBoxes& boxes, WeatherCaptions& captions);
-// Whether the project holds weather summary lines (its station line is not blank).
-bool holdsWeatherLines(const ProjectWeather& weather);
 
 // The monthly boxes, the station boxes and the extreme boxes to their designed texts.
 void clearWeatherBoxes(WeatherBoxes& boxes);

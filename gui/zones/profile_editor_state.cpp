@@ -2,8 +2,8 @@
 
 #include "common/common_messages.h"
 #include "model/data/schedule_library.h"
-#include "model/files/engine_input_limits.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/type_profile_checks.h"
 #include "model/files/zone_checks.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
@@ -36,17 +36,6 @@ bool validRow(int row)
 
 const std::string noText;
 
-// The day rows' names in messages.
-constexpr const char* dayNames[dayTypeCount + 1] = {"", "M-F", "Sat", "Sun"};
-
-// The range the simulation takes for the hourly values of a kind.
-EngineValue hourRangeOf(int kind)
-{
-    if (kind == ProfileKind::Fans)
-        return EngineValue::FanValue;
-    return kind >= ProfileKind::CoolingThermostat ? EngineValue::SetPoint : EngineValue::ProfilePercent;
-}
-
 }  // namespace
 
 int slotOfRow(int row)
@@ -77,12 +66,6 @@ int profileFieldOfKind(int kind)
     return kind >= 1 && kind <= profileKindCount ? fields[kind] : 0;
 }
 
-bool profileRowIsValid(std::string_view row)
-{
-    const std::vector<std::string_view> values = blankSeparatedWords(row);
-    return values.size() == static_cast<std::size_t>(profileHours) &&
-           std::all_of(values.begin(), values.end(), [](std::string_view value) { return isPlainNumber(value); });
-}
 
 // ---- Opening -------------------------------------------------------------------------------------
 
@@ -248,7 +231,6 @@ bool ProfileEditorState::checkForStore(const ProjectModel& model)
             return false;
         }
     }
-    const EngineValue range = hourRangeOf(kind_);
     for (int slot = 1; slot <= profileSlotCount; ++slot) {
         if (!highlighted_[at(slot)])
             continue;
@@ -256,16 +238,14 @@ bool ProfileEditorState::checkForStore(const ProjectModel& model)
             const int r = rowOf(slot, day);
             const std::vector<std::string_view> hours = blankSeparatedWords(rows_[at(r)]);
             for (std::size_t h = 0; h < hours.size(); ++h) {
-                if (engineTakes(range, numberOf(hours[h]), unitSystem_))
+                const std::string fault =
+                    profileHourFault(kind_, slot, day, static_cast<int>(h + 1), hours[h], unitSystem_, BoxSign::Unsigned);
+                if (fault.empty())
                     continue;
                 failedRow_ = r;
                 shellServices().beep();
-                // A row takes no minus sign: the range told begins at 0 at the lowest.
-                messages().box("Hour " + std::to_string(h + 1) + " of the " + dayNames[day] + " row of slot " +
-                                   std::to_string(slot) + " holds " + std::string(hours[h]) + ", outside the " +
-                                   engineRangeText(range, unitSystem_, BoxSign::Unsigned) +
-                                   " the simulation takes.  Please make necessary corrections",
-                               "Error...", MessageButtons::Ok, MessageIcon::None);
+                messages().box(fault + "  Please make necessary corrections", "Error...", MessageButtons::Ok,
+                               MessageIcon::None);
                 return false;
             }
         }

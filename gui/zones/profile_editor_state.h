@@ -7,6 +7,7 @@
 // other way leaves both as they were.
 //
 // Slots are numbered 1 to 12, value rows 1 to 36 (row 3 x (slot - 1) + day type).
+#include "model/files/type_profile_checks.h"
 #include "zones/zone_keys.h"
 
 #include <array>
@@ -28,11 +29,6 @@ int dayTypeOfRow(int row);
 int rowOf(int slot, int dayType);
 // The zone field that names a slot of a profile kind (occupancy 6, ..., heating thermostat 19).
 int profileFieldOfKind(int kind);
-
-// Whether a day row holds exactly 24 hourly values: plain decimal numbers separated by blanks
-// (leading and trailing blanks allowed). "1.2.3", a lone point, a tab, a minus sign, a comma or a
-// letter fail it.
-bool profileRowIsValid(std::string_view row);
 
 class ProfileEditorState {
 public:

@@ -1,7 +1,7 @@
 #include "zones/type_picker_state.h"
 
 #include "common/common_messages.h"
-#include "model/files/engine_input_limits.h"
+#include "model/files/type_profile_checks.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
@@ -20,26 +20,6 @@ std::size_t at(int index)
 }
 
 const std::string noText;
-
-// The range the simulation takes for a property column of a table, with the name a message gives it.
-struct ColumnRange {
-    EngineValue value;
-    const char* name;
-};
-ColumnRange rangeOf(TypeTable table, int column)
-{
-    const bool walls = table == TypeTable::Walls;
-    switch (column) {
-    case UFactorColumn: return {walls ? EngineValue::WallUFactor : EngineValue::WindowUFactor, "U-factor"};
-    case ThirdColumn: return walls ? ColumnRange{EngineValue::Absorptance, "solar absorptance"}
-                                   : ColumnRange{EngineValue::SolarHeatGain, "SHGC"};
-    case FourthColumn: return walls ? ColumnRange{EngineValue::TimeLag, "time lag"}
-                                    : ColumnRange{EngineValue::Emissivity, "emissivity"};
-    case FifthColumn: return walls ? ColumnRange{EngineValue::DecrementFactor, "decrement factor"}
-                                   : ColumnRange{EngineValue::VisibleTransmittance, "visible transmittance"};
-    default: return {EngineValue::TypeCost, "cost"};
-    }
-}
 
 template <typename Type, typename Fields>
 void loadTable(const std::array<Type, maxTypeSlots + 1>& types, Fields fields, auto& table)
@@ -214,24 +194,20 @@ bool TypePickerState::checkForStore()
             if (!held.edited)
                 continue;
             for (int column = UFactorColumn; column < pickerColumnCount; ++column) {
-                const std::string& text = held.texts[at(column)];
-                const bool number = isPlainNumber(text);
-                const ColumnRange range = rangeOf(table, column);
-                if (number && engineTakes(range.value, numberOf(text), unitSystem_))
+                const auto fault = typeValueFault(table == TypeTable::Walls, slot, column - UFactorColumn,
+                                                  held.texts[at(column)], unitSystem_);
+                if (!fault)
                     continue;
                 held.colours[at(column)] = TextColour::Red;
                 table_ = table;
                 if (slot <= rowOffset() || slot > rowOffset() + pickerRows)
                     page(std::min(slot, pickerLastPage));
                 shellServices().beep();
-                if (!number)
+                if (fault->notNumber)
                     ShowNumericValueMessage();
                 else
-                    messages().box("The " + std::string(range.name) + " \"" + trimmed(text) + "\" of " +
-                                       (table == TypeTable::Walls ? "wall" : "window") + " type " +
-                                       std::to_string(slot) + " is outside " +
-                                       engineRangeText(range.value, unitSystem_) + ".  Please correct your input.",
-                                   "Error", MessageButtons::Ok, MessageIcon::Exclamation);
+                    messages().box(fault->statement + "  Please correct your input.", "Error", MessageButtons::Ok,
+                                   MessageIcon::Exclamation);
                 return false;
             }
         }

@@ -67,9 +67,13 @@ std::optional<ZoneFault> copyEditsToZones(ProjectModel& model, const ZoneEditorS
                 answerOf(zone, which) = editor.answer(which);
         copied.emplace_back(z, std::move(zone));
     });
-    for (const auto& [z, zone] : copied)
+    for (const auto& [z, zone] : copied) {
         if (auto fault = zoneValuesFault(zone, model))
             return fault;
+        // A floor area copied into a zone the run left out keeps it, and its rows are judged again.
+        if (auto fault = zoneSurfacesFault(zone, surfaceGridOf(model, z), model.envelope, model.identity.unitSystem))
+            return fault;
+    }
     for (auto& [z, zone] : copied)
         model.zoning.zones[at(z)] = std::move(zone);
     return std::nullopt;

@@ -26,7 +26,8 @@ bool hasEditsToCopy(const ZoneEditorState& editor);
 // The editor's edited fields and toggled answers go into `zones`, to all zones or to those chosen
 // alike (the outdoor air intake rate with the rest): never the zone's number and name. A copied
 // floor area brings its number with it, and a copied floor area or number of people the area per
-// person that follows from them. The boxes and the use of each zone are judged as the copy would
+// person that follows from them. The boxes, the surface rows (which a floor area copied into a zone
+// the run left out brings into the run) and the use of each zone are judged as the copy would
 // leave them.
 std::optional<ZoneFault> copyEditsToZones(ProjectModel& model, const ZoneEditorState& editor,
                                           const std::vector<int>& zones);

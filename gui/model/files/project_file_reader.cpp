@@ -63,18 +63,6 @@ public:
         return value;
     }
 
-    // The value of the next keyed line of the economics block, a number: an empty one would be
-    // saved as "0.0".
-    std::string filledNumber(const char* key)
-    {
-        std::string value = keyed(key);
-        if (value.empty())
-            fail(valueFaultMessage(quotedKey(key), value, "is empty: it would be saved as 0.0"));
-        if (const std::string fault = numberFault(value); !fault.empty())
-            fail(valueFaultMessage(quotedKey(key), value, fault));
-        return value;
-    }
-
     // Refuses a number field of the line taken last that holds other than a number as the files
     // write it and the engine reads it (numberFault): "4.2.4", "46 2", "1,5", nan, a number beyond
     // the single-precision range. An empty field is the caller's. `field` names the field.
@@ -360,7 +348,7 @@ void readEconomics(ProjectModel& m, LineCursor& in)
 {
     ProjectEconomy& economy = m.economy;
     for (std::size_t i = 0; i < economicsLines; ++i)
-        economy.economics[i] = in.filledNumber(economicsKeys[i]);
+        economy.economics[i] = in.number(economicsKeys[i]);  // an empty one is saved empty
     economy.economics[EconomicsField::DemandCharge] = in.keyed(demandChargeKey);
     economy.demandChargeFlag = rightText(economy.economics[EconomicsField::DemandCharge], 2);
 

@@ -51,16 +51,11 @@ void writeKeyed(TextFileWriter& out, const char* key, const std::string& value)
     out.writeLine(std::string(key) + value);
 }
 
-std::string orZero(const std::string& held)
-{
-    return held.empty() ? "0.0" : held;
-}
-
 std::string blockNumber(const char* key, const std::string& held)
 {
-    if (const std::string fault = numberFault(held); !held.empty() && !fault.empty())
+    if (const std::string fault = numberFault(held); !trimmed(held).empty() && !fault.empty())
         throw FileError(error_number::typeMismatch, valueFaultMessage(quotedKey(key), held, fault));
-    return orZero(held);
+    return held;
 }
 
 std::string projectBlockValue(int field, const std::string& held)

@@ -1,14 +1,17 @@
 #include "model/files/run_flow.h"
 
 #include "model/data/hvac_table.h"
+#include "model/files/economics_checks.h"
 #include "model/files/engine_input.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/project_info_checks.h"
 #include "model/files/project_value_rules.h"
 #include "model/files/run_verdict.h"
+#include "model/files/type_profile_checks.h"
 #include "model/files/zone_checks.h"
 #include "model/project/project_model.h"
+#include "model/project/weather_statistics_check.h"
 #include "model/text/day_of_year.h"
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
@@ -293,6 +296,26 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
             projectNumbersFault(info, m.identity.unitSystem, EmptyNumber::AsTheRunTakesIt)) {
         prepared.refusal = {"Project Information", *fault + "  Please give it in Project Information before the run.",
                             false};
+        return prepared;
+    }
+    // The weather summary as the weather form judges it: the site, each monthly statistic, the
+    // months' statistics together and the design temperatures they give.
+    if (holdsWeatherLines(m.weather))
+        if (const std::optional<std::string> fault =
+                weatherStatisticsFault(engineWeatherOf(m.weather, m.identity.unitSystem), m.identity.unitSystem)) {
+            prepared.refusal = {"Weather Data",
+                                *fault + "  Please correct it in the weather data of Project Information before the run.",
+                                false};
+            return prepared;
+        }
+    // The economic values and demand steps as the economics forms judge them.
+    if (const std::optional<std::string> fault = projectEconomicsFault(m)) {
+        prepared.refusal = {"Economics", *fault + "  Please correct it in Economics before the run.", false};
+        return prepared;
+    }
+    // The wall and window types in use and the use profiles as their forms judge them.
+    if (const std::optional<std::string> fault = projectTypesAndProfilesFault(m)) {
+        prepared.refusal = {"Zone Description", *fault, false};
         return prepared;
     }
     // Every zone as its own OK judges it: the engine is not started on a zone value no form would

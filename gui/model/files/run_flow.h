@@ -95,7 +95,8 @@ RunPeriod runPeriodOf(const std::string& firstDay, const std::string& lastDay, c
 
 // Checks the entries (the recorded weather's period and file, the year, design temperatures and
 // comfort limits as numbers, the period's dates, at least one month simulated), the project's
-// numbers as Project Information judges them (with the run's year) and every zone as its own OK
+// numbers as Project Information judges them (with the run's year), its economic values and demand
+// steps as the economics forms judge them (economics_checks.h) and every zone as its own OK
 // judges it (zone_checks.h, naming the zone, the value and the range), and, when they hold, writes the
 // engine input and the run-parameter file into temp after moving the outputs of the run before
 // aside, and records the run in the model (period, year, which the project takes as its evaluation

@@ -230,13 +230,11 @@ std::size_t index(int i)
     return static_cast<std::size_t>(i);
 }
 
-// Converted values of the project and economics blocks: "0.0" for an empty one (the project block
-// keeps its empty ones before it comes here), else the converted value after an extra
-// blank; a value that keeps its digits fills the engine's field from its first column.
+// Converted values of the project and economics blocks (an empty one, kept empty, never comes
+// here): the converted value after an extra blank; a value that keeps its digits fills the
+// engine's field from its first column.
 std::string blockValue(const std::string& held, const Factor& factor, const char* key)
 {
-    if (held.empty())
-        return "0.0";
     const std::string text = factor.text(heldNumber(held, quotedKey(key)));
     return factor.keepDigits ? text : " " + text;
 }
@@ -354,10 +352,11 @@ void writeEconomics(const ProjectModel& model, const Conversion& c, TextFileWrit
     out.writeLine(economicsTitle);
     for (int i = 0; i < economicsLines; ++i) {
         const std::string& held = model.economy.economics[index(i)];
-        std::string value = blockNumber(economicsKeys[index(i)], held);
-        if (i == EconomicsField::GasCost)
+        std::string value = blockNumber(economicsKeys[index(i)], held);  // an empty value stays empty
+        const bool given = !trimmed(held).empty();
+        if (given && i == EconomicsField::GasCost)
             value = blockValue(held, c.gasCost, economicsKeys[index(i)]);
-        else if (i == EconomicsField::WaterCost)
+        else if (given && i == EconomicsField::WaterCost)
             value = blockValue(held, c.waterCost, economicsKeys[index(i)]);
         writeKeyed(out, economicsKeys[index(i)], value);
     }

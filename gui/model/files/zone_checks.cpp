@@ -1,10 +1,13 @@
 #include "model/files/zone_checks.h"
 
+#include "model/data/heating_fuel_table.h"
+#include "model/data/hvac_table.h"
 #include "model/files/engine_input_limits.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <vector>
 
 namespace haldrix {
@@ -78,7 +81,7 @@ ZoneFault namedFault(const ZoneRecord& zone, int field, const std::string& state
 std::optional<ZoneFault> notNumberFault(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
 {
     const std::string& held = text(zone, box.field);
-    if (isBlank(held) || isPlainNumber(held))
+    if (isBlank(held) || isSignedPlainNumber(held))
         return std::nullopt;
     return namedFault(zone, box.field,
                       "The " + boxName(box, unitSystem) + " \"" + trimmed(held) + "\" of zone " + zoneNumber(zone) +
@@ -127,14 +130,81 @@ std::optional<ZoneFault> outdoorAirFault(const ZoneRecord& zone, int unitSystem)
                       correctInput);
 }
 
-// "The shading ..." -> "the shading ...": a statement that goes on after the zone's name.
-std::string continuing(std::string statement)
+// The coded boxes of a zone, each a whole number the simulation looks up: the HVAC system in its
+// table, the heating type in the fuel table, the lamp type (0 for none) and the profile slots (0 for
+// none). Whether the project holds a slot is the simulation's to name.
+struct CodedBox {
+    int field;
+    int lowest, highest;
+    const char* name;
+    const char* among;  // what the values are, before "1 to" the highest: "0 (none) and the slots"
+};
+const std::vector<CodedBox>& codedBoxes()
 {
-    if (statement.size() > 1 && std::isupper(static_cast<unsigned char>(statement[0])) &&
-        std::islower(static_cast<unsigned char>(statement[1])))
-        statement[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(statement[0])));
-    return statement;
+    static const std::vector<CodedBox> boxes = [] {
+        std::vector<CodedBox> list = {
+            {ZoneField::HvacType, 1, hvacMaxSystems, "HVAC system type", "the systems"},
+            {ZoneField::HeatingType, 1, heatingChoiceTypes, "heating type", "the types"},
+            {ZoneField::LampType, 0, lampTypeCount, "lamp type", "0 (no lamps) and the types"},
+        };
+        const std::pair<int, const char*> profiles[] = {
+            {ZoneField::OccupancyProfile, "occupancy profile"}, {ZoneField::HotWaterProfile, "hot water profile"},
+            {ZoneField::LightingProfile, "lighting profile"}, {ZoneField::ReceptacleProfile, "receptacle profile"},
+            {ZoneField::FanProfile, "fan profile"}, {ZoneField::CoolingStatProfile, "cooling thermostat profile"},
+            {ZoneField::HeatingStatProfile, "heating thermostat profile"}};
+        for (const auto& [field, name] : profiles)
+            list.push_back({field, 0, profileSlotCount, name, "0 (none) and the slots"});
+        return list;
+    }();
+    return boxes;
 }
+
+std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& box)
+{
+    const std::string& held = text(zone, box.field);
+    if (isBlank(held))
+        return std::nullopt;
+    const double number = numberOf(held);
+    if (number >= box.lowest && number <= box.highest && number == std::floor(number))
+        return std::nullopt;
+    return namedFault(zone, box.field,
+                      "The " + std::string(box.name) + " \"" + trimmed(held) + "\" of zone " + zoneNumber(zone) +
+                          " is none of " + box.among + " 1 to " + std::to_string(box.highest) + ".",
+                      correctInput);
+}
+
+// A Yes or No answer of a zone, as the simulation reads it: Y, Yes, N or No in any case, or blank.
+std::optional<ZoneFault> answerFault(const ZoneRecord& zone, const std::string& answer, const char* name)
+{
+    const std::string word = trimmed(answer);
+    std::string upper = word;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (upper.empty() || upper == "Y" || upper == "YES" || upper == "N" || upper == "NO")
+        return std::nullopt;
+    return namedFault(zone, 0,
+                      "The " + std::string(name) + " answer \"" + word + "\" of zone " + zoneNumber(zone) +
+                          " is none of Yes and No.",
+                      correctInput);
+}
+
+// The coded boxes and the answers of a zone the run keeps (the simulation reads no other's).
+std::optional<ZoneFault> codesFault(const ZoneRecord& zone)
+{
+    if (zoneInRunOf(zone) == ZoneInRun::LeftOut)
+        return std::nullopt;
+    for (const CodedBox& box : codedBoxes())
+        if (auto fault = codedBoxFault(zone, box))
+            return fault;
+    for (const auto& [answer, name] : {std::pair<const std::string*, const char*>{&zone.naturalVentilation,
+                                                                                  "natural ventilation"},
+                                       {&zone.daylighting, "daylighting"},
+                                       {&zone.economizer, "economizer"}})
+        if (auto fault = answerFault(zone, *answer, name))
+            return fault;
+    return std::nullopt;
+}
+
 
 constexpr const char* dayRowNames[dayTypeCount + 1] = {"", "M-F", "Sat", "Sun"};
 
@@ -163,6 +233,8 @@ std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem)
     for (const RangedBox& box : rangedBoxes)
         if (auto fault = rangeFault(zone, box, unitSystem))
             return fault;
+    if (auto fault = codesFault(zone))
+        return fault;
     return outdoorAirFault(zone, unitSystem);
 }
 
@@ -194,7 +266,7 @@ std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const Surface
     fault.title = message.title;
     fault.beep = message.beep;
     fault.between = message.between;
-    fault.roadStatement = "In zone " + fault.zone + ", " + continuing(message.statement);
+    fault.roadStatement = "In zone " + fault.zone + ", " + continuingStatement(message.statement);
     fault.row = row;
     return fault;
 }

@@ -1,16 +1,18 @@
 #pragma once
 // The one check of a zone: what the zone editor's OK refuses of a zone, judged the same wherever a
 // value comes from, so that no road leaves in a zone a value its OK would refuse. The zone
-// editor's OK judges its working copy by it; the E-Z copies, a building type's defaults and the
-// HVAC, heating and lamp menus judge what they would leave in each zone before they write
-// anything; the use-profile editor judges the thermostat pairs of the zones before it stores a
-// profile; and a run judges every zone of the project before the engine starts.
+// editor's OK judges its working copy by it; the E-Z copies, a building type's defaults (also
+// those a zone the sketch adds starts from) and the HVAC, heating and lamp menus judge what they
+// would leave in each zone before they write anything; the use-profile editor judges the
+// thermostat pairs of the zones before it stores a profile; and a run judges every zone of the
+// project before the engine starts.
 //
 // A zone is judged on
 // - its boxes: each number box one plain number within the range the simulation takes, as a run
 //   writes it in the project's units, and the outdoor air by its basis (per person, per floor area
-//   or a percentage of the supply air); a zone of floor area 0, which the run leaves out, is judged
-//   on its floor area alone;
+//   or a percentage of the supply air), and in a zone the run keeps the coded boxes (HVAC system,
+//   heating type, lamp type and profile slots each one the simulation can look up) and the Yes or No
+//   answers; a zone of floor area 0, which the run leaves out, is judged on its floor area alone;
 // - its surface rows (surface_row_checks.h);
 // - its use: daylight only with a daylighting depth and a target illuminance, and in no hour a
 //   heating set point above the cooling set point of the thermostat profiles the zone pairs.

@@ -223,6 +223,11 @@ EngineWeather engineWeatherOf(float latitude, float longitude, float timeMeridia
     return withDesignTemperatures(engine, parsed, UnitSystem::IP);
 }
 
+bool holdsWeatherLines(const ProjectWeather& weather)
+{
+    return !trimmed(weather.weatherBlock[2]).empty();
+}
+
 std::optional<std::string> weatherStatisticsFault(const EngineWeather& w, int unitSystem)
 {
     const Shown shown(unitSystem);

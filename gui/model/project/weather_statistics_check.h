@@ -36,6 +36,9 @@ EngineWeather engineWeatherOf(const ProjectWeather& weather, int unitSystem);
 EngineWeather engineWeatherOf(float latitude, float longitude, float timeMeridian, float elevation,
                               const std::array<std::array<float, 12>, weatherStatisticCount>& monthly);
 
+// Whether the project holds weather summary lines (its station line is not blank).
+bool holdsWeatherLines(const ProjectWeather& weather);
+
 // The first check the weather fails, in words that name the month and the values in the units of
 // `unitSystem` (as the weather form shows them); none when it passes every check.
 std::optional<std::string> weatherStatisticsFault(const EngineWeather& weather, int unitSystem);

@@ -1,9 +1,11 @@
 #include "model/sketch/sketch_conversion.h"
 
 #include "paths/file_path.h"
+#include "model/data/hvac_table.h"
 #include "model/data/type_zone_fields.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/new_project.h"
+#include "model/files/zone_checks.h"
 #include "model/files/sketch_file.h"
 #include "model/project/project_model.h"
 #include "model/project/window_sizer_boxes.h"
@@ -297,6 +299,40 @@ std::string floorAreaText(const std::string& was, float area)
     return !was.empty() && was[0] != ' ' && text[0] == ' ' ? text.substr(1) : text;
 }
 
+// What the conversion gives a zone's record: its number, name, floor area and surfaces' count.
+void takeConvertedValues(ZoneRecord& zone, const ConvertedZone& converted)
+{
+    zone.number = converted.number;
+    zone.name = converted.name;
+    zone.floorArea = converted.floorArea;
+    zone.floorMultiplier = converted.floorMultiplier;
+    zone.surfaceCount = static_cast<int>(converted.surfaces.size());
+    zone.fields[ZoneField::Number] = converted.number;
+    zone.fields[ZoneField::Name] = converted.name;
+    if (converted.newFloorArea)
+        zone.fields[ZoneField::FloorArea] = floorAreaText(zone.fields[ZoneField::FloorArea], converted.floorArea);
+}
+
+// A zone new to the project starts from its building type's defaults (`newZone`): the first such
+// zone whose OK would refuse what they leave in it (zone_checks.h), as a refusal naming the zone,
+// the value and the range.
+std::optional<SketchNotice> newZoneDefaultsFault(const ProjectModel& model, const SketchConversion& c)
+{
+    for (const ConvertedZone& converted : c.zones) {
+        if (converted.continues > 0 || converted.filedRecord)
+            continue;
+        ZoneRecord zone = c.newZone;
+        takeConvertedValues(zone, converted);
+        if (const auto fault = zoneValuesFault(zone, model))
+            return SketchNotice{limitsTitle, fault->roadStatement +
+                                                 "  A zone the sketch adds takes its building type's defaults, its "
+                                                 "use-profile slots and its HVAC system's row of " +
+                                                 paths::pathText(hvacTablePath(model)) + "; correct them, then finish "
+                                                 "the sketch again." + unchanged};
+    }
+    return std::nullopt;
+}
+
 // What the editor tells after a conversion that replaced values the user had set.
 SketchNotice replacedValuesNotice(const std::vector<std::string>& lines)
 {
@@ -497,15 +533,7 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
         zone = converted.continues > 0 ? records[static_cast<std::size_t>(converted.continues)]
                : converted.filedRecord ? *converted.filedRecord
                                        : c.newZone;
-        zone.number = converted.number;
-        zone.name = converted.name;
-        zone.floorArea = converted.floorArea;
-        zone.floorMultiplier = converted.floorMultiplier;
-        zone.surfaceCount = static_cast<int>(converted.surfaces.size());
-        zone.fields[ZoneField::Number] = converted.number;
-        zone.fields[ZoneField::Name] = converted.name;
-        if (converted.newFloorArea)
-            zone.fields[ZoneField::FloorArea] = floorAreaText(zone.fields[ZoneField::FloorArea], converted.floorArea);
+        takeConvertedValues(zone, converted);
         zone.floorAreaResketched = converted.newFloorArea;
         zone.floorAreaBefore = converted.continues > 0 ? records[static_cast<std::size_t>(converted.continues)].floorArea : 0;
         if (converted.changed)
@@ -585,6 +613,8 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
             return outcome;
         }
     }
+    if (!c.refusal)
+        c.refusal = newZoneDefaultsFault(model, c);
     if (c.refusal) {
         outcome.result = FinishOutcome::Result::Refused;
         outcome.notices.push_back(*c.refusal);

@@ -286,6 +286,14 @@ std::optional<int> integerOf(double value)
 
 // ---- Text helpers ----------------------------------------------------------------------------
 
+std::string continuingStatement(std::string statement)
+{
+    if (statement.size() > 1 && std::isupper(static_cast<unsigned char>(statement[0])) &&
+        std::islower(static_cast<unsigned char>(statement[1])))
+        statement[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(statement[0])));
+    return statement;
+}
+
 std::string leftText(std::string_view text, std::size_t count)
 {
     return std::string(text.substr(0, count));

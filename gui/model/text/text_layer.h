@@ -98,6 +98,9 @@ std::optional<int> integerOf(double value);
 // ---- Text helpers ----------------------------------------------------------------------------
 
 std::string leftText(std::string_view text, std::size_t count);
+// A statement that goes on after words before it: "The shading ..." -> "the shading ..." (a word
+// in capitals, "HVAC ...", stays).
+std::string continuingStatement(std::string statement);
 std::string rightText(std::string_view text, std::size_t count);
 // Characters from 1-based column `column` to the end (empty past the end).
 std::string fromColumn(std::string_view text, std::size_t column);

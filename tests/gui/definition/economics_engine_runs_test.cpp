@@ -5,11 +5,16 @@
 #include "definition/economics_rules.h"
 
 #include "gui/support/sample_in_engine.h"
+#include "model/files/project_file_layout.h"
+#include "model/files/project_save.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace haldrix {
 namespace {
@@ -19,21 +24,6 @@ struct Typed {
     std::string text;
     std::string refusal;  // empty: OK takes it and the engine runs it
 };
-
-// The range the simulation judges each box by.
-EngineValue rangeOf(int field)
-{
-    switch (field) {
-    case EconomicsField::EconomicLife:
-    case EconomicsField::MechanicalLife:
-    case EconomicsField::SolarLife: return EngineValue::Life;
-    case EconomicsField::DiscountRate: return EngineValue::DiscountRate;
-    case EconomicsField::ElectricityCost: return EngineValue::ElectricityCost;
-    case EconomicsField::GasCost: return EngineValue::GasCost;
-    case EconomicsField::WaterCost: return EngineValue::WaterCost;
-    default: return EngineValue::Escalation;
-    }
-}
 
 class EconomicsEngineRuns : public ::testing::TestWithParam<const char*> {
 protected:
@@ -64,14 +54,14 @@ TEST_P(EconomicsEngineRuns, EveryValueOkLetsThroughRuns)
     const int units = m.identity.unitSystem;
     std::vector<Typed> cases;
     for (int field = 0; field < economicsBoxCount; ++field) {
-        const test::BoundaryTexts texts = test::boundaryTexts(rangeOf(field), units);
+        const test::BoundaryTexts texts = test::boundaryTexts(economicsEngineValue(field), units);
         for (const std::string& text : texts.taken)
             if (keysTake(text))
                 cases.push_back({field, text, ""});
         for (const std::string& text : texts.refused)
             if (keysTake(text))
                 cases.push_back({field, text, "The " + economicsFieldName(field) + " must be at most " +
-                                                  engineRange(rangeOf(field), units).highText()});
+                                                  engineRange(economicsEngineValue(field), units).highText()});
     }
     cases.push_back({EconomicsField::DiscountRate, "0.6",
                      "The Discount Rate must be at most 0.5 a year (0.05 for 5 %), not 0.6."});
@@ -131,6 +121,123 @@ TEST_P(EconomicsEngineRuns, EveryDemandStepOkLetsThroughRuns)
         EXPECT_FALSE(economics.confirm(m).has_value());
         EXPECT_EQ(m.economy.demandChargeFlag, "Y");
         expectRuns();
+    }
+}
+
+// The value of the line of `file` that begins with `key`, from column 11.
+std::string valueOf(const std::string& file, const char* key)
+{
+    for (const std::string& line : splitLines(file))
+        if (line.rfind(key, 0) == 0)
+            return line.substr(std::string(key).size());
+    ADD_FAILURE() << "no line " << key;
+    return {};
+}
+
+// An emptied box is the value 0 to the simulation, which takes it: OK takes it, a save (in the
+// project's units and in the other ones) writes its key alone, never a number nobody typed, the
+// project opens again with the box empty, OK takes it again and the run runs it. A "0.0" an older
+// save wrote is the number 0, saved back to the byte.
+TEST_P(EconomicsEngineRuns, AnEmptiedBoxIsSavedEmptyAndTakenAgainAfterAReopening)
+{
+    std::vector<std::vector<int>> cases;
+    for (int field = 0; field < economicsBoxCount; ++field)
+        cases.push_back({field});
+    cases.push_back({});
+    for (int field = 0; field < economicsBoxCount; ++field)
+        cases.back().push_back(field);
+    const ProjectModel opened0 = *sample.model;
+    const int units = opened0.identity.unitSystem;
+    const int otherUnits = units == UnitSystem::SI ? UnitSystem::IP : UnitSystem::SI;
+    for (const std::vector<int>& emptied : cases) {
+        SCOPED_TRACE("emptied " + std::to_string(emptied.size()) + " boxes from " +
+                     economicsFieldName(emptied.front()));
+        *sample.model = opened0;
+        EconomicsFormState form;
+        form.open(*sample.model);
+        for (int field : emptied)
+            form.edited(field, "");
+        const std::optional<EconomicsNotice> refusal = form.confirm(*sample.model);
+        ASSERT_FALSE(refusal.has_value()) << refusal->text;
+
+        SaveProjectAs(*sample.model, sample.app.file("temp/other.inp"), otherUnits);
+        SaveProjectAs(*sample.model, sample.app.file("temp/own.inp"), units);
+        // Opened again, the project's own units last (its sketch files are those of the file opened).
+        for (const char* name : {"temp/other.inp", "temp/own.inp"}) {
+            SCOPED_TRACE(name);
+            for (int field : emptied)
+                EXPECT_EQ(valueOf(sample.app.read(name), economicsKeys[static_cast<std::size_t>(field)]), "")
+                    << economicsFieldName(field) << " is saved as a number nobody typed";
+            sample.model = std::make_unique<ProjectModel>();
+            applyStartupDefaults(*sample.model);
+            sample.model->appPath = sample.app.path();
+            OpenProject(*sample.model, ProjectSource::File, sample.app.file(name));
+            for (int field : emptied)
+                EXPECT_EQ(sample.model->economy.economics[static_cast<std::size_t>(field)], "");
+            EconomicsFormState again;
+            again.open(*sample.model);
+            const std::optional<EconomicsNotice> refusedAgain = again.confirm(*sample.model);
+            EXPECT_FALSE(refusedAgain.has_value()) << refusedAgain->text;
+        }
+        expectRuns();
+        for (int field : emptied)
+            EXPECT_EQ(valueOf(sample.app.read("temp/Kcalc$.inp"), economicsKeys[static_cast<std::size_t>(field)]), "");
+    }
+
+    // An older save's "0.0" is kept to the byte.
+    *sample.model = opened0;
+    sample.model->economy.economics[EconomicsField::WaterCost] = "0.0";
+    SaveProjectAs(*sample.model, sample.app.file("temp/zero.inp"), units);
+    sample.model = std::make_unique<ProjectModel>();
+    applyStartupDefaults(*sample.model);
+    sample.model->appPath = sample.app.path();
+    OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/zero.inp"));
+    EXPECT_EQ(sample.model->economy.economics[EconomicsField::WaterCost], "0.0");
+}
+
+// A project file holding an economic value or a demand step the form's OK refuses: the run refuses
+// it before the engine starts, in the form's words, and writes no engine input; what the simulation
+// takes runs.
+TEST_P(EconomicsEngineRuns, TheRunRefusesAFileValueTheFormRefuses)
+{
+    const std::string units = sample.model->identity.unitSystem == UnitSystem::SI ? "SI" : "IP";
+    const struct {
+        const char* key;
+        const char* value;
+        std::string refusal;
+    } cases[] = {
+        {"Disc.Rate ", "0.6", "The Discount Rate must be at most 0.5 a year (0.05 for 5 %), not 0.6."},
+        {"Econ.Life ", "150", "The Economic Life must be at most 100 years, not 150."},
+        {"WaterEsc. ", "1.5", "The Water escalation is a fraction of 1 per year (0.05 for 5 %), not 1.5."},
+        {"Elec.Cost ", "-1", "The Electric cost must lie within 0 to 1000 $/kWh, not -1."},
+        {"Cost Esc. ", "-0.21", "The Building Cost Escalation must lie within -0.2 to 0.5 a year, not -0.21."},
+        // A falling cost, which no box takes typed (its keys have no minus), runs as the file holds it.
+        {"Cost Esc. ", "-0.05", ""},
+        {"DemCharge ", "Y\r\nDemChgRate 100 8.5 400 5000",
+         "Step 2 needs a kW increment of at most 10000000 kW and a cost per kW of at most 1000 $/kW."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + c.value);
+        std::string file;
+        for (const std::string& line : splitLines(sample.app.read("sample/" + std::string(GetParam())))) {
+            if (line.rfind("DemChgRate", 0) == 0 && std::string(c.key) == "DemCharge ")
+                continue;
+            file += (line.rfind(c.key, 0) == 0 ? c.key + std::string(c.value) : line) + "\r\n";
+        }
+        sample.app.write("temp/edited.inp", file);
+        sample.model = std::make_unique<ProjectModel>();
+        applyStartupDefaults(*sample.model);
+        sample.model->appPath = sample.app.path();
+        OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/edited.inp"));
+        std::remove(sample.app.file("temp/Kcalc$.inp").c_str());
+        const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
+        if (c.refusal.empty()) {
+            EXPECT_EQ(run.refusal, "");
+            EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
+            continue;
+        }
+        EXPECT_EQ(run.refusal, c.refusal + "  Please correct it in Economics before the run.") << units;
+        EXPECT_FALSE(sample.app.exists("temp/Kcalc$.inp"));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,6 +236,49 @@ TEST(WindowSizerRules, ValuesWithinTheLimitsNeedNoCorrection)
     EXPECT_EQ(saved.title, "Window Areas Have Been Applied");
     EXPECT_EQ(s.m->zoning.windowPercentByFacade, (std::array<int, facadeCount>{30, 20, 40, 35, 3}));
     EXPECT_FLOAT_EQ(s.m->zoning.zones[1].windowFraction[Facade::Roof], 0.03f);
+}
+
+// A percentage box emptied, or holding no number, is refused by CHECK/APPLY and by Save and
+// Continue, naming the box: neither reads it as 0 %, which would take the windows off that facade
+// and cut east and west to a limit worked out from it.
+TEST(WindowSizerRules, ABoxHoldingNoNumberIsRefusedNotTakenAsNoWindows)
+{
+    const struct {
+        int facade;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {Facade::North, "", "The North window percentage of the wall is empty: a window takes 0 to 100 % of its wall "
+                            "(0 for no window).  Please re-enter."},
+        {Facade::South, "  ", "The South window percentage of the wall is empty: a window takes 0 to 100 % of its wall "
+                              "(0 for no window).  Please re-enter."},
+        {Facade::East, "abc", "The East window percentage of the wall \"abc\" is not a number.  Please re-enter."},
+        {Facade::West, "3 0", "The West window percentage of the wall \"3 0\" is not a number.  Please re-enter."},
+        {Facade::Roof, "", "The skylight percentage of the roof is empty: a skylight takes 0 to 100 % of its roof "
+                           "(0 for no skylight).  Please re-enter."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("facade ") + std::to_string(c.facade) + " \"" + c.typed + "\"");
+        Sizer s(EnergyCode::Ashrae901_2016);
+        s.m->zoning.windowPercentByFacade = {30, 15, 40, 15, 3};
+        std::vector<std::string> typed = {"30", "15", "40", "15", "3"};
+        typed[static_cast<std::size_t>(c.facade)] = c.typed;
+        s.boxes(typed);
+        const auto texts = s.m->zoning.windowSizer.percentTexts;
+
+        const SizerCheck check = CheckWindowSizer(*s.m);
+        EXPECT_FALSE(check.checked);
+        EXPECT_FALSE(check.changed);
+        ASSERT_EQ(check.notices.size(), 1u);
+        EXPECT_EQ(check.notices[0].text, c.refusal);
+        EXPECT_EQ(check.notices[0].title, "Automatic Window Size and Overhang Selector");
+        EXPECT_EQ(s.m->zoning.windowSizer.percentTexts, texts);  // nothing corrected
+
+        const auto refused = windowPercentFault(*s.m);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->text, c.refusal);
+        EXPECT_EQ(s.m->zoning.windowPercentByFacade, (std::array<int, facadeCount>{30, 15, 40, 15, 3}));
+    }
 }
 
 TEST(WindowSizerRules, WithoutAnEnergyCodeNothingIsChecked)

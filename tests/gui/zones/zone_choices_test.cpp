@@ -9,6 +9,7 @@
 #include "gui/zones/zone_fixture.h"
 #include "model/data/building_type_defaults.h"
 #include "model/data/hvac_table.h"
+#include "model/files/engine_input_limits.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "support/files.h"
@@ -289,6 +290,39 @@ TEST_F(ZoneChoices, AnHvacTableSavedByTheCatalogIsTheOneTheChoicesTake)
     EXPECT_NE(box(ZoneField::CoolingEfficiency),
               signedText(readHvacSystem(shippedHvacTablePath(*model), 4).number(HvacValue::Cop)));
     EXPECT_TRUE(services.messages.shown.empty()) << lastText();
+}
+
+// A first cost at the top of what the table takes gets the gas surcharge on top of it: whichever
+// choice brings the surcharge, it is refused naming the zone, the value and the range, and no box
+// changes.
+TEST_F(ZoneChoices, TheGasSurchargeOnATableCostAtItsBoundIsRefusedNotWritten)
+{
+    test::TempAppFolder app;
+    for (const char* name : {"Codes/HVAC-Eff-90.txt", "Codes/HTfuel.txt"})
+        app.write(name, testsupport::readFile(std::string(SOURCE_DIR) + "/data/" + name));
+    model->appPath = app.path();
+    HvacFormState catalog;
+    catalog.load(*model);
+    catalog.edit(3, HvacColumn::FirstCost, "999900");
+    ASSERT_TRUE(catalog.save(*model).saved);
+
+    ASSERT_TRUE(chooseHeatingType(editor, *model, 2));
+    ASSERT_TRUE(chooseHvacSystem(editor, *model, 4));
+    ASSERT_EQ(box(ZoneField::FirstCost), " 999900");
+    const std::string refusal = "The first cost \"1000100\" of zone 1-1 is outside " +
+                                engineRangeText(EngineValue::FirstCost, UnitSystem::IP) + ".";
+    for (const bool bySystem : {false, true}) {
+        SCOPED_TRACE(bySystem ? "the HVAC system on gas heat" : "gas heat under the system");
+        if (bySystem)
+            editor.applyChoice(ZoneField::HeatingType, {{ZoneField::HeatingType, "1"}});
+        const ZoneRecord before = editor.workingZone();
+        services.messages.shown.clear();
+        EXPECT_FALSE(bySystem ? chooseHvacSystem(editor, *model, 4) : chooseHeatingType(editor, *model, 1));
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(lastText().rfind(refusal, 0), 0u) << lastText();
+        for (int field = 1; field <= zoneFieldCount; ++field)
+            EXPECT_EQ(box(field), before.fields[static_cast<std::size_t>(field)]) << field;
+    }
 }
 
 TEST_F(ZoneChoices, LampCaptionsComeFromTheLampTable)

@@ -90,6 +90,10 @@ const std::vector<std::pair<Road, Check>> roadsAndChecks = [] {
     rows.emplace_back(Road::CancelAfterStoredProfile, Check::ThermostatPair);
     rows.emplace_back(Road::WindowCopy, Check::SurfaceRow);
     rows.emplace_back(Road::ProjectFile, Check::SurfaceRow);
+    // A floor area copied into a zone the run leaves out (floor area 0), whose surface rows are
+    // judged once it is kept.
+    rows.emplace_back(Road::CopyToAll, Check::SurfaceRow);
+    rows.emplace_back(Road::CopyToChosen, Check::SurfaceRow);
     return rows;
 }();
 
@@ -195,6 +199,12 @@ protected:
             zone(2).fields[ZoneField::DaylitDepth] = "";  // which its OK takes with daylight No
         if (check() == Check::ThermostatPair)
             plantThermostatSlots();
+        if (check() == Check::SurfaceRow) {
+            // Zone 1-2 left out of the run, its OK judging none of its rows' ranges.
+            zone(2).fields[ZoneField::FloorArea] = "0";
+            zone(2).floorArea = 0;
+            model->zoning.surfaces[2][1].orientation = 400;
+        }
         before = saved("before.inp");
         editor.open(*model, 1);
         if (check() == Check::Daylighting) {
@@ -202,6 +212,8 @@ protected:
         } else if (check() == Check::ThermostatPair) {
             editor.applyChoice(ZoneField::CoolingStatProfile, {{ZoneField::CoolingStatProfile, "2"}});
             editor.markFieldChanged(ZoneField::CoolingStatProfile);
+        } else if (check() == Check::SurfaceRow) {
+            editor.editBox(ZoneField::FloorArea, "500");
         } else {
             const Planted planted = plantedBox(check(), si());
             editor.editBox(planted.field, planted.text);

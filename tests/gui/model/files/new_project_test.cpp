@@ -62,7 +62,7 @@ TEST(NewProject, ResetLeavesNothingOfTheProjectBefore)
 }
 
 // A new project saved at once, before its weather, economics or zones are given, reads back as it
-// was saved: its empty weather lines are no weather yet, its empty economics were saved as "0.0".
+// was saved: its empty weather lines are no weather yet, its empty economics are saved empty.
 TEST(NewProject, SavedAtOnceItReadsBackAsSaved)
 {
     test::ScopedServices services;

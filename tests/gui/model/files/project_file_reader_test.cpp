@@ -329,11 +329,10 @@ TEST_F(OneLineChanged, AProfileDayHoldsItsTwentyFourHoursFromColumnEleven)
                   "the profile \"Sat\" value \"7.0.\" is not a number");
 }
 
-// 10. An empty value of the economics block was saved as "0.0", of a surface as 0.
+// 10. An empty value of a surface was saved as 0.
 TEST_F(OneLineChanged, AnEmptyNumberThatWouldBeSavedAsZeroIsRefused)
 {
     expectEachRefused({
-        {{office, "", "Econ.Life ", to("Econ.Life ")}, "the \"Econ.Life\" value \"\" is empty: it would be saved as 0.0"},
         {{school, "Zone No.  1-1", "Sill High ", to("Sill High ")},
          "the \"Sill High\" value \"\" of surface 1 of zone 1-1 is empty: it would be saved as 0"},
         {{school, "Zone No.  1-1", "Wall ID.  ", to("Wall ID.  ")},
@@ -351,6 +350,12 @@ TEST_F(OneLineChanged, AnEmptyNumberThatWouldBeSavedAsZeroIsRefused)
             EXPECT_EQ(model->identity.projectInfo[i], "") << sample << " " << projectBlockKeys[i];
         }
     expectReadAndSavedAsRead({office, "", "Occ. Days ", to("Occ. Days    ")});
+    // So are the economics block's, an emptied box's key alone.
+    for (const char* sample : {office, school})
+        for (std::size_t i = 0; i < economicsKeys.size(); ++i) {
+            const auto model = expectReadAndSavedAsRead({sample, "", economicsKeys[i], to(economicsKeys[i])});
+            EXPECT_EQ(model->economy.economics[i], "") << sample << " " << economicsKeys[i];
+        }
     expectReadAndSavedAsRead({office, "", "Solar Abs ", to("Solar Abs ")});
     for (const char* begins : {"DB Ave:", "Ave Std:", "Wind:"})
         expectReadAndSavedAsRead({office, "", begins, [](const std::string& line) { return line.substr(0, 10); }});

@@ -160,7 +160,7 @@ TEST_F(ProjectFileTest, WriterLayoutDecisions)
     EXPECT_EQ(lines[14], "WEATHER   CLzone=  4");
     EXPECT_EQ(lines[26], "DesTemps:  91.6  77.2  47.3 ");
     EXPECT_EQ(lines[27], "ECONOMICS");
-    EXPECT_EQ(lines[35], "Gas  Cost 0.0");
+    EXPECT_EQ(lines[35], "Gas  Cost ");  // an empty value of the economics block: the key alone
     EXPECT_EQ(lines[39], "DemCharge Y");
     EXPECT_EQ(lines[40], "DemChgRate 100 5.5 200 6");
     EXPECT_EQ(m.zoning.zones[2].fields[ZoneField::OutdoorAir], "CP12");

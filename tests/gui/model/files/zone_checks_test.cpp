@@ -81,6 +81,22 @@ TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
         {"outdoor air on no basis", ip, set(ZoneField::OutdoorAir, "CX 5"), ZoneField::OutdoorAir,
          "The outdoor air rate \"CX 5\" of zone 1-2 is given on none of the bases CP (a person), CS (a unit of "
          "floor area) and PA (a percentage of the supply air)."},
+        // A file's signed number is a number: below the range, it is told the range.
+        {"a box below its range", ip, set(ZoneField::InternalMass, "-12"), ZoneField::InternalMass,
+         "The internal floor mass \"-12\" of zone 1-2 is outside " +
+             engineRangeText(EngineValue::InternalMass, UnitSystem::IP) + "."},
+        {"an HVAC system beyond the table's", ip, set(ZoneField::HvacType, "99"), ZoneField::HvacType,
+         "The HVAC system type \"99\" of zone 1-2 is none of the systems 1 to 20."},
+        {"a heating type beyond the fuel table's", si, set(ZoneField::HeatingType, "7"), ZoneField::HeatingType,
+         "The heating type \"7\" of zone 1-2 is none of the types 1 to 3."},
+        {"a lamp type beyond the lamp table's", ip, set(ZoneField::LampType, "99"), ZoneField::LampType,
+         "The lamp type \"99\" of zone 1-2 is none of 0 (no lamps) and the types 1 to 9."},
+        {"a profile beyond the slots", si, set(ZoneField::OccupancyProfile, "13"), ZoneField::OccupancyProfile,
+         "The occupancy profile \"13\" of zone 1-2 is none of 0 (none) and the slots 1 to 12."},
+        {"a daylighting answer", ip, [](ZoneRecord& zone, ProjectModel&) { zone.daylighting = "Maybe"; }, 0,
+         "The daylighting answer \"Maybe\" of zone 1-2 is none of Yes and No."},
+        {"an economizer answer", si, [](ZoneRecord& zone, ProjectModel&) { zone.economizer = "Y N"; }, 0,
+         "The economizer answer \"Y N\" of zone 1-2 is none of Yes and No."},
         {"daylight without its depth", ip,
          [](ZoneRecord& zone, ProjectModel&) {
              zone.daylighting = "Yes";

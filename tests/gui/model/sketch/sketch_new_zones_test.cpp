@@ -1,0 +1,106 @@
+// A zone the sketch adds starts from its building type's defaults and its HVAC table row: when the
+// zone editor's OK would refuse what that leaves in the new zone (a table row beyond the range the
+// simulation takes, a thermostat slot pair heated above its cooling), finishing the sketch names
+// the zone, the value and the range and writes nothing; the project and its files stay as they were.
+#include "model/data/hvac_table.h"
+#include "model/files/engine_input_limits.h"
+#include "model/files/project_file_writer.h"
+#include "model/project/project_model.h"
+#include "model/sketch/sketch_conversion.h"
+#include "gui/model/sketch/drawn_levels.h"
+#include "gui/support/shipped_building_type.h"
+#include "gui/support/temp_app_folder.h"
+#include "gui/support/unreplaceable_file.h"
+#include "gui/zones/zone_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+namespace {
+
+class SketchNewZones : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model->appPath = app.path();
+        model->weather.siteLatitude = 40;
+        test::useShippedBuildingType(app, *model, 26);
+        model->zoning.windowRatioByFacade = {0.3f, 0.3f, 0.3f, 0.3f, 0, 0};
+        ASSERT_EQ(FinishSketch(*model, twoZones).result, FinishOutcome::Result::Converted);
+        model->session.resketched = 0;
+        for (int z = 1; z <= model->zoning.zoneCount; ++z)
+            model->zoning.zones[static_cast<std::size_t>(z)].fields[ZoneField::People] = "10";
+    }
+    BuildingSketch sketchOf(const std::vector<std::string>& picture) const
+    {
+        return BuildingSketch(app.path(), {test::drawnLevel(1, picture)}, 2, 0);
+    }
+    // The office's slot of every use profile, which a new zone takes.
+    int typeSlot() const { return static_cast<int>(model->catalog.typeDefaults[2]); }
+
+    test::TempAppFolder app;
+    std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
+    const BuildingSketch twoZones = sketchOf({"11112222", "11112222", "11112222", "11112222"});
+    const BuildingSketch threeZones = sketchOf({"111122223333", "111122223333", "111122223333", "111122223333"});
+};
+
+enum class Planted { StaticPressure, FirstCost, ThermostatSlots };
+
+class SketchNewZoneDefaults : public SketchNewZones, public ::testing::WithParamInterface<Planted> {};
+
+TEST_P(SketchNewZoneDefaults, ADefaultTheNewZonesOkRefusesIsNamedAndNothingIsWritten)
+{
+    std::vector<std::string> told;
+    if (GetParam() == Planted::ThermostatSlots) {
+        // Edited while no zone paired them: the zones drawn so far use another slot.
+        const std::string other = typeSlot() == 1 ? "2" : "1";
+        for (int z = 1; z <= model->zoning.zoneCount; ++z)
+            for (int field : {ZoneField::CoolingStatProfile, ZoneField::HeatingStatProfile})
+                model->zoning.zones[static_cast<std::size_t>(z)].fields[static_cast<std::size_t>(field)] = other;
+        test::storeThermostat(*model, ProfileKind::HeatingThermostat, typeSlot(), "75");
+        test::storeThermostat(*model, ProfileKind::CoolingThermostat, typeSlot(), "70");
+        told = {"The heating set point 75 F of slot ", " lies above the cooling set point 70 F",
+                "row of zone 1-3: a zone is heated to no more than it is cooled to."};
+    } else {
+        // A table edited by hand, or by a version that took such values.
+        HvacTable table = readHvacTable(hvacTablePath(*model));
+        HvacSystemRecord& office = table.systems[3];
+        if (GetParam() == Planted::StaticPressure) {
+            office.value(HvacValue::StaticPressureIn) = "25";
+            told = {"The static pressure \"25\" of zone 1-3 is outside " +
+                    engineRangeText(EngineValue::StaticPressure, UnitSystem::IP) + "."};
+        } else {
+            office.value(HvacValue::FirstCost) = "2000000";
+            told = {"The first cost \"2000000\" of zone 1-3 is outside " +
+                    engineRangeText(EngineValue::FirstCost, UnitSystem::IP) + "."};
+        }
+        writeHvacTable(editedHvacTablePath(*model), table);
+    }
+    const SketchAsOpened opened = sketchAsOpened(*model, twoZones);
+    const std::string projectBefore = projectFileBody(*model);
+    // The project's files: its zone files in temp and the sketch (the level files hold the drawing
+    // being edited, which the user goes on with).
+    const auto filesBefore = test::filesWithBytes(app.path() + "/temp");
+    const std::string sketchBefore = app.read("sketch/bld_mtx.all");
+
+    const FinishOutcome outcome = FinishSketch(*model, threeZones, &opened);
+    EXPECT_EQ(outcome.result, FinishOutcome::Result::Refused);
+    ASSERT_EQ(outcome.notices.size(), 1u);
+    for (const std::string& words : told)
+        EXPECT_NE(outcome.notices[0].text.find(words), std::string::npos)
+            << "\"" << words << "\" not in: " << outcome.notices[0].text;
+    EXPECT_EQ(model->zoning.zoneCount, 2);
+    EXPECT_EQ(projectFileBody(*model), projectBefore);
+    EXPECT_EQ(test::filesChanged(filesBefore, test::filesWithBytes(app.path() + "/temp")), std::vector<std::string>{});
+    EXPECT_EQ(app.read("sketch/bld_mtx.all"), sketchBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, SketchNewZoneDefaults,
+                         ::testing::Values(Planted::StaticPressure, Planted::FirstCost, Planted::ThermostatSlots));
+
+}  // namespace
+}  // namespace haldrix

@@ -1,0 +1,112 @@
+// A project file holding a wall or window type in use, or a use profile, with a value the type
+// picker's OK or the use-profile editor's OK refuses: the run refuses it before the engine starts,
+// in the form's words with where to mend it, and writes no engine input; a type no zone uses is
+// not in the engine input and runs.
+#include "gui/support/sample_in_engine.h"
+#include "gui/zones/zone_fixture.h"
+#include "model/files/engine_input_limits.h"
+#include "model/files/project_open.h"
+#include "model/files/project_save.h"
+#include "model/files/type_profile_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace haldrix {
+namespace {
+
+class TypesAndProfilesEngineRuns : public ::testing::TestWithParam<const char*> {};
+
+int firstSlot(const ProjectModel& m, bool walls, bool inUse)
+{
+    for (int k = 1; k <= fileTypeSlots; ++k) {
+        const int used = walls ? m.envelope.wallTypes[static_cast<std::size_t>(k)].inUse
+                               : m.envelope.windowTypes[static_cast<std::size_t>(k)].inUse;
+        const bool held = !(walls ? m.envelope.wallTypes[static_cast<std::size_t>(k)].id
+                                  : m.envelope.windowTypes[static_cast<std::size_t>(k)].id)
+                               .empty();
+        if ((used == 1) == inUse && held)
+            return k;
+    }
+    ADD_FAILURE() << "no such type slot";
+    return 1;
+}
+
+TEST_P(TypesAndProfilesEngineRuns, TheRunRefusesAFileValueTheFormsRefuse)
+{
+    const struct {
+        const char* what;
+        std::function<std::string(ProjectModel&)> plant;  // the refusal expected; empty: it runs
+    } cases[] = {
+        {"a wall type's U-factor",
+         [](ProjectModel& m) {
+             const int slot = firstSlot(m, true, true);
+             m.envelope.wallTypes[static_cast<std::size_t>(slot)].uFactor = "50";
+             return "The U-factor \"50\" of wall type " + std::to_string(slot) + " is outside " +
+                    engineRangeText(EngineValue::WallUFactor, m.identity.unitSystem) +
+                    ".  Please correct it in the wall types of Zone Description before the run.";
+         }},
+        {"a window type's SHGC",
+         [](ProjectModel& m) {
+             const int slot = firstSlot(m, false, true);
+             m.envelope.windowTypes[static_cast<std::size_t>(slot)].shgc = "1.5";
+             return "The SHGC \"1.5\" of window type " + std::to_string(slot) + " is outside " +
+                    engineRangeText(EngineValue::SolarHeatGain, m.identity.unitSystem) +
+                    ".  Please correct it in the window types of Zone Description before the run.";
+         }},
+        // A file's signed number is a number: below the range, it is told the range.
+        {"a window type's U-factor below its range",
+         [](ProjectModel& m) {
+             const int slot = firstSlot(m, false, true);
+             m.envelope.windowTypes[static_cast<std::size_t>(slot)].uFactor = "-0.5";
+             return "The U-factor \"-0.5\" of window type " + std::to_string(slot) + " is outside " +
+                    engineRangeText(EngineValue::WindowUFactor, m.identity.unitSystem) +
+                    ".  Please correct it in the window types of Zone Description before the run.";
+         }},
+        {"a thermostat slot no zone names",
+         [](ProjectModel& m) {
+             test::storeThermostat(m, ProfileKind::CoolingThermostat, 9, "200");
+             return "In the cooling thermostat profiles, hour 1 of the M-F row of slot 9 holds 200, outside the " +
+                    engineRangeText(EngineValue::SetPoint, m.identity.unitSystem) +
+                    " the simulation takes.  Please correct it in the cooling thermostat profiles of Zone "
+                    "Description before the run.";
+         }},
+        // A type no zone uses is not in the engine input: what the forms would refuse of it waits
+        // for them.
+        {"a wall type no zone uses",
+         [](ProjectModel& m) {
+             m.envelope.wallTypes[static_cast<std::size_t>(firstSlot(m, true, false))].uFactor = "50";
+             return std::string();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SampleInEngine sample(GetParam());
+        const std::string refusal = c.plant(*sample.model);
+        const int units = sample.model->identity.unitSystem;
+        SaveProjectAs(*sample.model, sample.app.file("temp/edited.inp"), units);
+        sample.model = std::make_unique<ProjectModel>();
+        applyStartupDefaults(*sample.model);
+        sample.model->appPath = sample.app.path();
+        OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/edited.inp"));
+        std::remove(sample.app.file("temp/Kcalc$.inp").c_str());
+        const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
+        if (refusal.empty()) {
+            EXPECT_EQ(run.refusal, "");
+            EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
+            continue;
+        }
+        EXPECT_EQ(run.refusal, refusal);
+        EXPECT_FALSE(sample.app.exists("temp/Kcalc$.inp"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSamples, TypesAndProfilesEngineRuns,
+                         ::testing::Values(test::officeSample, test::schoolSample));
+
+}  // namespace
+}  // namespace haldrix
