@@ -24,7 +24,8 @@ int devicesDiffering(const std::string& a, const std::string& b);
 
 // The devices of `stored` that the user set (those not as `drawn`, the drawing's shading, gives
 // them), as the message after Finished Sketch names them: "fins R.3 L.3" (both fins where either
-// is the user's), then "overhang T.25" ("shade F.4" for a device other than an overhang). Texts
+// is the user's), then "overhang T.25" ("shade F.4" for a facing shade, "no overhang" where the user
+// took the drawing's away). Texts
 // that do not hold three devices each are one value: "shading" and the devices of `stored`.
 std::vector<std::string> usersShadingDevices(const std::string& stored, const std::string& drawn);
 
