@@ -102,25 +102,41 @@ DrawnSide drawnSide(const ConvertedZone* zone, const SideId& id, double turn, co
     return side;
 }
 
-// Whether two lists of surfaces hold the same values, numbers within the rounding of their last
-// decimal.
-bool sameWithinRounding(const std::vector<SurfaceRecord>& a, const std::vector<SurfaceRecord>& b)
+// Whether two surfaces hold the same values, numbers within the rounding of their last decimal.
+bool sameWithinRounding(const SurfaceRecord& a, const SurfaceRecord& b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t s = 0; s < a.size(); ++s) {
-        const SurfaceValues va = surfaceValuesOf(a[s]), vb = surfaceValuesOf(b[s]);
-        for (std::size_t v = 0; v < va.size(); ++v) {
-            if (trimmed(va[v]) == trimmed(vb[v]))
-                continue;
-            if (v == surfaceShadingValue || v == surfaceSeasonValue)
-                return false;
-            const double x = numberOf(va[v]), y = numberOf(vb[v]);
-            if (std::fabs(x - y) > 1e-3 * std::max(1.0, std::fabs(x)))
-                return false;
-        }
+    const SurfaceValues va = surfaceValuesOf(a), vb = surfaceValuesOf(b);
+    for (std::size_t v = 0; v < va.size(); ++v) {
+        if (trimmed(va[v]) == trimmed(vb[v]))
+            continue;
+        if (v == surfaceShadingValue || v == surfaceSeasonValue)
+            return false;
+        const double x = numberOf(va[v]), y = numberOf(vb[v]);
+        if (std::fabs(x - y) > 1e-3 * std::max(1.0, std::fabs(x)))
+            return false;
     }
     return true;
+}
+
+// Where two lists of surfaces hold the same surfaces in any order (a side's doors may stand beside
+// their walls or after them all): for each of `b`, the place in `a` of the same.
+std::optional<std::vector<std::size_t>> sameWithinRounding(const std::vector<SurfaceRecord>& a,
+                                                           const std::vector<SurfaceRecord>& b)
+{
+    if (a.size() != b.size())
+        return std::nullopt;
+    std::vector<std::size_t> places;
+    std::vector<bool> matched(a.size(), false);
+    for (const SurfaceRecord& s : b) {
+        std::size_t k = 0;
+        while (k < a.size() && (matched[k] || !sameWithinRounding(a[k], s)))
+            ++k;
+        if (k == a.size())
+            return std::nullopt;
+        matched[k] = true;
+        places.push_back(k);
+    }
+    return places;
 }
 
 // Where the sketch draws a surface, as ConvertedZone::against counts its places: 0 a roof, 1 to 4
@@ -219,6 +235,7 @@ public:
                 tellChanges(stored_[s], now->record, now->windowReason, fromFileAsHeld(m, *now), context_.turn() != 0,
                             told);
                 told.endLine(now_.number, surfaceName(now->record));
+                tellUsersDeviceNowDrawn(*now, told);
                 continue;
             }
             tellRemoved(m, s, key, told);
@@ -228,6 +245,8 @@ public:
             if (std::find(m.storedKeys.begin(), m.storedKeys.end(), p.key) != m.storedKeys.end())
                 continue;
             tellAdded(m, p, told);
+            if (const SideSurface* s = surfaceOf(m, p.key))
+                tellUsersDeviceNowDrawn(*s, told);
         }
     }
 
@@ -275,13 +294,13 @@ private:
             std::vector<SurfaceRecord> made;
             for (const SideSurface& s : asOpened.surfaces)
                 made.push_back(s.record);
-            if (sameWithinRounding(made, stored)) {
+            if (const auto same = sameWithinRounding(made, stored)) {
                 m.fromFile = true;
                 DrawnSide now = m.now;
                 now.ratioWhenDrawn = now.pieces.empty() ? 0 : context_.sizerFiled.ratios[static_cast<std::size_t>(facadeOf(now.pieces[0]))];
                 m.merged = mergeSide(id.kind, m.filed, filedDrawing, filedTurn, now, context_.rules);
-                for (const SideSurface& s : asOpened.surfaces)
-                    m.storedKeys.push_back(s.key);
+                for (std::size_t k : *same)
+                    m.storedKeys.push_back(asOpened.surfaces[k].key);
                 m.filedKeys = m.merged.userKeys;
                 return m;
             }
@@ -451,9 +470,11 @@ private:
 
     void tellRemoved(const MergedSide& m, std::size_t s, const SideKey& key, ChangeLines& told) const
     {
-
         const SurfaceRecord& gone = stored_[s];
-        const std::string name = surfaceName(gone);
+        // Named, as every surface is, by the way it faces now that the building turned.
+        SurfaceRecord turnedGone = gone;
+        turnedGone.orientation = static_cast<float>(turned(gone.orientation, context_.turn()));
+        const std::string name = surfaceName(turnedGone);
         const auto without = [&](const std::vector<SideKey>& keys) {
             return std::find(keys.begin(), keys.end(), key) != keys.end();
         };
@@ -537,6 +558,20 @@ private:
         }
         tellHeld(p.record, told);
         told.endLine(now_.number, what + ":");
+    }
+
+    // A fin or shade of the user's that the drawing now gives the surface too: it stays, but once
+    // saved so, the project file cannot tell it from the drawing's.
+    void tellUsersDeviceNowDrawn(const SideSurface& s, ChangeLines& told) const
+    {
+        if (!s.usersDeviceNowDrawn)
+            return;
+        std::string devices;
+        for (std::string_view device : blankSeparatedWords(s.record.shading))
+            devices += (devices.empty() ? "" : " ") + std::string(device);
+        told.line("Zone " + now_.number + ": " + surfaceName(s.record) + " shading " + devices +
+                  " stays the project's, which the drawing now gives it too (if the project is saved before this "
+                  "change is undone, it is taken for the drawing's and follows the drawing)");
     }
 
     const std::vector<SurfaceRecord>& stored_;

@@ -37,18 +37,28 @@
 //    everything they held: each wall's area, glass, window, fins and ground, each door with its glass.
 // 4. A change and its reverse give the project back: to the byte where nothing was saved between,
 //    within the rounding of the numbers written on every road (saved, opened again, chains of up to
-//    five sessions in any order, cycles, which do not drift). The one exception: a wall or roof the
-//    drawing gives nothing of, the project saved while it was so, comes back as the drawing gives it,
-//    without its doors; both steps say so (the step that covers it names every value it loses and
-//    that it comes back as drawn if the project is saved first; the step that gives it back names
-//    every value it takes: area, glass, sill, top, shading and ground reflectance). A zone covered
-//    whole likewise comes back with its building type's data.
+//    five sessions in any order, cycles, which do not drift: a number that follows a length comes
+//    back to the decimals of its kind, following_values.h). The one exception: a wall, roof or floor
+//    strip the drawing gives nothing of, the project saved while it was so, comes back as the
+//    drawing gives it, without its doors; both steps say so (the step that covers it names every
+//    value it loses and that it comes back as drawn if the project is saved first; the step that
+//    gives it back names every value it takes: area, glass, sill, top, shading and ground
+//    reflectance). A zone covered whole likewise comes back with its building type's data.
+//    What a saved file cannot tell apart, and so the same exception named on both steps: a fin or
+//    shade of the user's that the drawing comes to give as well (the building turned onto a facade
+//    whose overhang is the user's, a zone drawn beside a wall whose fin is the user's) stays, and
+//    the step says it stays and that, saved so, it is taken for the drawing's; the reverse after such
+//    a save gives the drawing's and names the change. Likewise a window replaced because it no longer
+//    fits a ceiling drawn lower, or a door removed where no wall is larger than it, is named with its
+//    values; drawn back without a save, it comes back from the project file.
 // 5. A step names exactly what it changes (`SketchConversion::replacedValues`), each value as it was
 //    and as it is: every value changed on a surface that stands, every surface and zone added or
 //    removed with what it holds (a piece drawn apart with its fins, a door with its glass, a wall given
 //    back with its shading and ground reflectance), a zone's name, its floor area and the people that
 //    follow it, the building's floor area ("Building: floor area 19200 -> 19328 sq.ft") and a turn of
-//    the building.
+//    the building; and a fin or shade of the user's that stays where the drawing now gives it too
+//    ("Zone 2-1: north wall shading N0. N0. N0. stays the project's, which the drawing now gives it
+//    too (...)").
 //
 // How it holds them. Each side of a zone is merged on its own (side_merge.h): from the project's
 // surfaces of the side and the drawing as the sketch was opened or, where the project's are exactly

@@ -36,6 +36,19 @@ std::string mergeShading(const std::string& stored, const std::string& before, c
     return merged;
 }
 
+bool usersDeviceNowDrawn(const std::string& stored, const std::string& before, const std::string& now)
+{
+    if (before == now)
+        return false;
+    const auto kept = blankSeparatedWords(stored), was = blankSeparatedWords(before), is = blankSeparatedWords(now);
+    if (kept.size() != deviceCount || was.size() != deviceCount || is.size() != deviceCount)
+        return devicesText(stored) != devicesText(before) && devicesText(stored) == devicesText(now);
+    for (std::size_t d = 0; d < deviceCount; ++d)
+        if (was[d] != is[d] && kept[d] != was[d] && kept[d] == is[d])
+            return true;
+    return false;
+}
+
 int devicesDiffering(const std::string& a, const std::string& b)
 {
     const auto first = blankSeparatedWords(a), second = blankSeparatedWords(b);

@@ -303,7 +303,9 @@ public:
             const Windows windows = windowsOf(unit);
             for (std::size_t p = 0; p < unit.parts.size(); ++p) {
                 const Part& part = unit.parts[p];
-                result_.surfaces.push_back({partOf(part, windows.windows[p]), part.key, part.piece, windows.reason});
+                result_.surfaces.push_back({partOf(part, windows.windows[p]), part.key, part.piece, windows.reason,
+                                            usersDeviceNowDrawn(wall(part.wall).shading, pieceOfWall(part.wall).shading,
+                                                                now_.pieces[at(part.piece)].shading)});
             }
         }
         for (std::size_t d = 0; d < doors_.size(); ++d)
@@ -671,7 +673,7 @@ SideMerge mergeArea(SideKind kind, const std::vector<SurfaceRecord>& user, const
             r.glassArea = is.glassArea;
         }
         if (r.area > 0)
-            result.surfaces.push_back({r, result.userKeys[s], n, ""});
+            result.surfaces.push_back({r, result.userKeys[s], n, "", usersDeviceNowDrawn(mine.shading, was.shading, is.shading)});
     }
     return result;
 }

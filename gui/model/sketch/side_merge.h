@@ -48,6 +48,8 @@ struct SideSurface {
     SideKey key;
     int piece = -1;            // the piece of the drawing now that it stands on; -1 for a door
     std::string windowReason;  // why its window is the drawing's where it was the user's
+    // It keeps a fin or shade of the user's that the drawing now gives it too (usersDeviceNowDrawn).
+    bool usersDeviceNowDrawn = false;
 };
 
 struct SideMerge {

@@ -14,9 +14,13 @@ namespace {
 // Decimals a value is held to beyond those of its kind, and the digits a value is written with.
 constexpr int extraDecimals = 3;
 constexpr int digitsWritten = 7;
-// How far, in units of the last decimal held, a value may lie from one with the decimals of its kind
-// and still be that value.
-constexpr double gatheredError = 5;
+// How far a value may lie from one with the decimals of its kind and still be that value: the error
+// a chain of changes gathers, saved between (a fortieth of a unit of the kind's last decimal, as far
+// as the decimals held show it). A share of a total is one of several written beside each other and
+// lies from such a value no more than its own rounding (five units of its last decimal held), so that
+// the shares stay in proportion to their weights.
+constexpr double gatheredError = 0.025;
+constexpr double shareError = 5;
 
 int wholeDigits(double x)
 {
@@ -32,11 +36,12 @@ int mostDecimals(double x, int decimals)
     return std::clamp(digitsWritten - wholeDigits(x), decimals, decimals + extraDecimals);
 }
 
-float held(double exact, int decimals, int most)
+// `exact` to `most` decimals, or to `decimals` where it lies within `within` of a value with those.
+float held(double exact, int decimals, int most, double within)
 {
     if (most > decimals) {
         const float fewer = RoundTo(exact, decimals);
-        if (std::fabs(static_cast<double>(fewer) - exact) <= gatheredError * std::pow(10.0, -most))
+        if (std::fabs(static_cast<double>(fewer) - exact) <= within + 1e-9)
             return fewer;
     }
     return RoundTo(exact, most);
@@ -53,7 +58,7 @@ int decimalsWritten(float value)
 
 float heldValue(double exact, int decimals)
 {
-    return held(exact, decimals, mostDecimals(exact, decimals));
+    return held(exact, decimals, mostDecimals(exact, decimals), gatheredError * std::pow(10.0, -decimals));
 }
 
 float followingLength(float value, double ratio, int decimals)
@@ -80,7 +85,7 @@ std::vector<float> sharedOut(float total, const std::vector<double>& weights, in
     int written = decimalsWritten(total);
     for (std::size_t i = 0; i < weights.size(); ++i)
         if (i != largest) {
-            shares[i] = held(static_cast<double>(total) * weight(i) / whole, decimals, most);
+            shares[i] = held(static_cast<double>(total) * weight(i) / whole, decimals, most, shareError * std::pow(10.0, -most));
             written = std::max(written, decimalsWritten(shares[i]));
         }
     const double unit = std::pow(10.0, written);

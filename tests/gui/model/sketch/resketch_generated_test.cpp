@@ -6,13 +6,15 @@
 // session is checked (resketch_invariants.h), and every reverse must give the project back.
 //
 // HALDRIX_RESKETCH_CASES sets how many seeds to run (a long run: several thousand);
-// HALDRIX_RESKETCH_SEED runs that one seed alone. A seed that ever fails becomes a row of the table
+// HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
+// of the table, with the messages its sessions showed. A seed that ever fails becomes a row of the table
 // of roads (resketch_roads_test.cpp).
 #include "gui/model/sketch/resketch_invariants.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -23,6 +25,7 @@ namespace {
 
 using test::Between;
 using test::Rectangle;
+using test::Step;
 using test::Variant;
 
 // The cells a level's zones cover: their bounds and the zones drawn.
@@ -70,56 +73,78 @@ protected:
             road(seed);
     }
 
-    // The road of seed `seed`.
+    // The road of seed `seed`. With HALDRIX_RESKETCH_ROW set, its sessions are written out as a row
+    // of the table of roads.
     void road(unsigned seed)
     {
         std::mt19937 random(seed);
         const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
-        const char* sample = seed % 2 ? "School-Minneapolis.inp" : "Office-Miami.inp";
+        const char* sample = pick(0, 1) ? "School-Minneapolis.inp" : "Office-Miami.inp";
         const auto variant = static_cast<Variant>(pick(0, 6));
         const int facade = pick(0, 40);
-        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + sample + ", " + test::variantName(variant) + " (facade " +
-                     std::to_string(facade) + ")");
+        const std::string what = "seed " + std::to_string(seed) + ": " + sample + ", " + test::variantName(variant) +
+                                 " (facade " + std::to_string(facade) + ")";
+        SCOPED_TRACE(what);
         failuresBefore_ = failures();
         start(sample, variant, facade);
-        const auto rectangle = [&] { return randomRectangle(random); };
         const auto between = [&] { return static_cast<Between>(pick(0, 2)); };
-        const Rectangle a = rectangle(), b = rectangle();
-        // The chains: crossed, nested, a cycle, two drawn in one sketch, two given back in one.
-        switch (pick(0, 6)) {
-        case 0:
-            run({a}, {}, between()) && run({}, {0}, between());
+        const Rectangle a = randomRectangle(random), b = randomRectangle(random);
+        std::vector<Step> steps;
+        // The chains: crossed, nested, a cycle, two drawn in one sketch, two given back in one, the
+        // building turned and turned back, a ceiling raised and lowered back.
+        switch (pick(0, 8)) {
+        case 0: steps = {{{a}, {}, between()}, {{}, {0}, between()}}; break;
+        case 1: steps = {{{a}, {}, between()}, {{b}, {}, between()}, {{}, {0}, between()}, {{}, {1}, between()}}; break;
+        case 2: steps = {{{a}, {}, between()}, {{b}, {}, between()}, {{}, {1}, between()}, {{}, {0}, between()}}; break;
+        case 3: steps = {{{a}, {}, between()}, {{}, {0}, between()}, {{a}, {}, between()}, {{}, {1}, between()}}; break;
+        case 4: steps = {{{a, b}, {}, between()}, {{}, {0}, between()}, {{}, {1}, between()}}; break;
+        case 5: steps = {{{a}, {}, between()}, {{b}, {}, between()}, {{}, {0, 1}, between()}}; break;
+        case 6:
+            steps = {{{a}, {}, between()}, {{b}, {}, between()}, {{}, {0}, between()}, {{a}, {}, between()},
+                     {{}, {1, 2}, between()}};
             break;
-        case 1:
-            run({a}, {}, between()) && run({b}, {}, between()) && run({}, {0}, between()) && run({}, {1}, between());
-            break;
-        case 2:
-            run({a}, {}, between()) && run({b}, {}, between()) && run({}, {1}, between()) && run({}, {0}, between());
-            break;
-        case 3:
-            run({a}, {}, between()) && run({}, {0}, between()) && run({a}, {}, between()) && run({}, {1}, between());
-            break;
-        case 4:
-            run({a, b}, {}, between()) && run({}, {0}, between()) && run({}, {1}, between());
-            break;
-        case 5:
-            run({a}, {}, between()) && run({b}, {}, between()) && run({}, {0, 1}, between());
-            break;
-        default:
-            run({a}, {}, between()) && run({b}, {}, between()) && run({}, {0}, between()) && run({a}, {}, between()) &&
-                run({}, {1, 2}, between());
+        case 7: {
+            const float turn = static_cast<float>(90 * pick(1, 3));
+            steps = {{{a}, {}, between(), turn}, {{}, {0}, between(), 0.0f}};
             break;
         }
+        default: {
+            const int level = pick(1, static_cast<int>(startLevels().size()));
+            const float height = startLevels()[static_cast<std::size_t>(level - 1)].ceilingHeight;
+            const float higher = height + (model->identity.unitSystem == UnitSystem::SI ? 0.5f : 1.0f);
+            steps = {{{a}, {}, between(), std::nullopt, std::pair<int, float>(level, higher)},
+                     {{}, {0}, between(), std::nullopt, std::pair<int, float>(level, height)}};
+            break;
+        }
+        }
+        if (std::getenv("HALDRIX_RESKETCH_ROW")) {
+            std::string row = "{\"" + what + "\", \"" + sample + "\", variant(Variant::" + variantCode(variant) + ", " +
+                              std::to_string(facade) + "),\n {";
+            for (std::size_t k = 0; k < steps.size(); ++k)
+                row += (k ? ",\n  " : "") + test::rowText(steps[k]);
+            std::printf("%s}},\n", row.c_str());
+        }
+        for (const Step& step : steps)
+            if (!run(step))
+                break;
+        if (std::getenv("HALDRIX_RESKETCH_ROW"))
+            std::printf("%s", told().c_str());
     }
 
 private:
+    static const char* variantCode(Variant v)
+    {
+        static const char* codes[] = {"None", "TwoWalls", "ThreeWalls", "TwoDoors", "DoorsInTwoWalls", "Fins", "SillAndTop"};
+        return codes[static_cast<int>(v)];
+    }
+
     // One session, where its rectangles leave every zone of the project some cells (else the road
     // ends there: a zone drawn over whole is no longer the project's).
-    bool run(const std::vector<Rectangle>& drawn, const std::vector<int>& givenBack, Between after)
+    bool run(const Step& step)
     {
-        if (failures() > failuresBefore_ || !keepsEveryZone(drawn, givenBack))
+        if (failures() > failuresBefore_ || !keepsEveryZone(step.drawn, step.givenBack))
             return false;
-        return session(drawn, givenBack, after) && failures() == failuresBefore_;
+        return session(step) && failures() == failuresBefore_;
     }
     static int failures()
     {

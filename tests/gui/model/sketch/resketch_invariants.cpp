@@ -19,7 +19,7 @@ namespace {
 // The sides of a zone that face no way: its roof, its floor's edge strip and its core.
 constexpr long roofSide = -1, floorEdgeSide = -2, floorCoreSide = -3;
 
-long sideOfSurface(const SurfaceRecord& s);
+long sideOfSurface(const SurfaceRecord& s, float turn = 0);
 
 long orientationKey(float orientation)
 {
@@ -43,7 +43,8 @@ bool isFloor(const SurfaceRecord& s)
            (s.exposure >= SurfaceExposure::BelowGradeFirst && s.exposure <= SurfaceExposure::BelowGradeLast);
 }
 
-long sideOfSurface(const SurfaceRecord& s)
+// The side a surface stands on; a facade by the way it faces turned by `turn` degrees.
+long sideOfSurface(const SurfaceRecord& s, float turn)
 {
     if (s.exposure == SurfaceExposure::Roof)
         return roofSide;
@@ -51,7 +52,7 @@ long sideOfSurface(const SurfaceRecord& s)
         return floorEdgeSide;
     if (isFloor(s))
         return floorCoreSide;
-    return orientationKey(s.orientation);
+    return orientationKey(s.orientation + turn);
 }
 
 std::string sideName(const SideOfZone& side)
@@ -287,7 +288,14 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     startBody_ = projectFileBody(*model);
     const OpenedSketch started = BuildingSketch::open(*model);
     startLevels_ = started.sketch.levels();
+    startRotation_ = rotation_ = started.sketch.rotation();
+    startCeilings_.clear();
+    for (std::size_t l = 0; l < startLevels_.size(); ++l)
+        startCeilings_[static_cast<int>(l + 1)] = startLevels_[l].ceilingHeight;
+    ceilings_ = startCeilings_;
     sides_ = sidesOf(*model, planSketchConversion(*model, started.sketch));
+    proportions_.clear();
+    startDoors_.clear();
     for (const auto& [side, facts] : sides_) {
         if (facts.drawn > 0)
             proportions_[side] = (areaOf(facts.walls) + areaOf(facts.doors)) / facts.drawn;
@@ -298,6 +306,8 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     gone_.clear();
     savedWithoutThem_.clear();
     savedSinceStart_ = false;
+    toldUsersDeviceNowDrawn_ = false;
+    savedUsersDeviceAsDrawn_ = false;
     sessions_ = 0;
     told_.clear();
 }
@@ -309,23 +319,60 @@ InvariantRoad::Sides InvariantRoad::sidesOf(const ProjectModel& m, const SketchC
         const ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
         for (int s = 1; s <= zone.surfaceCount; ++s) {
             const SurfaceRecord& r = m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
-            Side& side = sides[{zone.number, sideOfSurface(r)}];
+            Side& side = sides[{zone.number, sideOfSurface(r, startRotation_ - rotation_)}];
             (isDoor(r) ? side.doors : side.walls).push_back(r);
         }
     }
     for (const ConvertedZone& zone : drawing.zones)
         for (const SurfaceRecord& r : zone.surfaces) {
-            Side& side = sides[{zone.number, sideOfSurface(r)}];
+            Side& side = sides[{zone.number, sideOfSurface(r, startRotation_ - rotation_)}];
             side.drawn += r.area;
             side.height = zone.ceilingHeight;
         }
     return sides;
 }
 
-bool InvariantRoad::session(const std::vector<Rectangle>& drawn, const std::vector<int>& givenBack, Between after)
+std::string rowText(const Step& step)
 {
-    ++sessions_;
+    const auto rectangle = [](const Rectangle& r) {
+        return "{" + std::to_string(r.level) + ", " + std::to_string(r.zone) + ", " + std::to_string(r.row1) + ", " +
+               std::to_string(r.column1) + ", " + std::to_string(r.row2) + ", " + std::to_string(r.column2) + "}";
+    };
+    std::string text = "{{";
+    for (std::size_t k = 0; k < step.drawn.size(); ++k)
+        text += (k ? ", " : "") + rectangle(step.drawn[k]);
+    text += "}, {";
+    for (std::size_t k = 0; k < step.givenBack.size(); ++k)
+        text += (k ? ", " : "") + std::to_string(step.givenBack[k]);
+    text += "}, ";
+    text += step.after == Between::Nothing ? "Between::Nothing" : step.after == Between::Save ? "Between::Save"
+                                                                                               : "Between::SaveAndReopen";
+    text += ", {}, {}";
+    const auto floatText = [](float x) {
+        const std::string t = decimalText(x);
+        return t + (t.find('.') == std::string::npos ? ".0f" : "f");
+    };
+    if (step.turnTo || step.ceiling)
+        text += ", " + (step.turnTo ? floatText(*step.turnTo) : std::string("{}"));
+    if (step.ceiling)
+        text += ", std::pair<int, float>(" + std::to_string(step.ceiling->first) + ", " +
+                floatText(step.ceiling->second) + ")";
+    return text + "}";
+}
+
+bool InvariantRoad::session(const Step& step)
+{
+    const std::vector<Rectangle>& drawn = step.drawn;
+    const std::vector<int>& givenBack = step.givenBack;
+    const Between after = step.after;
     const std::map<int, Rectangle> standingBefore = standing_;
+    const float rotationBefore = rotation_;
+    const std::map<int, float> ceilingsBefore = ceilings_;
+    if (step.turnTo)
+        rotation_ = *step.turnTo;
+    if (step.ceiling)
+        ceilings_[step.ceiling->first] = step.ceiling->second;
+    ++sessions_;
     std::string what = "session " + std::to_string(sessions_) + ":";
     for (int number : givenBack) {
         what += " rectangle " + std::to_string(number) + " given back;";
@@ -335,6 +382,11 @@ bool InvariantRoad::session(const std::vector<Rectangle>& drawn, const std::vect
         what += " rectangle " + std::to_string(nextRectangle_) + " (" + describe(r) + ") drawn;";
         standing_[nextRectangle_++] = r;
     }
+    if (rotation_ != startRotation_)
+        what += " the building turned to" + signedText(rotation_) + " degrees;";
+    for (const auto& [level, height] : ceilings_)
+        if (height != startCeilings_.at(level))
+            what += " level " + std::to_string(level) + "'s ceiling at" + signedText(height) + ";";
     what += after == Between::Nothing ? " nothing between" : after == Between::Save ? " saved" : " saved and opened again";
     SCOPED_TRACE(what);
     OpenedSketch opened = BuildingSketch::open(*model);
@@ -350,13 +402,18 @@ bool InvariantRoad::session(const std::vector<Rectangle>& drawn, const std::vect
             for (int column = 1; column <= sketchGridColumns; ++column)
                 if (sketch.cell(row, column) != target.cell(row, column))
                     sketch.setCell(row, column, target.cell(row, column));
+        if (ceilings_.count(level))
+            sketch.setCeilingHeight(ceilings_.at(level));
         if (level < sketch.levelCount())
             sketch.levelUp();
     }
+    sketch.setRotation(rotation_);
     const ProjectState before = stateOf(*model);
     const FinishOutcome outcome = FinishSketch(*model, sketch, &asOpened);
     if (outcome.result == FinishOutcome::Result::Refused) {
         standing_ = standingBefore;
+        rotation_ = rotationBefore;
+        ceilings_ = ceilingsBefore;
         return false;
     }
     EXPECT_TRUE(outcome.result == FinishOutcome::Result::Converted || outcome.result == FinishOutcome::Result::Unchanged)
@@ -380,6 +437,7 @@ bool InvariantRoad::session(const std::vector<Rectangle>& drawn, const std::vect
                         lastMessage_.find(line + " given back") != std::string::npos)
                 << line << "\n" << told_;
         }
+    toldUsersDeviceNowDrawn_ = toldUsersDeviceNowDrawn_ || lastMessage_.find(" stays the project's, which the drawing now gives it too") != std::string::npos;
     sides_ = now;
     gone_.clear();
     for (const auto& [side, p] : proportions_)
@@ -388,11 +446,17 @@ bool InvariantRoad::session(const std::vector<Rectangle>& drawn, const std::vect
     between(after, "between.inp");
     if (after != Between::Nothing) {
         savedSinceStart_ = true;
+        savedUsersDeviceAsDrawn_ = savedUsersDeviceAsDrawn_ || toldUsersDeviceNowDrawn_;
         savedWithoutThem_.insert(gone_.begin(), gone_.end());
     }
-    if (standing_.empty())
+    if (asStarted())
         checkGivenBack();
     return true;
+}
+
+bool InvariantRoad::asStarted() const
+{
+    return standing_.empty() && rotation_ == startRotation_ && ceilings_ == startCeilings_;
 }
 
 void InvariantRoad::checkGeometry(const Sides& now)
@@ -496,8 +560,14 @@ void InvariantRoad::checkGivenBack()
         EXPECT_EQ(body, startBody_) << "nothing saved between, the project is not given back to the byte\n" << told_;
         return;
     }
-    for (const std::string& fault :
-         beyondRounding(withoutSides(body, savedWithoutThem_), withoutSides(startBody_, savedWithoutThem_)))
+    const auto compared = [&](const std::string& text) {
+        std::string kept;
+        for (const std::string& line : splitLines(withoutSides(text, savedWithoutThem_)))
+            if (!savedUsersDeviceAsDrawn_ || !line.starts_with("Ext. Shd. "))
+                kept += line + "\r\n";
+        return kept;
+    };
+    for (const std::string& fault : beyondRounding(compared(body), compared(startBody_)))
         ADD_FAILURE() << "the project not given back: " << fault << "\n" << told_;
 }
 

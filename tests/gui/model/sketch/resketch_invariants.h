@@ -29,6 +29,26 @@ struct Rectangle {
 };
 std::string describe(const Rectangle& r);
 
+// One session of the sketch editor on a road: rectangles drawn over the sketch as it stands, the
+// rectangles `givenBack` (their numbers, in the order they were drawn from 0) given back to the
+// cells they covered, the building turned, a level's ceiling height set, "<< Back" and the zone
+// step; then what comes `after`.
+struct Step {
+    Step(std::vector<Rectangle> drawnHere, std::vector<int> givenBackHere, Between afterIt,
+         std::optional<float> turnedTo = std::nullopt, std::optional<std::pair<int, float>> ceilingSet = std::nullopt)
+        : drawn(std::move(drawnHere)), givenBack(std::move(givenBackHere)), after(afterIt), turnTo(turnedTo),
+          ceiling(ceilingSet)
+    {
+    }
+    std::vector<Rectangle> drawn;
+    std::vector<int> givenBack;
+    Between after = Between::Save;
+    std::optional<float> turnTo;
+    std::optional<std::pair<int, float>> ceiling;  // level, height
+};
+// The step as a session of a row of the table of roads (resketch_roads_test.cpp) is written.
+std::string rowText(const Step& step);
+
 // What the user made of the sample's facades before the sketch is opened: a facade's wall split into
 // two or three walls of their own windows, a second door, doors in two walls of a facade, fins of
 // their own, a sill and top of their own on every wall.
@@ -51,17 +71,17 @@ protected:
     {
         start(sample, [&](ProjectModel& m) { makeVariant(m, variant, facade); });
     }
-    // One session: `drawn` drawn over the sketch as it stands, the rectangles `givenBack` (their
-    // numbers, in the order they were drawn from 0) given back to the cells they covered, "<< Back",
-    // the zone step, every invariant checked, then `after`. False where the conversion refused the
-    // sketch (nothing changed; the rectangles drawn are not kept).
-    bool session(const std::vector<Rectangle>& drawn, const std::vector<int>& givenBack, Between after);
+    // One session (Step) with every invariant checked after its zone step. False where the
+    // conversion refused the sketch (nothing changed; the rectangles drawn are not kept).
+    bool session(const Step& step);
     // The rectangles that stand (by number).
     const std::map<int, Rectangle>& standing() const { return standing_; }
     // The lines of every message so far, with the sessions that told them, for a failure.
     const std::string& told() const { return told_; }
     // The message of the last session.
     const std::string& lastMessage() const { return lastMessage_; }
+    // The project file's body as the project started.
+    const std::string& startBody() const { return startBody_; }
     // The levels of the sketch the project started from.
     const std::vector<SketchLevel>& startLevels() const { return startLevels_; }
 
@@ -72,7 +92,9 @@ private:
         std::vector<SurfaceRecord> walls, doors;
     };
     using Sides = std::map<SideOfZone, Side>;
+    // The sides of the project's zones, the facades by the way they faced as the project started.
     Sides sidesOf(const ProjectModel& m, const SketchConversion& drawing) const;
+    bool asStarted() const;
 
     void checkGeometry(const Sides& now);
     void checkShares(const Sides& before, const Sides& now, const std::string& message);
@@ -84,10 +106,16 @@ private:
     std::map<SideOfZone, int> startDoors_;
     Sides sides_;                               // after the last session
     std::map<int, Rectangle> standing_;
+    float startRotation_ = 0, rotation_ = 0;
+    std::map<int, float> startCeilings_, ceilings_;
     int nextRectangle_ = 0;
     std::set<SideOfZone> gone_;                 // sides the drawing now gives nothing of
     std::set<SideOfZone> savedWithoutThem_;     // ... saved while it gave nothing of them
     bool savedSinceStart_ = false;
+    // A step told that a fin or shade of the user's stays where the drawing now gives it too: saved
+    // so, the file holds it as the drawing's (resketch_merge.h).
+    bool toldUsersDeviceNowDrawn_ = false;
+    bool savedUsersDeviceAsDrawn_ = false;
     int sessions_ = 0;
     std::string told_, lastMessage_;
 };

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace haldrix::test {
 
@@ -69,7 +72,7 @@ struct ValueChange {
 struct MessageLine {
     std::string zone;
     std::string surface;  // empty for the zone itself
-    enum Kind { Changed, SurfaceAdded, SurfaceRemoved, ZoneAdded, ZoneRemoved, Building } kind = Changed;
+    enum Kind { Changed, SurfaceAdded, SurfaceRemoved, ZoneAdded, ZoneRemoved, Building, Turned, Kept } kind = Changed;
     std::vector<ValueChange> changes;
     std::string text;
 };
@@ -113,8 +116,15 @@ std::vector<MessageLine> readMessage(const std::string& text)
             lines.push_back(m);
             continue;
         }
-        if (line.starts_with("The building turned from "))
+        if (line.starts_with("The building turned from ")) {
+            // "The building turned from 0 to 90 degrees: ...": every wall and door turns with it.
+            m.kind = MessageLine::Turned;
+            const std::string rest = line.substr(std::string("The building turned from ").size());
+            m.changes.push_back({-1, trimmed(rest.substr(0, rest.find(" to "))),
+                                 trimmed(rest.substr(rest.find(" to ") + 4, rest.find(" degrees") - rest.find(" to ") - 4))});
+            lines.push_back(m);
             continue;
+        }
         if (!line.starts_with("Zone ") || line.find(": ") == std::string::npos) {
             ADD_FAILURE() << "a line of no zone: " << line;
             continue;
@@ -138,6 +148,14 @@ std::vector<MessageLine> readMessage(const std::string& text)
                 rest = rest.substr(m.surface.size() + 1);
                 break;
             }
+        if (!m.surface.empty() && rest.starts_with("shading ") && rest.find(" stays the project's") != std::string::npos) {
+            // A fin or shade of the user's the drawing now gives too: nothing changes.
+            m.kind = MessageLine::Kept;
+            m.changes.push_back({static_cast<int>(surfaceShadingValue), "",
+                                 rest.substr(8, rest.find(" stays the project's") - 8)});
+            lines.push_back(m);
+            continue;
+        }
         if (!m.surface.empty() && (rest.starts_with("added") || rest.starts_with("given back"))) {
             m.kind = MessageLine::SurfaceAdded;
             lines.push_back(m);
@@ -249,6 +267,23 @@ std::string describe(const NamedSurface& s)
     return text;
 }
 
+// A wall or door turned with the building, by the name it then has.
+NamedSurface turnedBy(NamedSurface surface, double turn)
+{
+    if (turn == 0 || surface.name == "roof" || surface.name.starts_with("floor"))
+        return surface;
+    SurfaceRecord r;
+    r.exposure = 2;
+    r.wallId = surface.name.ends_with(" door") ? 11 : 6;
+    double degrees = std::fmod(numberOf(surface.values[surfaceOrientationValue]) + turn, 360.0);
+    if (degrees < 0)
+        degrees += 360;
+    r.orientation = static_cast<float>(degrees);
+    surface.values[surfaceOrientationValue] = trimmed(printForm(r.orientation));
+    surface.name = named(r).name;
+    return surface;
+}
+
 }  // namespace
 
 // What differs between `before` and `after` that `message` does not name, and what it names that
@@ -269,6 +304,10 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
             else
                 buildingArea = line.changes[0].is;
         }
+    double turn = 0;
+    for (const MessageLine& line : lines)
+        if (line.kind == MessageLine::Turned)
+            turn = numberOf(line.changes[0].is) - numberOf(line.changes[0].was);
     if (buildingArea != afterStep.floorArea)
         faults.push_back("the building's floor area " + beforeStep.floorArea + " -> " + afterStep.floorArea + " untold");
     std::map<std::string, std::vector<const MessageLine*>> byZone;
@@ -293,6 +332,8 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
         const ZoneState& was = before.at(number);
         const ZoneState& is = after.at(number);
         std::vector<NamedSurface> work = was.surfaces;
+        for (NamedSurface& surface : work)
+            surface = turnedBy(surface, turn);
         std::vector<bool> touched(work.size(), false);
         std::string floorArea = was.floorArea, name = was.name, people = was.people;
         std::vector<std::string> added;
@@ -303,6 +344,16 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
             }
             if (line->kind == MessageLine::SurfaceAdded) {
                 added.push_back(line->surface);
+                continue;
+            }
+            if (line->kind == MessageLine::Kept) {
+                if (std::none_of(is.surfaces.begin(), is.surfaces.end(), [&](const NamedSurface& a) {
+                        const auto held = blankSeparatedWords(a.values[surfaceShadingValue]);
+                        const auto toldDevices = blankSeparatedWords(line->changes[0].is);
+                        return a.name == line->surface &&
+                               std::equal(held.begin(), held.end(), toldDevices.begin(), toldDevices.end());
+                    }))
+                    faults.push_back("told " + line->text + ", but no such surface stands");
                 continue;
             }
             if (line->surface.empty()) {
@@ -348,6 +399,14 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
                         chosen = i;
                         break;
                     }
+            // A surface that goes, named by its values, may leave one alike that the step changed
+            // into it: any surface holding them is the one meant.
+            if (chosen == work.size() && line->kind == MessageLine::SurfaceRemoved && !line->changes.empty())
+                for (std::size_t i = 0; i < work.size() && chosen == work.size(); ++i)
+                    if (!touched[i] && work[i].name == line->surface &&
+                        std::all_of(line->changes.begin(), line->changes.end(),
+                                    [&](const ValueChange& c) { return holds(work[i], c); }))
+                        chosen = i;
             if (chosen == work.size()) {
                 faults.push_back("told " + line->text + ", but no such surface stood");
                 continue;
@@ -517,6 +576,26 @@ std::vector<std::string> beyondRounding(const std::string& after, const std::str
     return faults;
 }
 
+
+ScratchInMemory::ScratchInMemory()
+{
+    const char* memory = "/dev/shm";
+    if (::access(memory, W_OK | X_OK) != 0)
+        return;
+    if (const char* tmp = std::getenv("TMPDIR"))
+        previous_ = tmp;
+    set_ = ::setenv("TMPDIR", memory, 1) == 0;
+}
+
+ScratchInMemory::~ScratchInMemory()
+{
+    if (!set_)
+        return;
+    if (previous_)
+        ::setenv("TMPDIR", previous_->c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+}
 
 void ResketchRoad::open(const std::string& path, ProjectSource source)
 {

@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -66,12 +67,26 @@ std::set<SurfacePlace> addedAsDrawn(const ProjectModel& m, const ProjectState& o
 std::vector<std::string> beyondRounding(const std::string& after, const std::string& before,
                                         const std::set<SurfacePlace>& asDrawn = {});
 
+// While it lives, scratch folders are made in memory where the system keeps a folder there
+// (/dev/shm): a re-sketch road writes, and syncs to disk, a few dozen small files a session.
+class ScratchInMemory {
+public:
+    ScratchInMemory();
+    ~ScratchInMemory();
+    ScratchInMemory(const ScratchInMemory&) = delete;
+    ScratchInMemory& operator=(const ScratchInMemory&) = delete;
+
+private:
+    bool set_ = false;
+    std::optional<std::string> previous_;
+};
+
 // What comes between two sketch sessions.
 enum class Between { Nothing, Save, SaveAndReopen };
 
 // The program's road in a folder of its own: a project opened, saved and opened again, and the zone
 // step as the user takes it after a re-sketch.
-class ResketchRoad : public ::testing::Test {
+class ResketchRoad : public ::testing::Test, private ScratchInMemory {
 protected:
     void open(const std::string& path, ProjectSource source);
     void openSample(const char* sample) { open(app.file(std::string("sample/") + sample), ProjectSource::Sample); }

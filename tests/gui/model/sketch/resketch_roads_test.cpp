@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,17 @@ namespace {
 
 using test::Between;
 using test::Rectangle;
+using test::Variant;
 
-struct Session {
-    std::vector<Rectangle> drawn;
-    std::vector<int> givenBack;
-    Between after = Between::Save;
+struct Session : test::Step {
+    Session(std::vector<Rectangle> drawnHere, std::vector<int> givenBackHere, Between afterIt,
+            std::vector<std::string> toldHere, std::vector<std::string> untoldHere,
+            std::optional<float> turnedTo = std::nullopt,
+            std::optional<std::pair<int, float>> ceilingSet = std::nullopt)
+        : Step(std::move(drawnHere), std::move(givenBackHere), afterIt, turnedTo, ceilingSet),
+          told(std::move(toldHere)), untold(std::move(untoldHere))
+    {
+    }
     std::vector<std::string> told;    // lines its message holds
     std::vector<std::string> untold;  // texts its message does not hold
 };
@@ -76,6 +83,11 @@ std::function<void(ProjectModel&)> southPerimInTwoWalls(bool secondDoor)
 
 void asShipped(ProjectModel&) {}
 
+std::function<void(ProjectModel&)> variant(Variant v, int facade)
+{
+    return [v, facade](ProjectModel& m) { test::makeVariant(m, v, facade); };
+}
+
 // Zones 6 and 7 of the office, 16 ft by 8 ft, against South Perim 1's south wall 40 ft from its
 // west end and beside it.
 constexpr Rectangle officeZone6{1, 6, 7, 31, 10, 38};
@@ -101,7 +113,8 @@ const std::vector<Road>& roads()
           {{}, {1}, Between::Save, {}, {}}}},
         {"zone 4 of the school given a second rectangle apart from the building, and given back",
          "School-Minneapolis.inp", asShipped,
-         {{{{1, 4, 16, 84, 44, 86}}, {}, Between::Nothing, {"Zone 1-4: east door area 4.2 -> 16.38 sq.m"}, {"given back"}},
+         {{{{1, 4, 16, 84, 44, 86}}, {}, Between::Nothing, {"Zone 1-4: east door area 4.2 -> 16.38 sq.m"},
+           {"given back"}},
           {{}, {0}, Between::Save, {}, {}}}},
         {"the same, saved between", "School-Minneapolis.inp", asShipped,
          {{{{1, 4, 16, 84, 44, 86}}, {}, Between::Save, {"Zone 1-4: east door area 4.2 -> 16.38 sq.m"}, {"given back"}},
@@ -138,7 +151,8 @@ const std::vector<Road>& roads()
             "Building: floor area 19200 -> 19328 sq.ft"},
            {}},
           {{}, {0}, Between::Save, {}, {}}}},
-        {"South Perim 1 drawn longer twice, saved each time, and given back in one sketch", "Office-Miami.inp", asShipped,
+        {"South Perim 1 drawn longer twice, saved each time, and given back in one sketch", "Office-Miami.inp",
+         asShipped,
          {{{{1, 1, 11, 71, 14, 80}}, {}, Between::Save, {}, {}},
           {{{1, 1, 11, 81, 14, 85}}, {}, Between::Save, {}, {}},
           {{}, {0, 1}, Between::Save, {}, {}}}},
@@ -146,17 +160,276 @@ const std::vector<Road>& roads()
     return all;
 }
 
-class ResketchRoads : public test::InvariantRoad {};
-
-TEST_F(ResketchRoads, EveryRoadHoldsTheContract)
+// The roads of the generated test (resketch_generated_test.cpp) whose seeds once failed, written out
+// as that test drew them then: checked as every road is, the project given back within the
+// rounding of its numbers.
+const std::vector<Road>& roadsOfSeeds()
 {
-    for (const Road& road : roads()) {
-        SCOPED_TRACE(road.what);
+    static const std::vector<Road> all = {
+        {"seed 15: School-Minneapolis.inp, fins of the user's (facade 33)",
+         "School-Minneapolis.inp", variant(Variant::Fins, 33),
+         {{{{1, 10, 29, 16, 31, 25}}, {}, Between::Nothing, {}, {}},
+          {{{1, 8, 17, 20, 25, 20}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{{1, 10, 29, 16, 31, 25}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1, 2}, Between::Save, {}, {}}}},
+        {"seed 47: School-Minneapolis.inp, as shipped (facade 34)",
+         "School-Minneapolis.inp", variant(Variant::None, 34),
+         {{{{2, 19, 15, 1, 17, 3}}, {}, Between::Save, {}, {}},
+          {{{2, 11, 22, 1, 25, 2}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 76: Office-Miami.inp, a facade in three walls (facade 21)",
+         "Office-Miami.inp", variant(Variant::ThreeWalls, 21),
+         {{{{2, 4, 49, 6, 50, 14}}, {}, Between::Nothing, {}, {}},
+          {{{2, 22, 51, 55, 51, 60}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 4, 49, 6, 50, 14}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}}}},
+        {"seed 81: School-Minneapolis.inp, a facade in three walls (facade 19)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 19),
+         {{{{1, 24, 40, 23, 47, 30}}, {}, Between::Nothing, {}, {}},
+          {{{1, 1, 11, 21, 15, 26}}, {}, Between::Save, {}, {}},
+          {{}, {0, 1}, Between::Save, {}, {}}}},
+        {"seed 83: School-Minneapolis.inp, a facade in two walls (facade 23)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 23),
+         {{{{2, 17, 40, 21, 50, 27}}, {}, Between::Nothing, {}, {}},
+          {{{1, 10, 23, 21, 28, 23}}, {}, Between::Save, {}, {}},
+          {{}, {1}, Between::Save, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}}}},
+        {"seed 85: School-Minneapolis.inp, doors in two walls of a facade (facade 36)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 36),
+         {{{{2, 8, 16, 66, 21, 66}, {2, 10, 43, 84, 45, 88}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 91: School-Minneapolis.inp, a facade in two walls (facade 40)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 40),
+         {{{{1, 8, 22, 45, 22, 51}, {2, 17, 54, 41, 58, 44}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 131: School-Minneapolis.inp, doors in two walls of a facade (facade 31)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 31),
+         {{{{2, 1, 35, 21, 41, 26}}, {}, Between::Save, {}, {}},
+          {{{1, 6, 13, 42, 15, 49}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0, 1}, Between::Save, {}, {}}}},
+        {"seed 147: School-Minneapolis.inp, a facade in three walls (facade 7)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 7),
+         {{{{2, 17, 17, 20, 23, 28}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{1, 13, 35, 1, 39, 8}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0, 1}, Between::Nothing, {}, {}}}},
+        {"seed 199: School-Minneapolis.inp, doors in two walls of a facade (facade 23)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 23),
+         {{{{2, 10, 25, 21, 36, 27}}, {}, Between::Save, {}, {}},
+          {{{2, 16, 47, 9, 49, 14}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 208: Office-Miami.inp, as shipped (facade 28)",
+         "Office-Miami.inp", variant(Variant::None, 28),
+         {{{{2, 1, 51, 69, 58, 79}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}}}},
+        {"seed 218: Office-Miami.inp, a facade in three walls (facade 38)",
+         "Office-Miami.inp", variant(Variant::ThreeWalls, 38),
+         {{{{1, 17, 46, 28, 52, 30}}, {}, Between::Save, {}, {}},
+          {{{1, 5, 50, 65, 53, 72}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 17, 46, 28, 52, 30}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}}}},
+        {"seed 235: School-Minneapolis.inp, a sill and top of the user's on every wall (facade 37)",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 37),
+         {{{{2, 1, 20, 40, 27, 47}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{2, 21, 6, 81, 6, 89}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{{2, 1, 20, 40, 27, 47}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}}}},
+        {"seed 317: School-Minneapolis.inp, a facade in three walls (facade 27)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 27),
+         {{{{2, 25, 11, 26, 15, 36}}, {}, Between::Nothing, {}, {}},
+          {{{2, 1, 15, 21, 25, 26}}, {}, Between::Save, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 417: School-Minneapolis.inp, as shipped (facade 34)",
+         "School-Minneapolis.inp", variant(Variant::None, 34),
+         {{{{2, 3, 24, 21, 25, 25}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{2, 1, 20, 90, 23, 90}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Save, {}, {}}}},
+        {"seed 489: School-Minneapolis.inp, a sill and top of the user's on every wall (facade 27)",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 27),
+         {{{{2, 1, 28, 21, 34, 21}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{2, 18, 56, 59, 60, 62}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 1, 28, 21, 34, 21}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Save, {}, {}}}},
+        {"seed 556: Office-Miami.inp, fins of the user's (facade 16)",
+         "Office-Miami.inp", variant(Variant::Fins, 16),
+         {{{{1, 20, 9, 6, 20, 10}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{1, 1, 26, 71, 32, 72}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 20, 9, 6, 20, 10}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Save, {}, {}}}},
+        {"seed 585: School-Minneapolis.inp, a facade in three walls (facade 26)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 26),
+         {{{{2, 1, 47, 19, 47, 23}}, {}, Between::Save, {}, {}},
+          {{{2, 5, 12, 15, 16, 26}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 706: Office-Miami.inp, two doors on a facade (facade 28)",
+         "Office-Miami.inp", variant(Variant::TwoDoors, 28),
+         {{{{1, 3, 9, 38, 13, 41}}, {}, Between::Nothing, {}, {}},
+          {{{1, 1, 8, 70, 13, 72}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Save, {}, {}}}},
+        {"seed 729: School-Minneapolis.inp, as shipped (facade 3)",
+         "School-Minneapolis.inp", variant(Variant::None, 3),
+         {{{{2, 1, 47, 18, 52, 22}}, {}, Between::Save, {}, {}},
+          {{{2, 21, 47, 6, 53, 8}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{2, 1, 47, 18, 52, 22}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}}}},
+        {"seed 813: School-Minneapolis.inp, a sill and top of the user's on every wall (facade 40)",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 40),
+         {{{{2, 1, 30, 21, 39, 21}}, {}, Between::Save, {}, {}},
+          {{{2, 1, 9, 38, 10, 39}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 1, 30, 21, 39, 21}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 936: Office-Miami.inp, fins of the user's (facade 37)",
+         "Office-Miami.inp", variant(Variant::Fins, 37),
+         {{{{1, 2, 42, 71, 50, 75}, {1, 8, 41, 21, 44, 23}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{}, {1}, Between::Save, {}, {}}}},
+        {"seed 993: School-Minneapolis.inp, a facade in two walls (facade 40)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 40),
+         {{{{1, 12, 21, 85, 22, 88}}, {}, Between::Nothing, {}, {}},
+          {{{1, 17, 24, 81, 35, 88}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{{1, 12, 21, 85, 22, 88}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 1209: School-Minneapolis.inp, a facade in three walls (facade 9)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 9),
+         {{{{2, 1, 20, 1, 22, 2}}, {}, Between::Nothing, {}, {}},
+          {{{2, 9, 37, 1, 38, 2}}, {}, Between::Save, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Save, {}, {}}}},
+        {"seed 1317: School-Minneapolis.inp, a facade in two walls (facade 6)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 6),
+         {{{{2, 1, 34, 1, 34, 1}}, {}, Between::Nothing, {}, {}},
+          {{{2, 15, 32, 1, 34, 1}}, {}, Between::Save, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 1367: School-Minneapolis.inp, a sill and top of the user's on every wall (facade 6)",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 6),
+         {{{{1, 4, 10, 36, 13, 42}}, {}, Between::Nothing, {}, {}},
+          {{{1, 4, 16, 19, 16, 30}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 4, 10, 36, 13, 42}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 1578: Office-Miami.inp, a facade in two walls (facade 27)",
+         "Office-Miami.inp", variant(Variant::TwoWalls, 27),
+         {{{{2, 6, 10, 65, 10, 73}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{2, 5, 11, 64, 11, 74}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{2, 6, 10, 65, 10, 73}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 2043: School-Minneapolis.inp, as shipped (facade 22)",
+         "School-Minneapolis.inp", variant(Variant::None, 22),
+         {{{{1, 1, 45, 80, 46, 80}}, {}, Between::Save, {}, {}},
+          {{{1, 3, 26, 84, 30, 90}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 1, 45, 80, 46, 80}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 2065: School-Minneapolis.inp, fins of the user's (facade 12)",
+         "School-Minneapolis.inp", variant(Variant::Fins, 12),
+         {{{{1, 9, 34, 79, 41, 80}}, {}, Between::Save, {}, {}},
+          {{{1, 2, 16, 13, 20, 20}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{1, 9, 34, 79, 41, 80}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::Save, {}, {}}}},
+        {"seed 2283: School-Minneapolis.inp, fins of the user's (facade 25)",
+         "School-Minneapolis.inp", variant(Variant::Fins, 25),
+         {{{{2, 1, 16, 2, 23, 9}}, {}, Between::Save, {}, {}},
+          {{{2, 1, 42, 21, 49, 27}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 1, 16, 2, 23, 9}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 2509: School-Minneapolis.inp, a facade in two walls (facade 18)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 18),
+         {{{{2, 1, 55, 53, 58, 63}}, {}, Between::Nothing, {}, {}},
+          {{{2, 1, 46, 1, 48, 7}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 1, 55, 53, 58, 63}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 2729: School-Minneapolis.inp, as shipped (facade 5)",
+         "School-Minneapolis.inp", variant(Variant::None, 5),
+         {{{{2, 1, 28, 1, 31, 1}}, {}, Between::Save, {}, {}},
+          {{{2, 6, 47, 1, 52, 8}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 1, 28, 1, 31, 1}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}}}},
+        {"seed 3483: School-Minneapolis.inp, a facade in two walls (facade 8)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 8),
+         {{{{1, 2, 22, 1, 27, 9}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{1, 8, 43, 25, 45, 27}}, {}, Between::Save, {}, {}},
+          {{}, {0, 1}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 3615: School-Minneapolis.inp, a sill and top of the user's on every wall (facade 0)",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 0),
+         {{{{2, 7, 45, 40, 52, 41}, {2, 4, 47, 19, 49, 21}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 3952: Office-Miami.inp, a sill and top of the user's on every wall (facade 9)",
+         "Office-Miami.inp", variant(Variant::SillAndTop, 9),
+         {{{{1, 14, 37, 13, 39, 16}, {1, 4, 43, 5, 51, 10}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 1671: School-Minneapolis.inp, doors in two walls of a facade (facade 37)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 37),
+         {{{{2, 1, 27, 21, 27, 23}}, {}, Between::Nothing, {}, {}, 90.0f},
+          {{}, {0}, Between::Nothing, {}, {}, 0.0f}}},
+        {"seed 1999: School-Minneapolis.inp, a facade in three walls (facade 40)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 40),
+         {{{{1, 21, 40, 32, 45, 35}}, {}, Between::Nothing, {}, {}, 270.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
+        {"seed 2367: School-Minneapolis.inp, doors in two walls of a facade (facade 22)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 22),
+         {{{{1, 4, 44, 69, 47, 80}}, {}, Between::Nothing, {}, {}, 270.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
+        {"seed 332: School-Minneapolis.inp, doors in two walls of a facade (facade 31)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 31),
+         {{{{1, 3, 15, 18, 26, 20}}, {}, Between::Nothing, {}, {}, 90.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
+        {"seed 1500: School-Minneapolis.inp, doors in two walls of a facade (facade 4)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 4),
+         {{{{2, 8, 38, 18, 43, 19}}, {}, Between::Nothing, {}, {}, 270.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
+        {"seed 2528: School-Minneapolis.inp, doors in two walls of a facade (facade 34)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 34),
+         {{{{2, 15, 28, 86, 33, 86}}, {}, Between::Nothing, {}, {}, 270.0f},
+          {{}, {0}, Between::Save, {}, {}, 0.0f}}},
+        {"seed 3248: School-Minneapolis.inp, doors in two walls of a facade (facade 33)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 33),
+         {{{{1, 1, 17, 47, 22, 52}}, {}, Between::Nothing, {}, {}, 90.0f},
+          {{}, {0}, Between::Save, {}, {}, 0.0f}}},
+        {"seed 4015: Office-Miami.inp, fins of the user's (facade 24)",
+         "Office-Miami.inp", variant(Variant::Fins, 24),
+         {{{{1, 10, 38, 52, 45, 56}}, {}, Between::Nothing, {}, {}},
+          {{{1, 2, 24, 22, 26, 31}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 10, 38, 52, 45, 56}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+    };
+    return all;
+}
+
+class ResketchRoads : public test::InvariantRoad {
+protected:
+    // The road's sessions, each checked (resketch_invariants.h), with the lines its message must and
+    // must not hold.
+    void take(const Road& road)
+    {
         start(road.sample, road.edit);
-        const std::string started = projectFileBody(*model);
         for (std::size_t s = 0; s < road.sessions.size(); ++s) {
             const Session& session = road.sessions[s];
-            ASSERT_TRUE(this->session(session.drawn, session.givenBack, session.after)) << "session " << s + 1;
+            ASSERT_TRUE(this->session(session)) << "session " << s + 1;
             const std::vector<std::string> lines = splitLines(lastMessage());
             for (const std::string& line : session.told)
                 EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
@@ -165,9 +438,25 @@ TEST_F(ResketchRoads, EveryRoadHoldsTheContract)
                 EXPECT_EQ(lastMessage().find(text), std::string::npos)
                     << "session " << s + 1 << " tells " << text << "\n" << told();
         }
+    }
+};
+
+TEST_F(ResketchRoads, EveryRoadOfTheFaultsFoundHoldsTheContract)
+{
+    for (const Road& road : roads()) {
+        SCOPED_TRACE(road.what);
+        take(road);
         if (road.toTheByte) {
-            EXPECT_EQ(projectFileBody(*model), started) << told();
+            EXPECT_EQ(projectFileBody(*model), startBody()) << told();
         }
+    }
+}
+
+TEST_F(ResketchRoads, EveryRoadOfASeedThatOnceFailedHoldsTheContract)
+{
+    for (const Road& road : roadsOfSeeds()) {
+        SCOPED_TRACE(road.what);
+        take(road);
     }
 }
 
