@@ -306,8 +306,8 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     gone_.clear();
     savedWithoutThem_.clear();
     savedSinceStart_ = false;
-    toldUsersDeviceNowDrawn_ = false;
-    savedUsersDeviceAsDrawn_ = false;
+    toldUsersDeviceNowDrawn_.clear();
+    savedUsersDeviceAsDrawn_.clear();
     sessions_ = 0;
     told_.clear();
 }
@@ -437,7 +437,9 @@ bool InvariantRoad::session(const Step& step)
                         lastMessage_.find(line + " given back") != std::string::npos)
                 << line << "\n" << told_;
         }
-    toldUsersDeviceNowDrawn_ = toldUsersDeviceNowDrawn_ || lastMessage_.find(" stays the project's, which the drawing now gives it too") != std::string::npos;
+    for (const std::string& line : splitLines(lastMessage_))
+        if (line.starts_with("Zone ") && line.find(" stays the project's, which the drawing now gives it too") != std::string::npos)
+            toldUsersDeviceNowDrawn_.insert(line.substr(5, line.find(": ") - 5));
     sides_ = now;
     gone_.clear();
     for (const auto& [side, p] : proportions_)
@@ -446,7 +448,7 @@ bool InvariantRoad::session(const Step& step)
     between(after, "between.inp");
     if (after != Between::Nothing) {
         savedSinceStart_ = true;
-        savedUsersDeviceAsDrawn_ = savedUsersDeviceAsDrawn_ || toldUsersDeviceNowDrawn_;
+        savedUsersDeviceAsDrawn_.insert(toldUsersDeviceNowDrawn_.begin(), toldUsersDeviceNowDrawn_.end());
         savedWithoutThem_.insert(gone_.begin(), gone_.end());
     }
     if (asStarted())
@@ -560,11 +562,16 @@ void InvariantRoad::checkGivenBack()
         EXPECT_EQ(body, startBody_) << "nothing saved between, the project is not given back to the byte\n" << told_;
         return;
     }
+    // The shading of a zone whose fin or shade of the user's was saved as the drawing's is the
+    // drawing's again (both steps named it).
     const auto compared = [&](const std::string& text) {
-        std::string kept;
-        for (const std::string& line : splitLines(withoutSides(text, savedWithoutThem_)))
-            if (!savedUsersDeviceAsDrawn_ || !line.starts_with("Ext. Shd. "))
+        std::string kept, zone;
+        for (const std::string& line : splitLines(withoutSides(text, savedWithoutThem_))) {
+            if (line.starts_with("Zone No.  "))
+                zone = trimmed(line.substr(10));
+            if (!line.starts_with("Ext. Shd. ") || !savedUsersDeviceAsDrawn_.count(zone))
                 kept += line + "\r\n";
+        }
         return kept;
     };
     for (const std::string& fault : beyondRounding(compared(body), compared(startBody_)))

@@ -112,10 +112,10 @@ private:
     std::set<SideOfZone> gone_;                 // sides the drawing now gives nothing of
     std::set<SideOfZone> savedWithoutThem_;     // ... saved while it gave nothing of them
     bool savedSinceStart_ = false;
-    // A step told that a fin or shade of the user's stays where the drawing now gives it too: saved
-    // so, the file holds it as the drawing's (resketch_merge.h).
-    bool toldUsersDeviceNowDrawn_ = false;
-    bool savedUsersDeviceAsDrawn_ = false;
+    // The zones of which a step told that a fin or shade of the user's stays where the drawing now
+    // gives it too, and those saved so: the file holds it as the drawing's (resketch_merge.h).
+    std::set<std::string> toldUsersDeviceNowDrawn_;
+    std::set<std::string> savedUsersDeviceAsDrawn_;
     int sessions_ = 0;
     std::string told_, lastMessage_;
 };

@@ -151,6 +151,16 @@ const std::vector<Road>& roads()
             "Building: floor area 19200 -> 19328 sq.ft"},
            {}},
           {{}, {0}, Between::Save, {}, {}}}},
+        {"the school turned so that a fin or shade of the user's is what the drawing gives too, saved, turned back: "
+         "both steps name it",
+         "School-Minneapolis.inp", asShipped,
+         {{{}, {}, Between::Save,
+           {"Zone 1-1: north wall shading R.3 L.3 N0. stays the project's, which the drawing now gives it too (if the "
+            "project is saved before this change is undone, it is taken for the drawing's and follows the drawing)"},
+           {},
+           270.0f},
+          {{}, {}, Between::Save, {"Zone 1-1: east wall shading N0. -> T.5"}, {}, 0.0f}},
+         false},
         {"South Perim 1 drawn longer twice, saved each time, and given back in one sketch", "Office-Miami.inp",
          asShipped,
          {{{{1, 1, 11, 71, 14, 80}}, {}, Between::Save, {}, {}},
