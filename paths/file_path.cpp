@@ -138,11 +138,20 @@ std::string pathOnDisk(const std::string& path)
     return result;
 }
 
-std::string resolvePath(const std::string& name)
+namespace {
+
+// A name as the programs write their own: "\\" is the folder separator.
+std::string withSlashes(std::string name)
 {
-    std::string path = name;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return pathOnDisk(path);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
+}  // namespace
+
+std::string programPath(const std::string& name)
+{
+    return pathOnDisk(withSlashes(name));
 }
 
 std::string pathText(std::string_view path)
@@ -174,13 +183,12 @@ std::string readablePath(std::string_view path)
 std::string appFile(const std::string& appPath, const std::string& name)
 {
     std::string base = appPath.empty() ? std::string(".") : appPath;
-    std::string relative = name;
-    std::replace(relative.begin(), relative.end(), '\\', '/');
+    std::string relative = withSlashes(name);
     while (!base.empty() && base.back() == '/' && base.size() > 1)
         base.pop_back();
     if (!relative.empty() && relative.front() == '/')
         relative.erase(0, 1);
-    return resolvePath(base + "/" + relative);
+    return pathOnDisk(base + "/" + relative);
 }
 
 }  // namespace paths

@@ -4,16 +4,25 @@
 
 namespace paths {
 
-// The one path helper of both programs. Resolves a file name as a program forms it
-// ("\Codes\BType10.8-Defaults.txt", "..\Codes\HVAC-Eff-90.txt", "Kcalc$.inp") to the
-// path on disk: "\" becomes "/", then pathOnDisk.
-std::string resolvePath(const std::string& name);
+// The one path helper of both programs. It knows two kinds of path and keeps them apart:
+//
+// - A name of the programs' own data, as the programs write it ("\Codes\BType10.8-Defaults.txt",
+//   "\temp\Kcalc$.inp", "..\Codes\HVAC-Eff-90.txt", "Kcalc$.inp"): "\" is their folder
+//   separator and becomes "/" (programPath, and appFile below the application folder).
+// - A path the user or the system named (a project, an output set, a drawing, a weather file, a
+//   printout, the application folder itself): the file system's own bytes, in which "\" is a
+//   character of a file or folder name like any other (pathOnDisk). Such a path never goes through
+//   programPath.
+
+// A file of the programs' own data, named relative to the folder the program works in: "\"
+// becomes "/", then pathOnDisk.
+std::string programPath(const std::string& name);
 
 // A path as the file system holds it: each folder and file of it that exists is named by its own
 // bytes; when the exact spelling does not exist, a component is matched as the screen shows it
 // (readablePath: "caf\xE9" given as "café"), else as it reads without regard to case
 // (sameIgnoringCase), the first by its bytes of several alike. What does not exist yet keeps the
-// bytes given, so a new file is created as its writer spells it.
+// bytes given, so a new file is created as its writer spells it. Only "/" separates folders.
 std::string pathOnDisk(const std::string& path);
 
 // Two names that read alike but for the case of their letters, any letter of any script ("ÉCOLE"
@@ -22,8 +31,9 @@ std::string pathOnDisk(const std::string& path);
 // folded by Unicode's simple case folding (paths/case_folding.h).
 bool sameIgnoringCase(std::string_view a, std::string_view b);
 
-// A file below the application folder, named as the program names it ("\temp\Kcalc$.inp"),
-// resolved to its path on disk.
+// A file of the programs' own data below the application folder, named as the program names it
+// ("\temp\Kcalc$.inp"): the application folder as the file system names it (a "\" in it is
+// part of a folder's name), joined with the program's name ("\" as its separator), as pathOnDisk.
 std::string appFile(const std::string& appPath, const std::string& name);
 
 // A path is not a text: the programs hold every path (the application folder, a project file, an

@@ -21,6 +21,12 @@ struct HVACEF {
     float HMCOST[kMaxHvacSystems + 1] = {};  // maintenance cost
     int32_t HHTYP[kMaxHvacSystems + 1] = {}; // heating type of the system's own heater
     float HHCOP[kMaxHvacSystems + 1] = {};   // heating COP of the system's own heater
+    // Where the table was read, for the messages about a value a zone takes from it: the file as
+    // opened ("..\Codes\HVAC-Eff-90.txt", or the table the HVAC catalog edited, in the working
+    // folder) and the line on which each system's record begins.
+    std::string file;
+    bool edited = false;
+    int32_t recordLine[kMaxHvacSystems + 1] = {};
 };
 
 // FUELS: the heating type table, by heating type number.
@@ -28,6 +34,7 @@ struct FUELS {
     float FUEFF[kMaxHeatingTypes + 1] = {};   // heating efficiency, types 1-5
     float FUEL2[kFuelColumnTypes + 1] = {};   // number 2 of the type's line, types 1-20
     float FUEL3[kFuelColumnTypes + 1] = {};   // number 3 of the type's line, types 1-20
+    int32_t typeLine[kFuelFileLines + 1] = {};  // the file's line of each type, for messages
 };
 
 // DAYLDB: the light-shelf daylighting table of 19 entries, indexed entry first.

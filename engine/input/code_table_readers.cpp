@@ -27,9 +27,14 @@ using Status = ListDirectedReader::Status;
 
 // Where a table's line stands, for messages: a table the desktop program's HVAC catalog edited
 // is kept in the working folder and named as such.
+std::string tableLine(const std::string& where, bool edited)
+{
+    return where + (edited ? " (the table the HVAC catalog edited, in the temp folder)" : "");
+}
+
 std::string tableLine(const Channel& file, bool edited)
 {
-    return file.where() + (edited ? " (the table the HVAC catalog edited, in the temp folder)" : "");
+    return tableLine(file.where(), edited);
 }
 
 [[noreturn]] void hvacRecordFailure(const Channel& file, bool edited, int record, const std::string& problem)
@@ -96,6 +101,7 @@ bool readHvacRecord(ListDirectedReader& reader, const Channel& file, bool edited
         hvacRecordFailure(file, edited, record, "does not begin with a system number");
     if (system < 1 || system > kMaxHvacSystems)
         hvacRecordFailure(file, edited, record, "has a system number outside 1 to 20");
+    table.recordLine[system] = static_cast<int32_t>(file.lineNumber());
 
     std::string text;
     float unused = 0.0f;
@@ -146,6 +152,27 @@ const char* hvacTableName(int energyCode)
     return energyCode < 3 ? files::kHvac90 : files::kHvacGreen;
 }
 
+namespace {
+
+// A file and, when the item has one, its line.
+std::string fileLine(const std::string& file, int32_t line)
+{
+    return line > 0 ? file + " line " + std::to_string(line) : file;
+}
+
+}  // namespace
+
+std::string hvacRecordWhere(const HVACEF& table, int system)
+{
+    const int32_t line = system >= 1 && system <= kMaxHvacSystems ? table.recordLine[system] : 0;
+    return tableLine(fileLine(table.file, line), table.edited);
+}
+
+std::string heatingTypeWhere(const FUELS& fuels, int type)
+{
+    return fileLine(files::kHeatingFuel, type >= 1 && type <= kFuelFileLines ? fuels.typeLine[type] : 0);
+}
+
 void readHvacTable(RunState& run)
 {
     Channel& file = run.files.input();
@@ -153,8 +180,10 @@ void readHvacTable(RunState& run)
     // A table edited in the desktop program's HVAC catalog is kept in the working folder under
     // the table's own name and is read in place of the shipped one.
     std::error_code ec;
-    const bool edited = std::filesystem::is_regular_file(paths::resolvePath(name), ec);
-    file.openExisting(edited ? name : std::string(files::kCodesFolder) + name);
+    const bool edited = std::filesystem::is_regular_file(paths::programPath(name), ec);
+    run.hvacef.file = edited ? name : std::string(files::kCodesFolder) + name;
+    run.hvacef.edited = edited;
+    file.openExisting(run.hvacef.file);
     std::string heading;
     for (int k = 0; k < kHvacHeadingLines; ++k)
         if (!file.readLine(heading))
@@ -187,6 +216,7 @@ void readHeatingFuels(RunState& run)
         if (const std::optional<FreeWord> word = firstUnexpectedWord(line, OtherWords::Names))
             throw EngineStop{kExitUnreadableInput, file.where() + ", " + shownWord(line, *word, 1) +
                                                        " is not a number, and a heating type's name holds no digit."};
+        run.fuels.typeLine[type] = static_cast<int32_t>(file.lineNumber());
         if (type <= kMaxHeatingTypes)
             run.fuels.FUEFF[type] = static_cast<float>(numbers.number(1));
         run.fuels.FUEL2[type] = static_cast<float>(numbers.number(2));

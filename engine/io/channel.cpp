@@ -26,7 +26,7 @@ void Channel::openExisting(const std::string& name)
 {
     close();
     name_ = name;
-    path_ = paths::resolvePath(name);
+    path_ = paths::programPath(name);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path_, ec))
         throw EngineStop{kExitUnreadableInput, "Required file " + name + " was not found."};
@@ -39,7 +39,7 @@ void Channel::openExistingOrNew(const std::string& name)
 {
     close();
     name_ = name;
-    path_ = paths::resolvePath(name);
+    path_ = paths::programPath(name);
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) {
         std::FILE* created = std::fopen(path_.c_str(), "wb");
@@ -56,14 +56,14 @@ void Channel::openNew(const std::string& name)
 {
     close();
     name_ = name;
-    path_ = paths::resolvePath(name);
+    path_ = paths::programPath(name);
     startWriting();
 }
 
 bool Channel::openIfExists(const std::string& name)
 {
     close();
-    const std::string path = paths::resolvePath(name);
+    const std::string path = paths::programPath(name);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return false;

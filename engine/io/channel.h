@@ -9,7 +9,7 @@ namespace tarv {
 // One numbered file of the run. Lines are single-byte text; reading takes CR LF, LF and a lone CR
 // as line ends, writing always ends a line with CR LF. A file opened "existing or new" is created
 // empty when it is missing and keeps what it held until the run writes to it: the first write
-// replaces the whole content. Names go through paths::resolvePath ("\" becomes "/",
+// replaces the whole content. Names go through paths::programPath ("\" becomes "/",
 // case-insensitive match). A write, flush or close that fails ends the run (EngineStop naming the
 // file): a report cut short by a full disk is never taken for a whole one.
 class Channel {

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace tarv {
 
@@ -28,59 +30,74 @@ FortranLine& zoneErrorStart(FortranLine& line, const RunState& run, int z)
     return line.tab(5).a("** ERROR **  ZONE").a(zoneLabel(run, z), 5);
 }
 
-FortranLine& zoneError(FortranLine& line, const RunState& run, int z, const char* what)
+FortranLine& zoneError(FortranLine& line, const RunState& run, int z, std::string_view what)
 {
     return line.tab(5).a("** ERROR **  ").a(what).a(" OF ZONE").a(zoneLabel(run, z), 5);
 }
 
-// A zone's own efficiency was checked with the input; the default it takes from a code table (an
-// edited table among them) is checked here, naming the table: "** ERROR **  COOLING SEER OF
-// ZONE1-1   IS 0.0011, THAT OF HVAC SYSTEM TYPE  4 IN HVAC-Eff-90.txt; IT IS OUTSIDE 5 TO 100."
-void checkTableEfficiency(RunState& run, int z, const char* what, const ValueRange& range, float value,
-                          const std::string& source)
+// A zone's own values were checked with the input; a value it takes from a code table (an edited
+// table among them) is judged by the same range here, naming the table's file and line:
+// "** ERROR **  FAN STATIC PRESSURE OF ZONE1-1   IS 25 IN. W.G., THAT OF HVAC SYSTEM TYPE  4 IN
+// ..\Codes\HVAC-Eff-90.txt line 7; IT IS OUTSIDE 0 TO 20."
+void checkTableValue(RunState& run, int z, std::string_view what, const ValueRange& range, float value,
+                     const std::string& source)
 {
     if (range.within(value))
         return;
     FortranLine line;
-    setUpError(run, zoneError(line, run, z, what).a(" IS ").a(shownValue(value)).a(", THAT OF ").a(source)
-                        .a("; IT ").a(range.withinRule()).a("."));
+    zoneError(line, run, z, what).a(" IS ").a(shownValue(value));
+    if (!range.unit.empty())
+        line.a(" ").a(range.unit);
+    setUpError(run, line.a(", THAT OF ").a(source).a("; IT ").a(range.withinRule()).a("."));
 }
 
-// The zone's HVAC system must have a line in the HVAC efficiency table; a zone value of 0 takes
-// the system's default. Returns the system number the zone goes on with.
-int setUpHvacSystem(RunState& run, int z)
+// The zone's HVAC system, and whether the HVAC table holds it.
+struct ZoneSystem {
+    int number = 1;
+    bool listed = false;
+};
+
+// A zone value of 0 takes the default of the zone's system from the HVAC table, judged as the
+// zone's own value would be. A system the table does not hold is an error of its own.
+void takeSystemDefault(RunState& run, int z, const ZoneSystem& system, float& value, float tableValue,
+                       const ValueRange& range)
+{
+    if (value != 0.0f)
+        return;
+    value = tableValue;
+    if (!system.listed)
+        return;
+    FortranLine source;
+    source.a("HVAC SYSTEM TYPE").i(3, system.number).a(" IN ").a(hvacRecordWhere(run.hvacef, system.number));
+    checkTableValue(run, z, range.name, range, value, source.str());
+}
+
+// The zone's HVAC system must have a line in the HVAC efficiency table; a zone's static pressure
+// and cooling SEER of 0 take the system's defaults.
+ZoneSystem setUpHvacSystem(RunState& run, int z)
 {
     BLDG& b = run.bldg;
     LOADSV& s = run.loads;
     const HVACEF& table = run.hvacef;
     const std::string zone = zoneLabel(run, z);
-    int h = b.ZHVAC[z];
-    bool listedSystem = true;
+    ZoneSystem system{b.ZHVAC[z], true};
+    const int h = system.number;
     if (h < 1 || h > kMaxHvacSystems) {
         FortranLine line;
         setUpError(run, line.tab(5).a("** ERROR **  HVAC SYSTEM TYPE").i(4, h).a(" IN ZONE").a(zone, 5)
                                   .a(" IS OUTSIDE 1 TO ").i(2, kMaxHvacSystems).a("."));
-        h = 1;
+        system = {1, false};
         b.ZHVAC[z] = 1;
-        listedSystem = false;
     } else if (table.HSEER[h] == 0.0f && table.HTSUP[h] == 0.0f) {
-        listedSystem = false;
+        system.listed = false;
         FortranLine line;
         setUpError(run, line.tab(5).a("** ERROR **  HVAC SYSTEM TYPE").i(4, h).a(" IN ZONE").a(zone, 5)
                                   .a(" HAS NO LINE IN THE HVAC EFFICIENCY TABLE."));
     }
-    if (b.ZSTATP[z] == 0.0f)
-        b.ZSTATP[z] = table.HSTP[h];
-    if (b.ZSEER[z] == 0.0f) {
-        b.ZSEER[z] = table.HSEER[h];
-        if (listedSystem) {
-            FortranLine source;
-            checkTableEfficiency(run, z, "COOLING SEER", ranges::kCoolingEfficiency, b.ZSEER[z],
-                                 source.a("HVAC SYSTEM TYPE").i(3, h).a(" IN ").a(hvacTableName(run.runctl.ICODE)).str());
-        }
-    }
-    s.ZTSUP[z] = table.HTSUP[h];
-    return h;
+    takeSystemDefault(run, z, system, b.ZSTATP[z], table.HSTP[system.number], ranges::kStaticPressure);
+    takeSystemDefault(run, z, system, b.ZSEER[z], table.HSEER[system.number], ranges::kCoolingEfficiency);
+    s.ZTSUP[z] = table.HTSUP[system.number];
+    return system;
 }
 
 // Heating efficiency, fuel conversion and supply air of the zone's heating type. The system's
@@ -108,10 +125,10 @@ void setUpHeating(RunState& run, int z, int h)
     FortranLine source;
     source.a("HEATING TYPE").i(2, t);
     if (systemHeater)
-        source.a(" OF HVAC SYSTEM TYPE").i(3, h).a(" IN ").a(hvacTableName(run.runctl.ICODE));
+        source.a(" OF HVAC SYSTEM TYPE").i(3, h).a(" IN ").a(hvacRecordWhere(run.hvacef, h));
     else
-        source.a(" IN HTfuel.txt");
-    checkTableEfficiency(run, z, "HEATING EFFICIENCY", ranges::kHeatingEfficiency, b.ZCOP[z], source.str());
+        source.a(" IN ").a(heatingTypeWhere(fuels, t));
+    checkTableValue(run, z, "HEATING EFFICIENCY", ranges::kHeatingEfficiency, b.ZCOP[z], source.str());
     s.ZTSUPH[z] = fuels.FUEL3[t];
     if (fuels.FUEL2[t] > 0.0f && s.ZTSUPH[z] <= kLowestHeatingSupplyAir) {
         FortranLine line;
@@ -315,12 +332,10 @@ void setUpZoneSystems(RunState& run)
         if (b.ZDAYL[z] == 'N')
             b.ZDLDEP[z] = 0.0f;
         s.ZDLFR[z] = b.ZAREA[z] > 0.0f ? std::min(s.ZPERIM[z] * b.ZDLDEP[z] / b.ZAREA[z], 1.0f) : 0.0f;
-        const int h = setUpHvacSystem(run, z);
-        setUpHeating(run, z, h);
-        if (b.ZCOST1[z] == 0.0f)
-            b.ZCOST1[z] = run.hvacef.HFCOST[h];
-        if (b.ZMAINT[z] == 0.0f)
-            b.ZMAINT[z] = run.hvacef.HMCOST[h];
+        const ZoneSystem system = setUpHvacSystem(run, z);
+        setUpHeating(run, z, system.number);
+        takeSystemDefault(run, z, system, b.ZCOST1[z], run.hvacef.HFCOST[system.number], ranges::kFirstCost);
+        takeSystemDefault(run, z, system, b.ZMAINT[z], run.hvacef.HMCOST[system.number], ranges::kMaintenanceCost);
     }
     s.OLTKWH = 0.0f;  // the run has no outdoor lighting loads
     s.OLTKW = s.OLTKWH / 24.0f;

@@ -202,7 +202,7 @@ void loadWeatherSequence(SyntheticWeatherState& s, Random& random, const std::st
     RAND1(random, 0.111);
 
     const std::string name = sequenceFileName(s.leap);
-    const std::string path = paths::resolvePath(folder.empty() ? name : folder + "/" + name);
+    const std::string path = folder.empty() ? paths::programPath(name) : paths::appFile(folder, name);
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw EngineStop{kExitUnreadableInput,

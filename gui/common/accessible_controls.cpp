@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -45,8 +46,11 @@ public:
     }
     void doAction(const QString& action) override
     {
+        // The click comes after the call returns, as a button's does: a click that opens a modal
+        // box would otherwise hold the assistive tool's call unanswered while the box is up.
         if (action == pressAction() && widget()->isEnabled())
-            static_cast<ClickableLabel*>(widget())->click();
+            QMetaObject::invokeMethod(
+                widget(), [label = static_cast<ClickableLabel*>(widget())] { label->click(); }, Qt::QueuedConnection);
     }
 };
 
@@ -72,8 +76,10 @@ public:
     }
     void doAction(const QString& action) override
     {
+        // Held down a moment and clicked when it comes up, as a push button is: the call returns
+        // first, so a click that opens a modal box leaves the assistive tool answered.
         if ((action == pressAction() || action == toggleAction()) && widget()->isEnabled())
-            button()->click();
+            button()->animateClick();
     }
 
 private:

@@ -6,7 +6,9 @@
 #include "model/text/rounding.h"
 #include "paths/file_path.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace haldrix {
 
@@ -222,6 +224,26 @@ void applyBuildingTypeChoice(ProjectModel& m, const BuildingTypeChoice& choice, 
     m.session.typeDefaultsApplied = 1;
     m.session.workflowSteps[WorkflowStep::ProjectInformation] = 1;
     m.session.projectInfoVisited = 1;
+}
+
+std::optional<ZoneFault> typeChoiceZoneFault(const ProjectModel& model, const BuildingTypeChoice& choice,
+                                             const InfoBoxes& boxes, bool changesType)
+{
+    const auto chosen = std::make_unique<ProjectModel>(model);
+    if (changesType)
+        chosen->session.typeDefaultsApplied = 1;
+    InfoBoxes filled = boxes;
+    applyBuildingTypeChoice(*chosen, choice, filled);
+    const int zones = std::clamp(chosen->zoning.zoneCount, 0, maxZones);
+    for (int z = 1; z <= zones; ++z)
+        if (auto fault = zoneValuesFault(chosen->zoning.zones[at(z)], *chosen))
+            return fault;
+    return std::nullopt;
+}
+
+std::string typeChoiceRefusalText(const ZoneFault& fault)
+{
+    return fault.roadStatement + "  The building type's defaults were not applied.";
 }
 
 bool loadCodeAssembliesForType(ProjectModel& m)

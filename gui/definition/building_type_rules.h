@@ -5,6 +5,7 @@
 // all read before anything changes, so a missing or damaged file changes nothing.
 #include "model/data/hvac_table.h"
 #include "model/data/type_zone_fields.h"
+#include "model/files/zone_checks.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
@@ -69,6 +70,18 @@ void fillInfoBoxesForType(const ProjectModel& model, const BuildingTypeChoice& c
 // percentages, the type's profile slot (when defaults were applied before; a slot the project did
 // not use takes the shipped profiles) and the flags of a completed choice. Never fails.
 void applyBuildingTypeChoice(ProjectModel& model, const BuildingTypeChoice& choice, InfoBoxes& boxes);
+// What a choice would leave in each zone of the project, judged by the zone's own check
+// (zone_checks.h: its boxes and its use) before anything changes, as Project Information applies
+// the choice (`changesType`: a choice that changes the type of a project counts its defaults as
+// applied, so that the type's profile slot is set up). The first zone whose OK would refuse it (a
+// static pressure or cost of the type's HVAC table row beyond its range, the type's thermostat slot
+// edited so that it heats above its cooling), or none.
+std::optional<ZoneFault> typeChoiceZoneFault(const ProjectModel& model, const BuildingTypeChoice& choice,
+                                             const InfoBoxes& boxes, bool changesType);
+// What the user is told of a choice refused for a zone's fault.
+std::string typeChoiceRefusalText(const ZoneFault& fault);
+inline constexpr const char* typeChoiceRefusalTitle = "Building Type";
+
 // The code-default assemblies follow the building category of the type just applied
 // (nonresidential, residential, semiheated) and the energy code: with the site's climate zone
 // known they are loaded again (LoadCodeAssemblies, which reports its own failure); without one

@@ -49,6 +49,22 @@ private:
     std::vector<std::string> lines_;
 };
 
+// The range the simulation takes a number column's value by, as the zone editor and the engine
+// judge a zone's own: the fan static pressure, the efficiencies and the costs, which a zone copies
+// from its system or takes from the table in the engine when its own is 0. The supply air, which
+// only the table holds, has the table's own rule.
+std::optional<EngineValue> simulationRange(int column)
+{
+    switch (column) {
+    case HvacColumn::StaticPressure: return EngineValue::StaticPressure;
+    case HvacColumn::CoolingEfficiency: return EngineValue::CoolingEfficiency;
+    case HvacColumn::FirstCost: return EngineValue::FirstCost;
+    case HvacColumn::MaintenanceCost: return EngineValue::MaintenanceCost;
+    case HvacColumn::HeatingCop: return EngineValue::HeatingEfficiency;
+    default: return std::nullopt;
+    }
+}
+
 // A computed value: rounded, as signed text, right-aligned in `width`.
 std::string computed(double value, int decimals, std::size_t width)
 {
@@ -223,20 +239,34 @@ HvacFormState::EditedTable HvacFormState::editedTable() const
         const int heatingType = hvacHeatingType(record);
         for (int column = 0; column < hvacColumnCount; ++column) {
             const std::string& text = cells_[row][at(column)];
-            if (text == shown_[row][at(column)])
-                continue;
+            const bool changed = text != shown_[row][at(column)];
+            const std::string refused = "System " + trimmed(record.value(HvacValue::Number)) + ", " +
+                                        hvacHeading(column, unitSystem_) + ": \"" + trimmed(text) + "\" ";
             const HvacValue value = hvacColumnValue(column, unitSystem_);
-            const std::string fault = hvacValueFault(value, text, heatingType);
-            if (!fault.empty())
-                return {std::nullopt, "System " + trimmed(record.value(HvacValue::Number)) + ", " +
-                                          hvacHeading(column, unitSystem_) + ": \"" + trimmed(text) + "\" " + fault + "."};
+            if (changed) {
+                const std::string fault = hvacValueFault(value, text, heatingType);
+                if (!fault.empty())
+                    return {std::nullopt, refused + fault + "."};
+            }
             const std::string typed = isHvacText(value) ? text : trimmed(text);
-            record.value(value) = typed;
             const double x = numberOf(typed);
+            // Every value the simulation takes, typed or as the table held it, judged and told in
+            // the units of its column, as the zone editor judges a zone's value (a COP of an SI
+            // project also by the SEER the table keeps with it).
+            if (const auto range = simulationRange(column); range && !engineTakes(*range, x, unitSystem_)) {
+                EngineRange taken = engineRange(*range, unitSystem_, BoxSign::Unsigned);
+                taken.zeroMeaning.clear();  // a table's 0 is no default
+                return {std::nullopt, refused + "is outside the " + taken.text() + " the simulation takes."};
+            }
+            if (!changed)
+                continue;
+            record.value(value) = typed;
             switch (column) {
             case HvacColumn::StaticPressure:
+                // Pa become the inches the engine reads as a zone's Pa become them in its input.
                 if (si)
-                    record.value(HvacValue::StaticPressureIn) = hvacNumberText(RoundTo(x / pascalPerInch, 2));
+                    record.value(HvacValue::StaticPressureIn) =
+                        hvacNumberText(engineValueOf(EngineValue::StaticPressure, x, unitSystem_));
                 else
                     record.value(HvacValue::StaticPressurePa) = hvacNumberText(RoundTo(x * pascalPerInch, 0));
                 break;
@@ -254,18 +284,6 @@ HvacFormState::EditedTable HvacFormState::editedTable() const
                 break;
             default:
                 break;
-            }
-            // The efficiencies the simulation takes, judged and told in the units typed (a COP
-            // of an SI project by the SEER the table keeps with it), as the zone editor judges them.
-            const EngineValue range = column == HvacColumn::CoolingEfficiency ? EngineValue::CoolingEfficiency
-                                                                              : EngineValue::HeatingEfficiency;
-            if ((column == HvacColumn::CoolingEfficiency || column == HvacColumn::HeatingCop) &&
-                !engineTakes(range, x, unitSystem_)) {
-                const EngineRange taken = engineRange(range, unitSystem_);
-                return {std::nullopt, "System " + trimmed(record.value(HvacValue::Number)) + ", " +
-                                          hvacHeading(column, unitSystem_) + ": \"" + trimmed(text) +
-                                          "\" is outside the " + taken.low + " to " + taken.high +
-                                          " the simulation takes."};
             }
         }
         const std::string fault = hvacRecordFault(record);

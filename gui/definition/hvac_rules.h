@@ -80,8 +80,11 @@ public:
     std::optional<int> paste();
 
     // The table the edits make: every changed cell in its value, the value's counterpart in the
-    // other units worked out (Pa = in. w.g. x 248.8, COP = SEER / 3.412, C = (F - 32) / 1.8), and
-    // the whole table checked. A refusal names the first system and value that cannot be saved.
+    // other units worked out (Pa = in. w.g. x 248.8, in. w.g. = Pa / 248.8 to a tenth as the engine
+    // input holds a zone's, COP = SEER / 3.412, C = (F - 32) / 1.8), and the whole table checked:
+    // every static pressure, efficiency and cost, typed or as the table held it, is judged by the
+    // range the zone editor and the engine take. A refusal names the first system, column and value
+    // that cannot be saved, and the range in the units of the column.
     struct EditedTable {
         std::optional<HvacTable> table;
         std::string refusal;

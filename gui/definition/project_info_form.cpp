@@ -370,6 +370,13 @@ void ProjectInfoForm::chooseBuildingType(int type)
     }
     const bool changesType = m.session.workflowSteps[WorkflowStep::ZoneDescription] == 1 ||
                              m.session.typeDefaultsApplied == 1;
+    // A choice that would leave a zone holding what its OK refuses is told before anything is asked.
+    if (const auto refused = typeChoiceZoneFault(m, choice, state_.boxes(), changesType)) {
+        context_.shell().beep();
+        boxes.box(typeChoiceRefusalText(*refused), typeChoiceRefusalTitle, MessageButtons::Ok,
+                  MessageIcon::Exclamation);
+        return;
+    }
     if (changesType && boxes.box(typeChangeAlertText(), typeChangeTitle, MessageButtons::YesNo,
                                  MessageIcon::None) != MessageAnswer::Yes)
         return;

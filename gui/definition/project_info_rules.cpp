@@ -204,8 +204,9 @@ std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
         return InfoNotice{"You should put the construction year.", "Error", true};
     if (numberOf(boxes_[ProjectInfoField::OccupiedDays]) > maxOccupiedDays)
         return InfoNotice{"The maximum occupied days are 7 days per-week.", "Error", true};
-    // A box left empty is not yet given (a new project's, before a building type fills it).
-    if (auto fault = projectNumbersFault(boxes_, m.identity.unitSystem, EmptyNumber::NotYetGiven))
+    // A box left empty is not yet given on a new project, before a building type fills it; once the
+    // project has a type, the boxes the run needs must be given, as the run will judge them.
+    if (auto fault = projectNumbersFault(boxes_, m.identity.unitSystem, emptyNumbersOf(m)))
         return InfoNotice{*fault, "Error", true};
     for (int box = ProjectInfoField::EvaluationYear; box <= ProjectInfoField::Holidays; ++box)
         if (trimmed(boxes_[at(box)]).empty())

@@ -88,8 +88,10 @@ public:
     const std::array<std::string, infoBoxCount>& boxes() const { return boxes_; }
 
     // OK: a refusal (the form stays open and nothing is stored), or nothing after the project took
-    // the boxes, the changes held among them. A number box holding blanks alone is taken as empty:
-    // not yet given, as it looks.
+    // the boxes, the changes held among them. A number box holding blanks alone is taken as empty,
+    // as it looks. An empty box is judged as emptyNumbersOf says: a new project's is not yet given;
+    // once the project has a building type, an empty year or empty occupied days are refused in the
+    // run's words, and the other numbers may stay empty.
     std::optional<InfoNotice> confirm(ProjectModel& model);
     // Cancel: the boxes return to the project's texts; a rotation typed and taken at once goes
     // back with its box (a box whose every change was held has nothing to take back).

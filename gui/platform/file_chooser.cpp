@@ -94,6 +94,18 @@ std::string replaceQuestion(const std::string& path)
     return "The file " + paths::pathText(path) + " already exists.  Do you want to replace it?";
 }
 
+std::string notAFileRefusal(const std::string& path, std::string_view what)
+{
+    namespace fs = std::filesystem;
+    const std::string onDisk = paths::pathOnDisk(path);  // or one alike but for case
+    std::error_code error;
+    const fs::file_status there = fs::status(onDisk, error);  // what a link leads to
+    if (error || !fs::exists(there) || fs::is_regular_file(there))
+        return {};
+    return paths::pathText(onDisk) + (fs::is_directory(there) ? " is a folder." : " is not a file.") +
+           "  Please choose another name for " + std::string(what) + ".";
+}
+
 bool endsWithExtension(std::string_view name, std::string_view extension)
 {
     if (name.size() < extension.size())

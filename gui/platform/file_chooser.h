@@ -46,7 +46,7 @@ std::string homeFolder();
 bool matchesPattern(std::string_view name, std::string_view pattern);
 
 // A name typed beside a folder list, as a path: an absolute name as it is, any other the name in
-// `folder`; as the file system holds it (paths::pathOnDisk).
+// `folder`; as the file system holds it (paths::pathOnDisk), a "\" in it part of a name.
 std::string pathInFolder(const std::string& folder, const std::string& name);
 
 // The longest name, in bytes, the file system takes in the folder of `path` (NAME_MAX where it
@@ -60,6 +60,12 @@ std::string nameTooLongRefusal(const std::string& path);
 // What a save asks before it replaces the file at `path`, a file the user named: the file named as
 // a text (paths::pathText).
 std::string replaceQuestion(const std::string& path);
+// Why a save cannot write the file the user named at `path`: a folder of that name, or of one
+// alike but for case, is there ("... is a folder."), or another thing that is no file, a device or
+// a pipe; the refusal names it and asks for another name for `what` ("the file", "the project").
+// Empty when a file or nothing is there. Every save refuses such a name at once, before it asks
+// to replace anything.
+std::string notAFileRefusal(const std::string& path, std::string_view what = "the file");
 
 // A file name of a kind ends in the kind's own extension, in any case (".inp", ".INP", ".Inp").
 bool endsWithExtension(std::string_view name, std::string_view extension);

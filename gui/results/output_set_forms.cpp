@@ -159,15 +159,22 @@ bool SaveOutputForm::save()
     }
     const std::string path =
         pathInFolder(browser_->folderPath(), outputSetFileName(browser_->fileNameOf(name_->text())));
-    if (const std::string refusal = saveRefusal(context_.document().model(), path); !refusal.empty()) {
+    const OutputSetMembers members = outputSetMembers(path);
+    // A member's name that is a folder is refused before anything is asked: the save would write
+    // the set but for it, or remove it as the hourly file of a set saved without them.
+    std::string refusal;
+    for (const std::string& member : members.all())
+        if (refusal.empty())
+            refusal = notAFileRefusal(member, "the output set");
+    if (refusal.empty())
+        refusal = saveRefusal(context_.document().model(), path);
+    if (!refusal.empty()) {
         context_.messages().box(refusal, "Save Output", MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
-    const OutputSetMembers members = outputSetMembers(path);
-    if (outputSetExists(members) &&
-        context_.messages().box("The output set " + paths::pathText(members.results) +
-                                    " already exists.  Do you want to replace it?",
-                                "Save Output", MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+    if (const std::string question = replaceQuestion(members);
+        !question.empty() && context_.messages().box(question, "Save Output", MessageButtons::YesNo,
+                                                     MessageIcon::Exclamation) != MessageAnswer::Yes)
         return false;
     const ProjectModel& m = context_.document().model();
     try {

@@ -33,7 +33,7 @@ std::string withoutExtension(const std::string& path)
 bool exists(const std::string& path)
 {
     std::error_code ignored;
-    return std::filesystem::exists(paths::resolvePath(path), ignored);
+    return std::filesystem::exists(paths::pathOnDisk(path), ignored);
 }
 
 }  // namespace
@@ -119,12 +119,27 @@ OutputSetMembers outputSetMembers(const std::string& path)
     return m;
 }
 
-bool outputSetExists(const OutputSetMembers& members)
+std::vector<std::string> existingMembers(const OutputSetMembers& members)
 {
+    std::vector<std::string> there;
     for (const std::string& member : members.all())
         if (exists(member))
-            return true;
-    return false;
+            there.push_back(paths::pathOnDisk(member));
+    return there;
+}
+
+std::string replaceQuestion(const OutputSetMembers& members)
+{
+    const std::vector<std::string> there = existingMembers(members);
+    if (there.empty())
+        return {};
+    if (there.front() == paths::pathOnDisk(members.results))
+        return "The output set " + paths::pathText(there.front()) + " already exists.  Do you want to replace it?";
+    std::vector<std::string> files;
+    for (const std::string& file : there)
+        files.push_back(paths::pathText(file));
+    return files.size() == 1 ? "The file " + files.front() + " already exists.  Do you want to replace it?"
+                             : "The files " + listedInProse(files) + " already exist.  Do you want to replace them?";
 }
 
 void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, bool withHourly)
@@ -136,22 +151,18 @@ void saveOutputSet(const std::string& appPath, const OutputSetMembers& members, 
         throw FileError(incompleteResultsError, paths::pathText(resultsPath) + ", line " +
                                                     std::to_string(cut->line) +
                                                     ": the file ends where " + cut->expected + " was expected.");
-    StagedFileSet set;
+    StagedFileSet set("the output set " + paths::pathText(members.results));
     set.add(members.results, results);
-    set.add(members.comfort, readFileBytes(tempFilePath(appPath, comfortReportName)));
-    if (withHourly) {
-        set.add(members.energy, readFileBytes(tempFilePath(appPath, hourlyEnergyName)));
-        set.add(members.temperature, readFileBytes(tempFilePath(appPath, hourlyTemperatureName)));
-        set.add(members.weather, readFileBytes(tempFilePath(appPath, hourlyWeatherName)));
+    set.addCopyOf(members.comfort, tempFilePath(appPath, comfortReportName));
+    const std::pair<const std::string&, const char*> hourly[] = {
+        {members.energy, hourlyEnergyName}, {members.temperature, hourlyTemperatureName}, {members.weather, hourlyWeatherName}};
+    for (const auto& [member, source] : hourly) {
+        if (withHourly)
+            set.addCopyOf(member, tempFilePath(appPath, source));
+        else
+            set.remove(member);  // the hourly files of an earlier set of this name are not this run's
     }
     set.publish();
-    if (!withHourly) {
-        // The set replaced now has no hourly files: those of the earlier set would not be its own.
-        for (const std::string& member : {members.energy, members.temperature, members.weather}) {
-            std::error_code ignored;
-            std::filesystem::remove(paths::resolvePath(member), ignored);
-        }
-    }
 }
 
 ReportIdentity readReportIdentity(const std::vector<std::string>& report, const ProjectModel& model)
@@ -329,7 +340,7 @@ std::optional<MonthRowFault> monthRowOutOfPlace(const std::vector<std::string>& 
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model)
 {
     const OutputSetMembers members = outputSetMembers(path);
-    const std::string bytes = readFileBytes(paths::resolvePath(members.results));
+    const std::string bytes = readFileBytes(paths::pathOnDisk(members.results));
     const std::vector<std::string> report = splitLines(bytes);
     // A set cut short would show its first sections as though they were the whole run.
     if (const auto cut = reportCutShort(report))
@@ -358,18 +369,22 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
     }
     RetrievedSet retrieved;
     retrieved.identity = readReportIdentity(report, model);
-    replaceFileAtomically(resultsFilePath(appPath), bytes);
+    StagedFileSet temp("the results in the temp folder");
+    temp.add(resultsFilePath(appPath), bytes);
 
+    // The hourly files as far as the set has them.
     retrieved.hourlyFiles = true;
-    const std::pair<std::string, const char*> hourly[] = {
+    const std::pair<const std::string&, const char*> hourly[] = {
         {members.energy, hourlyEnergyName}, {members.temperature, hourlyTemperatureName}, {members.weather, hourlyWeatherName}};
     for (const auto& [source, name] : hourly) {
+        std::string hourlyBytes;
         try {
-            replaceFileAtomically(tempFilePath(appPath, name), readFileBytes(paths::resolvePath(source)));
+            hourlyBytes = readFileBytes(source);
         } catch (const FileError&) {
             retrieved.hourlyFiles = false;
             break;
         }
+        temp.add(tempFilePath(appPath, name), hourlyBytes);
     }
 
     std::vector<std::string> comfort;
@@ -379,7 +394,8 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
         if (inSection)
             comfort.push_back(line);
     }
-    replaceFileAtomically(tempFilePath(appPath, comfortReportName), crLfJoined(comfort));
+    temp.addLines(tempFilePath(appPath, comfortReportName), comfort);
+    temp.publish();
     return retrieved;
 }
 

@@ -54,10 +54,15 @@ struct OutputSetMembers {
 // spelling on every road, saved or retrieved.
 OutputSetMembers outputSetMembers(const std::string& path);
 
-// True when a file of the set already exists.
-bool outputSetExists(const OutputSetMembers& members);
-// Copies the run's files out of temp into the set. Either every member is written, or nothing
-// of an existing set changes; hourly members of an earlier set of the same name are removed when
+// The files of the set that exist, named as the file system holds them, in the order of all().
+std::vector<std::string> existingMembers(const OutputSetMembers& members);
+// What a save asks before it replaces files of the set, naming what is there: the set, when its
+// results report is there, else each member that is ("The file .../lone-ot1.flt already exists.
+// Do you want to replace it?"). Empty when no file of the set exists.
+std::string replaceQuestion(const OutputSetMembers& members);
+// Copies the run's files out of temp into the set. Either every member is written, or every file
+// of the set is left as it was (a member that cannot be replaced puts back those replaced before
+// it, and its error says so); hourly members of an earlier set of the same name are removed when
 // `withHourly` is false. Throws FileError (53 when a file of the run is missing; 323, naming the
 // file and the line it ends on, when the results report is not whole, as before Review Results has
 // joined the engine's reports to it).
@@ -103,7 +108,8 @@ struct RetrievedSet {
 // (readReportUnits), a month row out of place or a row of section III whose figures are not in
 // their columns (summary_rows.h): damagedOutputSetError naming the file and the line it ends on
 // or the line), its hourly files as far as the set has
-// them, and the comfort report rebuilt from the report's section IX.
+// them, and the comfort report rebuilt from the report's section IX. These files of temp are
+// replaced together or not at all.
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model);
 
 }  // namespace haldrix::results

@@ -337,7 +337,7 @@ void RunForm::keepYear()
         return;
     const std::string year = toLatin1(period_[2]->text());
     if (year == shell_.model().identity.projectInfo[ProjectInfoField::EvaluationYear] ||
-        !projectTakesYear(year, shell_.model().identity.unitSystem))
+        !projectTakesYear(year, shell_.model()))
         return;
     shell_.change(ProjectGroup::Identity,
                   [&](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::EvaluationYear] = year; });

@@ -1,5 +1,6 @@
 #include "shell/run_rules.h"
 
+#include "model/files/engine_input_limits.h"
 #include "model/files/project_info_checks.h"
 #include "model/files/run_flow.h"
 #include "model/project/project_model.h"
@@ -8,10 +9,10 @@
 
 namespace haldrix {
 
-bool projectTakesYear(const std::string& year, int unitSystem)
+bool projectTakesYear(const std::string& year, const ProjectModel& model)
 {
     const bool endsInDigit = year.empty() || (year.back() >= '0' && year.back() <= '9');
-    return endsInDigit && !evaluationYearFault(year, unitSystem);
+    return endsInDigit && !evaluationYearFault(year, model.identity.unitSystem, emptyNumbersOf(model));
 }
 
 RunFormDefaults runFormDefaults(const ProjectModel& model)
@@ -50,6 +51,9 @@ std::array<std::string, 3> runFormDesignTemps(ProjectModel& model)
 std::string simulationLengthText(const std::string& firstDay, const std::string& lastDay, const std::string& year)
 {
     const RunPeriod period = runPeriodOf(firstDay, lastDay, year);
+    if (!engineTakes(EngineValue::EvaluationYear, period.year, UnitSystem::IP))
+        return "Simulation Length: enter the year of the simulation, from " +
+               engineRangeText(EngineValue::EvaluationYear, UnitSystem::IP) + ". ";
     switch (period.fault) {
     case RunPeriod::Fault::NotDates:
         return "Simulation Length: enter the first and last day of the period as dd-mmm (example: 15-Oct). ";

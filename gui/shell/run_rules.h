@@ -28,14 +28,15 @@ std::array<std::string, 3> runFormDesignTemps(ProjectModel& model);
 
 // The line under the period: the days the run will cover as the period and year boxes give them
 // ("Simulation Length will be all days of the year. ", or the count of days and the period as
-// typed, as the report names it), or why they give no period.
+// typed, as the report names it), or why they give no period (no year the simulation takes, an
+// empty box among them, or no dates of it).
 std::string simulationLengthText(const std::string& firstDay, const std::string& lastDay, const std::string& year);
 
 // Whether the project takes the Year box's text as its evaluation year when the dialog is left
-// without a run: a year Project Information would take (nothing, or a number ending in its digit of
-// a year the simulation takes). A year it would refuse stays in the box alone: the project keeps
-// its own.
-bool projectTakesYear(const std::string& year, int unitSystem);
+// without a run: a year Project Information's OK would take of the project (a number ending in its
+// digit of a year the simulation takes, or nothing while the project has no building type). A year
+// it would refuse, an empty box among them, stays in the box alone: the project keeps its own.
+bool projectTakesYear(const std::string& year, const ProjectModel& model);
 
 // "Run Energy Simulation -- <project file title>"
 std::string runFormCaption(const ProjectModel& model);

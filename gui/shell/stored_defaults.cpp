@@ -17,7 +17,7 @@ std::vector<std::string> storedLines(const ProjectModel& model)
 {
     const std::string path = unitsDefaultPath(model);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(paths::resolvePath(path), ec))
+    if (!std::filesystem::is_regular_file(paths::pathOnDisk(path), ec))
         return {};
     try {
         return readTextLines(path);

@@ -122,6 +122,10 @@ void SaveForm::save()
     const std::string typed = chooser_->fileNameOf(name_->text());
     const std::string path =
         pathInFolder(chooser_->folderPath(), drawingChosen() ? drawingFileName(typed) : pictureFileName(typed));
+    if (const std::string refusal = notAFileRefusal(path); !refusal.empty()) {
+        context_.messages().box("File Error\n\n" + refusal, "Paint", MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
     std::error_code error;
     if (std::filesystem::exists(path, error) &&
         context_.messages().box(replaceQuestion(path), "Save File", MessageButtons::YesNo, MessageIcon::Exclamation) !=

@@ -8,6 +8,7 @@
 #include "common/project_binding.h"
 #include "common/project_document.h"
 #include "platform/messages.h"
+#include "platform/shell_services.h"
 #include "platform/qt/qt_screen.h"
 #include "zones/zone_copies.h"
 #include "zones/zone_editor_form.h"
@@ -84,6 +85,12 @@ std::vector<int> CopyToZoneForm::tickedZones() const
     return ticked;
 }
 
+void CopyToZoneForm::tellRefused(const ZoneFault& fault, const char* title)
+{
+    context_.shell().beep();
+    context_.messages().box(copyRefusalText(fault), title, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
 void CopyToZoneForm::ok()
 {
     if (!binding_->mayAct())
@@ -94,8 +101,13 @@ void CopyToZoneForm::ok()
     if (mode_ == ZoneCopyMode::Parameters) {
         // With no zone ticked nothing is copied, and the zone's edits still count as not copied.
         if (!zones.empty()) {
-            context_.document().edit(ProjectGroup::Zoning,
-                                     [&](ProjectModel& m) { copyEditsToZones(m, state, zones); });
+            const auto refused = context_.document().edit(
+                ProjectGroup::Zoning, [&](ProjectModel& m) { return copyEditsToZones(m, state, zones); });
+            // A zone ticked whose OK would refuse the copy is named; the dialog stays for another choice.
+            if (refused) {
+                tellRefused(*refused, "Copy Data");
+                return;
+            }
             state.clearChangeFlags();
         }
     } else {
@@ -104,8 +116,12 @@ void CopyToZoneForm::ok()
                                     MessageButtons::Ok, MessageIcon::Exclamation);
             return;
         }
-        context_.document().edit(ProjectGroup::Zoning,
-                                 [&](ProjectModel& m) { copyWindowFractions(m, state, zones); });
+        const WindowCopy copy = context_.document().edit(
+            ProjectGroup::Zoning, [&](ProjectModel& m) { return copyWindowFractions(m, state, zones); });
+        if (copy.refused) {
+            tellRefused(*copy.refused, "Copy Window Data");
+            return;
+        }
         // The zone being edited takes its fractions' glass areas only when it was ticked too: the
         // sizer has already given them to the facades whose fraction the user typed.
         if (std::find(zones.begin(), zones.end(), state.zone()) != zones.end()) {

@@ -13,6 +13,7 @@ namespace haldrix {
 
 class AppContext;
 class ProjectBinding;
+struct ZoneFault;
 
 namespace zones {
 
@@ -32,6 +33,8 @@ public:
     void ok();
 
 private:
+    void tellRefused(const ZoneFault& fault, const char* title);
+
     AppContext& context_;
     ProjectBinding* binding_ = nullptr;
     ZoneCopyMode mode_ = ZoneCopyMode::Parameters;

@@ -4,6 +4,7 @@
 #include "model/data/schedule_library.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/zone_checks.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
@@ -278,49 +279,51 @@ bool ProfileEditorState::checkForStore(const ProjectModel& model)
 }
 
 // The simulation heats a zone up to its heating set point and cools it down to its cooling set
-// point: in no hour may the first lie above the second. Each zone that will pair a slot this OK
-// stores with a slot of the other thermostat is judged, as the engine input holds the set points.
+// point: in no hour may the first lie above the second. Each zone that pairs a slot this OK stores
+// with a slot of the other thermostat is judged by the zone's own check, with the profiles as the
+// store leaves them: every zone as the project holds it, and the zone being edited also as it will
+// pair them after its OK. The zone's own slots stay the project's until then (its Cancel keeps them),
+// so a store that would leave them heated above their cooling is refused too.
 std::optional<std::string> ProfileEditorState::thermostatConflict(const ProjectModel& model) const
 {
     if ((kind_ != ProfileKind::CoolingThermostat && kind_ != ProfileKind::HeatingThermostat))
         return std::nullopt;
+    ProjectProfileSlots profiles = model.profiles.projectProfiles;
+    for (int slot = 1; slot <= profileSlotCount; ++slot) {
+        if (!highlighted_[at(slot)])
+            continue;
+        UseProfile& profile = profiles[at(kind_)][at(slot)];
+        profile.slotNumber = profileSlotText(slot);
+        for (int day = 1; day <= dayTypeCount; ++day)
+            profile.dayRows[at(day)] = rows_[at(rowOf(slot, day))];
+    }
     const bool cooling = kind_ == ProfileKind::CoolingThermostat;
-    const int otherKind = cooling ? ProfileKind::HeatingThermostat : ProfileKind::CoolingThermostat;
     const int field = profileFieldOfKind(kind_);
-    const int otherField = profileFieldOfKind(otherKind);
-    const auto setPoint = [this](std::string_view word) {
-        return engineValueOf(EngineValue::SetPoint, numberOf(word), unitSystem_);
-    };
+    const int otherField = profileFieldOfKind(cooling ? ProfileKind::HeatingThermostat : ProfileKind::CoolingThermostat);
+    const auto storedSlot = [this](int slot) { return validSlot(slot) && highlighted_[at(slot)]; };
+    const auto slotOf = [](const ZoneRecord& zone, int f) { return integerOf(numberOf(zone.fields[at(f)])).value_or(0); };
+    const std::string correct = "  Please make necessary corrections";
     const int zones = std::clamp(model.zoning.zoneCount, 0, maxZones);
     for (int z = 1; z <= zones; ++z) {
         const ZoneRecord& zone = model.zoning.zones[at(z)];
         if (zone.number.empty())
             continue;
-        const bool edited = z == editedZone_;
-        const int slot = edited ? zoneSlotAtOk() : integerOf(numberOf(zone.fields[at(field)])).value_or(0);
-        const int otherSlot =
-            edited ? otherThermostatSlot_ : integerOf(numberOf(zone.fields[at(otherField)])).value_or(0);
-        if (!validSlot(slot) || !highlighted_[at(slot)] || !validSlot(otherSlot))
+        if (z == editedZone_) {
+            ZoneRecord afterOk = zone;
+            afterOk.fields[at(field)] = signedText(zoneSlotAtOk());
+            afterOk.fields[at(otherField)] = signedText(otherThermostatSlot_);
+            if (storedSlot(zoneSlotAtOk()))
+                if (const auto fault = thermostatPairingFault(afterOk, profiles, unitSystem_))
+                    return fault->statement + correct;
+            if (storedSlot(slotOf(zone, field)))
+                if (const auto fault = thermostatPairingFault(zone, profiles, unitSystem_))
+                    return fault->statement + "  The zone keeps these slots until its own OK: give it its new "
+                                              "thermostat slots with OK first, then edit this profile.";
             continue;
-        const UseProfile& other = model.profiles.projectProfiles[at(otherKind)][at(otherSlot)];
-        if (other.slotNumber.empty())
-            continue;  // a slot the project does not hold: the simulation names it of its own
-        for (int day = 1; day <= dayTypeCount; ++day) {
-            const std::vector<std::string_view> hours = blankSeparatedWords(rows_[at(rowOf(slot, day))]);
-            const std::vector<std::string_view> otherHours = blankSeparatedWords(other.dayRows[at(day)]);
-            for (std::size_t h = 0; h < hours.size() && h < otherHours.size(); ++h) {
-                const float own = setPoint(hours[h]);
-                const float paired = setPoint(otherHours[h]);
-                if (cooling ? own >= paired : own <= paired)
-                    continue;
-                return "Hour " + std::to_string(h + 1) + " of the " + dayNames[day] + " row of slot " +
-                       std::to_string(slot) + " sets the " + (cooling ? "cooling to " : "heating to ") +
-                       std::string(hours[h]) + ", " + (cooling ? "below the heating" : "above the cooling") +
-                       " set point " + std::string(otherHours[h]) + " of slot " + std::to_string(otherSlot) +
-                       " in zone " + trimmed(zone.number) +
-                       ".  A zone is heated to no more than it is cooled to.  Please make necessary corrections";
-            }
         }
+        if (storedSlot(slotOf(zone, field)))
+            if (const auto fault = thermostatPairingFault(zone, profiles, unitSystem_))
+                return fault->statement + correct;
     }
     return std::nullopt;
 }

@@ -77,8 +77,10 @@ public:
     // stored; the zone's slot stays the one chosen); then every row of every highlighted slot must
     // hold 24 values, each within the range the simulation takes for the kind (percentages 0 to 100,
     // the fans' 0 to 1, set points as a run writes them in the project's units); and for a
-    // thermostat, every zone that pairs a stored slot with a slot of the other thermostat (the zone
-    // being edited as it will pair them) is heated to no more than it is cooled to in any hour.
+    // thermostat, every zone that pairs a stored slot with a slot of the other thermostat is heated
+    // to no more than it is cooled to in any hour (the zone's own check, zone_checks.h): the zone
+    // being edited both as it will pair them after its OK and as the project holds it, which its
+    // Cancel keeps.
     // False when a row fails (the user has been told; nothing may be stored).
     bool checkForStore(const ProjectModel& model);
     // The row that failed the last check (0 none).

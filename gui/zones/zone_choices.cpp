@@ -3,10 +3,13 @@
 #include "model/data/building_type_defaults.h"
 #include "model/data/heating_fuel_table.h"
 #include "model/data/hvac_table.h"
+#include "model/files/zone_checks.h"
 #include "model/text/error_messages.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "platform/messages.h"
+#include "platform/shell_services.h"
 
 #include <optional>
 #include <utility>
@@ -61,6 +64,25 @@ std::optional<HvacSystemRecord> systemRecord(const ProjectModel& model, int syst
     }
 }
 
+// A choice fills boxes only with values the zone's OK takes (zone_checks.h): the first box it
+// would fill with a value the OK refuses is told, naming the zone, the value and its range, with
+// what was not chosen, and nothing is filled.
+bool refusedForZone(const ZoneEditorState& editor, const Boxes& boxes, const std::string& title,
+                    const std::string& notChosen)
+{
+    ZoneRecord zone = editor.workingZone();
+    for (const auto& [field, text] : boxes)
+        zone.fields[at(field)] = text;
+    for (const auto& [field, text] : boxes)
+        if (const auto fault = zoneBoxFault(zone, field, editor.unitSystem())) {
+            shellServices().beep();
+            messages().box(fault->roadStatement + "  " + notChosen, title, MessageButtons::Ok,
+                           MessageIcon::Exclamation);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 double maintenanceFactor(int system)
@@ -102,6 +124,10 @@ bool chooseHvacSystem(ZoneEditorState& editor, const ProjectModel& model, int sy
     for (auto& cost : tableCosts(*record, system, wholeBox(editor, ZoneField::HeatingType)))
         boxes.push_back(std::move(cost));
     boxes.emplace_back(ZoneField::HvacType, signedText(system));
+    if (refusedForZone(editor, boxes, "HVAC System",
+                       "System " + std::to_string(system) + " of the HVAC table " + paths::pathText(hvacTablePath(model)) +
+                           " gives it.  " + hvacNotChosen))
+        return false;
     editor.applyChoice(ZoneField::HvacType, boxes);
     return true;
 }
@@ -128,6 +154,8 @@ bool chooseHeatingType(ZoneEditorState& editor, const ProjectModel& model, int h
             boxes.push_back(std::move(cost));
     }
     boxes.emplace_back(ZoneField::HeatingType, signedText(heatingType));
+    if (refusedForZone(editor, boxes, "Heating Type", heatingNotChosen))
+        return false;
     editor.applyChoice(ZoneField::HeatingType, boxes);
     return true;
 }
@@ -163,6 +191,8 @@ bool chooseLampType(ZoneEditorState& editor, const ProjectModel& model, int lamp
             power *= squareFeetPerSquareMetre;
         boxes.emplace_back(ZoneField::LightingPower, signedText(RoundTo(power, 2)));
     }
+    if (refusedForZone(editor, boxes, "Lighting Type", "The lamp type was not chosen."))
+        return false;
     editor.applyChoice(ZoneField::LampType, boxes);
     return true;
 }

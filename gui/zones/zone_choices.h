@@ -19,7 +19,9 @@
 //
 // A table that is missing, short or damaged refuses the choice with the box of a file that could
 // not be read: which file, what was not chosen, then the line of a damaged table. A lamp whose
-// efficacy is 0 refuses it with a message naming the file. Nothing changes then.
+// efficacy is 0 refuses it with a message naming the file. A choice that would fill a box with a
+// value the zone's OK refuses (a static pressure or a cost of a table row beyond its range) refuses
+// it naming the zone, the value and the range (zone_checks.h). Nothing changes then.
 #include "zones/zone_editor_state.h"
 
 #include <string>

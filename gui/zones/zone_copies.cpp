@@ -46,10 +46,12 @@ bool hasEditsToCopy(const ZoneEditorState& editor)
     return false;
 }
 
-void copyEditsToZones(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones)
+std::optional<ZoneFault> copyEditsToZones(ProjectModel& model, const ZoneEditorState& editor,
+                                          const std::vector<int>& zones)
 {
+    std::vector<std::pair<int, ZoneRecord>> copied;
     forOtherZones(model, editor, zones, [&](int z) {
-        ZoneRecord& zone = model.zoning.zones[at(z)];
+        ZoneRecord zone = model.zoning.zones[at(z)];
         for (int field = ZoneField::FloorArea; field <= zoneFieldCount; ++field)
             if (editor.fieldChanged(field))
                 zone.fields[at(field)] = editor.boxText(field);
@@ -63,29 +65,60 @@ void copyEditsToZones(ProjectModel& model, const ZoneEditorState& editor, const 
         for (Answer which : answers)
             if (editor.answerChanged(which))
                 answerOf(zone, which) = editor.answer(which);
+        copied.emplace_back(z, std::move(zone));
     });
+    for (const auto& [z, zone] : copied)
+        if (auto fault = zoneValuesFault(zone, model))
+            return fault;
+    for (auto& [z, zone] : copied)
+        model.zoning.zones[at(z)] = std::move(zone);
+    return std::nullopt;
 }
 
-int copyWindowFractions(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones)
+WindowCopy copyWindowFractions(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones)
 {
-    int sized = 0;
+    struct Copied {
+        int zone;
+        ZoneRecord record;
+        ZoneSurfaces surfaces;
+    };
+    std::vector<Copied> copied;
+    WindowCopy copy;
     const int units = model.identity.unitSystem;
     const int decimals = model.identity.unitDecimals;
     forOtherZones(model, editor, zones, [&](int z) {
-        ZoneRecord& zone = model.zoning.zones[at(z)];
+        Copied each{z, model.zoning.zones[at(z)], model.zoning.surfaces[at(z)]};
         for (int f = 0; f < facadeCount; ++f)
-            zone.windowFraction[at(f)] = static_cast<float>(numberOf(editor.fractionText(f)));
-        const int count = std::min(std::max(zone.surfaceCount, 0), maxSurfaces);
+            each.record.windowFraction[at(f)] = static_cast<float>(numberOf(editor.fractionText(f)));
+        const int count = std::min(std::max(each.record.surfaceCount, 0), maxSurfaces);
         for (int s = 1; s <= count; ++s) {
-            SurfaceRecord& surface = model.zoning.surfaces[at(z)][at(s)];
+            SurfaceRecord& surface = each.surfaces[at(s)];
             const auto facade = facadeOf(surface.exposure, surface.orientation);
             if (!facade)
                 continue;
-            surface.glassArea = glassAreaOfFraction(surface.area, zone.windowFraction[at(*facade)], units, decimals);
-            ++sized;
+            surface.glassArea =
+                glassAreaOfFraction(surface.area, each.record.windowFraction[at(*facade)], units, decimals);
+            ++copy.sized;
         }
+        copied.push_back(std::move(each));
     });
-    return sized;
+    for (const Copied& each : copied)
+        if (auto fault = zoneSurfacesFault(each.record, surfaceGridOf(each.surfaces, each.record.surfaceCount),
+                                           model.envelope, units)) {
+            copy.sized = 0;
+            copy.refused = std::move(fault);
+            return copy;
+        }
+    for (Copied& each : copied) {
+        model.zoning.zones[at(each.zone)] = std::move(each.record);
+        model.zoning.surfaces[at(each.zone)] = each.surfaces;
+    }
+    return copy;
+}
+
+std::string copyRefusalText(const ZoneFault& fault)
+{
+    return fault.roadStatement + "  Nothing was copied: no zone has changed.";
 }
 
 CopyBoxPlace copyBoxPlace(int zone)

@@ -5,8 +5,15 @@
 //
 // The zone being edited never takes part through the project: its working copy (where the window
 // sizer has already put its glass areas) is stored by the editor's OK, and Cancel gives it up.
+//
+// A copy judges what it would leave in each zone by the zone's own check (zone_checks.h) before
+// it writes anything: where one zone's OK would refuse it, it writes into no zone and returns that
+// zone's fault.
+#include "model/files/zone_checks.h"
 #include "zones/zone_editor_state.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace haldrix::zones {
@@ -19,15 +26,26 @@ bool hasEditsToCopy(const ZoneEditorState& editor);
 // The editor's edited fields and toggled answers go into `zones`, to all zones or to those chosen
 // alike (the outdoor air intake rate with the rest): never the zone's number and name. A copied
 // floor area brings its number with it, and a copied floor area or number of people the area per
-// person that follows from them.
-void copyEditsToZones(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones);
+// person that follows from them. The boxes and the use of each zone are judged as the copy would
+// leave them.
+std::optional<ZoneFault> copyEditsToZones(ProjectModel& model, const ZoneEditorState& editor,
+                                          const std::vector<int>& zones);
 
 // ---- Window copy ---------------------------------------------------------------------------------
 
 // Each zone of `zones` takes the editor's five window fractions, and each of its sized surfaces
-// (a wall on ground cover or a roof) the glass area of its facade's fraction. Returns how many
-// surfaces were sized. The caller has checked the fractions (ZoneEditorState::fractionsInRange).
-int copyWindowFractions(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones);
+// (a wall on ground cover or a roof) the glass area of its facade's fraction; the surface rows of
+// each zone are judged as the copy would leave them. The caller has checked the fractions
+// (ZoneEditorState::fractionsInRange).
+struct WindowCopy {
+    int sized = 0;                    // how many surfaces were sized
+    std::optional<ZoneFault> refused;  // the zone whose OK would refuse it: nothing was copied
+};
+WindowCopy copyWindowFractions(ProjectModel& model, const ZoneEditorState& editor, const std::vector<int>& zones);
+
+// What the user is told of a copy refused for a zone's fault: the zone, the value and the range,
+// and that no zone changed.
+std::string copyRefusalText(const ZoneFault& fault);
 
 // ---- The copy dialog's layout --------------------------------------------------------------------
 

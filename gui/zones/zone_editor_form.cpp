@@ -8,6 +8,7 @@
 #include "common/project_document.h"
 #include "model/text/text_layer.h"
 #include "platform/messages.h"
+#include "platform/shell_services.h"
 #include "zones/copy_to_zone_form.h"
 #include "zones/filtered_box.h"
 #include "zones/profile_editor_form.h"
@@ -98,6 +99,12 @@ const UnitCaption unitCaptions[] = {
      "BG2\u00A0=\u00A02\u00A0m, BG3\u00A0=\u00A03\u00A0m, BG4\u00A0=\u00A04\u00A0m, "
      "BG5\u00A0=\u00A05\u00A0m, BG6+\u00A0=\u00A06\u00A0m or deeper, or under mid-slab."},
 };
+
+void tellCopyRefused(AppContext& context, const ZoneFault& fault, const char* title)
+{
+    context.shell().beep();
+    context.messages().box(copyRefusalText(fault), title, MessageButtons::Ok, MessageIcon::Exclamation);
+}
 
 void tellNoEditsToCopy(Messages& messages)
 {
@@ -630,8 +637,12 @@ void ZoneEditorForm::copyToAllZones(int mode)
             tellNoEditsToCopy(context_.messages());
             return;
         }
-        context_.document().edit(ProjectGroup::Zoning,
-                                 [&](ProjectModel& model) { copyEditsToZones(model, state_, zones); });
+        const auto refused = context_.document().edit(
+            ProjectGroup::Zoning, [&](ProjectModel& model) { return copyEditsToZones(model, state_, zones); });
+        if (refused) {
+            tellCopyRefused(context_, *refused, "Copy Data");
+            return;
+        }
         state_.clearChangeFlags();
         return;
     }
@@ -639,10 +650,13 @@ void ZoneEditorForm::copyToAllZones(int mode)
         tellFractionOutOfRange();
         return;
     }
-    int sized = 0;
-    context_.document().edit(ProjectGroup::Zoning,
-                             [&](ProjectModel& model) { sized = copyWindowFractions(model, state_, zones); });
-    sized += state_.applyFractions();
+    const WindowCopy copy = context_.document().edit(
+        ProjectGroup::Zoning, [&](ProjectModel& model) { return copyWindowFractions(model, state_, zones); });
+    if (copy.refused) {
+        tellCopyRefused(context_, *copy.refused, "Copy Window Data");
+        return;
+    }
+    const int sized = copy.sized + state_.applyFractions();
     refresh();
     if (sized == 0)
         context_.messages().box("No window data have been entered.  No data are being copied.", "Copy Window Data",

@@ -1,7 +1,6 @@
 #include "zones/zone_editor_state.h"
 
-#include "common/common_messages.h"
-#include "model/files/engine_input_limits.h"
+#include "model/files/zone_checks.h"
 #include "model/text/text_layer.h"
 #include "platform/shell_services.h"
 
@@ -52,39 +51,6 @@ auto& answerOf(Zone& zone, Answer which)
     }
     return zone.economizer;
 }
-
-// The boxes that take numbers typed key by key.
-bool isNumberBox(int field)
-{
-    return field != ZoneField::Number && field != ZoneField::Name && field != ZoneField::OutdoorAir &&
-           field != ZoneField::Spare && field != ZoneField::LampType && field != ZoneField::HvacType &&
-           field != ZoneField::HeatingType && !isProfileField(field);
-}
-
-// The number boxes the simulation judges by a range, with the names a message gives them.
-struct RangedBox {
-    int field;
-    EngineValue value;
-    const char* name;
-};
-constexpr RangedBox rangedBoxes[] = {
-    {ZoneField::FloorArea, EngineValue::ZoneFloorArea, "floor area"},
-    {ZoneField::InternalMass, EngineValue::InternalMass, "internal floor mass"},
-    {ZoneField::People, EngineValue::People, "number of people"},
-    {ZoneField::HotWaterPerPerson, EngineValue::HotWater, "hot water"},
-    {ZoneField::LightingCost, EngineValue::LightingCost, "lighting cost"},
-    {ZoneField::LightingPower, EngineValue::LightingPower, "lighting power"},
-    {ZoneField::ReceptaclePower, EngineValue::Receptacles, "plug load"},
-    {ZoneField::NaturalVentilationRate, EngineValue::NaturalVentilation, "natural ventilation rate"},
-    {ZoneField::Infiltration, EngineValue::Infiltration, "infiltration rate"},
-    {ZoneField::DaylitDepth, EngineValue::DaylitDepth, "daylighting depth"},
-    {ZoneField::TargetIlluminance, EngineValue::TargetIlluminance, "target illuminance"},
-    {ZoneField::StaticPressure, EngineValue::StaticPressure, "static pressure"},
-    {ZoneField::CoolingEfficiency, EngineValue::CoolingEfficiency, nullptr},  // the box's SEER or COP
-    {ZoneField::HeatingEfficiency, EngineValue::HeatingEfficiency, "heating COP"},
-    {ZoneField::FirstCost, EngineValue::FirstCost, "first cost"},
-    {ZoneField::MaintenanceCost, EngineValue::MaintenanceCost, "maintenance cost"},
-};
 
 std::string normalisedAnswer(const std::string& text)
 {
@@ -154,26 +120,7 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
 
     // Every surface of the zone becomes a row with its values as the project holds them (areas
     // with all their decimals), so that OK without an edit changes nothing.
-    for (GridRow& row : rows_)
-        row.fill({});
-    const int count = std::clamp(working_.surfaceCount, 0, maxSurfaces);
-    for (int j = 1; j <= count; ++j) {
-        const SurfaceRecord& s = model.zoning.surfaces[at(zone_)][at(j)];
-        rows_[at(j)] = {wallIdCellText(s.wallId),
-                        signedText(s.area),
-                        signedText(s.orientation),
-                        exposureCellText(s.exposure),
-                        s.shading,
-                        signedText(s.windowId),
-                        signedText(s.glassArea),
-                        signedText(s.slope),
-                        s.swb,
-                        signedText(s.blind),
-                        signedText(s.diffuseTransmittance),
-                        signedText(s.sillHeight),
-                        signedText(s.windowHeight),
-                        signedText(s.groundReflectance)};
-    }
+    rows_ = surfaceGridOf(model, zone_);
     for (int f = 0; f < facadeCount; ++f)
         fractionTexts_[at(f)] = signedText(working_.windowFraction[at(f)]);
     // What the boxes show now counts as unedited.
@@ -541,7 +488,19 @@ void ZoneEditorState::exposureDoubleClicked()
 
 ZoneInRun ZoneEditorState::zoneInRun() const
 {
-    return numberOf(boxText(ZoneField::FloorArea)) == 0 ? ZoneInRun::LeftOut : ZoneInRun::Kept;
+    return zoneInRunOf(working_);
+}
+
+void ZoneEditorState::tellFault(const ZoneFault& fault)
+{
+    if (fault.field != 0)
+        boxColours_[at(fault.field)] = TextColour::Red;
+    if (fault.row)
+        for (int column : fault.row->columns)
+            markCell(fault.row->row, column, TextColour::Red);
+    if (fault.beep)
+        shellServices().beep();
+    messages().box(fault.okText(), fault.title, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 bool ZoneEditorState::checkForCommit(const ProjectModel& model)
@@ -558,55 +517,23 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
             boxColours_[at(field)] = TextColour::Red;
         }
 
-    // A number box holds one number: a pasted or mistyped "1.2.3" goes no further.
-    for (int field = 1; field <= zoneFieldCount; ++field)
-        if (isNumberBox(field) && !isBlank(boxText(field)) && !isPlainNumber(boxText(field))) {
-            boxColours_[at(field)] = TextColour::Red;
-            shellServices().beep();
-            ShowNumericValueMessage();
-            return false;
-        }
-
-    // Each number within the range the simulation takes, as a run writes it. A zone of floor area 0
-    // is left out of the run: the simulation judges none of its other values.
-    for (const RangedBox& ranged : rangedBoxes) {
-        const std::string& text = boxText(ranged.field);
-        if (engineTakes(ranged.value, numberOf(text), unitSystem_))
-            continue;
-        if (ranged.field != ZoneField::FloorArea && zoneInRun() == ZoneInRun::LeftOut)
-            continue;
-        const std::string name = ranged.name ? ranged.name
-                                 : unitSystem_ == UnitSystem::SI ? "cooling COP"
-                                                                 : "cooling SEER";
-        boxColours_[at(ranged.field)] = TextColour::Red;
-        shellServices().beep();
-        messages().box("The " + name + " \"" + trimmed(text) + "\" of zone " +
-                           trimmed(boxText(ZoneField::Number)) + " is outside " +
-                           engineRangeText(ranged.value, unitSystem_) + ".  Please correct your input.",
-                       "Error", MessageButtons::Ok, MessageIcon::Exclamation);
+    // The zone's one check (zone_checks.h), which every road into a zone makes too: the boxes, the
+    // surface rows, then, after the question about small glass areas, the zone's use.
+    if (const auto fault = zoneBoxesFault(working_, unitSystem_)) {
+        tellFault(*fault);
         return false;
     }
-
     // Cells marked by an earlier OK count as checked again.
     for (auto& row : cellColours_)
         std::replace(row.begin(), row.end(), TextColour::Red, TextColour::Navy);
-    if (const auto fault = findRowFault(rows_, model.envelope, unitSystem_, zoneInRun())) {
-        const RowFaultMessage message = messageOf(*fault);
-        if (message.beep)
-            shellServices().beep();
-        for (int column : fault->columns)
-            markCell(fault->row, column, TextColour::Red);
-        messages().box(message.text, message.title, MessageButtons::Ok, MessageIcon::Exclamation);
+    if (const auto fault = zoneSurfacesFault(working_, rows_, model.envelope, unitSystem_)) {
+        tellFault(*fault);
         return false;
     }
     if (!windowAreaAlertShown_ && !askAboutSmallGlassAreas())
         return false;
-    if (isYes(working_.daylighting) &&
-        (numberOf(boxText(ZoneField::DaylitDepth)) == 0 || numberOf(boxText(ZoneField::TargetIlluminance)) == 0)) {
-        shellServices().beep();
-        messages().box("Daylighting depth or target footcandles cannot be 0 if daylight is used.  Please correct "
-                       "your input.",
-                       "Error", MessageButtons::Ok, MessageIcon::Exclamation);
+    if (const auto fault = zoneUseFault(working_, model.profiles.projectProfiles, unitSystem_)) {
+        tellFault(*fault);
         return false;
     }
     return true;

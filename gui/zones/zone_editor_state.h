@@ -15,9 +15,10 @@
 // fills several boxes with applyChoice() (so that Undo gives it up whole), and cells with
 // setCell() (the user's own changes of a cell come through editCell()); they read the bookkeeping
 // below.
+#include "model/files/surface_row_checks.h"
 #include "platform/messages.h"
-#include "zones/surface_row_checks.h"
 #include "zones/zone_keys.h"
+#include "zones/zone_rules.h"
 
 #include <array>
 #include <string>
@@ -25,6 +26,7 @@
 #include <vector>
 
 namespace haldrix {
+struct ZoneFault;
 namespace zones {
 
 enum class TextColour { Normal, Navy, Red };
@@ -136,6 +138,8 @@ private:
     void writeBox(int field, const std::string& text);
     void markCell(int row, int column, TextColour colour);
     void storeSurfaces(ProjectModel& model) const;
+    // Marks what a fault of the zone's check names and tells the user.
+    void tellFault(const ZoneFault& fault);
     bool askAboutSmallGlassAreas();
     bool glassTyped(int row) const;
 

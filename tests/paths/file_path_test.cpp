@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-TEST(ResolvePath, MatchesEachComponentWithoutCaseAndKeepsNewNames)
+TEST(ProgramPath, MatchesEachComponentWithoutCaseAndKeepsNewNames)
 {
     const testsupport::ScratchFolder scratch("engine-resolve-path");
     const fs::path& root = scratch.path();
@@ -16,10 +16,10 @@ TEST(ResolvePath, MatchesEachComponentWithoutCaseAndKeepsNewNames)
     std::ofstream(root / "Codes" / "HTfuel.txt") << "x";
     const std::string base = root.string();
 
-    EXPECT_EQ(paths::resolvePath(base + "\\codes\\htfuel.TXT"), base + "/Codes/HTfuel.txt");
-    EXPECT_EQ(paths::resolvePath(base + "/Codes/HTfuel.txt"), base + "/Codes/HTfuel.txt");
-    EXPECT_EQ(paths::resolvePath(base + "\\codes\\New.txt"), base + "/Codes/New.txt");
-    EXPECT_EQ(paths::resolvePath(base + "/Other/New.txt"), base + "/Other/New.txt");
+    EXPECT_EQ(paths::programPath(base + "\\codes\\htfuel.TXT"), base + "/Codes/HTfuel.txt");
+    EXPECT_EQ(paths::programPath(base + "/Codes/HTfuel.txt"), base + "/Codes/HTfuel.txt");
+    EXPECT_EQ(paths::programPath(base + "\\codes\\New.txt"), base + "/Codes/New.txt");
+    EXPECT_EQ(paths::programPath(base + "/Other/New.txt"), base + "/Other/New.txt");
 }
 
 // Two names alike but for the case of their letters, by one rule for every letter of every script
@@ -56,7 +56,7 @@ TEST(SameIgnoringCase, FoldsEveryLetterByOneRule)
 
 // A name typed in another case than a file there, with letters beyond ASCII, is that file; a
 // folder so named too; a name alike but for its accents is another, new file.
-TEST(ResolvePath, MatchesLettersOfEveryScriptWithoutCase)
+TEST(ProgramPath, MatchesLettersOfEveryScriptWithoutCase)
 {
     const testsupport::ScratchFolder scratch("path-unicode-case");
     const fs::path& root = scratch.path();
@@ -76,7 +76,50 @@ TEST(ResolvePath, MatchesLettersOfEveryScriptWithoutCase)
         {"ecole.inp", "ecole.inp"},  // another name: new, as given
     };
     for (const auto& c : cases)
-        EXPECT_EQ(paths::resolvePath(base + "/" + c.given), base + "/" + c.path) << c.given;
+        EXPECT_EQ(paths::programPath(base + "/" + c.given), base + "/" + c.path) << c.given;
+}
+
+// On this system "\\" is a character of a file or folder name: a path the user named keeps it, so
+// that "x\\y.inp" is its own file beside the folder x with y.inp in it, and a folder "a\\b" is not
+// the folder a with b in it. Only a name of the programs' own data ("\\temp\\Kcalc$.inp",
+// "..\\Codes\\HTfuel.txt") takes "\\" as its separator, below an application folder whose own
+// name keeps its "\\".
+TEST(PathOnDisk, ABackslashIsACharacterOfAName)
+{
+    const testsupport::ScratchFolder scratch("path-backslash");
+    const fs::path& root = scratch.path();
+    fs::create_directories(root / "x");
+    fs::create_directories(root / "a" / "b");
+    fs::create_directories(root / "a\\b");
+    std::ofstream(root / "x" / "y.inp") << "slash";
+    std::ofstream(root / "x\\y.inp") << "backslash";
+    const std::string base = root.string();
+    const struct {
+        const char* given;
+        const char* path;
+    } cases[] = {
+        {"x\\y.inp", "x\\y.inp"},
+        {"X\\Y.INP", "x\\y.inp"},            // alike but for case: that file
+        {"x/y.inp", "x/y.inp"},
+        {"a\\b/p.inp", "a\\b/p.inp"},          // new, in the folder a\b
+        {"A\\B/p.inp", "a\\b/p.inp"},
+        {"q\\r.inp", "q\\r.inp"},              // new, in the folder given
+        {"x\\new\\z.inp", "x\\new\\z.inp"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paths::pathOnDisk(base + "/" + c.given), base + "/" + c.path) << c.given;
+
+    // The programs' own names below an application folder named with a backslash.
+    fs::create_directories(root / "a\\b" / "app" / "temp");
+    fs::create_directories(root / "a\\b" / "app" / "Codes");
+    std::ofstream(root / "a\\b" / "app" / "temp" / "Kcalc$.inp") << "x";
+    const std::string app = base + "/a\\b/app";
+    EXPECT_EQ(paths::appFile(app, "\\temp\\kcalc$.INP"), app + "/temp/Kcalc$.inp");
+    EXPECT_EQ(paths::appFile(app, "\\codes\\New.txt"), app + "/Codes/New.txt");
+    EXPECT_EQ(paths::appFile(app + "/", "temp"), app + "/temp");
+    const testsupport::CurrentFolder inTemp(root / "a\\b" / "app" / "temp");
+    EXPECT_EQ(paths::programPath("..\\codes\\HVAC-Eff-90.txt"), "../Codes/HVAC-Eff-90.txt");
+    EXPECT_EQ(paths::programPath("kcalc$.inp"), "Kcalc$.inp");
 }
 
 TEST(AppFile, JoinsTheApplicationFolderAndAProgramNameWithAnyCase)

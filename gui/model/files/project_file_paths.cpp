@@ -30,7 +30,7 @@ bool isInSampleFolder(const ProjectModel& model, const std::string& path)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path folder = fs::weakly_canonical(fs::path(paths::resolvePath(path)).parent_path(), ec);
+    const fs::path folder = fs::weakly_canonical(fs::path(paths::pathOnDisk(path)).parent_path(), ec);
     const fs::path samples = fs::weakly_canonical(sampleFolder(model), ec);
     return !ec && folder == samples;
 }
@@ -50,7 +50,7 @@ std::string existingFolderOrProjects(const ProjectModel& model, const std::strin
 {
     if (isAbsolute(folder)) {
         std::error_code ec;
-        const std::string resolved = paths::resolvePath(folder);
+        const std::string resolved = paths::pathOnDisk(folder);
         if (std::filesystem::is_directory(resolved, ec))
             return resolved;
     }
@@ -77,7 +77,7 @@ std::string projectSideFolder(const ProjectModel& model)
 {
     const std::string& project = model.identity.projectFilePath;
     if (hasOwnProjectFile(model) && isAbsolute(project))
-        return existingFolderOrProjects(model, std::filesystem::path(paths::resolvePath(project)).parent_path().string());
+        return existingFolderOrProjects(model, std::filesystem::path(paths::pathOnDisk(project)).parent_path().string());
     return projectsFolder(model);
 }
 
@@ -110,26 +110,26 @@ std::string projectDialogPath(const std::string& folder, const std::string& type
 
 std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, const std::string& typed)
 {
-    if (typed.empty() || typed == "." || typed == ".." || typed.find('/') != std::string::npos ||
-        typed.find('\\') != std::string::npos)
+    if (typed.empty() || typed == "." || typed == ".." || typed.find('/') != std::string::npos)
         return std::nullopt;
     return projectDialogPath(sampleFolder, typed);
 }
 
 bool copyHourlyFiles(const std::string& appPath, const std::string& projectPath)
 {
-    namespace fs = std::filesystem;
     if (projectPath.size() < 4)
         return false;
     const std::string base =
         projectPath.substr(0, projectPath.size() - 4) + "-" + projectPath.substr(projectPath.size() - 3);
     const std::pair<const char*, const char*> copies[3] = {
         {"-Energy.hry", "\\temp\\kcalc$.hry"}, {"-Temp.hry", "\\temp\\ktemp$.hry"}, {"-Weth.hry", "\\temp\\kweth$.hry"}};
-    for (const auto& [suffix, target] : copies) {
-        std::error_code ec;
-        fs::copy_file(base + suffix, paths::appFile(appPath, target), fs::copy_options::overwrite_existing, ec);
-        if (ec)
-            return false;
+    StagedFileSet temp("the hourly files in the temp folder");
+    try {
+        for (const auto& [suffix, target] : copies)
+            temp.addCopyOf(paths::appFile(appPath, target), base + suffix);
+        temp.publish();
+    } catch (const FileError&) {
+        return false;
     }
     return true;
 }

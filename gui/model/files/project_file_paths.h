@@ -47,13 +47,13 @@ PdfFileOffer resultsPdfFileOffer(const ProjectModel& model, const ResultsIdentit
 std::string projectFileName(const std::string& typed);
 std::string projectDialogPath(const std::string& folder, const std::string& typed);
 
-// The sample dialog: the name must be a plain file name (no folder, not "." or "..") so that
-// only the sample folder can be reached; then as projectDialogPath in the sample folder.
+// The sample dialog: the name must be a plain file name (no "/", not "." or "..") so that only
+// the sample folder can be reached; then as projectDialogPath in the sample folder.
 std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, const std::string& typed);
 
 // The hourly files saved beside a project file ("office-inp-Energy.hry", "-Temp.hry" and
 // "-Weth.hry" beside "office.inp") copied back into the temp folder below `appPath`: all three,
-// or none when one is missing (false).
+// or none (false) when one is missing or cannot be copied.
 bool copyHourlyFiles(const std::string& appPath, const std::string& projectPath);
 
 }  // namespace haldrix

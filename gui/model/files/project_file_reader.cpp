@@ -63,8 +63,8 @@ public:
         return value;
     }
 
-    // The value of the next keyed line of the project or economics block, a number: an empty one
-    // would be saved as "0.0".
+    // The value of the next keyed line of the economics block, a number: an empty one would be
+    // saved as "0.0".
     std::string filledNumber(const char* key)
     {
         std::string value = keyed(key);
@@ -248,9 +248,12 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
 {
     ProjectIdentity& id = m.identity;
     const std::size_t buildingTypeLine = in.lineNumber() + 1;
-    // From the evaluation year on, the block's values are numbers.
+    // From the evaluation year on, the block's values are numbers or nothing: a box left empty is
+    // saved empty and read back so. A value is kept as written: the "0.0" that older saves wrote
+    // for an empty box is the number 0 (a year of 0 is no year, the run refuses it; Project
+    // Information's OK and the run judge it in the same words).
     for (std::size_t i = 0; i < projectBlockLines; ++i)
-        id.projectInfo[i] = i >= ProjectInfoField::EvaluationYear ? in.filledNumber(projectBlockKeys[i])
+        id.projectInfo[i] = i >= ProjectInfoField::EvaluationYear ? in.number(projectBlockKeys[i])
                                                                   : in.keyed(projectBlockKeys[i]);
 
     // The location is one line: the city before its first comma, the place after it.
@@ -710,7 +713,7 @@ constexpr std::uintmax_t largestProjectFile = 32u << 20;
 void LoadProjectFile(ProjectModel& model, const std::string& path)
 {
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(paths::resolvePath(path), ec);
+    const std::uintmax_t size = std::filesystem::file_size(paths::pathOnDisk(path), ec);
     if (!ec && size > largestProjectFile)
         throw FileError(7, paths::pathText(path) + " is far too large for a project file");
     LineCursor in(readTextLines(path), paths::pathText(path));
@@ -735,7 +738,7 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
     ReadScheduleLibrary(m, false);
 
     // Everything is read: the side files appear together, then the model is replaced.
-    StagedFileSet files;
+    StagedFileSet files(projectZonesAndSketch);
     std::set<std::string> names;
     for (const ZoneFile& zone : zoneFiles) {
         const std::string zonePath = zoneSurfaceFilePath(m, zone.number);

@@ -63,6 +63,13 @@ std::string blockNumber(const char* key, const std::string& held)
     return orZero(held);
 }
 
+std::string projectBlockValue(int field, const std::string& held)
+{
+    if (field < ProjectInfoField::EvaluationYear || trimmed(held).empty())
+        return held;
+    return blockNumber(projectBlockKeys[index(field)], held);
+}
+
 void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)
 {
     if (model.economy.demandStepCount <= 0) {

@@ -17,13 +17,17 @@ using ValueForm = std::function<std::string(const std::string& held)>;
 
 // A keyed line: the 10-character key, then the value from column 11.
 void writeKeyed(TextFileWriter& out, const char* key, const std::string& value);
-// A value of the project or economics block: "0.0" for an empty one.
+// A value of the economics block: "0.0" for an empty one.
 std::string orZero(const std::string& held);
-// A number of the project block (from the evaluation year on) or the economics block as written:
-// "0.0" for an empty one, else as held. One that is no number (numberFault) is refused with
-// FileError 13 naming it, as the reader would refuse the file ("20 19" left in the run form's
-// Year box).
+// A number of the economics block as written: "0.0" for an empty one, else as held. One that is
+// no number (numberFault) is refused with FileError 13 naming it, as the reader would refuse the
+// file.
 std::string blockNumber(const char* key, const std::string& held);
+// The value of line `field` of the project block as written: as held. An empty one (or blanks
+// alone) stays so, never a number the user did not type: the reader reads it back empty, and the
+// engine's fixed field reads it as 0. A number of the block (from the evaluation year on) that is
+// no number is refused as blockNumber refuses it ("20 19" left in the run form's Year box).
+std::string projectBlockValue(int field, const std::string& held);
 
 // "DemCharge " with " N" when there are no demand steps; otherwise the flag as held and the
 // "DemChgRate" line of the steps' kW and charge texts.

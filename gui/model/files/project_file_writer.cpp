@@ -52,9 +52,8 @@ std::string asHeld(const std::string& held)
 void writeProjectBlock(const ProjectModel& model, TextFileWriter& out)
 {
     for (int i = 0; i < projectBlockLines; ++i) {
-        const char* key = projectBlockKeys[static_cast<std::size_t>(i)];
-        const std::string& held = model.identity.projectInfo[static_cast<std::size_t>(i)];
-        writeKeyed(out, key, i >= ProjectInfoField::EvaluationYear ? blockNumber(key, held) : orZero(held));
+        writeKeyed(out, projectBlockKeys[static_cast<std::size_t>(i)],
+                   projectBlockValue(i, model.identity.projectInfo[static_cast<std::size_t>(i)]));
     }
     writeKeyed(out, codeNumberKey, printForm(model.identity.energyCode));
 }

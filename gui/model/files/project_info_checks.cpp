@@ -2,6 +2,7 @@
 
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_value_rules.h"
+#include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 
 #include <cmath>
@@ -23,19 +24,17 @@ std::size_t at(int i)
     return static_cast<std::size_t>(i);
 }
 
-// The year a run takes from the box: a year below 100 is one of this century, as the run dialog
-// reads it.
-double runYearOf(const std::string& text)
-{
-    const double year = numberOf(text);
-    return year < 100 ? year + 2000 : year;
-}
-
 // "<box> must lie within <range>, not "<text>"."
 std::string outsideText(int field, EngineValue value, int unitSystem, const std::string& text)
 {
     return projectInfoBoxName(field) + " must lie within " + engineRangeText(value, unitSystem) + ", not \"" + text +
            "\".";
+}
+
+// "<box> is not given: it must lie within <range>.", as the run says of a box it needs.
+std::string notGivenText(int field, EngineValue value, int unitSystem)
+{
+    return projectInfoBoxName(field) + " is not given: it must lie within " + engineRangeText(value, unitSystem) + ".";
 }
 
 }  // namespace
@@ -46,12 +45,28 @@ std::string projectInfoBoxName(int field)
     return trimmed(label.substr(0, label.find(':')));
 }
 
-std::optional<std::string> evaluationYearFault(const std::string& text, int unitSystem)
+EmptyNumber emptyNumbersOf(const ProjectModel& model)
+{
+    return model.identity.buildingType == BuildingType::None ? EmptyNumber::NotYetGiven
+                                                             : EmptyNumber::AsTheRunTakesIt;
+}
+
+double runYearOf(double number)
+{
+    return number >= 0 && number < 100 ? number + 2000 : number;
+}
+
+std::optional<std::string> evaluationYearFault(const std::string& text, int unitSystem, EmptyNumber empty)
 {
     const std::string year = trimmed(text);
-    if (!year.empty() && !numberFault(year).empty())
+    if (year.empty()) {
+        if (empty == EmptyNumber::NotYetGiven)
+            return std::nullopt;
+        return notGivenText(ProjectInfoField::EvaluationYear, EngineValue::EvaluationYear, unitSystem);
+    }
+    if (!numberFault(year).empty())
         return projectInfoBoxName(ProjectInfoField::EvaluationYear) + " must be a number, not \"" + year + "\".";
-    if (!engineTakes(EngineValue::EvaluationYear, runYearOf(year), unitSystem))
+    if (!engineTakes(EngineValue::EvaluationYear, runYearOf(numberOf(year)), unitSystem))
         return outsideText(ProjectInfoField::EvaluationYear, EngineValue::EvaluationYear, unitSystem, year);
     return std::nullopt;
 }
@@ -67,7 +82,7 @@ std::optional<std::string> projectNumbersFault(std::span<const std::string> text
         if (given(field) && !numberFault(text(field)).empty())
             return projectInfoBoxName(field) + " must be a number, not \"" + text(field) + "\".";
 
-    if (auto fault = evaluationYearFault(text(ProjectInfoField::EvaluationYear), unitSystem))
+    if (auto fault = evaluationYearFault(text(ProjectInfoField::EvaluationYear), unitSystem, empty))
         return fault;
     const struct {
         int field;
@@ -79,10 +94,10 @@ std::optional<std::string> projectNumbersFault(std::span<const std::string> text
     for (const auto& r : ranged) {
         if (given(r.field) && !engineTakes(r.value, numberOf(text(r.field)), unitSystem))
             return outsideText(r.field, r.value, unitSystem, text(r.field));
-        // The engine takes no week without an occupied day, which an empty box would give it.
-        if (!given(r.field) && empty == EmptyNumber::WrittenAsZero && !engineTakes(r.value, 0, unitSystem))
-            return projectInfoBoxName(r.field) + " is not given: it must lie within " +
-                   engineRangeText(r.value, unitSystem) + ".";
+        // An empty box reaches the engine as 0, which it takes of every number here but the
+        // occupied days: a week without an occupied day.
+        if (!given(r.field) && empty == EmptyNumber::AsTheRunTakesIt && !engineTakes(r.value, 0, unitSystem))
+            return notGivenText(r.field, r.value, unitSystem);
     }
     if (!given(ProjectInfoField::OccupiedDays))
         return std::nullopt;

@@ -13,6 +13,8 @@
 
 namespace haldrix {
 
+struct ProjectModel;
+
 constexpr int projectInfoBoxCount = ProjectInfoField::EnergyCodeName + 1;
 
 // The label of each box of Project Information, as the form shows it.
@@ -20,19 +22,33 @@ extern const std::array<const char*, projectInfoBoxCount> projectInfoLabels;
 // A box's label without its colon and padding ("Occ. Days /week").
 std::string projectInfoBoxName(int field);
 
-// How a box left empty (or holding blanks alone) counts: not yet given, on a new project before a
-// building type fills its numbers (Project Information's OK takes it), or as a run would write it,
-// 0, which the simulation takes of every number but the occupied days.
-enum class EmptyNumber { NotYetGiven, WrittenAsZero };
+// How a box left empty (or holding blanks alone) counts. A project file keeps it empty, and a
+// run writes it empty into the engine's input, whose fixed fields read a blank as 0.
+// - NotYetGiven: a new project's, before a building type fills its numbers: Project
+//   Information's OK takes it.
+// - AsTheRunTakesIt: the run needs a number only where the simulation takes no 0: the evaluation
+//   year (the weekday of 1 January, the leap day, the costs' year) and the occupied days. Every
+//   other box may stay empty, which the simulation takes as none (a building as drawn, the floor
+//   area of its zones, no construction cost, no holidays).
+enum class EmptyNumber { NotYetGiven, AsTheRunTakesIt };
 
-// Why the simulation would refuse the evaluation year of `text` as a run takes it (empty: the year
-// 2000; below 100: one of this century), in Project Information's words; empty when it takes it.
-std::optional<std::string> evaluationYearFault(const std::string& text, int unitSystem);
+// How Project Information's OK judges the boxes of `model`: a project with a building type as the
+// run takes them, a new one before its type as not yet given.
+EmptyNumber emptyNumbersOf(const ProjectModel& model);
+
+// The year a run takes from a number: one from 0 to 99 is of this century ("19" is 2019, "0" is
+// 2000). Every other number is itself. An empty box gives no number: it is no year.
+double runYearOf(double number);
+
+// Why the simulation would refuse the evaluation year of `text` as a run takes it (an empty box
+// as `empty` says), in Project Information's words; empty when it takes it.
+std::optional<std::string> evaluationYearFault(const std::string& text, int unitSystem, EmptyNumber empty);
 
 // Why the simulation would refuse the numbers of `texts` (the project's texts by ProjectInfoField,
 // at least to the holidays), in Project Information's words, naming the box: a text that is no
-// number, a number outside its range (the year as a run takes it: below 100, one of this century),
-// or as many holidays as occupied days in the year. Empty when it takes them.
+// number, a number outside its range (the year as a run takes it), a box the run needs left empty
+// ("... is not given: ..."), or as many holidays as occupied days in the year. Empty when it takes
+// them.
 std::optional<std::string> projectNumbersFault(std::span<const std::string> texts, int unitSystem, EmptyNumber empty);
 
 }  // namespace haldrix

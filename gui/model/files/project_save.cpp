@@ -6,6 +6,7 @@
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
+#include "platform/file_chooser.h"
 
 #include <filesystem>
 
@@ -30,7 +31,7 @@ SaveDialogStart saveDialogStart(const ProjectModel& model)
 std::string saveRefusal(const ProjectModel& model, const std::string& path)
 {
     if (!isInSampleFolder(model, path))
-        return {};
+        return notAFileRefusal(path, "the project");
     return "The sample projects are templates and are not changed.  Please save the project under a name of your "
            "own in another folder, for example " +
            paths::pathText(projectsFolder(model)) + ".";
@@ -40,7 +41,7 @@ bool replacesAnotherFile(const ProjectModel& model, const std::string& path)
 {
     std::error_code ec;
     const bool ownFile = hasOwnProjectFile(model) && path == model.identity.projectFilePath;
-    return !ownFile && std::filesystem::exists(paths::resolvePath(path), ec);
+    return !ownFile && std::filesystem::exists(paths::pathOnDisk(path), ec);
 }
 
 bool changesUnits(const ProjectModel& model, int units)

@@ -21,7 +21,7 @@ struct SaveDialogStart {
 SaveDialogStart saveDialogStart(const ProjectModel& model);
 
 // Why a save to `path` is refused, empty when it may go on: nothing is saved into the sample
-// folder, whose projects are templates.
+// folder, whose projects are templates, nor under a name that is a folder (notAFileRefusal).
 std::string saveRefusal(const ProjectModel& model, const std::string& path);
 // A save over an existing file that is not the project's own asks first.
 bool replacesAnotherFile(const ProjectModel& model, const std::string& path);

@@ -7,6 +7,7 @@
 #include "model/files/project_info_checks.h"
 #include "model/files/project_value_rules.h"
 #include "model/files/run_verdict.h"
+#include "model/files/zone_checks.h"
 #include "model/project/project_model.h"
 #include "model/text/day_of_year.h"
 #include "model/text/error_messages.h"
@@ -50,7 +51,7 @@ std::optional<RunMessage> numberBoxFault(const RunEntries& entries, int unitSyst
         std::string example;
         bool word = false;
     } boxes[] = {
-        {"Year", entries.year, true, "the year of the simulation, for example 2019"},
+        {"Year", entries.year, false, "the year of the simulation, for example 2019"},
         {"Summer Dry-Bulb", entries.designTemps[0], false, std::string("the design temperature in ") + degrees, true},
         {"Summer Wet-Bulb", entries.designTemps[1], false, std::string("the design temperature in ") + degrees, true},
         {"Winter Dry-Bulb", entries.designTemps[2], false, std::string("the design temperature in ") + degrees, true},
@@ -207,9 +208,8 @@ std::string completionStatus(const std::string& timeOfDay, double elapsedSeconds
 RunPeriod runPeriodOf(const std::string& firstDay, const std::string& lastDay, const std::string& yearText)
 {
     RunPeriod period;
-    period.year = wellFormedNumberOf(yearText).value_or(0);
-    if (period.year < 100)
-        period.year += 2000;
+    const std::optional<double> number = wellFormedNumberOf(yearText);
+    period.year = number ? runYearOf(*number) : 0;
     // A year too large for a whole number is no year of the calendar (DayOfYear refuses 0).
     const int y = std::fabs(period.year) < 1e6 ? static_cast<int>(period.year) : 0;
     const std::optional<int> first = DayOfYear(withoutDash(firstDay), y);
@@ -256,9 +256,15 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
         return prepared;
     }
 
-    // Period and year: the year box shows the four-digit year whatever becomes of the run; the
-    // project takes it only with a run that starts.
+    // Year and period: the year box shows the four-digit year of a year the simulation takes
+    // whatever becomes of the run; the project takes it only with a run that starts.
     const RunPeriod period = runPeriodOf(entries.firstDay, entries.lastDay, entries.year);
+    if (!engineTakes(EngineValue::EvaluationYear, period.year, m.identity.unitSystem)) {
+        prepared.refusal = error("The Year box holds \"" + trimmed(entries.year) + "\", outside the years " +
+                                 engineRangeText(EngineValue::EvaluationYear, m.identity.unitSystem) +
+                                 " the simulation takes.  Please enter the year of the simulation, for example 2019.");
+        return prepared;
+    }
     prepared.yearText = rightText(signedText(period.year), 4);
     if (period.fault == RunPeriod::Fault::NotDates) {
         prepared.refusal = error(dateMessage);
@@ -267,12 +273,6 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     if (period.fault == RunPeriod::Fault::EndsBeforeItBegins) {
         prepared.refusal = error("The simulation period ends before it begins: the first day comes after the last day. " +
                                  std::string(dateMessage));
-        return prepared;
-    }
-    if (!engineTakes(EngineValue::EvaluationYear, period.year, m.identity.unitSystem)) {
-        prepared.refusal = error("The Year box holds \"" + trimmed(entries.year) + "\", outside the years " +
-                                 engineRangeText(EngineValue::EvaluationYear, m.identity.unitSystem) +
-                                 " the simulation takes.  Please enter the year of the simulation, for example 2019.");
         return prepared;
     }
     const int y = static_cast<int>(period.year);
@@ -290,9 +290,16 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     std::array<std::string, projectInfoCount> info = m.identity.projectInfo;
     info[ProjectInfoField::EvaluationYear] = prepared.yearText;
     if (const std::optional<std::string> fault =
-            projectNumbersFault(info, m.identity.unitSystem, EmptyNumber::WrittenAsZero)) {
+            projectNumbersFault(info, m.identity.unitSystem, EmptyNumber::AsTheRunTakesIt)) {
         prepared.refusal = {"Project Information", *fault + "  Please give it in Project Information before the run.",
                             false};
+        return prepared;
+    }
+    // Every zone as its own OK judges it: the engine is not started on a zone value no form would
+    // take (one a project file brought, an outdoor air of CS 50 among them).
+    if (const std::optional<ZoneFault> fault = projectZonesFault(m)) {
+        prepared.refusal = {"Zone Description",
+                            fault->roadStatement + "  Please correct it in Zone Description before the run.", false};
         return prepared;
     }
     m.run.evaluationYear = prepared.yearText;

@@ -77,7 +77,7 @@ struct PreparedRun {
 };
 
 // The days a run covers, as the run dialog's period and year boxes give them: the year box's
-// number (empty or no number: 2000; below 100: in this century), and the first and last day of
+// number (from 0 to 99: in this century; empty or no number: no year), and the first and last day of
 // the period in that year (1 to 365, or 366). `fault` tells why there is no period: a day text
 // that is no day of that year (or a year that is no whole year of the calendar), or a first day
 // after the last. prepareRun refuses a run by the same rule.
@@ -94,8 +94,9 @@ struct RunPeriod {
 RunPeriod runPeriodOf(const std::string& firstDay, const std::string& lastDay, const std::string& year);
 
 // Checks the entries (the recorded weather's period and file, the year, design temperatures and
-// comfort limits as numbers, the period's dates, at least one month simulated) and the project's
-// numbers as Project Information judges them (with the run's year), and, when they hold, writes the
+// comfort limits as numbers, the period's dates, at least one month simulated), the project's
+// numbers as Project Information judges them (with the run's year) and every zone as its own OK
+// judges it (zone_checks.h, naming the zone, the value and the range), and, when they hold, writes the
 // engine input and the run-parameter file into temp after moving the outputs of the run before
 // aside, and records the run in the model (period, year, which the project takes as its evaluation
 // year, skipped months, limits, seed, results unsaved). A refusal changes nothing (the year box

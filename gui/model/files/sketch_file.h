@@ -19,6 +19,9 @@ constexpr int olderLayoutRows = 31;
 constexpr int mostSketchLevels = 50;
 
 std::string sketchFilePath(const ProjectModel& model);
+// What the zone files in temp and the sketch file are together, in the message of a failed save
+// of them.
+constexpr const char* projectZonesAndSketch = "the open project's zones and sketch";
 // The sketch's lines; throws FileError 53 when there is no sketch file.
 std::vector<std::string> readSketchFile(const ProjectModel& model);
 // Replaces the sketch file with `lines` (CR LF, atomically); throws FileError.

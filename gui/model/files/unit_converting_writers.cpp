@@ -230,7 +230,8 @@ std::size_t index(int i)
     return static_cast<std::size_t>(i);
 }
 
-// Project and economics values: "0.0" for an empty one, else the converted value after an extra
+// Converted values of the project and economics blocks: "0.0" for an empty one (the project block
+// keeps its empty ones before it comes here), else the converted value after an extra
 // blank; a value that keeps its digits fills the engine's field from its first column.
 std::string blockValue(const std::string& held, const Factor& factor, const char* key)
 {
@@ -246,11 +247,11 @@ void writeProjectBlock(const ProjectModel& model, const Conversion& c, TextFileW
 {
     for (int i = 0; i < projectBlockLines; ++i) {
         const std::string& held = model.identity.projectInfo[index(i)];
-        std::string value = i >= ProjectInfoField::EvaluationYear ? blockNumber(projectBlockKeys[index(i)], held)
-                                                                  : orZero(held);
-        if (i == ProjectInfoField::FloorArea)
+        std::string value = projectBlockValue(i, held);  // an empty value stays empty in either units
+        const bool given = !trimmed(held).empty();
+        if (given && i == ProjectInfoField::FloorArea)
             value = blockValue(held, c.floorArea, projectBlockKeys[index(i)]);
-        else if (i == ProjectInfoField::ConstructionCost)
+        else if (given && i == ProjectInfoField::ConstructionCost)
             value = blockValue(held, c.constructionCost, projectBlockKeys[index(i)]);
         writeKeyed(out, projectBlockKeys[index(i)], value);
     }

@@ -126,7 +126,7 @@ std::string fileTitleOf(const std::string& path)
 {
     if (path.size() <= 20)
         return paths::pathText(path);
-    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t slash = path.find_last_of('/');
     return paths::pathText(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 

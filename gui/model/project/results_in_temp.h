@@ -85,7 +85,7 @@ ResultsIdentity resultsIdentity(const ProjectModel& model);
 // location is empty.
 std::string projectTitleName(const std::string& name, const std::string& location);
 // The title of a file, as captions show it (a text, paths::pathText): its path when that has at most
-// 20 bytes, else the part after the last folder separator.
+// 20 bytes, else the part after the last "/" (a "\" is part of a name).
 std::string fileTitleOf(const std::string& path);
 
 }  // namespace haldrix

@@ -472,7 +472,7 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
 
 void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
 {
-    StagedFileSet files;
+    StagedFileSet files(projectZonesAndSketch);
     std::set<std::string> zoneFiles;
     for (const ConvertedZone& zone : c.zones) {
         const std::string path = zoneSurfaceFilePath(model, zone.number);
@@ -550,7 +550,7 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
         outcome.notices.push_back(*notice);
     if (change == SketchChange::SketchFileOnly) {
         try {
-            StagedFileSet files;
+            StagedFileSet files(projectZonesAndSketch);
             files.addLines(sketchFilePath(model), sketch.sketchFileLines());
             files.publish();
         } catch (const FileError& e) {

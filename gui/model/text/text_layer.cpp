@@ -19,13 +19,14 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace haldrix {
 
 FileError refusedFile(int errorNumber, const std::string& path, const std::string& detail)
 {
     FileError error(errorNumber, detail);
-    error.refusal = "The file " + paths::pathText(path.substr(path.find_last_of("/\\") + 1)) + " could not be read.";
+    error.refusal = "The file " + paths::pathText(path.substr(path.find_last_of('/') + 1)) + " could not be read.";
     return error;
 }
 
@@ -545,7 +546,7 @@ std::vector<std::string> splitLines(std::string_view content)
 
 std::string readFileBytes(const std::string& path)
 {
-    const std::string resolved = paths::resolvePath(path);
+    const std::string resolved = paths::pathOnDisk(path);
     std::error_code ec;
     if (std::filesystem::is_directory(resolved, ec))
         throw FileError(error_number::pathAccess, paths::pathText(resolved) + " is a folder, not a file");
@@ -566,7 +567,7 @@ std::vector<std::string> readTextLines(const std::string& path)
 
 // ---- Writing text files ----------------------------------------------------------------------
 
-TextFileWriter::TextFileWriter(std::string path) : path_(paths::resolvePath(path)) {}
+TextFileWriter::TextFileWriter(std::string path) : path_(paths::pathOnDisk(path)) {}
 
 void TextFileWriter::write(std::string_view text)
 {
@@ -628,6 +629,13 @@ std::string temporaryNameBeside(const std::string& path, unsigned count, std::si
 
 namespace {
 
+// The count that makes each temporary or kept-aside file of the process a name of its own.
+unsigned nextTemporaryCount()
+{
+    static unsigned counter = 0;
+    return ++counter;
+}
+
 // Writes `bytes` to a new temporary file beside `path` and returns its name. Every failure is told
 // of `path`, the file the user named, never of the temporary file.
 std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
@@ -636,11 +644,11 @@ std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
     // Renaming over a device, a pipe or a folder would replace it instead of saving into it.
     struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
-        throw FileError(error_number::pathAccess, "cannot save to " + shown + ": it is not a file");
+        throw FileError(error_number::pathAccess, "cannot save to " + shown + ": it is " +
+                                                      (S_ISDIR(target.st_mode) ? "a folder, not a file" : "not a file"));
     if (const std::string refusal = nameTooLongRefusal(path); !refusal.empty())
         throw FileError(error_number::badFileName, refusal);
-    static unsigned counter = 0;
-    const std::string temporary = temporaryNameBeside(path, ++counter, nameLimitBeside(path));
+    const std::string temporary = temporaryNameBeside(path, nextTemporaryCount(), nameLimitBeside(path));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int err = errno;
@@ -706,16 +714,107 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes)
     renameInto(writeTemporaryFile(path, bytes), path);
 }
 
+namespace {
+
+// A member of a set in its place, with what it replaced kept aside until the whole set is in place.
+struct PlacedMember {
+    std::string target;
+    std::string aside;         // the earlier file, kept beside it under this name; empty when there was none
+    bool secondName = false;   // `aside` is a second name of the earlier file, which is still at `target`
+    bool created = false;      // the target is a file the set added to its folder
+};
+
+bool exists(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+FileError replaceFailure(const std::string& target, int err)
+{
+    return FileError(errorNumberOf(err), "cannot replace " + paths::pathText(target) + ": " + std::strerror(err));
+}
+
+// Keeps the file at `target` beside it under a name of its own: as a second name, so that the
+// target stays in place until its new file takes it, or, where the file system gives a file no
+// second name, moved there. Nothing is kept of a target that does not exist. Throws FileError
+// naming `target` when the file cannot be kept aside (and so neither replaced).
+PlacedMember keepAside(const std::string& target)
+{
+    PlacedMember placed{target, {}, false, false};
+    if (!exists(target)) {
+        placed.created = true;
+        return placed;
+    }
+    const std::string aside = temporaryNameBeside(target, nextTemporaryCount(), nameLimitBeside(target));
+    if (::link(target.c_str(), aside.c_str()) == 0) {
+        placed.aside = aside;
+        placed.secondName = true;
+        return placed;
+    }
+    if (::rename(target.c_str(), aside.c_str()) != 0)
+        throw replaceFailure(target, errno);
+    placed.aside = aside;
+    return placed;
+}
+
+// Moves a file the set no longer holds aside; a folder or a device of that name is no file of it
+// and stays.
+PlacedMember moveAside(const std::string& target)
+{
+    PlacedMember placed{target, {}, false, false};
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+        return placed;
+    const std::string aside = temporaryNameBeside(target, nextTemporaryCount(), nameLimitBeside(target));
+    if (::rename(target.c_str(), aside.c_str()) != 0) {
+        const int err = errno;
+        throw FileError(errorNumberOf(err), "cannot remove " + paths::pathText(target) + ": " + std::strerror(err));
+    }
+    placed.aside = aside;
+    return placed;
+}
+
+// Puts back what a member replaced; empty when it is back, else what could not be put back.
+std::string putBack(const PlacedMember& placed)
+{
+    if (placed.aside.empty()) {
+        if (!placed.created || ::unlink(placed.target.c_str()) == 0 || errno == ENOENT)
+            return {};
+        return paths::pathText(placed.target) + ", which the save added, could not be removed (" +
+               std::strerror(errno) + ")";
+    }
+    if (::rename(placed.aside.c_str(), placed.target.c_str()) == 0)
+        return {};
+    return paths::pathText(placed.target) + " could not be put back (" + std::strerror(errno) +
+           "): its earlier content is kept in " + paths::pathText(placed.aside);
+}
+
+}  // namespace
+
+StagedFileSet::StagedFileSet(std::string name) : name_(std::move(name)) {}
+
 StagedFileSet::~StagedFileSet()
 {
-    for (const auto& [temporary, target] : staged_)
-        ::unlink(temporary.c_str());
+    discardStaged();
+}
+
+void StagedFileSet::discardStaged()
+{
+    for (const Member& member : members_)
+        if (!member.temporary.empty())
+            ::unlink(member.temporary.c_str());
+    members_.clear();
 }
 
 void StagedFileSet::add(const std::string& path, std::string_view bytes)
 {
-    const std::string target = paths::resolvePath(path);
-    staged_.emplace_back(writeTemporaryFile(target, bytes), target);
+    const std::string target = paths::pathOnDisk(path);
+    try {
+        members_.push_back({writeTemporaryFile(target, bytes), target});
+    } catch (const FileError& error) {
+        throw setLeftAsItWas(error, {}, target);
+    }
 }
 
 void StagedFileSet::addLines(const std::string& path, const std::vector<std::string>& lines)
@@ -723,17 +822,78 @@ void StagedFileSet::addLines(const std::string& path, const std::vector<std::str
     add(path, crLfJoined(lines));
 }
 
+void StagedFileSet::addCopyOf(const std::string& path, const std::string& source)
+{
+    std::string bytes;
+    try {
+        bytes = readFileBytes(source);
+    } catch (const FileError& error) {
+        throw setLeftAsItWas(error, {}, paths::pathOnDisk(path));
+    }
+    add(path, bytes);
+}
+
+void StagedFileSet::remove(const std::string& path)
+{
+    members_.push_back({std::string(), paths::pathOnDisk(path)});
+}
+
 void StagedFileSet::publish()
 {
-    for (std::size_t i = 0; i < staged_.size(); ++i) {
+    std::vector<PlacedMember> placed;
+    for (Member& member : members_) {
         try {
-            renameInto(staged_[i].first, staged_[i].second);
-        } catch (...) {
-            staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            throw;
+            if (member.temporary.empty()) {
+                placed.push_back(moveAside(member.target));
+                continue;
+            }
+            PlacedMember kept = keepAside(member.target);
+            const std::string temporary = std::exchange(member.temporary, std::string());
+            if (::rename(temporary.c_str(), member.target.c_str()) != 0) {
+                const int err = errno;
+                ::unlink(temporary.c_str());
+                // The earlier file is still in place when it was kept under a second name.
+                if (kept.secondName)
+                    ::unlink(kept.aside.c_str());
+                else if (!kept.aside.empty())
+                    placed.push_back(kept);
+                throw replaceFailure(member.target, err);
+            }
+            placed.push_back(std::move(kept));
+        } catch (const FileError& error) {
+            std::vector<std::string> notPutBack;
+            for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+                if (std::string failure = putBack(*it); !failure.empty())
+                    notPutBack.push_back(std::move(failure));
+            const std::string failed = member.target;
+            const FileError told = setLeftAsItWas(error, notPutBack, failed);
+            discardStaged();
+            throw told;
         }
     }
-    staged_.clear();
+    members_.clear();
+    for (const PlacedMember& member : placed)
+        if (!member.aside.empty())
+            ::unlink(member.aside.c_str());
+}
+
+FileError StagedFileSet::setLeftAsItWas(const FileError& cause, const std::vector<std::string>& notPutBack,
+                                        const std::string& failedTarget) const
+{
+    std::string text = cause.what();
+    if (text.empty() || text.back() != '.')
+        text += '.';
+    if (!notPutBack.empty()) {
+        text += " Not every file of " + name_ + " could be put back as it was: " + listedInProse(notPutBack) + ".";
+    } else {
+        bool anyEarlier = exists(failedTarget);
+        for (const Member& member : members_)
+            anyEarlier = anyEarlier || exists(member.target);
+        text += anyEarlier ? " Every file of " + name_ + " was left as it was." : " No file of " + name_ + " was written.";
+    }
+    FileError told(cause.number, text);
+    told.refusal = cause.refusal;
+    return told;
 }
 
 }  // namespace haldrix

@@ -126,7 +126,7 @@ std::string utf8ToLatin1(std::string_view utf8);
 // the last field of a line takes the next whole line. Reading past the end throws FileError 62.
 class ShippedTextReader {
 public:
-    // Opens a file (through paths::resolvePath); throws FileError 53 when it cannot be read.
+    // Opens a file (readFileBytes); throws FileError 53 when it cannot be read.
     static ShippedTextReader open(const std::string& path);
     explicit ShippedTextReader(std::string content, std::string name = "text");
 
@@ -173,6 +173,9 @@ private:
 // Splits a whole text into lines (CR LF, LF or CR ends a line; a last line without an end
 // counts; an empty text has no lines).
 std::vector<std::string> splitLines(std::string_view content);
+// Every path these readers and writers take is the file system's own (a "\" in it is part of a
+// name), matched as paths::pathOnDisk matches it; a file of the program's own data is named
+// through paths::appFile first.
 // The bytes of a file; throws FileError 53 when it cannot be read.
 std::string readFileBytes(const std::string& path);
 // The lines of a text file; throws FileError 53 when it cannot be read.
@@ -219,21 +222,42 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes);
 // `nameLimit` bytes.
 std::string temporaryNameBeside(const std::string& path, unsigned count, std::size_t nameLimit);
 
-// Several files that must appear together or not at all: add() writes each to a temporary file
-// beside its target (throws FileError), publish() renames them all into place. Files not
-// published are removed when the set is destroyed.
+// Several files replaced together or not at all. add() writes each to a temporary file beside its
+// target, remove() names a file the set no longer holds, and publish() puts them all in place:
+// each earlier file is kept aside beside itself until every member is in place, then dropped.
+// When a member cannot be replaced, the members already in place are put back as they were (a
+// file the save added goes again) and publish() throws the FileError of that member, which then
+// says that every file of the set was left as it was (or, should one not go back, which one and
+// where its earlier content is kept). add() throws the same way, before anything is replaced.
+// `name` says in those messages what the files are together ("the output set /jobs/trial.ot1").
+// Files not published are removed when the set is destroyed.
 class StagedFileSet {
 public:
-    StagedFileSet() = default;
+    explicit StagedFileSet(std::string name = "the set");
     StagedFileSet(const StagedFileSet&) = delete;
     StagedFileSet& operator=(const StagedFileSet&) = delete;
     ~StagedFileSet();
     void add(const std::string& path, std::string_view bytes);
     void addLines(const std::string& path, const std::vector<std::string>& lines);
+    // A copy of the file at `source`; one that cannot be read throws its FileError, told as add's.
+    void addCopyOf(const std::string& path, const std::string& source);
+    // A file that goes when the set is published (a folder or a device of its name stays), and
+    // stays when the set cannot be.
+    void remove(const std::string& path);
     void publish();
 
 private:
-    std::vector<std::pair<std::string, std::string>> staged_;  // temporary file, target
+    struct Member {
+        std::string temporary;  // the new file; empty for a file the set removes
+        std::string target;
+    };
+    void discardStaged();
+    // `cause` told with what became of the set, `failedTarget` being the member it stopped at.
+    FileError setLeftAsItWas(const FileError& cause, const std::vector<std::string>& notPutBack,
+                             const std::string& failedTarget) const;
+
+    std::string name_;
+    std::vector<Member> members_;
 };
 
 }  // namespace haldrix

@@ -46,10 +46,13 @@ TEST(ShippedData, HvacTablesFillFifteenSystems)
             EXPECT_TRUE(ranges::kCoolingEfficiency.within(t.HSEER[h]));  // the cooling efficiency divides
             EXPECT_TRUE(ranges::kHeatingEfficiency.within(t.HHCOP[h]));
             EXPECT_GT(t.HSTP[h], 0.0f);
+            EXPECT_TRUE(ranges::kStaticPressure.within(t.HSTP[h]));  // the values a zone of 0 takes
             EXPECT_GE(t.HTSUP[h], 50.0f);
             EXPECT_LE(t.HTSUP[h], 70.0f);
             EXPECT_GT(t.HFCOST[h], 0.0f);
             EXPECT_GT(t.HMCOST[h], 0.0f);
+            EXPECT_TRUE(ranges::kFirstCost.within(t.HFCOST[h]));
+            EXPECT_TRUE(ranges::kMaintenanceCost.within(t.HMCOST[h]));
             EXPECT_EQ(t.HHTYP[h], heatingTypeOfSystem(h));
             // Fuel heat must stay below the 1000 Btu per fuel unit that marks electric heat.
             if (t.HHTYP[h] == 1) {

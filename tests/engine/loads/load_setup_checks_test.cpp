@@ -254,18 +254,49 @@ TEST(LoadSetUpTables, EfficienciesTakenFromTheTablesAreChecked)
     ASSERT_EQ(t.setUp(engineInput(p)), 0) << t.read("Monitor.txt");
     const std::string log = t.read("Monitor.txt");
     EXPECT_EQ(t.run().bldg.NERR, 3) << log;
+    const std::string edited = " (the table the HVAC catalog edited, in the temp folder)";
     EXPECT_NE(log.find("    ** ERROR **  COOLING SEER OF ZONE1-1   IS 0.0011, THAT OF HVAC SYSTEM TYPE  4 IN "
-                       "HVAC-Eff-90.txt; IT IS OUTSIDE 3.4 TO 100."),
+                       "HVAC-Eff-90.txt line 7" + edited + "; IT IS OUTSIDE 3.4 TO 100."),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("    ** ERROR **  HEATING EFFICIENCY OF ZONE1-1   IS 0.05, THAT OF HEATING TYPE 1 OF HVAC SYSTEM "
-                       "TYPE  4 IN HVAC-Eff-90.txt; IT IS OUTSIDE 0.4 TO 10."),
+                       "TYPE  4 IN HVAC-Eff-90.txt line 7" + edited + "; IT IS OUTSIDE 0.4 TO 10."),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find("    ** ERROR **  HEATING EFFICIENCY OF ZONE1-2   IS 0.1, THAT OF HEATING TYPE 2 IN HTfuel.txt; "
-                       "IT IS OUTSIDE 0.4 TO 10."),
+    EXPECT_NE(log.find("    ** ERROR **  HEATING EFFICIENCY OF ZONE1-2   IS 0.1, THAT OF HEATING TYPE 2 IN "
+                       "..\\codes\\HTfuel.txt line 4; IT IS OUTSIDE 0.4 TO 10."),
               std::string::npos)
         << log;
+}
+
+// Every system of the shipped HVAC tables, taken whole by a zone that gives none of its own values
+// (its heater, static pressure, SEER and costs from the table), sets up without an error.
+TEST(LoadSetUpTables, EverySystemOfTheShippedTablesIsTakenWithoutAnError)
+{
+    for (const char* code : {"2", "3"}) {
+        SCOPED_TRACE(std::string("energy code ") + code);
+        LoadInput t("load-set-up-shipped-systems");
+        Project p;
+        for (int system = 1; system <= 15; ++system) {
+            Zone z = box(400.0f, 100.0f, 0.3f);
+            z.hvac = system;
+            z.heating = system == 1 || system == 3 || system == 5 || system == 14   ? 2
+                        : system == 6 || system == 8 || system == 9 || system == 13 ? 3
+                                                                                     : 1;
+            p.zones.push_back(z);
+        }
+        std::string parameters = runParameters(1, 0);
+        parameters.replace(parameters.find("Code Num  : 2"), 13, std::string("Code Num  : ") + code);
+        ASSERT_EQ(t.setUp(engineInput(p), parameters), 0) << t.read("Monitor.txt");
+        EXPECT_EQ(t.run().bldg.NERR, 0) << t.read("Monitor.txt");
+        const HVACEF& table = t.run().hvacef;
+        for (int z = 1; z <= 15; ++z) {
+            EXPECT_EQ(t.run().bldg.ZSTATP[z], table.HSTP[z]) << z;
+            EXPECT_EQ(t.run().bldg.ZCOST1[z], table.HFCOST[z]) << z;
+            EXPECT_EQ(t.run().bldg.ZMAINT[z], table.HMCOST[z]) << z;
+            EXPECT_EQ(t.run().bldg.ZCOP[z], table.HHCOP[z]) << z;
+        }
+    }
 }
 
 std::string faultName(const ::testing::TestParamInfo<Fault>& fault) { return fault.param.name; }

@@ -444,6 +444,81 @@ TEST_F(EngineProgram, InputErrorsEndWithAStatusOfTheirOwn)
     }
 }
 
+// A zone whose own fan static pressure, cooling SEER or costs are 0 takes its HVAC system's from
+// the HVAC table, and every zone takes its heater's efficiency from there: each such value is judged
+// by the range the zone's own would be, and one outside it is an input error naming the zone, the
+// value, the table's file and line and the range, in the shipped table and in the one the HVAC
+// catalog edited alike. The values at the bounds run.
+TEST_F(EngineProgram, ValuesAZoneTakesFromTheHvacTableAreJudgedAsItsOwn)
+{
+    std::string input = fixture_;
+    for (const char* own : {"Stat.Pres 2.5", "Cool SEER 11", "1st Cost  2800", "Maint Cost112"}) {
+        const std::string key(own, 10);
+        input.replace(input.find(own), std::strlen(own), key + "0");  // zone 1-1 takes system 4's
+    }
+    const std::string shipped = readFile(app_ / "Codes" / "HVAC-Eff-90.txt");
+    // The shipped table with value `item` (1-15) of system 4, on line 7, written as `text`.
+    auto withSystemFour = [&shipped](int item, const std::string& text) {
+        std::vector<std::string> lines = splitLines(shipped);
+        std::string& record = lines[6];
+        std::size_t start = 0;
+        for (int k = 1; k < item; ++k)
+            start = record.find(", ", start) + 2;
+        record.replace(start, record.find(',', start) - start, text);
+        return joinCrLf(lines, lines.size());
+    };
+    struct Case {
+        int item;
+        const char* text;
+        bool edited;        // in the table the HVAC catalog edited (temp), else the shipped one
+        const char* error;  // empty: the input check ends with status 0
+        const char* range = "";
+    };
+    const std::string shippedLine = "IN ..\\Codes\\HVAC-Eff-90.txt line 7; ";
+    const std::string editedLine =
+        "IN HVAC-Eff-90.txt line 7 (the table the HVAC catalog edited, in the temp folder); ";
+    const Case cases[] = {
+        {5, "20", false, ""},
+        {5, "0", true, ""},
+        {5, "20.01", false, "FAN STATIC PRESSURE OF ZONE1-1   IS 20.01 IN. W.G., THAT OF HVAC SYSTEM TYPE  4 ", "0 TO 20"},
+        {5, "25", true, "FAN STATIC PRESSURE OF ZONE1-1   IS 25 IN. W.G., THAT OF HVAC SYSTEM TYPE  4 ", "0 TO 20"},
+        {5, "999999", false, "FAN STATIC PRESSURE OF ZONE1-1   IS 999999 IN. W.G., THAT OF HVAC SYSTEM TYPE  4 ", "0 TO 20"},
+        {7, "3.4", true, ""},
+        {7, "100", false, ""},
+        {7, "3.3", false, "COOLING SEER OF ZONE1-1   IS 3.3, THAT OF HVAC SYSTEM TYPE  4 ", "3.4 TO 100"},
+        {7, "100.1", true, "COOLING SEER OF ZONE1-1   IS 100.1, THAT OF HVAC SYSTEM TYPE  4 ", "3.4 TO 100"},
+        {11, "1000000", false, ""},
+        {11, "0", true, ""},
+        {11, "1000001", true, "HVAC FIRST COST OF ZONE1-1   IS 1000001 $/TON, THAT OF HVAC SYSTEM TYPE  4 ", "0 TO 1000000"},
+        {11, "999999999", false, "HVAC FIRST COST OF ZONE1-1   IS 1e+09 $/TON, THAT OF HVAC SYSTEM TYPE  4 ", "0 TO 1000000"},
+        {12, "1000000", true, ""},
+        {12, "1000001", false, "MAINTENANCE COST OF ZONE1-1   IS 1000001 $/TON, THAT OF HVAC SYSTEM TYPE  4 ", "0 TO 1000000"},
+        {15, "0.4", false, ""},
+        {15, "0.39", true, "HEATING EFFICIENCY OF ZONE1-1   IS 0.39, THAT OF HEATING TYPE 1 OF HVAC SYSTEM TYPE  4 ", "0.4 TO 10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("value ") + std::to_string(c.item) + " \"" + c.text + "\"" +
+                     (c.edited ? " in the edited table" : " in the shipped table"));
+        const std::string table = withSystemFour(c.item, c.text);
+        fs::remove(app_ / "temp" / "HVAC-Eff-90.txt");
+        app_.write(fs::path("Codes") / "HVAC-Eff-90.txt", c.edited ? shipped : table);
+        if (c.edited)
+            write("HVAC-Eff-90.txt", table);
+        const EngineRun run = runWith(input, parameters_);
+        EXPECT_FALSE(run.signalled);
+        if (std::string(c.error).empty()) {
+            EXPECT_EQ(run.status, 0) << run.console << run.monitor;
+            EXPECT_EQ(run.monitor.find("** ERROR **"), std::string::npos) << run.monitor;
+            continue;
+        }
+        EXPECT_EQ(run.status, kExitInputErrors) << run.console << run.monitor;
+        const std::string error = std::string("    ** ERROR **  ") + c.error + (c.edited ? editedLine : shippedLine) +
+                                  "IT IS OUTSIDE " + c.range + ".";
+        EXPECT_NE(run.monitor.find(error), std::string::npos) << error << "\n" << run.monitor;
+        EXPECT_EQ(run.monitor.find("$$ Program ended successfully $$"), std::string::npos);
+    }
+}
+
 TEST_F(EngineProgram, NormalRunWritesTheSectionThreeHeading)
 {
     std::string parameters = parameters_;

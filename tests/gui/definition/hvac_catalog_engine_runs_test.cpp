@@ -98,6 +98,61 @@ TEST_P(HvacCatalogEngineRuns, EveryEfficiencyTheCatalogSavesRuns)
     }
 }
 
+// The fan static pressure and the costs the catalog saves run, whether a zone copies them from the
+// zone editor's menu or takes them from the table in the engine (its own box 0): each is judged at
+// Update by the range the zone editor and the engine take, in the units of its column. System 8
+// heats itself, so its costs reach a zone as the table holds them.
+TEST_P(HvacCatalogEngineRuns, EveryPressureAndCostTheCatalogSavesRuns)
+{
+    ProjectModel& m = *sample.model;
+    const int unitSystem = m.identity.unitSystem;
+    constexpr int system = 8;
+    const struct {
+        int column;
+        EngineValue value;
+        int zoneField;
+    } columns[] = {
+        {HvacColumn::StaticPressure, EngineValue::StaticPressure, ZoneField::StaticPressure},
+        {HvacColumn::FirstCost, EngineValue::FirstCost, ZoneField::FirstCost},
+        {HvacColumn::MaintenanceCost, EngineValue::MaintenanceCost, ZoneField::MaintenanceCost},
+    };
+    for (const auto& column : columns) {
+        const std::string heading = hvacHeading(column.column, unitSystem);
+        EngineRange range = engineRange(column.value, unitSystem, BoxSign::Unsigned);
+        range.zeroMeaning.clear();
+        for (const auto& [text, taken] : test::boundaryTexts(column.value, unitSystem).cases()) {
+            SCOPED_TRACE(heading + " typed \"" + text + "\"");
+            HvacFormState form;
+            form.load(m);
+            form.edit(system - 1, column.column, text);
+            const HvacFormState::SaveResult saved = form.save(m);
+            if (!taken) {
+                EXPECT_FALSE(saved.saved);
+                EXPECT_EQ(saved.notice.text.substr(0, saved.notice.text.find('\r')),
+                          "System 8, " + heading + ": \"" + text + "\" is outside the " + range.text() +
+                              " the simulation takes.");
+                EXPECT_EQ(form.rowCell(system - 1, column.column), text) << "the cell keeps what was typed";
+                continue;
+            }
+            ASSERT_TRUE(saved.saved) << saved.notice.text;
+            for (const bool ownBoxZero : {false, true}) {
+                SCOPED_TRACE(ownBoxZero ? "zone 1-1 takes the table's value in the engine"
+                                        : "zone 1-1 copies the table's value from the menu");
+                zones::ZoneEditorState editor;
+                editor.open(m, 1);
+                ASSERT_TRUE(zones::chooseHvacSystem(editor, m, system)) << services.lastShown();
+                if (ownBoxZero)
+                    editor.editBox(column.zoneField, "0");
+                ASSERT_TRUE(editor.checkForCommit(m)) << services.lastShown();
+                editor.commit(m);
+                const test::EngineCheck check = sample.check();
+                EXPECT_EQ(check.status, 0) << check.errors;
+                EXPECT_EQ(check.errors, "");
+            }
+        }
+    }
+}
+
 // One cooling COP, one verdict: the HVAC catalog and the zone editor of an SI project take the same
 // COPs and refuse the same, each telling the COP typed and the range in COPs.
 TEST(OneCoolingCop, TheCatalogAndTheZoneEditorJudgeItAlike)

@@ -209,7 +209,7 @@ TEST_F(HvacRules, SiEditsWorkOutTheirInchPoundValues)
     ASSERT_TRUE(edited.table) << edited.refusal;
     const HvacSystemRecord& four = *edited.table->system(4);
     EXPECT_EQ(four.value(HvacValue::StaticPressurePa), "500");
-    EXPECT_EQ(four.value(HvacValue::StaticPressureIn), "2.01");
+    EXPECT_EQ(four.value(HvacValue::StaticPressureIn), "2");  // to a tenth, as a zone's 500 Pa reach the engine
     EXPECT_EQ(four.value(HvacValue::Cop), "3.5");
     EXPECT_EQ(four.value(HvacValue::Seer), "11.94");
     EXPECT_EQ(four.value(HvacValue::SupplyTempC), "13");
@@ -230,6 +230,10 @@ TEST_F(HvacRules, OutOfRangeValuesAreRefusedBeforeAnythingIsWritten)
         {HvacColumn::HeatingCop, "1.5", "System 4, Heating COP: \"1.5\" of a gas heater must be at most 1."},
         {HvacColumn::FirstCost, "", "System 4, First Cost ($/ton): \"\" is not a number."},
         {HvacColumn::SupplyTemperature, "80", "System 4, Supply Temp (F): \"80\" must be below 75 F."},
+        {HvacColumn::StaticPressure, "25", "System 4, St. Press. (in. w.g.): \"25\" is outside the 0 to 20 inches of "
+                                           "water the simulation takes."},
+        {HvacColumn::FirstCost, "999999999", "System 4, First Cost ($/ton): \"999999999\" is outside the 0 to 1000000 "
+                                             "the simulation takes."},
         {HvacColumn::Description, "12\" duct", "System 4, Description: \"12\" duct\" holds a double quote, which would "
                                                "end the text early."},
     };
@@ -245,6 +249,33 @@ TEST_F(HvacRules, OutOfRangeValuesAreRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(state.rowCell(3, c.column), c.text);  // the edit stays on the form
         EXPECT_FALSE(std::filesystem::exists(app.file("temp/HVAC-Eff-90.txt")));
         EXPECT_FALSE(std::filesystem::exists(app.file("Codes/tcool9.dat")));
+    }
+}
+
+// A table edited before these ranges were judged (or by hand) may hold a value the simulation does
+// not take: Update names it, whichever system was edited, and writes nothing until it is corrected.
+TEST_F(HvacRules, AValueTheTableHeldOutsideItsRangeIsRefusedAtUpdate)
+{
+    std::string table = shipped("HVAC-Eff-90.txt");
+    const std::string held = "\"NR small bldg\", 1.5, 373";  // system 9, the first of two
+    table.replace(table.find(held), held.size(), "\"NR small bldg\", 25, 6220");
+    app.write("temp/HVAC-Eff-90.txt", table);
+    for (const int unitSystem : {UnitSystem::IP, UnitSystem::SI}) {
+        SCOPED_TRACE(unitSystem);
+        load(unitSystem);
+        state.edit(3, HvacColumn::FirstCost, "2500");
+        HvacFormState::SaveResult result = state.save(*model);
+        EXPECT_FALSE(result.saved);
+        EXPECT_EQ(result.notice.text.substr(0, result.notice.text.find('\r')),
+                  unitSystem == UnitSystem::IP
+                      ? "System 9, St. Press. (in. w.g.): \"25\" is outside the 0 to 20 inches of water the simulation takes."
+                      : "System 9, St. Press. (Pa): \"6220\" is outside the 0 to 4988 Pa the simulation takes.");
+        EXPECT_EQ(app.read("temp/HVAC-Eff-90.txt"), table);
+        state.edit(8, HvacColumn::StaticPressure, unitSystem == UnitSystem::IP ? "1.5" : "373");
+        result = state.save(*model);
+        ASSERT_TRUE(result.saved) << result.notice.text;
+        EXPECT_EQ(state.table().system(9)->value(HvacValue::StaticPressureIn), "1.5");
+        app.write("temp/HVAC-Eff-90.txt", table);
     }
 }
 

@@ -43,6 +43,29 @@ protected:
         QTest::keyClicks(&box, text);
     }
 
+    // The energy code 90.1, version 2016, chosen and confirmed.
+    void chooseCode()
+    {
+        messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Ok};
+        qobject_cast<QAction*>(shell->mainMenu().control("Code"))->trigger();
+        CodeOptionForm& codes = shell->forms().form<CodeOptionForm>();
+        control<QToolButton>(codes, "Image1_0").click();
+        control<QPushButton>(codes, "okey").click();
+    }
+
+    // Saved by the save dialog into temp as `name`: the file's path.
+    std::string saveAs(const char* name)
+    {
+        shell->saveProject();
+        SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+        EXPECT_TRUE(save.isVisible()) << lastText();
+        save.chooser().setFolder(QString::fromStdString(app.file("temp")));
+        save.nameBox().setText(name);
+        save.save();
+        EXPECT_TRUE(app.exists(std::string("temp/") + name)) << lastText();
+        return app.file(std::string("temp/") + name);
+    }
+
     // What the weather form's OK commits for a site in climate zone 4A (the weather form is built
     // apart; its commit writes these values through the document).
     void commitWeather()
@@ -117,11 +140,7 @@ TEST_F(NewProjectRoad, DefinedFromNothingSavedAndReadBack)
     MainMenuForm& menu = shell->mainMenu();
 
     // 1. Energy code: 90.1, version 2016, confirmed.
-    messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Ok};
-    qobject_cast<QAction*>(menu.control("Code"))->trigger();
-    CodeOptionForm& codes = forms.form<CodeOptionForm>();
-    control<QToolButton>(codes, "Image1_0").click();
-    control<QPushButton>(codes, "okey").click();
+    chooseCode();
     EXPECT_EQ(document->model().identity.energyCode, EnergyCode::Ashrae901_2016);
     EXPECT_EQ(document->model().session.workflowSteps[WorkflowStep::EnergyCodeStep], 1);
 
@@ -172,13 +191,7 @@ TEST_F(NewProjectRoad, DefinedFromNothingSavedAndReadBack)
     convertSketch();
 
     // 6. Saved by the save dialog (as the quick panel's "Save Active Project" opens it).
-    shell->saveProject();
-    SaveProjectForm& save = forms.form<SaveProjectForm>();
-    ASSERT_TRUE(save.isVisible()) << lastText();
-    save.chooser().setFolder(QString::fromStdString(app.file("temp")));
-    save.nameBox().setText("riverside.inp");
-    save.save();
-    const std::string path = app.file("temp/riverside.inp");
+    const std::string path = saveAs("riverside.inp");
     ASSERT_TRUE(app.exists("temp/riverside.inp")) << lastText();
 
     // 7. Read back into a program of its own.
@@ -209,6 +222,61 @@ TEST_F(NewProjectRoad, DefinedFromNothingSavedAndReadBack)
     EXPECT_EQ(zone.fields[ZoneField::LightingPower], ".79");
     EXPECT_EQ(zone.fields[ZoneField::OutdoorAir], "CS .085");
     EXPECT_FLOAT_EQ(zone.areaPerPerson, 200);
+}
+
+// A new project's Project Information closes with OK before a building type fills its numbers
+// (a box left empty is not yet given). Once the type has filled them, the boxes the run needs are
+// refused emptied, in the run's words, and the others may stay empty: a save writes them empty
+// (not as "0.0", a number nobody typed), and read back they are empty again, which Project
+// Information's OK takes again.
+TEST_F(NewProjectRoad, EmptyBoxesAreTakenBeforeTheTypeAndSavedEmptyAfterIt)
+{
+    begin();
+    chooseCode();
+    commitWeather();
+    MainMenuForm& menu = shell->mainMenu();
+    clickLabel(menu, "projectinformation");
+    ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+    ASSERT_TRUE(info.isVisible());
+    control<QPushButton>(info, "OK").click();
+    EXPECT_FALSE(info.isVisible()) << lastText();
+
+    clickLabel(menu, "projectinformation");
+    ASSERT_TRUE(info.isVisible());
+    info.findChild<QAction*>("building_26")->trigger();
+    EXPECT_EQ(info.boxText(ProjectInfoField::EvaluationYear), "2026");
+    QLineEdit& year = control<QLineEdit>(info, "projectid_6");
+    typeInto(year, "");
+    messages.shown.clear();
+    control<QPushButton>(info, "OK").click();
+    EXPECT_EQ(lastText(), "Evaluation Year is not given: it must lie within 1900 to 2100.");
+    EXPECT_TRUE(info.isVisible());
+    typeInto(year, "2026");
+    for (const char* box : {"projectid_7", "projectid_9", "projectid_11"})
+        typeInto(control<QLineEdit>(info, box), "");
+    messages.shown.clear();
+    control<QPushButton>(info, "OK").click();
+    EXPECT_FALSE(info.isVisible()) << lastText();
+
+    clickLabel(menu, "buildingsketch");
+    shell->forms().form<DrawForm>().close();
+    convertSketch();
+    const std::string path = saveAs("fresh.inp");
+    const std::string saved = readFileBytes(path);
+    for (const char* line : {"\r\nOrient.   \r\n", "\r\nCon. Cost \r\n", "\r\nAn Hldays \r\n", "\r\nCon. Year 2026\r\n"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line;
+
+    auto readModel = std::make_unique<ProjectModel>();
+    readModel->appPath = app.path();
+    ProjectDocument reread(std::move(readModel));
+    ASSERT_TRUE(reread.openProject(ProjectSource::File, path)) << lastText();
+    ProjectModel m = reread.model();
+    for (int box : {ProjectInfoField::Rotation, ProjectInfoField::ConstructionCost, ProjectInfoField::Holidays})
+        EXPECT_EQ(m.identity.projectInfo[static_cast<std::size_t>(box)], "") << box;
+    ProjectInfoFormState again;
+    again.activate(m);
+    const std::optional<InfoNotice> refusal = again.confirm(m);
+    EXPECT_FALSE(refusal) << refusal->text;
 }
 
 }  // namespace

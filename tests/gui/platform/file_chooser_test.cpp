@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +118,37 @@ TEST(FileChooser, APathGivenInAnotherCaseNamesTheEntryOfThatName)
     };
     for (const auto& c : cases)
         EXPECT_EQ(paths::pathOnDisk(root + "/" + c.given), root + "/" + c.path) << c.given;
+}
+
+// A save refuses at once a name that is a folder (or one alike but for case), or another thing
+// that is no file, naming it as what it is; a file, a name not there yet and a name with a
+// backslash beside a folder of that spelling with a slash are no refusal.
+TEST(FileChooser, ANameThatIsAFolderIsRefusedNamingTheFolder)
+{
+    const testsupport::ScratchFolder scratch("chooser-not-a-file");
+    const std::string root = scratch.path().string();
+    scratch.write("plan.wri", "x");
+    scratch.write("x/y.wri", "x");
+    std::filesystem::create_directories(scratch.path() / "fold.wri");
+    std::filesystem::create_directories(scratch.path() / "a\\b");
+    std::filesystem::create_symlink(scratch.path() / "fold.wri", scratch.path() / "link.wri");
+    ASSERT_EQ(::mkfifo((root + "/pipe.wri").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string refusal;
+    } cases[] = {
+        {"plan.wri", ""},
+        {"new.wri", ""},
+        {"x\\y.wri", ""},
+        {"a\\b/new.wri", ""},
+        {"fold.wri", root + "/fold.wri is a folder.  Please choose another name for the file."},
+        {"FOLD.WRI", root + "/fold.wri is a folder.  Please choose another name for the file."},
+        {"a\\b", root + "/a\\b is a folder.  Please choose another name for the file."},
+        {"link.wri", root + "/link.wri is a folder.  Please choose another name for the file."},
+        {"pipe.wri", root + "/pipe.wri is not a file.  Please choose another name for the file."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(notAFileRefusal(root + "/" + c.name), c.refusal) << c.name;
 }
 
 // The name of a file of a kind is the user's whole text; only the kind's own extension, in any case,

@@ -2,6 +2,7 @@
 #include "gui/results/results_forms_fixture.h"
 #include "common/elided_label.h"
 #include "gui/support/list_click.h"
+#include "gui/support/unreplaceable_file.h"
 #include "paths/file_path.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "results/output_set_forms.h"
@@ -465,6 +466,96 @@ TEST(SaveOutputDialog, TheListsShowOnlySetsAndAPickNamesTheSetPicked)
     EXPECT_EQ(d.app.read("sets/TRIAL.OT2"), d.app.read("temp/kcalc$.out"));
     for (const char* untouched : {"x.ot.inp", "y.ot1.inp", "x.ot-ot1.flt", "notes.txt"})
         EXPECT_EQ(d.app.read(std::string("sets/") + untouched), "older\r\n") << untouched;
+}
+
+// Save Output over a set one of whose files cannot be replaced (another user's comfort file in a
+// shared folder, or an immutable one): the error names that file and says the set was left as it
+// was, every file of the set keeps its bytes, and the dialog stays with nothing saved.
+TEST(SaveOutputDialog, ASetWhoseFileCannotBeReplacedIsLeftAsItWas)
+{
+    int tried = 0;
+    for (const auto way : UnreplaceableFile::ways) {
+        SCOPED_TRACE(UnreplaceableFile::nameOf(way));
+        RunOutputs d;
+        d.area.state().hourlyOutput = 1;
+        for (const char* member : {"part.ot1", "part-ot1.flt", "part-ot1-Energy.hry", "part-ot1-Temp.hry", "part-ot1-Weth.hry"})
+            d.app.write(std::string("sets/") + member, std::string("an earlier run's ") + member);
+        const auto before = filesWithBytes(d.sets);
+        UnreplaceableFile comfort(d.sets + "/part-ot1.flt", way, d.app.path());
+        if (!comfort.made())
+            continue;
+        ++tried;
+        d.area.showSaveDialogFromResults();
+        ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+        d.typeName("saveoutform", "outputname", "part.ot1");
+        d.services.messages.answers = {MessageAnswer::Yes};
+        comfort.asUser([&d] { EXPECT_FALSE(d.save().save()); });
+        ASSERT_EQ(d.titles(), (std::vector<std::string>{"Save Output", "Haldrix Error #  70"}));
+        EXPECT_EQ(d.services.lastShown(), "Permission denied.  Check the disk.\n\ncannot replace " + d.sets +
+                                              "/part-ot1.flt: Operation not permitted. Every file of the output set " +
+                                              d.sets + "/part.ot1 was left as it was.");
+        EXPECT_EQ(filesChanged(before, filesWithBytes(d.sets)), std::vector<std::string>{});
+        EXPECT_TRUE(d.visible("saveoutform"));
+        EXPECT_EQ(d.area.state().savedOutputName, results::outputNotSavedText);
+        EXPECT_EQ(d.model().session.resultsUnsaved, 1);
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "this process can make no file that a save cannot replace";
+}
+
+// After a passive run the list shows the sets by their comfort file, a comfort file alone among
+// them: a pick names its set, and the question names the file a save would replace, which is the
+// only one there; a set whose results report is there is asked about as the set.
+TEST(SaveOutputDialog, AQuestionNamesTheFilesOfTheSetThatAreThere)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 0;
+    d.app.write("sets/lone-ot1.flt", "an earlier comfort report\r\n");
+    d.app.write("sets/pair-ot2.flt", "an earlier comfort report\r\n");
+    d.app.write("sets/pair-ot2-Weth.hry", "an earlier weather file\r\n");
+    d.app.write("sets/whole.ot3", "an earlier results report\r\n");
+    d.app.write("sets/whole-ot3.flt", "an earlier comfort report\r\n");
+    results::SaveDialogSetup setup;
+    setup.pattern = "*.fl*";
+    const struct {
+        const char* picked;  // from the list, else typed
+        const char* typed;
+        std::string asks;
+    } cases[] = {
+        {"lone-ot1.flt", nullptr, "The file " + d.sets + "/lone-ot1.flt already exists.  Do you want to replace it?"},
+        {nullptr, "lone", "The file " + d.sets + "/lone-ot1.flt already exists.  Do you want to replace it?"},
+        {"pair-ot2.flt", nullptr,
+         "The files " + d.sets + "/pair-ot2.flt and " + d.sets + "/pair-ot2-Weth.hry already exist.  Do you want to replace them?"},
+        {"whole-ot3.flt", nullptr, "The output set " + d.sets + "/whole.ot3 already exists.  Do you want to replace it?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked ? c.picked : c.typed);
+        d.area.ShowSaveOutputDialog(setup);
+        ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+        const QListWidget& list = *d.form("saveoutform")->findChild<QListWidget*>("File1");
+        QStringList listed;
+        for (int row = 0; row < list.count(); ++row)
+            listed << list.item(row)->text();
+        EXPECT_EQ(listed, (QStringList{"lone-ot1.flt", "pair-ot2.flt", "whole-ot3.flt"}));
+        if (c.picked)
+            ASSERT_TRUE(clickListItem(*d.form("saveoutform")->findChild<QListWidget*>("File1"), c.picked));
+        else
+            d.typeName("saveoutform", "outputname", c.typed);
+        d.services.messages.shown.clear();
+        d.services.messages.answers = {MessageAnswer::No};
+        EXPECT_FALSE(d.save().save());
+        ASSERT_EQ(d.services.messages.shown.size(), 1u);
+        EXPECT_EQ(d.services.messages.shown[0].text, c.asks);
+        d.save().cancel();
+    }
+    // Yes replaces the lone file with the set it now belongs to.
+    d.area.ShowSaveOutputDialog(setup);
+    ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+    ASSERT_TRUE(clickListItem(*d.form("saveoutform")->findChild<QListWidget*>("File1"), "lone-ot1.flt"));
+    d.services.messages.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    EXPECT_EQ(d.app.read("sets/lone-ot1.flt"), d.app.read("temp/Kcalc$.flt"));
+    EXPECT_EQ(d.app.read("sets/lone.ot1"), d.app.read("temp/kcalc$.out"));
 }
 
 // A project another program named in Latin-1 (made here byte for byte), in a folder so named: its

@@ -170,12 +170,12 @@ TEST(OutputSets, SavesTwoOrFiveFilesAndReplacesTheWholeSet)
     SetApp app;
     app.write("temp/kcalc$.out", savedRun("Office-Miami.ot1"));
     const auto members = results::outputSetMembers(app.folder + "/trial.ot1");
-    EXPECT_FALSE(results::outputSetExists(members));
+    EXPECT_TRUE(results::existingMembers(members).empty());
     results::saveOutputSet(app.path(), members, true);
     EXPECT_EQ(app.setFiles(), (std::vector<std::string>{"trial-ot1-Energy.hry", "trial-ot1-Temp.hry", "trial-ot1-Weth.hry",
                                                         "trial-ot1.flt", "trial.ot1"}));
     EXPECT_EQ(app.read("sets/trial-ot1-Temp.hry"), "temperatures\r\n");
-    EXPECT_TRUE(results::outputSetExists(members));
+    EXPECT_EQ(results::existingMembers(members).size(), 5u);
 
     // Saved again without hourly files: the set of that name has none any more.
     app.write("temp/kcalc$.out", savedRun("School-Minneapolis.ot1"));

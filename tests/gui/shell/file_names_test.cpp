@@ -350,6 +350,92 @@ TEST_F(FileNames, NamesAlikeButForCaseAreOneFileOnTheSaveAndOpenRoads)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);  // with Büro
 }
 
+// On this system "\" is a character of a file or folder name (files unpacked from archives made
+// elsewhere carry it): a folder "a\b" beside the folder a with b in it, and a project "x\y.inp"
+// beside the folder x with y.inp in it, are each their own on every road of a project. A save
+// into "a\b" is written and named there, a typed "x\y" is saved under that name, picking it opens
+// it, a save over it asks about it and replaces it, the hourly files beside it come back with it,
+// and nothing of the other spelling is read or replaced.
+TEST_F(FileNames, ABackslashIsACharacterOfTheNameOnEveryProjectRoad)
+{
+    const std::string folder = app.file("projects");
+    fs::create_directories(folder + "/a/b");
+    fs::create_directories(folder + "/a\\b");
+    const std::string slashed = "HALDRIX   the project of the folder x\r\n";
+    app.write("projects/x/y.inp", slashed);
+    const std::string officeName = shell->model().identity.projectInfo[ProjectInfoField::ProjectName];
+
+    // Saved into the folder a\b, entered from the folder list.
+    shell->saveProject();
+    SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+    ASSERT_TRUE(save.chooser().setFolderPath(folder));
+    QListWidgetItem* backslashFolder = listed(save, "Dir1", "a\\b");
+    ASSERT_NE(backslashFolder, nullptr);
+    emit control<QListWidget>(save, "Dir1").itemActivated(backslashFolder);
+    ASSERT_EQ(save.chooser().folderPath(), folder + "/a\\b");
+    save.nameBox().setText("p");
+    control<QPushButton>(save, "okbutton").click();
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(differenceFromSample("projects/a\\b/p.inp", "Office-Miami.inp"), "");
+    EXPECT_TRUE(fs::is_empty(folder + "/a/b"));
+    EXPECT_EQ(shell->model().identity.projectFilePath, folder + "/a\\b/p.inp");
+
+    // A name typed with a backslash: a new file of that name, beside the folder x.
+    saveAs(folder, "x\\y");
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(differenceFromSample("projects/x\\y.inp", "Office-Miami.inp"), "");
+    EXPECT_EQ(app.read("projects/x/y.inp"), slashed);
+    EXPECT_EQ(shell->model().identity.projectFilePath, folder + "/x\\y.inp");
+    saveAs(folder, "q\\r");
+    EXPECT_TRUE(messages.shown.empty()) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(differenceFromSample("projects/q\\r.inp", "Office-Miami.inp"), "");
+
+    // Picked in the open dialog: that file opens, with the hourly files beside it.
+    for (const char* hourly : {"-Energy.hry", "-Temp.hry", "-Weth.hry"}) {
+        app.write(std::string("projects/x\\y-inp") + hourly, std::string("beside x\\y.inp") + hourly);
+        app.write(std::string("projects/x/y-inp") + hourly, "beside x/y.inp");
+    }
+    openSample("School-Minneapolis.inp");
+    OpenProjectForm& open = openDialogIn(folder);
+    ASSERT_TRUE(openByPicking(open, "x\\y.inp")) << lastTitle() << ": " << lastText();
+    EXPECT_EQ(shell->model().identity.projectFilePath, folder + "/x\\y.inp");
+    EXPECT_EQ(shell->model().identity.projectInfo[ProjectInfoField::ProjectName], officeName);
+    EXPECT_EQ(app.read("temp/kcalc$.hry"), "beside x\\y.inp-Energy.hry");
+    EXPECT_EQ(app.read("temp/ktemp$.hry"), "beside x\\y.inp-Temp.hry");
+
+    // Another project saved over the listed x\y.inp: the question names it, and Yes replaces it.
+    openSample("School-Minneapolis.inp");
+    messages.shown.clear();
+    shell->saveProject();
+    ASSERT_TRUE(save.chooser().setFolderPath(folder));
+    ASSERT_TRUE(test::clickListItem(control<QListWidget>(save, "File1"), "x\\y.inp"));
+    messages.answers = {MessageAnswer::Yes};
+    control<QPushButton>(save, "okbutton").click();
+    ASSERT_EQ(messages.shown.size(), 1u) << lastText();
+    EXPECT_EQ(lastText(), folder + "/x\\y.inp already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(differenceFromSample("projects/x\\y.inp", "School-Minneapolis.inp"), "");
+    EXPECT_EQ(app.read("projects/x/y.inp"), slashed);
+    EXPECT_EQ(shell->model().identity.projectFilePath, folder + "/x\\y.inp");
+    EXPECT_TRUE(fs::is_empty(folder + "/a/b"));
+}
+
+// A name that is a folder is refused at once, naming the folder: no question to replace it, and
+// the dialog keeps what the user typed.
+TEST_F(FileNames, ANameThatIsAFolderIsRefusedAtOnce)
+{
+    const std::string folder = app.file("projects");
+    fs::create_directories(folder + "/fold.inp");
+    SaveProjectForm& save = saveAs(folder, "fold");
+    ASSERT_EQ(messages.shown.size(), 1u) << lastText();
+    EXPECT_EQ(lastTitle(), "Save Input File....");
+    EXPECT_EQ(lastText(), folder + "/fold.inp is a folder.  Please choose another name for the project.");
+    EXPECT_TRUE(save.isVisible());
+    EXPECT_EQ(save.nameBox().text(), "fold");
+    EXPECT_TRUE(fs::is_empty(folder + "/fold.inp"));
+    EXPECT_EQ(shell->model().identity.projectFilePath, app.file("sample/Office-Miami.inp"));
+    control<QPushButton>(save, "cancelbuttton").click();
+}
+
 // Names another program wrote in Latin-1, made here byte for byte by the system's own calls: each
 // file and folder is carried as its bytes from the list to the save, shown as it was meant
 // ("café"), never with a replacement character, and written back to itself.

@@ -140,7 +140,8 @@ TEST(MainMenuState, Captions)
 TEST(MainMenuState, ProjectFileTitle)
 {
     EXPECT_EQ(fileTitleOf("/home/jo/projects/office/Tower.inp"), "Tower.inp");
-    EXPECT_EQ(fileTitleOf("C:\\Projects\\Office\\Tower.inp"), "Tower.inp");
+    // "\" is a character of a file or folder name, never a separator.
+    EXPECT_EQ(fileTitleOf("/home/jo/a\\b/x\\Tower.inp"), "x\\Tower.inp");
     EXPECT_EQ(fileTitleOf("/short/Tower.inp"), "/short/Tower.inp");  // 20 characters at most: whole
     EXPECT_EQ(fileTitleOf("New_Project.inp"), "New_Project.inp");
     EXPECT_EQ(fileTitleOf("a-very-long-name-without-folders.inp"), "a-very-long-name-without-folders.inp");

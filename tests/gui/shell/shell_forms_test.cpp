@@ -624,17 +624,28 @@ TEST_F(ShellForms, TheRunDialogSaysThePeriodThatWillRun)
 // The run dialog's Year box: a year the run refuses, typed as a user types it and refused by
 // Execute Run, leaves the project as it was however the dialog is left, and Project Information
 // still shows the project's year (its OK takes it unedited); a year the project takes is its
-// evaluation year once the dialog is left, as the box said.
+// evaluation year once the dialog is left, as the box said. An emptied box is no year: the run
+// refuses it, where it ran as the year 2000, which the project then held unsaid.
 TEST_F(ShellForms, AYearTheRunRefusesReachesNoProjectInformation)
 {
     loadSample();
     test::installStandInEngine(app.path(), "touch started; exit 0");
     const std::string year = shell->model().identity.projectInfo[ProjectInfoField::EvaluationYear];
     const std::string body = projectFileBody(shell->model());
+    const auto outside = [](const std::string& typed) {
+        return "The Year box holds \"" + typed +
+               "\", outside the years 1900 to 2100 the simulation takes.  Please enter the year of the simulation, "
+               "for example 2019.";
+    };
     const struct {
         const char* typed;
         bool titleBarClose;
-    } refused[] = {{"2150", false}, {"1850", false}, {"1899", true}};
+        std::string refusal;
+    } refused[] = {{"2150", false, outside("2150")},
+                   {"1850", false, outside("1850")},
+                   {"1899", true, outside("1899")},
+                   {"", false, "The Year box is empty.  Please enter the year of the simulation, for example 2019."},
+                   {"", true, "The Year box is empty.  Please enter the year of the simulation, for example 2019."}};
     for (const auto& c : refused) {
         shell->runEnergy(RunType::HeatingAndCooling);
         RunForm& run = shell->forms().form<RunForm>();
@@ -642,11 +653,11 @@ TEST_F(ShellForms, AYearTheRunRefusesReachesNoProjectInformation)
         QLineEdit& box = control<QLineEdit>(run, "Text1_2");
         box.setFocus();
         box.selectAll();
+        QTest::keyClick(&box, Qt::Key_Backspace);
         QTest::keyClicks(&box, c.typed);
         run.executeRun();
-        EXPECT_EQ(lastText(), "The Year box holds \"" + std::string(c.typed) +
-                                  "\", outside the years 1900 to 2100 the simulation takes.  Please enter the year "
-                                  "of the simulation, for example 2019.");
+        EXPECT_EQ(lastText(), c.refusal);
+        EXPECT_EQ(box.text().toStdString(), c.typed) << "the box keeps what was typed";
         EXPECT_FALSE(app.exists("temp/started")) << c.typed;
         if (c.titleBarClose)
             run.close();

@@ -259,7 +259,7 @@ TEST_F(SimulationTest, YearAndPeriodTexts)
         const char* period1;
     } cases[] = {
         {"19", "1-Jan", "2019", "1-Jan-2019"},
-        {"", "1-Jan", "2000", "1-Jan-2000"},
+        {"5", "1-Jan", "2005", "1-Jan-2005"},
         {"2021", "15-Mar-", "2021", "15-Mar-2021"},  // a trailing "-" is not doubled
     };
     for (const auto& c : cases) {

@@ -693,6 +693,93 @@ TEST_F(DrawFormTest, SaveDwgAsksBeforeReplacingAFileOfTheNameOrAlikeButForCase)
     }
 }
 
+// On this system "\" is a character of a name: a drawing and a picture saved into the folder
+// "a\b" (beside the folder a with b in it) are written there and Load Dwg brings the drawing back
+// from there; "x\y.wri" beside the folder x with y.wri in it is its own file, asked about and
+// replaced when picked, and loaded when picked, while the other is never read or replaced.
+TEST_F(DrawFormTest, ABackslashIsACharacterOfADrawingsName)
+{
+    namespace fs = std::filesystem;
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    DrawForm& form = openForm();
+    form.editor().pickZone(4);
+    test::drawCells(form.canvas(), 60, 10, 70, 20);
+    const std::string drawing = crLfJoined(form.editor().sketch().sketchFileLines());
+    fs::create_directories(app.file("a/b"));
+    fs::create_directories(app.file("a\\b"));
+    fs::create_directories(app.file("x"));
+    const std::string slashed = "the drawing of the folder x\r\n";
+    app.write("x/y.wri", slashed);
+    app.write("x\\y.wri", "older\r\n");
+
+    SaveForm& save = context->forms().form<SaveForm>();
+    for (int option : {1, 2}) {
+        form.saveDrawing();
+        ASSERT_TRUE(save.chooser().setFolderPath(app.file("a\\b")));
+        save.option(option).click();
+        save.nameBox().setText("plan");
+        save.save();
+        EXPECT_FALSE(save.isVisible()) << services.lastShown();
+    }
+    EXPECT_EQ(app.read("a\\b/plan.wri"), drawing);
+    EXPECT_EQ(app.read("a\\b/plan.jpg").substr(0, 2), "\xFF\xD8");
+    EXPECT_TRUE(fs::is_empty(app.file("a/b")));
+
+    services.messages.answers = {MessageAnswer::Yes};
+    form.saveDrawing();
+    ASSERT_TRUE(save.chooser().setFolderPath(app.path()));
+    save.option(1).click();
+    ASSERT_TRUE(test::clickListItem(control<QListWidget>(save, "File1"), "x\\y.wri"));
+    save.save();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              "The file " + app.file("x\\y.wri") + " already exists.  Do you want to replace it?");
+    EXPECT_EQ(app.read("x\\y.wri"), drawing);
+    EXPECT_EQ(app.read("x/y.wri"), slashed);
+
+    // Erased, then loaded back from each drawing.
+    LoadForm& load = context->forms().form<LoadForm>();
+    for (const std::string& folder : {app.path(), app.file("a\\b")}) {
+        services.messages.answers = {MessageAnswer::Ok, MessageAnswer::No};
+        form.eraseAll();
+        ASSERT_FLOAT_EQ(form.editor().sketch().buildingFloorArea(), 0);
+        form.loadDrawing();
+        ASSERT_TRUE(load.chooser().setFolderPath(folder));
+        ASSERT_TRUE(test::clickListItem(control<QListWidget>(load, "File1"),
+                                        folder == app.path() ? "x\\y.wri" : "plan.wri"));
+        control<QPushButton>(load, "OKButton").click();
+        EXPECT_EQ(form.editor().sketch().cell(10, 60), 4) << folder << ": " << services.lastShown();
+    }
+}
+
+// A drawing or picture named as a folder that is there is refused at once, naming the folder:
+// no question to replace it, and the form keeps what the user typed.
+TEST_F(DrawFormTest, SaveDwgRefusesANameThatIsAFolder)
+{
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    DrawForm& form = openForm();
+    std::filesystem::create_directories(app.file("fold.wri"));
+    std::filesystem::create_directories(app.file("fold.jpg"));
+    SaveForm& save = context->forms().form<SaveForm>();
+    for (int option : {1, 2}) {
+        services.messages.shown.clear();
+        form.saveDrawing();
+        ASSERT_TRUE(save.chooser().setFolderPath(app.path()));
+        save.option(option).click();
+        save.nameBox().setText("fold");
+        save.save();
+        const std::string folder = app.file(option == 1 ? "fold.wri" : "fold.jpg");
+        ASSERT_EQ(services.messages.shown.size(), 1u) << option;
+        EXPECT_EQ(services.messages.shown[0].title, "Paint");
+        EXPECT_EQ(services.messages.shown[0].text,
+                  "File Error\n\n" + folder + " is a folder.  Please choose another name for the file.");
+        EXPECT_TRUE(save.isVisible());
+        EXPECT_EQ(save.nameBox().text(), "fold");
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        save.cancel();
+    }
+}
+
 // The drawing and the picture of a project are offered under the project file's whole name: a
 // point, a colon or a backslash in it is the user's text, and only ".inp" in any case is left off.
 TEST_F(DrawFormTest, TheDrawingAndPictureAreOfferedUnderTheProjectsWholeName)

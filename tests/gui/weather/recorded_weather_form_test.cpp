@@ -159,6 +159,19 @@ TEST_F(RecordedWeatherForms, AFileNamedBeyondAsciiIsPickedAndCopied)
     EXPECT_EQ(control<QLineEdit>(dialog, "Text1").text(), QString::fromUtf8((folder + "/" + name).c_str()));
 }
 
+// On this system "\" is a character of a name: a weather file "w\miami.tm2", beside the folder w
+// with a file miami.tm2 in it, picked from the list or typed, is the file previewed and copied.
+TEST_F(RecordedWeatherForms, ABackslashIsACharacterOfTheWeatherFilesName)
+{
+    std::filesystem::copy_file(miami, app.file("w\\miami.tm2"));
+    app.write("w/miami.tm2", "another station's file\r\n");
+    SelectWeatherForm& dialog = openDialog();
+    ASSERT_TRUE(dialog.chooser().setFolderPath(app.path()));
+    ASSERT_TRUE(test::clickListItem(control<QListWidget>(dialog, "File1"), "w\\miami.tm2"));
+    previewAndCopyMiami(dialog);
+    EXPECT_EQ(control<QLineEdit>(dialog, "Text1").text(), QString::fromStdString(app.file("w\\miami.tm2")));
+}
+
 // A weather file another program named in Latin-1, beside a project in a folder so named (made
 // here byte for byte): the dialog starts in that folder, and the file, typed as the screen shows
 // it, is previewed and copied.

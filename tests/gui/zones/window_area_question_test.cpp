@@ -134,11 +134,11 @@ TEST_F(WindowAreaQuestion, IsNotAskedAboutTheDrawingsWindowsOfASmallWall)
     doubleClickZone(strip);
     std::vector<int> endWalls;
     for (int row = 1; row <= shell->model().zoning.zones[static_cast<std::size_t>(strip)].surfaceCount; ++row)
-        if (editor().state().cell(row, zones::AreaColumn) == " 7")
+        if (editor().state().cell(row, AreaColumn) == " 7")
             endWalls.push_back(row);
     ASSERT_EQ(endWalls.size(), 2u);
     for (int row : endWalls)
-        ASSERT_EQ(editor().state().cell(row, zones::GlassAreaColumn), " .7") << "row " << row;
+        ASSERT_EQ(editor().state().cell(row, GlassAreaColumn), " .7") << "row " << row;
 
     pressOk();
     EXPECT_FALSE(asked());
@@ -185,7 +185,7 @@ TEST_F(WindowAreaQuestion, IsAskedInTheNextZoneAfterNoAndCancelInOne)
     const std::string fraction = glass.text().toStdString();
     ASSERT_LT(numberOf(fraction), 1) << fraction;
     ASSERT_GT(numberOf(fraction), 0) << fraction;
-    const double area = numberOf(editor().state().cell(row, zones::AreaColumn));
+    const double area = numberOf(editor().state().cell(row, AreaColumn));
 
     messages.answers = {MessageAnswer::Yes};
     pressOk();

@@ -158,14 +158,14 @@ TEST_F(ZoneCopies, AnAnswerToggledAndGivenUpIsNotCopiedAtTheNextOpening)
 TEST_F(ZoneCopies, WindowFractionsSizeTheSurfacesOfTheOtherZones)
 {
     editor.setFractionText(Facade::East, ".5");
-    const int sized = copyWindowFractions(*model, editor, {2});
+    const int sized = copyWindowFractions(*model, editor, {2}).sized;
     EXPECT_EQ(sized, 1);
     EXPECT_EQ(zone(2).windowFraction[Facade::East], .5f);
     EXPECT_EQ(model->zoning.surfaces[2][1].glassArea, 150);
     EXPECT_EQ(model->zoning.surfaces[3][1].glassArea, 30);
     EXPECT_EQ(model->zoning.surfaces[1][3].glassArea, 58);   // the edited zone: its working copy only
     EXPECT_EQ(editor.cell(3, GlassAreaColumn), " 96");
-    EXPECT_EQ(copyWindowFractions(*model, editor, {1}), 0);
+    EXPECT_EQ(copyWindowFractions(*model, editor, {1}).sized, 0);
 }
 
 }  // namespace

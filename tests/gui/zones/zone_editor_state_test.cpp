@@ -454,15 +454,21 @@ TEST_F(ZoneEditorStateTest, AFailedOkStoresNothingAndKeepsTheEditorsContents)
 TEST_F(ZoneEditorStateTest, AMalformedNumberInACostOrRateBoxIsRefusedByOk)
 {
     open();
-    for (const auto& [field, text] : {std::pair{ZoneField::LightingCost, "1.2.3"},
-                                      {ZoneField::FirstCost, "1e308"},
-                                      {ZoneField::Infiltration, ".5x"},
-                                      {ZoneField::NaturalVentilationRate, "."},
-                                      {ZoneField::MaintenanceCost, "7 7"}}) {
+    const struct {
+        int field;
+        const char* text;
+        const char* name;
+    } cases[] = {{ZoneField::LightingCost, "1.2.3", "lighting cost"},
+                 {ZoneField::FirstCost, "1e308", "first cost"},
+                 {ZoneField::Infiltration, ".5x", "infiltration rate"},
+                 {ZoneField::NaturalVentilationRate, ".", "natural ventilation rate"},
+                 {ZoneField::MaintenanceCost, "7 7", "maintenance cost"}};
+    for (const auto& [field, text, name] : cases) {
         const std::string held = state.boxText(field);
         replace(field, text);
         EXPECT_FALSE(ok()) << text;
-        EXPECT_EQ(lastText(), "You should use numerical value.") << text;
+        EXPECT_EQ(lastText(), "The " + std::string(name) + " \"" + text +
+                                  "\" of zone 1-1 is not a number.  You should use numerical value.");
         EXPECT_EQ(state.boxColour(field), TextColour::Red) << text;
         EXPECT_EQ(stored().fields[static_cast<std::size_t>(field)], held) << text;
         replace(field, held);

@@ -3,6 +3,7 @@
 // 15 per floor area, 200 sq.ft per person), the wall and window types of slots 1 to 20 as the
 // code defaults give them, and two zones: "1-1" with a south wall and its window, a door in it, an
 // east wall, a roof and a slab edge; "1-2" with one wall.
+#include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "zones/zone_rules.h"
@@ -43,6 +44,19 @@ inline SurfaceRecord surface(int wallId, float area, int orientation, int exposu
     s.windowHeight = 6.7f;
     s.groundReflectance = 0.2f;
     return s;
+}
+
+// Every day row of a thermostat slot at one set point, as the use-profile editor stores it.
+inline void storeThermostat(ProjectModel& m, int kind, int slot, const std::string& setPoint)
+{
+    UseProfile& profile = m.profiles.projectProfiles[static_cast<std::size_t>(kind)][static_cast<std::size_t>(slot)];
+    profile.slotNumber = profileSlotText(slot);
+    std::string row;
+    for (int h = 0; h < 24; ++h)
+        row += " " + setPoint;
+    for (std::size_t day = 1; day <= dayTypeCount; ++day)
+        profile.dayRows[day] = row;
+    m.session.profileKindInUse[static_cast<std::size_t>(kind)] = 1;
 }
 
 inline std::unique_ptr<ProjectModel> zoneProject(int units = UnitSystem::IP)

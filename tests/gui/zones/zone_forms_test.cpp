@@ -5,11 +5,13 @@
 #include "gui/zones/zone_form_fixture.h"
 #include "model/text/text_layer.h"
 #include "shell/help_viewer_form.h"
+#include "zones/copy_to_zone_form.h"
 #include "zones/profile_editor_form.h"
 #include "zones/zone_step.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -72,7 +74,7 @@ TEST_P(ZoneEditRoundTrip, TypedValuesAreSavedReadBackAndRun)
     for (int row = sample.surfaces + 1; row <= zones::visibleGridRows; ++row)
         typeRow(row, sample.rowArea);
     page(2);
-    EXPECT_EQ(box("wallid_1").text().toStdString(), editor().state().cell(2, zones::WallIdColumn));
+    EXPECT_EQ(box("wallid_1").text().toStdString(), editor().state().cell(2, WallIdColumn));
     typeRow(12, sample.rowArea);
     page(6);
     EXPECT_NE(box("wallarea_8").accessibleName().toStdString().find("surface 13"), std::string::npos);
@@ -147,6 +149,42 @@ TEST_F(ZoneForms, CancelAndTheTitleBarsCloseLeaveTheProjectAsItWas)
     zoneList().close();
     ASSERT_TRUE(shell->mainMenu().isVisible());
 
+    saveAs("after.inp");
+    EXPECT_EQ(app.read("after.inp"), app.read("before.inp"));
+}
+
+// An E-Z copy that would leave in a zone what the zone's own OK refuses changes no zone and names
+// the zone, the value and the range, to all zones as to those ticked in the copy dialog, which
+// stays open for another choice.
+TEST_F(ZoneForms, ACopyThatAZonesOkWouldRefuseChangesNoZone)
+{
+    openSample("Office-Miami.inp", false);
+    saveAs("before.inp");
+    zoneStep();
+    doubleClickZone(1);
+    typeOver("zone_23", "60");
+    control<QPushButton>(editor(), "copyall_0").click();
+    EXPECT_EQ(lastTitle(), "Copy Data");
+    EXPECT_EQ(lastText(), "The infiltration rate \"60\" of zone 1-2 is outside 0 to 50 air changes an hour.  "
+                          "Nothing was copied: no zone has changed.");
+
+    control<QPushButton>(editor(), "copyzone_0").click();
+    auto& dialog = shell->forms().form<zones::CopyToZoneForm>();
+    ASSERT_TRUE(dialog.isVisible());
+    control<QCheckBox>(dialog, "zname_4").setChecked(true);
+    messages.shown.clear();
+    control<QPushButton>(dialog, "okey").click();
+    EXPECT_EQ(lastText(), "The infiltration rate \"60\" of zone 1-4 is outside 0 to 50 air changes an hour.  "
+                          "Nothing was copied: no zone has changed.");
+    EXPECT_TRUE(dialog.isVisible());
+    control<QPushButton>(dialog, "Cancel").click();
+
+    // The zone's own OK says the same of its own value.
+    control<QPushButton>(editor(), "okey").click();
+    EXPECT_EQ(lastText(), "The infiltration rate \"60\" of zone 1-1 is outside 0 to 50 air changes an hour.  Please "
+                          "correct your input.");
+    control<QPushButton>(editor(), "Cancel").click();
+    zoneList().close();
     saveAs("after.inp");
     EXPECT_EQ(app.read("after.inp"), app.read("before.inp"));
 }

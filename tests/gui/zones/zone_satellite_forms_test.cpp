@@ -188,13 +188,13 @@ TEST_F(ZoneSatelliteForms, ChoicesProfilesTypesVentilationAndCopiesReachTheEngin
     ASSERT_TRUE(picker().isVisible());
     EXPECT_EQ(picker().windowTitle().toStdString().rfind("WALL,ROOF,FLOOR,DOOR CATALOG - ", 0), 0u);
     control<QToolButton>(picker(), "id_5").click();   // slot 6: the sample's steel-framed wall
-    EXPECT_EQ(editor().state().cell(13, zones::WallIdColumn), "Wall  6");
+    EXPECT_EQ(editor().state().cell(13, WallIdColumn), "Wall  6");
     EXPECT_EQ(boxText("wallid_8"), "Wall  6");
     control<QPushButton>(picker(), "OK").click();
     EXPECT_FALSE(picker().isVisible());
     // The editor shows its page as it was: rows 6 to 17.
     EXPECT_EQ(boxText("wallid_8"), "Wall  6");
-    EXPECT_EQ(boxText("wallarea_1"), editor().state().cell(6, zones::AreaColumn));
+    EXPECT_EQ(boxText("wallarea_1"), editor().state().cell(6, AreaColumn));
     EXPECT_EQ(boxText("wallarea_8"), "12");
 
     // The ventilation rate per person; the editor waits meanwhile.
@@ -273,8 +273,8 @@ TEST_F(ZoneSatelliteForms, SiVentilationAndUFactorsAreConvertedOnceAndSavedAsTyp
     EXPECT_EQ(boxText("zone_9"), "CP10");
 
     // The window type of the first row and the wall type of the first row, in W/sq.m.C.
-    const int window = static_cast<int>(numberOf(editor().state().cell(1, zones::WindowIdColumn)));
-    const int wall = *zones::surfaceTypeNumber(editor().state().cell(1, zones::WallIdColumn));
+    const int window = static_cast<int>(numberOf(editor().state().cell(1, WindowIdColumn)));
+    const int wall = *surfaceTypeNumber(editor().state().cell(1, WallIdColumn));
     QTest::mouseDClick(&box("windowid_1"), Qt::LeftButton);
     ASSERT_TRUE(picker().isVisible());
     EXPECT_EQ(control<QLabel>(picker(), "Label1_2").text().toStdString(), "U-Factor\n(Watt/sq.m.C)");
@@ -446,7 +446,7 @@ TEST_F(ZoneSatelliteForms, TheWindowSizerAndItsCopies)
     doubleClickZone(2);   // east perimeter
     typeOver("ElevArea_1", ".5");
     const zones::ZoneEditorState& state = editor().state();
-    const float eastWall = static_cast<float>(numberOf(state.cell(1, zones::AreaColumn)));
+    const float eastWall = static_cast<float>(numberOf(state.cell(1, AreaColumn)));
     EXPECT_EQ(boxText("winarea_1"), signedText(RoundTo(eastWall * 0.5, 0)));
     messages.shown.clear();
     typeOver("ElevArea_0", "2");
@@ -533,9 +533,9 @@ TEST_F(ZoneSatelliteForms, AccessibilityActionsDoWhatClicksDo)
 
     QTest::mouseDClick(&box("wallid_3"), Qt::LeftButton);
     press(control<QToolButton>(picker(), "id_0"));
-    EXPECT_EQ(editor().state().cell(3, zones::WallIdColumn), "Roof  1");
+    EXPECT_EQ(editor().state().cell(3, WallIdColumn), "Roof  1");
     press(control<QPushButton>(picker(), "Undo"));
-    EXPECT_EQ(editor().state().cell(3, zones::WallIdColumn), "Wall  6");
+    EXPECT_EQ(editor().state().cell(3, WallIdColumn), "Wall  6");
     press(control<QPushButton>(picker(), "OK"));
     EXPECT_FALSE(picker().isVisible());
 

@@ -189,10 +189,9 @@ TEST_P(ZoneSatellitesEngineRuns, ASetPointCrossingItsPairIsRefusedAndOneMeetingI
     const struct {
         int kind, otherKind;
         int direction;  // the step beyond the paired set point
-        const char* refusal;
     } kinds[] = {
-        {ProfileKind::CoolingThermostat, ProfileKind::HeatingThermostat, -1, "sets the cooling to "},
-        {ProfileKind::HeatingThermostat, ProfileKind::CoolingThermostat, +1, "sets the heating to "},
+        {ProfileKind::CoolingThermostat, ProfileKind::HeatingThermostat, -1},
+        {ProfileKind::HeatingThermostat, ProfileKind::CoolingThermostat, +1},
     };
     for (const auto& k : kinds) {
         editor.open(model(), zone);
@@ -216,12 +215,17 @@ TEST_P(ZoneSatellitesEngineRuns, ASetPointCrossingItsPairIsRefusedAndOneMeetingI
             profiles.editRow(r, row);
             if (crossing) {
                 EXPECT_FALSE(profiles.checkForStore(model()));
-                EXPECT_NE(services.lastShown().find("Hour 1 of the M-F row of slot " + std::to_string(slot) + " " +
-                                                    k.refusal + text),
-                          std::string::npos)
-                    << services.lastShown();
-                EXPECT_NE(services.lastShown().find(" of slot " + std::to_string(otherSlot) + " in zone 1-1."),
-                          std::string::npos)
+                const bool heating = k.kind == ProfileKind::HeatingThermostat;
+                const std::string unit = model().identity.unitSystem == UnitSystem::SI ? " C" : " F";
+                EXPECT_EQ(services.lastShown().rfind(
+                              "The heating set point " + (heating ? text : paired) + unit + " of slot " +
+                                  std::to_string(heating ? slot : otherSlot) + " lies above the cooling set point " +
+                                  (heating ? paired : text) + unit + " of slot " +
+                                  std::to_string(heating ? otherSlot : slot) +
+                                  " in hour 1 of the M-F row of zone 1-1: a zone is heated to no more than it is "
+                                  "cooled to.",
+                              0),
+                          0u)
                     << services.lastShown();
                 continue;
             }

@@ -31,6 +31,8 @@ TEST(ProjectDialogRules, ATypedNameIsTheWholeTextWithItsExtension)
         {"/jobs", "Office v1.2 final", "/jobs/Office v1.2 final.inp"},
         {"/jobs", "my.office (v2) O'Brien's plan", "/jobs/my.office (v2) O'Brien's plan.inp"},
         {"/jobs", "v2.1", "/jobs/v2.1.inp"},
+        {"/jobs", "x\\y", "/jobs/x\\y.inp"},                  // "\" is a character of a name
+        {"/a\\b", "p.inp", "/a\\b/p.inp"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(projectDialogPath(c.folder, c.typed), c.path) << c.typed;
@@ -40,8 +42,10 @@ TEST(ProjectDialogRules, SampleNamesStayInTheSampleFolder)
 {
     EXPECT_EQ(sampleDialogPath("/app/sample", "Office-Miami.inp"), "/app/sample/Office-Miami.inp");
     EXPECT_EQ(sampleDialogPath("/app/sample", "Office-Miami"), "/app/sample/Office-Miami.inp");
-    for (const char* outside : {"../Codes/HTfuel.txt", "/etc/passwd", "sub/x.inp", "..", ".", "", "a\\b.inp"})
+    for (const char* outside : {"../Codes/HTfuel.txt", "/etc/passwd", "sub/x.inp", "..", ".", ""})
         EXPECT_FALSE(sampleDialogPath("/app/sample", outside).has_value()) << outside;
+    // "\" is a character of a file's name, as the file system has it.
+    EXPECT_EQ(sampleDialogPath("/app/sample", "a\\b"), "/app/sample/a\\b.inp");
 }
 
 // A printout's PDF file: a name of the project and what is printed, with no character a file

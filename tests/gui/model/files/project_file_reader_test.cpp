@@ -3,6 +3,7 @@
 // whole-number field a whole number and a code field one of its codes. Anything else is refused
 // naming the file, the line and the field, and nothing is loaded; what is read is what is saved.
 #include "gui/support/temp_app_folder.h"
+#include "model/files/project_file_layout.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
@@ -328,13 +329,10 @@ TEST_F(OneLineChanged, AProfileDayHoldsItsTwentyFourHoursFromColumnEleven)
                   "the profile \"Sat\" value \"7.0.\" is not a number");
 }
 
-// 10. An empty value of the project or economics block was saved as "0.0", of a surface as 0.
+// 10. An empty value of the economics block was saved as "0.0", of a surface as 0.
 TEST_F(OneLineChanged, AnEmptyNumberThatWouldBeSavedAsZeroIsRefused)
 {
     expectEachRefused({
-        {{office, "", "FloorArea ", to("FloorArea ")}, "the \"FloorArea\" value \"\" is empty: it would be saved as 0.0"},
-        {{office, "", "Con. Year ", to("Con. Year ")}, "the \"Con. Year\" value \"\" is empty: it would be saved as 0.0"},
-        {{office, "", "Occ. Days ", to("Occ. Days    ")}, "the \"Occ. Days\" value \"\" is not a number"},
         {{office, "", "Econ.Life ", to("Econ.Life ")}, "the \"Econ.Life\" value \"\" is empty: it would be saved as 0.0"},
         {{school, "Zone No.  1-1", "Sill High ", to("Sill High ")},
          "the \"Sill High\" value \"\" of surface 1 of zone 1-1 is empty: it would be saved as 0"},
@@ -345,6 +343,14 @@ TEST_F(OneLineChanged, AnEmptyNumberThatWouldBeSavedAsZeroIsRefused)
     // Empty values the writer writes back as they are read stay readable: a zone field, a type's
     // value, design temperatures left to the next save, a project without weather yet.
     expectReadAndSavedAsRead({office, "Zone No.  1-1", "DL Depth  ", to("DL Depth  ")});
+    // The project block's values are saved as Project Information holds them, an empty one empty,
+    // and read back so: the texts, and the numbers the project has not given yet or leaves empty.
+    for (const char* sample : {office, school})
+        for (std::size_t i = 0; i < projectBlockKeys.size(); ++i) {
+            const auto model = expectReadAndSavedAsRead({sample, "", projectBlockKeys[i], to(projectBlockKeys[i])});
+            EXPECT_EQ(model->identity.projectInfo[i], "") << sample << " " << projectBlockKeys[i];
+        }
+    expectReadAndSavedAsRead({office, "", "Occ. Days ", to("Occ. Days    ")});
     expectReadAndSavedAsRead({office, "", "Solar Abs ", to("Solar Abs ")});
     for (const char* begins : {"DB Ave:", "Ave Std:", "Wind:"})
         expectReadAndSavedAsRead({office, "", begins, [](const std::string& line) { return line.substr(0, 10); }});

@@ -155,7 +155,7 @@ TEST_F(ProjectFileTest, WriterLayoutDecisions)
     m.envelope.wallTypes[26].id = " 26";
     const auto lines = linesOf(savedBytes(m, app.file("layout.inp")));
 
-    EXPECT_EQ(lines[2], "Proj.Name 0.0");
+    EXPECT_EQ(lines[2], "Proj.Name ");  // an empty value of the project block: the key alone
     EXPECT_EQ(lines[13], "Code Num   2 ");
     EXPECT_EQ(lines[14], "WEATHER   CLzone=  4");
     EXPECT_EQ(lines[26], "DesTemps:  91.6  77.2  47.3 ");

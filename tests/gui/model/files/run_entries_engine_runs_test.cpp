@@ -21,7 +21,7 @@ protected:
 };
 
 struct Entries {
-    std::string year;
+    std::string year;                   // empty: as the dialog shows it
     std::array<std::string, 3> design;  // empty: as the dialog shows them
     std::string lower, upper;           // empty: as the dialog shows them
     std::string refusal;                // empty: the run starts and the engine takes it
@@ -45,7 +45,8 @@ TEST_P(RunEntriesEngineRuns, EveryEntryExecuteLetsThroughRuns)
         {"1900", {}, "", "", ""},
         {"2100", {}, "", "", ""},
         {"19", {}, "", "", ""},
-        {"", {}, "", "", ""},
+        {" ", {}, "", "", "The Year box is empty."},
+        {"0", {}, "", "", ""},
         {"1899", {}, "", "", "The Year box holds \"1899\", " + years},
         {"2101", {}, "", "", "The Year box holds \"2101\", " + years},
         // The design temperatures at their lowest and highest together, in their order.
@@ -78,7 +79,8 @@ TEST_P(RunEntriesEngineRuns, EveryEntryExecuteLetsThroughRuns)
         SCOPED_TRACE("year \"" + c.year + "\", design " + c.design[0] + " " + c.design[1] + " " + c.design[2] +
                      ", comfort " + c.lower + " to " + c.upper);
         RunEntries entries = sample.runFormEntries();
-        entries.year = c.year;
+        if (!c.year.empty())  // else the project's year, as the dialog shows it
+            entries.year = c.year;
         for (std::size_t k = 0; k < 3; ++k)
             if (!c.design[k].empty())
                 entries.designTemps[k] = c.design[k];

@@ -106,17 +106,21 @@ TEST_F(RunFlow, EntriesThatAreNotNumbersAreRefusedNamingTheirBox)
         EXPECT_EQ(model->run.evaluationYear, before.run.evaluationYear) << c.box;
         EXPECT_EQ(model->session.lastRunType, before.session.lastRunType) << c.box;
     }
-    // A year beyond the calendar is refused as a date is.
+    // A year beyond the calendar is refused as any year the simulation does not take, and an empty
+    // year is no year: the run is refused, where it ran as the year 2000 unsaid.
     RunEntries farYear = wholeYear();
     farYear.year = "1e12";
     const PreparedRun far = prepareRun(*model, farYear);
     EXPECT_FALSE(far.plan);
-    EXPECT_NE(far.refusal.text.find("dd-mmm"), std::string::npos) << far.refusal.text;
-    // An empty year is the year 2000.
+    EXPECT_EQ(far.refusal.text, "The Year box holds \"1e12\", outside the years 1900 to 2100 the simulation takes.  "
+                                "Please enter the year of the simulation, for example 2019.");
+    EXPECT_EQ(far.yearText, "") << "the box keeps the year as typed";
     RunEntries noYear = wholeYear();
     noYear.year = "";
-    EXPECT_TRUE(prepareRun(*model, noYear).plan);
-    EXPECT_EQ(model->run.evaluationYear, "2000");
+    const PreparedRun none = prepareRun(*model, noYear);
+    EXPECT_FALSE(none.plan);
+    EXPECT_EQ(none.refusal.text, "The Year box is empty.  Please enter the year of the simulation, for example 2019.");
+    EXPECT_EQ(model->run.evaluationYear, before.run.evaluationYear);
 }
 
 // A run that is refused changes nothing of the project: not the year the run dialog's box holds (a

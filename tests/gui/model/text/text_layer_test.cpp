@@ -1,6 +1,7 @@
 #include "model/text/text_layer.h"
 
 #include "gui/support/full_disk.h"
+#include "gui/support/unreplaceable_file.h"
 #include "paths/file_path.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace haldrix {
 namespace {
@@ -324,6 +326,39 @@ TEST_F(TextFileWriterTest, WritesCrLfLinesAndReplacesTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// Every path is the file system's: "\" is a character of its names. A file "x\y.txt" beside the
+// folder x with y.txt in it, and the folder "a\b" beside the folder a with b in it, are written,
+// staged and read as named (alike but for case, the one there), and the other spelling is never
+// read or replaced; a save whose name is a folder says so and leaves it.
+TEST_F(TextFileWriterTest, ABackslashIsACharacterOfANameAndAFolderIsNeverReplaced)
+{
+    fs::create_directories(folder / "x");
+    fs::create_directories(folder / "a" / "b");
+    fs::create_directories(folder / "a\\b");
+    std::ofstream(folder / "x" / "y.txt") << "slashed";
+    const std::string base = folder.string();
+    TextFileWriter out(base + "/x\\y.txt");
+    out.writeLine("one");
+    out.commit();
+    replaceFileAtomically(base + "/a\\b/p.txt", "two");
+    StagedFileSet set;
+    set.add(base + "/A\\B/q.txt", "three");
+    set.publish();
+    EXPECT_EQ(readFileBytes(base + "/x\\y.txt"), "one\r\n");
+    EXPECT_EQ(readFileBytes(base + "/a\\b/p.txt"), "two");
+    EXPECT_EQ(readFileBytes(base + "/a\\b/q.txt"), "three");
+    EXPECT_EQ(readFileBytes(base + "/x/y.txt"), "slashed");
+    EXPECT_TRUE(fs::is_empty(folder / "a" / "b"));
+    try {
+        replaceFileAtomically(base + "/a\\b", "data");
+        FAIL() << "the folder was replaced";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number, error_number::pathAccess);
+        EXPECT_EQ(std::string(e.what()), "cannot save to " + base + "/a\\b: it is a folder, not a file");
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "a\\b"));
+}
+
 TEST_F(TextFileWriterTest, AFailedSaveLeavesTheOldFileUntouched)
 {
     const std::string path = (folder / "missing-folder" / "out.txt").string();
@@ -395,6 +430,79 @@ TEST_F(TextFileWriterTest, EveryNameTheFileSystemTakesIsSavedAndALongerOneIsRefu
         EXPECT_EQ(what.find(".tmp"), std::string::npos) << what;
     }
     EXPECT_EQ(entries(), 1);
+}
+
+// A set is replaced whole or not at all. Of a set that replaces a.txt, adds b.txt, replaces c.txt
+// and d.txt and removes e.txt, one member that cannot be replaced (another user's file in a shared
+// folder, or an immutable one) leaves every file as it was: a.txt put back, b.txt gone again, e.txt
+// still there, no temporary file left; the error names that member and says so.
+TEST_F(TextFileWriterTest, ASetWhoseMemberCannotBeReplacedIsLeftAsItWas)
+{
+    const auto at = [this](const char* name) { return (folder / name).string(); };
+    const std::map<std::string, std::string> before = {
+        {"a.txt", "old a\r\n"}, {"c.txt", "old c\r\n"}, {"d.txt", "old d\r\n"}, {"e.txt", "old e\r\n"}};
+    const auto stageAndPublish = [&at] {
+        StagedFileSet set("the set of a.txt");
+        for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+            set.add(at(name), std::string("new ") + name);
+        set.remove(at("e.txt"));
+        set.publish();
+    };
+    int tried = 0;
+    for (const auto way : test::UnreplaceableFile::ways) {
+        for (const char* member : {"a.txt", "c.txt", "e.txt"}) {
+            SCOPED_TRACE(std::string(member) + " is " + test::UnreplaceableFile::nameOf(way));
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            for (const auto& [name, bytes] : before)
+                std::ofstream(folder / name, std::ios::binary) << bytes;
+            test::UnreplaceableFile unreplaceable(at(member), way);
+            if (!unreplaceable.made())
+                continue;
+            ++tried;
+            unreplaceable.asUser([&] {
+                try {
+                    stageAndPublish();
+                    ADD_FAILURE() << "published";
+                } catch (const FileError& e) {
+                    EXPECT_EQ(e.number, error_number::permissionDenied);
+                    EXPECT_EQ(std::string(e.what()),
+                              std::string(member == std::string("e.txt") ? "cannot remove " : "cannot replace ") +
+                                  at(member) + ": Operation not permitted. Every file of the set of a.txt was left as it was.");
+                }
+            });
+            EXPECT_EQ(test::filesChanged(before, test::filesWithBytes(folder.string())), std::vector<std::string>{});
+        }
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "this process can make no file that a save cannot replace";
+
+    // Nothing in the way: every member is replaced, added or removed, and nothing else is left.
+    stageAndPublish();
+    EXPECT_EQ(test::filesWithBytes(folder.string()), (std::map<std::string, std::string>{
+                                       {"a.txt", "new a.txt"}, {"b.txt", "new b.txt"}, {"c.txt", "new c.txt"}, {"d.txt", "new d.txt"}}));
+}
+
+// A member that cannot even be written stops the set before anything is replaced, and says so.
+TEST_F(TextFileWriterTest, ASetWhoseMemberCannotBeWrittenReplacesNothing)
+{
+    std::ofstream(folder / "a.txt", std::ios::binary) << "old a";
+    for (const bool earlierFile : {true, false}) {
+        StagedFileSet set("the set of a.txt");
+        const std::string first = (folder / (earlierFile ? "a.txt" : "new.txt")).string();
+        set.add(first, "new a");
+        const std::string missing = (folder / "missing" / "b.txt").string();
+        try {
+            set.add(missing, "new b");
+            ADD_FAILURE() << "staged";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number, error_number::pathNotFound);
+            EXPECT_EQ(std::string(e.what()), "cannot save " + missing + ": No such file or directory. " +
+                                                 (earlierFile ? "Every file of the set of a.txt was left as it was."
+                                                              : "No file of the set of a.txt was written."));
+        }
+    }
+    EXPECT_EQ(test::filesWithBytes(folder.string()), (std::map<std::string, std::string>{{"a.txt", "old a"}}));
 }
 
 TEST(TemporaryName, StaysBesideItsFileWithinTheLimitAndCutsNoCharacter)

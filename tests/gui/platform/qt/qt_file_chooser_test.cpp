@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -172,6 +173,35 @@ TEST(QtFileChooser, APdfFileIsNamedByTheRulesOfEverySave)
                                                   " already exists.  Do you want to replace it?");
         }
     }
+}
+
+// A PDF file named as a folder that is there is refused at once, naming the folder: no question to
+// replace it, the dialog keeps what the user typed and gives nothing back. A name with a backslash
+// is a file of that name in the folder shown, beside a folder x with y.pdf in it.
+TEST(QtFileChooser, APdfNameThatIsAFolderIsRefusedAndABackslashIsPartOfAName)
+{
+    test::qtApplication();
+    const testsupport::ScratchFolder scratch("chooser-folder-name");
+    const std::string folder = scratch.path().string();
+    std::filesystem::create_directories(scratch.path() / "fold.pdf");
+    scratch.write("x/y.pdf", "older");
+    const FileRequest request{FileRequest::Purpose::Save, "No printer installed: save the page as a PDF file", folder,
+                              "office - Summaries.pdf", "*.pdf"};
+    ScriptedMessages messages;
+    messages.answers = {MessageAnswer::Yes};
+    QtFileChooser chooser(messages);
+    ChooserRun run = runChooser(chooser, request, [](QDialog& d) { typeAndAccept(d, "fold"); });
+    EXPECT_FALSE(run.chosen.has_value());
+    EXPECT_TRUE(run.stillOpen);
+    EXPECT_EQ(run.nameShown, "fold");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, request.title);
+    EXPECT_EQ(messages.shown[0].text, folder + "/fold.pdf is a folder.  Please choose another name for the file.");
+
+    messages.shown.clear();
+    run = runChooser(chooser, request, [](QDialog& d) { typeAndAccept(d, "x\\y"); });
+    EXPECT_EQ(run.chosen, folder + "/x\\y.pdf");
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // OK's checks of the surface rows: ids against the project's type tables on every row, the
 // shading devices, glass against wall area, and every door against a wall of its own orientation.
-#include "zones/surface_row_checks.h"
+#include "model/files/surface_row_checks.h"
 
 #include "gui/zones/zone_fixture.h"
 
@@ -124,13 +124,13 @@ TEST_F(SurfaceRowChecks, CodedCellsTheEngineRefusesAreNamedWithTheirRow)
         EXPECT_EQ(fault->check, o.check);
         EXPECT_EQ(fault->row, 2);
         EXPECT_EQ(fault->columns, std::vector<int>{o.column});
-        EXPECT_EQ(messageOf(*fault).text, o.text);
+        EXPECT_EQ(messageOf(*fault).text(), o.text);
         EXPECT_EQ(messageOf(*fault).title, o.title);
         rows[2][static_cast<std::size_t>(o.column)] = o.corrected;
     }
     EXPECT_FALSE(findRowFault(rows, envelope()));
     rows[1][ExposureColumn] = "";
-    EXPECT_EQ(messageOf(*findRowFault(rows, envelope())).text,
+    EXPECT_EQ(messageOf(*findRowFault(rows, envelope())).text(),
               "The outdoor exposure of surface row 1 is blank.  Select its type from the Exterior Exposure pull-down "
               "Menu.");
     EXPECT_TRUE(messageOf(*findRowFault(rows, envelope())).beep);

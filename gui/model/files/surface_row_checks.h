@@ -3,14 +3,15 @@
 // makes them: wall ids, window ids, the coded cells as the engine takes them (exposure, shading
 // devices, season, venetian blind), glass against wall area, doors against their walls. Every row in
 // use is checked; the first fault found is returned.
-#include "zones/zone_rules.h"
+#include "model/files/zone_text_rules.h"
+#include "model/project/project_model.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace haldrix::zones {
+namespace haldrix {
 
 using GridRow = std::array<std::string, gridColumnCount>;
 // The editor's working copy of a zone's surfaces: rows 1 to 33 (row 0 unused).
@@ -39,10 +40,14 @@ struct RowFault {
 // blind) is named with its row and its value: "The outdoor exposure "9" of surface row 3 is none of
 // the types 1 to 7 and 71 to 76.  ...", and so is a number outside its range, with the range the
 // cell takes: "The orientation "400" of surface row 3 is outside 0 to 360 degrees.  ...".
+// The message is what is wrong (`statement`) and what to do (`advice`).
 struct RowFaultMessage {
-    std::string text;
+    std::string statement;
+    std::string advice;
     std::string title;
     bool beep;
+    std::string between = "  ";  // as the message has always joined them
+    std::string text() const { return statement + between + advice; }
 };
 RowFaultMessage messageOf(const RowFault& fault);
 
@@ -65,4 +70,4 @@ enum class ZoneInRun { Kept, LeftOut };
 std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope,
                                      int unitSystem = UnitSystem::IP, ZoneInRun inRun = ZoneInRun::Kept);
 
-}  // namespace haldrix::zones
+}  // namespace haldrix

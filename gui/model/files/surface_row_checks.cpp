@@ -1,9 +1,9 @@
-#include "zones/surface_row_checks.h"
+#include "model/files/surface_row_checks.h"
 
 #include "model/files/engine_input_limits.h"
 #include "model/text/text_layer.h"
 
-namespace haldrix::zones {
+namespace haldrix {
 
 namespace {
 
@@ -148,55 +148,50 @@ bool rowIsEmpty(const GridRow& row)
 
 RowFaultMessage messageOf(const RowFault& fault)
 {
+    const std::string correct = "Please correct your input.";
+    const std::string chooseExposure = "Select its type from the Exterior Exposure pull-down Menu.";
     switch (fault.check) {
     case RowCheck::WallId:
-        return {"One of your wall ID numbers is not in the catalog.  Please double click the ID number and select "
-                "the correct ID.",
-                "Error", true};
+        return {"One of your wall ID numbers is not in the catalog.",
+                "Please double click the ID number and select the correct ID.", "Error", true};
     case RowCheck::WindowId:
-        return {"One of your window ID numbers is not in the catalog.  Please double click the ID number and select "
-                "the right ID.",
-                "Error", true};
+        return {"One of your window ID numbers is not in the catalog.",
+                "Please double click the ID number and select the right ID.", "Error", true};
     case RowCheck::Exposure:
         if (fault.value.empty())
-            return {"The outdoor exposure of " + rowText(fault.row) +
-                        " is blank.  Select its type from the Exterior Exposure pull-down Menu.",
+            return {"The outdoor exposure of " + rowText(fault.row) + " is blank.", chooseExposure,
                     "Exterior Outdoor Exposure", true};
         return {"The outdoor exposure \"" + fault.value + "\" of " + rowText(fault.row) +
-                    " is none of the types 1 to 7 and 71 to 76.  Select its type from the Exterior Exposure "
-                    "pull-down Menu.",
-                "Exterior Outdoor Exposure", true};
+                    " is none of the types 1 to 7 and 71 to 76.",
+                chooseExposure, "Exterior Outdoor Exposure", true};
     case RowCheck::Shading:
-        return {"The shading has wrong values.  Please check your input.", "Shading error", false};
+        return {"The shading has wrong values.", "Please check your input.", "Shading error", false};
     case RowCheck::Season:
         return {"The season \"" + fault.value + "\" of " + rowText(fault.row) +
-                    " is none of S (summer), W (winter) and B (both).  Please correct your input.",
-                "Error", true};
+                    " is none of S (summer), W (winter) and B (both).",
+                correct, "Error", true};
     case RowCheck::Blind:
-        return {"The venetian blind \"" + fault.value + "\" of " + rowText(fault.row) +
-                    " is none of 0, 1 and 5.  Please correct your input.",
-                "Error", true};
+        return {"The venetian blind \"" + fault.value + "\" of " + rowText(fault.row) + " is none of 0, 1 and 5.",
+                correct, "Error", true};
     case RowCheck::OutOfRange:
-        return {"The " + fault.name + " \"" + fault.value + "\" of " +
-                    rowText(fault.row) + " is outside " + fault.range + ".  Please correct your input.",
-                "Error", true};
+        return {"The " + fault.name + " \"" + fault.value + "\" of " + rowText(fault.row) + " is outside " +
+                    fault.range + ".",
+                correct, "Error", true};
     case RowCheck::TopBelowSill:
-        return {"The window top height \"" + fault.value + "\" of " + rowText(fault.row) +
-                    " lies below its sill height.  Please correct your input.",
-                "Error", true};
+        return {"The window top height \"" + fault.value + "\" of " + rowText(fault.row) + " lies below its sill height.",
+                correct, "Error", true};
     case RowCheck::GlassOverWall:
-        return {"Your window area is larger than the wall area.  Please correct your input.",
-                "Wall and window area conflict", false};
+        return {"Your window area is larger than the wall area.", correct, "Wall and window area conflict", false};
     case RowCheck::DoorArea:
         return {"Your door area is larger than the wall area of the same orientation or its orientation is not on "
-                "the correct wall. Please correct your input.",
-                "Wall and Door area conflict", false};
+                "the correct wall.",
+                correct, "Wall and Door area conflict", false, " "};
     case RowCheck::DoorOrientation:
         break;
     }
-    return {"No wall orientation can be found with the same orientation as your door. Please correct your the "
-            "door's orientation so it matches one of the walls.",
-            "No match for Wall and Door orientations", false};
+    return {"No wall orientation can be found with the same orientation as your door.",
+            "Please correct your the door's orientation so it matches one of the walls.",
+            "No match for Wall and Door orientations", false, " "};
 }
 
 bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)
@@ -242,4 +237,4 @@ std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeType
     return doorFault(rows);
 }
 
-}  // namespace haldrix::zones
+}  // namespace haldrix

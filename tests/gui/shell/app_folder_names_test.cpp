@@ -1,7 +1,9 @@
-// The program copied into a folder named in Latin-1 bytes ("x\xE9.v1/app", as an older system or
-// another program names it): the desktop program started there takes that folder as its bytes,
-// holds it and makes its start there; the shell on it starts with its data, opens a sample and
-// runs it through the engine.
+// The program copied into a folder named as another system names it: in Latin-1 bytes
+// ("x\xE9.v1/app", as an older system or another program writes it) or with a backslash in its
+// name ("a\\b/app", unpacked from an archive made elsewhere; on this system a character of the
+// name, beside a folder a with b in it). The desktop program started there takes that folder as
+// its bytes, holds it and makes its start there; the shell on it starts with its data, opens a
+// sample and runs it through the engine, and writes nothing outside its folder.
 #include "gui/support/folder_hold.h"
 #include "gui/support/main_menu_roads.h"
 #include "support/files.h"
@@ -23,10 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Latin1AppFolder : public test::MainMenuRoads {
+class AppFolderNamedElsewhere : public test::MainMenuRoads, public ::testing::WithParamInterface<const char*> {
 protected:
-    Latin1AppFolder()
+    AppFolderNamedElsewhere()
     {
+        fs::create_directories(scratch.path() / "a" / "b");
         fs::create_directories(fs::path(appPath).parent_path());
         fs::copy(APP_DIR, appPath, fs::copy_options::recursive);
         // The shell of the fixture, on this folder.
@@ -37,8 +40,8 @@ protected:
         shell = std::make_unique<Shell>(*document, messages, desktop, files);
     }
 
-    testsupport::ScratchFolder scratch{"app-latin1"};
-    const std::string appPath = (scratch.path() / "x\xE9.v1" / "app").string();
+    testsupport::ScratchFolder scratch{"app-folder-name"};
+    const std::string appPath = (scratch.path() / GetParam() / "app").string();
 };
 
 // The desktop program of a folder, started as a user starts it from elsewhere (the current folder
@@ -82,7 +85,7 @@ private:
     pid_t pid_ = 0;
 };
 
-TEST_F(Latin1AppFolder, TheDesktopProgramStartedThereHoldsItAndStartsWithItsData)
+TEST_P(AppFolderNamedElsewhere, TheDesktopProgramStartedThereHoldsItAndStartsWithItsData)
 {
     // The start makes the new project's sketch from the folder's blank template.
     fs::remove(appPath + "/sketch/bld_mtx.all");
@@ -97,7 +100,7 @@ TEST_F(Latin1AppFolder, TheDesktopProgramStartedThereHoldsItAndStartsWithItsData
     EXPECT_TRUE(program.running());
 }
 
-TEST_F(Latin1AppFolder, ASampleOpensAndRunsThroughTheEngine)
+TEST_P(AppFolderNamedElsewhere, ASampleOpensAndRunsThroughTheEngine)
 {
     startIn(false);
     for (const auto& shown : messages.shown)
@@ -109,7 +112,13 @@ TEST_F(Latin1AppFolder, ASampleOpensAndRunsThroughTheEngine)
     EXPECT_NE(testsupport::readFile(appPath + "/temp/Monitor.txt").find("$$ Program ended successfully $$"),
               std::string::npos);
     EXPECT_NE(testsupport::readFile(appPath + "/temp/kcalc$.out").find("IX."), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(scratch.path() / "a" / "b"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, AppFolderNamedElsewhere, ::testing::Values("x\xE9.v1", "a\\b"),
+                         [](const ::testing::TestParamInfo<const char*>& name) {
+                             return name.index == 0 ? std::string("Latin1") : std::string("Backslash");
+                         });
 
 }  // namespace
 }  // namespace haldrix

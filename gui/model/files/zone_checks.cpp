@@ -1,0 +1,313 @@
+#include "model/files/zone_checks.h"
+
+#include "model/files/engine_input_limits.h"
+#include "model/text/text_layer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace haldrix {
+
+namespace {
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+const char* const correctInput = "Please correct your input.";
+
+// The number boxes of a zone, each judged by the range the simulation takes, with the names a
+// message gives them.
+struct RangedBox {
+    int field;
+    EngineValue value;
+    const char* name;
+};
+constexpr RangedBox rangedBoxes[] = {
+    {ZoneField::FloorArea, EngineValue::ZoneFloorArea, "floor area"},
+    {ZoneField::InternalMass, EngineValue::InternalMass, "internal floor mass"},
+    {ZoneField::People, EngineValue::People, "number of people"},
+    {ZoneField::HotWaterPerPerson, EngineValue::HotWater, "hot water"},
+    {ZoneField::LightingCost, EngineValue::LightingCost, "lighting cost"},
+    {ZoneField::LightingPower, EngineValue::LightingPower, "lighting power"},
+    {ZoneField::ReceptaclePower, EngineValue::Receptacles, "plug load"},
+    {ZoneField::NaturalVentilationRate, EngineValue::NaturalVentilation, "natural ventilation rate"},
+    {ZoneField::Infiltration, EngineValue::Infiltration, "infiltration rate"},
+    {ZoneField::DaylitDepth, EngineValue::DaylitDepth, "daylighting depth"},
+    {ZoneField::TargetIlluminance, EngineValue::TargetIlluminance, "target illuminance"},
+    {ZoneField::StaticPressure, EngineValue::StaticPressure, "static pressure"},
+    {ZoneField::CoolingEfficiency, EngineValue::CoolingEfficiency, nullptr},  // the box's SEER or COP
+    {ZoneField::HeatingEfficiency, EngineValue::HeatingEfficiency, "heating COP"},
+    {ZoneField::FirstCost, EngineValue::FirstCost, "first cost"},
+    {ZoneField::MaintenanceCost, EngineValue::MaintenanceCost, "maintenance cost"},
+};
+
+std::string boxName(const RangedBox& box, int unitSystem)
+{
+    if (box.name)
+        return box.name;
+    return unitSystem == UnitSystem::SI ? "cooling COP" : "cooling SEER";
+}
+
+std::string zoneNumber(const ZoneRecord& zone)
+{
+    const std::string number = trimmed(zone.fields[ZoneField::Number]);
+    return number.empty() ? trimmed(zone.number) : number;
+}
+
+const std::string& text(const ZoneRecord& zone, int field)
+{
+    return zone.fields[at(field)];
+}
+
+// A fault whose statement names the zone, the value and the range itself.
+ZoneFault namedFault(const ZoneRecord& zone, int field, const std::string& statement, const std::string& advice)
+{
+    ZoneFault fault;
+    fault.zone = zoneNumber(zone);
+    fault.statement = statement;
+    fault.roadStatement = statement;
+    fault.advice = advice;
+    fault.title = "Error";
+    fault.field = field;
+    return fault;
+}
+
+std::optional<ZoneFault> notNumberFault(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
+{
+    const std::string& held = text(zone, box.field);
+    if (isBlank(held) || isPlainNumber(held))
+        return std::nullopt;
+    return namedFault(zone, box.field,
+                      "The " + boxName(box, unitSystem) + " \"" + trimmed(held) + "\" of zone " + zoneNumber(zone) +
+                          " is not a number.",
+                      "You should use numerical value.");
+}
+
+std::optional<ZoneFault> rangeFault(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
+{
+    const std::string& held = text(zone, box.field);
+    if (engineTakes(box.value, numberOf(held), unitSystem))
+        return std::nullopt;
+    // A zone left out of the run is judged on its floor area alone: the simulation never sees the rest.
+    if (box.field != ZoneField::FloorArea && zoneInRunOf(zone) == ZoneInRun::LeftOut)
+        return std::nullopt;
+    return namedFault(zone, box.field,
+                      "The " + boxName(box, unitSystem) + " \"" + trimmed(held) + "\" of zone " + zoneNumber(zone) +
+                          " is outside " + engineRangeText(box.value, unitSystem) + ".",
+                      correctInput);
+}
+
+// The outdoor air by its basis: a rate per person (CP, or no letters), per floor area (CS) or a
+// percentage of the supply air (PA), each within its range.
+std::optional<ZoneFault> outdoorAirFault(const ZoneRecord& zone, int unitSystem)
+{
+    if (zoneInRunOf(zone) == ZoneInRun::LeftOut)
+        return std::nullopt;
+    const std::string held = trimmed(text(zone, ZoneField::OutdoorAir));
+    const OutdoorAir air = parseOutdoorAir(held);
+    const std::string named = "The outdoor air rate \"" + held + "\" of zone " + zoneNumber(zone);
+    EngineValue range = EngineValue::OutdoorAirPerPerson;
+    if (air.code == OutdoorAirBasis::PerFloorArea)
+        range = EngineValue::OutdoorAirPerArea;
+    else if (air.code == OutdoorAirBasis::PercentOfSupply)
+        range = EngineValue::OutdoorAirPercent;
+    else if (!air.code.empty() && air.code != OutdoorAirBasis::PerPerson)
+        return namedFault(zone, ZoneField::OutdoorAir,
+                          named + " is given on none of the bases CP (a person), CS (a unit of floor area) and PA (a "
+                                  "percentage of the supply air).",
+                          correctInput);
+    if (!air.rateText.empty() && !isPlainNumber(air.rateText))
+        return namedFault(zone, ZoneField::OutdoorAir, named + " is not a number.", "You should use numerical value.");
+    if (engineTakes(range, air.rate, unitSystem))
+        return std::nullopt;
+    return namedFault(zone, ZoneField::OutdoorAir, named + " is outside " + engineRangeText(range, unitSystem) + ".",
+                      correctInput);
+}
+
+// "The shading ..." -> "the shading ...": a statement that goes on after the zone's name.
+std::string continuing(std::string statement)
+{
+    if (statement.size() > 1 && std::isupper(static_cast<unsigned char>(statement[0])) &&
+        std::islower(static_cast<unsigned char>(statement[1])))
+        statement[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(statement[0])));
+    return statement;
+}
+
+constexpr const char* dayRowNames[dayTypeCount + 1] = {"", "M-F", "Sat", "Sun"};
+
+std::optional<int> slotOf(const ZoneRecord& zone, int field)
+{
+    const auto slot = integerOf(numberOf(text(zone, field)));
+    if (!slot || *slot < 1 || *slot > profileSlotCount)
+        return std::nullopt;
+    return slot;
+}
+
+}  // namespace
+
+ZoneInRun zoneInRunOf(const ZoneRecord& zone)
+{
+    return numberOf(text(zone, ZoneField::FloorArea)) == 0 ? ZoneInRun::LeftOut : ZoneInRun::Kept;
+}
+
+std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem)
+{
+    // A number box holds one number: a pasted or mistyped "1.2.3" goes no further.
+    for (const RangedBox& box : rangedBoxes)
+        if (auto fault = notNumberFault(zone, box, unitSystem))
+            return fault;
+    // Each number within the range the simulation takes, as a run writes it.
+    for (const RangedBox& box : rangedBoxes)
+        if (auto fault = rangeFault(zone, box, unitSystem))
+            return fault;
+    return outdoorAirFault(zone, unitSystem);
+}
+
+std::optional<ZoneFault> zoneBoxFault(const ZoneRecord& zone, int field, int unitSystem)
+{
+    if (field == ZoneField::OutdoorAir)
+        return outdoorAirFault(zone, unitSystem);
+    for (const RangedBox& box : rangedBoxes) {
+        if (box.field != field)
+            continue;
+        if (auto fault = notNumberFault(zone, box, unitSystem))
+            return fault;
+        return rangeFault(zone, box, unitSystem);
+    }
+    return std::nullopt;
+}
+
+std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const SurfaceGrid& rows,
+                                           const EnvelopeTypes& envelope, int unitSystem)
+{
+    const auto row = findRowFault(rows, envelope, unitSystem, zoneInRunOf(zone));
+    if (!row)
+        return std::nullopt;
+    const RowFaultMessage message = messageOf(*row);
+    ZoneFault fault;
+    fault.zone = zoneNumber(zone);
+    fault.statement = message.statement;
+    fault.advice = message.advice;
+    fault.title = message.title;
+    fault.beep = message.beep;
+    fault.between = message.between;
+    fault.roadStatement = "In zone " + fault.zone + ", " + continuing(message.statement);
+    fault.row = row;
+    return fault;
+}
+
+std::optional<ZoneFault> zoneUseFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles, int unitSystem)
+{
+    const std::string& depth = text(zone, ZoneField::DaylitDepth);
+    const std::string& target = text(zone, ZoneField::TargetIlluminance);
+    if (isYes(zone.daylighting) && (numberOf(depth) == 0 || numberOf(target) == 0)) {
+        ZoneFault fault = namedFault(zone, numberOf(depth) == 0 ? ZoneField::DaylitDepth : ZoneField::TargetIlluminance,
+                                     "Daylighting depth or target footcandles cannot be 0 if daylight is used.",
+                                     correctInput);
+        fault.roadStatement = "In zone " + fault.zone +
+                              ", daylighting depth or target footcandles cannot be 0 if daylight is used: its "
+                              "daylighting depth is \"" +
+                              trimmed(depth) + "\" and its target illuminance \"" + trimmed(target) + "\".";
+        return fault;
+    }
+    return thermostatPairingFault(zone, profiles, unitSystem);
+}
+
+std::optional<ZoneFault> thermostatPairingFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles,
+                                                int unitSystem)
+{
+    if (zoneInRunOf(zone) == ZoneInRun::LeftOut)
+        return std::nullopt;
+    const auto cooling = slotOf(zone, ZoneField::CoolingStatProfile);
+    const auto heating = slotOf(zone, ZoneField::HeatingStatProfile);
+    if (!cooling || !heating)
+        return std::nullopt;
+    const UseProfile& up = profiles[ProfileKind::CoolingThermostat][at(*cooling)];
+    const UseProfile& down = profiles[ProfileKind::HeatingThermostat][at(*heating)];
+    if (up.slotNumber.empty() || down.slotNumber.empty())
+        return std::nullopt;
+    const auto setPoint = [unitSystem](std::string_view word) {
+        return engineValueOf(EngineValue::SetPoint, numberOf(word), unitSystem);
+    };
+    const std::string unit = unitSystem == UnitSystem::SI ? " C" : " F";
+    for (int day = 1; day <= dayTypeCount; ++day) {
+        const std::vector<std::string_view> cooled = blankSeparatedWords(up.dayRows[at(day)]);
+        const std::vector<std::string_view> heated = blankSeparatedWords(down.dayRows[at(day)]);
+        for (std::size_t h = 0; h < cooled.size() && h < heated.size(); ++h) {
+            if (setPoint(heated[h]) <= setPoint(cooled[h]))
+                continue;
+            return namedFault(zone, ZoneField::HeatingStatProfile,
+                              "The heating set point " + std::string(heated[h]) + unit + " of slot " +
+                                  std::to_string(*heating) + " lies above the cooling set point " +
+                                  std::string(cooled[h]) + unit + " of slot " + std::to_string(*cooling) +
+                                  " in hour " + std::to_string(h + 1) + " of the " + dayRowNames[day] +
+                                  " row of zone " + zoneNumber(zone) +
+                                  ": a zone is heated to no more than it is cooled to.",
+                              "Please choose other thermostat profiles or correct them.");
+        }
+    }
+    return std::nullopt;
+}
+
+SurfaceGrid surfaceGridOf(const ProjectModel& model, int zone)
+{
+    const int z = std::clamp(zone, 0, maxZones);
+    return surfaceGridOf(model.zoning.surfaces[at(z)], model.zoning.zones[at(z)].surfaceCount);
+}
+
+SurfaceGrid surfaceGridOf(const ZoneSurfaces& surfaces, int count)
+{
+    SurfaceGrid rows;
+    // Areas with all their decimals, so that the rows give back what the project holds.
+    for (int j = 1; j <= std::clamp(count, 0, maxSurfaces); ++j) {
+        const SurfaceRecord& s = surfaces[at(j)];
+        rows[at(j)] = {wallIdCellText(s.wallId),
+                       signedText(s.area),
+                       signedText(s.orientation),
+                       exposureCellText(s.exposure),
+                       s.shading,
+                       signedText(s.windowId),
+                       signedText(s.glassArea),
+                       signedText(s.slope),
+                       s.swb,
+                       signedText(s.blind),
+                       signedText(s.diffuseTransmittance),
+                       signedText(s.sillHeight),
+                       signedText(s.windowHeight),
+                       signedText(s.groundReflectance)};
+    }
+    return rows;
+}
+
+std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model)
+{
+    const int units = model.identity.unitSystem;
+    if (auto fault = zoneBoxesFault(zone, units))
+        return fault;
+    return zoneUseFault(zone, model.profiles.projectProfiles, units);
+}
+
+std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone)
+{
+    const ZoneRecord& record = model.zoning.zones[at(std::clamp(zone, 0, maxZones))];
+    const int units = model.identity.unitSystem;
+    if (auto fault = zoneBoxesFault(record, units))
+        return fault;
+    if (auto fault = zoneSurfacesFault(record, surfaceGridOf(model, zone), model.envelope, units))
+        return fault;
+    return zoneUseFault(record, model.profiles.projectProfiles, units);
+}
+
+std::optional<ZoneFault> projectZonesFault(const ProjectModel& model)
+{
+    const int zones = std::clamp(model.zoning.zoneCount, 0, maxZones);
+    for (int z = 1; z <= zones; ++z)
+        if (auto fault = storedZoneFault(model, z))
+            return fault;
+    return std::nullopt;
+}
+
+}  // namespace haldrix

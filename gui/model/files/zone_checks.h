@@ -1,0 +1,79 @@
+#pragma once
+// The one check of a zone: what the zone editor's OK refuses of a zone, judged the same wherever a
+// value comes from, so that no road leaves in a zone a value its OK would refuse. The zone
+// editor's OK judges its working copy by it; the E-Z copies, a building type's defaults and the
+// HVAC, heating and lamp menus judge what they would leave in each zone before they write
+// anything; the use-profile editor judges the thermostat pairs of the zones before it stores a
+// profile; and a run judges every zone of the project before the engine starts.
+//
+// A zone is judged on
+// - its boxes: each number box one plain number within the range the simulation takes, as a run
+//   writes it in the project's units, and the outdoor air by its basis (per person, per floor area
+//   or a percentage of the supply air); a zone of floor area 0, which the run leaves out, is judged
+//   on its floor area alone;
+// - its surface rows (surface_row_checks.h);
+// - its use: daylight only with a daylighting depth and a target illuminance, and in no hour a
+//   heating set point above the cooling set point of the thermostat profiles the zone pairs.
+// Each fault names the zone, the value and the range it must lie in, in the project's units.
+#include "model/files/surface_row_checks.h"
+#include "model/project/project_model.h"
+
+#include <optional>
+#include <string>
+
+namespace haldrix {
+
+// The use profiles of a project, projectProfiles[kind][slot].
+using ProjectProfileSlots = decltype(ProfileTables::projectProfiles);
+
+struct ZoneFault {
+    std::string zone;            // the zone's number ("1-2")
+    std::string statement;       // what is wrong, in the zone editor's words
+    std::string advice;          // what the zone editor asks the user to do
+    std::string title;           // the title of the zone editor's box
+    bool beep = true;
+    std::string between = "  ";  // between the statement and the advice in the zone editor's box
+    // What is wrong as every other road tells it: the zone named, with the value and the range.
+    std::string roadStatement;
+    int field = 0;                   // the zone box to mark, or 0
+    std::optional<RowFault> row;     // the surface row and the cells to mark
+
+    // The zone editor's message.
+    std::string okText() const { return statement + between + advice; }
+};
+
+// Whether a run keeps the zone: a zone of floor area 0 is left out of it.
+ZoneInRun zoneInRunOf(const ZoneRecord& zone);
+
+// The zone's boxes as its OK judges them, in its order: the number boxes (each one plain number,
+// then each within its range), then the outdoor air.
+std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem);
+// One box as the zone's OK judges it (a number box or the outdoor air; any other box passes): for
+// a choice that fills boxes of a zone.
+std::optional<ZoneFault> zoneBoxFault(const ZoneRecord& zone, int field, int unitSystem);
+// The zone's surface rows (findRowFault) as its OK judges them.
+std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const SurfaceGrid& rows,
+                                           const EnvelopeTypes& envelope, int unitSystem);
+// The daylighting rule, then the thermostat pairing of the zone with `profiles`.
+std::optional<ZoneFault> zoneUseFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles, int unitSystem);
+// The thermostat pairing alone: in no hour of any day row is the heating profile the zone names
+// above its cooling profile, as the engine input holds the set points. A slot the project does not
+// hold, and a zone the run leaves out, are not judged (the simulation names the first, and never
+// sees the second).
+std::optional<ZoneFault> thermostatPairingFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles,
+                                                int unitSystem);
+
+// The surface rows of a zone's first `count` surfaces, as the zone editor shows them; of a stored
+// zone.
+using ZoneSurfaces = std::array<SurfaceRecord, maxSurfaces + 1>;
+SurfaceGrid surfaceGridOf(const ZoneSurfaces& surfaces, int count);
+SurfaceGrid surfaceGridOf(const ProjectModel& model, int zone);
+// Everything the zone's OK judges, in its order, of zone `zone` as the project holds it.
+std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone);
+// The zone's boxes and use (everything but its surfaces), of `zone` as a road would leave it in
+// `model`: what a road that writes no surface judges.
+std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model);
+// The first zone of the project that its OK would refuse.
+std::optional<ZoneFault> projectZonesFault(const ProjectModel& model);
+
+}  // namespace haldrix

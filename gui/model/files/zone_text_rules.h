@@ -1,0 +1,72 @@
+#pragma once
+// The texts of a zone as its check judges them, wherever a value comes from (the zone editor, a
+// copy, a building type, a project file): the outdoor-air value taken apart by its letters, the
+// cells of a surface row and their coded values as the engine takes them, and the plain numbers
+// of the zone's boxes. Plain C++ over the model.
+#include "model/project/project_codes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace haldrix {
+
+// ---- Outdoor air -------------------------------------------------------------------------------
+
+// An outdoor-air value taken apart by its letters: the basis code (the leading letters in capitals,
+// blanks ignored; empty when the value starts with a number) and the rate after it, as written
+// (without its blanks) and as a number.
+struct OutdoorAir {
+    std::string code;
+    std::string rateText;
+    double rate = 0;
+};
+OutdoorAir parseOutdoorAir(std::string_view text);
+
+// ---- Surface rows --------------------------------------------------------------------------------
+
+// The columns of a surface row, in SurfaceRecord order.
+enum GridColumn : int {
+    WallIdColumn, AreaColumn, OrientationColumn, ExposureColumn, ShadingColumn, WindowIdColumn,
+    GlassAreaColumn, SlopeColumn, SeasonColumn, BlindColumn, DiffuseColumn, SillColumn,
+    WindowTopColumn, ReflectanceColumn
+};
+constexpr int gridColumnCount = 14;
+
+// The wall-id cell of a wall type: its kind, a blank and the number text ("Wall  5", "Door  11").
+std::string wallIdCellText(int wallType);
+// The exposure cell of an exposure code: the number text, a blank and its short name (" 2 Conc.").
+std::string exposureCellText(int exposure);
+// The type number a wall-id cell names: the number after its kind word ("Wall  5" -> 5, "11" ->
+// 11); no value when the cell holds no number.
+std::optional<int> surfaceTypeNumber(std::string_view cell);
+// Whether a wall-id cell names the door type.
+bool isDoorCell(std::string_view cell);
+// True when a cell holds nothing but blanks.
+bool isBlank(std::string_view cell);
+
+// The three shading devices of a surface: three words separated by blanks, each a code letter
+// L, F, R, T or N followed by its size, if any, a plain decimal ("N0. N0. T.5"), which for F, L and
+// R (a fraction) is at most 1 and for T (an overhang's projection over the window height) at most
+// the deepest overhang the engine takes. A
+// one-character word closing the text is no device: a code letter alone or "0"; a digit of another
+// value there, which the engine would take for a fourth device, and a lone point, which it cannot
+// read, are refused.
+bool shadingIsValid(std::string_view text);
+
+// The coded cells as the engine takes them. An exposure cell's number (" 2 Conc." is 2) is a whole
+// SurfaceExposure code: 1 to 7 or 71 to 76.
+bool exposureIsValid(std::string_view cell);
+// A season cell holds words of the letters S, W and B in any case, or nothing (both seasons).
+bool seasonIsValid(std::string_view cell);
+// A venetian blind cell's number is 0 (none or blank), 1 or 5 (a light shelf).
+bool blindIsValid(std::string_view cell);
+
+// ---- Numbers -------------------------------------------------------------------------------------
+
+// Whether a text holds one plain decimal number and nothing else, blanks around it aside: digits
+// with at most one point, at least one digit, within the range of single precision. "1.2.3",
+// "1e308", "1 2", letters, a lone point and an empty text are none.
+bool isPlainNumber(std::string_view text);
+
+}  // namespace haldrix

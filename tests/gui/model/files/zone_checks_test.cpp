@@ -1,0 +1,244 @@
+// The one check of a zone, as a table in both units: each box, the outdoor air by its basis, the
+// daylighting rule and the thermostat pairing name the zone, the value and the range; a zone the
+// run leaves out is judged on its floor area alone. And nothing real is refused: both samples,
+// every shipped building type's defaults under every energy code and every HVAC table row.
+#include "model/files/zone_checks.h"
+
+#include "definition/building_type_rules.h"
+#include "gui/support/app_copy.h"
+#include "gui/zones/zone_fixture.h"
+#include "model/data/heating_fuel_table.h"
+#include "model/data/hvac_table.h"
+#include "model/files/engine_input_limits.h"
+#include "model/files/project_file_writer.h"
+#include "model/files/project_open.h"
+#include "model/files/project_save.h"
+#include "model/text/text_layer.h"
+#include "support/scoped_services.h"
+#include "zones/zone_choices.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace haldrix {
+namespace {
+
+std::size_t at(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+struct Case {
+    const char* what;
+    int units;
+    std::function<void(ZoneRecord&, ProjectModel&)> plant;
+    int field;            // the box the fault marks
+    std::string statement;
+    std::string roadStatement = {};  // when other than the statement
+};
+
+TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
+{
+    const auto set = [](int field, const char* text) {
+        return [field, text](ZoneRecord& zone, ProjectModel&) { zone.fields[at(field)] = text; };
+    };
+    const int ip = UnitSystem::IP;
+    const int si = UnitSystem::SI;
+    const Case cases[] = {
+        {"infiltration", ip, set(ZoneField::Infiltration, "60"), ZoneField::Infiltration,
+         "The infiltration rate \"60\" of zone 1-2 is outside 0 to 50 air changes an hour."},
+        {"infiltration", si, set(ZoneField::Infiltration, " 50.5"), ZoneField::Infiltration,
+         "The infiltration rate \"50.5\" of zone 1-2 is outside 0 to 50 air changes an hour."},
+        {"static pressure", ip, set(ZoneField::StaticPressure, "25"), ZoneField::StaticPressure,
+         "The static pressure \"25\" of zone 1-2 is outside 0 to 20 inches of water."},
+        {"static pressure", si, set(ZoneField::StaticPressure, "6220"), ZoneField::StaticPressure,
+         "The static pressure \"6220\" of zone 1-2 is outside 0 to 4988 Pa."},
+        {"first cost", ip, set(ZoneField::FirstCost, "999999999"), ZoneField::FirstCost,
+         "The first cost \"999999999\" of zone 1-2 is outside 0 to 1000000."},
+        {"maintenance cost", si, set(ZoneField::MaintenanceCost, "1000001"), ZoneField::MaintenanceCost,
+         "The maintenance cost \"1000001\" of zone 1-2 is outside 0 to 1000000."},
+        {"cooling SEER", ip, set(ZoneField::CoolingEfficiency, "2"), ZoneField::CoolingEfficiency,
+         "The cooling SEER \"2\" of zone 1-2 is outside 0 (the default) or 3.4 to 100."},
+        {"cooling COP", si, set(ZoneField::CoolingEfficiency, ".5"), ZoneField::CoolingEfficiency,
+         "The cooling COP \".5\" of zone 1-2 is outside 0 (the default) or 1 to 29.3."},
+        {"heating COP", ip, set(ZoneField::HeatingEfficiency, "11"), ZoneField::HeatingEfficiency,
+         "The heating COP \"11\" of zone 1-2 is outside 0 (the default) or 0.4 to 10."},
+        {"a box that is no number", si, set(ZoneField::LightingPower, "1.2.3"), ZoneField::LightingPower,
+         "The lighting power \"1.2.3\" of zone 1-2 is not a number."},
+        {"outdoor air per floor area", ip, set(ZoneField::OutdoorAir, "CS 50"), ZoneField::OutdoorAir,
+         "The outdoor air rate \"CS 50\" of zone 1-2 is outside 0 to 20 cfm/sq.ft."},
+        {"outdoor air per floor area", si, set(ZoneField::OutdoorAir, "CS150"), ZoneField::OutdoorAir,
+         "The outdoor air rate \"CS150\" of zone 1-2 is outside 0 to 101 L/s/sq.m."},
+        {"outdoor air per person", ip, set(ZoneField::OutdoorAir, "CP1001"), ZoneField::OutdoorAir,
+         "The outdoor air rate \"CP1001\" of zone 1-2 is outside 0 to 1000 cfm a person."},
+        {"outdoor air without its basis", ip, set(ZoneField::OutdoorAir, "1001"), ZoneField::OutdoorAir,
+         "The outdoor air rate \"1001\" of zone 1-2 is outside 0 to 1000 cfm a person."},
+        {"outdoor air as a percentage", si, set(ZoneField::OutdoorAir, "PA 101"), ZoneField::OutdoorAir,
+         "The outdoor air rate \"PA 101\" of zone 1-2 is outside 0 to 100 % of the supply air."},
+        {"outdoor air on no basis", ip, set(ZoneField::OutdoorAir, "CX 5"), ZoneField::OutdoorAir,
+         "The outdoor air rate \"CX 5\" of zone 1-2 is given on none of the bases CP (a person), CS (a unit of "
+         "floor area) and PA (a percentage of the supply air)."},
+        {"daylight without its depth", ip,
+         [](ZoneRecord& zone, ProjectModel&) {
+             zone.daylighting = "Yes";
+             zone.fields[ZoneField::DaylitDepth] = "";
+         },
+         ZoneField::DaylitDepth, "Daylighting depth or target footcandles cannot be 0 if daylight is used.",
+         "In zone 1-2, daylighting depth or target footcandles cannot be 0 if daylight is used: its daylighting "
+         "depth is \"\" and its target illuminance \"40\"."},
+        {"heating above cooling", ip,
+         [](ZoneRecord& zone, ProjectModel& m) {
+             test::storeThermostat(m, ProfileKind::CoolingThermostat, 2, "65");
+             test::storeThermostat(m, ProfileKind::HeatingThermostat, 1, "70");
+             zone.fields[ZoneField::CoolingStatProfile] = "2";
+         },
+         ZoneField::HeatingStatProfile,
+         "The heating set point 70 F of slot 1 lies above the cooling set point 65 F of slot 2 in hour 1 of the M-F "
+         "row of zone 1-2: a zone is heated to no more than it is cooled to."},
+        // Judged as the engine input holds the set points, in whole degrees F: 21.7 C is 71 F, 21.1 C 70 F.
+        {"heating above cooling", si,
+         [](ZoneRecord& zone, ProjectModel& m) {
+             test::storeThermostat(m, ProfileKind::CoolingThermostat, 2, "21.1");
+             test::storeThermostat(m, ProfileKind::HeatingThermostat, 1, "21.7");
+             zone.fields[ZoneField::CoolingStatProfile] = "2";
+         },
+         ZoneField::HeatingStatProfile,
+         "The heating set point 21.7 C of slot 1 lies above the cooling set point 21.1 C of slot 2 in hour 1 of the "
+         "M-F row of zone 1-2: a zone is heated to no more than it is cooled to."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.units == si ? " (SI)" : " (I-P)"));
+        auto model = test::zoneProject(c.units);
+        ZoneRecord zone = model->zoning.zones[2];
+        zone.fields[ZoneField::TargetIlluminance] = "40";
+        EXPECT_FALSE(zoneValuesFault(zone, *model));
+        c.plant(zone, *model);
+        const auto fault = zoneValuesFault(zone, *model);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->zone, "1-2");
+        EXPECT_EQ(fault->statement, c.statement);
+        EXPECT_EQ(fault->roadStatement, c.roadStatement.empty() ? c.statement : c.roadStatement);
+        EXPECT_EQ(fault->field, c.field);
+        // Left out of the run, the zone is judged on its floor area alone: the daylighting rule, which
+        // the zone editor has always made, and a box that is no number still hold.
+        zone.fields[ZoneField::FloorArea] = "0";
+        const bool stillJudged = c.field == ZoneField::DaylitDepth || std::string(c.what) == "a box that is no number";
+        EXPECT_EQ(zoneValuesFault(zone, *model).has_value(), stillJudged);
+    }
+}
+
+TEST(ZoneChecks, SetPointsEqualPassAndAnUnheldSlotIsTheSimulationsToName)
+{
+    auto model = test::zoneProject();
+    ZoneRecord zone = model->zoning.zones[1];
+    test::storeThermostat(*model, ProfileKind::CoolingThermostat, 2, "70");
+    test::storeThermostat(*model, ProfileKind::HeatingThermostat, 1, "70");
+    zone.fields[ZoneField::CoolingStatProfile] = "2";
+    zone.fields[ZoneField::HeatingStatProfile] = "1";
+    EXPECT_FALSE(thermostatPairingFault(zone, model->profiles.projectProfiles, UnitSystem::IP));
+    zone.fields[ZoneField::CoolingStatProfile] = "5";  // a slot the project does not hold
+    EXPECT_FALSE(thermostatPairingFault(zone, model->profiles.projectProfiles, UnitSystem::IP));
+    // One hour of one day row is enough.
+    zone.fields[ZoneField::CoolingStatProfile] = "2";
+    model->profiles.projectProfiles[ProfileKind::CoolingThermostat][2].dayRows[3] =
+        " 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 70 69";
+    const auto fault = thermostatPairingFault(zone, model->profiles.projectProfiles, UnitSystem::IP);
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->statement.find("cooling set point 69 F of slot 2 in hour 24 of the Sun row of zone 1-1"),
+              std::string::npos)
+        << fault->statement;
+}
+
+TEST(ZoneChecks, ASurfaceRowFaultNamesItsZoneOnEveryRoad)
+{
+    auto model = test::zoneProject();
+    model->zoning.surfaces[2][1].orientation = 400;
+    const auto fault = storedZoneFault(*model, 2);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->okText(), "The orientation \"400\" of surface row 1 is outside 0 to 360 degrees.  Please correct "
+                               "your input.");
+    EXPECT_EQ(fault->roadStatement, "In zone 1-2, the orientation \"400\" of surface row 1 is outside 0 to 360 degrees.");
+    ASSERT_TRUE(fault->row);
+    EXPECT_EQ(fault->row->row, 1);
+    EXPECT_EQ(projectZonesFault(*model)->roadStatement, fault->roadStatement);
+    model->zoning.surfaces[2][1].orientation = 90;
+    EXPECT_FALSE(projectZonesFault(*model));
+}
+
+// ---- Nothing real is refused ---------------------------------------------------------------------
+
+class ShippedData : public ::testing::TestWithParam<int> {
+protected:
+    std::unique_ptr<ProjectModel> opened(const char* sample)
+    {
+        auto model = std::make_unique<ProjectModel>();
+        applyStartupDefaults(*model);
+        model->appPath = app.path();
+        OpenProject(*model, ProjectSource::Sample, app.file(std::string("sample/") + sample));
+        if (GetParam() == UnitSystem::IP)
+            return model;
+        // The sample in SI units, as a save in SI writes it.
+        SaveProjectAs(*model, app.file("si.inp"), UnitSystem::SI);
+        auto si = std::make_unique<ProjectModel>();
+        applyStartupDefaults(*si);
+        si->appPath = app.path();
+        OpenProject(*si, ProjectSource::File, app.file("si.inp"));
+        EXPECT_EQ(si->identity.unitSystem, UnitSystem::SI);
+        return si;
+    }
+    test::ScopedServices services;
+    test::AppCopy app;
+};
+
+TEST_P(ShippedData, EveryZoneOfBothSamplesPasses)
+{
+    for (const char* sample : {"Office-Miami.inp", "School-Minneapolis.inp"}) {
+        const auto model = opened(sample);
+        ASSERT_GT(model->zoning.zoneCount, 0);
+        const auto fault = projectZonesFault(*model);
+        EXPECT_FALSE(fault) << sample << ": " << fault->roadStatement;
+    }
+}
+
+TEST_P(ShippedData, EveryBuildingTypesDefaultsPassUnderEveryEnergyCode)
+{
+    const auto model = opened("Office-Miami.inp");
+    for (int code = EnergyCode::Ashrae901_2010; code <= EnergyCode::Ashrae189_2017; ++code) {
+        model->identity.energyCode = code;
+        for (int type = BuildingType::First; type <= BuildingType::Last; ++type) {
+            SCOPED_TRACE("building type " + std::to_string(type) + ", energy code " + std::to_string(code));
+            const BuildingTypeChoice choice = readBuildingTypeChoice(*model, type);
+            InfoBoxes boxes{};
+            for (bool changesType : {false, true}) {
+                const auto fault = typeChoiceZoneFault(*model, choice, boxes, changesType);
+                EXPECT_FALSE(fault) << fault->roadStatement;
+            }
+        }
+    }
+}
+
+TEST_P(ShippedData, EveryShippedHvacTableRowAndHeatingTypeFillsTheZoneEditor)
+{
+    auto model = opened("Office-Miami.inp");
+    for (int code : {EnergyCode::Ashrae901_2010, EnergyCode::Ashrae189_2017}) {
+        model->identity.energyCode = code;
+        for (int system = 1; system <= hvacMenuSystems; ++system)
+            for (int heating = 1; heating <= heatingChoiceTypes; ++heating) {
+                SCOPED_TRACE("system " + std::to_string(system) + ", heating type " + std::to_string(heating));
+                zones::ZoneEditorState editor;
+                editor.open(*model, 1);
+                EXPECT_TRUE(zones::chooseHeatingType(editor, *model, heating)) << services.lastShown();
+                EXPECT_TRUE(zones::chooseHvacSystem(editor, *model, system)) << services.lastShown();
+                EXPECT_FALSE(zoneBoxesFault(editor.workingZone(), model->identity.unitSystem));
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnits, ShippedData, ::testing::Values(UnitSystem::IP, UnitSystem::SI),
+                         [](const ::testing::TestParamInfo<int>& units) { return units.param == UnitSystem::SI ? "SI" : "IP"; });
+
+}  // namespace
+}  // namespace haldrix

@@ -1,0 +1,206 @@
+// Every save that writes several files together replaces them whole or not at all: where one file
+// of its set cannot be replaced (another user's file in a shared folder, or an immutable one), every
+// file keeps its bytes, a file the save would have added is not there, nothing of the save is left
+// beside them, and its message names that file and says that the set was left as it was.
+#include "gui/model/sketch/drawn_levels.h"
+#include "gui/support/shipped_building_type.h"
+#include "gui/support/temp_app_folder.h"
+#include "gui/support/unreplaceable_file.h"
+#include "model/files/project_file_paths.h"
+#include "model/files/project_file_reader.h"
+#include "model/project/project_model.h"
+#include "model/sketch/building_sketch.h"
+#include "model/sketch/sketch_conversion.h"
+#include "model/text/text_layer.h"
+#include "results/output_sets.h"
+#include "support/files.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace haldrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A whole results report of a real run.
+std::string wholeReport()
+{
+    return testsupport::readFile(std::string(FIXTURE_DIR) + "/gui-readers/saved-before-layouts/Office-Miami.ot1");
+}
+
+// An application folder with what the saves read: the shipped tables and samples, a run's outputs
+// in temp and the files the save finds there before it.
+struct SaveApp {
+    SaveApp()
+    {
+        for (const char* folder : {"Codes", "Bldg-Prop", "profiles", "sample", "sketch"})
+            fs::copy(fs::path(APP_DIR) / folder, app.file(folder),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::create_directories(app.file("sets"));
+        model->appPath = app.path();
+    }
+    std::string at(const std::string& relative) const { return app.file(relative); }
+    void write(const std::string& relative, const std::string& bytes) const { app.write(relative, bytes); }
+
+    test::TempAppFolder app;
+    std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
+};
+
+// The sketch the sketch road finishes: one zone of 4 by 4 cells.
+BuildingSketch sketchOf(const SaveApp& s)
+{
+    return BuildingSketch(s.app.path(), {test::drawnLevel(1, test::block(4, 4))}, 2, 0);
+}
+
+struct Road {
+    const char* name;
+    const char* unreplaceable;  // the file of the set that cannot be replaced
+    const char* added;          // a file of the set that was not there before
+    void (*before)(SaveApp&);   // the files there before the save
+    std::string (*save)(SaveApp&);  // the save; what its message or error says, "saved" when it saved
+    const char* says;           // how that begins, the application folder as "@"
+};
+
+std::string errorOf(void (*save)(SaveApp&), SaveApp& s)
+{
+    try {
+        save(s);
+        return "saved";
+    } catch (const FileError& e) {
+        return e.what();
+    }
+}
+
+void runOutputsInTemp(SaveApp& s)
+{
+    s.write("temp/kcalc$.out", wholeReport());
+    s.write("temp/Kcalc$.flt", "comfort\r\n");
+    for (const char* hourly : {"temp/Kcalc$.hry", "temp/Ktemp$.hry", "temp/Kweth$.hry"})
+        s.write(hourly, std::string("this run's ") + hourly);
+}
+
+const Road roads[] = {
+    {"Save Output", "sets/part-ot1-Temp.hry", "sets/part-ot1-Energy.hry",
+     [](SaveApp& s) {
+         runOutputsInTemp(s);
+         for (const char* member : {"part.ot1", "part-ot1.flt", "part-ot1-Temp.hry", "part-ot1-Weth.hry"})
+             s.write(std::string("sets/") + member, std::string("an earlier run's ") + member);
+     },
+     [](SaveApp& s) {
+         return errorOf([](SaveApp& a) { results::saveOutputSet(a.app.path(), results::outputSetMembers(a.at("sets/part.ot1")), true); }, s);
+     },
+     "cannot replace @/sets/part-ot1-Temp.hry: Operation not permitted. Every file of the output set "
+     "@/sets/part.ot1 was left as it was."},
+    {"Save Output without hourly files over a set with them", "sets/part-ot1-Temp.hry", nullptr,
+     [](SaveApp& s) {
+         runOutputsInTemp(s);
+         for (const char* member : {"part.ot1", "part-ot1.flt", "part-ot1-Energy.hry", "part-ot1-Temp.hry", "part-ot1-Weth.hry"})
+             s.write(std::string("sets/") + member, std::string("an earlier run's ") + member);
+     },
+     [](SaveApp& s) {
+         return errorOf([](SaveApp& a) { results::saveOutputSet(a.app.path(), results::outputSetMembers(a.at("sets/part.ot1")), false); }, s);
+     },
+     "cannot remove @/sets/part-ot1-Temp.hry: Operation not permitted. Every file of the output set "
+     "@/sets/part.ot1 was left as it was."},
+    {"Retrieve", "temp/Ktemp$.hry", "temp/kcalc$.hry",
+     [](SaveApp& s) {
+         s.write("sets/kept.ot1", wholeReport());
+         for (const char* hourly : {"sets/kept-ot1-Energy.hry", "sets/kept-ot1-Temp.hry", "sets/kept-ot1-Weth.hry"})
+             s.write(hourly, std::string("the set's ") + hourly);
+         s.write("temp/kcalc$.out", "this run's results\r\n");
+         s.write("temp/Kcalc$.flt", "this run's comfort\r\n");
+         s.write("temp/Ktemp$.hry", "this run's temperatures\r\n");
+         s.write("temp/Kweth$.hry", "this run's weather\r\n");
+     },
+     [](SaveApp& s) {
+         return errorOf([](SaveApp& a) { results::retrieveOutputSet(a.app.path(), a.at("sets/kept.ot1"), *a.model); }, s);
+     },
+     "cannot replace @/temp/Ktemp$.hry: Operation not permitted. Every file of the results in the temp folder "
+     "was left as it was."},
+    {"Open a project", "sketch/bld_mtx.all", "temp/temp1-2.zon",
+     [](SaveApp& s) {
+         s.write("temp/temp1-1.zon", "the open project's zone 1-1\r\n");
+         s.write("sketch/bld_mtx.all", "the open project's sketch\r\n");
+     },
+     [](SaveApp& s) {
+         const std::string told = errorOf([](SaveApp& a) { LoadProjectFile(*a.model, a.at("sample/Office-Miami.inp")); }, s);
+         EXPECT_EQ(s.model->zoning.zoneCount, 0) << "the open project changed";
+         return told;
+     },
+     "cannot replace @/sketch/bld_mtx.all: Operation not permitted. Every file of the open project's zones "
+     "and sketch was left as it was."},
+    {"Finish the sketch", "temp/zarea.tmp", "temp/temp1-1.zon",
+     [](SaveApp& s) {
+         s.model->weather.siteLatitude = 40;
+         test::useShippedBuildingType(s.app, *s.model, 26);
+         s.model->zoning.windowRatioByFacade = {0.3f, 0.3f, 0.3f, 0.3f, 0, 0};
+         s.write("temp/zname.tmp", "the open project's zone names\r\n");
+         s.write("temp/zarea.tmp", "the open project's zone areas\r\n");
+         s.write("sketch/bld_mtx.all", "the open project's sketch\r\n");
+         // The level on screen is kept in its own file before the sketch is finished.
+         EXPECT_FALSE(sketchOf(s).saveLevelFile());
+     },
+     [](SaveApp& s) {
+         const FinishOutcome outcome = FinishSketch(*s.model, sketchOf(s));
+         EXPECT_EQ(outcome.result, FinishOutcome::Result::Refused);
+         EXPECT_EQ(s.model->zoning.zoneCount, 0) << "the project's zones changed";
+         if (outcome.notices.size() != 1)
+             return std::string("notices: ") + std::to_string(outcome.notices.size());
+         const std::string& text = outcome.notices[0].text;
+         EXPECT_NE(text.find("The sketch was not turned into zones."), std::string::npos) << text;
+         return text.substr(text.rfind('\n') + 1);
+     },
+     "cannot replace @/temp/zarea.tmp: Operation not permitted. Every file of the open project's zones and "
+     "sketch was left as it was."},
+    {"The hourly files beside a project, on opening it", "temp/Ktemp$.hry", "temp/kcalc$.hry",
+     [](SaveApp& s) {
+         for (const char* hourly : {"sets/office-inp-Energy.hry", "sets/office-inp-Temp.hry", "sets/office-inp-Weth.hry"})
+             s.write(hourly, std::string("the project's ") + hourly);
+         s.write("temp/Ktemp$.hry", "this run's temperatures\r\n");
+         s.write("temp/Kweth$.hry", "this run's weather\r\n");
+     },
+     [](SaveApp& s) {
+         // Told by the hourly views being off, not by a message.
+         return std::string(copyHourlyFiles(s.app.path(), s.at("sets/office.inp")) ? "copied" : "not copied");
+     },
+     "not copied"},
+};
+
+TEST(FileSetSaves, ASetWhoseFileCannotBeReplacedIsLeftAsItWasOnEveryRoad)
+{
+    int tried = 0;
+    for (const auto way : test::UnreplaceableFile::ways) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(road.name) + ", " + road.unreplaceable + " being " + test::UnreplaceableFile::nameOf(way));
+            test::ScopedServices services;
+            SaveApp s;
+            road.before(s);
+            if (road.added) {
+                ASSERT_FALSE(fs::exists(s.at(road.added)));
+            }
+            const auto before = test::filesWithBytes(s.app.path());
+            test::UnreplaceableFile unreplaceable(s.at(road.unreplaceable), way, s.app.path());
+            if (!unreplaceable.made())
+                continue;
+            ++tried;
+            std::string says;
+            unreplaceable.asUser([&] { says = road.save(s); });
+            std::string expected = road.says;
+            for (std::size_t at = expected.find('@'); at != std::string::npos; at = expected.find('@', at))
+                expected.replace(at, 1, s.app.path());
+            EXPECT_EQ(says, expected);
+            EXPECT_EQ(test::filesChanged(before, test::filesWithBytes(s.app.path())), std::vector<std::string>{});
+            EXPECT_TRUE(services.messages.shown.empty()) << services.lastShown();
+        }
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "this process can make no file that a save cannot replace";
+}
+
+}  // namespace
+}  // namespace haldrix
