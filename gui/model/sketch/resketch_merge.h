@@ -14,8 +14,9 @@
 // draws it; .5 for a wall the user drew half as high against a lower building; 0 where the user
 // removed its walls). A wall of the user's is a wall the project holds, or walls next to each other
 // in the zone's list that are one wall drawn in parts: alike in every value but their area, glass and
-// the fins and shade the drawing gives each part, and in glass per area. (Two walls the user made
-// alike in all of these are one wall to the merge, which changes nothing the engine computes.)
+// the fins and shade the drawing gives each part, and in glass per area or each with the window the
+// drawing gives its part. (Two walls the user made alike in all of these are one wall to the merge,
+// which changes nothing the engine computes.)
 //
 // Invariants, whatever the change (cells drawn or erased, levels, floors, heights, names, rotation,
 // window sizer) and whatever was saved or opened again between:
@@ -29,8 +30,9 @@
 //    numbers written (following_values.h), unless the message names what replaced them: a window of
 //    the user's that no longer fits ("did not fit the resized wall": its top above a ceiling drawn
 //    lower), a new window ratio ("new window ratio"), a door no wall is larger than ("no wall larger
-//    than it faces that way": a level drawn lower than the door). A window the drawing gave follows
-//    the drawing (its glass the ratio's, each piece rounded as the conversion rounds it).
+//    than it faces that way": a level drawn lower than the door), a window so replaced given back
+//    "(as the project file holds it)". A window the drawing gave follows the drawing (its glass the
+//    ratio's, each piece rounded as the conversion rounds it).
 // 3. Every wall of the user's is kept. While its facade has a drawn length, each wall of the user's
 //    and each door stays with its share of the facade; only where the drawing no longer gives the
 //    facade at all (a zone drawn against the whole of it) do they go, and the message then names

@@ -169,13 +169,18 @@ bool drawingsDevice(std::string_view device, std::size_t d, const std::vector<Su
     });
 }
 
-// The values of a surface other than the ones a wall drawn in parts gives each part of its own.
-bool alikeBesidesParts(const SurfaceRecord& a, const SurfaceRecord& b, const std::vector<SurfaceRecord>& pieces)
+// The values of a surface other than the ones a wall drawn in parts gives each part of its own (its
+// window too where `drawingsWindows`: the drawing gives each piece a window of its own).
+bool alikeBesidesParts(const SurfaceRecord& a, const SurfaceRecord& b, const std::vector<SurfaceRecord>& pieces,
+                       bool drawingsWindows)
 {
     const SurfaceValues va = surfaceValuesOf(a), vb = surfaceValuesOf(b);
-    for (std::size_t v = 0; v < va.size(); ++v)
-        if (v != surfaceAreaValue && v != surfaceGlassValue && v != surfaceShadingValue && trimmed(va[v]) != trimmed(vb[v]))
+    for (std::size_t v = 0; v < va.size(); ++v) {
+        const bool window = v == surfaceSillValue || v == surfaceTopValue;
+        if (v != surfaceAreaValue && v != surfaceGlassValue && v != surfaceShadingValue &&
+            !(window && drawingsWindows) && trimmed(va[v]) != trimmed(vb[v]))
             return false;
+    }
     const auto da = blankSeparatedWords(a.shading), db = blankSeparatedWords(b.shading);
     if (da.size() != 3 || db.size() != 3)
         return devicesDiffering(a.shading, b.shading) == 0;
@@ -196,15 +201,19 @@ bool sameGlassPerArea(float glassA, double grossA, float glassB, double grossB)
 }
 
 // A facade of the user's, read: its walls in order, each on the piece it stands on, with the doors
-// they hold (all in the first wall), and the walls next to each other that are one wall in parts.
+// they hold (all in the first wall), and the walls next to each other that are one wall in parts:
+// alike but for what the drawing gives each part, and in glass per area or each with the window the
+// drawing gives it.
 struct Facade {
     std::vector<std::size_t> walls, doors;     // places in the user's list
     std::vector<int> pieceOf;                  // by wall
     std::vector<double> gross;                 // by wall: its area, and the first the doors'
+    double proportion = 1;                     // of the walls and doors together to the facade drawn
+    std::vector<bool> drawingsWindow;          // by wall: its window is the one the drawing gives it
     std::vector<std::vector<std::size_t>> groups;  // walls (by their place in `walls`) of one wall of the user's
     std::vector<SideKey> keys;                 // by surface of the user's
 
-    Facade(const std::vector<SurfaceRecord>& user, const DrawnSide& drawn)
+    Facade(const std::vector<SurfaceRecord>& user, const DrawnSide& drawn, const SideRules& rules)
     {
         for (std::size_t s = 0; s < user.size(); ++s)
             (isDoor(user[s]) ? doors : walls).push_back(s);
@@ -217,13 +226,22 @@ struct Facade {
             gross.push_back(user[walls[w]].area + (w == 0 ? doorArea : 0));
         }
         pieceOf = piecesOf(wallRecords, gross, drawn.pieces, true);
+        const double drawnArea = areaOf(drawn.pieces);
+        proportion = drawnArea > 0 ? std::accumulate(gross.begin(), gross.end(), 0.0) / drawnArea : 1;
+        if (!(proportion > 0))
+            proportion = 1;
+        for (std::size_t w = 0; w < walls.size(); ++w)
+            drawingsWindow.push_back(!drawn.pieces.empty() &&
+                                     windowOf(user[walls[w]]) ==
+                                         drawnWindowOn(drawn.pieces[at(pieceOf[w])], drawnShare(gross[w]), drawn, rules));
         for (std::size_t w = 0; w < walls.size(); ++w) {
             const SurfaceRecord& wall = user[walls[w]];
             if (w > 0) {
                 const std::size_t last = groups.back().back();
                 const SurfaceRecord& before = user[walls[last]];
-                if (alikeBesidesParts(before, wall, drawn.pieces) &&
-                    sameGlassPerArea(before.glassArea, gross[last], wall.glassArea, gross[w])) {
+                const bool drawings = drawingsWindow[last] && drawingsWindow[w];
+                if (alikeBesidesParts(before, wall, drawn.pieces, drawings) &&
+                    (drawings || sameGlassPerArea(before.glassArea, gross[last], wall.glassArea, gross[w]))) {
                     groups.back().push_back(w);
                     continue;
                 }
@@ -236,6 +254,13 @@ struct Facade {
                 keys[walls[groups[g][m]]] = {SideKey::Wall, static_cast<int>(g), static_cast<int>(m)};
         for (std::size_t d = 0; d < doors.size(); ++d)
             keys[doors[d]] = {SideKey::Door, static_cast<int>(d), 0};
+    }
+
+    // The part of the facade as drawn that an area of the user's stands for (the user's proportion
+    // of the facade taken off).
+    float drawnShare(double area) const
+    {
+        return proportion == 1 ? static_cast<float>(area) : heldValue(area / proportion, areaDecimals);
     }
 };
 
@@ -260,7 +285,7 @@ class FacadeMerge {
 public:
     FacadeMerge(const std::vector<SurfaceRecord>& user, const DrawnSide& drawn, double turn, const DrawnSide& now,
                 const SideRules& rules)
-        : user_(user), drawn_(drawn), turn_(turn), now_(now), rules_(rules), facade_(user, drawn)
+        : user_(user), drawn_(drawn), turn_(turn), now_(now), rules_(rules), facade_(user, drawn, rules)
     {
     }
 
@@ -288,9 +313,6 @@ public:
             return result_;
         }
         ratio_ = lengthOf(now_) / lengthOf(drawn_);
-        proportion_ = std::accumulate(facade_.gross.begin(), facade_.gross.end(), 0.0) / areaOf(drawn_.pieces);
-        if (!(proportion_ > 0))
-            proportion_ = 1;
         pairs_ = piecesOf(drawn_.pieces, areasOf(drawn_.pieces), now_.pieces, false);
         followDoors();
         bool sameLengths = drawn_.pieces.size() == now_.pieces.size();
@@ -316,12 +338,7 @@ public:
 
 private:
     const SurfaceRecord& wall(std::size_t w) const { return user_[facade_.walls[w]]; }
-    // The part of the facade as drawn that an area of the user's stands for (the user's proportion
-    // of the facade taken off).
-    float drawnShare(double area) const
-    {
-        return proportion_ == 1 ? static_cast<float>(area) : heldValue(area / proportion_, areaDecimals);
-    }
+    float drawnShare(double area) const { return facade_.drawnShare(area); }
     const SurfaceRecord& pieceOfWall(std::size_t w) const { return drawn_.pieces[at(facade_.pieceOf[w])]; }
 
     SurfaceRecord turnedRecord(const SurfaceRecord& s) const
@@ -549,8 +566,7 @@ private:
         bool drawings = true;
         std::vector<float> glass;
         for (std::size_t w : unit.members) {
-            drawings = drawings && windowOf(wall(w)) == drawnWindowOn(pieceOfWall(w), drawnShare(facade_.gross[w]),
-                                                                      drawn_, rules_);
+            drawings = drawings && facade_.drawingsWindow[w];
             glass.push_back(wall(w).glassArea);
         }
         const auto drawingsWindows = [&] {
@@ -615,7 +631,6 @@ private:
     Facade facade_;
     SideMerge result_;
     double ratio_ = 1;
-    double proportion_ = 1;
     std::vector<int> pairs_;
     std::vector<SurfaceRecord> doors_;
     std::vector<bool> doorGoes_;
@@ -686,16 +701,6 @@ SideMerge mergeSide(SideKind kind, const std::vector<SurfaceRecord>& user, const
     if (kind == SideKind::Facade)
         return FacadeMerge(user, drawn, turn, now, rules).merge();
     return mergeArea(kind, user, drawn, now, rules);
-}
-
-std::vector<SideKey> userKeys(SideKind kind, const std::vector<SurfaceRecord>& user, const DrawnSide& drawn)
-{
-    if (kind == SideKind::Facade)
-        return Facade(user, drawn).keys;
-    std::vector<SideKey> keys;
-    for (std::size_t s = 0; s < user.size(); ++s)
-        keys.push_back({SideKey::Wall, static_cast<int>(s), 0});
-    return keys;
 }
 
 }  // namespace haldrix::resketch

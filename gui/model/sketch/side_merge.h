@@ -67,7 +67,8 @@ enum class SideKind { Facade, Roof, FloorEdge, FloorCore };
 //
 // A facade is the ordered list of the user's walls along its length; walls next to each other that
 // are alike in every value but their area, glass and the fins and shade the building gives them
-// (and alike in glass per area) are one wall of the user's drawn in parts. Its doors stand in its
+// (and alike in glass per area, or each with the window the drawing gives it) are one wall of the
+// user's drawn in parts. Its doors stand in its
 // first wall. Where the drawing gives the facade's pieces at the lengths it gave them, every wall
 // and door stays on its piece (a ceiling drawn higher gives the walls the height). Where it draws
 // the facade at another length or in other pieces, the facade's walls and doors take the same
@@ -79,8 +80,5 @@ enum class SideKind { Facade, Roof, FloorEdge, FloorCore };
 // roof's, a strip's and a core's area of the user's keeps its relation to the area drawn.
 SideMerge mergeSide(SideKind kind, const std::vector<SurfaceRecord>& user, const DrawnSide& drawn, double turn,
                     const DrawnSide& now, const SideRules& rules);
-
-// The keys of the user's surfaces of a side drawn as `drawn`, as mergeSide gives them.
-std::vector<SideKey> userKeys(SideKind kind, const std::vector<SurfaceRecord>& user, const DrawnSide& drawn);
 
 }  // namespace haldrix::resketch

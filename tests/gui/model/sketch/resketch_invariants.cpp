@@ -83,13 +83,14 @@ double glassOf(const std::vector<SurfaceRecord>& surfaces)
     return sum;
 }
 
-// What a wall is besides the parts a drawing gives it: its types, window heights, ground and the
-// fins the user set.
-std::string identityOf(const SurfaceRecord& s)
+// What a wall is besides the parts a drawing gives it: its types, window heights (unless
+// `withWindow` is false: a window the drawing gives each piece), ground and the fins the user set.
+std::string identityOf(const SurfaceRecord& s, bool withWindow = true)
 {
-    std::string id = std::to_string(s.wallId) + "/" + std::to_string(s.windowId) + "/" + decimalText(s.sillHeight) + "/" +
-                     decimalText(s.windowHeight) + "/" + decimalText(s.groundReflectance) + "/" + trimmed(s.swb) + "/" +
-                     std::to_string(s.blind) + "/" + decimalText(s.diffuseTransmittance);
+    const std::string window = withWindow ? decimalText(s.sillHeight) + "/" + decimalText(s.windowHeight) : "drawn";
+    std::string id = std::to_string(s.wallId) + "/" + std::to_string(s.windowId) + "/" + window + "/" +
+                     decimalText(s.groundReflectance) + "/" + trimmed(s.swb) + "/" + std::to_string(s.blind) + "/" +
+                     decimalText(s.diffuseTransmittance);
     const auto devices = blankSeparatedWords(s.shading);
     for (std::size_t d = 0; d < 2 && devices.size() == 3; ++d)
         if (devices[d] != "N0." && devices[d] != "R1." && devices[d] != "L1.")
@@ -328,6 +329,7 @@ InvariantRoad::Sides InvariantRoad::sidesOf(const ProjectModel& m, const SketchC
             Side& side = sides[{zone.number, sideOfSurface(r, startRotation_ - rotation_)}];
             side.drawn += r.area;
             side.height = zone.ceilingHeight;
+            side.drawnWindows.emplace_back(r.sillHeight, r.windowHeight);
         }
     return sides;
 }
@@ -509,6 +511,18 @@ void InvariantRoad::checkGeometry(const Sides& now)
     }
 }
 
+namespace {
+
+// A line that gives a window back as the project file holds it (one replaced because it did not
+// fit a ceiling drawn lower, drawn back): its glass is the file's, not a share.
+bool givesBackFilesWindow(const std::string& line)
+{
+    return line.ends_with("(as the project file holds it)") &&
+           (line.find(" sill ") != std::string::npos || line.find(" top ") != std::string::npos);
+}
+
+}  // namespace
+
 void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std::string& message)
 {
     const bool si = model->identity.unitSystem == UnitSystem::SI;
@@ -527,7 +541,7 @@ void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std
         for (const std::string& line : splitLines(message))
             if (line.starts_with("Zone " + side.first + ": " + sideName(side) + " ") &&
                 (line.find("did not fit") != std::string::npos || line.find("new window ratio") != std::string::npos ||
-                 line.find("no wall larger") != std::string::npos))
+                 line.find("no wall larger") != std::string::npos || givesBackFilesWindow(line)))
                 replaced = true;
         if (replaced)
             continue;
@@ -545,13 +559,19 @@ void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std
             EXPECT_NEAR(is.doors[d].glassArea, was.doors[d].glassArea * ratio, glassUnit + 1e-3)
                 << where << "a door's glass not following the facade's length\n" << told_;
         }
-        std::set<std::string> identitiesWas, identitiesIs;
-        for (const SurfaceRecord& w : was.walls)
-            identitiesWas.insert(identityOf(w));
-        for (const SurfaceRecord& w : is.walls)
+        // A wall whose window is one the drawing gives a piece of its side is the same wall with the
+        // window the drawing gives it now.
+        std::set<std::string> identitiesIs;
+        for (const SurfaceRecord& w : is.walls) {
             identitiesIs.insert(identityOf(w));
-        for (const std::string& id : identitiesWas)
+            identitiesIs.insert(identityOf(w, false));
+        }
+        for (const SurfaceRecord& w : was.walls) {
+            const bool drawnWindow = std::find(was.drawnWindows.begin(), was.drawnWindows.end(),
+                                               std::pair(w.sillHeight, w.windowHeight)) != was.drawnWindows.end();
+            const std::string id = identityOf(w, !drawnWindow);
             EXPECT_TRUE(identitiesIs.count(id)) << where << "a wall of the user's lost: " << id << "\n" << told_;
+        }
     }
 }
 

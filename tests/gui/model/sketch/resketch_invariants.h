@@ -90,6 +90,7 @@ private:
         double drawn = 0;   // the drawing's area of the side
         double height = 0;  // its level's ceiling height
         std::vector<SurfaceRecord> walls, doors;
+        std::vector<std::pair<float, float>> drawnWindows;  // the sill and top the drawing gives its pieces
     };
     using Sides = std::map<SideOfZone, Side>;
     // The sides of the project's zones, the facades by the way they faced as the project started.

@@ -386,19 +386,26 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
                     chosen = i;
             }
             // Of surfaces that all held what the line says, the one that stands after as the line
-            // leaves it (two parts of a wall alike but for their fins).
-            if (chosen < work.size() && line->kind == MessageLine::Changed &&
-                std::find(is.surfaces.begin(), is.surfaces.end(), changed(work[chosen], line->changes, is.surfaces)) ==
-                    is.surfaces.end())
+            // leaves it (two parts of a wall alike but for their fins), and of those first one that
+            // no longer stands as it was (a surface alike in the values named may stand unchanged).
+            if (chosen < work.size() && line->kind == MessageLine::Changed) {
+                const auto fits = [&](std::size_t i) {
+                    const bool standsChanged = std::find(is.surfaces.begin(), is.surfaces.end(),
+                                                         changed(work[i], line->changes, is.surfaces)) != is.surfaces.end();
+                    const bool gone = std::count(is.surfaces.begin(), is.surfaces.end(), work[i]) <
+                                      std::count(work.begin(), work.end(), work[i]);
+                    return (standsChanged ? 2 : 0) + (gone ? 1 : 0);
+                };
+                int best = fits(chosen);
                 for (std::size_t i = chosen + 1; i < work.size(); ++i)
                     if (!touched[i] && work[i].name == line->surface &&
                         std::all_of(line->changes.begin(), line->changes.end(),
                                     [&](const ValueChange& c) { return holds(work[i], c); }) &&
-                        std::find(is.surfaces.begin(), is.surfaces.end(), changed(work[i], line->changes, is.surfaces)) !=
-                            is.surfaces.end()) {
+                        fits(i) > best) {
                         chosen = i;
-                        break;
+                        best = fits(i);
                     }
+            }
             // A surface that goes, named by its values, may leave one alike that the step changed
             // into it: any surface holding them is the one meant.
             if (chosen == work.size() && line->kind == MessageLine::SurfaceRemoved && !line->changes.empty())
