@@ -370,6 +370,14 @@ private:
         for (std::size_t s = 0; s < stored_.size(); ++s) {
             const auto [side, key] = storedSide_[s];
             const MergedSide& m = sides_[side];
+            // The parts of its wall that come before it in the side (the part holding the doors
+            // first) stand before it, as the side has them.
+            for (std::size_t k = 0; k < m.merged.surfaces.size(); ++k) {
+                const SideKey& other = m.merged.surfaces[k].key;
+                if (!used[side][k] && key.kind == SideKey::Wall && other.kind == SideKey::Wall &&
+                    other.index == key.index && other.part < key.part && !isStoredKey(m, other))
+                    emit(side, k);
+            }
             for (std::size_t k = 0; k < m.merged.surfaces.size(); ++k)
                 if (!used[side][k] && m.merged.surfaces[k].key == key)
                     emit(side, k);
