@@ -1,5 +1,6 @@
 #include "model/project/zone_people.h"
 
+#include "model/text/following_values.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -9,32 +10,16 @@ namespace haldrix {
 
 namespace {
 
-// The decimals a number is written with ("150.67": 2).
-int decimalsOf(const std::string& text)
-{
-    const std::string number = trimmed(text);
-    const std::size_t point = number.find('.');
-    return point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
-}
-
 bool isBlankText(const std::string& text)
 {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
-// `people` on `areaBefore` in proportion on `area`: to a tenth, or to a hundredth where the tenth,
-// drawn back on `areaBefore` as the zone step would then read it, would not give back `people`.
+// `people` on `areaBefore` in proportion on `area`, to a tenth or as much finer as gives them
+// back, however many floor areas the zone is drawn at on the way (following_values.h).
 std::string peopleInProportion(const std::string& people, float areaBefore, float area)
 {
-    const double had = numberOf(people);
-    const int hadDecimals = std::max(1, decimalsOf(people));
-    std::string text;
-    for (int decimals = 1; decimals <= 2; ++decimals) {
-        text = decimalText(RoundTo(had * area / areaBefore, decimals));
-        if (RoundTo(numberOf(text) * areaBefore / area, hadDecimals) == RoundTo(had, hadDecimals))
-            break;
-    }
-    return text;
+    return decimalText(followingLength(static_cast<float>(numberOf(people)), area / static_cast<double>(areaBefore), 1));
 }
 
 }  // namespace

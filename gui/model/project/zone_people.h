@@ -17,8 +17,8 @@ std::optional<float> peopleOfArea(double floorArea, double areaPerPerson);
 // The number of people of a zone after a re-sketch: its floor area over its area per person (the
 // building type's when the zone has none), as plain text; no value when neither gives an area per
 // person. A zone that had people keeps them in proportion to its floor area (to the floor area it
-// had, `floorAreaBefore`), to a tenth, or to a hundredth where a tenth would not give them back: a
-// floor area drawn back gives back the people it had (9.6 on 1920 sq.ft; 226 on 600 sq.m, 150.67
+// had, `floorAreaBefore`), to a tenth or as much finer as gives them back (following_values.h): a
+// floor area drawn back gives back the people it had (9.6 on 1920 sq.ft; 226 on 600 sq.m, 150.6667
 // on two thirds of it); a new zone takes whole people, as the zones of a new project do.
 std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson);
 

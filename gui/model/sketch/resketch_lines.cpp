@@ -83,38 +83,60 @@ const char* ChangeLines::unitOf(std::size_t v) const
                                                             : "";
 }
 
-// The values of the user's that a surface holds, those not as the drawing gives them (`drawn`):
-// a wall's window (glass, sill and top) whole, the shading device by device, and in place of the
-// wall's area the doors the user set into it.
-void tellUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn,
-                     const std::vector<SurfaceRecord>& doorsSetIn, ChangeLines& told)
+bool holdsUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn)
 {
     const SurfaceValues mine = surfaceValuesOf(stored), given = surfaceValuesOf(drawn);
-    const bool wall = kindOf(stored) == SurfaceKind::Wall;
-    const auto differs = [&](std::size_t v) { return mine[v] != given[v]; };
+    for (std::size_t v = 0; v < mine.size(); ++v)
+        if (v != surfaceOrientationValue && v != surfaceShadingValue && trimmed(mine[v]) != trimmed(given[v]))
+            return true;
+    return !usersShadingDevices(stored.shading, drawn.shading).empty();
+}
+
+void tellRemovedValues(const SurfaceRecord& stored, const SurfaceRecord* drawn,
+                       const std::vector<SurfaceRecord>& doorsSetIn, ChangeLines& told)
+{
+    const SurfaceValues mine = surfaceValuesOf(stored);
+    const SurfaceValues given = drawn ? surfaceValuesOf(*drawn) : SurfaceValues{};
+    const SurfaceKind kind = kindOf(stored);
+    const bool wall = kind == SurfaceKind::Wall;
+    const bool glazed = wall || kind == SurfaceKind::Roof;
+    const auto differs = [&](std::size_t v) { return !drawn || trimmed(mine[v]) != trimmed(given[v]); };
     const bool windowSet = differs(surfaceGlassValue) || differs(surfaceSillValue) || differs(surfaceTopValue);
     const auto tell = [&](std::size_t v) {
-        if (wall && isWindowValue(v) ? windowSet : differs(v))
+        if (differs(v))
             told.surfaceHeld(v, mine[v]);
     };
     tell(wallTypeValue);
-    if (doorsSetIn.empty())
+    if (glazed) {
+        told.surfaceHeld(surfaceAreaValue, mine[surfaceAreaValue]);
+        told.surfaceHeld(surfaceGlassValue, mine[surfaceGlassValue]);
+    } else {
         tell(surfaceAreaValue);
+    }
+    tell(windowTypeValue);
     // A window's sill and top heights belong to a wall: a roof's or a floor's mean nothing.
-    for (std::size_t v : {windowTypeValue, surfaceGlassValue, surfaceSillValue, surfaceTopValue})
-        if (wall || (v != surfaceSillValue && v != surfaceTopValue))
-            tell(v);
-    for (const std::string& device : usersShadingDevices(stored.shading, drawn.shading))
+    if (wall && windowSet) {
+        told.surfaceHeld(surfaceSillValue, mine[surfaceSillValue]);
+        told.surfaceHeld(surfaceTopValue, mine[surfaceTopValue]);
+    }
+    for (const std::string& device : usersShadingDevices(stored.shading, drawn ? drawn->shading : std::string()))
         told.part(device);
     for (std::size_t v : {exposureValue, slopeValue, surfaceSeasonValue, blindValue, transmittanceValue,
                           groundReflectanceValue})
         tell(v);
     for (const SurfaceRecord& door : doorsSetIn)
-        told.part("door " + told.area(door.area));
+        told.part("door " + told.area(door.area) + " with glass " + told.area(door.glassArea));
 }
 
-// A surface's area and window as it now stands: "area 24 sq.ft, glass 8 sq.ft, sill 2.5 ft, top
-// 6.7 ft" (a roof's sill and top heights mean nothing, nor does a floor's window).
+void tellHeldArea(const SurfaceRecord& surface, ChangeLines& told, bool shading)
+{
+    const SurfaceValues values = surfaceValuesOf(surface);
+    told.surfaceHeld(surfaceAreaValue, values[surfaceAreaValue]);
+    told.surfaceHeld(surfaceGlassValue, values[surfaceGlassValue]);
+    if (shading)
+        told.surfaceHeld(surfaceShadingValue, values[surfaceShadingValue]);
+}
+
 void tellHeld(const SurfaceRecord& surface, ChangeLines& told)
 {
     const SurfaceValues values = surfaceValuesOf(surface);
@@ -127,6 +149,8 @@ void tellHeld(const SurfaceRecord& surface, ChangeLines& told)
         told.surfaceHeld(surfaceSillValue, values[surfaceSillValue]);
         told.surfaceHeld(surfaceTopValue, values[surfaceTopValue]);
     }
+    told.surfaceHeld(surfaceShadingValue, values[surfaceShadingValue]);
+    told.surfaceHeld(groundReflectanceValue, values[groundReflectanceValue]);
 }
 
 // Every value of a surface that stands that the merge changed (`was` as the project held it, `is`
@@ -142,12 +166,13 @@ void tellChanges(const SurfaceRecord& was, const SurfaceRecord& is, const std::s
         if (!own && kept[v] != now[v] && !(v == surfaceOrientationValue && buildingTurned))
             told.surfaceValue(v, kept[v], now[v]);
     }
+    // One device that changed by itself ("shading N0. -> L1."), more than one as the whole text.
     const auto keptDevices = blankSeparatedWords(was.shading), nowDevices = blankSeparatedWords(is.shading);
-    if (keptDevices.size() == nowDevices.size()) {
+    if (devicesDiffering(was.shading, is.shading) == 1 && keptDevices.size() == nowDevices.size()) {
         for (std::size_t d = 0; d < keptDevices.size(); ++d)
             if (keptDevices[d] != nowDevices[d])
                 told.value("shading", std::string(keptDevices[d]), std::string(nowDevices[d]));
-    } else {
+    } else if (devicesDiffering(was.shading, is.shading) > 0) {
         told.value("shading", was.shading, is.shading);
     }
     bool windowTold = false;

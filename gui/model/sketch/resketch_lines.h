@@ -44,14 +44,23 @@ private:
     std::vector<std::string> parts_;
 };
 
-// Tells the values of the user's that a surface holds, those not as the drawing gives them
-// (`drawn`): a wall's window (glass, sill and top) whole, the shading device by device, and in
-// place of the wall's area the doors the user set into it.
-void tellUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn,
-                     const std::vector<SurfaceRecord>& doorsSetIn, ChangeLines& told);
+// Whether a surface holds a value the drawing (`drawn`, the surface it gave in its place) does
+// not give it: drawn again, it would not come back as it stands.
+bool holdsUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn);
 
-// Tells a surface's area and window as it now stands: "area 24 sq.ft, glass 8 sq.ft, sill 2.5 ft,
-// top 6.7 ft" (a roof's sill and top heights mean nothing, nor does a floor's window).
+// Tells what a surface that goes held: a wall's or roof's area and glass, and every value of the
+// user's (those not as the drawing, `drawn` where known, gives them): a wall's window (sill and
+// top) whole, the shading device by device, and the doors the user set into it with their glass.
+void tellRemovedValues(const SurfaceRecord& stored, const SurfaceRecord* drawn,
+                       const std::vector<SurfaceRecord>& doorsSetIn, ChangeLines& told);
+
+// Tells a door's, or any surface's, area and glass: "area 60 sq.ft, glass 42 sq.ft"; with
+// `shading`, its shading too, which tells a part of a wall from the others.
+void tellHeldArea(const SurfaceRecord& surface, ChangeLines& told, bool shading = false);
+
+// Tells a surface new to its zone as it now stands: "area 24 sq.ft, glass 8 sq.ft, sill 2.5 ft,
+// top 6.7 ft, shading R1. N0. T.5, ground reflectance 0" (a roof's sill and top heights mean
+// nothing, nor does a floor's window).
 void tellHeld(const SurfaceRecord& surface, ChangeLines& told);
 
 // Tells every value of a surface that stands that changed from `was` to `is`: the other values,

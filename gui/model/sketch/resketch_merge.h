@@ -1,46 +1,81 @@
 #pragma once
-// What a new conversion of the sketch keeps of the project's zones. The conversion gives each zone
-// its number, name, floor area and floors, and each surface its area, orientation, kind, shading
-// and glass, from the drawing and the window sizer; the rest of a surface (wall and window types,
-// a wall's ground, season, blind, transmittance, sill and window heights, ground reflectance) are
-// defaults the drawing does not describe. A zone of the conversion that continues a project zone
-// (the zone of the same number) therefore takes a value of the conversion only where the change
-// since the sketch was opened changed it: each value the conversion gives now is compared with the
-// one it gives the sketch as opened, and where the two agree the project's value stays, whatever
-// the user made of it. The shading is three devices, each its own value: a device the drawing gives
-// anew replaces one that was the drawing's, never one the user set (the fins stay when only the
-// overhang changes, and the user's fin stays beside a fin the building now gives).
+// What a new conversion of the sketch keeps of the project's zones (the re-sketch). The conversion
+// gives each zone its number, name, floor area and floors, and each surface its area, orientation,
+// kind, shading and glass, from the drawing and the window sizer; what the user made of the zones
+// (their data, wall and window types, windows, doors, fins, ground, walls split, moved into the
+// proportion of a lower building or removed) is the project's. This merge joins the two; its
+// contract:
 //
-// Surfaces are matched by kind and orientation, the closest areas first whatever their order. A
-// surface the change reached (drawn anew, or at another size) that the sketch draws as it stood
-// when the project was opened or last saved (the same zone, kind, place and area, `asFiled` and
-// ProjectAsFiled) takes back every value the project file holds for it, the doors of its place
-// included: a change and its reverse give back the project's bytes. Otherwise one rule, which
-// gives the project back whatever was saved between a change and its reverse: the walls of a zone
-// that face one way are judged as a whole. A wall the drawing now gives in pieces (a zone beside it
-// gives the part beside it a fin), or pieces it gives as one again, make one family with it: the
-// family's glass follows the length of all its walls as drawn before and now (the pieces summed on
-// either side), shared out by their lengths; every wall of it takes the values (types, sill and
-// top, ground reflectance, shading, season, blind) of its wall that held the most glass; the doors
-// set into its walls stay, in the wall that continues the user's, and follow the length of the
-// family only where the wall that held them changed its own length (a wall of the zone's own drawn
-// beside the door's wall leaves the door as it is). A value that follows a length is held to the
-// decimals of its kind, or to one or two more where that would not give it back (surface_merge.h).
-// A window that held its glass keeps it while its top is under the ceiling; only a window that no
-// longer fits takes the drawing's window whole. A wall area of the user's other than the drawing's
-// (a wall partly against a lower building) keeps its proportion of the wall drawn, a roof's too; a
-// floor's edge strip and core keep their difference from the drawing's. Only surfaces new to the
-// zone take the drawing's values (a wall a zone drawn beside it covered whole, drawn again after
-// the project was saved without it, is new); they stand after the surface the drawing gives before
-// them, a family's walls where the first of its walls stood. A surface of the project that the
-// sketch never gave (a door) stays; one the user removed stays removed (so does every surface the
-// drawing gives in its place); a door set into a wall the drawing no longer gives, or that leaves it
-// no room, goes with it, and so does a door left without a wall larger than it facing its way.
+// Words. A side of a zone is its walls facing one way with their doors (a facade), its roof, or its
+// floor's edge strip or core. The drawing gives a facade in pieces (the part of it beside another
+// part of the building gets a fin, the part across a gap from one a shade); its drawn length is that
+// of its pieces together, its drawn area that length times the level's ceiling height. The user's
+// proportion of a facade is the area of its walls and doors over its drawn area (1 as the sketch
+// draws it; .5 for a wall the user drew half as high against a lower building; 0 where the user
+// removed its walls). A wall of the user's is a wall the project holds, or walls next to each other
+// in the zone's list that are one wall drawn in parts: alike in every value but their area, glass and
+// the fins and shade the drawing gives each part, and in glass per area or each with the window the
+// drawing gives its part. (Two walls the user made alike in all of these are one wall to the merge,
+// which changes nothing the engine computes.)
 //
-// Every value the conversion changes on a surface that stands, every surface it takes away (with
-// the values of the user's it held and the zones that now stand in its place) or adds, every zone
-// it adds or removes, the people that follow a zone's new floor area and a turn of the building are
-// told (`SketchConversion::replacedValues`), so that what the message names is exactly what changed.
+// Invariants, whatever the change (cells drawn or erased, levels, floors, heights, names, rotation,
+// window sizer) and whatever was saved or opened again between:
+// 1. Geometry. A facade's walls and doors together make its drawn area times the user's proportion
+//    (1 for a side new to the zone, which takes the drawing's values); no wall or door is larger than
+//    that; glass is at most its surface's area; a window's sill is at most its top and its top at most
+//    the ceiling; every door has a wall facing its way larger than it; a zone holds no door the user
+//    did not give it (the sketch draws none) and no surface twice.
+// 2. Shares follow length. After a step a facade's glass, and each of its doors with its glass, are
+//    what they were times the facade's new drawn length over its old, within the rounding of the
+//    numbers written (following_values.h), unless the message names what replaced them: a window of
+//    the user's that no longer fits ("did not fit the resized wall": its top above a ceiling drawn
+//    lower), a new window ratio ("new window ratio"), a door no wall is larger than ("no wall larger
+//    than it faces that way": a level drawn lower than the door), a window so replaced given back
+//    "(as the project file holds it)". A window the drawing gave follows the drawing (its glass the
+//    ratio's, each piece rounded as the conversion rounds it).
+// 3. Every wall of the user's is kept. While its facade has a drawn length, each wall of the user's
+//    and each door stays with its share of the facade; only where the drawing no longer gives the
+//    facade at all (a zone drawn against the whole of it) do they go, and the message then names
+//    everything they held: each wall's area, glass, window, fins and ground, each door with its glass.
+// 4. A change and its reverse give the project back: to the byte where nothing was saved between,
+//    within the rounding of the numbers written on every road (saved, opened again, chains of up to
+//    five sessions in any order, cycles, which do not drift: a number that follows a length comes
+//    back to the decimals of its kind, following_values.h). The one exception: a wall, roof or floor
+//    strip the drawing gives nothing of, the project saved while it was so, comes back as the
+//    drawing gives it, without its doors; both steps say so (the step that covers it names every
+//    value it loses and that it comes back as drawn if the project is saved first; the step that
+//    gives it back names every value it takes: area, glass, sill, top, shading and ground
+//    reflectance). A zone covered whole likewise comes back with its building type's data.
+//    What a saved file cannot tell apart, and so the same exception named on both steps: a fin or
+//    shade of the user's that the drawing comes to give as well (the building turned onto a facade
+//    whose overhang is the user's, a zone drawn beside a wall whose fin is the user's) stays, and
+//    the step says it stays and that, saved so, it is taken for the drawing's; the reverse after such
+//    a save gives the drawing's and names the change. Likewise a window replaced because it no longer
+//    fits a ceiling drawn lower, or a door removed where no wall is larger than it, is named with its
+//    values; drawn back without a save, it comes back from the project file.
+// 5. A step names exactly what it changes (`SketchConversion::replacedValues`), each value as it was
+//    and as it is: every value changed on a surface that stands, every surface and zone added or
+//    removed with what it holds (a piece drawn apart with its fins, a door with its glass, a wall given
+//    back with its shading and ground reflectance), a zone's name, its floor area and the people that
+//    follow it, the building's floor area ("Building: floor area 19200 -> 19328 sq.ft") and a turn of
+//    the building; and a fin or shade of the user's that stays where the drawing now gives it too
+//    ("Zone 2-1: north wall shading N0. N0. N0. stays the project's, which the drawing now gives it
+//    too (...)").
+//
+// How it holds them. Each side of a zone is merged on its own (side_merge.h): from the project's
+// surfaces of the side and the drawing as the sketch was opened or, where the project's are exactly
+// what the merge makes of the project file's for the sketch as opened (nothing of the user's came
+// since the project was opened or saved), from the project file's surfaces and the drawing they were
+// made from. So a chain of sessions without a save goes from the file each time (nothing gathers,
+// and the file's bytes come back), a side the drawing gave nothing of comes back from the file, and
+// a value of the user's set since the file was saved is merged from the project. A facade is the
+// ordered list of the user's walls along its length, its doors in its first wall: drawn at the same
+// lengths, every wall stays on its piece; drawn at other lengths or in other pieces, each wall of
+// the user's keeps its share of the facade's area and is laid along the pieces (the longest first),
+// drawn in parts where a piece ends inside it, its glass and the doors following the facade's
+// length; drawn back, its parts are one wall again. Each value the drawing gives anew (a fin, a
+// shade, an overhang, device by device, a ratio's glass) takes the place of the drawing's, never of
+// the user's. A surface of the project the sketch never gave (a door) stays with its facade.
 #include "model/sketch/sketch_conversion.h"
 
 #include <optional>
@@ -53,8 +88,8 @@ struct ProjectModel;
 // Fills in, for every zone of `conversion`, the project zone it continues and the values it keeps
 // (`asOpened` is the conversion of the sketch as opened, empty when unknown: then a continued zone
 // takes the conversion's surfaces and keeps its other data; `asFiled` the conversion of the sketch
-// the project file holds, empty when none). Returns a refusal text when a zone would hold more than
-// 33 surfaces.
+// the project file holds, empty when none), and the lines of the message. Returns a refusal text when
+// a zone would hold more than 33 surfaces.
 std::optional<std::string> keepProjectValues(const ProjectModel& model, const SketchConversion& asOpened,
                                              const SketchConversion& asFiled, SketchConversion& conversion);
 

@@ -36,43 +36,6 @@ bool samePlace(const SurfaceRecord& a, const SurfaceRecord& b, double turn)
     return gap < 0.01 || gap > 359.99;
 }
 
-std::vector<int> pairSurfaces(const std::vector<SurfaceRecord>& from, const std::vector<SurfaceRecord>& to,
-                              double turn)
-{
-    struct Candidate {
-        float gap;
-        bool otherType;
-        int otherDevices;
-        std::size_t from, to;
-        auto key() const { return std::tie(gap, otherType, otherDevices); }
-    };
-    std::vector<Candidate> candidates;
-    for (std::size_t i = 0; i < from.size(); ++i)
-        for (std::size_t j = 0; j < to.size(); ++j)
-            if (samePlace(from[i], to[j], turn))
-                candidates.push_back({std::fabs(from[i].area - to[j].area), from[i].wallId != to[j].wallId,
-                                      devicesDiffering(from[i].shading, to[j].shading), i, j});
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.key() < b.key(); });
-    std::vector<int> pairs(from.size(), -1);
-    std::vector<bool> used(to.size(), false);
-    for (const Candidate& c : candidates)
-        if (pairs[c.from] < 0 && !used[c.to]) {
-            pairs[c.from] = static_cast<int>(c.to);
-            used[c.to] = true;
-        }
-    return pairs;
-}
-
-std::vector<int> inverse(const std::vector<int>& pairs, std::size_t size)
-{
-    std::vector<int> back(size, -1);
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-        if (pairs[i] >= 0)
-            back[static_cast<std::size_t>(pairs[i])] = static_cast<int>(i);
-    return back;
-}
-
 int facadeOf(const SurfaceRecord& s)
 {
     if (kindOf(s) == SurfaceKind::Roof)
@@ -90,26 +53,6 @@ std::string surfaceName(const SurfaceRecord& s)
     }
     static const char* facing[] = {"north", "east", "south", "west"};
     return std::string(facing[facadeOf(s)]) + (s.wallId == doorWallType ? " door" : " wall");
-}
-
-std::vector<std::size_t> UsersSurfaces::ownBeside(std::size_t s) const
-{
-    std::vector<std::size_t> own;
-    for (std::size_t o = 0; o < surfaces.size(); ++o)
-        if (o != s && drawnAs[o] < 0 && samePlace(surfaces[s], surfaces[o], 0))
-            own.push_back(o);
-    return own;
-}
-
-std::vector<std::size_t> UsersSurfaces::setInto(std::size_t s, const SurfaceRecord& drawn) const
-{
-    std::vector<std::size_t> own = ownBeside(s);
-    float area = 0;
-    for (std::size_t o : own)
-        area += surfaces[o].area;
-    if (!(area > 0) || std::fabs(surfaces[s].area + area - drawn.area) > 0.01f)
-        own.clear();
-    return own;
 }
 
 }  // namespace haldrix::resketch

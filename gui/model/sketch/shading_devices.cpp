@@ -36,6 +36,19 @@ std::string mergeShading(const std::string& stored, const std::string& before, c
     return merged;
 }
 
+bool usersDeviceNowDrawn(const std::string& stored, const std::string& before, const std::string& now)
+{
+    if (before == now)
+        return false;
+    const auto kept = blankSeparatedWords(stored), was = blankSeparatedWords(before), is = blankSeparatedWords(now);
+    if (kept.size() != deviceCount || was.size() != deviceCount || is.size() != deviceCount)
+        return devicesText(stored) != devicesText(before) && devicesText(stored) == devicesText(now);
+    for (std::size_t d = 0; d < deviceCount; ++d)
+        if (was[d] != is[d] && kept[d] != was[d] && kept[d] == is[d])
+            return true;
+    return false;
+}
+
 int devicesDiffering(const std::string& a, const std::string& b)
 {
     const auto first = blankSeparatedWords(a), second = blankSeparatedWords(b);
@@ -60,8 +73,13 @@ std::vector<std::string> usersShadingDevices(const std::string& stored, const st
     if (mine[0] != given[0] || mine[1] != given[1])
         devices.push_back("fins " + std::string(mine[0]) + " " + std::string(mine[1]));
     if (mine[2] != given[2]) {
-        const bool overhang = std::toupper(static_cast<unsigned char>(mine[2].front())) == 'T';
-        devices.push_back((overhang ? "overhang " : "shade ") + std::string(mine[2]));
+        const auto code = [](std::string_view device) { return std::toupper(static_cast<unsigned char>(device.front())); };
+        if (code(mine[2]) == 'T')
+            devices.push_back("overhang " + std::string(mine[2]));
+        else if (code(mine[2]) == 'F')
+            devices.push_back("shade " + std::string(mine[2]));
+        else
+            devices.push_back(code(given[2]) == 'F' ? "no shade" : "no overhang");
     }
     return devices;
 }

@@ -17,6 +17,11 @@ namespace haldrix {
 // where it differs from `before` and `stored` is `before`'s.
 std::string mergeShading(const std::string& stored, const std::string& before, const std::string& now);
 
+// Whether `stored` holds a device the user set (other than `before`'s) that the drawing now gives
+// anew (as `now` holds it): the device stays, but a project file saved so holds it as the
+// drawing's, which it is then taken for. Texts that do not hold three devices each are one value.
+bool usersDeviceNowDrawn(const std::string& stored, const std::string& before, const std::string& now);
+
 // How many of the three devices of two shading texts differ (a text that does not hold three
 // devices differs in all three unless it is the other's): the closer a surface's shading is to
 // another's, the likelier it stands where that one stood.
@@ -24,7 +29,8 @@ int devicesDiffering(const std::string& a, const std::string& b);
 
 // The devices of `stored` that the user set (those not as `drawn`, the drawing's shading, gives
 // them), as the message after Finished Sketch names them: "fins R.3 L.3" (both fins where either
-// is the user's), then "overhang T.25" ("shade F.4" for a device other than an overhang). Texts
+// is the user's), then "overhang T.25" ("shade F.4" for a facing shade, "no overhang" where the user
+// took the drawing's away). Texts
 // that do not hold three devices each are one value: "shading" and the devices of `stored`.
 std::vector<std::string> usersShadingDevices(const std::string& stored, const std::string& drawn);
 

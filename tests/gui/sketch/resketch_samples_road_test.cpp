@@ -307,23 +307,24 @@ TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
         std::vector<const char*> lines;
     } cases[] = {
         {"the grid 1.2 m", [this](DrawForm&) { typeInto("gridsize", "1.2"); },
-         {"Zone 1-1: floor area 600 -> 864 sq.m, people 226 -> 325.4",
+         {"Zone 1-1: floor area 600 -> 864 sq.m, people 226 -> 325.44",
           "Zone 1-1: south wall glass 84 -> 100.8 sq.m, area 210 -> 252 sq.m",
           "Zone 1-1: east wall glass 7 -> 8.4 sq.m, area 35 -> 42 sq.m", "Zone 1-1: roof area 600 -> 864 sq.m",
           "Zone 1-1: floor edge area 70 -> 86 sq.m", "Zone 1-1: floor core area 530 -> 778 sq.m",
-          "Zone 1-2: floor area 600 -> 864 sq.m, people 226 -> 325.4",
+          "Zone 1-2: floor area 600 -> 864 sq.m, people 226 -> 325.44",
           "Zone 1-2: north wall glass 73.5 -> 88.2 sq.m, area 210 -> 252 sq.m",
           "Zone 1-2: east wall glass 7 -> 8.4 sq.m, area 35 -> 42 sq.m", "Zone 1-2: roof area 600 -> 864 sq.m",
           "Zone 1-2: floor edge area 70 -> 86 sq.m", "Zone 1-2: floor core area 530 -> 778 sq.m",
           "Zone 1-3: floor area 200 -> 288 sq.m, people 20 -> 28.8", "Zone 1-3: roof area 200 -> 288 sq.m",
           "Zone 1-3: floor core area 200 -> 286 sq.m", "Zone 1-4: floor area 400 -> 576 sq.m, people 30 -> 43.2",
-          "Zone 1-4: east wall glass 10.5 -> 12.6 sq.m, area 30.8 -> 37 sq.m", "Zone 1-4: east door area 4.2 -> 5 sq.m",
+          "Zone 1-4: east wall glass 10.5 -> 12.6 sq.m, area 30.8 -> 36.96 sq.m", "Zone 1-4: east door area 4.2 -> 5.04 sq.m",
           "Zone 1-4: roof area 400 -> 576 sq.m", "Zone 1-4: floor edge area 10 -> 12 sq.m",
           "Zone 1-4: floor core area 390 -> 564 sq.m", "Zone 2-1: floor area 540 -> 777.6 sq.m, people 40 -> 57.6",
-          "Zone 2-1: west wall glass 21 -> 25.2 sq.m, area 206.2 -> 247.4 sq.m", "Zone 2-1: west door area 3.8 -> 4.6 sq.m",
-          "Zone 2-1: north wall glass 12.6 -> 15.1 sq.m, area 126 -> 151.2 sq.m",
-          "Zone 2-1: south wall glass 18.9 -> 22.7 sq.m, area 126 -> 151.2 sq.m",
-          "Zone 2-1: east wall glass 10.5 -> 12.6 sq.m, area 105 -> 126 sq.m", "Zone 2-1: roof area 540 -> 777.6 sq.m"}},
+          "Zone 2-1: west wall glass 21 -> 25.2 sq.m, area 206.2 -> 247.44 sq.m", "Zone 2-1: west door area 3.8 -> 4.56 sq.m",
+          "Zone 2-1: north wall glass 12.6 -> 15.12 sq.m, area 126 -> 151.2 sq.m",
+          "Zone 2-1: south wall glass 18.9 -> 22.68 sq.m, area 126 -> 151.2 sq.m",
+          "Zone 2-1: east wall glass 10.5 -> 12.6 sq.m, area 105 -> 126 sq.m", "Zone 2-1: roof area 540 -> 777.6 sq.m",
+          "Building: floor area 2340 -> 3370 sq.m"}},
         {"the gymnasium's ceiling 3 m",
          [this](DrawForm&) {
              control<QPushButton>(sketch(), "LevUp").click();
@@ -399,12 +400,16 @@ TEST_F(ResketchSamples, ADoorWhoseWallIsNoLongerDrawnGoesWithIt)
     ASSERT_EQ(shownOnFinish.size(), 1u);
     EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
     EXPECT_EQ(shownOnFinish[0].text, "The new sketch replaced these values of the zones:\r\n"
-                                     "Zone 1-1: south wall removed (now inside, against zone 1-6): glass 462 sq.ft, "
-                                     "sill 2.5 ft, top 6.7 ft, ground reflectance .2, door 60 sq.ft\r\n"
-                                     "Zone 1-1: south door 60 sq.ft removed (no wall larger than it faces that way)\r\n"
+                                     "Zone 1-1: south wall removed (now inside, against zone 1-6; if the project "
+                                      "is saved before it is drawn again, it comes back as drawn, without its "
+                                      "door): area 1380 sq.ft, glass 462 sq.ft, sill 2.5 ft, top 6.7 ft, ground "
+                                      "reflectance .2, door 60 sq.ft with glass 42 sq.ft\r\n"
+                                     "Zone 1-1: south door removed with its wall (now inside, against zone 1-6): "
+                                      "area 60 sq.ft, glass 42 sq.ft\r\n"
                                      "Zone 1-1: floor edge area 456 -> 96 sq.ft\r\n"
                                      "Zone 1-1: floor core exposure 74 -> 76, area 1464 -> 1824 sq.ft\r\n"
-                                     "Zone 1-6: added as drawn, with its building type's zone data");
+                                     "Zone 1-6: added as drawn, with its building type's zone data\r\n"
+                                     "Building: floor area 19200 -> 19680 sq.ft");
     for (const Wall& wall : wallsOnLevel("covered.inp", "1"))
         EXPECT_FALSE(wall.zone == "1-1" && wall.surface.orientation == 180) << "zone 1-1 still faces south";
     EXPECT_EQ(zoneBlocks(app.read("covered.inp"))["1-1"].find("Wall ID.   11 "), std::string::npos);
@@ -429,25 +434,37 @@ TEST_F(ResketchSamples, AWallTakenByANewZoneIsToldWithTheUsersValuesAndAgainWhen
         std::vector<float> window;  // of the wall drawn again: glass, sill, top
     } cases[] = {
         {"Office-Miami.inp", false, 6, 11, 9, 70, 10,
-         {"Zone 1-1: south wall removed (now inside, against zone 1-6): glass 462 sq.ft, sill 2.5 ft, top 6.7 ft, "
-          "ground reflectance .2, door 60 sq.ft",
-          "Zone 1-1: south door 60 sq.ft removed (no wall larger than it faces that way)",
-          "Zone 1-1: floor edge area 456 -> 96 sq.ft", "Zone 1-1: floor core exposure 74 -> 76, area 1464 -> 1824 sq.ft",
-          "Zone 1-6: added as drawn, with its building type's zone data"},
-         {"Zone 1-1: floor edge area 96 -> 456 sq.ft", "Zone 1-1: floor core exposure 76 -> 74, area 1824 -> 1464 sq.ft",
-          "Zone 1-1: south wall added as drawn (now outside, where zone 1-6 stood against it): area 1440 sq.ft, "
-          "glass 504 sq.ft, sill 2.5 ft, top 7.5 ft",
-          "Zone 1-6: removed (no longer drawn)"},
+         {"Zone 1-1: south wall removed (now inside, against zone 1-6; if the project is saved before it is drawn "
+           "again, it comes back as drawn, without its door): area 1380 sq.ft, glass 462 sq.ft, sill 2.5 ft, top "
+           "6.7 ft, ground reflectance .2, door 60 sq.ft with glass 42 sq.ft",
+          "Zone 1-1: south door removed with its wall (now inside, against zone 1-6): area 60 sq.ft, glass 42 sq.ft",
+          "Zone 1-1: floor edge area 456 -> 96 sq.ft",
+          "Zone 1-1: floor core exposure 74 -> 76, area 1464 -> 1824 sq.ft",
+          "Zone 1-6: added as drawn, with its building type's zone data",
+          "Building: floor area 19200 -> 19680 sq.ft"},
+         {"Zone 1-1: floor edge area 96 -> 456 sq.ft",
+          "Zone 1-1: floor core exposure 76 -> 74, area 1824 -> 1464 sq.ft",
+          "Zone 1-1: south wall added as drawn (now outside, where zone 1-6 stood against it; the project file holds "
+          "no such wall, so it takes the drawing's values): area 1440 sq.ft, "
+           "glass 504 sq.ft, sill 2.5 ft, top 7.5 ft, shading N0. N0. T.5, ground reflectance 0",
+          "Zone 1-6: removed (no longer drawn)",
+          "Building: floor area 19680 -> 19200 sq.ft"},
          {504, 2.5f, 7.5f}},
         {"School-Minneapolis.inp", true, 5, 21, 14, 80, 15,
-         {"Zone 1-1: south wall removed (now inside, against zone 1-5): glass 84 sq.m, sill .9 m, top 2.4 m, "
-          "ground reflectance .2",
-          "Zone 1-1: floor edge area 70 -> 10 sq.m", "Zone 1-1: floor core area 530 -> 590 sq.m",
-          "Zone 1-5: added as drawn, with its building type's zone data"},
-         {"Zone 1-1: floor edge area 10 -> 70 sq.m", "Zone 1-1: floor core area 590 -> 530 sq.m",
-          "Zone 1-1: south wall added as drawn (now outside, where zone 1-5 stood against it): area 210 sq.m, "
-          "glass 31.5 sq.m, sill .75 m, top 2.25 m",
-          "Zone 1-5: removed (no longer drawn)"},
+         {"Zone 1-1: south wall removed (now inside, against zone 1-5; if the project is saved before it is drawn "
+           "again, it comes back as drawn): area 210 sq.m, glass 84 sq.m, sill .9 m, top 2.4 m, ground reflectance "
+           ".2",
+          "Zone 1-1: floor edge area 70 -> 10 sq.m",
+          "Zone 1-1: floor core area 530 -> 590 sq.m",
+          "Zone 1-5: added as drawn, with its building type's zone data",
+          "Building: floor area 2340 -> 2460 sq.m"},
+         {"Zone 1-1: floor edge area 10 -> 70 sq.m",
+          "Zone 1-1: floor core area 590 -> 530 sq.m",
+          "Zone 1-1: south wall added as drawn (now outside, where zone 1-5 stood against it; the project file holds "
+          "no such wall, so it takes the drawing's values): area 210 sq.m, "
+           "glass 31.5 sq.m, sill .75 m, top 2.25 m, shading N0. N0. T.5, ground reflectance 0",
+          "Zone 1-5: removed (no longer drawn)",
+          "Building: floor area 2460 -> 2340 sq.m"},
          {31.5f, 0.75f, 2.25f}},
     };
     const auto message = [](const std::vector<const char*>& lines) {
@@ -504,68 +521,79 @@ TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
         std::vector<const char*> erased;  // the message after the zone is erased
     } cases[] = {
         {"office, west end of zone 1-1's south wall", "Office-Miami.inp", false, false, 6, 7, 10, 10, 18,
-         {"Zone 1-1: south wall glass 462 -> 454 sq.ft, area 1380 -> 1356 sq.ft",
-          "Zone 1-1: west wall removed (now inside, against zone 1-6): glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, "
-          "ground reflectance .2",
-          "Zone 1-1: floor edge area 456 -> 408 sq.ft", "Zone 1-1: floor core area 1464 -> 1512 sq.ft",
-          "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 24 sq.ft, glass 8 sq.ft, "
-          "sill 2.5 ft, top 6.7 ft",
-          "Zone 1-4: west wall glass 173 -> 144 sq.ft, area 576 -> 480 sq.ft",
-          "Zone 1-4: west wall added, drawn apart from the west wall, with its values: area 96 sq.ft, glass 29 sq.ft, "
-          "sill 2.5 ft, top 6.1 ft",
-          "Zone 1-6: added as drawn, with its building type's zone data"},
+         {"Zone 1-1: south wall glass 462 -> 454.3 sq.ft, area 1380 -> 1356 sq.ft",
+          "Zone 1-1: west wall removed (now inside, against zone 1-6; if the project is saved before it is drawn "
+           "again, it comes back as drawn): area 192 sq.ft, glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, ground "
+           "reflectance .2",
+          "Zone 1-1: floor edge area 456 -> 408 sq.ft",
+          "Zone 1-1: floor core area 1464 -> 1512 sq.ft",
+          "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 24 sq.ft, glass 7.7 "
+           "sq.ft, sill 2.5 ft, top 6.7 ft, shading N0. L1. T.5, ground reflectance .2",
+          "Zone 1-4: west wall glass 173 -> 144.167 sq.ft, area 576 -> 480 sq.ft",
+          "Zone 1-4: west wall added, drawn apart from the west wall, with its values: area 96 sq.ft, glass 28.833 "
+           "sq.ft, sill 2.5 ft, top 6.1 ft, shading R1. N0. T.5, ground reflectance .2",
+          "Zone 1-6: added as drawn, with its building type's zone data",
+          "Building: floor area 19200 -> 19344 sq.ft"},
          {{"1-1", 180, {1380, 462, 2.5f, 6.7f, 0.2f}, 1440}, {"1-4", 270, {576, 173, 2.5f, 6.1f, 0.2f}, 576}},
-         {"Zone 1-1: south wall glass 454 -> 462 sq.ft, area 1356 -> 1380 sq.ft (as the project file holds it)",
-          "Zone 1-1: south wall removed (drawn as one with the south wall): glass 8 sq.ft, sill 2.5 ft, top 6.7 ft, "
-          "ground reflectance .2",
+         {"Zone 1-1: south wall glass 454.3 -> 462 sq.ft, area 1356 -> 1380 sq.ft (as the project file holds it)",
+          "Zone 1-1: south wall removed (drawn as one with the south wall, which takes its area and glass): area 24 "
+           "sq.ft, glass 7.7 sq.ft, shading N0. L1. T.5",
           "Zone 1-1: floor edge area 408 -> 456 sq.ft (as the project file holds it)",
           "Zone 1-1: floor core area 1512 -> 1464 sq.ft (as the project file holds it)",
-          "Zone 1-1: west wall given back as the project file holds it (now outside, where zone 1-6 stood against it): "
-          "area 192 sq.ft, glass 58 sq.ft, sill 2.5 ft, top 6.1 ft",
-          "Zone 1-4: west wall glass 144 -> 173 sq.ft, area 480 -> 576 sq.ft (as the project file holds it)",
-          "Zone 1-4: west wall removed (drawn as one with the west wall): glass 29 sq.ft, sill 2.5 ft, top 6.1 ft, "
-          "ground reflectance .2",
-          "Zone 1-6: removed (no longer drawn)"}},
+          "Zone 1-1: west wall given back as the project file holds it (now outside, where zone 1-6 stood against "
+           "it): area 192 sq.ft, glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, shading N0. N0. T.5, ground reflectance .2",
+          "Zone 1-4: west wall glass 144.167 -> 173 sq.ft, area 480 -> 576 sq.ft (as the project file holds it)",
+          "Zone 1-4: west wall removed (drawn as one with the west wall, which takes its area and glass): area 96 "
+           "sq.ft, glass 28.833 sq.ft, shading R1. N0. T.5",
+          "Zone 1-6: removed (no longer drawn)",
+          "Building: floor area 19344 -> 19200 sq.ft"}},
         {"office, east end of zone 1-1's south wall", "Office-Miami.inp", false, false, 6, 71, 10, 74, 18,
-         {"Zone 1-1: south wall glass 462 -> 454 sq.ft, area 1380 -> 1356 sq.ft",
-          "Zone 1-1: east wall removed (now inside, against zone 1-6): glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, "
-          "ground reflectance .2",
-          "Zone 1-1: floor edge area 456 -> 408 sq.ft", "Zone 1-1: floor core area 1464 -> 1512 sq.ft",
-          "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 24 sq.ft, glass 8 sq.ft, "
-          "sill 2.5 ft, top 6.7 ft",
-          "Zone 1-2: east wall glass 173 -> 144 sq.ft, area 576 -> 480 sq.ft",
-          "Zone 1-2: east wall added, drawn apart from the east wall, with its values: area 96 sq.ft, glass 29 sq.ft, "
-          "sill 2.5 ft, top 6.1 ft",
-          "Zone 1-6: added as drawn, with its building type's zone data"},
+         {"Zone 1-1: south wall glass 462 -> 454.3 sq.ft, area 1380 -> 1356 sq.ft",
+          "Zone 1-1: east wall removed (now inside, against zone 1-6; if the project is saved before it is drawn "
+           "again, it comes back as drawn): area 192 sq.ft, glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, ground "
+           "reflectance .2",
+          "Zone 1-1: floor edge area 456 -> 408 sq.ft",
+          "Zone 1-1: floor core area 1464 -> 1512 sq.ft",
+          "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 24 sq.ft, glass 7.7 "
+           "sq.ft, sill 2.5 ft, top 6.7 ft, shading R1. N0. T.5, ground reflectance .2",
+          "Zone 1-2: east wall glass 173 -> 144.167 sq.ft, area 576 -> 480 sq.ft",
+          "Zone 1-2: east wall added, drawn apart from the east wall, with its values: area 96 sq.ft, glass 28.833 "
+           "sq.ft, sill 2.5 ft, top 6.1 ft, shading N0. L1. T.5, ground reflectance .2",
+          "Zone 1-6: added as drawn, with its building type's zone data",
+          "Building: floor area 19200 -> 19344 sq.ft"},
          {{"1-1", 180, {1380, 462, 2.5f, 6.7f, 0.2f}, 1440}, {"1-2", 90, {576, 173, 2.5f, 6.1f, 0.2f}, 576}},
-         {"Zone 1-1: south wall glass 454 -> 462 sq.ft, area 1356 -> 1380 sq.ft (as the project file holds it)",
-          "Zone 1-1: south wall removed (drawn as one with the south wall): glass 8 sq.ft, sill 2.5 ft, top 6.7 ft, "
-          "ground reflectance .2",
+         {"Zone 1-1: south wall glass 454.3 -> 462 sq.ft, area 1356 -> 1380 sq.ft (as the project file holds it)",
+          "Zone 1-1: south wall removed (drawn as one with the south wall, which takes its area and glass): area 24 "
+           "sq.ft, glass 7.7 sq.ft, shading R1. N0. T.5",
           "Zone 1-1: floor edge area 408 -> 456 sq.ft (as the project file holds it)",
           "Zone 1-1: floor core area 1512 -> 1464 sq.ft (as the project file holds it)",
-          "Zone 1-1: east wall given back as the project file holds it (now outside, where zone 1-6 stood against it): "
-          "area 192 sq.ft, glass 58 sq.ft, sill 2.5 ft, top 6.1 ft",
-          "Zone 1-2: east wall glass 144 -> 173 sq.ft, area 480 -> 576 sq.ft (as the project file holds it)",
-          "Zone 1-2: east wall removed (drawn as one with the east wall): glass 29 sq.ft, sill 2.5 ft, top 6.1 ft, "
-          "ground reflectance .2",
-          "Zone 1-6: removed (no longer drawn)"}},
+          "Zone 1-1: east wall given back as the project file holds it (now outside, where zone 1-6 stood against "
+           "it): area 192 sq.ft, glass 58 sq.ft, sill 2.5 ft, top 6.1 ft, shading N0. N0. T.5, ground reflectance .2",
+          "Zone 1-2: east wall glass 144.167 -> 173 sq.ft, area 480 -> 576 sq.ft (as the project file holds it)",
+          "Zone 1-2: east wall removed (drawn as one with the east wall, which takes its area and glass): area 96 "
+           "sq.ft, glass 28.833 sq.ft, shading N0. L1. T.5",
+          "Zone 1-6: removed (no longer drawn)",
+          "Building: floor area 19344 -> 19200 sq.ft"}},
         {"school, zone 2-2 over 1-1 and a row past the gymnasium's south wall", "School-Minneapolis.inp", true, true, 2,
          21, 15, 80, 25,
-         {"Zone 1-1: roof removed (now covered by zone 2-2): ground reflectance .2",
+         {"Zone 1-1: roof removed (now covered by zone 2-2; if the project is saved before it is drawn again, it "
+           "comes back as drawn): area 600 sq.m, glass 0 sq.m, ground reflectance .2",
           "Zone 2-1: south wall glass 18.9 -> 16.8 sq.m, area 126 -> 112 sq.m",
           "Zone 2-1: east wall shading N0. -> L1., glass 10.5 -> 7.35 sq.m, area 105 -> 73.5 sq.m",
-          "Zone 2-1: south wall added, drawn apart from the south wall, with its values: area 14 sq.m, glass 2.1 sq.m, "
-          "sill 4.5 m, top 6.5 m",
-          "Zone 2-2: added as drawn, with its building type's zone data"},
+          "Zone 2-1: south wall added, drawn apart from the south wall, with its values: area 14 sq.m, glass 2.1 "
+           "sq.m, sill 4.5 m, top 6.5 m, shading R1. N0. T.5, ground reflectance .2",
+          "Zone 2-2: added as drawn, with its building type's zone data",
+          "Building: floor area 2340 -> 3000 sq.m"},
          {{"2-1", 180, {126, 18.9f, 4.5f, 6.5f, 0.2f}, 126}, {"2-1", 90, {105, 10.5f, 4.5f, 6.5f, 0.2f}, 105}},
-         {"Zone 1-1: roof given back as the project file holds it (now open, where zone 2-2 stood over it): "
-          "area 600 sq.m, glass 0 sq.m",
+         {"Zone 1-1: roof given back as the project file holds it (now open, where zone 2-2 stood over it): area "
+           "600 sq.m, glass 0 sq.m, shading N0. N0. N0., ground reflectance .2",
           "Zone 2-1: south wall glass 16.8 -> 18.9 sq.m, area 112 -> 126 sq.m (as the project file holds it)",
-          "Zone 2-1: south wall removed (drawn as one with the south wall): glass 2.1 sq.m, sill 4.5 m, top 6.5 m, "
-          "overhang T.5, ground reflectance .2",
-          "Zone 2-1: east wall shading L1. -> N0., glass 7.35 -> 10.5 sq.m, area 73.5 -> 105 sq.m (as the project file "
-          "holds it)",
-          "Zone 2-2: removed (no longer drawn)"}},
+          "Zone 2-1: south wall removed (drawn as one with the south wall, which takes its area and glass): area 14 "
+           "sq.m, glass 2.1 sq.m, shading R1. N0. T.5",
+          "Zone 2-1: east wall shading L1. -> N0., glass 7.35 -> 10.5 sq.m, area 73.5 -> 105 sq.m (as the project "
+           "file holds it)",
+          "Zone 2-2: removed (no longer drawn)",
+          "Building: floor area 3000 -> 2340 sq.m"}},
     };
     const auto message = [](const std::vector<const char*>& lines) {
         std::string text = "The new sketch replaced these values of the zones:";
@@ -621,7 +649,7 @@ TEST_F(ResketchSamples, AZoneDrawnAndErasedGivesBackTheFileSavedBefore)
         const char* givenBack;  // a line of the erase step's message
     } cases[] = {
         {"office, against the middle of 1-1's south wall", "Office-Miami.inp", false, false, 6, 31, 7, 38, 10,
-         "Zone 1-1: south door glass 36 -> 42 sq.ft, area 52 -> 60 sq.ft (as the project file holds it)"},
+         "Zone 1-1: south door glass 36.4 -> 42 sq.ft, area 52 -> 60 sq.ft (as the project file holds it)"},
         {"school, against 1-1's south wall", "School-Minneapolis.inp", true, false, 5, 41, 12, 48, 15,
          "Zone 1-1: floor edge area 62 -> 70 sq.m (as the project file holds it)"},
         {"school, against the gymnasium's east wall", "School-Minneapolis.inp", true, true, 2, 21, 26, 24, 33,
@@ -705,8 +733,8 @@ TEST_F(ResketchSamples, AZoneCutAndDrawnWholeAgainGivesBackItsPeople)
         int firstCutColumn;  // the zone drawn from there to the classrooms' east end
         const char* people;  // on the classrooms left
     } cases[] = {
-        {"cut to two thirds", 61, "No.People 150.67"},
-        {"cut to a third", 41, "No.People 75.33"},
+        {"cut to two thirds", 61, "No.People 150.6667"},
+        {"cut to a third", 41, "No.People 75.3333"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -167,9 +167,9 @@ TEST_F(ZoneStep, AResketchKeepsTheProjectsProfilesAndThePeopleOfAZoneWhoseAreaSt
 // The people of a zone whose floor area the sketch gave follow it in proportion, to a tenth, so
 // that a floor area drawn back gives back the people it had; a new zone (no people yet) takes whole
 // people, as the zones of a new project do.
-// People follow the floor area in proportion, to a tenth, or to a hundredth where a tenth would not
-// give back the people the zone had once its floor area is drawn back; each case's next line draws
-// it back, from the people and floor area it gave.
+// People follow the floor area in proportion, to a tenth or as much finer as gives back the people
+// the zone had once its floor area is drawn back; each case's next line draws it back, from the
+// people and floor area it gave.
 TEST(ResketchedPeople, PeopleFollowTheFloorAreaAndComeBackWithIt)
 {
     const struct {
@@ -180,12 +180,12 @@ TEST(ResketchedPeople, PeopleFollowTheFloorAreaAndComeBackWithIt)
     } cases[] = {
         {"the office's south zone grown", "9.6", 2160, 1920, 200, "10.8"},
         {"and drawn back", "10.8", 1920, 2160, 200, "9.6"},
-        {"the school's classrooms cut to two thirds", "226", 400, 600, 600 / 226.0f, "150.67"},
-        {"and drawn back", "150.67", 600, 400, 400 / 150.67f, "226"},
-        {"the classrooms cut to a third", "226", 200, 600, 600 / 226.0f, "75.33"},
-        {"and drawn back", "75.33", 600, 200, 200 / 75.33f, "226"},
-        {"a zone of 3.8 people grown by a quarter and more", "3.8", 1728, 768, 768 / 3.8f, "8.5"},
-        {"and drawn back", "8.5", 768, 1728, 1728 / 8.5f, "3.8"},
+        {"the school's classrooms cut to two thirds", "226", 400, 600, 600 / 226.0f, "150.6667"},
+        {"and drawn back", "150.6667", 600, 400, 400 / 150.6667f, "226"},
+        {"the classrooms cut to a third", "226", 200, 600, 600 / 226.0f, "75.3333"},
+        {"and drawn back", "75.3333", 600, 200, 200 / 75.3333f, "226"},
+        {"a zone of 3.8 people grown by a quarter and more", "3.8", 1728, 768, 768 / 3.8f, "8.55"},
+        {"and drawn back", "8.55", 768, 1728, 1728 / 8.55f, "3.8"},
         // Without the floor area it had, the people follow its area per person.
         {"a zone of 3.8 people drawn back", "4", 768, 0, 768 / 3.8f, "3.8"},
         {"a new zone", "", 1920, 0, 200, "10"},

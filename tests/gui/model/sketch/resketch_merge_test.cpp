@@ -389,9 +389,9 @@ TEST_F(ResketchTest, ADrawnChangeReachesOnlyWhatItChanges)
 // A door the user set into its wall (the wall's area less the door's, as the engine counts every
 // surface on its own): when the drawing gives the wall a new size the door stays part of it, the
 // wall taking the new size less the door, so that the two still make up the wall drawn; a wall of
-// unchanged size, and a door left on top of its whole wall, keep what the user set. Where the wall
-// drawn leaves no room for the door, the wall takes the drawing's size and the door goes: a door is
-// never counted beside the whole wall the drawing gives.
+// unchanged size keeps what the user set, and a door left on top of its whole wall keeps the user's
+// proportion of the facade (wall and door 100 sq.ft of the 80 drawn, 120 of the 96). Where the wall
+// drawn leaves no wall larger than the door, the wall takes the drawing's size and the door goes.
 TEST_F(ResketchTest, ADoorSetIntoItsWallStaysPartOfItWhenTheWallChangesSize)
 {
     struct Case {
@@ -405,7 +405,7 @@ TEST_F(ResketchTest, ADoorSetIntoItsWallStaysPartOfItWhenTheWallChangesSize)
         {"the level 2 ft higher", true, [](BuildingSketch& s) { s.setCeilingHeight(12); }, 76},
         {"the level 2 ft lower", true, [](BuildingSketch& s) { s.setCeilingHeight(8); }, 44},
         {"a zone renamed", true, [](BuildingSketch& s) { s.setZoneName(2, "Lobby"); }, 60},
-        {"the door on top of its whole wall", false, [](BuildingSketch& s) { s.setCeilingHeight(12); }, 96},
+        {"the door on top of its whole wall", false, [](BuildingSketch& s) { s.setCeilingHeight(12); }, 100},
         // Less wall than its glass would be left beside the door.
         {"the level so low the door leaves no room", true, [](BuildingSketch& s) { s.setCeilingHeight(3); }, 24, 0},
     };
@@ -461,9 +461,10 @@ TEST_F(ResketchTest, ADoorStaysOnlyBesideAWallLargerThanIt)
          {"Zone 1-1: south wall glass 10 -> 5 sq.ft, area 60 -> 30 sq.ft",
           "Zone 1-1: south door glass 14 -> 7 sq.ft, area 20 -> 10 sq.ft"}},
         {"a zone drawn along the wall", [](BuildingSketch& s) { s.fillCells(36, 20, 36, 23, 3); }, {},
-         {"Zone 1-1: south wall removed (now inside, against zone 1-3): wall type 7, glass 10 sq.ft, sill 0 ft, "
-          "top 6.7 ft, ground reflectance .2, door 20 sq.ft",
-          "Zone 1-1: south door 20 sq.ft removed (no wall larger than it faces that way)"}},
+         {"Zone 1-1: south wall removed (now inside, against zone 1-3; if the project is saved before it is drawn again, "
+          "it comes back as drawn, without its door): wall type 7, area 60 sq.ft, glass 10 sq.ft, sill 0 ft, top 6.7 ft, "
+          "ground reflectance .2, door 20 sq.ft with glass 14 sq.ft",
+          "Zone 1-1: south door removed with its wall (now inside, against zone 1-3): area 20 sq.ft, glass 14 sq.ft"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -505,12 +506,13 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
         {"fins on a wall, a zone drawn beside it", [this] { wall(1, 270).shading = "R.3 L.3 T.25"; },
          [](BuildingSketch& s) { s.fillCells(37, 18, 40, 19, 3); },
          [](BuildingSketch& s) { s.fillCells(37, 18, 40, 19, 0); },
-         {"Zone 1-1: west wall removed (now inside, against zone 1-3): fins R.3 L.3, overhang T.25",
+         {"Zone 1-1: west wall removed (now inside, against zone 1-3; if the project is saved before it is drawn again, it "
+          "comes back as drawn): area 80 sq.ft, glass 24 sq.ft, fins R.3 L.3, overhang T.25",
           "Zone 1-1: floor edge area 64 -> 48 sq.ft", "Zone 1-1: floor core added as drawn: area 16 sq.ft",
           "Zone 1-3: added as drawn, with its building type's zone data"},
          {"Zone 1-1: floor edge area 48 -> 64 sq.ft", "Zone 1-1: floor core removed",
           "Zone 1-1: west wall added as drawn (now outside, where zone 1-3 stood against it): area 80 sq.ft, "
-          "glass 24 sq.ft, sill 2.5 ft, top 7.5 ft",
+          "glass 24 sq.ft, sill 2.5 ft, top 7.5 ft, shading N0. N0. T.5, ground reflectance 0",
           "Zone 1-3: removed (no longer drawn)"}},
         {"a roof's skylight removed, a level drawn over it",
          [this] {
@@ -523,19 +525,22 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
              s.fillCells(37, 20, 40, 23, 1);
          },
          [](BuildingSketch& s) { s.eraseLevel(true); },  // the top level, on screen
-         {"Zone 1-1: roof removed (now covered by zone 2-1): glass 0 sq.ft",
+         {"Zone 1-1: roof removed (now covered by zone 2-1; if the project is saved before it is drawn again, it comes back "
+          "as drawn): area 64 sq.ft, glass 0 sq.ft",
           "Zone 2-1: added as drawn, with its building type's zone data"},
-         {"Zone 1-1: roof added as drawn (now open, where zone 2-1 stood over it): area 64 sq.ft, glass 6 sq.ft",
+         {"Zone 1-1: roof added as drawn (now open, where zone 2-1 stood over it): area 64 sq.ft, glass 6 sq.ft, "
+          "shading N0. N0. N0., ground reflectance 0",
           "Zone 2-1: removed (no longer drawn)"}},
         {"only the drawing's values on a wall", [] {},
          [](BuildingSketch& s) { s.fillCells(37, 28, 40, 29, 3); },
          [](BuildingSketch& s) { s.fillCells(37, 28, 40, 29, 0); },
-         {"Zone 1-2: east wall removed (now inside, against zone 1-3)", "Zone 1-2: floor edge area 64 -> 48 sq.ft",
+         {"Zone 1-2: east wall removed (now inside, against zone 1-3): area 80 sq.ft, glass 24 sq.ft",
+          "Zone 1-2: floor edge area 64 -> 48 sq.ft",
           "Zone 1-2: floor core added as drawn: area 16 sq.ft",
           "Zone 1-3: added as drawn, with its building type's zone data"},
          {"Zone 1-2: floor edge area 48 -> 64 sq.ft", "Zone 1-2: floor core removed",
           "Zone 1-2: east wall added as drawn (now outside, where zone 1-3 stood against it): area 80 sq.ft, "
-          "glass 24 sq.ft, sill 2.5 ft, top 7.5 ft",
+          "glass 24 sq.ft, sill 2.5 ft, top 7.5 ft, shading N0. N0. T.5, ground reflectance 0",
           "Zone 1-3: removed (no longer drawn)"}},
     };
     for (const Case& c : cases) {
@@ -565,7 +570,9 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
 // wall's length) while it fits the wall as now drawn: its top not above the ceiling, its glass
 // within the band between sill and top over the wall's length. Where it does not, the wall takes
 // the drawing's window whole, which ends below the ceiling too. A window the drawing gave follows
-// the drawing. The message after Finished Sketch names every value that changed.
+// the drawing. (The south wall, with its door beside it, keeps the user's proportion of the facade:
+// with the 20 sq.ft door 100 sq.ft of the 80 drawn, a wall of 100 of the 96 drawn higher.) The
+// message after Finished Sketch names every value that changed.
 TEST_F(ResketchTest, AUsersWindowStaysWholeWhileItFitsElseTheDrawingsWindowWhole)
 {
     struct Case {
@@ -580,7 +587,7 @@ TEST_F(ResketchTest, AUsersWindowStaysWholeWhileItFitsElseTheDrawingsWindowWhole
         {"the level 2 ft higher", 25, [](BuildingSketch& s) { s.setCeilingHeight(12); }, {25, 0, 6.7f},
          {29, 2.5f, 7.5f},
          {"Zone 1-1: north wall glass 24 -> 29 sq.ft, area 80 -> 96 sq.ft",
-          "Zone 1-1: west wall glass 24 -> 29 sq.ft, area 80 -> 96 sq.ft", "Zone 1-1: south wall area 80 -> 96 sq.ft"}},
+          "Zone 1-1: west wall glass 24 -> 29 sq.ft, area 80 -> 96 sq.ft", "Zone 1-1: south wall area 80 -> 100 sq.ft"}},
         // (The user's own overhang of zone 1's west wall, which faces the pole now, stays with its
         // wall; the former north wall faces east and takes the overhang the drawing gives.)
         {"the building turned", 25, [](BuildingSketch& s) { s.setRotation(90); }, {25, 0, 6.7f}, {24, 2.5f, 7.5f},
@@ -599,7 +606,7 @@ TEST_F(ResketchTest, AUsersWindowStaysWholeWhileItFitsElseTheDrawingsWindowWhole
          {"Zone 1-1: north wall glass 24 -> 14 sq.ft, top 7.5 -> 6 ft, area 80 -> 48 sq.ft",
           "Zone 1-1: west wall glass 24 -> 14 sq.ft, top 7.5 -> 6 ft, area 80 -> 48 sq.ft",
           "Zone 1-1: south wall glass 25 -> 14 sq.ft, sill 0 -> 2.5 ft, top 6.7 -> 6 ft (did not fit the resized wall), "
-          "area 80 -> 48 sq.ft"}},
+          "area 80 -> 40 sq.ft"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -864,9 +871,9 @@ bool tellsOf(const FinishOutcome& outcome, const std::string& start, const std::
 
 // Zone 1's south wall drawn shorter (a column of the zone erased): it keeps the user's wall type,
 // sill, top and ground reflectance; its glass and the door set into it follow its length (6 ft of
-// 8: 25 sq.ft of glass are 19, the 20 sq.ft door with 14 sq.ft of glass 15 with 10.5, to a tenth
-// where a whole number would not give back 14), the wall taking the rest; the message names each
-// value. Drawn back, the project gives back what its file holds: the values as the project was
+// 8: 25 sq.ft of glass are 18.75, the 20 sq.ft door with 14 sq.ft of glass 15 with 10.5, held to
+// the decimals that make them exact, so that no chain of changes drifts), the wall taking the rest;
+// the message names each value. Drawn back, the project gives back what its file holds: the values as the project was
 // saved, byte for byte, where that was before the change, and the same values by the rule where
 // the shorter wall was saved.
 TEST_F(ResketchTest, AWallDrawnShorterKeepsTheUsersValuesItsGlassAndDoorFollowingItsLength)
@@ -881,8 +888,9 @@ TEST_F(ResketchTest, AWallDrawnShorterKeepsTheUsersValuesItsGlassAndDoorFollowin
 
         const FinishOutcome drawn = finish(shorter, reopened(sketch));
         ASSERT_EQ(drawn.result, FinishOutcome::Result::Converted);
-        EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{{45, 19, 0, 6.7f, 0.2f, 7}, {15, 10.5f, 0, 6.7f, 0.2f, 11}}));
-        EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall glass 25 -> 19 sq.ft, area 60 -> 45 sq.ft")) << drawn.replaced->text;
+        EXPECT_EQ(southOf(*model),
+                  (std::vector<std::vector<float>>{{45, 18.75f, 0, 6.7f, 0.2f, 7}, {15, 10.5f, 0, 6.7f, 0.2f, 11}}));
+        EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall glass 25 -> 18.75 sq.ft, area 60 -> 45 sq.ft")) << drawn.replaced->text;
         EXPECT_TRUE(tells(drawn, "Zone 1-1: south door glass 14 -> 10.5 sq.ft, area 20 -> 15 sq.ft")) << drawn.replaced->text;
         if (savedShorter)
             saved(shorter);
@@ -894,7 +902,7 @@ TEST_F(ResketchTest, AWallDrawnShorterKeepsTheUsersValuesItsGlassAndDoorFollowin
         } else {
             for (int z = 1; z <= 2; ++z)
                 EXPECT_EQ(surfaces(*model, z), surfaces(before, z)) << z;
-            EXPECT_TRUE(tells(back, "Zone 1-1: south wall glass 19 -> 25 sq.ft, area 45 -> 60 sq.ft (as the project file holds it)"))
+            EXPECT_TRUE(tells(back, "Zone 1-1: south wall glass 18.75 -> 25 sq.ft, area 45 -> 60 sq.ft (as the project file holds it)"))
                 << back.replaced->text;
             EXPECT_TRUE(tells(back, "Zone 1-1: south door glass 10.5 -> 14 sq.ft, area 15 -> 20 sq.ft (as the project file holds it)"))
                 << back.replaced->text;
@@ -904,11 +912,10 @@ TEST_F(ResketchTest, AWallDrawnShorterKeepsTheUsersValuesItsGlassAndDoorFollowin
 
 // A zone drawn against the middle of zone 1's south wall draws the wall in two pieces (each with a
 // fin beside the new zone): both keep the user's values, the wall's glass shared out by their
-// lengths (12.5 sq.ft of its 25, to a tenth: 6.3 and 6.2, which give back 25 drawn whole); the
-// door set into the wall follows the length of both (half of it), which leaves no room for it
-// beside the piece that continues the wall (no larger than the door): it goes, as the message
-// says, and the piece apart is named as added. The zone erased again gives back the wall whole with
-// its door, as the project file holds them.
+// lengths (12.5 sq.ft of its 25: 6.25 each); the door set into the wall follows the length of the
+// facade (half of it) and stands in the piece that continues the wall, the other piece larger than
+// it, and the piece apart is named as added with its fin. The zone erased again gives back the wall
+// whole with its door, as the project file holds them.
 TEST_F(ResketchTest, AWallDrawnInTwoKeepsTheUsersValuesOnBothPiecesAndWholeAgainIsGivenBack)
 {
     const BuildingSketch sketch = sketchOf({twoZones()});
@@ -919,13 +926,13 @@ TEST_F(ResketchTest, AWallDrawnInTwoKeepsTheUsersValuesOnBothPiecesAndWholeAgain
 
     const FinishOutcome drawn = finish(split, reopened(sketch));
     ASSERT_EQ(drawn.result, FinishOutcome::Result::Converted);
-    EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{{20, 6.3f, 0, 6.7f, 0.2f, 7}, {20, 6.2f, 0, 6.7f, 0.2f, 7}}));
-    EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall shading N0. -> L1., glass 25 -> 6.3 sq.ft, area 60 -> 20 sq.ft"))
+    EXPECT_EQ(southOf(*model), (std::vector<std::vector<float>>{
+                                   {10, 6.25f, 0, 6.7f, 0.2f, 7}, {20, 6.25f, 0, 6.7f, 0.2f, 7}, {10, 7, 0, 6.7f, 0.2f, 11}}));
+    EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall shading N0. -> L1., glass 25 -> 6.25 sq.ft, area 60 -> 10 sq.ft"))
         << drawn.replaced->text;
-    EXPECT_TRUE(tells(drawn, "Zone 1-1: south door 20 sq.ft removed (no wall larger than it faces that way)"))
-        << drawn.replaced->text;
+    EXPECT_TRUE(tells(drawn, "Zone 1-1: south door glass 14 -> 7 sq.ft, area 20 -> 10 sq.ft")) << drawn.replaced->text;
     EXPECT_TRUE(tells(drawn, "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 20 sq.ft, "
-                             "glass 6.2 sq.ft, sill 0 ft, top 6.7 ft"))
+                             "glass 6.25 sq.ft, sill 0 ft, top 6.7 ft, shading R1. N0. T.5, ground reflectance .2"))
         << drawn.replaced->text;
 
     BuildingSketch whole = split;
@@ -934,10 +941,10 @@ TEST_F(ResketchTest, AWallDrawnInTwoKeepsTheUsersValuesOnBothPiecesAndWholeAgain
     ASSERT_EQ(erased.result, FinishOutcome::Result::Converted);
     for (int z = 1; z <= 2; ++z)
         EXPECT_EQ(surfaces(*model, z), surfaces(before, z)) << z;
-    EXPECT_TRUE(tellsOf(erased, "Zone 1-1: south wall removed (drawn as one with the south wall): wall type 7", ""))
+    EXPECT_TRUE(tells(erased, "Zone 1-1: south wall removed (drawn as one with the south wall, which takes its area and "
+                              "glass): area 20 sq.ft, glass 6.25 sq.ft, shading R1. N0. T.5"))
         << erased.replaced->text;
-    EXPECT_TRUE(tells(erased, "Zone 1-1: south door given back as the project file holds it: area 20 sq.ft, glass 14 sq.ft, "
-                              "sill 0 ft, top 6.7 ft"))
+    EXPECT_TRUE(tells(erased, "Zone 1-1: south door glass 7 -> 14 sq.ft, area 10 -> 20 sq.ft (as the project file holds it)"))
         << erased.replaced->text;
     EXPECT_TRUE(tells(erased, "Zone 1-3: removed (no longer drawn)")) << erased.replaced->text;
 }
@@ -982,8 +989,9 @@ TEST_F(ResketchTest, AZoneErasedAndDrawnAgainIsGivenBackAsTheProjectFileHoldsIt)
     ASSERT_EQ(gone.result, FinishOutcome::Result::Converted);
     ASSERT_EQ(model->zoning.zoneCount, 1);
     EXPECT_TRUE(tells(gone, "Zone 1-2: removed (no longer drawn)")) << gone.replaced->text;
-    EXPECT_TRUE(tells(gone, "Zone 1-1: east wall added as drawn (now outside, where zone 1-2 stood against it): "
-                            "area 80 sq.ft, glass 24 sq.ft, sill 2.5 ft, top 7.5 ft"))
+    EXPECT_TRUE(tells(gone, "Zone 1-1: east wall added as drawn (now outside, where zone 1-2 stood against it; the project "
+                            "file holds no such wall, so it takes the drawing's values): area 80 sq.ft, glass 24 sq.ft, "
+                            "sill 2.5 ft, top 7.5 ft, shading N0. N0. T.5, ground reflectance 0"))
         << gone.replaced->text;
 
     const FinishOutcome back = finish(sketch, reopened(erased));
@@ -1014,12 +1022,11 @@ std::vector<std::string> facing(const ProjectModel& m, float orientation)
 // A zone drawn against the middle of a wall draws it in pieces, and erased, as one again: the wall
 // and its pieces are judged as a whole whatever was saved between. Drawn in pieces, the wall's
 // glass and the door set into it follow the length of all its pieces (16 ft of 24: a door of 40
-// sq.ft is 26.67, which gives back 40), the glass shared out by their lengths, each piece with the
-// wall's values (the user's own fins stay where the drawing gives a fin of the building's); drawn
-// as one again, the wall takes the glass and doors of its pieces back, with the values of the piece
-// that held the most glass, in its place in the zone's list. The zone's own rectangle drawn beside
-// another of its walls (whose wall beside it comes as a piece of that wall) leaves the door of that
-// wall as it is: the wall that holds it kept its length.
+// sq.ft is 26.6667), the glass shared out by their lengths, each piece with the wall's values (the
+// user's own fins stay where the drawing gives a fin of the building's); drawn as one again, the
+// wall takes the glass and doors of its pieces back, in its place in the zone's list. The zone's own
+// rectangle drawn beside another of its walls makes that facade longer (12 ft of 8): its door
+// follows the facade's length as its glass does.
 TEST_F(ResketchTest, AWallDrawnInPiecesAndAsOneAgainIsJudgedAsAWholeWhateverWasSavedBetween)
 {
     const struct {
@@ -1029,9 +1036,9 @@ TEST_F(ResketchTest, AWallDrawnInPiecesAndAsOneAgainIsJudgedAsAWholeWhateverWasS
         std::vector<std::string> drawn;    // the walls of that way and their door, as drawn
     } cases[] = {
         {"a zone against the middle of the south wall", 180, {35, 24, 36, 27, 2},
-         {"53.33 20 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "26.67 0 0 7 N0. N0. N0."}},
+         {"53.3333 20 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "26.6667 0 0 7 N0. N0. N0."}},
         {"the zone's own rectangle below the south wall, beside the west wall", 270, {35, 24, 36, 27, 1},
-         {"60 20 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "20 0 0 7 N0. N0. N0."}},
+         {"50 20 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "30 0 0 7 N0. N0. N0."}},
     };
     for (const auto& c : cases) {
         for (const bool savedBetween : {false, true}) {

@@ -48,6 +48,8 @@ TEST(ShadingDevices, TheUsersDevicesAreNamedForWhatTheyAre)
         {"R.3 L.3 T.25", " N0. N0. T.5", {"fins R.3 L.3", "overhang T.25"}},
         {"R.3 N0. T.5", " N0. N0. T.5", {"fins R.3 N0."}},
         {"N0. N0. F.4", " N0. N0. T.5", {"shade F.4"}},
+        {"R.3 L.3 N0.", " N0. N0. T.5", {"fins R.3 L.3", "no overhang"}},
+        {"N0. N0. N0.", " N0. N0. F.4", {"no shade"}},
         {"N0. t.3", " N0. N0. T.5", {"shading N0. t.3"}},
     };
     for (const auto& c : cases)

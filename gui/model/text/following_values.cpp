@@ -1,0 +1,100 @@
+#include "model/text/following_values.h"
+
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace haldrix {
+
+namespace {
+
+// Decimals a value is held to beyond those of its kind, and the digits a value is written with.
+constexpr int extraDecimals = 3;
+constexpr int digitsWritten = 7;
+// How far a value may lie from one with the decimals of its kind and still be that value: the error
+// a chain of changes gathers, saved between (a fortieth of a unit of the kind's last decimal, as far
+// as the decimals held show it). A share of a total is one of several written beside each other and
+// lies from such a value no more than its own rounding (five units of its last decimal held), so that
+// the shares stay in proportion to their weights.
+constexpr double gatheredError = 0.025;
+constexpr double shareError = 5;
+
+int wholeDigits(double x)
+{
+    const std::string text = decimalText(std::fabs(x));
+    const std::size_t point = text.find('.');
+    const std::size_t digits = point == std::string::npos ? text.size() : point;
+    return text[0] == '.' || text == "0" ? 0 : static_cast<int>(digits);
+}
+
+// The most decimals a value of the size of `x` is held to.
+int mostDecimals(double x, int decimals)
+{
+    return std::clamp(digitsWritten - wholeDigits(x), decimals, decimals + extraDecimals);
+}
+
+// `exact` to `most` decimals, or to `decimals` where it lies within `within` of a value with those.
+float held(double exact, int decimals, int most, double within)
+{
+    if (most > decimals) {
+        const float fewer = RoundTo(exact, decimals);
+        if (std::fabs(static_cast<double>(fewer) - exact) <= within + 1e-9)
+            return fewer;
+    }
+    return RoundTo(exact, most);
+}
+
+}  // namespace
+
+int decimalsWritten(float value)
+{
+    const std::string text = decimalText(value);
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+float heldValue(double exact, int decimals)
+{
+    return held(exact, decimals, mostDecimals(exact, decimals), gatheredError * std::pow(10.0, -decimals));
+}
+
+float followingLength(float value, double ratio, int decimals)
+{
+    return ratio == 1 ? value : heldValue(static_cast<double>(value) * ratio, decimals);
+}
+
+std::vector<float> sharedOut(float total, const std::vector<double>& weights, int decimals)
+{
+    if (weights.size() <= 1)
+        return std::vector<float>(weights.size(), total);
+    double sum = 0;
+    for (double w : weights)
+        sum += w;
+    const bool even = !(sum > 0);
+    const auto weight = [&](std::size_t i) { return even ? 1.0 : weights[i]; };
+    const double whole = even ? static_cast<double>(weights.size()) : sum;
+    const std::size_t largest =
+        static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+    // Every share is held to no more decimals than the total's size allows, so that the largest,
+    // which takes the rest, is written to its last decimal too.
+    const int most = std::max(mostDecimals(total, decimals), decimalsWritten(total));
+    std::vector<float> shares(weights.size(), 0);
+    int written = decimalsWritten(total);
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        if (i != largest) {
+            shares[i] = held(static_cast<double>(total) * weight(i) / whole, decimals, most, shareError * std::pow(10.0, -most));
+            written = std::max(written, decimalsWritten(shares[i]));
+        }
+    const double unit = std::pow(10.0, written);
+    long long rest = std::llround(static_cast<double>(total) * unit);
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        if (i != largest)
+            rest -= std::llround(static_cast<double>(shares[i]) * unit);
+    shares[largest] = RoundTo(static_cast<double>(rest) / unit, written);
+    return shares;
+}
+
+}  // namespace haldrix

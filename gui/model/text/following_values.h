@@ -1,0 +1,30 @@
+#pragma once
+// Numbers that follow a length: what a re-sketch works out (model/sketch/resketch_merge.h) of a
+// facade's glass and doors when the facade is drawn at another length, of the shares of a facade
+// or of a wall, and of the people that follow a zone's floor area. Each is held to the decimals of
+// its kind (a glass area of an I-P project in whole square feet, an area in tenths) where it is
+// exact there, else to up to three more (as far as the seven digits a value is written with allow),
+// so that a chain of changes and their reverses, saved between or not, gives back what it started
+// from: a value within a fortieth of a unit of its kind's last decimal of one with the decimals of
+// its kind is that value (the error the chain gathered). 60 sq.ft of door on a facade drawn 7/9 as long is 46.6667, and drawn back 60,
+// never 60.0004.
+#include <vector>
+
+namespace haldrix {
+
+// `exact` held as above, with at least `decimals` decimals.
+float heldValue(double exact, int decimals);
+
+// `value` times `ratio`, held; `value` itself at a ratio of 1.
+float followingLength(float value, double ratio, int decimals);
+
+// `total` shared out by `weights`: each share held (to the decimals of its kind only where it lies
+// within five units of its last decimal held of such a value, so that the shares keep to their
+// weights), the largest taking what makes the shares add up to `total` to its last decimal. Weights
+// that are all 0 share it out evenly.
+std::vector<float> sharedOut(float total, const std::vector<double>& weights, int decimals);
+
+// The decimals of a value as it is written (".84" two, "1380" none).
+int decimalsWritten(float value);
+
+}  // namespace haldrix

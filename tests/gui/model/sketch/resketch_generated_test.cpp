@@ -1,0 +1,262 @@
+// The re-sketch's contract (resketch_merge.h) over generated roads: from a list of fixed seeds, a
+// sample (the office in I-P or the school in SI) with or without facades of the user's own, and
+// chains of two to five sketch sessions that draw random rectangles over it (new zones, a zone's own
+// number extending it, inside other zones, across the building's corners, apart from it, on either
+// level) and give them back again in any order, with saves and reopenings at random between. Every
+// session is checked (resketch_invariants.h), and every reverse must give the project back.
+//
+// HALDRIX_RESKETCH_CASES sets how many seeds to run (a long run: several thousand);
+// HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
+// of the table, with the messages its sessions showed. A seed that ever fails becomes a row of the table
+// of roads (resketch_roads_test.cpp).
+#include "gui/model/sketch/resketch_invariants.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+namespace {
+
+using test::Between;
+using test::Rectangle;
+using test::Step;
+using test::Variant;
+
+// The cells a level's zones cover: their bounds and the zones drawn.
+struct Drawn {
+    int row1 = 61, column1 = 91, row2 = 0, column2 = 0;
+    std::vector<int> zones;
+};
+
+Drawn drawnOn(const SketchLevel& level)
+{
+    Drawn d;
+    for (int row = 1; row <= sketchGridRows; ++row)
+        for (int column = 1; column <= sketchGridColumns; ++column)
+            if (const int zone = level.cell(row, column); zone > 0) {
+                d.row1 = std::min(d.row1, row);
+                d.row2 = std::max(d.row2, row);
+                d.column1 = std::min(d.column1, column);
+                d.column2 = std::max(d.column2, column);
+                if (std::find(d.zones.begin(), d.zones.end(), zone) == d.zones.end())
+                    d.zones.push_back(zone);
+            }
+    return d;
+}
+
+unsigned fromEnvironment(const char* name, unsigned otherwise)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : otherwise;
+}
+
+class ResketchGenerated : public test::InvariantRoad {
+protected:
+    // The seeds of one quarter of the run, which the four tests run side by side: the suite's seeds
+    // are 1 to 240; HALDRIX_RESKETCH_CASES raises the count, HALDRIX_RESKETCH_SEED runs one seed.
+    void everySeed(unsigned quarter)
+    {
+        constexpr unsigned quarters = 4;
+        if (const unsigned one = fromEnvironment("HALDRIX_RESKETCH_SEED", 0); one != 0) {
+            if (one % quarters == quarter)
+                road(one);
+            return;
+        }
+        const unsigned cases = fromEnvironment("HALDRIX_RESKETCH_CASES", 240);
+        for (unsigned seed = 1 + quarter; seed <= cases; seed += quarters)
+            road(seed);
+    }
+
+    // The road of seed `seed`. With HALDRIX_RESKETCH_ROW set, its sessions are written out as a row
+    // of the table of roads.
+    void road(unsigned seed)
+    {
+        std::mt19937 random(seed);
+        const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        const char* sample = pick(0, 1) ? "School-Minneapolis.inp" : "Office-Miami.inp";
+        const auto variant = static_cast<Variant>(pick(0, 6));
+        const int facade = pick(0, 40);
+        const std::string what = "seed " + std::to_string(seed) + ": " + sample + ", " + test::variantName(variant) +
+                                 " (facade " + std::to_string(facade) + ")";
+        SCOPED_TRACE(what);
+        failuresBefore_ = failures();
+        start(sample, variant, facade);
+        const auto between = [&] { return static_cast<Between>(pick(0, 2)); };
+        const Rectangle a = randomRectangle(random), b = randomRectangle(random);
+        std::vector<Step> steps;
+        // The chains: crossed, nested, a cycle, two drawn in one sketch, two given back in one, the
+        // building turned and turned back, a ceiling raised and lowered back.
+        switch (pick(0, 8)) {
+        case 0: steps = {{{a}, {}, between()}, {{}, {0}, between()}}; break;
+        case 1: steps = {{{a}, {}, between()}, {{b}, {}, between()}, {{}, {0}, between()}, {{}, {1}, between()}}; break;
+        case 2: steps = {{{a}, {}, between()}, {{b}, {}, between()}, {{}, {1}, between()}, {{}, {0}, between()}}; break;
+        case 3: steps = {{{a}, {}, between()}, {{}, {0}, between()}, {{a}, {}, between()}, {{}, {1}, between()}}; break;
+        case 4: steps = {{{a, b}, {}, between()}, {{}, {0}, between()}, {{}, {1}, between()}}; break;
+        case 5: steps = {{{a}, {}, between()}, {{b}, {}, between()}, {{}, {0, 1}, between()}}; break;
+        case 6:
+            steps = {{{a}, {}, between()}, {{b}, {}, between()}, {{}, {0}, between()}, {{a}, {}, between()},
+                     {{}, {1, 2}, between()}};
+            break;
+        case 7: {
+            const float turn = static_cast<float>(90 * pick(1, 3));
+            steps = {{{a}, {}, between(), turn}, {{}, {0}, between(), 0.0f}};
+            break;
+        }
+        default: {
+            const int level = pick(1, static_cast<int>(startLevels().size()));
+            const float height = startLevels()[static_cast<std::size_t>(level - 1)].ceilingHeight;
+            const float higher = height + (model->identity.unitSystem == UnitSystem::SI ? 0.5f : 1.0f);
+            steps = {{{a}, {}, between(), std::nullopt, std::pair<int, float>(level, higher)},
+                     {{}, {0}, between(), std::nullopt, std::pair<int, float>(level, height)}};
+            break;
+        }
+        }
+        if (std::getenv("HALDRIX_RESKETCH_ROW")) {
+            std::string row = "{\"" + what + "\", \"" + sample + "\", variant(Variant::" + variantCode(variant) + ", " +
+                              std::to_string(facade) + "),\n {";
+            for (std::size_t k = 0; k < steps.size(); ++k)
+                row += (k ? ",\n  " : "") + test::rowText(steps[k]);
+            std::printf("%s}},\n", row.c_str());
+        }
+        for (const Step& step : steps)
+            if (!run(step))
+                break;
+        if (std::getenv("HALDRIX_RESKETCH_ROW"))
+            std::printf("%s", told().c_str());
+    }
+
+private:
+    static const char* variantCode(Variant v)
+    {
+        static const char* codes[] = {"None", "TwoWalls", "ThreeWalls", "TwoDoors", "DoorsInTwoWalls", "Fins", "SillAndTop"};
+        return codes[static_cast<int>(v)];
+    }
+
+    // One session, where its rectangles leave every zone of the project some cells (else the road
+    // ends there: a zone drawn over whole is no longer the project's).
+    bool run(const Step& step)
+    {
+        if (failures() > failuresBefore_ || !keepsEveryZone(step.drawn, step.givenBack))
+            return false;
+        return session(step) && failures() == failuresBefore_;
+    }
+    static int failures()
+    {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
+    bool keepsEveryZone(const std::vector<Rectangle>& drawn, const std::vector<int>& givenBack) const
+    {
+        std::vector<SketchLevel> levels = startLevels();
+        std::vector<Rectangle> all;
+        for (const auto& [number, r] : standing())
+            if (std::find(givenBack.begin(), givenBack.end(), number) == givenBack.end())
+                all.push_back(r);
+        all.insert(all.end(), drawn.begin(), drawn.end());
+        for (const Rectangle& r : all) {
+            if (r.level < 1 || r.level > static_cast<int>(levels.size()))
+                return false;
+            SketchLevel& level = levels[static_cast<std::size_t>(r.level - 1)];
+            for (int row = r.row1; row <= r.row2; ++row)
+                for (int column = r.column1; column <= r.column2; ++column)
+                    level.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                        static_cast<std::uint8_t>(r.zone);
+        }
+        for (std::size_t l = 0; l < levels.size(); ++l) {
+            const auto before = startLevels()[l].cellCounts(), after = levels[l].cellCounts();
+            for (int z = 1; z <= levelZoneCount; ++z)
+                if (before[static_cast<std::size_t>(z)] > 0 && after[static_cast<std::size_t>(z)] == 0)
+                    return false;
+        }
+        return true;
+    }
+
+    Rectangle randomRectangle(std::mt19937& random) const
+    {
+        const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        Rectangle r;
+        r.level = pick(1, static_cast<int>(startLevels().size()));
+        const Drawn d = drawnOn(startLevels()[static_cast<std::size_t>(r.level - 1)]);
+        // A new zone, or a zone's own number.
+        if (pick(0, 2) == 0 && !d.zones.empty()) {
+            r.zone = d.zones[static_cast<std::size_t>(pick(0, static_cast<int>(d.zones.size()) - 1))];
+        } else {
+            do
+                r.zone = pick(1, levelZoneCount);
+            while (std::find(d.zones.begin(), d.zones.end(), r.zone) != d.zones.end());
+        }
+        const int width = pick(1, 12), depth = pick(1, 8);
+        const auto clampRow = [](int row) { return std::clamp(row, 1, sketchGridRows); };
+        const auto clampColumn = [](int column) { return std::clamp(column, 1, sketchGridColumns); };
+        int row = 0, column = 0;
+        switch (pick(0, 5)) {
+        case 0:  // against the south or north side
+            column = pick(d.column1 - width + 1, d.column2);
+            row = pick(0, 1) ? d.row1 - depth : d.row2 + 1;
+            r = {r.level, r.zone, row, column, row + depth - 1, column + width - 1};
+            break;
+        case 1:  // against the west or east side
+            row = pick(d.row1 - width + 1, d.row2);
+            column = pick(0, 1) ? d.column1 - depth : d.column2 + 1;
+            r = {r.level, r.zone, row, column, row + width - 1, column + depth - 1};
+            break;
+        case 2:  // across a corner
+            row = (pick(0, 1) ? d.row1 : d.row2) - pick(0, depth - 1);
+            column = (pick(0, 1) ? d.column1 : d.column2) - pick(0, width - 1);
+            r = {r.level, r.zone, row, column, row + depth - 1, column + width - 1};
+            break;
+        case 3:  // inside the building
+            row = pick(d.row1, std::max(d.row1, d.row2 - depth + 1));
+            column = pick(d.column1, std::max(d.column1, d.column2 - width + 1));
+            r = {r.level, r.zone, row, column, row + depth - 1, column + width - 1};
+            break;
+        case 4:  // apart from it
+            row = pick(1, sketchGridRows - depth + 1);
+            column = d.column2 + 3 <= sketchGridColumns - width ? pick(d.column2 + 3, sketchGridColumns - width + 1) : 1;
+            r = {r.level, r.zone, row, column, row + depth - 1, column + width - 1};
+            break;
+        default:  // anywhere near it
+            row = pick(d.row1 - 6, d.row2 + 1);
+            column = pick(d.column1 - 6, d.column2 + 1);
+            r = {r.level, r.zone, row, column, row + depth - 1, column + width - 1};
+            break;
+        }
+        r.row1 = clampRow(r.row1);
+        r.row2 = clampRow(r.row2);
+        r.column1 = clampColumn(r.column1);
+        r.column2 = clampColumn(r.column2);
+        return r;
+    }
+
+    int failuresBefore_ = 0;
+};
+
+}  // namespace
+
+TEST_F(ResketchGenerated, RoadsOfTheFirstQuarterOfTheSeeds)
+{
+    everySeed(0);
+}
+
+TEST_F(ResketchGenerated, RoadsOfTheSecondQuarterOfTheSeeds)
+{
+    everySeed(1);
+}
+
+TEST_F(ResketchGenerated, RoadsOfTheThirdQuarterOfTheSeeds)
+{
+    everySeed(2);
+}
+
+TEST_F(ResketchGenerated, RoadsOfTheLastQuarterOfTheSeeds)
+{
+    everySeed(3);
+}
+
+}  // namespace haldrix

@@ -1,0 +1,601 @@
+#include "gui/model/sketch/resketch_invariants.h"
+
+#include "model/files/project_file_writer.h"
+#include "model/files/project_save.h"
+#include "model/files/zone_surface_file.h"
+#include "model/sketch/building_sketch.h"
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace haldrix::test {
+
+namespace {
+
+// The sides of a zone that face no way: its roof, its floor's edge strip and its core.
+constexpr long roofSide = -1, floorEdgeSide = -2, floorCoreSide = -3;
+
+long sideOfSurface(const SurfaceRecord& s, float turn = 0);
+
+long orientationKey(float orientation)
+{
+    long key = std::lround(static_cast<double>(orientation) * 100) % 36000;
+    return key < 0 ? key + 36000 : key;
+}
+
+bool isWall(const SurfaceRecord& s)
+{
+    return s.exposure >= SurfaceExposure::GroundCoverFirst && s.exposure <= SurfaceExposure::GroundCoverLast;
+}
+
+bool isDoor(const SurfaceRecord& s)
+{
+    return isWall(s) && s.wallId == doorWallType;
+}
+
+bool isFloor(const SurfaceRecord& s)
+{
+    return s.exposure == SurfaceExposure::SlabEdge ||
+           (s.exposure >= SurfaceExposure::BelowGradeFirst && s.exposure <= SurfaceExposure::BelowGradeLast);
+}
+
+// The side a surface stands on; a facade by the way it faces turned by `turn` degrees.
+long sideOfSurface(const SurfaceRecord& s, float turn)
+{
+    if (s.exposure == SurfaceExposure::Roof)
+        return roofSide;
+    if (s.exposure == SurfaceExposure::SlabEdge)
+        return floorEdgeSide;
+    if (isFloor(s))
+        return floorCoreSide;
+    return orientationKey(s.orientation + turn);
+}
+
+std::string sideName(const SideOfZone& side)
+{
+    if (side.second == roofSide)
+        return "roof";
+    if (side.second == floorEdgeSide)
+        return "floor edge";
+    if (side.second == floorCoreSide)
+        return "floor core";
+    static const char* facing[] = {"north", "east", "south", "west"};
+    return facing[((side.second + 4500) / 9000) % 4];
+}
+
+double areaOf(const std::vector<SurfaceRecord>& surfaces)
+{
+    double sum = 0;
+    for (const SurfaceRecord& s : surfaces)
+        sum += s.area;
+    return sum;
+}
+
+double glassOf(const std::vector<SurfaceRecord>& surfaces)
+{
+    double sum = 0;
+    for (const SurfaceRecord& s : surfaces)
+        sum += s.glassArea;
+    return sum;
+}
+
+// What a wall is besides the parts a drawing gives it: its types, window heights (unless
+// `withWindow` is false: a window the drawing gives each piece), ground and the fins the user set.
+std::string identityOf(const SurfaceRecord& s, bool withWindow = true)
+{
+    const std::string window = withWindow ? decimalText(s.sillHeight) + "/" + decimalText(s.windowHeight) : "drawn";
+    std::string id = std::to_string(s.wallId) + "/" + std::to_string(s.windowId) + "/" + window + "/" +
+                     decimalText(s.groundReflectance) + "/" + trimmed(s.swb) + "/" + std::to_string(s.blind) + "/" +
+                     decimalText(s.diffuseTransmittance);
+    const auto devices = blankSeparatedWords(s.shading);
+    for (std::size_t d = 0; d < 2 && devices.size() == 3; ++d)
+        if (devices[d] != "N0." && devices[d] != "R1." && devices[d] != "L1.")
+            id += "/" + std::string(devices[d]);
+    return id;
+}
+
+// A project file's text without the surfaces of `sides`.
+std::string withoutSides(const std::string& body, const std::set<SideOfZone>& sides)
+{
+    if (sides.empty())
+        return body;
+    const std::vector<std::string> lines = splitLines(body);
+    std::string kept, zone;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with("Zone No.  "))
+            zone = trimmed(lines[i].substr(10));
+        if (lines[i].starts_with("Wall ID.") && i + surfaceValueCount <= lines.size() && !zone.empty()) {
+            SurfaceRecord s;
+            s.exposure = static_cast<int>(numberOf(lines[i + 3].substr(10)));
+            s.orientation = static_cast<float>(numberOf(lines[i + 2].substr(10)));
+            const long key = sideOfSurface(s);
+            if (sides.count({zone, key})) {
+                i += surfaceValueCount - 1;
+                continue;
+            }
+        }
+        kept += lines[i] + "\r\n";
+    }
+    return kept;
+}
+
+void paint(SketchLevel& level, const Rectangle& r)
+{
+    for (int row = std::min(r.row1, r.row2); row <= std::max(r.row1, r.row2); ++row)
+        for (int column = std::min(r.column1, r.column2); column <= std::max(r.column1, r.column2); ++column)
+            if (row >= 1 && row <= sketchGridRows && column >= 1 && column <= sketchGridColumns)
+                level.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                    static_cast<std::uint8_t>(r.zone);
+}
+
+// ---- The user's facades ---------------------------------------------------------------------------
+
+struct UsersFacade {
+    int zone = 0;
+    int wall = 0;  // its first wall
+    float orientation = 0;
+    std::vector<int> doors;
+};
+
+std::vector<UsersFacade> usersFacades(const ProjectModel& m)
+{
+    std::vector<UsersFacade> facades;
+    for (int z = 1; z <= m.zoning.zoneCount; ++z) {
+        const auto& surfaces = m.zoning.surfaces[static_cast<std::size_t>(z)];
+        for (int s = 1; s <= m.zoning.zones[static_cast<std::size_t>(z)].surfaceCount; ++s) {
+            const SurfaceRecord& r = surfaces[static_cast<std::size_t>(s)];
+            if (!isWall(r) || isDoor(r) ||
+                std::any_of(facades.begin(), facades.end(), [&](const UsersFacade& f) {
+                    return f.zone == z && f.orientation == r.orientation;
+                }))
+                continue;
+            UsersFacade facade{z, s, r.orientation, {}};
+            for (int d = 1; d <= m.zoning.zones[static_cast<std::size_t>(z)].surfaceCount; ++d)
+                if (isDoor(surfaces[static_cast<std::size_t>(d)]) && surfaces[static_cast<std::size_t>(d)].orientation == r.orientation)
+                    facade.doors.push_back(d);
+            facades.push_back(facade);
+        }
+    }
+    return facades;
+}
+
+SurfaceRecord& surfaceAt(ProjectModel& m, int zone, int s)
+{
+    return m.zoning.surfaces[static_cast<std::size_t>(zone)][static_cast<std::size_t>(s)];
+}
+
+void append(ProjectModel& m, int zone, const SurfaceRecord& s)
+{
+    ZoneRecord& record = m.zoning.zones[static_cast<std::size_t>(zone)];
+    surfaceAt(m, zone, ++record.surfaceCount) = s;
+}
+
+// A window of its own on `wall`: its sill `up` higher, its top as high or lower under `height`, and
+// no more glass than its band holds.
+void ownWindow(SurfaceRecord& wall, float up, float height, int glassDecimals)
+{
+    wall.sillHeight = RoundTo(wall.sillHeight + up, 2);
+    wall.windowHeight = std::min(height, std::max(wall.windowHeight, wall.sillHeight + 4 * up));
+    const float band = (wall.windowHeight - wall.sillHeight) * wall.area / height;
+    wall.glassArea = std::min(wall.glassArea, RoundTo(std::floor(band * 0.9f), glassDecimals));
+}
+
+}  // namespace
+
+std::string describe(const Rectangle& r)
+{
+    return "zone " + std::to_string(r.zone) + " on level " + std::to_string(r.level) + ", rows " +
+           std::to_string(r.row1) + "-" + std::to_string(r.row2) + ", columns " + std::to_string(r.column1) + "-" +
+           std::to_string(r.column2);
+}
+
+const char* variantName(Variant v)
+{
+    switch (v) {
+    case Variant::None: return "as shipped";
+    case Variant::TwoWalls: return "a facade in two walls";
+    case Variant::ThreeWalls: return "a facade in three walls";
+    case Variant::TwoDoors: return "two doors on a facade";
+    case Variant::DoorsInTwoWalls: return "doors in two walls of a facade";
+    case Variant::Fins: return "fins of the user's";
+    case Variant::SillAndTop: return "a sill and top of the user's on every wall";
+    }
+    return "";
+}
+
+void makeVariant(ProjectModel& m, Variant variant, int facade)
+{
+    const bool si = m.identity.unitSystem == UnitSystem::SI;
+    const int glassDecimals = si ? 1 : 0;
+    const float step = si ? 0.1f : 0.5f;
+    std::vector<UsersFacade> facades = usersFacades(m);
+    std::vector<UsersFacade> withDoors;
+    for (const UsersFacade& f : facades)
+        if (!f.doors.empty())
+            withDoors.push_back(f);
+    const bool needsDoor = variant == Variant::TwoDoors || variant == Variant::DoorsInTwoWalls;
+    const std::vector<UsersFacade>& from = needsDoor && !withDoors.empty() ? withDoors : facades;
+    const UsersFacade chosen = from[static_cast<std::size_t>(facade) % from.size()];
+    const OpenedSketch opened = BuildingSketch::open(m);
+    const int level = levelOfZoneNumber(m.zoning.zones[static_cast<std::size_t>(chosen.zone)].number);
+    const float height = opened.sketch.level(level).ceilingHeight;
+    SurfaceRecord& wall = surfaceAt(m, chosen.zone, chosen.wall);
+    const auto splitOff = [&](float share, float up) {
+        SurfaceRecord part = wall;
+        part.area = RoundTo(wall.area * share, 1);
+        part.glassArea = RoundTo(wall.glassArea * share, glassDecimals);
+        wall.area = RoundTo(wall.area - part.area, 1);
+        wall.glassArea = RoundTo(wall.glassArea - part.glassArea, glassDecimals);
+        ownWindow(part, up, height, glassDecimals);
+        append(m, chosen.zone, part);
+    };
+    const auto addDoor = [&](SurfaceRecord& into) {
+        SurfaceRecord door = chosen.doors.empty() ? into : surfaceAt(m, chosen.zone, chosen.doors[0]);
+        door.wallId = doorWallType;
+        door.area = RoundTo(std::min(into.area / 8, si ? 3.0f : 40.0f), 1);
+        door.glassArea = RoundTo(door.area / 2, glassDecimals);
+        door.sillHeight = 0;
+        door.windowHeight = std::min(height, si ? 2.1f : 7.0f);
+        into.area = RoundTo(into.area - door.area, 1);
+        into.glassArea = std::min(into.glassArea, into.area);
+        append(m, chosen.zone, door);
+    };
+    switch (variant) {
+    case Variant::None: break;
+    case Variant::TwoWalls: splitOff(0.52f, step); break;
+    case Variant::ThreeWalls:
+        splitOff(0.35f, step);
+        splitOff(0.4f, 2 * step);
+        break;
+    case Variant::TwoDoors: addDoor(wall); break;
+    case Variant::DoorsInTwoWalls: {
+        splitOff(0.5f, step);
+        const int last = m.zoning.zones[static_cast<std::size_t>(chosen.zone)].surfaceCount;
+        SurfaceRecord second = surfaceAt(m, chosen.zone, last);
+        --m.zoning.zones[static_cast<std::size_t>(chosen.zone)].surfaceCount;
+        addDoor(second);
+        SurfaceRecord door = surfaceAt(m, chosen.zone, last);
+        surfaceAt(m, chosen.zone, last) = second;
+        append(m, chosen.zone, door);
+        break;
+    }
+    case Variant::Fins:
+        for (const UsersFacade& f : facades)
+            if (f.zone % 2 == chosen.zone % 2) {
+                SurfaceRecord& w = surfaceAt(m, f.zone, f.wall);
+                const auto devices = blankSeparatedWords(w.shading);
+                w.shading = "R.3 L.3 " + (devices.size() == 3 ? std::string(devices[2]) : std::string("N0."));
+            }
+        break;
+    case Variant::SillAndTop:
+        for (const UsersFacade& f : facades)
+            if (f.zone == chosen.zone)
+                ownWindow(surfaceAt(m, f.zone, f.wall), step * static_cast<float>(1 + f.wall % 3), height,
+                          glassDecimals);
+        break;
+    }
+}
+
+void InvariantRoad::start(const char* sample, const std::function<void(ProjectModel&)>& edit)
+{
+    openSample(sample);
+    edit(*model);
+    save("start.inp");
+    open(app.file("start.inp"), ProjectSource::File);
+    startBody_ = projectFileBody(*model);
+    const OpenedSketch started = BuildingSketch::open(*model);
+    startLevels_ = started.sketch.levels();
+    startRotation_ = rotation_ = started.sketch.rotation();
+    startCeilings_.clear();
+    for (std::size_t l = 0; l < startLevels_.size(); ++l)
+        startCeilings_[static_cast<int>(l + 1)] = startLevels_[l].ceilingHeight;
+    ceilings_ = startCeilings_;
+    sides_ = sidesOf(*model, planSketchConversion(*model, started.sketch));
+    proportions_.clear();
+    startDoors_.clear();
+    for (const auto& [side, facts] : sides_) {
+        if (facts.drawn > 0)
+            proportions_[side] = (areaOf(facts.walls) + areaOf(facts.doors)) / facts.drawn;
+        startDoors_[side] = static_cast<int>(facts.doors.size());
+    }
+    standing_.clear();
+    nextRectangle_ = 0;
+    gone_.clear();
+    savedWithoutThem_.clear();
+    savedSinceStart_ = false;
+    toldUsersDeviceNowDrawn_.clear();
+    savedUsersDeviceAsDrawn_.clear();
+    sessions_ = 0;
+    told_.clear();
+}
+
+InvariantRoad::Sides InvariantRoad::sidesOf(const ProjectModel& m, const SketchConversion& drawing) const
+{
+    Sides sides;
+    for (int z = 1; z <= m.zoning.zoneCount; ++z) {
+        const ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
+        for (int s = 1; s <= zone.surfaceCount; ++s) {
+            const SurfaceRecord& r = m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+            Side& side = sides[{zone.number, sideOfSurface(r, startRotation_ - rotation_)}];
+            (isDoor(r) ? side.doors : side.walls).push_back(r);
+        }
+    }
+    for (const ConvertedZone& zone : drawing.zones)
+        for (const SurfaceRecord& r : zone.surfaces) {
+            Side& side = sides[{zone.number, sideOfSurface(r, startRotation_ - rotation_)}];
+            side.drawn += r.area;
+            side.height = zone.ceilingHeight;
+            side.drawnWindows.emplace_back(r.sillHeight, r.windowHeight);
+        }
+    return sides;
+}
+
+std::string rowText(const Step& step)
+{
+    const auto rectangle = [](const Rectangle& r) {
+        return "{" + std::to_string(r.level) + ", " + std::to_string(r.zone) + ", " + std::to_string(r.row1) + ", " +
+               std::to_string(r.column1) + ", " + std::to_string(r.row2) + ", " + std::to_string(r.column2) + "}";
+    };
+    std::string text = "{{";
+    for (std::size_t k = 0; k < step.drawn.size(); ++k)
+        text += (k ? ", " : "") + rectangle(step.drawn[k]);
+    text += "}, {";
+    for (std::size_t k = 0; k < step.givenBack.size(); ++k)
+        text += (k ? ", " : "") + std::to_string(step.givenBack[k]);
+    text += "}, ";
+    text += step.after == Between::Nothing ? "Between::Nothing" : step.after == Between::Save ? "Between::Save"
+                                                                                               : "Between::SaveAndReopen";
+    text += ", {}, {}";
+    const auto floatText = [](float x) {
+        const std::string t = decimalText(x);
+        return t + (t.find('.') == std::string::npos ? ".0f" : "f");
+    };
+    if (step.turnTo || step.ceiling)
+        text += ", " + (step.turnTo ? floatText(*step.turnTo) : std::string("{}"));
+    if (step.ceiling)
+        text += ", std::pair<int, float>(" + std::to_string(step.ceiling->first) + ", " +
+                floatText(step.ceiling->second) + ")";
+    return text + "}";
+}
+
+bool InvariantRoad::session(const Step& step)
+{
+    const std::vector<Rectangle>& drawn = step.drawn;
+    const std::vector<int>& givenBack = step.givenBack;
+    const Between after = step.after;
+    const std::map<int, Rectangle> standingBefore = standing_;
+    const float rotationBefore = rotation_;
+    const std::map<int, float> ceilingsBefore = ceilings_;
+    if (step.turnTo)
+        rotation_ = *step.turnTo;
+    if (step.ceiling)
+        ceilings_[step.ceiling->first] = step.ceiling->second;
+    ++sessions_;
+    std::string what = "session " + std::to_string(sessions_) + ":";
+    for (int number : givenBack) {
+        what += " rectangle " + std::to_string(number) + " given back;";
+        standing_.erase(number);
+    }
+    for (const Rectangle& r : drawn) {
+        what += " rectangle " + std::to_string(nextRectangle_) + " (" + describe(r) + ") drawn;";
+        standing_[nextRectangle_++] = r;
+    }
+    if (rotation_ != startRotation_)
+        what += " the building turned to" + signedText(rotation_) + " degrees;";
+    for (const auto& [level, height] : ceilings_)
+        if (height != startCeilings_.at(level))
+            what += " level " + std::to_string(level) + "'s ceiling at" + signedText(height) + ";";
+    what += after == Between::Nothing ? " nothing between" : after == Between::Save ? " saved" : " saved and opened again";
+    SCOPED_TRACE(what);
+    OpenedSketch opened = BuildingSketch::open(*model);
+    EXPECT_FALSE(opened.failed);
+    BuildingSketch& sketch = opened.sketch;
+    const SketchAsOpened asOpened = sketchAsOpened(*model, sketch);
+    for (int level = 1; level <= sketch.levelCount(); ++level) {
+        SketchLevel target = startLevels_[static_cast<std::size_t>(level - 1)];
+        for (const auto& [number, r] : standing_)
+            if (r.level == level)
+                paint(target, r);
+        for (int row = 1; row <= sketchGridRows; ++row)
+            for (int column = 1; column <= sketchGridColumns; ++column)
+                if (sketch.cell(row, column) != target.cell(row, column))
+                    sketch.setCell(row, column, target.cell(row, column));
+        if (ceilings_.count(level))
+            sketch.setCeilingHeight(ceilings_.at(level));
+        if (level < sketch.levelCount())
+            sketch.levelUp();
+    }
+    sketch.setRotation(rotation_);
+    const ProjectState before = stateOf(*model);
+    const FinishOutcome outcome = FinishSketch(*model, sketch, &asOpened);
+    if (outcome.result == FinishOutcome::Result::Refused) {
+        standing_ = standingBefore;
+        rotation_ = rotationBefore;
+        ceilings_ = ceilingsBefore;
+        return false;
+    }
+    EXPECT_TRUE(outcome.result == FinishOutcome::Result::Converted || outcome.result == FinishOutcome::Result::Unchanged)
+        << static_cast<int>(outcome.result);
+    lastMessage_ = outcome.replaced ? outcome.replaced->text : "";
+    told_ += what + "\n" + lastMessage_ + "\n";
+    if (outcome.result == FinishOutcome::Result::Converted) {
+        zoneStep();
+        for (const std::string& fault : unexplained(before, stateOf(*model), lastMessage_))
+            ADD_FAILURE() << fault << "\n" << told_;
+    }
+    const Sides now = sidesOf(*model, planSketchConversion(*model, sketch));
+    checkGeometry(now);
+    checkShares(sides_, now, lastMessage_);
+    // A side saved while the drawing gave nothing of it comes back as drawn, and says so.
+    for (const SideOfZone& side : savedWithoutThem_)
+        if (gone_.count(side) && now.count(side) && now.at(side).drawn > 0) {
+            // (As drawn, or as a file saved since holds it: as drawn, or as the user made it since.)
+            const std::string line = "Zone " + side.first + ": " + sideName(side) + (side.second < 0 ? "" : " wall");
+            EXPECT_TRUE(lastMessage_.find(line + " added as drawn") != std::string::npos ||
+                        lastMessage_.find(line + " given back") != std::string::npos)
+                << line << "\n" << told_;
+        }
+    for (const std::string& line : splitLines(lastMessage_))
+        if (line.starts_with("Zone ") && line.find(" stays the project's, which the drawing now gives it too") != std::string::npos)
+            toldUsersDeviceNowDrawn_.insert(line.substr(5, line.find(": ") - 5));
+    sides_ = now;
+    gone_.clear();
+    for (const auto& [side, p] : proportions_)
+        if (!now.count(side) || !(now.at(side).drawn > 0))
+            gone_.insert(side);
+    between(after, "between.inp");
+    if (after != Between::Nothing) {
+        savedSinceStart_ = true;
+        savedUsersDeviceAsDrawn_.insert(toldUsersDeviceNowDrawn_.begin(), toldUsersDeviceNowDrawn_.end());
+        savedWithoutThem_.insert(gone_.begin(), gone_.end());
+    }
+    if (asStarted())
+        checkGivenBack();
+    return true;
+}
+
+bool InvariantRoad::asStarted() const
+{
+    return standing_.empty() && rotation_ == startRotation_ && ceilings_ == startCeilings_;
+}
+
+void InvariantRoad::checkGeometry(const Sides& now)
+{
+    constexpr double slack = 1e-3;
+    for (const auto& [side, facts] : now) {
+        const std::string where = "zone " + side.first + " " + sideName(side) + ": ";
+        for (const auto* list : {&facts.walls, &facts.doors})
+            for (const SurfaceRecord& s : *list) {
+                EXPECT_LE(s.glassArea, s.area + slack) << where << "glass beyond its surface\n" << told_;
+                EXPECT_GE(s.glassArea, 0) << where << told_;
+                if (side.second >= 0 && s.glassArea > 0 && !isDoor(s)) {
+                    EXPECT_LE(s.sillHeight, s.windowHeight + slack) << where << "sill above top\n" << told_;
+                    EXPECT_LE(s.windowHeight, facts.height + slack) << where << "top above the ceiling\n" << told_;
+                }
+            }
+        if (side.second < 0)
+            continue;
+        const double total = areaOf(facts.walls) + areaOf(facts.doors);
+        const std::size_t count = facts.walls.size() + facts.doors.size();
+        if (!(facts.drawn > 0)) {
+            EXPECT_EQ(count, 0u) << where << "walls where the drawing gives none\n" << told_;
+            continue;
+        }
+        // The user's proportion of the side, or the drawing's for a side new to the zone or given
+        // back as drawn after a save without it.
+        const auto started = proportions_.find(side);
+        std::vector<double> proportions;
+        if (started != proportions_.end())
+            proportions.push_back(started->second);
+        if (started == proportions_.end() || savedWithoutThem_.count(side))
+            proportions.push_back(1);
+        const double tolerance = 0.05 * static_cast<double>(count + 1) + 1e-4 * facts.drawn;
+        EXPECT_TRUE(std::any_of(proportions.begin(), proportions.end(),
+                                [&](double p) { return std::fabs(total - p * facts.drawn) <= tolerance; }))
+            << where << "walls and doors of " << total << " on a side drawn " << facts.drawn << "\n" << told_;
+        const double most = std::max(1.0, started != proportions_.end() ? started->second : 1.0) * facts.drawn + tolerance;
+        for (const auto* list : {&facts.walls, &facts.doors})
+            for (const SurfaceRecord& s : *list)
+                EXPECT_LE(s.area, most) << where << "a surface larger than its side\n" << told_;
+        for (const SurfaceRecord& door : facts.doors)
+            EXPECT_TRUE(std::any_of(facts.walls.begin(), facts.walls.end(),
+                                    [&](const SurfaceRecord& w) { return w.area > door.area; }))
+                << where << "a door of " << door.area << " without a wall larger than it\n" << told_;
+        const auto doors = startDoors_.find(side);
+        EXPECT_LE(static_cast<int>(facts.doors.size()), doors == startDoors_.end() ? 0 : doors->second)
+            << where << "more doors than the user gave it\n" << told_;
+    }
+}
+
+namespace {
+
+// A line that gives a window back as the project file holds it (one replaced because it did not
+// fit a ceiling drawn lower, drawn back): its glass is the file's, not a share.
+bool givesBackFilesWindow(const std::string& line)
+{
+    return line.ends_with("(as the project file holds it)") &&
+           (line.find(" sill ") != std::string::npos || line.find(" top ") != std::string::npos);
+}
+
+}  // namespace
+
+void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std::string& message)
+{
+    const bool si = model->identity.unitSystem == UnitSystem::SI;
+    const double glassUnit = si ? 0.1 : 1;
+    for (const auto& [side, was] : before) {
+        const auto found = now.find(side);
+        if (side.second < 0 || found == now.end())
+            continue;
+        const Side& is = found->second;
+        const double totalWas = areaOf(was.walls) + areaOf(was.doors), totalIs = areaOf(is.walls) + areaOf(is.doors);
+        if (!(was.drawn > 0) || !(is.drawn > 0) || !(totalWas > 0) || !(totalIs > 0) ||
+            std::fabs(totalWas / was.drawn - totalIs / is.drawn) > 2e-3)
+            continue;
+        const std::string where = "zone " + side.first + " " + sideName(side) + ": ";
+        bool replaced = false;
+        for (const std::string& line : splitLines(message))
+            if (line.starts_with("Zone " + side.first + ": " + sideName(side) + " ") &&
+                (line.find("did not fit") != std::string::npos || line.find("new window ratio") != std::string::npos ||
+                 line.find("no wall larger") != std::string::npos || givesBackFilesWindow(line)))
+                replaced = true;
+        if (replaced)
+            continue;
+        const double ratio = (is.drawn / is.height) / (was.drawn / was.height);
+        // (A window the drawing gave is rounded on each piece as the conversion rounds it.)
+        const double tolerance =
+            0.5 * glassUnit * (static_cast<double>(is.walls.size()) + static_cast<double>(was.walls.size()) * ratio) + 1e-3;
+        EXPECT_NEAR(glassOf(is.walls), glassOf(was.walls) * ratio, tolerance)
+            << where << "glass not following the facade's length\n" << told_;
+        EXPECT_EQ(is.doors.size(), was.doors.size()) << where << "a door lost\n" << told_;
+        for (std::size_t d = 0; d < std::min(is.doors.size(), was.doors.size()); ++d) {
+            const double unit = std::pow(10.0, -std::max(1, decimalsOfNumber(decimalText(is.doors[d].area))));
+            EXPECT_NEAR(is.doors[d].area, was.doors[d].area * ratio, unit + 1e-3)
+                << where << "a door not following the facade's length\n" << told_;
+            EXPECT_NEAR(is.doors[d].glassArea, was.doors[d].glassArea * ratio, glassUnit + 1e-3)
+                << where << "a door's glass not following the facade's length\n" << told_;
+        }
+        // A wall whose window is one the drawing gives a piece of its side is the same wall with the
+        // window the drawing gives it now.
+        std::set<std::string> identitiesIs;
+        for (const SurfaceRecord& w : is.walls) {
+            identitiesIs.insert(identityOf(w));
+            identitiesIs.insert(identityOf(w, false));
+        }
+        for (const SurfaceRecord& w : was.walls) {
+            const bool drawnWindow = std::find(was.drawnWindows.begin(), was.drawnWindows.end(),
+                                               std::pair(w.sillHeight, w.windowHeight)) != was.drawnWindows.end();
+            const std::string id = identityOf(w, !drawnWindow);
+            EXPECT_TRUE(identitiesIs.count(id)) << where << "a wall of the user's lost: " << id << "\n" << told_;
+        }
+    }
+}
+
+void InvariantRoad::checkGivenBack()
+{
+    const std::string body = projectFileBody(*model);
+    if (!savedSinceStart_) {
+        EXPECT_EQ(body, startBody_) << "nothing saved between, the project is not given back to the byte\n" << told_;
+        return;
+    }
+    // The shading of a zone whose fin or shade of the user's was saved as the drawing's is the
+    // drawing's again (both steps named it).
+    const auto compared = [&](const std::string& text) {
+        std::string kept, zone;
+        for (const std::string& line : splitLines(withoutSides(text, savedWithoutThem_))) {
+            if (line.starts_with("Zone No.  "))
+                zone = trimmed(line.substr(10));
+            if (!line.starts_with("Ext. Shd. ") || !savedUsersDeviceAsDrawn_.count(zone))
+                kept += line + "\r\n";
+        }
+        return kept;
+    };
+    for (const std::string& fault : beyondRounding(compared(body), compared(startBody_)))
+        ADD_FAILURE() << "the project not given back: " << fault << "\n" << told_;
+}
+
+}  // namespace haldrix::test

@@ -1,0 +1,124 @@
+#pragma once
+// The re-sketch's contract (resketch_merge.h) held on a road of sketch sessions: a sample, with the
+// user's own facades or not, opened; rectangles of cells drawn over the sketch and given back again
+// in sessions of the sketch editor ("<< Back"), each followed by the zone step with every zone
+// confirmed, and saves and reopenings between. After every session its message must name exactly
+// what changed, the geometry must hold, the facades' glass and doors must follow their lengths and
+// the user's walls and doors stay while their facade stands; whenever every rectangle is given back,
+// the project is the one it started from, within the rounding of its numbers (to the byte where
+// nothing was saved between), but for a wall or roof covered whole while the project was saved.
+#include "gui/model/sketch/resketch_road.h"
+#include "model/sketch/sketch_conversion.h"
+#include "model/sketch/sketch_level.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace haldrix::test {
+
+// Cells of one zone drawn on a level: rows and columns from 1 at the bottom and the left.
+struct Rectangle {
+    int level = 1;
+    int zone = 1;
+    int row1 = 1, column1 = 1, row2 = 1, column2 = 1;
+};
+std::string describe(const Rectangle& r);
+
+// One session of the sketch editor on a road: rectangles drawn over the sketch as it stands, the
+// rectangles `givenBack` (their numbers, in the order they were drawn from 0) given back to the
+// cells they covered, the building turned, a level's ceiling height set, "<< Back" and the zone
+// step; then what comes `after`.
+struct Step {
+    Step(std::vector<Rectangle> drawnHere, std::vector<int> givenBackHere, Between afterIt,
+         std::optional<float> turnedTo = std::nullopt, std::optional<std::pair<int, float>> ceilingSet = std::nullopt)
+        : drawn(std::move(drawnHere)), givenBack(std::move(givenBackHere)), after(afterIt), turnTo(turnedTo),
+          ceiling(ceilingSet)
+    {
+    }
+    std::vector<Rectangle> drawn;
+    std::vector<int> givenBack;
+    Between after = Between::Save;
+    std::optional<float> turnTo;
+    std::optional<std::pair<int, float>> ceiling;  // level, height
+};
+// The step as a session of a row of the table of roads (resketch_roads_test.cpp) is written.
+std::string rowText(const Step& step);
+
+// What the user made of the sample's facades before the sketch is opened: a facade's wall split into
+// two or three walls of their own windows, a second door, doors in two walls of a facade, fins of
+// their own, a sill and top of their own on every wall.
+enum class Variant { None, TwoWalls, ThreeWalls, TwoDoors, DoorsInTwoWalls, Fins, SillAndTop };
+const char* variantName(Variant v);
+// `variant` made on the facade `facade` of the project (an index into its facades that hold a door
+// where the variant needs one, else into its facades).
+void makeVariant(ProjectModel& m, Variant variant, int facade);
+
+// A side of a zone: a facade (the way it faces, in hundredths of a degree) or its roof (-1).
+using SideOfZone = std::pair<std::string, long>;
+
+class InvariantRoad : public ResketchRoad {
+protected:
+    // The sample with the user's changes `edit`, saved and opened again: the project every reverse
+    // gives back.
+    void start(const char* sample, const std::function<void(ProjectModel&)>& edit);
+    // ... with `variant` on its facade `facade` (makeVariant).
+    void start(const char* sample, Variant variant, int facade)
+    {
+        start(sample, [&](ProjectModel& m) { makeVariant(m, variant, facade); });
+    }
+    // One session (Step) with every invariant checked after its zone step. False where the
+    // conversion refused the sketch (nothing changed; the rectangles drawn are not kept).
+    bool session(const Step& step);
+    // The rectangles that stand (by number).
+    const std::map<int, Rectangle>& standing() const { return standing_; }
+    // The lines of every message so far, with the sessions that told them, for a failure.
+    const std::string& told() const { return told_; }
+    // The message of the last session.
+    const std::string& lastMessage() const { return lastMessage_; }
+    // The project file's body as the project started.
+    const std::string& startBody() const { return startBody_; }
+    // The levels of the sketch the project started from.
+    const std::vector<SketchLevel>& startLevels() const { return startLevels_; }
+
+private:
+    struct Side {
+        double drawn = 0;   // the drawing's area of the side
+        double height = 0;  // its level's ceiling height
+        std::vector<SurfaceRecord> walls, doors;
+        std::vector<std::pair<float, float>> drawnWindows;  // the sill and top the drawing gives its pieces
+    };
+    using Sides = std::map<SideOfZone, Side>;
+    // The sides of the project's zones, the facades by the way they faced as the project started.
+    Sides sidesOf(const ProjectModel& m, const SketchConversion& drawing) const;
+    bool asStarted() const;
+
+    void checkGeometry(const Sides& now);
+    void checkShares(const Sides& before, const Sides& now, const std::string& message);
+    void checkGivenBack();
+
+    std::string startBody_;
+    std::vector<SketchLevel> startLevels_;
+    std::map<SideOfZone, double> proportions_;  // of the sides the project started with
+    std::map<SideOfZone, int> startDoors_;
+    Sides sides_;                               // after the last session
+    std::map<int, Rectangle> standing_;
+    float startRotation_ = 0, rotation_ = 0;
+    std::map<int, float> startCeilings_, ceilings_;
+    int nextRectangle_ = 0;
+    std::set<SideOfZone> gone_;                 // sides the drawing now gives nothing of
+    std::set<SideOfZone> savedWithoutThem_;     // ... saved while it gave nothing of them
+    bool savedSinceStart_ = false;
+    // The zones of which a step told that a fin or shade of the user's stays where the drawing now
+    // gives it too, and those saved so: the file holds it as the drawing's (resketch_merge.h).
+    std::set<std::string> toldUsersDeviceNowDrawn_;
+    std::set<std::string> savedUsersDeviceAsDrawn_;
+    int sessions_ = 0;
+    std::string told_, lastMessage_;
+};
+
+}  // namespace haldrix::test

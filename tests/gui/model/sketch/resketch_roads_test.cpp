@@ -1,0 +1,507 @@
+// The roads on which the re-sketch once broke its contract (resketch_merge.h), each a row: a sample,
+// the user's own facades where the road had them, sketch sessions drawing rectangles and giving them
+// back with saves and reopenings between, and the zone step after each. Every session is checked as
+// the generated roads are (resketch_invariants.h): its message names exactly what changed, no wall is
+// larger than its side, the glass and doors follow the facade's length, the user's walls and doors
+// stay while their facade stands, and every reverse gives the project back. A row also names lines
+// its sessions' messages must hold, and whether the project comes back to the byte.
+#include "gui/model/sketch/resketch_invariants.h"
+
+#include "model/files/project_file_writer.h"
+#include "model/text/rounding.h"
+#include "model/text/text_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+namespace {
+
+using test::Between;
+using test::Rectangle;
+using test::Variant;
+
+struct Session : test::Step {
+    Session(std::vector<Rectangle> drawnHere, std::vector<int> givenBackHere, Between afterIt,
+            std::vector<std::string> toldHere, std::vector<std::string> untoldHere,
+            std::optional<float> turnedTo = std::nullopt,
+            std::optional<std::pair<int, float>> ceilingSet = std::nullopt)
+        : Step(std::move(drawnHere), std::move(givenBackHere), afterIt, turnedTo, ceilingSet),
+          told(std::move(toldHere)), untold(std::move(untoldHere))
+    {
+    }
+    std::vector<std::string> told;    // lines its message holds
+    std::vector<std::string> untold;  // texts its message does not hold
+};
+
+struct Road {
+    const char* what;
+    const char* sample;
+    std::function<void(ProjectModel&)> edit;
+    std::vector<Session> sessions;
+    // The project comes back to the byte: the road's numbers follow the lengths exactly, and no wall
+    // was covered whole with the project saved.
+    bool toTheByte = true;
+};
+
+SurfaceRecord& surface(ProjectModel& m, int zone, int s)
+{
+    return m.zoning.surfaces[static_cast<std::size_t>(zone)][static_cast<std::size_t>(s)];
+}
+
+void append(ProjectModel& m, int zone, const SurfaceRecord& s)
+{
+    surface(m, zone, ++m.zoning.zones[static_cast<std::size_t>(zone)].surfaceCount) = s;
+}
+
+// The office's South Perim 1 with its south facade as two walls: the first of 660 sq.ft with 231 of
+// glass beside the 60 sq.ft door, the second of 720 sq.ft with 231 of glass, its sill at 3 ft and its
+// top at 7 ft; with `secondDoor`, a door of 30 sq.ft in the second wall.
+std::function<void(ProjectModel&)> southPerimInTwoWalls(bool secondDoor)
+{
+    return [secondDoor](ProjectModel& m) {
+        SurfaceRecord& first = surface(m, 1, 1);
+        first.area = 660;
+        first.glassArea = 231;
+        SurfaceRecord second = first;
+        second.area = secondDoor ? 690 : 720;
+        second.sillHeight = 3;
+        second.windowHeight = 7;
+        append(m, 1, second);
+        if (secondDoor) {
+            SurfaceRecord door = surface(m, 1, 2);
+            door.area = 30;
+            door.glassArea = 15;
+            append(m, 1, door);
+        }
+    };
+}
+
+void asShipped(ProjectModel&) {}
+
+std::function<void(ProjectModel&)> variant(Variant v, int facade)
+{
+    return [v, facade](ProjectModel& m) { test::makeVariant(m, v, facade); };
+}
+
+// Zones 6 and 7 of the office, 16 ft by 8 ft, against South Perim 1's south wall 40 ft from its
+// west end and beside it.
+constexpr Rectangle officeZone6{1, 6, 7, 31, 10, 38};
+constexpr Rectangle officeZone7{1, 7, 7, 39, 10, 46};
+
+const std::vector<Road>& roads()
+{
+    static const std::vector<Road> all = {
+        {"the gymnasium extended by 20 m by 10 m over the classrooms' roof, saved, the rectangle given back",
+         "School-Minneapolis.inp", asShipped,
+         {{{{2, 1, 17, 21, 26, 40}}, {}, Between::Save, {}, {}}, {{}, {0}, Between::Save, {}, {}}}},
+        {"the gymnasium extended the same way, opened again between", "School-Minneapolis.inp", asShipped,
+         {{{{2, 1, 17, 21, 26, 40}}, {}, Between::SaveAndReopen, {}, {}}, {{}, {0}, Between::Save, {}, {}}}},
+        {"a facade of two walls of the user's and its door, zone 6 drawn against it, saved, given back",
+         "Office-Miami.inp", southPerimInTwoWalls(false),
+         {{{officeZone6}, {}, Between::Save, {}, {" removed"}}, {{}, {0}, Between::Save, {}, {}}}},
+        {"the same facade with a door in each wall", "Office-Miami.inp", southPerimInTwoWalls(true),
+         {{{officeZone6}, {}, Between::SaveAndReopen, {}, {" removed"}}, {{}, {0}, Between::Save, {}, {}}}},
+        {"zones 6 and 7 drawn in one sketch, saved, zone 6 given back, saved, zone 7 given back",
+         "Office-Miami.inp", asShipped,
+         {{{officeZone6, officeZone7}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{}, {1}, Between::Save, {}, {}}}},
+        {"zone 4 of the school given a second rectangle apart from the building, and given back",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 4, 16, 84, 44, 86}}, {}, Between::Nothing, {"Zone 1-4: east door area 4.2 -> 16.38 sq.m"},
+           {"given back"}},
+          {{}, {0}, Between::Save, {}, {}}}},
+        {"the same, saved between", "School-Minneapolis.inp", asShipped,
+         {{{{1, 4, 16, 84, 44, 86}}, {}, Between::Save, {"Zone 1-4: east door area 4.2 -> 16.38 sq.m"}, {"given back"}},
+          {{}, {0}, Between::Save, {}, {}}}},
+        {"the school's Admin east wall covered whole, saved, given back: what it loses and takes is told on both steps",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 5, 26, 81, 35, 84}}, {}, Between::Save,
+           {"Zone 1-4: east wall removed (now inside, against zone 1-5; if the project is saved before it is drawn "
+            "again, it comes back as drawn, without its door): area 30.8 sq.m, glass 10.5 sq.m, sill .9 m, top 2.4 m, "
+            "fins R.3 L.3, no overhang, ground reflectance .2, door 4.2 sq.m with glass 0 sq.m",
+            "Zone 1-4: east door removed with its wall (now inside, against zone 1-5): area 4.2 sq.m, glass 0 sq.m"},
+           {}},
+          {{}, {0}, Between::Save,
+           {"Zone 1-4: east wall added as drawn (now outside, where zone 1-5 stood against it; the project file holds "
+            "no such wall, so it takes the drawing's values): area 35 sq.m, glass 3.5 sq.m, sill .75 m, top 2.25 m, "
+            "shading N0. N0. T.5, ground reflectance 0"},
+           {}}},
+         false},
+        {"South Perim 1's south wall covered whole: its door is told with its glass", "Office-Miami.inp", asShipped,
+         {{{{1, 6, 7, 11, 10, 70}}, {}, Between::Nothing,
+           {"Zone 1-1: south door removed with its wall (now inside, against zone 1-6): area 60 sq.ft, glass 42 sq.ft"},
+           {}},
+          {{}, {0}, Between::Save, {}, {}}}},
+        {"zone 6 against the middle of South Perim 1's wall: the pieces drawn apart are told with their fins, and the "
+         "building's floor area",
+         "Office-Miami.inp", asShipped,
+         {{{officeZone6}, {}, Between::Nothing,
+           {"Zone 1-1: south wall glass 462 -> 338.8 sq.ft, area 1380 -> 1004 sq.ft",
+            "Zone 1-1: south door glass 42 -> 36.4 sq.ft, area 60 -> 52 sq.ft",
+            "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 96 sq.ft, glass 30.8 "
+            "sq.ft, sill 2.5 ft, top 6.7 ft, shading N0. L1. T.5, ground reflectance .2",
+            "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 96 sq.ft, glass 30.8 "
+            "sq.ft, sill 2.5 ft, top 6.7 ft, shading R1. N0. T.5, ground reflectance .2",
+            "Building: floor area 19200 -> 19328 sq.ft"},
+           {}},
+          {{}, {0}, Between::Save, {}, {}}}},
+        {"the school turned so that a fin or shade of the user's is what the drawing gives too, saved, turned back: "
+         "both steps name it",
+         "School-Minneapolis.inp", asShipped,
+         {{{}, {}, Between::Save,
+           {"Zone 1-1: north wall shading R.3 L.3 N0. stays the project's, which the drawing now gives it too (if the "
+            "project is saved before this change is undone, it is taken for the drawing's and follows the drawing)"},
+           {},
+           270.0f},
+          {{}, {}, Between::Save, {"Zone 1-1: east wall shading N0. -> T.5"}, {}, 0.0f}},
+         false},
+        {"the school's ground floor drawn lower than its windows' tops and raised again: the windows replaced are "
+         "named, and come back from the project file",
+         "School-Minneapolis.inp", asShipped,
+         {{{}, {}, Between::Nothing,
+           {"Zone 1-1: south wall glass 84 -> 19.8 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized "
+            "wall), area 210 -> 132 sq.m"},
+           {},
+           std::nullopt,
+           std::pair<int, float>(1, 2.2f)},
+          {{}, {}, Between::Save,
+           {"Zone 1-1: south wall glass 19.8 -> 84 sq.m, sill .75 -> .9 m, top 2.2 -> 2.4 m, area 132 -> 210 sq.m (as "
+            "the project file holds it)"},
+           {},
+           std::nullopt,
+           std::pair<int, float>(1, 3.5f)}}},
+        {"South Perim 1 drawn longer twice, saved each time, and given back in one sketch", "Office-Miami.inp",
+         asShipped,
+         {{{{1, 1, 11, 71, 14, 80}}, {}, Between::Save, {}, {}},
+          {{{1, 1, 11, 81, 14, 85}}, {}, Between::Save, {}, {}},
+          {{}, {0, 1}, Between::Save, {}, {}}}},
+    };
+    return all;
+}
+
+// The roads of the generated test (resketch_generated_test.cpp) whose seeds once failed, written out
+// as that test drew them then: checked as every road is, the project given back within the
+// rounding of its numbers.
+const std::vector<Road>& roadsOfSeeds()
+{
+    static const std::vector<Road> all = {
+        {"seed 15: School-Minneapolis.inp, fins of the user's (facade 33)",
+         "School-Minneapolis.inp", variant(Variant::Fins, 33),
+         {{{{1, 10, 29, 16, 31, 25}}, {}, Between::Nothing, {}, {}},
+          {{{1, 8, 17, 20, 25, 20}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{{1, 10, 29, 16, 31, 25}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1, 2}, Between::Save, {}, {}}}},
+        {"seed 47: School-Minneapolis.inp, as shipped (facade 34)",
+         "School-Minneapolis.inp", variant(Variant::None, 34),
+         {{{{2, 19, 15, 1, 17, 3}}, {}, Between::Save, {}, {}},
+          {{{2, 11, 22, 1, 25, 2}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 76: Office-Miami.inp, a facade in three walls (facade 21)",
+         "Office-Miami.inp", variant(Variant::ThreeWalls, 21),
+         {{{{2, 4, 49, 6, 50, 14}}, {}, Between::Nothing, {}, {}},
+          {{{2, 22, 51, 55, 51, 60}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 4, 49, 6, 50, 14}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}}}},
+        {"seed 81: School-Minneapolis.inp, a facade in three walls (facade 19)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 19),
+         {{{{1, 24, 40, 23, 47, 30}}, {}, Between::Nothing, {}, {}},
+          {{{1, 1, 11, 21, 15, 26}}, {}, Between::Save, {}, {}},
+          {{}, {0, 1}, Between::Save, {}, {}}}},
+        {"seed 83: School-Minneapolis.inp, a facade in two walls (facade 23)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 23),
+         {{{{2, 17, 40, 21, 50, 27}}, {}, Between::Nothing, {}, {}},
+          {{{1, 10, 23, 21, 28, 23}}, {}, Between::Save, {}, {}},
+          {{}, {1}, Between::Save, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}}}},
+        {"seed 85: School-Minneapolis.inp, doors in two walls of a facade (facade 36)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 36),
+         {{{{2, 8, 16, 66, 21, 66}, {2, 10, 43, 84, 45, 88}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 91: School-Minneapolis.inp, a facade in two walls (facade 40)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 40),
+         {{{{1, 8, 22, 45, 22, 51}, {2, 17, 54, 41, 58, 44}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 131: School-Minneapolis.inp, doors in two walls of a facade (facade 31)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 31),
+         {{{{2, 1, 35, 21, 41, 26}}, {}, Between::Save, {}, {}},
+          {{{1, 6, 13, 42, 15, 49}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0, 1}, Between::Save, {}, {}}}},
+        {"seed 147: School-Minneapolis.inp, a facade in three walls (facade 7)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 7),
+         {{{{2, 17, 17, 20, 23, 28}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{1, 13, 35, 1, 39, 8}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0, 1}, Between::Nothing, {}, {}}}},
+        {"seed 199: School-Minneapolis.inp, doors in two walls of a facade (facade 23)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 23),
+         {{{{2, 10, 25, 21, 36, 27}}, {}, Between::Save, {}, {}},
+          {{{2, 16, 47, 9, 49, 14}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 208: Office-Miami.inp, as shipped (facade 28)",
+         "Office-Miami.inp", variant(Variant::None, 28),
+         {{{{2, 1, 51, 69, 58, 79}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}}}},
+        {"seed 218: Office-Miami.inp, a facade in three walls (facade 38)",
+         "Office-Miami.inp", variant(Variant::ThreeWalls, 38),
+         {{{{1, 17, 46, 28, 52, 30}}, {}, Between::Save, {}, {}},
+          {{{1, 5, 50, 65, 53, 72}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 17, 46, 28, 52, 30}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}}}},
+        {"seed 235: School-Minneapolis.inp, a sill and top of the user's on every wall (facade 37)",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 37),
+         {{{{2, 1, 20, 40, 27, 47}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{2, 21, 6, 81, 6, 89}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{{2, 1, 20, 40, 27, 47}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}}}},
+        {"seed 317: School-Minneapolis.inp, a facade in three walls (facade 27)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 27),
+         {{{{2, 25, 11, 26, 15, 36}}, {}, Between::Nothing, {}, {}},
+          {{{2, 1, 15, 21, 25, 26}}, {}, Between::Save, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 417: School-Minneapolis.inp, as shipped (facade 34)",
+         "School-Minneapolis.inp", variant(Variant::None, 34),
+         {{{{2, 3, 24, 21, 25, 25}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{2, 1, 20, 90, 23, 90}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Save, {}, {}}}},
+        {"seed 489: School-Minneapolis.inp, a sill and top of the user's on every wall (facade 27)",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 27),
+         {{{{2, 1, 28, 21, 34, 21}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{2, 18, 56, 59, 60, 62}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 1, 28, 21, 34, 21}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Save, {}, {}}}},
+        {"seed 556: Office-Miami.inp, fins of the user's (facade 16)",
+         "Office-Miami.inp", variant(Variant::Fins, 16),
+         {{{{1, 20, 9, 6, 20, 10}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{1, 1, 26, 71, 32, 72}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 20, 9, 6, 20, 10}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Save, {}, {}}}},
+        {"seed 585: School-Minneapolis.inp, a facade in three walls (facade 26)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 26),
+         {{{{2, 1, 47, 19, 47, 23}}, {}, Between::Save, {}, {}},
+          {{{2, 5, 12, 15, 16, 26}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 706: Office-Miami.inp, two doors on a facade (facade 28)",
+         "Office-Miami.inp", variant(Variant::TwoDoors, 28),
+         {{{{1, 3, 9, 38, 13, 41}}, {}, Between::Nothing, {}, {}},
+          {{{1, 1, 8, 70, 13, 72}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Save, {}, {}}}},
+        {"seed 729: School-Minneapolis.inp, as shipped (facade 3)",
+         "School-Minneapolis.inp", variant(Variant::None, 3),
+         {{{{2, 1, 47, 18, 52, 22}}, {}, Between::Save, {}, {}},
+          {{{2, 21, 47, 6, 53, 8}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{2, 1, 47, 18, 52, 22}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}}}},
+        {"seed 813: School-Minneapolis.inp, a sill and top of the user's on every wall (facade 40)",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 40),
+         {{{{2, 1, 30, 21, 39, 21}}, {}, Between::Save, {}, {}},
+          {{{2, 1, 9, 38, 10, 39}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 1, 30, 21, 39, 21}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 936: Office-Miami.inp, fins of the user's (facade 37)",
+         "Office-Miami.inp", variant(Variant::Fins, 37),
+         {{{{1, 2, 42, 71, 50, 75}, {1, 8, 41, 21, 44, 23}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{}, {1}, Between::Save, {}, {}}}},
+        {"seed 993: School-Minneapolis.inp, a facade in two walls (facade 40)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 40),
+         {{{{1, 12, 21, 85, 22, 88}}, {}, Between::Nothing, {}, {}},
+          {{{1, 17, 24, 81, 35, 88}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{{1, 12, 21, 85, 22, 88}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 1209: School-Minneapolis.inp, a facade in three walls (facade 9)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 9),
+         {{{{2, 1, 20, 1, 22, 2}}, {}, Between::Nothing, {}, {}},
+          {{{2, 9, 37, 1, 38, 2}}, {}, Between::Save, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Save, {}, {}}}},
+        {"seed 1317: School-Minneapolis.inp, a facade in two walls (facade 6)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 6),
+         {{{{2, 1, 34, 1, 34, 1}}, {}, Between::Nothing, {}, {}},
+          {{{2, 15, 32, 1, 34, 1}}, {}, Between::Save, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 1367: School-Minneapolis.inp, a sill and top of the user's on every wall (facade 6)",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 6),
+         {{{{1, 4, 10, 36, 13, 42}}, {}, Between::Nothing, {}, {}},
+          {{{1, 4, 16, 19, 16, 30}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 4, 10, 36, 13, 42}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 1578: Office-Miami.inp, a facade in two walls (facade 27)",
+         "Office-Miami.inp", variant(Variant::TwoWalls, 27),
+         {{{{2, 6, 10, 65, 10, 73}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{2, 5, 11, 64, 11, 74}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{2, 6, 10, 65, 10, 73}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 2043: School-Minneapolis.inp, as shipped (facade 22)",
+         "School-Minneapolis.inp", variant(Variant::None, 22),
+         {{{{1, 1, 45, 80, 46, 80}}, {}, Between::Save, {}, {}},
+          {{{1, 3, 26, 84, 30, 90}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 1, 45, 80, 46, 80}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 2065: School-Minneapolis.inp, fins of the user's (facade 12)",
+         "School-Minneapolis.inp", variant(Variant::Fins, 12),
+         {{{{1, 9, 34, 79, 41, 80}}, {}, Between::Save, {}, {}},
+          {{{1, 2, 16, 13, 20, 20}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{1, 9, 34, 79, 41, 80}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::Save, {}, {}}}},
+        {"seed 2283: School-Minneapolis.inp, fins of the user's (facade 25)",
+         "School-Minneapolis.inp", variant(Variant::Fins, 25),
+         {{{{2, 1, 16, 2, 23, 9}}, {}, Between::Save, {}, {}},
+          {{{2, 1, 42, 21, 49, 27}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 1, 16, 2, 23, 9}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 2509: School-Minneapolis.inp, a facade in two walls (facade 18)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 18),
+         {{{{2, 1, 55, 53, 58, 63}}, {}, Between::Nothing, {}, {}},
+          {{{2, 1, 46, 1, 48, 7}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 1, 55, 53, 58, 63}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 2729: School-Minneapolis.inp, as shipped (facade 5)",
+         "School-Minneapolis.inp", variant(Variant::None, 5),
+         {{{{2, 1, 28, 1, 31, 1}}, {}, Between::Save, {}, {}},
+          {{{2, 6, 47, 1, 52, 8}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{2, 1, 28, 1, 31, 1}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}}}},
+        {"seed 3483: School-Minneapolis.inp, a facade in two walls (facade 8)",
+         "School-Minneapolis.inp", variant(Variant::TwoWalls, 8),
+         {{{{1, 2, 22, 1, 27, 9}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{1, 8, 43, 25, 45, 27}}, {}, Between::Save, {}, {}},
+          {{}, {0, 1}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 3615: School-Minneapolis.inp, a sill and top of the user's on every wall (facade 0)",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 0),
+         {{{{2, 7, 45, 40, 52, 41}, {2, 4, 47, 19, 49, 21}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 3952: Office-Miami.inp, a sill and top of the user's on every wall (facade 9)",
+         "Office-Miami.inp", variant(Variant::SillAndTop, 9),
+         {{{{1, 14, 37, 13, 39, 16}, {1, 4, 43, 5, 51, 10}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 1671: School-Minneapolis.inp, doors in two walls of a facade (facade 37)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 37),
+         {{{{2, 1, 27, 21, 27, 23}}, {}, Between::Nothing, {}, {}, 90.0f},
+          {{}, {0}, Between::Nothing, {}, {}, 0.0f}}},
+        {"seed 1999: School-Minneapolis.inp, a facade in three walls (facade 40)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 40),
+         {{{{1, 21, 40, 32, 45, 35}}, {}, Between::Nothing, {}, {}, 270.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
+        {"seed 2367: School-Minneapolis.inp, doors in two walls of a facade (facade 22)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 22),
+         {{{{1, 4, 44, 69, 47, 80}}, {}, Between::Nothing, {}, {}, 270.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
+        {"seed 332: School-Minneapolis.inp, doors in two walls of a facade (facade 31)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 31),
+         {{{{1, 3, 15, 18, 26, 20}}, {}, Between::Nothing, {}, {}, 90.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
+        {"seed 1500: School-Minneapolis.inp, doors in two walls of a facade (facade 4)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 4),
+         {{{{2, 8, 38, 18, 43, 19}}, {}, Between::Nothing, {}, {}, 270.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
+        {"seed 2528: School-Minneapolis.inp, doors in two walls of a facade (facade 34)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 34),
+         {{{{2, 15, 28, 86, 33, 86}}, {}, Between::Nothing, {}, {}, 270.0f},
+          {{}, {0}, Between::Save, {}, {}, 0.0f}}},
+        {"seed 3248: School-Minneapolis.inp, doors in two walls of a facade (facade 33)",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 33),
+         {{{{1, 1, 17, 47, 22, 52}}, {}, Between::Nothing, {}, {}, 90.0f},
+          {{}, {0}, Between::Save, {}, {}, 0.0f}}},
+        {"seed 8369: School-Minneapolis.inp, two doors on a facade (facade 11)",
+         "School-Minneapolis.inp", variant(Variant::TwoDoors, 11),
+         {{{{1, 19, 43, 80, 46, 80}}, {}, Between::Nothing, {}, {}},
+          {{{1, 19, 11, 17, 20, 20}}, {}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::Save, {}, {}}}},
+        {"seed 8962: Office-Miami.inp, doors in two walls of a facade (facade 35)",
+         "Office-Miami.inp", variant(Variant::DoorsInTwoWalls, 35),
+         {{{{2, 1, 47, 71, 56, 73}}, {}, Between::Save, {}, {}},
+          {{{2, 22, 39, 75, 45, 82}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0, 1}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 16829: School-Minneapolis.inp, a facade in three walls (facade 12)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWalls, 12),
+         {{{{1, 4, 28, 81, 28, 88}}, {}, Between::Save, {}, {}},
+          {{{1, 1, 24, 70, 27, 79}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{{1, 4, 28, 81, 28, 88}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1, 2}, Between::Save, {}, {}}}},
+        {"seed 4015: Office-Miami.inp, fins of the user's (facade 24)",
+         "Office-Miami.inp", variant(Variant::Fins, 24),
+         {{{{1, 10, 38, 52, 45, 56}}, {}, Between::Nothing, {}, {}},
+          {{{1, 2, 24, 22, 26, 31}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 10, 38, 52, 45, 56}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+    };
+    return all;
+}
+
+class ResketchRoads : public test::InvariantRoad {
+protected:
+    // The road's sessions, each checked (resketch_invariants.h), with the lines its message must and
+    // must not hold.
+    void take(const Road& road)
+    {
+        start(road.sample, road.edit);
+        for (std::size_t s = 0; s < road.sessions.size(); ++s) {
+            const Session& session = road.sessions[s];
+            ASSERT_TRUE(this->session(session)) << "session " << s + 1;
+            const std::vector<std::string> lines = splitLines(lastMessage());
+            for (const std::string& line : session.told)
+                EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+                    << "session " << s + 1 << " does not tell: " << line << "\n" << told();
+            for (const std::string& text : session.untold)
+                EXPECT_EQ(lastMessage().find(text), std::string::npos)
+                    << "session " << s + 1 << " tells " << text << "\n" << told();
+        }
+    }
+};
+
+TEST_F(ResketchRoads, EveryRoadOfTheFaultsFoundHoldsTheContract)
+{
+    for (const Road& road : roads()) {
+        SCOPED_TRACE(road.what);
+        take(road);
+        if (road.toTheByte) {
+            EXPECT_EQ(projectFileBody(*model), startBody()) << told();
+        }
+    }
+}
+
+TEST_F(ResketchRoads, EveryRoadOfASeedThatOnceFailedHoldsTheContract)
+{
+    for (const Road& road : roadsOfSeeds()) {
+        SCOPED_TRACE(road.what);
+        take(road);
+    }
+}
+
+}  // namespace
+}  // namespace haldrix

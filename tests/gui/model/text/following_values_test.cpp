@@ -1,0 +1,59 @@
+#include "model/text/following_values.h"
+
+#include "model/text/text_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace haldrix {
+namespace {
+
+// A value is held to the decimals of its kind where it is exact there, else to up to three more as
+// far as seven digits allow; within a fortieth of a unit of the kind's last decimal, it is the value
+// of the kind's decimals (the error a chain of changes gathered).
+TEST(FollowingValues, AValueIsHeldToItsKindsDecimalsWhereItIsExactThereElseToThreeMore)
+{
+    EXPECT_EQ(decimalText(heldValue(60.0 * 7 / 9, 0)), "46.667");
+    EXPECT_EQ(decimalText(heldValue(21.1 * 4124 / 4224, 1)), "20.6");     // 20.60047
+    EXPECT_EQ(decimalText(heldValue(21.1 * 4004 / 4224, 1)), "20");       // 20.00059
+    EXPECT_EQ(decimalText(heldValue(21.1 * 4000 / 4224, 1)), "19.9811");  // 19.98106
+    EXPECT_EQ(decimalText(heldValue(20.0 * 4224 / 4004, 1)), "21.1");     // 21.0989: gathered
+    EXPECT_EQ(decimalText(heldValue(21.05, 1)), "21.05");
+    EXPECT_EQ(decimalText(heldValue(1234567.4, 0)), "1234567");
+    EXPECT_EQ(decimalText(heldValue(123456.75, 0)), "123456.8");
+    EXPECT_EQ(decimalsWritten(0.84f), 2);
+    EXPECT_EQ(decimalsWritten(1380), 0);
+}
+
+// A value that follows a length comes back as it was when the length does, on the way through any
+// lengths: a door of 60 sq.ft on a facade of 9 drawn at 7, 5, 8 and 9 again.
+TEST(FollowingValues, AValueDrawnThroughOtherLengthsAndBackIsItself)
+{
+    const std::vector<double> lengths = {9, 7, 5, 8, 11, 9};
+    for (const float start : {60.0f, 42.0f, 3.8f, 21.1f, 0.9f}) {
+        float value = start;
+        for (std::size_t k = 1; k < lengths.size(); ++k)
+            value = followingLength(value, lengths[k] / lengths[k - 1], 1);
+        EXPECT_EQ(value, start) << start;
+    }
+    EXPECT_EQ(followingLength(46.6667f, 1, 0), 46.6667f);
+}
+
+// Shares add up to the total to its last decimal, the largest taking the rest.
+TEST(FollowingValues, SharesAddUpToTheTotal)
+{
+    const std::vector<float> shares = sharedOut(462, {2, 1, 1}, 0);
+    ASSERT_EQ(shares.size(), 3u);
+    EXPECT_EQ(shares[0], 231);
+    EXPECT_EQ(shares[1], 115.5f);
+    EXPECT_EQ(shares[2], 115.5f);
+    const std::vector<float> thirds = sharedOut(100, {1, 1, 1}, 0);
+    EXPECT_FLOAT_EQ(std::accumulate(thirds.begin(), thirds.end(), 0.0f), 100);
+    EXPECT_EQ(sharedOut(7, {0, 0}, 0), (std::vector<float>{3.5f, 3.5f}));
+    EXPECT_EQ(sharedOut(7, {5}, 0), std::vector<float>{7});
+}
+
+}  // namespace
+}  // namespace haldrix
