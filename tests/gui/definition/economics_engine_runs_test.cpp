@@ -168,10 +168,7 @@ TEST_P(EconomicsEngineRuns, AnEmptiedBoxIsSavedEmptyAndTakenAgainAfterAReopening
             for (int field : emptied)
                 EXPECT_EQ(valueOf(sample.app.read(name), economicsKeys[static_cast<std::size_t>(field)]), "")
                     << economicsFieldName(field) << " is saved as a number nobody typed";
-            sample.model = std::make_unique<ProjectModel>();
-            applyStartupDefaults(*sample.model);
-            sample.model->appPath = sample.app.path();
-            OpenProject(*sample.model, ProjectSource::File, sample.app.file(name));
+            sample.reopen(name);
             for (int field : emptied)
                 EXPECT_EQ(sample.model->economy.economics[static_cast<std::size_t>(field)], "");
             EconomicsFormState again;
@@ -188,10 +185,7 @@ TEST_P(EconomicsEngineRuns, AnEmptiedBoxIsSavedEmptyAndTakenAgainAfterAReopening
     *sample.model = opened0;
     sample.model->economy.economics[EconomicsField::WaterCost] = "0.0";
     SaveProjectAs(*sample.model, sample.app.file("temp/zero.inp"), units);
-    sample.model = std::make_unique<ProjectModel>();
-    applyStartupDefaults(*sample.model);
-    sample.model->appPath = sample.app.path();
-    OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/zero.inp"));
+    sample.reopen("temp/zero.inp");
     EXPECT_EQ(sample.model->economy.economics[EconomicsField::WaterCost], "0.0");
 }
 
@@ -225,19 +219,9 @@ TEST_P(EconomicsEngineRuns, TheRunRefusesAFileValueTheFormRefuses)
             file += (line.rfind(c.key, 0) == 0 ? c.key + std::string(c.value) : line) + "\r\n";
         }
         sample.app.write("temp/edited.inp", file);
-        sample.model = std::make_unique<ProjectModel>();
-        applyStartupDefaults(*sample.model);
-        sample.model->appPath = sample.app.path();
-        OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/edited.inp"));
-        std::remove(sample.app.file("temp/Kcalc$.inp").c_str());
-        const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
-        if (c.refusal.empty()) {
-            EXPECT_EQ(run.refusal, "");
-            EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
-            continue;
-        }
-        EXPECT_EQ(run.refusal, c.refusal + "  Please correct it in Economics before the run.") << units;
-        EXPECT_FALSE(sample.app.exists("temp/Kcalc$.inp"));
+        SCOPED_TRACE(units);
+        sample.expectRunOfFile("temp/edited.inp",
+                               c.refusal.empty() ? "" : c.refusal + "  Please correct it in Economics before the run.");
     }
 }
 

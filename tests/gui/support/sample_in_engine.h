@@ -154,6 +154,32 @@ public:
     }
     RunFormCheck checkThroughRunForm() { return checkThroughRunForm(runFormEntries()); }
 
+    // The project opened again from `file` of the application copy, as File > Open opens it.
+    void reopen(const std::string& file)
+    {
+        model = std::make_unique<ProjectModel>();
+        applyStartupDefaults(*model);
+        model->appPath = app.path();
+        OpenProject(*model, ProjectSource::File, app.file(file));
+    }
+
+    // The project file `file` opened and checked from the run dialog: where `refusal` is empty the
+    // run passes the dialog and the engine's check; else the dialog refuses it in those words and no
+    // engine input is written.
+    void expectRunOfFile(const std::string& file, const std::string& refusal)
+    {
+        reopen(file);
+        std::remove(app.file("temp/Kcalc$.inp").c_str());
+        const RunFormCheck run = checkThroughRunForm();
+        if (refusal.empty()) {
+            EXPECT_EQ(run.refusal, "");
+            EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
+            return;
+        }
+        EXPECT_EQ(run.refusal, refusal);
+        EXPECT_FALSE(app.exists("temp/Kcalc$.inp"));
+    }
+
     AppCopy app;
     std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
 };

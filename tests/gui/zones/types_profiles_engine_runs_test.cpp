@@ -89,19 +89,7 @@ TEST_P(TypesAndProfilesEngineRuns, TheRunRefusesAFileValueTheFormsRefuse)
         const std::string refusal = c.plant(*sample.model);
         const int units = sample.model->identity.unitSystem;
         SaveProjectAs(*sample.model, sample.app.file("temp/edited.inp"), units);
-        sample.model = std::make_unique<ProjectModel>();
-        applyStartupDefaults(*sample.model);
-        sample.model->appPath = sample.app.path();
-        OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/edited.inp"));
-        std::remove(sample.app.file("temp/Kcalc$.inp").c_str());
-        const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
-        if (refusal.empty()) {
-            EXPECT_EQ(run.refusal, "");
-            EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
-            continue;
-        }
-        EXPECT_EQ(run.refusal, refusal);
-        EXPECT_FALSE(sample.app.exists("temp/Kcalc$.inp"));
+        sample.expectRunOfFile("temp/edited.inp", refusal);
     }
 }
 

@@ -39,19 +39,10 @@ TEST(ZoneCodesEngineRuns, TheRunRefusesACodedValueTheSimulationCannotLookUp)
         ASSERT_NE(at, std::string::npos);
         file.replace(at, std::string(c.from).size(), c.to);
         sample.app.write("temp/edited.inp", file);
-        sample.model = std::make_unique<ProjectModel>();
-        applyStartupDefaults(*sample.model);
-        sample.model->appPath = sample.app.path();
-        OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/edited.inp"));
-        std::remove(sample.app.file("temp/Kcalc$.inp").c_str());
-        const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
-        if (std::string(c.refusal).empty()) {
-            EXPECT_EQ(run.refusal, "");
-            EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
-            continue;
-        }
-        EXPECT_EQ(run.refusal, std::string(c.refusal) + "  Please correct it in Zone Description before the run.");
-        EXPECT_FALSE(sample.app.exists("temp/Kcalc$.inp"));
+        sample.expectRunOfFile("temp/edited.inp",
+                               std::string(c.refusal).empty()
+                                   ? ""
+                                   : std::string(c.refusal) + "  Please correct it in Zone Description before the run.");
     }
 }
 
