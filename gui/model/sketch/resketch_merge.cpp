@@ -414,6 +414,20 @@ private:
     {
         const SideSurface& s = sides_[side].merged.surfaces[k];
         Placed p{s.record, side, s.key, anchorOf(sides_[side], s), filedPlaceOf(sides_[side], s.key)};
+        // A part drawn apart that the file does not hold stands right after the parts of its wall
+        // placed before it (the first, which holds the wall's doors, among them), wherever its piece
+        // is drawn: a facade's doors are read in its first wall, and its parts are one wall again
+        // only where they stand together.
+        if (p.filed < 0 && s.key.kind == SideKey::Wall) {
+            const auto ofItsWall = [&](const Placed& q) {
+                return q.side == side && q.key.kind == SideKey::Wall && q.key.index == s.key.index;
+            };
+            const auto last = std::find_if(placed_.rbegin(), placed_.rend(), ofItsWall);
+            if (last != placed_.rend()) {
+                placed_.insert(last.base(), p);
+                return;
+            }
+        }
         // A surface the project file holds takes its place in the file's list among the others it
         // holds, so that the file's order comes back.
         if (p.filed >= 0 && std::any_of(placed_.begin(), placed_.end(), [](const Placed& q) { return q.filed >= 0; })) {
