@@ -191,12 +191,14 @@ bool alikeBesidesParts(const SurfaceRecord& a, const SurfaceRecord& b, const std
 }
 
 // Whether two walls hold as much glass for their areas (`gross`, the doors they hold included),
-// within the rounding of the glass written.
-bool sameGlassPerArea(float glassA, double grossA, float glassB, double grossB)
+// within the rounding of the glass written or, for the parts of one wall, of its glass shared out
+// among them (`shareError`, shareDeviation).
+bool sameGlassPerArea(float glassA, double grossA, float glassB, double grossB, double shareError)
 {
     if (!(grossA > 0) || !(grossB > 0))
         return glassA == glassB;
-    const double unitA = std::pow(10.0, -decimalsWritten(glassA)), unitB = std::pow(10.0, -decimalsWritten(glassB));
+    const double unitA = std::max(std::pow(10.0, -decimalsWritten(glassA)), shareError);
+    const double unitB = std::max(std::pow(10.0, -decimalsWritten(glassB)), shareError);
     return std::fabs(glassA * grossB - glassB * grossA) <= unitA * grossB + unitB * grossA + slack;
 }
 
@@ -234,6 +236,12 @@ struct Facade {
             drawingsWindow.push_back(!drawn.pieces.empty() &&
                                      windowOf(user[walls[w]]) ==
                                          drawnWindowOn(drawn.pieces[at(pieceOf[w])], drawnShare(gross[w]), drawn, rules));
+        // A wall drawn in parts has its glass shared out among them: no wall of the facade has more
+        // glass than its walls together, nor more parts than it has walls.
+        std::vector<float> glass;
+        for (std::size_t w : walls)
+            glass.push_back(user[w].glassArea);
+        const double shareError = shareDeviation(writtenSum(glass), rules.glassDecimals, walls.size());
         for (std::size_t w = 0; w < walls.size(); ++w) {
             const SurfaceRecord& wall = user[walls[w]];
             if (w > 0) {
@@ -241,7 +249,7 @@ struct Facade {
                 const SurfaceRecord& before = user[walls[last]];
                 const bool drawings = drawingsWindow[last] && drawingsWindow[w];
                 if (alikeBesidesParts(before, wall, drawn.pieces, drawings) &&
-                    (drawings || sameGlassPerArea(before.glassArea, gross[last], wall.glassArea, gross[w]))) {
+                    (drawings || sameGlassPerArea(before.glassArea, gross[last], wall.glassArea, gross[w], shareError))) {
                     groups.back().push_back(w);
                     continue;
                 }

@@ -97,4 +97,11 @@ std::vector<float> sharedOut(float total, const std::vector<double>& weights, in
     return shares;
 }
 
+double shareDeviation(float total, int decimals, std::size_t shares)
+{
+    // A larger total is held to fewer decimals: a share of any total up to `total` errs no more.
+    const double unit = std::pow(10.0, -mostDecimals(total, decimals));
+    return shareError * unit * static_cast<double>(std::max<std::size_t>(1, shares > 0 ? shares - 1 : 0));
+}
+
 }  // namespace haldrix

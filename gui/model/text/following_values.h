@@ -8,6 +8,7 @@
 // from: a value within a fortieth of a unit of its kind's last decimal of one with the decimals of
 // its kind is that value (the error the chain gathered). 60 sq.ft of door on a facade drawn 7/9 as long is 46.6667, and drawn back 60,
 // never 60.0004.
+#include <cstddef>
 #include <vector>
 
 namespace haldrix {
@@ -23,6 +24,11 @@ float followingLength(float value, double ratio, int decimals);
 // weights), the largest taking what makes the shares add up to `total` to its last decimal. Weights
 // that are all 0 share it out evenly.
 std::vector<float> sharedOut(float total, const std::vector<double>& weights, int decimals);
+
+// The most a share of a total of at most `total` shared out among `shares` (sharedOut) may lie from
+// its weight's part of that total: each share lies within five units of its last decimal held, and
+// the largest, which takes the rest, within the others' errors together.
+double shareDeviation(float total, int decimals, std::size_t shares);
 
 // The decimals of a value as it is written (".84" two, "1380" none).
 int decimalsWritten(float value);

@@ -465,6 +465,13 @@ const std::vector<Road>& roadsOfSeeds()
           {{}, {0}, Between::SaveAndReopen, {}, {}},
           {{{1, 10, 38, 52, 45, 56}}, {}, Between::Nothing, {}, {}},
           {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 29814: Office-Miami.inp, a facade in three walls (facade 20)",
+         "Office-Miami.inp", variant(Variant::ThreeWalls, 20),
+         {{{{1, 15, 19, 71, 28, 75}}, {}, Between::Save, {}, {}},
+          {{{1, 23, 51, 63, 57, 63}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{{1, 15, 19, 71, 28, 75}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}}}},
     };
     return all;
 }

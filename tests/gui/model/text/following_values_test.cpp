@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
+#include <random>
 #include <vector>
 
 namespace haldrix {
@@ -53,6 +55,27 @@ TEST(FollowingValues, SharesAddUpToTheTotal)
     EXPECT_FLOAT_EQ(std::accumulate(thirds.begin(), thirds.end(), 0.0f), 100);
     EXPECT_EQ(sharedOut(7, {0, 0}, 0), (std::vector<float>{3.5f, 3.5f}));
     EXPECT_EQ(sharedOut(7, {5}, 0), std::vector<float>{7});
+}
+
+// Every share lies from its weight's part of the total no further than shareDeviation says, for
+// totals of every size and up to five shares: the parts of one wall are told by it.
+TEST(FollowingValues, SharesLieWithinTheirDeviationOfTheirWeightsPart)
+{
+    std::mt19937 random(29814);
+    std::uniform_real_distribution<double> weight(0.5, 2000), size(0, 1);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int decimals = trial % 3;
+        const std::size_t count = 2 + static_cast<std::size_t>(trial % 4);
+        std::vector<double> weights;
+        for (std::size_t k = 0; k < count; ++k)
+            weights.push_back(std::round(weight(random) * 100) / 100);
+        const float total = heldValue(std::pow(10.0, 5 * size(random)), decimals);
+        const double sum = std::accumulate(weights.begin(), weights.end(), 0.0);
+        const std::vector<float> shares = sharedOut(total, weights, decimals);
+        for (std::size_t k = 0; k < count; ++k)
+            EXPECT_LE(std::fabs(shares[k] - total * weights[k] / sum), shareDeviation(total, decimals, count) + 1e-6)
+                << "total " << total << ", share " << k << " of " << count;
+    }
 }
 
 }  // namespace
