@@ -5,8 +5,8 @@
 // level) and give them back again in any order, with saves and reopenings at random between. Every
 // session is checked (resketch_invariants.h), and every reverse must give the project back.
 //
-// HALDRIX_RESKETCH_CASES sets how many seeds to run (a long run: several thousand);
-// HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
+// HALDRIX_RESKETCH_CASES sets how many seeds to run (a long run: several thousand), from
+// HALDRIX_RESKETCH_FIRST on (1 unless set); HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
 // of the table, with the messages its sessions showed. A seed that ever fails becomes a row of the table
 // of roads (resketch_roads_test.cpp).
 #include "gui/model/sketch/resketch_invariants.h"
@@ -59,7 +59,7 @@ unsigned fromEnvironment(const char* name, unsigned otherwise)
 class ResketchGenerated : public test::InvariantRoad {
 protected:
     // The seeds of one quarter of the run, which the four tests run side by side: the suite's seeds
-    // are 1 to 240; HALDRIX_RESKETCH_CASES raises the count, HALDRIX_RESKETCH_SEED runs one seed.
+    // are 1 to 240; HALDRIX_RESKETCH_CASES and _FIRST set others, HALDRIX_RESKETCH_SEED runs one seed.
     void everySeed(unsigned quarter)
     {
         constexpr unsigned quarters = 4;
@@ -69,8 +69,10 @@ protected:
             return;
         }
         const unsigned cases = fromEnvironment("HALDRIX_RESKETCH_CASES", 240);
-        for (unsigned seed = 1 + quarter; seed <= cases; seed += quarters)
-            road(seed);
+        const unsigned first = std::max(1u, fromEnvironment("HALDRIX_RESKETCH_FIRST", 1));
+        for (unsigned seed = first; seed < first + cases; ++seed)
+            if (seed % quarters == quarter)
+                road(seed);
     }
 
     // The road of seed `seed`. With HALDRIX_RESKETCH_ROW set, its sessions are written out as a row
