@@ -79,6 +79,7 @@ void applyResketch(ProjectModel& m, ZonePreparation& result)
             if (const auto people = resketchedPeople(zone, m.catalog.defaultAreaPerPerson))
                 zone.fields[ZoneField::People] = *people;
         zone.floorAreaResketched = false;
+        zone.peopleBefore.clear();
         try {
             readSketchedSurfaces(m, z);
         } catch (const FileError& e) {

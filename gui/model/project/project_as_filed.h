@@ -23,6 +23,15 @@ struct ProjectAsFiled {
     std::vector<std::string> sketchFile;                 // the building matrix
     std::array<float, facadeCount + 1> windowRatios{};   // the window sizer's, as the zones were drawn
     std::array<std::string, 4> projectionFactors;
+
+    // The file's record of the zone of number `number`; none where the file holds no such zone.
+    const ZoneRecord* zoneRecord(const std::string& number) const
+    {
+        for (const Zone& zone : zones)
+            if (held && zone.record.number == number)
+                return &zone.record;
+        return nullptr;
+    }
 };
 
 }  // namespace haldrix

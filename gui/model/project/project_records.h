@@ -83,9 +83,11 @@ struct ZoneRecord {
     int initialised = 0;
     // The last conversion of the sketch gave the zone its floor area (a new zone, or a floor area
     // drawn anew): the zone step derives its number of people from it, and from the floor area the
-    // zone had before (0 for a new zone), to which its people belonged.
+    // zone had before (0 for a new zone) with the people that belonged to it (`peopleBefore`; the
+    // zone's own where empty).
     bool floorAreaResketched = false;
     float floorAreaBefore = 0;
+    std::string peopleBefore;
 };
 
 struct SurfaceRecord {

@@ -34,8 +34,9 @@ std::optional<float> peopleOfArea(double floorArea, double areaPerPerson)
 std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson)
 {
     const float perPerson = zone.areaPerPerson > 0 ? zone.areaPerPerson : defaultAreaPerPerson;
-    if (zone.floorAreaBefore > 0 && zone.floorArea > 0 && numberOf(zone.fields[ZoneField::People]) > 0)
-        return peopleInProportion(zone.fields[ZoneField::People], zone.floorAreaBefore, zone.floorArea);
+    const std::string& before = zone.peopleBefore.empty() ? zone.fields[ZoneField::People] : zone.peopleBefore;
+    if (zone.floorAreaBefore > 0 && zone.floorArea > 0 && numberOf(before) > 0)
+        return peopleInProportion(before, zone.floorAreaBefore, zone.floorArea);
     if (isBlankText(zone.fields[ZoneField::People])) {
         const auto people = peopleOfArea(zone.floorArea, perPerson);
         if (!people)
@@ -45,6 +46,15 @@ std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaul
     if (!(perPerson > 0))
         return std::nullopt;
     return decimalText(RoundTo(zone.floorArea / perPerson, 1));
+}
+
+PeopleOnArea peopleFollowed(const ZoneRecord& zone, const ZoneRecord* filed)
+{
+    const std::string& people = zone.fields[ZoneField::People];
+    if (filed && filed->floorArea > 0 && zone.floorArea > 0 && numberOf(filed->fields[ZoneField::People]) > 0 &&
+        numberOf(people) == numberOf(peopleInProportion(filed->fields[ZoneField::People], filed->floorArea, zone.floorArea)))
+        return {filed->fields[ZoneField::People], filed->floorArea};
+    return {people, zone.floorArea};
 }
 
 }  // namespace haldrix

@@ -22,4 +22,14 @@ std::optional<float> peopleOfArea(double floorArea, double areaPerPerson);
 // on two thirds of it); a new zone takes whole people, as the zones of a new project do.
 std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson);
 
+// The people a re-sketch of `zone` follows and the floor area they belong to: the project file's
+// (`filed`, where the file holds the zone) where the zone's people are what following the file's to
+// the zone's floor area gives (nothing typed since the save), so that a chain of sketches without a
+// save follows the file's people each time and no rounding gathers; else the zone's own.
+struct PeopleOnArea {
+    std::string people;
+    float floorArea = 0;
+};
+PeopleOnArea peopleFollowed(const ZoneRecord& zone, const ZoneRecord* filed);
+
 }  // namespace haldrix

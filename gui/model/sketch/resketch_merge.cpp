@@ -611,7 +611,9 @@ private:
 void tellPeople(const ProjectModel& model, const ZoneRecord& project, float floorArea, ChangeLines& told)
 {
     ZoneRecord resketched = project;
-    resketched.floorAreaBefore = project.floorArea;
+    const PeopleOnArea followed = peopleFollowed(project, model.asFiled.zoneRecord(project.number));
+    resketched.floorAreaBefore = followed.floorArea;
+    resketched.peopleBefore = followed.people;
     resketched.floorArea = floorArea;
     const std::string& people = project.fields[ZoneField::People];
     const auto now = resketchedPeople(resketched, model.catalog.defaultAreaPerPerson);
@@ -647,14 +649,6 @@ std::optional<FiledZone> filedZone(const ProjectModel& model, const SketchConver
         if (zone.record.number == number)
             return FiledZone{zone.surfaces, *drawn};
     return std::nullopt;
-}
-
-const ZoneRecord* filedRecord(const ProjectModel& model, const std::string& number)
-{
-    for (const ProjectAsFiled::Zone& zone : model.asFiled.zones)
-        if (zone.record.number == number)
-            return &zone.record;
-    return nullptr;
 }
 
 MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asOpened, const SketchConversion& asFiled,
@@ -730,7 +724,7 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
         if (zone.continues == 0) {
             // A zone new to the project, or given back as the project file holds it where the
             // sketch draws it as it then stood.
-            const ZoneRecord* record = filedRecord(model, zone.number);
+            const ZoneRecord* record = model.asFiled.zoneRecord(zone.number);
             const bool givenBack = filed && record && record->floorArea == zone.floorArea;
             if (givenBack) {
                 zone.filedRecord = *record;

@@ -8,6 +8,7 @@
 #include "model/files/zone_checks.h"
 #include "model/files/sketch_file.h"
 #include "model/project/project_model.h"
+#include "model/project/zone_people.h"
 #include "model/project/window_sizer_boxes.h"
 #include "model/sketch/resketch_merge.h"
 #include "model/sketch/sketch_tracing.h"
@@ -535,7 +536,14 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
                                        : c.newZone;
         takeConvertedValues(zone, converted);
         zone.floorAreaResketched = converted.newFloorArea;
-        zone.floorAreaBefore = converted.continues > 0 ? records[static_cast<std::size_t>(converted.continues)].floorArea : 0;
+        zone.floorAreaBefore = 0;
+        zone.peopleBefore.clear();
+        if (converted.continues > 0) {
+            const ZoneRecord& record = records[static_cast<std::size_t>(converted.continues)];
+            const PeopleOnArea followed = peopleFollowed(record, model.asFiled.zoneRecord(record.number));
+            zone.floorAreaBefore = followed.floorArea;
+            zone.peopleBefore = followed.people;
+        }
         if (converted.changed)
             zone.opened = 0;
         for (std::size_t s = 0; s < converted.surfaces.size(); ++s)

@@ -6,6 +6,7 @@
 #include "gui/zones/zone_fixture.h"
 #include "gui/model/sketch/drawn_levels.h"
 #include "model/files/zone_surface_file.h"
+#include "model/project/zone_people.h"
 #include "model/sketch/sketch_conversion.h"
 #include "zones/zone_editor_state.h"
 #include "support/scoped_services.h"
@@ -199,6 +200,33 @@ TEST(ResketchedPeople, PeopleFollowTheFloorAreaAndComeBackWithIt)
         zone.areaPerPerson = c.areaPerPerson;
         EXPECT_EQ(resketchedPeople(zone, 200), c.resketched) << c.what;
     }
+}
+
+// A chain of sketches without a save follows the people the project file holds, so that no rounding
+// gathers: 20.4606 people saved on 4096 sq.ft, drawn at 3744 (18.7) and back at 4096, are 20.4606
+// again, where following the 18.7 gave 20.4581; people the user typed since are followed as typed.
+TEST(ZonePeople, AChainWithoutASaveFollowsThePeopleTheFileHolds)
+{
+    ZoneRecord filed;
+    filed.number = "1-5";
+    filed.fields[ZoneField::People] = "20.4606";
+    filed.floorArea = 4096;
+    ZoneRecord zone = filed;
+    zone.fields[ZoneField::People] = "18.7";
+    zone.floorArea = 3744;
+    const PeopleOnArea followed = peopleFollowed(zone, &filed);
+    EXPECT_EQ(followed.people, "20.4606");
+    EXPECT_EQ(followed.floorArea, 4096);
+    zone.peopleBefore = followed.people;
+    zone.floorAreaBefore = followed.floorArea;
+    zone.floorArea = 4096;
+    EXPECT_EQ(resketchedPeople(zone, 200), "20.4606");
+
+    zone.fields[ZoneField::People] = "19";
+    zone.floorArea = 3744;
+    EXPECT_EQ(peopleFollowed(zone, &filed).people, "19");
+    EXPECT_EQ(peopleFollowed(zone, &filed).floorArea, 3744);
+    EXPECT_EQ(peopleFollowed(zone, nullptr).people, "19");
 }
 
 TEST_F(ZoneStep, ZonesOfAFinishedSketchAreReadFromItsFilesAndStoreUnedited)

@@ -472,6 +472,12 @@ const std::vector<Road>& roadsOfSeeds()
           {{}, {0}, Between::Save, {}, {}},
           {{{1, 15, 19, 71, 28, 75}}, {}, Between::SaveAndReopen, {}, {}},
           {{}, {1, 2}, Between::Nothing, {}, {}}}},
+        {"seed 72777: Office-Miami.inp, a facade in two walls (facade 14)",
+         "Office-Miami.inp", variant(Variant::TwoWalls, 14),
+         {{{{1, 20, 30, 43, 33, 50}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{1, 25, 20, 19, 27, 29}}, {}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Save, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}}}},
     };
     return all;
 }
