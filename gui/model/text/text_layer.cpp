@@ -575,7 +575,7 @@ std::vector<std::string> readTextLines(const std::string& path)
 
 // ---- Writing text files ----------------------------------------------------------------------
 
-TextFileWriter::TextFileWriter(std::string path) : path_(paths::pathOnDisk(path)) {}
+TextFileWriter::TextFileWriter(std::string path, StagedFileSet* set) : path_(paths::pathOnDisk(path)), set_(set) {}
 
 void TextFileWriter::write(std::string_view text)
 {
@@ -590,7 +590,10 @@ void TextFileWriter::writeLine(std::string_view text)
 
 void TextFileWriter::commit()
 {
-    replaceFileAtomically(path_, content_);
+    if (set_)
+        set_->add(path_, content_);
+    else
+        replaceFileAtomically(path_, content_);
 }
 
 namespace {
