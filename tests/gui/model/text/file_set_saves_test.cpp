@@ -101,6 +101,22 @@ std::string updateHvacTable(SaveApp& s)
     return result.notice.text;
 }
 
+// A run of the whole year asked for; the last paragraph of why it was refused.
+std::string runRefusal(SaveApp& s)
+{
+    RunEntries entries;
+    entries.year = "2019";
+    entries.lowerLimit = "68";
+    entries.upperLimit = "79";
+    entries.designTemps = {"92", "78", "44"};
+    const std::string before = s.model->identity.weatherSeedText;
+    const PreparedRun prepared = prepareRun(*s.model, entries);
+    EXPECT_FALSE(prepared.plan.has_value());
+    EXPECT_EQ(s.model->identity.weatherSeedText, before);
+    const std::string& text = prepared.refusal.text;
+    return text.substr(text.rfind('\n') + 1);
+}
+
 const Road roads[] = {
     {"Save Output", {"sets/part.ot1", "sets/part-ot1.flt", "sets/part-ot1-Temp.hry", "sets/part-ot1-Weth.hry"},
      "sets/part-ot1-Energy.hry",
@@ -222,21 +238,20 @@ const Road roads[] = {
          s.write("temp/Kcalc$.inp", "the last run's input\r\n");
          s.write("temp/Kcalc$.tmp", "the last run's parameters\r\n");
      },
-     [](SaveApp& s) {
-         RunEntries entries;
-         entries.year = "2019";
-         entries.lowerLimit = "68";
-         entries.upperLimit = "79";
-         entries.designTemps = {"92", "78", "44"};
-         const std::string before = s.model->identity.weatherSeedText;
-         const PreparedRun prepared = prepareRun(*s.model, entries);
-         EXPECT_FALSE(prepared.plan.has_value());
-         EXPECT_EQ(s.model->identity.weatherSeedText, before);
-         const std::string& text = prepared.refusal.text;
-         return text.substr(text.rfind('\n') + 1);
-     },
+     runRefusal,
      "cannot replace @/%: Operation not permitted. Every file of the run's input in the temp folder was left as it "
      "was."},
+    // The last run's outputs are set aside before the engine starts, to come back should it fail.
+    {"A run over the outputs of the last", {"temp/kcalc$.out", "temp/Ktemp$.hry", "temp/Monitor.txt"}, nullptr,
+     [](SaveApp& s) {
+         OpenProject(*s.model, ProjectSource::Sample, s.at("sample/Office-Miami.inp"));
+         s.model->session.runType = RunType::HeatingAndCooling;
+         runOutputsInTemp(s);
+         s.write("temp/Monitor.txt", "the last run's progress\r\n");
+     },
+     runRefusal,
+     "cannot set aside @/%, an output of the last run: Operation not permitted. Every output of the last run was "
+     "left as it was."},
 };
 
 TEST(FileSetSaves, ASetWhoseFileCannotBeReplacedIsLeftAsItWasOnEveryRoad)
