@@ -210,10 +210,12 @@ const Road roads[] = {
          s.write("temp/Kweth$.hry", "this run's weather\r\n");
      },
      [](SaveApp& s) {
-         // Told by the hourly views being off, not by a message.
-         return std::string(copyHourlyFiles(s.app.path(), s.at("sets/office.inp")) ? "copied" : "not copied");
+         const HourlyFilesCopy copy = copyHourlyFiles(s.app.path(), s.at("sets/office.inp"));
+         EXPECT_FALSE(copy.copied);
+         return copy.failure;
      },
-     "not copied"},
+     "cannot replace @/%: Operation not permitted. Every file of the hourly results in the temp folder was left as "
+     "it was."},
     // The edited table that runs read and its printed report are one update.
     {"Update the HVAC table the first time", {"Codes/tcool9.dat"}, "temp/HVAC-Eff-90.txt",
      [](SaveApp& s) { s.write("Codes/tcool9.dat", "the report of the shipped table\r\n"); },
