@@ -64,6 +64,16 @@ protected:
         samples.load();
         messages.shown.clear();
     }
+    // File > Open Existing Project, `typed` in the application folder, OK: the dialog.
+    OpenProjectForm& openInAppFolder(const char* typed)
+    {
+        shell->openExistingProject();  // a data-loss question is answered Yes
+        OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+        open.chooser().setFolder(QString::fromStdString(app.path()));
+        open.nameBox().setText(typed);
+        open.open();
+        return open;
+    }
     template <typename Change>
     void edit(Change&& change)
     {
@@ -209,11 +219,7 @@ TEST_F(ShellForms, ExitOkRewritesAProjectFromAFile)
 {
     const std::string path = app.file("mine.inp");
     std::filesystem::copy_file(app.file("sample/Office-Miami.inp"), path);
-    shell->openExistingProject();
-    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
-    open.chooser().setFolder(QString::fromStdString(app.path()));
-    open.nameBox().setText("mine");
-    open.open();
+    openInAppFolder("mine");
     ASSERT_EQ(messages.shown.back().title, "Project Retrieved") << lastText();
     std::filesystem::remove(path);
     edit([](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::Description] = "Changed"; });
@@ -332,11 +338,7 @@ TEST_F(ShellForms, AFailedOpenKeepsTheOpenProjectWhole)
     const int steps = shell->model().economy.demandStepCount;
     const auto tempFiles = std::distance(std::filesystem::directory_iterator(app.file("temp")), {});
     app.write("broken.inp", "HALDRIX   .1        4  IP\r\nnot a project\r\n");
-    shell->openExistingProject();  // the data-loss question is answered Yes
-    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
-    open.chooser().setFolder(QString::fromStdString(app.path()));
-    open.nameBox().setText("broken.inp");
-    open.open();
+    OpenProjectForm& open = openInAppFolder("broken.inp");
     EXPECT_NE(messages.shown.back().title.find("Haldrix Error"), std::string::npos) << messages.shown.back().title;
     EXPECT_TRUE(open.isVisible());
     EXPECT_FALSE(shell->mainMenu().isEnabled());
@@ -361,11 +363,7 @@ TEST_F(ShellForms, HourlyFilesBesideAProjectThatCannotBeCopiedAreTold)
     test::UnreplaceableFile immutable(app.file("temp/ktemp$.hry"), test::UnreplaceableFile::Way::Immutable);
     if (!immutable.made())
         GTEST_SKIP() << "this process cannot make a file immutable";
-    shell->openExistingProject();  // the data-loss question is answered Yes
-    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
-    open.chooser().setFolder(QString::fromStdString(app.path()));
-    open.nameBox().setText("office.inp");
-    open.open();
+    openInAppFolder("office.inp");
     EXPECT_EQ(messages.shown.back().title, "Project Retrieved");
     EXPECT_EQ(messages.shown.back().text,
               "Your Project is ready for review and/or Execution\r\n\r\n" + shell->model().identity.projectName +
@@ -393,11 +391,7 @@ TEST_F(ShellForms, OpenProjectTellsAValueItsFieldCannotHoldWithItsLineAndField)
     for (const std::string& line : lines)
         text += line + "\r\n";
     app.write("glass.inp", text);
-    shell->openExistingProject();  // the data-loss question is answered Yes
-    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
-    open.chooser().setFolder(QString::fromStdString(app.path()));
-    open.nameBox().setText("glass.inp");
-    open.open();
+    OpenProjectForm& open = openInAppFolder("glass.inp");
     EXPECT_EQ(messages.shown.back().title, "Haldrix Error #  321");
     EXPECT_EQ(messages.shown.back().text,
               "The file is damaged or is not a HALDRIX project file. Nothing was loaded.\n\n" + app.file("glass.inp") +
