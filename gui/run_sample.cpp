@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -107,9 +108,13 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::string sample = argc == 3 ? argv[2] : "Office-Miami.inp";
+    // The folder as the file system names it from here: the engine is started in its temp folder,
+    // where a path named from here would lead elsewhere.
+    std::error_code noFolder;
+    const std::string appPath = std::filesystem::absolute(argv[1], noFolder).string();
     // The run works in the folder's temp from its first step to the totals read back: another
     // program working there keeps its files.
-    const AppFolderHold folder = AppFolderHold::take(argv[1]);
+    const AppFolderHold folder = AppFolderHold::take(appPath);
     if (!folder.held()) {
         std::fprintf(stderr,
                      "The sample was not run: another program is working in the application folder %s "
@@ -118,7 +123,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     auto project = std::make_unique<ProjectModel>();
-    project->appPath = argv[1];
+    project->appPath = appPath;
     ProjectDocument document(std::move(project));
     ConsoleMessages messages;
     ConsoleShell desktop;
@@ -135,7 +140,8 @@ int main(int argc, char* argv[])
         document.edit(wholeProject, [&](ProjectModel& m) {
             StartupProblems problems;
             RunStartupSequence(m, 2026, 1, 1, problems);
-            OpenProject(m, ProjectSource::Sample, paths::appFile(m.appPath, "\\sample\\" + sample));
+            // The sample's name is the file system's: a "\\" in it is part of the name.
+            OpenProject(m, ProjectSource::Sample, pathInFolder(paths::appFile(m.appPath, "\\sample"), sample));
             m.session.runType = RunType::HeatingAndCooling;
             ReadProjectHeader(m);
             const RunFormDefaults defaults = runFormDefaults(m);
@@ -161,7 +167,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "The reports could not be joined: %s\n", e.what());
         return 1;
     }
-    const std::string& appPath = document.model().appPath;
     std::printf("%s\n\nReports (in %s):\n", report.status.substr(0, report.status.find('\r')).c_str(),
                 paths::appFile(appPath, "\\temp").c_str());
     for (const char* file : {"\\temp\\kcalc$.out", "\\temp\\Sim$.out", "\\temp\\Kcalc$.wth", "\\temp\\Kcalc$.flt",

@@ -8,6 +8,7 @@
 #include "input/input_project.h"
 #include "input/input_zones.h"
 #include "input/run_parameters.h"
+#include "io/channel.h"
 #include "io/control_bytes.h"
 #include "io/engine_stop.h"
 #include "loads/energy_setup.h"
@@ -20,6 +21,8 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <optional>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -134,15 +137,30 @@ void readInputSections(InputContext& input)
 
 void openOutputChannels(Channels& files)
 {
-    files.monitor().openNew(files::kMonitor);
-    files.simReport().openNew(files::kSimReport);
-    files.weatherReport().openNew(files::kWeatherReport);
-    files.comfortReport().openNew(files::kComfortReport);
-    files.weatherSummary().openNew(files::kWeatherSummary);
-    files.hourlyEnergy().openNew(files::kHourlyEnergy);
-    files.debugTrace().openNew(files::kDebugTrace);
-    files.hourlyWeather().openNew(files::kHourlyWeather);
-    files.hourlyTemperature().openNew(files::kHourlyTemperature);
+    const std::pair<Channel&, const char*> outputs[] = {
+        {files.monitor(), files::kMonitor},
+        {files.simReport(), files::kSimReport},
+        {files.weatherReport(), files::kWeatherReport},
+        {files.comfortReport(), files::kComfortReport},
+        {files.weatherSummary(), files::kWeatherSummary},
+        {files.hourlyEnergy(), files::kHourlyEnergy},
+        {files.debugTrace(), files::kDebugTrace},
+        {files.hourlyWeather(), files::kHourlyWeather},
+        {files.hourlyTemperature(), files::kHourlyTemperature},
+    };
+    // Every output that can be is emptied before the first that cannot ends the run, so that
+    // nothing of an earlier run is left looking current beside it.
+    std::optional<EngineStop> firstFailure;
+    for (const auto& [channel, name] : outputs) {
+        try {
+            channel.openNew(name);
+        } catch (const EngineStop& stop) {
+            if (!firstFailure)
+                firstFailure = stop;
+        }
+    }
+    if (firstFailure)
+        throw *firstFailure;
 }
 
 int TARV10D(RunState& run)

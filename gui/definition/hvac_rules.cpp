@@ -353,10 +353,15 @@ HvacFormState::SaveResult HvacFormState::save(const ProjectModel& model)
         return {false, {edited.refusal + "\r\nNothing was written; correct the value and update again.", "Update HVAC System Database"},
                 true};
     const std::string tablePath = editedHvacTablePath(model);
+    const std::string reportPath = hvacReportPath(model);
+    // The report prints the table it stands beside: the two are replaced together, or neither is.
     try {
-        writeHvacTable(tablePath, *edited.table);
+        StagedFileSet files("the edited HVAC system table and its report");
+        files.addLines(tablePath, hvacTableLines(*edited.table));
+        files.addLines(reportPath, reportLines());
+        files.publish();
     } catch (const FileError& error) {
-        return {false, {std::string("The HVAC system table could not be written: ") + error.what() +
+        return {false, {std::string("The HVAC system table could not be updated: ") + error.what() +
                             "\r\nThe table the runs read is unchanged, and your edits are still on the form.",
                         "Update HVAC System Database"},
                 true};
@@ -365,19 +370,12 @@ HvacFormState::SaveResult HvacFormState::save(const ProjectModel& model)
     table_.path = tablePath;
     shown_ = cells_;
     edited_ = false;
-    std::string text = "The HVAC system table has been updated: " + paths::pathText(tablePath) +
-                       ".\r\nRuns of projects on this energy code read it in place of the shipped table " +
-                       paths::pathText(shippedHvacTablePath(model)) + ", which stays as it was.";
-    bool exclamation = false;
-    const std::string reportPath = hvacReportPath(model);
-    try {
-        replaceFileAtomically(reportPath, crLfJoined(reportLines()));
-        text += "\r\nThe report of the table was written to " + paths::pathText(reportPath) + ".";
-    } catch (const FileError& error) {
-        text += std::string("\r\nThe report of the table could not be written: ") + error.what();
-        exclamation = true;
-    }
-    return {true, {text, "Update HVAC System Database"}, exclamation};
+    const std::string text = "The HVAC system table has been updated: " + paths::pathText(tablePath) +
+                             ".\r\nRuns of projects on this energy code read it in place of the shipped table " +
+                             paths::pathText(shippedHvacTablePath(model)) +
+                             ", which stays as it was.\r\nThe report of the table was written to " +
+                             paths::pathText(reportPath) + ".";
+    return {true, {text, "Update HVAC System Database"}, false};
 }
 
 }  // namespace haldrix

@@ -94,8 +94,8 @@ public:
     std::vector<std::string> reportLines() const;
 
     // Update Database (or Yes to OK's question): the checked table is written whole to the
-    // table the runs read, then the report; the message says what was written. A refusal or a
-    // failed write keeps every edit and changes no file.
+    // table the runs read, and its report beside it, both or neither; the message says what was
+    // written. A refusal or a failed write keeps every edit and changes no file.
     struct SaveResult {
         bool saved = false;  // the table was written; the catalog is no longer edited
         HvacNotice notice;

@@ -21,8 +21,12 @@ std::string onSearchPath(const std::string& searchPath, const std::string& name)
         std::size_t end = searchPath.find(':', start);
         if (end == std::string::npos)
             end = searchPath.size();
-        // An empty entry names the current folder.
-        const std::filesystem::path folder(end > start ? searchPath.substr(start, end - start) : std::string("."));
+        // An empty entry names the current folder. A folder named from there is named whole: the
+        // program is run from another folder (temp).
+        std::error_code noFolder;
+        const std::filesystem::path folder =
+            end > start ? std::filesystem::absolute(searchPath.substr(start, end - start), noFolder)
+                        : std::filesystem::current_path(noFolder);
         const std::string candidate = (folder / name).string();
         if (::access(candidate.c_str(), X_OK) == 0)
             return candidate;

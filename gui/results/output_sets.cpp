@@ -372,19 +372,25 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
     StagedFileSet temp("the results in the temp folder");
     temp.add(resultsFilePath(appPath), bytes);
 
-    // The hourly files as far as the set has them.
-    retrieved.hourlyFiles = true;
+    // The set's three hourly files, or none: the hourly files in temp are then no longer those of
+    // the results there, and go.
     const std::pair<const std::string&, const char*> hourly[] = {
         {members.energy, hourlyEnergyName}, {members.temperature, hourlyTemperatureName}, {members.weather, hourlyWeatherName}};
+    std::vector<std::string> hourlyBytes;
     for (const auto& [source, name] : hourly) {
-        std::string hourlyBytes;
         try {
-            hourlyBytes = readFileBytes(source);
+            hourlyBytes.push_back(readFileBytes(source));
         } catch (const FileError&) {
-            retrieved.hourlyFiles = false;
             break;
         }
-        temp.add(tempFilePath(appPath, name), hourlyBytes);
+    }
+    retrieved.hourlyFiles = hourlyBytes.size() == std::size(hourly);
+    for (std::size_t k = 0; k < std::size(hourly); ++k) {
+        const std::string target = tempFilePath(appPath, hourly[k].second);
+        if (retrieved.hourlyFiles)
+            temp.add(target, hourlyBytes[k]);
+        else
+            temp.remove(target);
     }
 
     std::vector<std::string> comfort;

@@ -234,6 +234,7 @@ bool Shell::openProject(ProjectSource source, const std::string& path)
     results().resetForNewProject();
     if (source == ProjectSource::File)
         results().setHourlyOutput(opened->hourlyFiles);
+    hourlyFilesFailure_ = opened->hourlyFilesFailure;
     projectStored();
     return true;
 }
@@ -285,7 +286,12 @@ void Shell::showOpenedProject(ProjectSource source)
         applySampleLoadedToMenu(menuState_, model());
     showMainMenu();
     const std::string& name = model().identity.projectName;
-    if (source == ProjectSource::File)
+    if (source == ProjectSource::File && !hourlyFilesFailure_.empty())
+        messages().box("Your Project is ready for review and/or Execution\r\n\r\n" + name +
+                           "\r\n\r\nThe hourly files saved beside it could not be copied into the temp folder, so its "
+                           "hourly results are not offered: " + std::exchange(hourlyFilesFailure_, std::string()),
+                       "Project Retrieved", MessageButtons::Ok, MessageIcon::Exclamation);
+    else if (source == ProjectSource::File)
         messages().box("Your Project is ready for review and/or Execution\r\n\r\n" + name, "Project Retrieved",
                        MessageButtons::Ok, MessageIcon::Information);
     else

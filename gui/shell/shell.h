@@ -106,7 +106,8 @@ public:
     // offered for saving (No goes on), changed input that would be lost is confirmed. True when
     // the project may be left now.
     bool mayStillLeaveProject(const ProjectAsLeft& asLeft, const std::string& action);
-    // After the dialog has gone: the main menu in the loaded state, and the dialog's message.
+    // After the dialog has gone: the main menu in the loaded state, and the dialog's message (which
+    // tells when the hourly files beside a project file could not be copied).
     void showOpenedProject(ProjectSource source);
     // The project was just read from or saved to its file: it counts as unsaved again only once
     // its input changes, and a project file of the user's own names the folder the open dialog
@@ -207,6 +208,8 @@ private:
     bool ended_ = false;
     bool leaveAfterRun_ = false;
     bool weatherNoticeUnreadableTold_ = false;
+    // Why the hourly files beside the project last opened could not be copied, for its message.
+    std::string hourlyFilesFailure_;
 };
 
 }  // namespace haldrix

@@ -6,14 +6,16 @@
 namespace haldrix {
 
 struct ProjectModel;
+class StagedFileSet;
 
 // The seed a run uses when the user keeps the weather year fixed.
 constexpr const char* fixedWeatherSeed = ".83766422";
 
 // Writes the run header ("HALDRIX10 ", the seed, the format number and the project's unit word)
-// and the project body in inch-pound values (WriteProjectFileAt). The project then holds
-// `seedText` as its seed. Returns the file's path. Throws FileError; an old input and the
-// project's seed then stay as they were.
-std::string WriteEngineInput(ProjectModel& model, const std::string& seedText);
+// and the project body in inch-pound values (WriteProjectFileAt); given a set, into the set, which
+// puts it in place with the run's other input. The project then holds `seedText` as its seed.
+// Returns the file's path. Throws FileError; an old input and the project's seed then stay as they
+// were.
+std::string WriteEngineInput(ProjectModel& model, const std::string& seedText, StagedFileSet* set = nullptr);
 
 }  // namespace haldrix

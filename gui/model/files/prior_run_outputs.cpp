@@ -102,9 +102,13 @@ void PriorRunOutputs::moveAside()
     for (const fs::path& file : runOutputsIn(temp_)) {
         fs::rename(file, fs::path(moving_) / file.filename(), ec);
         if (ec) {
-            const std::string why = paths::pathText(file.string()) + ": " + ec.message();
-            moveAllInto(moving_, temp_);
-            throw FileError(error_number::pathAccess, why);
+            const std::string why = "cannot set aside " + paths::pathText(file.string()) +
+                                    ", an output of the last run: " + ec.message();
+            const bool back = moveAllInto(moving_, temp_);
+            throw FileError(error_number::pathAccess,
+                            why + (back ? ". Every output of the last run was left as it was."
+                                        : ". Some outputs of the last run are kept in " + paths::pathText(moving_) +
+                                              "."));
         }
     }
     // Only a whole set is named as one.

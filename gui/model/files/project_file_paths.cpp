@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace haldrix {
 
@@ -115,23 +116,31 @@ std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, con
     return projectDialogPath(sampleFolder, typed);
 }
 
-bool copyHourlyFiles(const std::string& appPath, const std::string& projectPath)
+HourlyFilesCopy copyHourlyFiles(const std::string& appPath, const std::string& projectPath)
 {
     if (projectPath.size() < 4)
-        return false;
+        return {};
     const std::string base =
         projectPath.substr(0, projectPath.size() - 4) + "-" + projectPath.substr(projectPath.size() - 3);
     const std::pair<const char*, const char*> copies[3] = {
         {"-Energy.hry", "\\temp\\kcalc$.hry"}, {"-Temp.hry", "\\temp\\ktemp$.hry"}, {"-Weth.hry", "\\temp\\kweth$.hry"}};
-    StagedFileSet temp("the hourly files in the temp folder");
-    try {
-        for (const auto& [suffix, target] : copies)
-            temp.addCopyOf(paths::appFile(appPath, target), base + suffix);
-        temp.publish();
-    } catch (const FileError&) {
-        return false;
+    std::vector<std::string> saved;
+    for (const auto& [suffix, target] : copies) {
+        try {
+            saved.push_back(readFileBytes(base + suffix));
+        } catch (const FileError&) {
+            return {};  // a project without its hourly files
+        }
     }
-    return true;
+    StagedFileSet temp("the hourly results in the temp folder");
+    try {
+        for (std::size_t k = 0; k < saved.size(); ++k)
+            temp.add(paths::appFile(appPath, copies[k].second), saved[k]);
+        temp.publish();
+    } catch (const FileError& error) {
+        return {false, error.what()};
+    }
+    return {true, {}};
 }
 
 }  // namespace haldrix

@@ -53,7 +53,11 @@ std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, con
 
 // The hourly files saved beside a project file ("office-inp-Energy.hry", "-Temp.hry" and
 // "-Weth.hry" beside "office.inp") copied back into the temp folder below `appPath`: all three,
-// or none (false) when one is missing or cannot be copied.
-bool copyHourlyFiles(const std::string& appPath, const std::string& projectPath);
+// or none when one is missing or cannot be copied.
+struct HourlyFilesCopy {
+    bool copied = false;
+    std::string failure;  // why the three files beside the project could not be copied; empty when copied or not all there
+};
+HourlyFilesCopy copyHourlyFiles(const std::string& appPath, const std::string& projectPath);
 
 }  // namespace haldrix

@@ -137,9 +137,9 @@ std::string projectFileBody(const ProjectModel& model)
 }
 
 void WriteProjectFileAt(ProjectModel& model, const std::string& path, const std::string& tag,
-                        const std::string& seedText, int headerUnits, int bodyUnits)
+                        const std::string& seedText, int headerUnits, int bodyUnits, StagedFileSet* set)
 {
-    TextFileWriter out(path);
+    TextFileWriter out(path, set);
     out.writeLine(projectHeaderLine(tag, seedText, model.identity.inputFormatNumber, headerUnits));
     if (bodyUnits == model.identity.unitSystem)
         WriteProjectFile(model, out);

@@ -5,6 +5,7 @@
 namespace haldrix {
 
 struct ProjectModel;
+class StagedFileSet;
 class TextFileWriter;
 
 // Tag of the engine input written for a run, and of every other project file.
@@ -38,7 +39,8 @@ std::string projectFileBody(const ProjectModel& model);
 // `bodyUnits` (the project's own through WriteProjectFile, the other units through the
 // converting writers). A saved project names its values' units; the engine input names the
 // project's units and holds inch-pound values. Throws FileError; the old file is then untouched.
+// Given a set, the file joins it and is put in place with the set's other files.
 void WriteProjectFileAt(ProjectModel& model, const std::string& path, const std::string& tag,
-                        const std::string& seedText, int headerUnits, int bodyUnits);
+                        const std::string& seedText, int headerUnits, int bodyUnits, StagedFileSet* set = nullptr);
 
 }  // namespace haldrix

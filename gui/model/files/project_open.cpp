@@ -16,7 +16,9 @@ OpenedProject OpenProject(ProjectModel& model, ProjectSource source, const std::
     model.session.projectFromSample = source == ProjectSource::Sample || isInSampleFolder(model, path);
     if (source == ProjectSource::File) {
         model.identity.projectFileTitle = paths::pathText(path);
-        opened.hourlyFiles = copyHourlyFiles(model.appPath, path);
+        const HourlyFilesCopy hourly = copyHourlyFiles(model.appPath, path);
+        opened.hourlyFiles = hourly.copied;
+        opened.hourlyFilesFailure = hourly.failure;
     } else {
         model.session.projectInfoVisited = true;
     }

@@ -13,6 +13,8 @@ enum class ProjectSource { File, Sample };
 struct OpenedProject {
     // The hourly files saved beside the project file were copied into temp (a file only).
     bool hourlyFiles = false;
+    // Why the hourly files beside it could not be copied; empty when they were, or are not all there.
+    std::string hourlyFilesFailure;
 };
 
 // Reads the project at `path` (LoadProjectFile) and records where it came from: its path for

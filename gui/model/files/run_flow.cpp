@@ -353,7 +353,9 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     m.run.comfortUpperLimit = static_cast<float>(wellFormedNumberOf(entries.upperLimit).value_or(0));
     try {
         m.identity.inputFormatNumber = 4;
-        WriteEngineInput(m, entries.repeatWeatherSequence ? std::string(fixedWeatherSeed) : newSeedText());
+        // The engine's input and its run parameters are one run's: both are replaced, or neither.
+        StagedFileSet input("the run's input in the temp folder");
+        WriteEngineInput(m, entries.repeatWeatherSequence ? std::string(fixedWeatherSeed) : newSeedText(), &input);
         parameters.runType = m.session.runType;
         parameters.recordedWeatherFormat = entries.recordedWeather ? m.run.recordedWeatherFormat : 0;
         parameters.firstWeekday = m.run.firstWeekday;
@@ -363,10 +365,8 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
         parameters.energyCode = m.identity.energyCode;
         parameters.comfortLower = m.run.comfortLowerLimit;
         parameters.comfortUpper = m.run.comfortUpperLimit;
-        TextFileWriter tmp(paths::appFile(m.appPath, "\\temp\\Kcalc$.tmp"));
-        for (const std::string& line : runParameterLines(parameters))
-            tmp.writeLine(line);
-        tmp.commit();
+        input.addLines(paths::appFile(m.appPath, "\\temp\\Kcalc$.tmp"), runParameterLines(parameters));
+        input.publish();
     } catch (const FileError& e) {
         plan.prior.restore();
         putBack(m, plan.before);

@@ -555,9 +555,12 @@ std::vector<std::string> splitLines(std::string_view content)
 std::string readFileBytes(const std::string& path)
 {
     const std::string resolved = paths::pathOnDisk(path);
-    std::error_code ec;
-    if (std::filesystem::is_directory(resolved, ec))
-        throw FileError(error_number::pathAccess, paths::pathText(resolved) + " is a folder, not a file");
+    // A folder, and a pipe or a device, which may never end or be written to, is no file to read.
+    struct stat there {};
+    if (::stat(resolved.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
+        throw FileError(error_number::pathAccess, paths::pathText(resolved) + (S_ISDIR(there.st_mode)
+                                                                                    ? " is a folder, not a file"
+                                                                                    : " is not a file"));
     std::ifstream in(resolved, std::ios::binary);
     if (!in)
         throw FileError(error_number::fileNotFound, "cannot open " + paths::pathText(resolved));
@@ -575,7 +578,7 @@ std::vector<std::string> readTextLines(const std::string& path)
 
 // ---- Writing text files ----------------------------------------------------------------------
 
-TextFileWriter::TextFileWriter(std::string path) : path_(paths::pathOnDisk(path)) {}
+TextFileWriter::TextFileWriter(std::string path, StagedFileSet* set) : path_(paths::pathOnDisk(path)), set_(set) {}
 
 void TextFileWriter::write(std::string_view text)
 {
@@ -590,7 +593,10 @@ void TextFileWriter::writeLine(std::string_view text)
 
 void TextFileWriter::commit()
 {
-    replaceFileAtomically(path_, content_);
+    if (set_)
+        set_->add(path_, content_);
+    else
+        replaceFileAtomically(path_, content_);
 }
 
 namespace {

@@ -189,13 +189,16 @@ std::vector<std::string> readTextLines(const std::string& path);
 // Lines joined with CR LF after each.
 std::string crLfJoined(const std::vector<std::string>& lines);
 
+class StagedFileSet;
+
 // Writes a text file of CR LF lines so that saving never destroys what was there: the text is
 // collected, then commit() writes it to a new temporary file in the target's folder and renames
 // that over the target. A failure throws FileError and leaves the old file untouched; a writer
-// destroyed without commit() changes nothing on disk.
+// destroyed without commit() changes nothing on disk. A writer given a set commits its file into
+// the set (StagedFileSet::add), which puts it in place with the set's other files.
 class TextFileWriter {
 public:
-    explicit TextFileWriter(std::string path);
+    explicit TextFileWriter(std::string path, StagedFileSet* set = nullptr);
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
@@ -210,6 +213,7 @@ public:
 private:
     std::string path_;
     std::string content_;
+    StagedFileSet* set_;
 };
 
 // The helper behind every save: writes `bytes` to a temporary file beside `path`, flushes it to

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace haldrix {
 
@@ -96,10 +97,27 @@ PrintOutcome PrintTarget::finish()
 {
     if (pdfPath_.empty())
         return {PrintOutcome::Status::Printed, {}};
+    // Saved as every file is: copied whole beside the file the user chose, then renamed over it, so
+    // that a file there keeps its bytes unless the whole print takes its place.
+    namespace fs = std::filesystem;
+    static unsigned count = 0;
+    const fs::path target(pdfPath_);
+    const fs::path beside = target.parent_path() / (".~print-" + std::to_string(::getpid()) + "-" +
+                                                    std::to_string(++count) + ".pdf.tmp");
     std::error_code error;
-    std::filesystem::copy_file(stagedFile_, pdfPath_, std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
+    fs::copy_file(stagedFile_, beside, fs::copy_options::overwrite_existing, error);
+    if (!error) {
+        const fs::file_status earlier = fs::status(target, error);
+        if (!error && fs::is_regular_file(earlier))
+            fs::permissions(beside, earlier.permissions(), error);
+        error.clear();
+        fs::rename(beside, target, error);
+    }
+    if (error) {
+        std::error_code ignored;
+        fs::remove(beside, ignored);
         return {PrintOutcome::Status::Failed, openFailure() + " (" + error.message() + ")"};
+    }
     return {PrintOutcome::Status::Printed, paths::pathText(pdfPath_)};
 }
 

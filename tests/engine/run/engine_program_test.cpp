@@ -219,7 +219,8 @@ const char* const kOutputs[] = {"Sim$.out",   "Monitor.txt", "Kcalc$.wth", "Kcal
                                  "Kcalc$.hry", "Kcalc$.tst",  "Kweth$.hry", "Ktemp$.hry"};
 
 // Every output of an earlier run is emptied when a run starts, however the run ends: nothing of
-// an earlier run is left looking current (with hourly output off, the hourly files stay empty).
+// an earlier run is left looking current (with hourly output off, the hourly files stay empty), nor
+// when one of them cannot be opened.
 TEST_F(EngineProgram, EveryOutputOfAnEarlierRunIsEmptied)
 {
     auto withParameter = [this](const char* key, const char* value) {
@@ -263,6 +264,29 @@ TEST_F(EngineProgram, EveryOutputOfAnEarlierRunIsEmptied)
             EXPECT_EQ(read(name).find("an earlier run's"), std::string::npos) << name << ":\n" << read(name);
         EXPECT_EQ(run.monitor.find("$$ Program ended successfully $$"), std::string::npos);
         EXPECT_TRUE(read("Ktemp$.hry").empty());
+    }
+
+    // An output that cannot be opened (a folder of its name) ends the run naming it, and every other
+    // output is emptied all the same, whichever it is.
+    for (const char* failing : kOutputs) {
+        SCOPED_TRACE(failing);
+        for (const char* name : kOutputs)
+            write(name, std::string("an earlier run's ") + name + "\r\n$$ Program ended successfully $$\r\n");
+        const fs::path folder = app_ / "temp" / failing;
+        fs::remove(folder);
+        fs::create_directory(folder);
+        write("Kcalc$.inp", fixture_);
+        write("Kcalc$.tmp", parameters_);
+        const testsupport::EngineProcessResult run = testsupport::runEngineProcess(app_ / "tarv-10d", app_ / "temp");
+        fs::remove(folder);
+        EXPECT_EQ(run.status, 3) << run.console;
+        EXPECT_NE(run.console.find(std::string("File ") + failing + " could not be written: Is a directory."),
+                  std::string::npos)
+            << run.console;
+        for (const char* name : kOutputs)
+            if (std::string(name) != failing) {
+                EXPECT_EQ(read(name).find("an earlier run's"), std::string::npos) << name << ":\n" << read(name);
+            }
     }
 }
 

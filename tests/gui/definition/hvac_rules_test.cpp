@@ -292,7 +292,7 @@ TEST_F(HvacRules, AFailedWriteKeepsTheTableTheRunsReadAndTheEdits)
         result = state.save(*model);
     }
     EXPECT_FALSE(result.saved);
-    EXPECT_NE(result.notice.text.find("The HVAC system table could not be written"), std::string::npos);
+    EXPECT_NE(result.notice.text.find("The HVAC system table could not be updated"), std::string::npos);
     EXPECT_EQ(app.read("temp/HVAC-Eff-90.txt"), before);
     EXPECT_TRUE(state.edited());
     EXPECT_EQ(state.rowCell(3, HvacColumn::CoolingEfficiency), "14");

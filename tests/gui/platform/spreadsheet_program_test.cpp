@@ -2,6 +2,7 @@
 // passed whole.
 #include "platform/spreadsheet_program.h"
 #include "support/scoped_services.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,15 @@ TEST(SpreadsheetProgram, TheFirstKnownProgramOnThePath)
     EXPECT_EQ(findSpreadsheetProgram(opener).program, opener + "/xdg-open");
     EXPECT_FALSE(findSpreadsheetProgram(notRunnable + ":" + (f.root / "none").string()).found());
     EXPECT_FALSE(findSpreadsheetProgram("").found());
+
+    // A folder of the path named from the current folder (an empty one is the current folder) is
+    // named whole, so that the program found is the one run from the temp folder.
+    {
+        const testsupport::CurrentFolder here(f.root);
+        EXPECT_EQ(findSpreadsheetProgram("c").program, office + "/libreoffice");
+    }
+    const testsupport::CurrentFolder here(gnumeric);
+    EXPECT_EQ(findSpreadsheetProgram(notRunnable + "::" + opener).program, gnumeric + "/gnumeric");
 }
 
 TEST(SpreadsheetProgram, NoneFoundIsToldOnce)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
 #include <string>
@@ -112,6 +113,36 @@ TEST_P(AppFolderNamedElsewhere, ASampleOpensAndRunsThroughTheEngine)
     EXPECT_NE(testsupport::readFile(appPath + "/temp/Monitor.txt").find("$$ Program ended successfully $$"),
               std::string::npos);
     EXPECT_NE(testsupport::readFile(appPath + "/temp/kcalc$.out").find("IX."), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(scratch.path() / "a" / "b"));
+}
+
+// The sample run, started from the folder above with the application folder named from there and
+// a sample whose name holds a backslash ("x\\y.inp", beside the folder x with another sample y.inp
+// in it): it runs that sample in that folder.
+TEST_P(AppFolderNamedElsewhere, TheSampleRunTakesTheFolderAndTheSampleAsNamed)
+{
+    fs::create_directories(appPath + "/sample/x");
+    fs::copy_file(appPath + "/sample/Office-Miami.inp", appPath + "/sample/x\\y.inp");
+    fs::copy_file(appPath + "/sample/School-Minneapolis.inp", appPath + "/sample/x/y.inp");
+    const std::string relative = std::string(GetParam()) + "/app";
+    const std::string printed = (scratch.path() / "printed.txt").string();
+    std::string program = RUN_SAMPLE_PROGRAM, sample = "x\\y.inp", folder = relative;
+    char* arguments[] = {program.data(), folder.data(), sample.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, scratch.path().c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, printed.c_str(), O_WRONLY | O_APPEND, 0644);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    const std::string said = testsupport::readFile(printed);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    EXPECT_NE(said.find("Running x\\y.inp (Two-storey office sample, Miami, Florida)"), std::string::npos) << said;
+    EXPECT_NE(testsupport::readFile(appPath + "/temp/Monitor.txt").find("$$ Program ended successfully $$"),
+              std::string::npos);
     EXPECT_TRUE(fs::is_empty(scratch.path() / "a" / "b"));
 }
 

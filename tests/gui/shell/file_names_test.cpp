@@ -420,7 +420,7 @@ TEST_F(FileNames, ABackslashIsACharacterOfTheNameOnEveryProjectRoad)
 }
 
 // A name that is a folder is refused at once, naming the folder: no question to replace it, and
-// the dialog keeps what the user typed.
+// the dialog keeps what the user typed. Opening it, or a pipe, is refused alike.
 TEST_F(FileNames, ANameThatIsAFolderIsRefusedAtOnce)
 {
     const std::string folder = app.file("projects");
@@ -434,6 +434,21 @@ TEST_F(FileNames, ANameThatIsAFolderIsRefusedAtOnce)
     EXPECT_TRUE(fs::is_empty(folder + "/fold.inp"));
     EXPECT_EQ(shell->model().identity.projectFilePath, app.file("sample/Office-Miami.inp"));
     control<QPushButton>(save, "cancelbuttton").click();
+
+    // Opened: the folder, and a pipe no program writes to, are refused naming them, and the project
+    // stays open.
+    ASSERT_EQ(::mkfifo((folder + "/pipe.inp").c_str(), 0600), 0);
+    for (const auto& [typed, told] : {std::pair{"fold", folder + "/fold.inp is a folder, not a file"},
+                                      std::pair{"pipe", folder + "/pipe.inp is not a file"}}) {
+        messages.shown.clear();
+        OpenProjectForm& open = openDialogIn(folder);
+        open.nameBox().setText(typed);
+        control<QPushButton>(open, "okbutton").click();
+        ASSERT_EQ(messages.shown.size(), 1u) << typed;
+        EXPECT_NE(lastText().find(told), std::string::npos) << lastText();
+        EXPECT_EQ(shell->model().identity.projectFilePath, app.file("sample/Office-Miami.inp"));
+        control<QPushButton>(open, "CancelButton").click();
+    }
 }
 
 // Names another program wrote in Latin-1, made here byte for byte by the system's own calls: each

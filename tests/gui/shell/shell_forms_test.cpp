@@ -6,6 +6,7 @@
 #include "gui/support/accessibility_check.h"
 #include "gui/support/shell_fixture.h"
 #include "gui/support/stand_in_engine.h"
+#include "gui/support/unreplaceable_file.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
@@ -62,6 +63,16 @@ protected:
         samples.nameBox().setText("Office-Miami.inp");
         samples.load();
         messages.shown.clear();
+    }
+    // File > Open Existing Project, `typed` in the application folder, OK: the dialog.
+    OpenProjectForm& openInAppFolder(const char* typed)
+    {
+        shell->openExistingProject();  // a data-loss question is answered Yes
+        OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
+        open.chooser().setFolder(QString::fromStdString(app.path()));
+        open.nameBox().setText(typed);
+        open.open();
+        return open;
     }
     template <typename Change>
     void edit(Change&& change)
@@ -208,11 +219,7 @@ TEST_F(ShellForms, ExitOkRewritesAProjectFromAFile)
 {
     const std::string path = app.file("mine.inp");
     std::filesystem::copy_file(app.file("sample/Office-Miami.inp"), path);
-    shell->openExistingProject();
-    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
-    open.chooser().setFolder(QString::fromStdString(app.path()));
-    open.nameBox().setText("mine");
-    open.open();
+    openInAppFolder("mine");
     ASSERT_EQ(messages.shown.back().title, "Project Retrieved") << lastText();
     std::filesystem::remove(path);
     edit([](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::Description] = "Changed"; });
@@ -331,11 +338,7 @@ TEST_F(ShellForms, AFailedOpenKeepsTheOpenProjectWhole)
     const int steps = shell->model().economy.demandStepCount;
     const auto tempFiles = std::distance(std::filesystem::directory_iterator(app.file("temp")), {});
     app.write("broken.inp", "HALDRIX   .1        4  IP\r\nnot a project\r\n");
-    shell->openExistingProject();  // the data-loss question is answered Yes
-    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
-    open.chooser().setFolder(QString::fromStdString(app.path()));
-    open.nameBox().setText("broken.inp");
-    open.open();
+    OpenProjectForm& open = openInAppFolder("broken.inp");
     EXPECT_NE(messages.shown.back().title.find("Haldrix Error"), std::string::npos) << messages.shown.back().title;
     EXPECT_TRUE(open.isVisible());
     EXPECT_FALSE(shell->mainMenu().isEnabled());
@@ -344,6 +347,32 @@ TEST_F(ShellForms, AFailedOpenKeepsTheOpenProjectWhole)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.file("temp")), {}), tempFiles);
     control<QPushButton>(open, "CancelButton").click();
     EXPECT_TRUE(shell->mainMenu().isEnabled());
+}
+
+// A project file whose hourly files beside it cannot be copied into temp (one there is immutable):
+// the project opens, its message says why its hourly results are not offered, and temp keeps the
+// hourly files it had.
+TEST_F(ShellForms, HourlyFilesBesideAProjectThatCannotBeCopiedAreTold)
+{
+    loadSample();
+    std::filesystem::copy_file(app.file("sample/Office-Miami.inp"), app.file("office.inp"));
+    for (const char* hourly : {"office-inp-Energy.hry", "office-inp-Temp.hry", "office-inp-Weth.hry"})
+        app.write(hourly, std::string("the project's ") + hourly);
+    for (const char* hourly : {"temp/kcalc$.hry", "temp/ktemp$.hry", "temp/kweth$.hry"})
+        app.write(hourly, std::string("the last run's ") + hourly);
+    test::UnreplaceableFile immutable(app.file("temp/ktemp$.hry"), test::UnreplaceableFile::Way::Immutable);
+    if (!immutable.made())
+        GTEST_SKIP() << "this process cannot make a file immutable";
+    openInAppFolder("office.inp");
+    EXPECT_EQ(messages.shown.back().title, "Project Retrieved");
+    EXPECT_EQ(messages.shown.back().text,
+              "Your Project is ready for review and/or Execution\r\n\r\n" + shell->model().identity.projectName +
+                  "\r\n\r\nThe hourly files saved beside it could not be copied into the temp folder, so its hourly "
+                  "results are not offered: cannot replace " + app.file("temp/ktemp$.hry") +
+                  ": Operation not permitted. Every file of the hourly results in the temp folder was left as it was.");
+    EXPECT_EQ(shell->model().identity.projectFilePath, app.file("office.inp"));
+    for (const char* hourly : {"temp/kcalc$.hry", "temp/ktemp$.hry", "temp/kweth$.hry"})
+        EXPECT_EQ(app.read(hourly), std::string("the last run's ") + hourly);
 }
 
 // The office with a glass area its field cannot hold as read: Open Project says which line and
@@ -362,11 +391,7 @@ TEST_F(ShellForms, OpenProjectTellsAValueItsFieldCannotHoldWithItsLineAndField)
     for (const std::string& line : lines)
         text += line + "\r\n";
     app.write("glass.inp", text);
-    shell->openExistingProject();  // the data-loss question is answered Yes
-    OpenProjectForm& open = shell->forms().form<OpenProjectForm>();
-    open.chooser().setFolder(QString::fromStdString(app.path()));
-    open.nameBox().setText("glass.inp");
-    open.open();
+    OpenProjectForm& open = openInAppFolder("glass.inp");
     EXPECT_EQ(messages.shown.back().title, "Haldrix Error #  321");
     EXPECT_EQ(messages.shown.back().text,
               "The file is damaged or is not a HALDRIX project file. Nothing was loaded.\n\n" + app.file("glass.inp") +

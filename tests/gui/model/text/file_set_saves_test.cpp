@@ -1,13 +1,17 @@
 // Every save that writes several files together replaces them whole or not at all: where one file
-// of its set cannot be replaced (another user's file in a shared folder, or an immutable one), every
-// file keeps its bytes, a file the save would have added is not there, nothing of the save is left
-// beside them, and its message names that file and says that the set was left as it was.
+// of its set cannot be replaced (another user's file in a shared folder, or an immutable one), be
+// it the first the save reaches, one between or the last, every file keeps its bytes, a file the
+// save would have added is not there, nothing of the save is left beside them, and its message
+// names that file and says that the set was left as it was.
+#include "definition/hvac_rules.h"
 #include "gui/model/sketch/drawn_levels.h"
 #include "gui/support/shipped_building_type.h"
 #include "gui/support/temp_app_folder.h"
 #include "gui/support/unreplaceable_file.h"
 #include "model/files/project_file_paths.h"
 #include "model/files/project_file_reader.h"
+#include "model/files/project_open.h"
+#include "model/files/run_flow.h"
 #include "model/project/project_model.h"
 #include "model/sketch/building_sketch.h"
 #include "model/sketch/sketch_conversion.h"
@@ -59,11 +63,11 @@ BuildingSketch sketchOf(const SaveApp& s)
 
 struct Road {
     const char* name;
-    const char* unreplaceable;  // the file of the set that cannot be replaced
+    std::vector<const char*> unreplaceable;  // the files of the set tried in turn as one that cannot be replaced
     const char* added;          // a file of the set that was not there before
     void (*before)(SaveApp&);   // the files there before the save
     std::string (*save)(SaveApp&);  // the save; what its message or error says, "saved" when it saved
-    const char* says;           // how that begins, the application folder as "@"
+    const char* says;           // how that begins, the application folder as "@", the file that cannot be replaced as "%"
 };
 
 std::string errorOf(void (*save)(SaveApp&), SaveApp& s)
@@ -84,8 +88,38 @@ void runOutputsInTemp(SaveApp& s)
         s.write(hourly, std::string("this run's ") + hourly);
 }
 
+// The HVAC catalog's Update Database with system 4's cooling SEER edited; its notice.
+std::string updateHvacTable(SaveApp& s)
+{
+    s.model->identity.energyCode = EnergyCode::Ashrae901_2016;
+    HvacFormState state;
+    state.load(*s.model);
+    state.edit(3, HvacColumn::CoolingEfficiency, "12.5");
+    const HvacFormState::SaveResult result = state.save(*s.model);
+    EXPECT_FALSE(result.saved);
+    EXPECT_TRUE(state.edited()) << "the edits left the form";
+    return result.notice.text;
+}
+
+// A run of the whole year asked for; the last paragraph of why it was refused.
+std::string runRefusal(SaveApp& s)
+{
+    RunEntries entries;
+    entries.year = "2019";
+    entries.lowerLimit = "68";
+    entries.upperLimit = "79";
+    entries.designTemps = {"92", "78", "44"};
+    const std::string before = s.model->identity.weatherSeedText;
+    const PreparedRun prepared = prepareRun(*s.model, entries);
+    EXPECT_FALSE(prepared.plan.has_value());
+    EXPECT_EQ(s.model->identity.weatherSeedText, before);
+    const std::string& text = prepared.refusal.text;
+    return text.substr(text.rfind('\n') + 1);
+}
+
 const Road roads[] = {
-    {"Save Output", "sets/part-ot1-Temp.hry", "sets/part-ot1-Energy.hry",
+    {"Save Output", {"sets/part.ot1", "sets/part-ot1.flt", "sets/part-ot1-Temp.hry", "sets/part-ot1-Weth.hry"},
+     "sets/part-ot1-Energy.hry",
      [](SaveApp& s) {
          runOutputsInTemp(s);
          for (const char* member : {"part.ot1", "part-ot1.flt", "part-ot1-Temp.hry", "part-ot1-Weth.hry"})
@@ -94,9 +128,9 @@ const Road roads[] = {
      [](SaveApp& s) {
          return errorOf([](SaveApp& a) { results::saveOutputSet(a.app.path(), results::outputSetMembers(a.at("sets/part.ot1")), true); }, s);
      },
-     "cannot replace @/sets/part-ot1-Temp.hry: Operation not permitted. Every file of the output set "
-     "@/sets/part.ot1 was left as it was."},
-    {"Save Output without hourly files over a set with them", "sets/part-ot1-Temp.hry", nullptr,
+     "cannot replace @/%: Operation not permitted. Every file of the output set @/sets/part.ot1 was left as it was."},
+    {"Save Output without hourly files over a set with them",
+     {"sets/part-ot1-Energy.hry", "sets/part-ot1-Temp.hry", "sets/part-ot1-Weth.hry"}, nullptr,
      [](SaveApp& s) {
          runOutputsInTemp(s);
          for (const char* member : {"part.ot1", "part-ot1.flt", "part-ot1-Energy.hry", "part-ot1-Temp.hry", "part-ot1-Weth.hry"})
@@ -105,9 +139,8 @@ const Road roads[] = {
      [](SaveApp& s) {
          return errorOf([](SaveApp& a) { results::saveOutputSet(a.app.path(), results::outputSetMembers(a.at("sets/part.ot1")), false); }, s);
      },
-     "cannot remove @/sets/part-ot1-Temp.hry: Operation not permitted. Every file of the output set "
-     "@/sets/part.ot1 was left as it was."},
-    {"Retrieve", "temp/Ktemp$.hry", "temp/kcalc$.hry",
+     "cannot remove @/%: Operation not permitted. Every file of the output set @/sets/part.ot1 was left as it was."},
+    {"Retrieve", {"temp/kcalc$.out", "temp/Ktemp$.hry", "temp/Kweth$.hry", "temp/Kcalc$.flt"}, "temp/kcalc$.hry",
      [](SaveApp& s) {
          s.write("sets/kept.ot1", wholeReport());
          for (const char* hourly : {"sets/kept-ot1-Energy.hry", "sets/kept-ot1-Temp.hry", "sets/kept-ot1-Weth.hry"})
@@ -120,9 +153,21 @@ const Road roads[] = {
      [](SaveApp& s) {
          return errorOf([](SaveApp& a) { results::retrieveOutputSet(a.app.path(), a.at("sets/kept.ot1"), *a.model); }, s);
      },
-     "cannot replace @/temp/Ktemp$.hry: Operation not permitted. Every file of the results in the temp folder "
-     "was left as it was."},
-    {"Open a project", "sketch/bld_mtx.all", "temp/temp1-2.zon",
+     "cannot replace @/%: Operation not permitted. Every file of the results in the temp folder was left as it was."},
+    // A set saved without hourly files: the hourly files of the run it replaces in temp go with it.
+    {"Retrieve a set without hourly files", {"temp/Ktemp$.hry", "temp/Kweth$.hry"}, nullptr,
+     [](SaveApp& s) {
+         s.write("sets/kept.ot1", wholeReport());
+         s.write("temp/kcalc$.out", "this run's results\r\n");
+         s.write("temp/Kcalc$.flt", "this run's comfort\r\n");
+         s.write("temp/Ktemp$.hry", "this run's temperatures\r\n");
+         s.write("temp/Kweth$.hry", "this run's weather\r\n");
+     },
+     [](SaveApp& s) {
+         return errorOf([](SaveApp& a) { results::retrieveOutputSet(a.app.path(), a.at("sets/kept.ot1"), *a.model); }, s);
+     },
+     "cannot remove @/%: Operation not permitted. Every file of the results in the temp folder was left as it was."},
+    {"Open a project", {"temp/temp1-1.zon", "sketch/bld_mtx.all"}, "temp/temp1-2.zon",
      [](SaveApp& s) {
          s.write("temp/temp1-1.zon", "the open project's zone 1-1\r\n");
          s.write("sketch/bld_mtx.all", "the open project's sketch\r\n");
@@ -132,9 +177,9 @@ const Road roads[] = {
          EXPECT_EQ(s.model->zoning.zoneCount, 0) << "the open project changed";
          return told;
      },
-     "cannot replace @/sketch/bld_mtx.all: Operation not permitted. Every file of the open project's zones "
-     "and sketch was left as it was."},
-    {"Finish the sketch", "temp/zarea.tmp", "temp/temp1-1.zon",
+     "cannot replace @/%: Operation not permitted. Every file of the open project's zones and sketch was left as it "
+     "was."},
+    {"Finish the sketch", {"temp/zname.tmp", "temp/zarea.tmp", "sketch/bld_mtx.all"}, "temp/temp1-1.zon",
      [](SaveApp& s) {
          s.model->weather.siteLatitude = 40;
          test::useShippedBuildingType(s.app, *s.model, 26);
@@ -155,9 +200,9 @@ const Road roads[] = {
          EXPECT_NE(text.find("The sketch was not turned into zones."), std::string::npos) << text;
          return text.substr(text.rfind('\n') + 1);
      },
-     "cannot replace @/temp/zarea.tmp: Operation not permitted. Every file of the open project's zones and "
-     "sketch was left as it was."},
-    {"The hourly files beside a project, on opening it", "temp/Ktemp$.hry", "temp/kcalc$.hry",
+     "cannot replace @/%: Operation not permitted. Every file of the open project's zones and sketch was left as it "
+     "was."},
+    {"The hourly files beside a project, on opening it", {"temp/Ktemp$.hry", "temp/Kweth$.hry"}, "temp/kcalc$.hry",
      [](SaveApp& s) {
          for (const char* hourly : {"sets/office-inp-Energy.hry", "sets/office-inp-Temp.hry", "sets/office-inp-Weth.hry"})
              s.write(hourly, std::string("the project's ") + hourly);
@@ -165,10 +210,50 @@ const Road roads[] = {
          s.write("temp/Kweth$.hry", "this run's weather\r\n");
      },
      [](SaveApp& s) {
-         // Told by the hourly views being off, not by a message.
-         return std::string(copyHourlyFiles(s.app.path(), s.at("sets/office.inp")) ? "copied" : "not copied");
+         const HourlyFilesCopy copy = copyHourlyFiles(s.app.path(), s.at("sets/office.inp"));
+         EXPECT_FALSE(copy.copied);
+         return copy.failure;
      },
-     "not copied"},
+     "cannot replace @/%: Operation not permitted. Every file of the hourly results in the temp folder was left as "
+     "it was."},
+    // The edited table that runs read and its printed report are one update.
+    {"Update the HVAC table the first time", {"Codes/tcool9.dat"}, "temp/HVAC-Eff-90.txt",
+     [](SaveApp& s) { s.write("Codes/tcool9.dat", "the report of the shipped table\r\n"); },
+     updateHvacTable,
+     "The HVAC system table could not be updated: cannot replace @/%: Operation not permitted. Every file of the "
+     "edited HVAC system table and its report was left as it was.\r\nThe table the runs read is unchanged, and your "
+     "edits are still on the form."},
+    {"Update the HVAC table again", {"temp/HVAC-Eff-90.txt", "Codes/tcool9.dat"}, nullptr,
+     [](SaveApp& s) {
+         s.write("temp/HVAC-Eff-90.txt", s.app.read("Codes/HVAC-Eff-90.txt"));
+         s.write("Codes/tcool9.dat", "the report of the edited table\r\n");
+     },
+     updateHvacTable,
+     "The HVAC system table could not be updated: cannot replace @/%: Operation not permitted. Every file of the "
+     "edited HVAC system table and its report was left as it was.\r\nThe table the runs read is unchanged, and your "
+     "edits are still on the form."},
+    // The engine's input and its run parameters are written for one run.
+    {"The input of a run", {"temp/Kcalc$.inp", "temp/Kcalc$.tmp"}, nullptr,
+     [](SaveApp& s) {
+         OpenProject(*s.model, ProjectSource::Sample, s.at("sample/Office-Miami.inp"));
+         s.model->session.runType = RunType::HeatingAndCooling;
+         s.write("temp/Kcalc$.inp", "the last run's input\r\n");
+         s.write("temp/Kcalc$.tmp", "the last run's parameters\r\n");
+     },
+     runRefusal,
+     "cannot replace @/%: Operation not permitted. Every file of the run's input in the temp folder was left as it "
+     "was."},
+    // The last run's outputs are set aside before the engine starts, to come back should it fail.
+    {"A run over the outputs of the last", {"temp/kcalc$.out", "temp/Ktemp$.hry", "temp/Monitor.txt"}, nullptr,
+     [](SaveApp& s) {
+         OpenProject(*s.model, ProjectSource::Sample, s.at("sample/Office-Miami.inp"));
+         s.model->session.runType = RunType::HeatingAndCooling;
+         runOutputsInTemp(s);
+         s.write("temp/Monitor.txt", "the last run's progress\r\n");
+     },
+     runRefusal,
+     "cannot set aside @/%, an output of the last run: Operation not permitted. Every output of the last run was "
+     "left as it was."},
 };
 
 TEST(FileSetSaves, ASetWhoseFileCannotBeReplacedIsLeftAsItWasOnEveryRoad)
@@ -176,26 +261,31 @@ TEST(FileSetSaves, ASetWhoseFileCannotBeReplacedIsLeftAsItWasOnEveryRoad)
     int tried = 0;
     for (const auto way : test::UnreplaceableFile::ways) {
         for (const Road& road : roads) {
-            SCOPED_TRACE(std::string(road.name) + ", " + road.unreplaceable + " being " + test::UnreplaceableFile::nameOf(way));
-            test::ScopedServices services;
-            SaveApp s;
-            road.before(s);
-            if (road.added) {
-                ASSERT_FALSE(fs::exists(s.at(road.added)));
+            for (const char* member : road.unreplaceable) {
+                SCOPED_TRACE(std::string(road.name) + ", " + member + " being " + test::UnreplaceableFile::nameOf(way));
+                test::ScopedServices services;
+                SaveApp s;
+                road.before(s);
+                if (road.added) {
+                    ASSERT_FALSE(fs::exists(s.at(road.added)));
+                }
+                ASSERT_TRUE(fs::exists(s.at(member)));
+                const auto before = test::filesWithBytes(s.app.path());
+                test::UnreplaceableFile unreplaceable(s.at(member), way, s.app.path());
+                if (!unreplaceable.made())
+                    continue;
+                ++tried;
+                std::string says;
+                unreplaceable.asUser([&] { says = road.save(s); });
+                std::string expected = road.says;
+                if (const std::size_t at = expected.find('%'); at != std::string::npos)
+                    expected.replace(at, 1, member);
+                for (std::size_t at = expected.find('@'); at != std::string::npos; at = expected.find('@', at))
+                    expected.replace(at, 1, s.app.path());
+                EXPECT_EQ(says, expected);
+                EXPECT_EQ(test::filesChanged(before, test::filesWithBytes(s.app.path())), std::vector<std::string>{});
+                EXPECT_TRUE(services.messages.shown.empty()) << services.lastShown();
             }
-            const auto before = test::filesWithBytes(s.app.path());
-            test::UnreplaceableFile unreplaceable(s.at(road.unreplaceable), way, s.app.path());
-            if (!unreplaceable.made())
-                continue;
-            ++tried;
-            std::string says;
-            unreplaceable.asUser([&] { says = road.save(s); });
-            std::string expected = road.says;
-            for (std::size_t at = expected.find('@'); at != std::string::npos; at = expected.find('@', at))
-                expected.replace(at, 1, s.app.path());
-            EXPECT_EQ(says, expected);
-            EXPECT_EQ(test::filesChanged(before, test::filesWithBytes(s.app.path())), std::vector<std::string>{});
-            EXPECT_TRUE(services.messages.shown.empty()) << services.lastShown();
         }
     }
     if (tried == 0)

@@ -269,12 +269,24 @@ TEST(ShippedTextReader, ATableNumberIsItsWholeFieldAndOneWellFormedNumber)
 
 TEST(ShippedTextReader, MissingFileIsFileNotFound)
 {
-    try {
-        readFileBytes(std::filesystem::temp_directory_path().string());
-        FAIL() << "read a folder";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.number, error_number::pathAccess);
+    // A name that is no file (a folder, a pipe no program writes to, a device that never ends) is
+    // refused before anything is read from it, naming it.
+    const std::string pipe = std::filesystem::temp_directory_path().string() + "/haldrix-pipe-" +
+                             std::to_string(::getpid()) + ".inp";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    for (const auto& [path, told] : {std::pair{folder, folder + " is a folder, not a file"},
+                                     std::pair{pipe, pipe + " is not a file"},
+                                     std::pair{std::string("/dev/zero"), std::string("/dev/zero is not a file")}}) {
+        try {
+            readFileBytes(path);
+            ADD_FAILURE() << "read " << path;
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number, error_number::pathAccess);
+            EXPECT_EQ(std::string(e.what()), told);
+        }
     }
+    std::filesystem::remove(pipe);
     try {
         ShippedTextReader::open("/nonexistent/folder/file.txt");
         FAIL();

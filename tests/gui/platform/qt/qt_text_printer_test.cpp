@@ -1,14 +1,18 @@
 // Printing report text: without a printer, into a PDF file.
+#include "gui/support/full_disk.h"
 #include "gui/support/qt_application.h"
 #include "platform/file_chooser.h"
 #include "paths/file_path.h"
 #include "platform/qt/qt_text_printer.h"
 #include "support/scratch_folder.h"
 
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +69,33 @@ TEST(QtTextPrinter, APdfFileGoesIntoAFolderNamedInLatin1)
     in.read(head.data(), 4);
     EXPECT_EQ(head, "%PDF");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// A PDF file chosen over one that is there, whose new content the disk has no room for: the file
+// there keeps its bytes, nothing of the print is left beside it, and the failure names the file.
+TEST(QtTextPrinter, APdfFileThatCannotBeWrittenWholeLeavesTheFileThereAsItWas)
+{
+    test::qtApplication();
+    const testsupport::ScratchFolder scratch("pdf-over-pdf");
+    const std::string earlier = "%PDF an earlier print " + std::string(4000, 'x');
+    const std::string pdf = scratch.write("report.pdf", earlier).string();
+    ScriptedFileChooser files;
+    files.answers = {pdf};
+    QPrinter printer(QPrinter::HighResolution);
+    std::optional<PrintTarget> target =
+        PrintTarget::choose(printer, files, false, {"Summaries", scratch.path().string(), "report.pdf"}, "page", nullptr);
+    ASSERT_TRUE(target);
+    ASSERT_EQ(renderText(printer, *target, "page one\r\n", 7), "");
+    PrintOutcome outcome;
+    {
+        test::FullDisk disk(1000);
+        outcome = target->finish();
+    }
+    EXPECT_EQ(outcome.status, PrintOutcome::Status::Failed);
+    EXPECT_NE(outcome.detail.find(pdf), std::string::npos) << outcome.detail;
+    std::ifstream in(pdf, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier);
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace
