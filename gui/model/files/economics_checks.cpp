@@ -9,9 +9,6 @@ namespace haldrix {
 
 namespace {
 
-// The engine reads each economic value from the ten columns after its ten-character key.
-constexpr std::size_t engineValueWidth = 10;
-
 std::size_t at(int i)
 {
     return static_cast<std::size_t>(i);
@@ -66,9 +63,8 @@ std::string economicsEntryFault(int field, const std::string& text)
     const auto value = singleNumber(text);
     if (!value)
         return "The " + name + " \"" + trimmed(text) + "\" is not a number.";
-    if (trimmed(text).size() > engineValueWidth)
-        return "The " + name + " \"" + trimmed(text) + "\" is longer than the " + std::to_string(engineValueWidth) +
-               " characters the simulation reads.";
+    if (!fitsKeyedValueColumns(text))
+        return "The " + name + " \"" + keyedValueText(text) + "\" " + keyedValueTooLong + ".";
     if (isEconomicsRate(field) && *value >= 1)
         return "The " + name + " is a fraction of 1 per year (0.05 for 5 %), not " + trimmed(text) + ".";
     return {};

@@ -268,6 +268,12 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
                                  " the simulation takes.  Please enter the year of the simulation, for example 2019.");
         return prepared;
     }
+    if (period.year != std::floor(period.year)) {
+        prepared.refusal = error("The Year box holds \"" + trimmed(entries.year) +
+                                 "\", which is no whole year.  Please enter the year of the simulation, for example "
+                                 "2019.");
+        return prepared;
+    }
     prepared.yearText = rightText(signedText(period.year), 4);
     if (period.fault == RunPeriod::Fault::NotDates) {
         prepared.refusal = error(dateMessage);

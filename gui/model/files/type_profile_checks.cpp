@@ -1,5 +1,6 @@
 #include "model/files/type_profile_checks.h"
 
+#include "model/files/project_value_rules.h"
 #include "model/files/zone_text_rules.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
@@ -64,13 +65,18 @@ std::optional<TypeValueFault> typeValueFault(bool walls, int slot, int property,
 {
     const PropertyRange range = propertyRange(walls, property);
     const bool number = isSignedPlainNumber(text);
-    if (number && engineTakes(range.value, numberOf(text), unitSystem))
-        return std::nullopt;
-    const std::string named = "The " + std::string(range.name) + " \"" + trimmed(text) + "\" of " +
-                              (walls ? "wall" : "window") + " type " + std::to_string(slot);
+    const auto named = [&](const std::string& quoted) {
+        return "The " + std::string(range.name) + " \"" + quoted + "\" of " + (walls ? "wall" : "window") + " type " +
+               std::to_string(slot);
+    };
     if (!number)
-        return TypeValueFault{true, named + " is not a number."};
-    return TypeValueFault{false, named + " is outside " + engineRangeText(range.value, unitSystem) + "."};
+        return TypeValueFault{true, named(trimmed(text)) + " is not a number."};
+    // Written as held, a value ends within the columns the simulation reads of its line.
+    if (!fitsKeyedValueColumns(text))
+        return TypeValueFault{false, named(keyedValueText(text)) + " " + keyedValueTooLong + "."};
+    if (engineTakes(range.value, numberOf(text), unitSystem))
+        return std::nullopt;
+    return TypeValueFault{false, named(trimmed(text)) + " is outside " + engineRangeText(range.value, unitSystem) + "."};
 }
 
 EngineValue profileHourRange(int kind)

@@ -19,8 +19,9 @@ struct ProjectModel;
 // window, then the installed cost.
 constexpr int typePropertyCount = 5;
 
-// What is wrong with a property of a type: not a number, or outside the range the simulation takes
-// ("The U-factor "5" of wall type 1 is outside 0.005 to 2 Btu/h sq.ft. F.").
+// What is wrong with a property of a type: not a number, longer than the columns the simulation
+// reads of its line (fitsKeyedValueColumns), or outside the range the simulation takes ("The
+// U-factor "5" of wall type 1 is outside 0.005 to 2 Btu/h sq.ft. F.").
 struct TypeValueFault {
     bool notNumber = false;
     std::string statement;

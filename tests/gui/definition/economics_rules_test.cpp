@@ -105,6 +105,8 @@ TEST_F(EconomicsRules, OkRefusesWhatTheSimulationWouldMisread)
         {EconomicsField::GasCost, "1 00", true},                // the simulation would read two numbers
         {EconomicsField::GasCost, "1\t00", true},               // a pasted tab inside: no number either
         {EconomicsField::WaterCost, "12345678901", true},        // longer than the ten columns read
+        {EconomicsField::WaterCost, "    .05123", false},         // ends in column 20
+        {EconomicsField::WaterCost, "     .05123", true},         // ends in column 21
         {EconomicsField::DiscountRate, "5", true},               // a rate is a fraction
         {EconomicsField::DiscountRate, "0.99", false},
         {EconomicsField::GasEscalation, "1", true},

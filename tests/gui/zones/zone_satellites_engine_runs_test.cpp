@@ -102,10 +102,20 @@ TEST_P(ZoneSatellitesEngineRuns, EveryTypePropertyOkLetsThroughRuns)
         {TypeTable::Windows, windowSlot, CostColumn, EngineValue::TypeCost, "cost"},
     };
     for (const auto& p : properties) {
+        const bool walls = p.table == TypeTable::Walls;
+        const std::string named = "The " + std::string(p.name) + " \"";
+        const std::string ofType = "\" of " + std::string(walls ? "wall" : "window") + " type " + std::to_string(p.slot);
         const test::BoundaryTexts texts = test::boundaryTexts(p.value, units());
-        const std::vector<std::pair<std::string, bool>> cases = texts.cases();
-        for (const auto& [text, taken] : cases) {
-            const bool walls = p.table == TypeTable::Walls;
+        std::vector<std::pair<std::string, std::string>> cases;  // what is typed and the refusal, if any
+        for (const auto& [text, taken] : texts.cases())
+            cases.emplace_back(text, taken ? "" : named + text + ofType + " is outside " +
+                                                       engineRangeText(p.value, units()) + ".  Please correct your input.");
+        // Written from column 11 as typed, a value is read from the ten columns there.
+        const std::string widest = test::widenedText(texts.taken[1], 10), wider = test::widenedText(texts.taken[1], 11);
+        cases.emplace_back(widest, "");
+        cases.emplace_back(wider, named + wider + ofType +
+                                      " is longer than the 10 characters the simulation reads.  Please correct your input.");
+        for (const auto& [text, refusal] : cases) {
             SCOPED_TRACE(std::string(walls ? "wall" : "window") + " type " + std::to_string(p.slot) + " " + p.name +
                          " typed \"" + text + "\"");
             const EnvelopeTypes before = model().envelope;
@@ -115,12 +125,9 @@ TEST_P(ZoneSatellitesEngineRuns, EveryTypePropertyOkLetsThroughRuns)
             test::typeKeys("", text, [&](char c) { return picker.keyPress(p.slot, p.column, c); },
                            [&](const std::string& shown) { picker.edit(p.slot, p.column, shown); });
             ASSERT_EQ(picker.text(p.slot, p.column), text);
-            if (!taken) {
+            if (!refusal.empty()) {
                 EXPECT_FALSE(picker.checkForStore());
-                EXPECT_EQ(services.lastShown(), "The " + std::string(p.name) + " \"" + text + "\" of " +
-                                                    (walls ? "wall" : "window") + " type " + std::to_string(p.slot) +
-                                                    " is outside " + engineRangeText(p.value, units()) +
-                                                    ".  Please correct your input.");
+                EXPECT_EQ(services.lastShown(), refusal);
                 EXPECT_EQ(picker.colour(p.slot, p.column), TextColour::Red);
                 continue;
             }

@@ -143,6 +143,13 @@ TEST_P(ZoneValuesEngineRuns, EveryZoneNumberOkLetsThroughRuns)
             cases.push_back({{{b.field, text}},
                              "The " + std::string(b.name) + " \"" + text + "\" of zone 1-1 is outside " +
                                  engineRangeText(b.value, units()) + ".  Please correct your input."});
+        // Written from column 11 as typed, a number is read from the ten columns there: its highest
+        // value in ten characters runs, in eleven it is refused.
+        cases.push_back({{{b.field, test::widenedText(texts.taken[1], 10)}}, ""});
+        cases.push_back({{{b.field, test::widenedText(texts.taken[1], 11)}},
+                         "The " + std::string(b.name) + " \"" + test::widenedText(texts.taken[1], 11) +
+                             "\" of zone 1-1 is longer than the 10 characters the simulation reads.  Please correct "
+                             "your input."});
     }
     if (units() == UnitSystem::IP)
         cases.push_back({{{ZoneField::Infiltration, "60"}},
