@@ -1,5 +1,6 @@
 #include "model/files/type_profile_checks.h"
 
+#include "model/files/project_file_layout.h"
 #include "model/files/project_value_rules.h"
 #include "model/files/zone_text_rules.h"
 #include "model/project/project_model.h"
@@ -18,6 +19,9 @@ std::size_t at(int index)
 }
 
 constexpr const char* dayNames[dayTypeCount + 1] = {"", "M-F", "Sat", "Sun"};
+// The columns of a day row the simulation reads: it reads a line to column 132, the row from
+// column 11, after its label.
+constexpr std::size_t profileRowColumns = 132 - keyWidth;
 // The profile kinds as the run names them, in ProfileKind order.
 constexpr const char* profileKindNames[profileKindCount + 1] = {
     "", "occupancy", "hot water", "lighting", "receptacle", "fan", "cooling thermostat", "heating thermostat"};
@@ -104,6 +108,18 @@ std::string profileHourFault(int kind, int slot, int day, int hour, std::string_
            engineRangeText(range, unitSystem, sign) + " the simulation takes.";
 }
 
+std::string profileRowWidthFault(int kind, int slot, int day, std::string_view row, int unitSystem)
+{
+    if (unitSystem == UnitSystem::SI && profileHourRange(kind) == EngineValue::SetPoint)
+        return {};
+    const std::size_t length = keyedValueText(row).size();
+    if (length <= profileRowColumns)
+        return {};
+    return "The " + std::string(dayNames[std::clamp(day, 0, dayTypeCount)]) + " row of slot " + std::to_string(slot) +
+           " is " + std::to_string(length) + " characters long, past the " + std::to_string(profileRowColumns) +
+           " the simulation reads of a row.";
+}
+
 std::optional<std::string> projectTypesAndProfilesFault(const ProjectModel& model)
 {
     const int units = model.identity.unitSystem;
@@ -125,14 +141,20 @@ std::optional<std::string> projectTypesAndProfilesFault(const ProjectModel& mode
             if (profile.slotNumber.empty())
                 continue;
             for (int day = 1; day <= dayTypeCount; ++day) {
+                const auto inTheProfiles = [kind](std::string fault) {
+                    return "In the " + std::string(profileKindNames[kind]) + " profiles, " +
+                           continuingStatement(std::move(fault)) + "  Please correct it in the " +
+                           profileKindNames[kind] + " profiles of Zone Description before the run.";
+                };
+                if (std::string fault = profileRowWidthFault(kind, slot, day, profile.dayRows[at(day)], units);
+                    !fault.empty())
+                    return inTheProfiles(std::move(fault));
                 const std::vector<std::string_view> hours = blankSeparatedWords(profile.dayRows[at(day)]);
                 for (std::size_t h = 0; h < hours.size(); ++h)
                     if (std::string fault = profileHourFault(kind, slot, day, static_cast<int>(h + 1), hours[h], units,
                                                                  BoxSign::Signed);
                         !fault.empty())
-                        return "In the " + std::string(profileKindNames[kind]) + " profiles, " +
-                               continuingStatement(std::move(fault)) + "  Please correct it in the " + profileKindNames[kind] +
-                               " profiles of Zone Description before the run.";
+                        return inTheProfiles(std::move(fault));
             }
         }
     return std::nullopt;

@@ -44,6 +44,12 @@ bool profileRowIsValid(std::string_view row);
 std::string profileHourFault(int kind, int slot, int day, int hour, std::string_view value, int unitSystem,
                              BoxSign sign);
 
+// Why the simulation would not read the whole of a day row as the engine input holds it, after its
+// ten-character label, where the simulation reads a line to column 132 (empty when it would): "The
+// M-F row of slot 1 is 144 characters long, past the 122 the simulation reads of a row." A thermostat
+// row of an SI project reaches the engine converted, four columns an hour, and always fits.
+std::string profileRowWidthFault(int kind, int slot, int day, std::string_view row, int unitSystem);
+
 // The first type or profile that the engine input holds (a type in use, a profile slot the project
 // holds) and its form would refuse, in the form's words with where to mend it; none when the forms
 // take them all.

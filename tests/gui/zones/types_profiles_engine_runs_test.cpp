@@ -76,6 +76,16 @@ TEST_P(TypesAndProfilesEngineRuns, TheRunRefusesAFileValueTheFormsRefuse)
                     " is longer than the 10 characters the simulation reads.  Please correct it in the wall types "
                     "of Zone Description before the run.";
          }},
+        {"an occupancy row past the columns read",
+         [](ProjectModel& m) {
+             std::string row(123 - 24 * 4 - 23, ' ');
+             for (int h = 0; h < 24; ++h)
+                 row += h == 0 ? "50.5" : " 50.5";
+             m.profiles.projectProfiles[ProfileKind::Occupancy][1].dayRows[2] = row;
+             return std::string("In the occupancy profiles, the Sat row of slot 1 is 123 characters long, past the 122 "
+                                "the simulation reads of a row.  Please correct it in the occupancy profiles of Zone "
+                                "Description before the run.");
+         }},
         {"a thermostat slot no zone names",
          [](ProjectModel& m) {
              test::storeThermostat(m, ProfileKind::CoolingThermostat, 9, "200");

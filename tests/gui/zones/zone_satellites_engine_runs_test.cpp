@@ -188,6 +188,47 @@ TEST_P(ZoneSatellitesEngineRuns, EveryProfileHourOkLetsThroughRuns)
     }
 }
 
+// The engine input holds a row after its ten-character label, and the simulation reads a line to
+// column 132: a row of 122 characters runs, one of 123 is refused naming the row; a thermostat row
+// of an SI project reaches the engine converted, four columns an hour, and runs at any length.
+TEST_P(ZoneSatellitesEngineRuns, ARowRunsWithinTheColumnsTheSimulationReads)
+{
+    const bool si = units() == UnitSystem::SI;
+    const struct {
+        int kind;
+        const char* value;  // every hour's
+    } kinds[] = {{ProfileKind::Occupancy, "50.5"}, {ProfileKind::CoolingThermostat, si ? "24.5" : "75.5"}};
+    for (const auto& k : kinds) {
+        std::string hours;
+        for (int h = 0; h < 24; ++h)
+            hours += std::string(h == 0 ? "" : " ") + k.value;
+        for (std::size_t length : {122, 123}) {
+            SCOPED_TRACE("profile kind " + std::to_string(k.kind) + ", a row of " + std::to_string(length) +
+                         " characters");
+            const auto profilesBefore = model().profiles;
+            editor.open(model(), zone);
+            const int slot = static_cast<int>(numberOf(editor.boxText(profileFieldOfKind(k.kind))));
+            ProfileEditorState profiles;
+            profiles.open(model(), k.kind, slot, slot);
+            profiles.setEditedZone(zone, static_cast<int>(numberOf(editor.boxText(ZoneField::HeatingStatProfile))));
+            const std::string row = std::string(length - hours.size(), ' ') + hours;
+            profiles.editRow(rowOf(slot, 1), row + "  ");  // blanks after a row are not read
+            if (length > 122 && !(si && k.kind == ProfileKind::CoolingThermostat)) {
+                EXPECT_FALSE(profiles.checkForStore(model()));
+                EXPECT_EQ(services.lastShown(), "The M-F row of slot " + std::to_string(slot) +
+                                                    " is 123 characters long, past the 122 the simulation reads of a "
+                                                    "row.  Please make necessary corrections");
+                EXPECT_EQ(profiles.failedRow(), rowOf(slot, 1));
+                continue;
+            }
+            ASSERT_TRUE(profiles.checkForStore(model())) << services.lastShown();
+            profiles.store(model());
+            expectZoneRuns();
+            model().profiles = profilesBefore;
+        }
+    }
+}
+
 // A zone is heated to no more than it is cooled to: the profile editor's OK refuses a cooling set
 // point below the heating set point the zone pairs it with in the same hour, and a heating set
 // point above its cooling set point; a set point equal to the other runs.
