@@ -92,6 +92,12 @@ std::string demandRowsFault(const DemandRows& kw, const DemandRows& charge, int 
     int rows = 0;
     while (rows < maxDemandSteps && !kw[at(rows)].empty())
         ++rows;
+    // The schedule ends at the first step without a kW increment: a value after it would be lost
+    // without a word, so that step is refused as one without its increment.
+    for (int r = rows; r < maxDemandSteps; ++r)
+        if (!trimmed(kw[at(r)]).empty() || !trimmed(charge[at(r)]).empty())
+            return "Step " + std::to_string(rows + 1) +
+                   " needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers.";
     for (int r = 0; r < rows; ++r) {
         // The steps are written on a line of words, which the engine reads without an exponent.
         const auto increment = wordNumberFault(kw[at(r)]).empty() ? singleNumber(kw[at(r)]) : std::nullopt;
