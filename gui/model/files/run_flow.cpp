@@ -349,8 +349,10 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     }
 
     m.session.lastRunType = m.session.runType;
+    // A design temperature left as the dialog showed it keeps the project's own text.
     for (std::size_t i = 1; i <= 3; ++i)
-        m.weather.designTemps[i] = entries.designTemps[i - 1];
+        if (plainDecimalOf(trimmed(entries.designTemps[i - 1])) != plainDecimalOf(trimmed(m.weather.designTemps[i])))
+            m.weather.designTemps[i] = entries.designTemps[i - 1];
     m.run.firstWeekday = firstWeekday(y);
     m.run.skippedMonthCount = 0;
     for (int month : parameters.skippedMonths)
