@@ -136,12 +136,14 @@ std::optional<EconomicsNotice> DemandChargeFormState::confirm(ProjectModel& m) c
     int rows = 0;
     while (rows < maxDemandSteps && !kw[at(rows)].empty())
         ++rows;
+    // With no step the form would take nothing it shows: the economics form's own words.
+    if (rows == 0)
+        return EconomicsNotice{"Please enter the demand charge schedule.", "Demand Charge"};
     for (int r = 0; r < rows; ++r) {
         m.economy.demandSteps[at(r + 1)].kwIncrement = kw[at(r)];
         m.economy.demandSteps[at(r + 1)].charge = charge[at(r)];
     }
-    if (rows > 0)
-        m.economy.demandStepCount = rows;
+    m.economy.demandStepCount = rows;
     m.economy.demandCaption = "Y";
     return std::nullopt;
 }

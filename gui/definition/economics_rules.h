@@ -81,9 +81,10 @@ public:
     void open(const ProjectModel& model);
     std::array<std::string, maxDemandSteps> kw;
     std::array<std::string, maxDemandSteps> charge;
-    // OK: the rows up to the first empty kW box become the project's steps (with none, the steps
-    // stay as they were) and the economics form's label shows "Y". A refusal when a row taken
-    // holds a kW increment or cost that is not a number, or one beyond what the simulation takes.
+    // OK: the rows up to the first empty kW box become the project's steps and the economics form's
+    // label shows "Y". A refusal when there is no such row ("Please enter the demand charge
+    // schedule."), when a row after them holds a value, or when a row taken holds a kW increment or
+    // cost that is not a number, or one beyond what the simulation takes; nothing is stored then.
     std::optional<EconomicsNotice> confirm(ProjectModel& model) const;
 };
 

@@ -7,6 +7,8 @@
 #include "model/project/weather_statistics.h"
 #include "model/text/text_layer.h"
 
+#include <cmath>
+
 namespace haldrix {
 
 bool projectTakesYear(const std::string& year, const ProjectModel& model)
@@ -51,7 +53,7 @@ std::array<std::string, 3> runFormDesignTemps(ProjectModel& model)
 std::string simulationLengthText(const std::string& firstDay, const std::string& lastDay, const std::string& year)
 {
     const RunPeriod period = runPeriodOf(firstDay, lastDay, year);
-    if (!engineTakes(EngineValue::EvaluationYear, period.year, UnitSystem::IP))
+    if (!engineTakes(EngineValue::EvaluationYear, period.year, UnitSystem::IP) || period.year != std::floor(period.year))
         return "Simulation Length: enter the year of the simulation, from " +
                engineRangeText(EngineValue::EvaluationYear, UnitSystem::IP) + ". ";
     switch (period.fault) {

@@ -236,6 +236,14 @@ bool ProfileEditorState::checkForStore(const ProjectModel& model)
             continue;
         for (int day = 1; day <= dayTypeCount; ++day) {
             const int r = rowOf(slot, day);
+            if (const std::string fault = profileRowWidthFault(kind_, slot, day, rows_[at(r)], unitSystem_);
+                !fault.empty()) {
+                failedRow_ = r;
+                shellServices().beep();
+                messages().box(fault + "  Please make necessary corrections", "Error...", MessageButtons::Ok,
+                               MessageIcon::None);
+                return false;
+            }
             const std::vector<std::string_view> hours = blankSeparatedWords(rows_[at(r)]);
             for (std::size_t h = 0; h < hours.size(); ++h) {
                 const std::string fault =

@@ -71,7 +71,8 @@ public:
     // OK's checks: each edited slot that is not highlighted is offered for storing, the question
     // naming it and the slot the zone keeps (a "Yes" highlights it, so that its new rows are
     // stored; the zone's slot stays the one chosen); then every row of every highlighted slot must
-    // hold 24 values, each within the range the simulation takes for the kind (percentages 0 to 100,
+    // hold 24 values within the columns the simulation reads of a row (profileRowWidthFault), each
+    // within the range the simulation takes for the kind (percentages 0 to 100,
     // the fans' 0 to 1, set points as a run writes them in the project's units); and for a
     // thermostat, every zone that pairs a stored slot with a slot of the other thermostat is heated
     // to no more than it is cooled to in any hour (the zone's own check, zone_checks.h): the zone

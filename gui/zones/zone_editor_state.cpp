@@ -52,9 +52,10 @@ auto& answerOf(Zone& zone, Answer which)
     return zone.economizer;
 }
 
+// An answer as the editor shows it: Yes for what the simulation reads as Yes, else No.
 std::string normalisedAnswer(const std::string& text)
 {
-    return text == "Yes" || text == " Yes" || text == "yes" || text == " yes" ? "Yes" : "No";
+    return isYes(text) ? "Yes" : "No";
 }
 
 }  // namespace
@@ -108,7 +109,8 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     for (int field = 1; field <= zoneFieldCount; ++field)
         if (field != ZoneField::Spare)
             changeBox(field);
-    setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(boxText(ZoneField::OutdoorAir), model));
+    if (!outdoorAirKeptAsWritten(boxText(ZoneField::OutdoorAir)))
+        setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(boxText(ZoneField::OutdoorAir), model));
 
     for (Answer which : {Answer::NaturalVentilation, Answer::Daylighting, Answer::Economizer}) {
         std::string& text = answerOf(working_, which);
@@ -579,13 +581,19 @@ bool ZoneEditorState::askAboutSmallGlassAreas()
 void ZoneEditorState::commit(ProjectModel& model)
 {
     project_ = &model;
-    setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(boxText(ZoneField::OutdoorAir), model));
-    if (working_.naturalVentilation.empty())
-        working_.naturalVentilation = "No";
-    if (working_.daylighting.empty())
-        working_.daylighting = "No";
-
     ZoneRecord& zone = model.zoning.zones[at(zone_)];
+    // The outdoor air the zone holds stays as written while the box shows it; another takes the
+    // editor's form.
+    const std::string& outdoorAir = boxText(ZoneField::OutdoorAir);
+    if (outdoorAir != zone.fields[ZoneField::OutdoorAir] || !outdoorAirKeptAsWritten(outdoorAir))
+        setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(outdoorAir, model));
+    // An answer the editor shows as the zone held it stays as held, to the byte ("Y", or a blank the
+    // simulation reads as No); a zone the sketch has just added takes the answers shown.
+    if (zone.opened != 0)
+        for (Answer which : {Answer::NaturalVentilation, Answer::Daylighting, Answer::Economizer})
+            if (normalisedAnswer(answerOf(zone, which)) == answerOf(working_, which))
+                answerOf(working_, which) = answerOf(zone, which);
+
     for (int field = 1; field <= zoneFieldCount; ++field)
         zone.fields[at(field)] = working_.fields[at(field)];
     zone.name = working_.fields[ZoneField::Name];

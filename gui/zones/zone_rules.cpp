@@ -21,6 +21,12 @@ std::string normalisedOutdoorAir(std::string_view text, const ProjectModel& mode
     return value.code + signedText(value.rate);
 }
 
+bool outdoorAirKeptAsWritten(std::string_view text)
+{
+    const std::string rate = trimmed(fromColumn(text, 3));
+    return hasOutdoorAirBasis(text) && isPlainNumber(rate) && numberOf(rate) != 0;
+}
+
 float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitDecimals)
 {
     const float glass = RoundTo(static_cast<double>(area) * fraction, unitDecimals);

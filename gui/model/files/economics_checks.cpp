@@ -9,9 +9,6 @@ namespace haldrix {
 
 namespace {
 
-// The engine reads each economic value from the ten columns after its ten-character key.
-constexpr std::size_t engineValueWidth = 10;
-
 std::size_t at(int i)
 {
     return static_cast<std::size_t>(i);
@@ -66,9 +63,8 @@ std::string economicsEntryFault(int field, const std::string& text)
     const auto value = singleNumber(text);
     if (!value)
         return "The " + name + " \"" + trimmed(text) + "\" is not a number.";
-    if (trimmed(text).size() > engineValueWidth)
-        return "The " + name + " \"" + trimmed(text) + "\" is longer than the " + std::to_string(engineValueWidth) +
-               " characters the simulation reads.";
+    if (!fitsKeyedValueColumns(text))
+        return "The " + name + " \"" + keyedValueText(text) + "\" " + keyedValueTooLong + ".";
     if (isEconomicsRate(field) && *value >= 1)
         return "The " + name + " is a fraction of 1 per year (0.05 for 5 %), not " + trimmed(text) + ".";
     return {};
@@ -96,6 +92,12 @@ std::string demandRowsFault(const DemandRows& kw, const DemandRows& charge, int 
     int rows = 0;
     while (rows < maxDemandSteps && !kw[at(rows)].empty())
         ++rows;
+    // The schedule ends at the first step without a kW increment: a value after it would be lost
+    // without a word, so that step is refused as one without its increment.
+    for (int r = rows; r < maxDemandSteps; ++r)
+        if (!trimmed(kw[at(r)]).empty() || !trimmed(charge[at(r)]).empty())
+            return "Step " + std::to_string(rows + 1) +
+                   " needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers.";
     for (int r = 0; r < rows; ++r) {
         // The steps are written on a line of words, which the engine reads without an exponent.
         const auto increment = wordNumberFault(kw[at(r)]).empty() ? singleNumber(kw[at(r)]) : std::nullopt;

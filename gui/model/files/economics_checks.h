@@ -38,7 +38,9 @@ std::string economicsRangeFault(int field, const std::string& text, int unitSyst
 
 // Why the demand-charge form's OK refuses its rows (empty when it takes them): the rows up to the
 // first empty kW box, each a kW increment above 0 and a cost per kW of 0 or more, both numbers as
-// a line of words holds them, within what the simulation takes ("Step 2 needs ...").
+// a line of words holds them, within what the simulation takes ("Step 2 needs ..."), and no value
+// in a row after them, which the schedule would drop (the first empty step is told as needing its
+// increment).
 using DemandRows = std::array<std::string, maxDemandSteps>;
 std::string demandRowsFault(const DemandRows& kw, const DemandRows& charge, int unitSystem);
 

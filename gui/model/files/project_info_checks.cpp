@@ -66,8 +66,12 @@ std::optional<std::string> evaluationYearFault(const std::string& text, int unit
     }
     if (!numberFault(year).empty())
         return projectInfoBoxName(ProjectInfoField::EvaluationYear) + " must be a number, not \"" + year + "\".";
-    if (!engineTakes(EngineValue::EvaluationYear, runYearOf(numberOf(year)), unitSystem))
+    const double runYear = runYearOf(numberOf(year));
+    if (!engineTakes(EngineValue::EvaluationYear, runYear, unitSystem))
         return outsideText(ProjectInfoField::EvaluationYear, EngineValue::EvaluationYear, unitSystem, year);
+    // The run simulates the days of a year of the calendar.
+    if (runYear != std::floor(runYear))
+        return projectInfoBoxName(ProjectInfoField::EvaluationYear) + " must be a whole year, not \"" + year + "\".";
     return std::nullopt;
 }
 
@@ -81,6 +85,10 @@ std::optional<std::string> projectNumbersFault(std::span<const std::string> text
     for (int field = ProjectInfoField::EvaluationYear; field <= ProjectInfoField::Holidays; ++field)
         if (given(field) && !numberFault(text(field)).empty())
             return projectInfoBoxName(field) + " must be a number, not \"" + text(field) + "\".";
+    // Written as held, each must end within the columns the simulation reads.
+    for (int field = ProjectInfoField::EvaluationYear; field <= ProjectInfoField::Holidays; ++field)
+        if (given(field) && !fitsKeyedValueColumns(texts[at(field)]))
+            return projectInfoBoxName(field) + " \"" + keyedValueText(texts[at(field)]) + "\" " + keyedValueTooLong + ".";
 
     if (auto fault = evaluationYearFault(text(ProjectInfoField::EvaluationYear), unitSystem, empty))
         return fault;

@@ -67,6 +67,20 @@ std::string wholeNumberFault(std::string_view text)
     return *value < -32768 || *value > 32767 ? outOfRange : std::string();
 }
 
+std::string keyedValueText(std::string_view held)
+{
+    const std::size_t end = held.find_last_not_of(' ');
+    return std::string(held.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+bool fitsKeyedValueColumns(std::string_view held)
+{
+    return keyedValueText(held).size() <= keyedValueColumns;
+}
+
+const std::string keyedValueTooLong =
+    "is longer than the " + std::to_string(keyedValueColumns) + " characters the simulation reads";
+
 std::string quotedKey(std::string_view key)
 {
     return "\"" + trimmed(key) + "\"";

@@ -26,6 +26,19 @@ std::string wordNumberFault(std::string_view word);
 // The same for a whole-number field: "is not a whole number", or "is out of range".
 std::string wholeNumberFault(std::string_view text);
 
+// The columns the simulation reads a keyed line's value from: the ten after its key, 11 to 20. A
+// value written as held (every number a form keeps as typed) must end within them: one that runs
+// past column 20 ("19200.111111", or ".05123" after five blanks) stops the engine.
+constexpr std::size_t keyedValueColumns = 10;
+// A keyed line's value as the simulation reads it from column 11: the held text without the blanks
+// after it (the blanks before it count).
+std::string keyedValueText(std::string_view held);
+// Whether that text ends within the ten columns.
+bool fitsKeyedValueColumns(std::string_view held);
+// The words of every refusal of one that does not, after the value quoted as keyedValueText gives
+// it: "is longer than the 10 characters the simulation reads".
+extern const std::string keyedValueTooLong;
+
 // A line's key as messages name it, in quotes and without its blanks: "\"FloorArea\"".
 std::string quotedKey(std::string_view key);
 

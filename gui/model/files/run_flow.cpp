@@ -268,6 +268,12 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
                                  " the simulation takes.  Please enter the year of the simulation, for example 2019.");
         return prepared;
     }
+    if (period.year != std::floor(period.year)) {
+        prepared.refusal = error("The Year box holds \"" + trimmed(entries.year) +
+                                 "\", which is no whole year.  Please enter the year of the simulation, for example "
+                                 "2019.");
+        return prepared;
+    }
     prepared.yearText = rightText(signedText(period.year), 4);
     if (period.fault == RunPeriod::Fault::NotDates) {
         prepared.refusal = error(dateMessage);
@@ -343,8 +349,10 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     }
 
     m.session.lastRunType = m.session.runType;
+    // A design temperature left as the dialog showed it keeps the project's own text.
     for (std::size_t i = 1; i <= 3; ++i)
-        m.weather.designTemps[i] = entries.designTemps[i - 1];
+        if (plainDecimalOf(trimmed(entries.designTemps[i - 1])) != plainDecimalOf(trimmed(m.weather.designTemps[i])))
+            m.weather.designTemps[i] = entries.designTemps[i - 1];
     m.run.firstWeekday = firstWeekday(y);
     m.run.skippedMonthCount = 0;
     for (int month : parameters.skippedMonths)

@@ -1,5 +1,7 @@
 #include "model/files/type_profile_checks.h"
 
+#include "model/files/project_file_layout.h"
+#include "model/files/project_value_rules.h"
 #include "model/files/zone_text_rules.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
@@ -17,6 +19,9 @@ std::size_t at(int index)
 }
 
 constexpr const char* dayNames[dayTypeCount + 1] = {"", "M-F", "Sat", "Sun"};
+// The columns of a day row the simulation reads: it reads a line to column 132, the row from
+// column 11, after its label.
+constexpr std::size_t profileRowColumns = 132 - keyWidth;
 // The profile kinds as the run names them, in ProfileKind order.
 constexpr const char* profileKindNames[profileKindCount + 1] = {
     "", "occupancy", "hot water", "lighting", "receptacle", "fan", "cooling thermostat", "heating thermostat"};
@@ -64,13 +69,18 @@ std::optional<TypeValueFault> typeValueFault(bool walls, int slot, int property,
 {
     const PropertyRange range = propertyRange(walls, property);
     const bool number = isSignedPlainNumber(text);
-    if (number && engineTakes(range.value, numberOf(text), unitSystem))
-        return std::nullopt;
-    const std::string named = "The " + std::string(range.name) + " \"" + trimmed(text) + "\" of " +
-                              (walls ? "wall" : "window") + " type " + std::to_string(slot);
+    const auto named = [&](const std::string& quoted) {
+        return "The " + std::string(range.name) + " \"" + quoted + "\" of " + (walls ? "wall" : "window") + " type " +
+               std::to_string(slot);
+    };
     if (!number)
-        return TypeValueFault{true, named + " is not a number."};
-    return TypeValueFault{false, named + " is outside " + engineRangeText(range.value, unitSystem) + "."};
+        return TypeValueFault{true, named(trimmed(text)) + " is not a number."};
+    // Written as held, a value ends within the columns the simulation reads of its line.
+    if (!fitsKeyedValueColumns(text))
+        return TypeValueFault{false, named(keyedValueText(text)) + " " + keyedValueTooLong + "."};
+    if (engineTakes(range.value, numberOf(text), unitSystem))
+        return std::nullopt;
+    return TypeValueFault{false, named(trimmed(text)) + " is outside " + engineRangeText(range.value, unitSystem) + "."};
 }
 
 EngineValue profileHourRange(int kind)
@@ -98,6 +108,18 @@ std::string profileHourFault(int kind, int slot, int day, int hour, std::string_
            engineRangeText(range, unitSystem, sign) + " the simulation takes.";
 }
 
+std::string profileRowWidthFault(int kind, int slot, int day, std::string_view row, int unitSystem)
+{
+    if (unitSystem == UnitSystem::SI && profileHourRange(kind) == EngineValue::SetPoint)
+        return {};
+    const std::size_t length = keyedValueText(row).size();
+    if (length <= profileRowColumns)
+        return {};
+    return "The " + std::string(dayNames[std::clamp(day, 0, dayTypeCount)]) + " row of slot " + std::to_string(slot) +
+           " is " + std::to_string(length) + " characters long, past the " + std::to_string(profileRowColumns) +
+           " the simulation reads of a row.";
+}
+
 std::optional<std::string> projectTypesAndProfilesFault(const ProjectModel& model)
 {
     const int units = model.identity.unitSystem;
@@ -119,14 +141,20 @@ std::optional<std::string> projectTypesAndProfilesFault(const ProjectModel& mode
             if (profile.slotNumber.empty())
                 continue;
             for (int day = 1; day <= dayTypeCount; ++day) {
+                const auto inTheProfiles = [kind](std::string fault) {
+                    return "In the " + std::string(profileKindNames[kind]) + " profiles, " +
+                           continuingStatement(std::move(fault)) + "  Please correct it in the " +
+                           profileKindNames[kind] + " profiles of Zone Description before the run.";
+                };
+                if (std::string fault = profileRowWidthFault(kind, slot, day, profile.dayRows[at(day)], units);
+                    !fault.empty())
+                    return inTheProfiles(std::move(fault));
                 const std::vector<std::string_view> hours = blankSeparatedWords(profile.dayRows[at(day)]);
                 for (std::size_t h = 0; h < hours.size(); ++h)
                     if (std::string fault = profileHourFault(kind, slot, day, static_cast<int>(h + 1), hours[h], units,
                                                                  BoxSign::Signed);
                         !fault.empty())
-                        return "In the " + std::string(profileKindNames[kind]) + " profiles, " +
-                               continuingStatement(std::move(fault)) + "  Please correct it in the " + profileKindNames[kind] +
-                               " profiles of Zone Description before the run.";
+                        return inTheProfiles(std::move(fault));
             }
         }
     return std::nullopt;

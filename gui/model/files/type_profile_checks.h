@@ -19,8 +19,9 @@ struct ProjectModel;
 // window, then the installed cost.
 constexpr int typePropertyCount = 5;
 
-// What is wrong with a property of a type: not a number, or outside the range the simulation takes
-// ("The U-factor "5" of wall type 1 is outside 0.005 to 2 Btu/h sq.ft. F.").
+// What is wrong with a property of a type: not a number, longer than the columns the simulation
+// reads of its line (fitsKeyedValueColumns), or outside the range the simulation takes ("The
+// U-factor "5" of wall type 1 is outside 0.005 to 2 Btu/h sq.ft. F.").
 struct TypeValueFault {
     bool notNumber = false;
     std::string statement;
@@ -42,6 +43,12 @@ bool profileRowIsValid(std::string_view row);
 // value is told the whole range.
 std::string profileHourFault(int kind, int slot, int day, int hour, std::string_view value, int unitSystem,
                              BoxSign sign);
+
+// Why the simulation would not read the whole of a day row as the engine input holds it, after its
+// ten-character label, where the simulation reads a line to column 132 (empty when it would): "The
+// M-F row of slot 1 is 144 characters long, past the 122 the simulation reads of a row." A thermostat
+// row of an SI project reaches the engine converted, four columns an hour, and always fits.
+std::string profileRowWidthFault(int kind, int slot, int day, std::string_view row, int unitSystem);
 
 // The first type or profile that the engine input holds (a type in use, a profile slot the project
 // holds) and its form would refuse, in the form's words with where to mend it; none when the forms

@@ -56,6 +56,13 @@ double heldWord(const std::string& held, const std::string& field, const std::st
     return heldNumber(held, field, owner, wordNumberFault);
 }
 
+// Whether a held value is empty (or blanks alone): a writer keeps it as held, never a number the
+// user did not type; every reader reads it back empty, and the engine's fixed field as 0.
+bool heldEmpty(const std::string& held)
+{
+    return trimmed(held).empty();
+}
+
 constexpr std::size_t engineFieldWidth = 10;  // a real value of the engine input, columns 11-20
 
 // A number with as many decimals as fit the engine's field, without trailing zeros ("204.388466",
@@ -371,6 +378,8 @@ std::string outdoorAirValue(const std::string& held, const Conversion& c, const 
         return held;
     const bool perArea = code == OutdoorAirBasis::PerFloorArea;
     const std::string rate = code == OutdoorAirBasis::PerPerson || perArea ? fromColumn(held, 3) : held;
+    if (heldEmpty(rate))
+        return held;
     const double number = heldWord(rate, quotedKey(zoneFieldKey(ZoneField::OutdoorAir)), owner);
     std::string text = (perArea ? c.outdoorAirPerArea : c.outdoorAirPerPerson).text(number);
     if (!text.empty() && text.front() == ' ')
@@ -404,7 +413,7 @@ std::string zoneFieldValue(int field, const std::string& held, const Conversion&
     if (field == ZoneField::OutdoorAir)
         return outdoorAirValue(held, c, owner);
     const Factor* factor = zoneFieldFactor(field, c);
-    if (!factor)
+    if (!factor || heldEmpty(held))
         return held;
     return factor->text(heldNumber(held, quotedKey(zoneFieldKey(field)), owner));
 }
@@ -524,10 +533,10 @@ void writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& ou
     writeTypeTables(
         model, out,
         [&](const std::string& held) {
-            return typeLead + c.uFactor.text(heldNumber(held, quotedKey(wallKeys[2]), ofAType));
+            return heldEmpty(held) ? held : typeLead + c.uFactor.text(heldNumber(held, quotedKey(wallKeys[2]), ofAType));
         },
         [&](const std::string& held) {
-            return typeLead + c.typeCost.text(heldNumber(held, quotedKey(wallKeys[6]), ofAType));
+            return heldEmpty(held) ? held : typeLead + c.typeCost.text(heldNumber(held, quotedKey(wallKeys[6]), ofAType));
         });
     // A thermostat day is its 24 hours: a row of other than 24 numbers is refused, not converted.
     writeProfiles(model, out, convertedProfileHeading, [&](const std::string& row) {

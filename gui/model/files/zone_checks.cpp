@@ -3,6 +3,7 @@
 #include "model/data/heating_fuel_table.h"
 #include "model/data/hvac_table.h"
 #include "model/files/engine_input_limits.h"
+#include "model/files/project_value_rules.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
@@ -87,6 +88,18 @@ std::optional<ZoneFault> notNumberFault(const ZoneRecord& zone, const RangedBox&
                       "The " + boxName(box, unitSystem) + " \"" + trimmed(held) + "\" of zone " + zoneNumber(zone) +
                           " is not a number.",
                       "You should use numerical value.");
+}
+
+// Written as held, a number ends within the columns the simulation reads of its line.
+std::optional<ZoneFault> widthFault(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
+{
+    const std::string& held = text(zone, box.field);
+    if (fitsKeyedValueColumns(held))
+        return std::nullopt;
+    return namedFault(zone, box.field,
+                      "The " + boxName(box, unitSystem) + " \"" + keyedValueText(held) + "\" of zone " +
+                          zoneNumber(zone) + " " + keyedValueTooLong + ".",
+                      correctInput);
 }
 
 std::optional<ZoneFault> rangeFault(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
@@ -229,6 +242,9 @@ std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem)
     for (const RangedBox& box : rangedBoxes)
         if (auto fault = notNumberFault(zone, box, unitSystem))
             return fault;
+    for (const RangedBox& box : rangedBoxes)
+        if (auto fault = widthFault(zone, box, unitSystem))
+            return fault;
     // Each number within the range the simulation takes, as a run writes it.
     for (const RangedBox& box : rangedBoxes)
         if (auto fault = rangeFault(zone, box, unitSystem))
@@ -246,6 +262,8 @@ std::optional<ZoneFault> zoneBoxFault(const ZoneRecord& zone, int field, int uni
         if (box.field != field)
             continue;
         if (auto fault = notNumberFault(zone, box, unitSystem))
+            return fault;
+        if (auto fault = widthFault(zone, box, unitSystem))
             return fault;
         return rangeFault(zone, box, unitSystem);
     }

@@ -8,7 +8,8 @@
 // project before the engine starts.
 //
 // A zone is judged on
-// - its boxes: each number box one plain number within the range the simulation takes, as a run
+// - its boxes: each number box one plain number, within the columns the simulation reads of its line
+//   (fitsKeyedValueColumns) and within the range the simulation takes, as a run
 //   writes it in the project's units, and the outdoor air by its basis (per person, per floor area
 //   or a percentage of the supply air), and in a zone the run keeps the coded boxes (HVAC system,
 //   heating type, lamp type and profile slots each one the simulation can look up) and the Yes or No
@@ -48,7 +49,7 @@ struct ZoneFault {
 ZoneInRun zoneInRunOf(const ZoneRecord& zone);
 
 // The zone's boxes as its OK judges them, in its order: the number boxes (each one plain number,
-// then each within its range), then the outdoor air.
+// then each within its columns, then each within its range), then the outdoor air.
 std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem);
 // One box as the zone's OK judges it (a number box or the outdoor air; any other box passes): for
 // a choice that fills boxes of a zone.

@@ -145,7 +145,8 @@ const char* buildingCategoryCaption(int buildingType);
 
 // ---- Rules on codes --------------------------------------------------------------------------
 
-// "Yes" and " Yes" both answer yes.
+// Whether a Yes/No answer answers yes as the simulation reads it: Y or Yes in any case, blanks
+// around it aside ("Yes", " Yes", "Y", "yes"); anything else, a blank among it, is No.
 bool isYes(const std::string& answer);
 
 // The facade a surface counts for: 4 for a roof (exposure 6), by orientation for exposure 1 to 5

@@ -2,6 +2,7 @@
 #include "model/text/text_layer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <utility>
 
@@ -161,7 +162,10 @@ const char* buildingCategoryCaption(int buildingType)
 
 bool isYes(const std::string& answer)
 {
-    return answer == "Yes" || answer == " Yes";
+    std::string word = trimmed(answer);
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return word == "Y" || word == "YES";
 }
 
 std::optional<int> facadeOf(int exposure, float orientation)

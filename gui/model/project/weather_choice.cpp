@@ -275,6 +275,15 @@ void commitWeatherChoice(ProjectModel& model, const WeatherChoice& choice)
     ProjectIdentity& identity = model.identity;
     ProjectWeather& weather = model.weather;
     SessionFlags& session = model.session;
+    // The design temperatures follow the monthly statistics and the station's elevation: a choice
+    // that keeps both keeps the project's own (typed in the run dialog, or its file's).
+    bool keepsDesignTemperatures = session.designTempsValid != 0 && holdsWeatherLines(weather) &&
+                                   rightText(weather.weatherBlock[2], weatherFieldWidth) ==
+                                       rightText(choice.weatherBlock[2], weatherFieldWidth);
+    for (std::size_t line = 4; line <= weatherBlockLines; ++line)
+        keepsDesignTemperatures = keepsDesignTemperatures && weather.weatherBlock[line] == choice.weatherBlock[line];
+    for (std::size_t i = 1; i <= 3; ++i)
+        keepsDesignTemperatures = keepsDesignTemperatures && !trimmed(weather.designTemps[i]).empty();
     session.weatherDataSet = 1;
     identity.locationPlace = choice.place;
     identity.locationCity = choice.city;
@@ -290,7 +299,8 @@ void commitWeatherChoice(ProjectModel& model, const WeatherChoice& choice)
     session.workflowSteps[WorkflowStep::Weather] = 1;
     session.weatherLoaded = 1;
     ParseWeatherBlockIP(model);
-    ComputeDesignTemperatures(model);
+    if (!keepsDesignTemperatures)
+        ComputeDesignTemperatures(model);
     session.designTempsValid = 1;
     identity.projectInfo[ProjectInfoField::ClimateZone] = weather.climateZone;
     session.weatherJustChosen = 1;

@@ -105,6 +105,8 @@ TEST_F(EconomicsRules, OkRefusesWhatTheSimulationWouldMisread)
         {EconomicsField::GasCost, "1 00", true},                // the simulation would read two numbers
         {EconomicsField::GasCost, "1\t00", true},               // a pasted tab inside: no number either
         {EconomicsField::WaterCost, "12345678901", true},        // longer than the ten columns read
+        {EconomicsField::WaterCost, "    .05123", false},         // ends in column 20
+        {EconomicsField::WaterCost, "     .05123", true},         // ends in column 21
         {EconomicsField::DiscountRate, "5", true},               // a rate is a fraction
         {EconomicsField::DiscountRate, "0.99", false},
         {EconomicsField::GasEscalation, "1", true},
@@ -132,24 +134,52 @@ TEST_F(EconomicsRules, CancelKeepsTheAnswerTakenAtOnce)
     EXPECT_EQ(m->economy.economics[EconomicsField::DemandCharge], "Y");
 }
 
+// The rows up to the first empty kW box become the schedule, and what OK takes is what the form
+// shows again: a value below an emptied step, which the schedule would drop, and a form of no step,
+// which would leave the steps before it, are refused, and nothing is stored.
 TEST(DemandChargeRules, RowsUpToTheFirstEmptyKwBoxBecomeTheSchedule)
 {
     ProjectModel m;
     m.economy.demandStepCount = 3;
+    m.economy.demandSteps[1] = {"100", "5"};
+    m.economy.demandSteps[2] = {"200", "6"};
     m.economy.demandSteps[3] = {"900", "9"};
     DemandChargeFormState rows;
-    rows.kw = {"100", "", "300"};
-    rows.charge = {"5.5", "6", "7"};
+    rows.open(m);
+    rows.kw[2] = "";
+    rows.charge[2] = "";
     EXPECT_FALSE(rows.confirm(m));
-    EXPECT_EQ(m.economy.demandStepCount, 1);
-    EXPECT_EQ(m.economy.demandSteps[1].kwIncrement, "100");
-    EXPECT_EQ(m.economy.demandSteps[3].kwIncrement, "900");  // kept, not counted
+    EXPECT_EQ(m.economy.demandStepCount, 2);
+    EXPECT_EQ(m.economy.demandSteps[2].kwIncrement, "200");
     EXPECT_EQ(m.economy.demandCaption, "Y");
+    DemandChargeFormState again;
+    again.open(m);
+    EXPECT_EQ(again.kw, rows.kw);
+    EXPECT_EQ(again.charge, rows.charge);
 
-    DemandChargeFormState empty;
+    const struct {
+        std::array<std::string, 3> kw, charge;
+        std::string refusal;
+    } refused[] = {
+        {{"100", "", "300"}, {"5.5", "", "7"},
+         "Step 2 needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers."},
+        {{"", "200", ""}, {"", "6", ""},
+         "Step 1 needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers."},
+        {{"", "", ""}, {"5", "", ""},
+         "Step 1 needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers."},
+        {{"", "", ""}, {"", "", ""}, "Please enter the demand charge schedule."},
+    };
+    for (const auto& c : refused) {
+        DemandChargeFormState form;
+        form.kw = c.kw;
+        form.charge = c.charge;
+        const auto refusal = form.confirm(m);
+        ASSERT_TRUE(refusal) << c.refusal;
+        EXPECT_EQ(refusal->text, c.refusal);
+        EXPECT_EQ(refusal->title, "Demand Charge");
+        EXPECT_EQ(m.economy.demandStepCount, 2) << "nothing is stored";
+    }
     m.economy.demandStepCount = 0;
-    EXPECT_FALSE(empty.confirm(m));
-    EXPECT_EQ(m.economy.demandStepCount, 0);
 
     // A row the simulation could not pair is refused, and nothing is stored; so is a number its line
     // of words does not read (an exponent), which the project file would then refuse.

@@ -92,8 +92,7 @@ TEST(RunRules, TheSimulationLengthIsThePeriodThatWillRun)
         {"1-Dex", "2-Dec", "2019",
          "Simulation Length: enter the first and last day of the period as dd-mmm (example: 15-Oct). "},
         {"", "", "2019", "Simulation Length: enter the first and last day of the period as dd-mmm (example: 15-Oct). "},
-        {"1-Jan", "31-Dec", "2019.5",
-         "Simulation Length: enter the first and last day of the period as dd-mmm (example: 15-Oct). "},
+        {"1-Jan", "31-Dec", "2019.5", "Simulation Length: enter the year of the simulation, from 1900 to 2100. "},
         {"2-Dec", "1-Dec", "2019", "Simulation Length: the period ends before it begins. "},
     };
     for (const auto& c : cases)

@@ -60,6 +60,16 @@ inline std::string steppedText(const std::string& bound, int direction)
     return text;
 }
 
+// A number's text widened with decimal zeros to `width` characters ("20" to "20.0000000"), the same
+// number: a value written from column 11 as typed at the most the engine reads (10) and past it.
+inline std::string widenedText(std::string text, std::size_t width)
+{
+    if (text.find('.') == std::string::npos)
+        text += '.';
+    text.resize(std::max(width, text.size()), '0');
+    return text;
+}
+
 inline BoundaryTexts boundaryTexts(EngineValue what, int unitSystem)
 {
     const EngineRange range = engineRange(what, unitSystem);

@@ -2,17 +2,24 @@
 // application folder, never changed here; a changed file is a copy in a folder of its own).
 #include "weather/weather_form_state.h"
 
+#include "gui/support/sample_in_engine.h"
 #include "gui/support/temp_app_folder.h"
+#include "model/files/project_save.h"
+#include "model/project/weather_choice.h"
+#include "model/project/weather_statistics.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "shell/startup_rules.h"
 #include "support/files.h"
+#include "support/scoped_services.h"
 #include "weather/city_editing.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <variant>
 
 namespace haldrix {
 namespace {
@@ -311,6 +318,56 @@ TEST(WeatherCaptions, UnitsFollowTheProjectsUnits)
     EXPECT_EQ(weatherRegionCaption(7, 6), "Russia: 6 Cities.");
     EXPECT_EQ(weatherRegionCaption(2, 79), "Canada Files: 12 Provinces, 79 Cities.");
 }
+
+// The design temperatures follow the statistics and the elevation they are computed from: OK that
+// leaves those as the project holds them keeps the project's own design temperatures (typed in the
+// run dialog, or a file's), to the byte; OK with a statistic changed computes them afresh.
+class WeatherOkOnSamples : public ::testing::TestWithParam<const char*> {
+protected:
+    // The weather form opened on the project, `edit` made to its boxes, and OK.
+    void okWith(const std::function<void(WeatherChoiceBoxes&)>& edit)
+    {
+        WeatherFormState form;
+        form.load();
+        form.showProject(*sample.model);
+        edit(form.boxes().site);
+        const auto checked = form.choice(*sample.model);
+        ASSERT_TRUE(std::holds_alternative<WeatherChoice>(checked)) << std::get<WeatherRefusal>(checked).text;
+        commitWeatherChoice(*sample.model, std::get<WeatherChoice>(checked));
+    }
+
+    test::ScopedServices services;
+    test::SampleInEngine sample{GetParam()};
+};
+
+TEST_P(WeatherOkOnSamples, OkKeepsTheDesignTemperaturesOfTheStatisticsItKeeps)
+{
+    const int units = sample.model->identity.unitSystem;
+    RunEntries entries = sample.runFormEntries();
+    entries.designTemps = units == UnitSystem::SI ? std::array<std::string, 3>{"33.3", "22.2", "-11.1"}
+                                                  : std::array<std::string, 3>{"91.5", "75.5", "20.5"};
+    ASSERT_EQ(sample.checkThroughRunForm(entries).refusal, "");
+    SaveProjectAs(*sample.model, sample.app.file("typed.inp"), units);
+    const std::string typed = sample.app.read("typed.inp");
+
+    sample.reopen("typed.inp");
+    okWith([](WeatherChoiceBoxes&) {});
+    SaveProjectAs(*sample.model, sample.app.file("kept.inp"), units);
+    EXPECT_TRUE(sample.app.read("kept.inp") == typed) << "OK without an edit changed the project";
+    const std::array<std::string, 3> shown = sample.runFormEntries().designTemps;
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(trimmed(shown[i]), entries.designTemps[i]);
+
+    // A statistic changed (the deviation of July's maximum): the design temperatures are the new
+    // statistics'.
+    okWith([](WeatherChoiceBoxes& site) { site.monthly[3][6] = "3.7"; });
+    EXPECT_NE(sample.model->weather.designTemps[1], entries.designTemps[0]);
+    ProjectWeather computed = sample.model->weather;
+    ComputeDesignTemperatures(computed, units);
+    EXPECT_EQ(sample.model->weather.designTemps, computed.designTemps);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSamples, WeatherOkOnSamples, ::testing::Values(test::officeSample, test::schoolSample));
 
 }  // namespace
 }  // namespace haldrix

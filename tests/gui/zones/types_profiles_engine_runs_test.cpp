@@ -67,6 +67,25 @@ TEST_P(TypesAndProfilesEngineRuns, TheRunRefusesAFileValueTheFormsRefuse)
                     engineRangeText(EngineValue::WindowUFactor, m.identity.unitSystem) +
                     ".  Please correct it in the window types of Zone Description before the run.";
          }},
+        // Written as the file holds it, a value is read from the ten columns after its key.
+        {"a wall type's time lag past the columns read",
+         [](ProjectModel& m) {
+             const int slot = firstSlot(m, true, true);
+             m.envelope.wallTypes[static_cast<std::size_t>(slot)].timeLag = "3.000000000";
+             return "The time lag \"3.000000000\" of wall type " + std::to_string(slot) +
+                    " is longer than the 10 characters the simulation reads.  Please correct it in the wall types "
+                    "of Zone Description before the run.";
+         }},
+        {"an occupancy row past the columns read",
+         [](ProjectModel& m) {
+             std::string row(123 - 24 * 4 - 23, ' ');
+             for (int h = 0; h < 24; ++h)
+                 row += h == 0 ? "50.5" : " 50.5";
+             m.profiles.projectProfiles[ProfileKind::Occupancy][1].dayRows[2] = row;
+             return std::string("In the occupancy profiles, the Sat row of slot 1 is 123 characters long, past the 122 "
+                                "the simulation reads of a row.  Please correct it in the occupancy profiles of Zone "
+                                "Description before the run.");
+         }},
         {"a thermostat slot no zone names",
          [](ProjectModel& m) {
              test::storeThermostat(m, ProfileKind::CoolingThermostat, 9, "200");

@@ -73,6 +73,57 @@ TEST_P(ZoneEditorOnSamples, OkWithoutAnEditOnEveryZoneLeavesTheProjectByteIdenti
     EXPECT_EQ(saved("after.inp"), projectBefore);
 }
 
+// A project file may hold a zone's values in other forms than the editor writes them: an outdoor air
+// without a blank after its code ("CS.43", as a save in the other units writes it) or with a
+// trailing zero, and answers the simulation reads as Yes ("Y", "YES") or No (a blank, "N"). The
+// editor shows each answer as the simulation reads it, and OK without an edit keeps each value as
+// the file holds it, to the byte.
+TEST_P(ZoneEditorOnSamples, OkWithoutAnEditKeepsAZonesValuesAsTheFileHoldsThem)
+{
+    const Opening opening = GetParam();
+    applyStartupDefaults(*model);
+    model->appPath = app.path();
+    model->identity.unitSystem = opening.sessionUnits;
+    model->identity.unitDecimals = opening.sessionUnits == UnitSystem::SI ? 1 : 0;
+    OpenProject(*model, ProjectSource::Sample, app.file(std::string("sample/") + opening.sample));
+    ASSERT_GE(model->zoning.zoneCount, 4);
+    const char* outdoorAir[] = {"CS.43", "CP 20.0", "PA50", "CS 0.5 "};
+    const struct {
+        const char *naturalVentilation, *daylighting, *economizer;
+    } answers[] = {{"", "", "No"}, {"N", "Y", "YES"}, {"no", "yes", "y"}, {" No", " Yes", "n"}};
+    for (int zone = 1; zone <= 4; ++zone) {
+        ZoneRecord& held = model->zoning.zones[static_cast<std::size_t>(zone)];
+        held.fields[ZoneField::OutdoorAir] = outdoorAir[zone - 1];
+        held.fields[ZoneField::DaylitDepth] = "12";
+        held.fields[ZoneField::TargetIlluminance] = "40";
+        held.naturalVentilation = answers[zone - 1].naturalVentilation;
+        held.daylighting = answers[zone - 1].daylighting;
+        held.economizer = answers[zone - 1].economizer;
+    }
+    const std::string projectBefore = saved("odd.inp");
+    model = std::make_unique<ProjectModel>();
+    applyStartupDefaults(*model);
+    model->appPath = app.path();
+    OpenProject(*model, ProjectSource::File, app.file("odd.inp"));
+
+    ZoneEditorState state;
+    for (int zone = 1; zone <= model->zoning.zoneCount; ++zone) {
+        SCOPED_TRACE("zone " + model->zoning.zones[static_cast<std::size_t>(zone)].number);
+        state.open(*model, zone);
+        if (zone <= 4) {
+            EXPECT_EQ(state.answer(Answer::NaturalVentilation), "No");
+            EXPECT_EQ(state.answer(Answer::Daylighting), zone == 1 ? "No" : "Yes");
+            EXPECT_EQ(state.answer(Answer::Economizer), zone == 2 || zone == 3 ? "Yes" : "No");
+            EXPECT_EQ(state.boxEnabled(ZoneField::DaylitDepth), zone != 1);
+        }
+        ASSERT_TRUE(state.checkForCommit(*model)) << services.lastShown();
+        state.commit(*model);
+    }
+    EXPECT_TRUE(saved("after.inp") == projectBefore) << "OK changed the file";
+    for (int zone = 1; zone <= 4; ++zone)
+        EXPECT_EQ(model->zoning.zones[static_cast<std::size_t>(zone)].fields[ZoneField::OutdoorAir], outdoorAir[zone - 1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, ZoneEditorOnSamples,
                          ::testing::Values(Opening{"School-Minneapolis.inp", UnitSystem::IP},
                                            Opening{"School-Minneapolis.inp", UnitSystem::SI},

@@ -42,7 +42,7 @@ std::size_t at(int i)
 
 enum class Road { CopyToAll, CopyToChosen, WindowCopy, BuildingType, HvacMenu, CancelAfterStoredProfile, ProjectFile };
 enum class Check { Infiltration, StaticPressure, FirstCost, CoolingEfficiency, OutdoorAir, Daylighting, ThermostatPair,
-                   SurfaceRow };
+                   SurfaceRow, ValueWidth };
 
 const char* nameOf(Road road)
 {
@@ -68,6 +68,7 @@ const char* nameOf(Check check)
     case Check::OutdoorAir: return "OutdoorAir";
     case Check::Daylighting: return "Daylighting";
     case Check::ThermostatPair: return "ThermostatPair";
+    case Check::ValueWidth: return "ValueWidth";
     case Check::SurfaceRow: break;
     }
     return "SurfaceRow";
@@ -79,7 +80,7 @@ const char* nameOf(Check check)
 const std::vector<std::pair<Road, Check>> roadsAndChecks = [] {
     std::vector<std::pair<Road, Check>> rows;
     for (Check check : {Check::Infiltration, Check::StaticPressure, Check::FirstCost, Check::CoolingEfficiency,
-                        Check::OutdoorAir, Check::Daylighting, Check::ThermostatPair})
+                        Check::OutdoorAir, Check::Daylighting, Check::ThermostatPair, Check::ValueWidth})
         for (Road road : {Road::CopyToAll, Road::CopyToChosen, Road::ProjectFile})
             rows.emplace_back(road, check);
     for (Check check : {Check::StaticPressure, Check::FirstCost, Check::CoolingEfficiency, Check::OutdoorAir,
@@ -121,6 +122,8 @@ Planted plantedBox(Check check, bool si)
                 EngineValue::CoolingEfficiency};
     case Check::OutdoorAir:
         return {ZoneField::OutdoorAir, "outdoor air rate", si ? "CS 150" : "CS 50", EngineValue::OutdoorAirPerArea};
+    case Check::ValueWidth:  // within its range, but past the ten columns the simulation reads
+        return {ZoneField::Infiltration, "infiltration rate", "0.300000000", EngineValue::Infiltration};
     default:
         break;
     }
@@ -339,6 +342,8 @@ protected:
                     "row of " + z + ": a zone is heated to no more than it is cooled to."};
         case Check::SurfaceRow:
             return {"In " + z + ", "};
+        case Check::ValueWidth:
+            return {"The infiltration rate \"0.300000000\" of " + z + " is longer than the 10 characters the simulation reads."};
         default: {
             const Planted planted = plantedBox(check(), si());
             return {"The " + planted.name + " \"", "\" of " + z + " is outside " + engineRangeText(planted.range, units())};

@@ -102,10 +102,20 @@ TEST_P(ZoneSatellitesEngineRuns, EveryTypePropertyOkLetsThroughRuns)
         {TypeTable::Windows, windowSlot, CostColumn, EngineValue::TypeCost, "cost"},
     };
     for (const auto& p : properties) {
+        const bool walls = p.table == TypeTable::Walls;
+        const std::string named = "The " + std::string(p.name) + " \"";
+        const std::string ofType = "\" of " + std::string(walls ? "wall" : "window") + " type " + std::to_string(p.slot);
         const test::BoundaryTexts texts = test::boundaryTexts(p.value, units());
-        const std::vector<std::pair<std::string, bool>> cases = texts.cases();
-        for (const auto& [text, taken] : cases) {
-            const bool walls = p.table == TypeTable::Walls;
+        std::vector<std::pair<std::string, std::string>> cases;  // what is typed and the refusal, if any
+        for (const auto& [text, taken] : texts.cases())
+            cases.emplace_back(text, taken ? "" : named + text + ofType + " is outside " +
+                                                       engineRangeText(p.value, units()) + ".  Please correct your input.");
+        // Written from column 11 as typed, a value is read from the ten columns there.
+        const std::string widest = test::widenedText(texts.taken[1], 10), wider = test::widenedText(texts.taken[1], 11);
+        cases.emplace_back(widest, "");
+        cases.emplace_back(wider, named + wider + ofType +
+                                      " is longer than the 10 characters the simulation reads.  Please correct your input.");
+        for (const auto& [text, refusal] : cases) {
             SCOPED_TRACE(std::string(walls ? "wall" : "window") + " type " + std::to_string(p.slot) + " " + p.name +
                          " typed \"" + text + "\"");
             const EnvelopeTypes before = model().envelope;
@@ -115,12 +125,9 @@ TEST_P(ZoneSatellitesEngineRuns, EveryTypePropertyOkLetsThroughRuns)
             test::typeKeys("", text, [&](char c) { return picker.keyPress(p.slot, p.column, c); },
                            [&](const std::string& shown) { picker.edit(p.slot, p.column, shown); });
             ASSERT_EQ(picker.text(p.slot, p.column), text);
-            if (!taken) {
+            if (!refusal.empty()) {
                 EXPECT_FALSE(picker.checkForStore());
-                EXPECT_EQ(services.lastShown(), "The " + std::string(p.name) + " \"" + text + "\" of " +
-                                                    (walls ? "wall" : "window") + " type " + std::to_string(p.slot) +
-                                                    " is outside " + engineRangeText(p.value, units()) +
-                                                    ".  Please correct your input.");
+                EXPECT_EQ(services.lastShown(), refusal);
                 EXPECT_EQ(picker.colour(p.slot, p.column), TextColour::Red);
                 continue;
             }
@@ -171,6 +178,47 @@ TEST_P(ZoneSatellitesEngineRuns, EveryProfileHourOkLetsThroughRuns)
                                                     engineRangeText(k.value, units(), BoxSign::Unsigned) +
                                                     " the simulation takes.  Please make necessary corrections");
                 EXPECT_EQ(profiles.failedRow(), r);
+                continue;
+            }
+            ASSERT_TRUE(profiles.checkForStore(model())) << services.lastShown();
+            profiles.store(model());
+            expectZoneRuns();
+            model().profiles = profilesBefore;
+        }
+    }
+}
+
+// The engine input holds a row after its ten-character label, and the simulation reads a line to
+// column 132: a row of 122 characters runs, one of 123 is refused naming the row; a thermostat row
+// of an SI project reaches the engine converted, four columns an hour, and runs at any length.
+TEST_P(ZoneSatellitesEngineRuns, ARowRunsWithinTheColumnsTheSimulationReads)
+{
+    const bool si = units() == UnitSystem::SI;
+    const struct {
+        int kind;
+        const char* value;  // every hour's
+    } kinds[] = {{ProfileKind::Occupancy, "50.5"}, {ProfileKind::CoolingThermostat, si ? "24.5" : "75.5"}};
+    for (const auto& k : kinds) {
+        std::string hours;
+        for (int h = 0; h < 24; ++h)
+            hours += std::string(h == 0 ? "" : " ") + k.value;
+        for (std::size_t length : {122, 123}) {
+            SCOPED_TRACE("profile kind " + std::to_string(k.kind) + ", a row of " + std::to_string(length) +
+                         " characters");
+            const auto profilesBefore = model().profiles;
+            editor.open(model(), zone);
+            const int slot = static_cast<int>(numberOf(editor.boxText(profileFieldOfKind(k.kind))));
+            ProfileEditorState profiles;
+            profiles.open(model(), k.kind, slot, slot);
+            profiles.setEditedZone(zone, static_cast<int>(numberOf(editor.boxText(ZoneField::HeatingStatProfile))));
+            const std::string row = std::string(length - hours.size(), ' ') + hours;
+            profiles.editRow(rowOf(slot, 1), row + "  ");  // blanks after a row are not read
+            if (length > 122 && !(si && k.kind == ProfileKind::CoolingThermostat)) {
+                EXPECT_FALSE(profiles.checkForStore(model()));
+                EXPECT_EQ(services.lastShown(), "The M-F row of slot " + std::to_string(slot) +
+                                                    " is 123 characters long, past the 122 the simulation reads of a "
+                                                    "row.  Please make necessary corrections");
+                EXPECT_EQ(profiles.failedRow(), rowOf(slot, 1));
                 continue;
             }
             ASSERT_TRUE(profiles.checkForStore(model())) << services.lastShown();

@@ -7,6 +7,7 @@
 
 #include "gui/support/sample_in_engine.h"
 #include "gui/zones/zone_fixture.h"
+#include "model/files/project_save.h"
 #include "model/files/zone_surface_file.h"
 #include "support/scoped_services.h"
 
@@ -143,6 +144,13 @@ TEST_P(ZoneValuesEngineRuns, EveryZoneNumberOkLetsThroughRuns)
             cases.push_back({{{b.field, text}},
                              "The " + std::string(b.name) + " \"" + text + "\" of zone 1-1 is outside " +
                                  engineRangeText(b.value, units()) + ".  Please correct your input."});
+        // Written from column 11 as typed, a number is read from the ten columns there: its highest
+        // value in ten characters runs, in eleven it is refused.
+        cases.push_back({{{b.field, test::widenedText(texts.taken[1], 10)}}, ""});
+        cases.push_back({{{b.field, test::widenedText(texts.taken[1], 11)}},
+                         "The " + std::string(b.name) + " \"" + test::widenedText(texts.taken[1], 11) +
+                             "\" of zone 1-1 is longer than the 10 characters the simulation reads.  Please correct "
+                             "your input."});
     }
     if (units() == UnitSystem::IP)
         cases.push_back({{{ZoneField::Infiltration, "60"}},
@@ -192,6 +200,59 @@ TEST_P(ZoneValuesEngineRuns, EverySurfaceNumberOkLetsThroughRuns)
          outside("ground reflectance", reflectance.refused[0], EngineValue::GroundReflectance)},
     };
     expectEach(cases, true);
+}
+
+// A number box the zone's OK takes emptied (every one but the internal mass, the people and the
+// coded boxes, which OK fills) is saved empty, its key alone, in the project's units and in the other
+// ones, never as a number nobody typed; opened again from either file, the box is empty, OK takes it
+// again and leaves the file as it was, and the run takes it as the engine reads an empty field.
+TEST_P(ZoneValuesEngineRuns, AnEmptiedBoxIsSavedEmptyInEitherUnitsAndTakenAgain)
+{
+    const int own = units();
+    const int other = own == UnitSystem::SI ? UnitSystem::IP : UnitSystem::SI;
+    const auto saved = [this](const std::string& name, int inUnits) {
+        SaveProjectAs(model(), sample.app.file(name), inUnits);
+        return sample.app.read(name);
+    };
+    const std::string keptOwn = saved("kept-own.inp", own), keptOther = saved("kept-other.inp", other);
+    const int emptied[] = {ZoneField::FloorArea, ZoneField::HotWaterPerPerson, ZoneField::LightingCost,
+                           ZoneField::LightingPower, ZoneField::ReceptaclePower, ZoneField::NaturalVentilationRate,
+                           ZoneField::Infiltration, ZoneField::DaylitDepth, ZoneField::TargetIlluminance,
+                           ZoneField::StaticPressure, ZoneField::CoolingEfficiency, ZoneField::HeatingEfficiency,
+                           ZoneField::FirstCost, ZoneField::MaintenanceCost};
+    for (int field : emptied) {
+        SCOPED_TRACE("zone box " + std::to_string(field) + " emptied");
+        sample.reopen("kept-own.inp");
+        ASSERT_TRUE(typeAndConfirm({{{field, ""}}, ""}, false)) << services.lastShown();
+        ASSERT_EQ(model().zoning.zones[zone].fields[static_cast<std::size_t>(field)], "");
+        const std::string emptiedOther = saved("emptied-other.inp", other);
+        const std::string emptiedOwn = saved("emptied-own.inp", own);
+        for (const auto& [before, after] : {std::pair{keptOwn, emptiedOwn}, std::pair{keptOther, emptiedOther}}) {
+            const std::vector<std::string> was = splitLines(before), is = splitLines(after);
+            ASSERT_EQ(is.size(), was.size());
+            int changed = 0;
+            for (std::size_t i = 0; i < is.size(); ++i)
+                if (is[i] != was[i]) {
+                    ++changed;
+                    EXPECT_EQ(is[i], was[i].substr(0, 10)) << "the line holds its key alone";
+                }
+            EXPECT_EQ(changed, 1);
+        }
+        for (const char* name : {"emptied-own.inp", "emptied-other.inp"}) {
+            SCOPED_TRACE(name);
+            sample.reopen(name);
+            state.open(model(), zone);
+            EXPECT_EQ(state.boxText(field), "");
+            ASSERT_TRUE(state.checkForCommit(model())) << services.lastShown();
+            state.commit(model());
+            if (model().identity.unitSystem == own) {
+                EXPECT_TRUE(saved("again.inp", own) == emptiedOwn) << "OK changed the file";
+            }
+            const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
+            EXPECT_EQ(run.refusal, "");
+            EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSamples, ZoneValuesEngineRuns, ::testing::Values(test::officeSample, test::schoolSample));

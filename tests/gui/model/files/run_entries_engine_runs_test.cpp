@@ -49,6 +49,9 @@ TEST_P(RunEntriesEngineRuns, EveryEntryExecuteLetsThroughRuns)
         {"0", {}, "", "", ""},
         {"1899", {}, "", "", "The Year box holds \"1899\", " + years},
         {"2101", {}, "", "", "The Year box holds \"2101\", " + years},
+        // A year of the calendar is a whole year.
+        {"2019.0", {}, "", "", ""},
+        {"2019.5", {}, "", "", "The Year box holds \"2019.5\", which is no whole year."},
         // The design temperatures at their lowest and highest together, in their order.
         {"", {dry.taken[0], wet.taken[0], winter.taken[0]}, "", "", ""},
         {"", {dry.taken[1], wet.taken[1], winter.taken[1]}, "", "", ""},

@@ -224,6 +224,22 @@ TEST_F(RunFlow, ARefusedRunLeavesTheProjectAsItWas)
     }
 }
 
+// The run dialog shows each design temperature as a number: the run keeps the project's own text of
+// one left as shown (a file converted from the other units holds "  5.8"), and takes one typed.
+TEST_F(RunFlow, ADesignTemperatureLeftAsShownKeepsTheProjectsText)
+{
+    model->weather.designTemps = {"", "  92.70", " 78.0", "44 "};
+    model->session.designTempsValid = true;
+    RunEntries entries = wholeYear();
+    entries.designTemps = {" 92.7", " 78", " 44"};
+    ASSERT_TRUE(prepareRun(*model, entries).plan) << services.lastShown();
+    EXPECT_EQ(model->weather.designTemps, (std::array<std::string, 4>{"", "  92.70", " 78.0", "44 "}));
+
+    entries.designTemps = {"93", " 78", " 44"};
+    ASSERT_TRUE(prepareRun(*model, entries).plan) << services.lastShown();
+    EXPECT_EQ(model->weather.designTemps, (std::array<std::string, 4>{"", "93", " 78.0", "44 "}));
+}
+
 TEST_F(RunFlow, AFailedRunIsKeptWithItsErrorLinesAndTheRunBeforeComesBack)
 {
     app.write("temp/Sim$.out", "III. THE RUN BEFORE\r\n");

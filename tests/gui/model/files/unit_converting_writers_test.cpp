@@ -178,6 +178,7 @@ TEST_F(ConvertingWriters, InchPoundToSiValuesOfTheTable)
     ip->zoning.zones[1].fields[ZoneField::TargetIlluminance] = " 50";
     ip->zoning.zones[1].fields[ZoneField::OutdoorAir] = "CS0.06";
     ip->zoning.zones[2].fields[ZoneField::OutdoorAir] = "20";
+    ip->zoning.zones[2].fields[ZoneField::StaticPressure] = "";  // an emptied box
     ip->zoning.surfaces[1][1].area = 1200;
     ip->profiles.projectProfiles[7][1].dayRows[1] = "  78  55  30   0  99" + repeated("  72", 19);
     app.write("sketch/bld_mtx.all", "Grid Size   : 5 \r\nRotation    : 0 \r\nNo. of Flrs : 1 \r\n"
@@ -193,6 +194,7 @@ TEST_F(ConvertingWriters, InchPoundToSiValuesOfTheTable)
     EXPECT_EQ(valueOf(lines, "Target FC "), " 538");
     EXPECT_EQ(valueOf(lines, "OA CFM    ", 1), "CS.3");
     EXPECT_EQ(valueOf(lines, "OA CFM    ", 2), "CP9.4");
+    EXPECT_EQ(valueOf(lines, "Stat.Pres ", 2), "");             // kept empty, never a 0 nobody typed
     EXPECT_EQ(valueOf(lines, "Litre/sec "), " 111.8");          // field 22 = 22 cfm/ft2 x 5.08
     EXPECT_EQ(countOf(lines, "CFM/sqft. "), 0);
     EXPECT_EQ(valueOf(lines, "Flr. Area "), " 111");
