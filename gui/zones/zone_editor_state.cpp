@@ -52,9 +52,16 @@ auto& answerOf(Zone& zone, Answer which)
     return zone.economizer;
 }
 
+// An answer as the editor shows it: Yes where the simulation reads yes, else No.
 std::string normalisedAnswer(const std::string& text)
 {
-    return text == "Yes" || text == " Yes" || text == "yes" || text == " yes" ? "Yes" : "No";
+    return isYes(text) ? "Yes" : "No";
+}
+
+// Whether a zone's answer says what the editor shows, in other letters ("YES", " n").
+bool saysTheShownAnswer(const std::string& held, const std::string& shown)
+{
+    return isYes(shown) ? isYes(held) : isNo(held);
 }
 
 }  // namespace
@@ -589,9 +596,13 @@ void ZoneEditorState::commit(ProjectModel& model)
     for (int field = 1; field <= zoneFieldCount; ++field)
         zone.fields[at(field)] = working_.fields[at(field)];
     zone.name = working_.fields[ZoneField::Name];
-    zone.naturalVentilation = working_.naturalVentilation;
-    zone.daylighting = working_.daylighting;
-    zone.economizer = working_.economizer;
+    // An answer the user did not toggle keeps the zone's text where it reads as the one shown ("YES").
+    for (Answer which : {Answer::NaturalVentilation, Answer::Daylighting, Answer::Economizer}) {
+        std::string& held = answerOf(zone, which);
+        const std::string& shown = answerOf(working_, which);
+        if (answerChanged(which) || !saysTheShownAnswer(held, shown))
+            held = shown;
+    }
     for (int f = 0; f < facadeCount; ++f)
         zone.windowFraction[at(f)] = static_cast<float>(numberOf(fractionTexts_[at(f)]));
     zone.floorArea = static_cast<float>(numberOf(zone.fields[ZoneField::FloorArea]));

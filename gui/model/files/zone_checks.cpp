@@ -177,10 +177,7 @@ std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& b
 std::optional<ZoneFault> answerFault(const ZoneRecord& zone, const std::string& answer, const char* name)
 {
     const std::string word = trimmed(answer);
-    std::string upper = word;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (upper.empty() || upper == "Y" || upper == "YES" || upper == "N" || upper == "NO")
+    if (word.empty() || isYes(word) || isNo(word))
         return std::nullopt;
     return namedFault(zone, 0,
                       "The " + std::string(name) + " answer \"" + word + "\" of zone " + zoneNumber(zone) +

@@ -105,6 +105,15 @@ TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
          ZoneField::DaylitDepth, "Daylighting depth or target footcandles cannot be 0 if daylight is used.",
          "In zone 1-2, daylighting depth or target footcandles cannot be 0 if daylight is used: its daylighting "
          "depth is \"\" and its target illuminance \"40\"."},
+        // An answer the simulation reads as Yes ("YES", "y") is held to the rule as "Yes" is.
+        {"daylight answered YES without its depth", si,
+         [](ZoneRecord& zone, ProjectModel&) {
+             zone.daylighting = " YES";
+             zone.fields[ZoneField::DaylitDepth] = "0";
+         },
+         ZoneField::DaylitDepth, "Daylighting depth or target footcandles cannot be 0 if daylight is used.",
+         "In zone 1-2, daylighting depth or target footcandles cannot be 0 if daylight is used: its daylighting "
+         "depth is \"0\" and its target illuminance \"40\"."},
         {"heating above cooling", ip,
          [](ZoneRecord& zone, ProjectModel& m) {
              test::storeThermostat(m, ProfileKind::CoolingThermostat, 2, "65");
