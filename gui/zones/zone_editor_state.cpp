@@ -526,7 +526,7 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
 
     // The zone's one check (zone_checks.h), which every road into a zone makes too: the boxes, the
     // surface rows, then, after the question about small glass areas, the zone's use.
-    if (const auto fault = zoneBoxesFault(working_, unitSystem_)) {
+    if (const auto fault = zoneBoxesFault(working_, unitSystem_, zoneLookupsOf(model))) {
         tellFault(*fault);
         return false;
     }
