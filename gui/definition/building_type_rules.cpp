@@ -3,6 +3,7 @@
 #include "model/data/building_type_defaults.h"
 #include "model/data/code_assemblies.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/type_profiles.h"
 #include "model/text/rounding.h"
 #include "paths/file_path.h"
 
@@ -234,9 +235,13 @@ std::optional<ZoneFault> typeChoiceZoneFault(const ProjectModel& model, const Bu
         chosen->session.typeDefaultsApplied = 1;
     InfoBoxes filled = boxes;
     applyBuildingTypeChoice(*chosen, choice, filled);
+    // The zones name the type's profile slots, as the zone step sets them up before a zone is opened
+    // or run.
+    setUpTypeProfiles(*chosen);
+    const ZoneLookups lookups = zoneLookupsOf(*chosen);
     const int zones = std::clamp(chosen->zoning.zoneCount, 0, maxZones);
     for (int z = 1; z <= zones; ++z)
-        if (auto fault = zoneValuesFault(chosen->zoning.zones[at(z)], *chosen))
+        if (auto fault = zoneValuesFault(chosen->zoning.zones[at(z)], *chosen, lookups))
             return fault;
     return std::nullopt;
 }

@@ -67,8 +67,9 @@ std::optional<ZoneFault> copyEditsToZones(ProjectModel& model, const ZoneEditorS
                 answerOf(zone, which) = editor.answer(which);
         copied.emplace_back(z, std::move(zone));
     });
+    const ZoneLookups lookups = zoneLookupsOf(model);
     for (const auto& [z, zone] : copied) {
-        if (auto fault = zoneValuesFault(zone, model))
+        if (auto fault = zoneValuesFault(zone, model, lookups))
             return fault;
         // A floor area copied into a zone the run left out keeps it, and its rows are judged again.
         if (auto fault = zoneSurfacesFault(zone, surfaceGridOf(model, z), model.envelope, model.identity.unitSystem))

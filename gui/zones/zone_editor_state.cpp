@@ -52,10 +52,16 @@ auto& answerOf(Zone& zone, Answer which)
     return zone.economizer;
 }
 
-// An answer as the editor shows it: Yes for what the simulation reads as Yes, else No.
+// An answer as the editor shows it: Yes where the simulation reads yes, else No.
 std::string normalisedAnswer(const std::string& text)
 {
     return isYes(text) ? "Yes" : "No";
+}
+
+// Whether a zone's answer says what the editor shows, in other letters ("YES", " n").
+bool saysTheShownAnswer(const std::string& held, const std::string& shown)
+{
+    return isYes(shown) ? isYes(held) : isNo(held);
 }
 
 }  // namespace
@@ -109,8 +115,7 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     for (int field = 1; field <= zoneFieldCount; ++field)
         if (field != ZoneField::Spare)
             changeBox(field);
-    if (!outdoorAirKeptAsWritten(boxText(ZoneField::OutdoorAir)))
-        setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(boxText(ZoneField::OutdoorAir), model));
+    setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(boxText(ZoneField::OutdoorAir), model));
 
     for (Answer which : {Answer::NaturalVentilation, Answer::Daylighting, Answer::Economizer}) {
         std::string& text = answerOf(working_, which);
@@ -521,7 +526,7 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
 
     // The zone's one check (zone_checks.h), which every road into a zone makes too: the boxes, the
     // surface rows, then, after the question about small glass areas, the zone's use.
-    if (const auto fault = zoneBoxesFault(working_, unitSystem_)) {
+    if (const auto fault = zoneBoxesFault(working_, unitSystem_, zoneLookupsOf(model))) {
         tellFault(*fault);
         return false;
     }
@@ -581,25 +586,23 @@ bool ZoneEditorState::askAboutSmallGlassAreas()
 void ZoneEditorState::commit(ProjectModel& model)
 {
     project_ = &model;
-    ZoneRecord& zone = model.zoning.zones[at(zone_)];
-    // The outdoor air the zone holds stays as written while the box shows it; another takes the
-    // editor's form.
-    const std::string& outdoorAir = boxText(ZoneField::OutdoorAir);
-    if (outdoorAir != zone.fields[ZoneField::OutdoorAir] || !outdoorAirKeptAsWritten(outdoorAir))
-        setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(outdoorAir, model));
-    // An answer the editor shows as the zone held it stays as held, to the byte ("Y", or a blank the
-    // simulation reads as No); a zone the sketch has just added takes the answers shown.
-    if (zone.opened != 0)
-        for (Answer which : {Answer::NaturalVentilation, Answer::Daylighting, Answer::Economizer})
-            if (normalisedAnswer(answerOf(zone, which)) == answerOf(working_, which))
-                answerOf(working_, which) = answerOf(zone, which);
+    setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(boxText(ZoneField::OutdoorAir), model));
+    if (working_.naturalVentilation.empty())
+        working_.naturalVentilation = "No";
+    if (working_.daylighting.empty())
+        working_.daylighting = "No";
 
+    ZoneRecord& zone = model.zoning.zones[at(zone_)];
     for (int field = 1; field <= zoneFieldCount; ++field)
         zone.fields[at(field)] = working_.fields[at(field)];
     zone.name = working_.fields[ZoneField::Name];
-    zone.naturalVentilation = working_.naturalVentilation;
-    zone.daylighting = working_.daylighting;
-    zone.economizer = working_.economizer;
+    // An answer the user did not toggle keeps the zone's text where it reads as the one shown ("YES").
+    for (Answer which : {Answer::NaturalVentilation, Answer::Daylighting, Answer::Economizer}) {
+        std::string& held = answerOf(zone, which);
+        const std::string& shown = answerOf(working_, which);
+        if (answerChanged(which) || !saysTheShownAnswer(held, shown))
+            held = shown;
+    }
     for (int f = 0; f < facadeCount; ++f)
         zone.windowFraction[at(f)] = static_cast<float>(numberOf(fractionTexts_[at(f)]));
     zone.floorArea = static_cast<float>(numberOf(zone.fields[ZoneField::FloorArea]));

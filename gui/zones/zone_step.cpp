@@ -1,7 +1,7 @@
 #include "zones/zone_step.h"
 
 #include "model/data/code_assemblies.h"
-#include "model/files/project_file_writer.h"
+#include "model/files/type_profiles.h"
 #include "model/files/zone_surface_file.h"
 #include "model/sketch/sketch_conversion.h"
 #include "model/text/text_layer.h"
@@ -24,30 +24,6 @@ void refuse(const std::string& text)
     messages().box(text, "Error", MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
-// The building type's default profiles fill the type's default slot of each kind the project has
-// not defined, and, while the type's defaults apply, of each kind whose default slot the project
-// does not use. A profile the project holds is its own (read with it or edited): a new sketch,
-// which says nothing of profiles, keeps it.
-void defaultProfiles(ProjectModel& m)
-{
-    const int type = m.identity.buildingType;
-    if (type < BuildingType::First || type > BuildingType::Last)
-        return;
-    const int slot = m.catalog.buildingTypes[at(type)].defaultProfileSlot;
-    if (slot < 1 || slot > profileSlotCount)
-        return;
-    for (int kind = 1; kind <= profileKindCount; ++kind) {
-        UseProfile& profile = m.profiles.projectProfiles[at(kind)][at(slot)];
-        if (m.session.profileKindDefined[at(kind)] == 1 && (m.session.typeDefaultsApplied != 1 || !profile.slotNumber.empty()))
-            continue;
-        profile.slotNumber = profileSlotText(slot);
-        for (int day = 1; day <= dayTypeCount; ++day)
-            profile.dayRows[at(day)] = m.profiles.libraryProfiles[at(slot)].textRow[at(kind)][at(day)];
-        m.session.profileKindInUse[at(kind)] = 1;
-        m.session.profileKindDefined[at(kind)] = 1;
-    }
-}
-
 // Reads a zone's surfaces from the zone surface file the sketch wrote: at most as many as the
 // zone counts, fewer when the file ends sooner (none when its first line is "end").
 void readSketchedSurfaces(ProjectModel& m, int z)
@@ -67,7 +43,7 @@ void applyResketch(ProjectModel& m, ZonePreparation& result)
     id.sketchFloorArea = id.totalFloorArea;
     takeSketchFloorArea(m);
     takeSketchRotation(m);
-    defaultProfiles(m);
+    setUpTypeProfiles(m);
     const int zoneCount = std::clamp(m.zoning.zoneCount, 0, maxZones);
     std::string refusals;
     bool zoneFileMissing = false;

@@ -7,7 +7,6 @@
 #include "model/text/text_layer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -143,46 +142,79 @@ std::optional<ZoneFault> outdoorAirFault(const ZoneRecord& zone, int unitSystem)
                       correctInput);
 }
 
-// The coded boxes of a zone, each a whole number the simulation looks up: the HVAC system in its
-// table, the heating type in the fuel table, the lamp type (0 for none) and the profile slots (0 for
-// none). Whether the project holds a slot is the simulation's to name.
+// The coded boxes of a zone, each a whole number the simulation looks up: the HVAC system in the
+// project's HVAC table, the heating type in the fuel table, the lamp type (0 for none) and the
+// profile slots (0 for none, but a thermostat where the run needs one). Whether the project holds a
+// slot is judged with the zone's use (profileSlotsFault).
 struct CodedBox {
     int field;
-    int lowest, highest;
+    int lowest, highest;  // a blank box is taken as 0, as the simulation reads it
     const char* name;
-    const char* among;  // what the values are, before "1 to" the highest: "0 (none) and the slots"
+    const char* among;   // what the values are, before "1 to" the highest: "0 (none) and the slots"
+    std::string after;   // what the values are, after the highest: " of the project's HVAC table"
 };
-const std::vector<CodedBox>& codedBoxes()
+
+struct ProfileBox {
+    int field;
+    int kind;
+    const char* name;
+};
+constexpr ProfileBox profileBoxes[] = {
+    {ZoneField::OccupancyProfile, ProfileKind::Occupancy, "occupancy profile"},
+    {ZoneField::HotWaterProfile, ProfileKind::HotWater, "hot water profile"},
+    {ZoneField::LightingProfile, ProfileKind::Lights, "lighting profile"},
+    {ZoneField::ReceptacleProfile, ProfileKind::Receptacles, "receptacle profile"},
+    {ZoneField::FanProfile, ProfileKind::Fans, "fan profile"},
+    {ZoneField::CoolingStatProfile, ProfileKind::CoolingThermostat, "cooling thermostat profile"},
+    {ZoneField::HeatingStatProfile, ProfileKind::HeatingThermostat, "heating thermostat profile"},
+};
+
+bool isThermostat(int kind)
 {
-    static const std::vector<CodedBox> boxes = [] {
-        std::vector<CodedBox> list = {
-            {ZoneField::HvacType, 1, hvacMaxSystems, "HVAC system type", "the systems"},
-            {ZoneField::HeatingType, 1, heatingChoiceTypes, "heating type", "the types"},
-            {ZoneField::LampType, 0, lampTypeCount, "lamp type", "0 (no lamps) and the types"},
-        };
-        const std::pair<int, const char*> profiles[] = {
-            {ZoneField::OccupancyProfile, "occupancy profile"}, {ZoneField::HotWaterProfile, "hot water profile"},
-            {ZoneField::LightingProfile, "lighting profile"}, {ZoneField::ReceptacleProfile, "receptacle profile"},
-            {ZoneField::FanProfile, "fan profile"}, {ZoneField::CoolingStatProfile, "cooling thermostat profile"},
-            {ZoneField::HeatingStatProfile, "heating thermostat profile"}};
-        for (const auto& [field, name] : profiles)
-            list.push_back({field, 0, profileSlotCount, name, "0 (none) and the slots"});
-        return list;
-    }();
+    return kind == ProfileKind::CoolingThermostat || kind == ProfileKind::HeatingThermostat;
+}
+
+std::vector<CodedBox> codedBoxes(const ZoneLookups& lookups)
+{
+    const bool ownTable = lookups.hvacSystems > 0;
+    // A box the zone editor would give its default when it opens the zone is left to it, but a run
+    // reads it as 0.
+    const int given = lookups.run ? 1 : 0;
+    std::vector<CodedBox> boxes = {
+        {ZoneField::HvacType, given, ownTable ? lookups.hvacSystems : hvacMaxSystems, "HVAC system type",
+         "the systems", ownTable ? " of the project's HVAC table" : ""},
+        {ZoneField::HeatingType, given, heatingChoiceTypes, "heating type", "the types", ""},
+        {ZoneField::LampType, 0, lampTypeCount, "lamp type", "0 (no lamps) and the types", ""},
+    };
+    const bool thermostatsNeeded = lookups.run && *lookups.run != RunType::PassiveComfort;
+    for (const ProfileBox& profile : profileBoxes) {
+        if (isThermostat(profile.kind) && thermostatsNeeded)
+            boxes.push_back({profile.field, 1, profileSlotCount, profile.name, "the slots",
+                             ", which every run but a passive one needs"});
+        else
+            boxes.push_back({profile.field, 0, profileSlotCount, profile.name, "0 (none) and the slots", ""});
+    }
     return boxes;
 }
 
 std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& box)
 {
     const std::string& held = text(zone, box.field);
-    if (isBlank(held))
-        return std::nullopt;
+    const std::string values = std::string(box.among) + " 1 to " + std::to_string(box.highest) + box.after + ".";
+    if (isBlank(held)) {
+        if (box.lowest == 0)
+            return std::nullopt;
+        return namedFault(zone, box.field,
+                          "The " + std::string(box.name) + " of zone " + zoneNumber(zone) +
+                              " is not given: it must be one of " + values,
+                          correctInput);
+    }
     const double number = numberOf(held);
     if (number >= box.lowest && number <= box.highest && number == std::floor(number))
         return std::nullopt;
     return namedFault(zone, box.field,
                       "The " + std::string(box.name) + " \"" + trimmed(held) + "\" of zone " + zoneNumber(zone) +
-                          " is none of " + box.among + " 1 to " + std::to_string(box.highest) + ".",
+                          " is none of " + values,
                       correctInput);
 }
 
@@ -190,10 +222,7 @@ std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& b
 std::optional<ZoneFault> answerFault(const ZoneRecord& zone, const std::string& answer, const char* name)
 {
     const std::string word = trimmed(answer);
-    std::string upper = word;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (upper.empty() || upper == "Y" || upper == "YES" || upper == "N" || upper == "NO")
+    if (word.empty() || isYes(word) || isNo(word))
         return std::nullopt;
     return namedFault(zone, 0,
                       "The " + std::string(name) + " answer \"" + word + "\" of zone " + zoneNumber(zone) +
@@ -202,11 +231,11 @@ std::optional<ZoneFault> answerFault(const ZoneRecord& zone, const std::string& 
 }
 
 // The coded boxes and the answers of a zone the run keeps (the simulation reads no other's).
-std::optional<ZoneFault> codesFault(const ZoneRecord& zone)
+std::optional<ZoneFault> codesFault(const ZoneRecord& zone, const ZoneLookups& lookups)
 {
     if (zoneInRunOf(zone) == ZoneInRun::LeftOut)
         return std::nullopt;
-    for (const CodedBox& box : codedBoxes())
+    for (const CodedBox& box : codedBoxes(lookups))
         if (auto fault = codedBoxFault(zone, box))
             return fault;
     for (const auto& [answer, name] : {std::pair<const std::string*, const char*>{&zone.naturalVentilation,
@@ -236,7 +265,25 @@ ZoneInRun zoneInRunOf(const ZoneRecord& zone)
     return numberOf(text(zone, ZoneField::FloorArea)) == 0 ? ZoneInRun::LeftOut : ZoneInRun::Kept;
 }
 
-std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem)
+ZoneLookups zoneLookupsOf(const ProjectModel& model)
+{
+    ZoneLookups lookups;
+    try {
+        lookups.hvacSystems = static_cast<int>(readHvacTable(hvacTablePath(model)).systems.size());
+    } catch (const FileError&) {
+        lookups.hvacSystems = 0;
+    }
+    return lookups;
+}
+
+ZoneLookups runLookupsOf(const ProjectModel& model)
+{
+    ZoneLookups lookups = zoneLookupsOf(model);
+    lookups.run = model.session.runType;
+    return lookups;
+}
+
+std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem, const ZoneLookups& lookups)
 {
     // A number box holds one number: a pasted or mistyped "1.2.3" goes no further.
     for (const RangedBox& box : rangedBoxes)
@@ -249,7 +296,7 @@ std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem)
     for (const RangedBox& box : rangedBoxes)
         if (auto fault = rangeFault(zone, box, unitSystem))
             return fault;
-    if (auto fault = codesFault(zone))
+    if (auto fault = codesFault(zone, lookups))
         return fault;
     return outdoorAirFault(zone, unitSystem);
 }
@@ -303,7 +350,32 @@ std::optional<ZoneFault> zoneUseFault(const ZoneRecord& zone, const ProjectProfi
                               trimmed(depth) + "\" and its target illuminance \"" + trimmed(target) + "\".";
         return fault;
     }
+    if (auto fault = profileSlotsFault(zone, profiles))
+        return fault;
     return thermostatPairingFault(zone, profiles, unitSystem);
+}
+
+std::optional<ZoneFault> profileSlotsFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles)
+{
+    if (zoneInRunOf(zone) == ZoneInRun::LeftOut)
+        return std::nullopt;
+    for (const ProfileBox& box : profileBoxes) {
+        const auto slot = slotOf(zone, box.field);
+        if (!slot || !profiles[at(box.kind)][at(*slot)].slotNumber.empty())
+            continue;
+        std::vector<std::string> held;
+        for (int s = 1; s <= profileSlotCount; ++s)
+            if (!profiles[at(box.kind)][at(s)].slotNumber.empty())
+                held.push_back(std::to_string(s));
+        std::string list = held.empty() ? "it holds none" : held.size() == 1 ? "slot " + held[0] : "slots ";
+        for (std::size_t i = 0; held.size() > 1 && i < held.size(); ++i)
+            list += (i == 0 ? "" : i + 1 == held.size() ? " and " : ", ") + held[i];
+        return namedFault(zone, box.field,
+                          "The " + std::string(box.name) + " \"" + trimmed(text(zone, box.field)) + "\" of zone " +
+                              zoneNumber(zone) + " is none of the " + box.name + "s the project holds (" + list + ").",
+                          "Please select one from the pull-down menu.");
+    }
+    return std::nullopt;
 }
 
 std::optional<ZoneFault> thermostatPairingFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles,
@@ -374,28 +446,39 @@ SurfaceGrid surfaceGridOf(const ZoneSurfaces& surfaces, int count)
 
 std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model)
 {
+    return zoneValuesFault(zone, model, zoneLookupsOf(model));
+}
+
+std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups)
+{
     const int units = model.identity.unitSystem;
-    if (auto fault = zoneBoxesFault(zone, units))
+    if (auto fault = zoneBoxesFault(zone, units, lookups))
         return fault;
     return zoneUseFault(zone, model.profiles.projectProfiles, units);
 }
 
-std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone)
+std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone, const ZoneLookups& lookups)
 {
     const ZoneRecord& record = model.zoning.zones[at(std::clamp(zone, 0, maxZones))];
     const int units = model.identity.unitSystem;
-    if (auto fault = zoneBoxesFault(record, units))
+    if (auto fault = zoneBoxesFault(record, units, lookups))
         return fault;
     if (auto fault = zoneSurfacesFault(record, surfaceGridOf(model, zone), model.envelope, units))
         return fault;
     return zoneUseFault(record, model.profiles.projectProfiles, units);
 }
 
+std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone)
+{
+    return storedZoneFault(model, zone, zoneLookupsOf(model));
+}
+
 std::optional<ZoneFault> projectZonesFault(const ProjectModel& model)
 {
+    const ZoneLookups lookups = runLookupsOf(model);
     const int zones = std::clamp(model.zoning.zoneCount, 0, maxZones);
     for (int z = 1; z <= zones; ++z)
-        if (auto fault = storedZoneFault(model, z))
+        if (auto fault = storedZoneFault(model, z, lookups))
             return fault;
     return std::nullopt;
 }

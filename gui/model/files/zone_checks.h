@@ -12,11 +12,14 @@
 //   (fitsKeyedValueColumns) and within the range the simulation takes, as a run
 //   writes it in the project's units, and the outdoor air by its basis (per person, per floor area
 //   or a percentage of the supply air), and in a zone the run keeps the coded boxes (HVAC system,
-//   heating type, lamp type and profile slots each one the simulation can look up) and the Yes or No
-//   answers; a zone of floor area 0, which the run leaves out, is judged on its floor area alone;
+//   heating type, lamp type and profile slots each one the simulation can look up: a system of the
+//   project's HVAC table, a thermostat in every run but a passive one, an HVAC system and a heating
+//   type always) and the Yes or No answers; a zone of floor area 0, which the run leaves out, is
+//   judged on its floor area alone;
 // - its surface rows (surface_row_checks.h);
-// - its use: daylight only with a daylighting depth and a target illuminance, and in no hour a
-//   heating set point above the cooling set point of the thermostat profiles the zone pairs.
+// - its use: daylight only with a daylighting depth and a target illuminance (an answer read as the
+//   simulation reads it, isYes), each profile slot one the project holds, and in no hour a heating
+//   set point above the cooling set point of the thermostat profiles the zone pairs.
 // Each fault names the zone, the value and the range it must lie in, in the project's units.
 #include "model/files/surface_row_checks.h"
 #include "model/project/project_model.h"
@@ -48,21 +51,41 @@ struct ZoneFault {
 // Whether a run keeps the zone: a zone of floor area 0 is left out of it.
 ZoneInRun zoneInRunOf(const ZoneRecord& zone);
 
+// What a zone's coded boxes are looked up in beyond the zone itself.
+struct ZoneLookups {
+    // The systems of the project's HVAC table; 0 when it cannot be read (the run names the table
+    // first), the systems the simulation holds then being judged.
+    int hvacSystems = 0;
+    // The run of this type reads the zone as it stands (none: a road judges the zone as the zone
+    // editor opens it, giving a box without an HVAC system, heating type or thermostat profile its
+    // default): a blank HVAC system or heating type, and a thermostat slot of 0 in every run but a
+    // passive one, then name nothing the simulation can look up.
+    std::optional<int> run;
+};
+// The project's lookups for a road into a zone, and for its run of the project's run type.
+ZoneLookups zoneLookupsOf(const ProjectModel& model);
+ZoneLookups runLookupsOf(const ProjectModel& model);
+
 // The zone's boxes as its OK judges them, in its order: the number boxes (each one plain number,
-// then each within its columns, then each within its range), then the outdoor air.
-std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem);
+// then each within its columns, then each within its range), the coded boxes and answers, then the
+// outdoor air.
+std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem, const ZoneLookups& lookups = {});
 // One box as the zone's OK judges it (a number box or the outdoor air; any other box passes): for
 // a choice that fills boxes of a zone.
 std::optional<ZoneFault> zoneBoxFault(const ZoneRecord& zone, int field, int unitSystem);
 // The zone's surface rows (findRowFault) as its OK judges them.
 std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const SurfaceGrid& rows,
                                            const EnvelopeTypes& envelope, int unitSystem);
-// The daylighting rule, then the thermostat pairing of the zone with `profiles`.
+// The daylighting rule, the profile slots the project holds, then the thermostat pairing of the zone
+// with `profiles`.
 std::optional<ZoneFault> zoneUseFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles, int unitSystem);
+// The profile slots alone: each slot other than 0 (none, judged with the coded boxes) that a zone
+// the run keeps names is one `profiles` holds of its kind, as the engine input lists them.
+std::optional<ZoneFault> profileSlotsFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles);
 // The thermostat pairing alone: in no hour of any day row is the heating profile the zone names
 // above its cooling profile, as the engine input holds the set points. A slot the project does not
-// hold, and a zone the run leaves out, are not judged (the simulation names the first, and never
-// sees the second).
+// hold, and a zone the run leaves out, are not judged (profileSlotsFault names the first; the
+// simulation never sees the second).
 std::optional<ZoneFault> thermostatPairingFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles,
                                                 int unitSystem);
 
@@ -71,12 +94,16 @@ std::optional<ZoneFault> thermostatPairingFault(const ZoneRecord& zone, const Pr
 using ZoneSurfaces = std::array<SurfaceRecord, maxSurfaces + 1>;
 SurfaceGrid surfaceGridOf(const ZoneSurfaces& surfaces, int count);
 SurfaceGrid surfaceGridOf(const ProjectModel& model, int zone);
-// Everything the zone's OK judges, in its order, of zone `zone` as the project holds it.
+// Everything the zone's OK judges, in its order, of zone `zone` as the project holds it (with the
+// lookups of a road, or of the run).
 std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone);
+std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone, const ZoneLookups& lookups);
 // The zone's boxes and use (everything but its surfaces), of `zone` as a road would leave it in
-// `model`: what a road that writes no surface judges.
+// `model`: what a road that writes no surface judges (with the project's lookups, made once by a
+// road that judges many zones).
 std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model);
-// The first zone of the project that its OK would refuse.
+std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups);
+// The first zone of the project that its OK would refuse, as the run reads it.
 std::optional<ZoneFault> projectZonesFault(const ProjectModel& model);
 
 }  // namespace haldrix

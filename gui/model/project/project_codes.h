@@ -145,9 +145,12 @@ const char* buildingCategoryCaption(int buildingType);
 
 // ---- Rules on codes --------------------------------------------------------------------------
 
-// Whether a Yes/No answer answers yes as the simulation reads it: Y or Yes in any case, blanks
-// around it aside ("Yes", " Yes", "Y", "yes"); anything else, a blank among it, is No.
+// Whether an answer is yes as the simulation reads it: Y or Yes in any case, blanks around it
+// ("Yes", " Yes", "YES", "y").
 bool isYes(const std::string& answer);
+// Whether an answer is no as the simulation reads it: N or No in any case, blanks around it (a blank
+// answer, which the simulation takes as no, is none of them).
+bool isNo(const std::string& answer);
 
 // The facade a surface counts for: 4 for a roof (exposure 6), by orientation for exposure 1 to 5
 // (315 degrees or more counts as north), none for exposure 7 and beyond.

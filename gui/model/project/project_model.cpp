@@ -160,12 +160,28 @@ const char* buildingCategoryCaption(int buildingType)
     }
 }
 
-bool isYes(const std::string& answer)
+namespace {
+
+std::string upperWord(const std::string& answer)
 {
     std::string word = trimmed(answer);
     std::transform(word.begin(), word.end(), word.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return word;
+}
+
+}  // namespace
+
+bool isYes(const std::string& answer)
+{
+    const std::string word = upperWord(answer);
     return word == "Y" || word == "YES";
+}
+
+bool isNo(const std::string& answer)
+{
+    const std::string word = upperWord(answer);
+    return word == "N" || word == "NO";
 }
 
 std::optional<int> facadeOf(int exposure, float orientation)

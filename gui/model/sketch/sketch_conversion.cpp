@@ -7,6 +7,7 @@
 #include "model/files/new_project.h"
 #include "model/files/zone_checks.h"
 #include "model/files/sketch_file.h"
+#include "model/files/type_profiles.h"
 #include "model/project/project_model.h"
 #include "model/project/zone_people.h"
 #include "model/project/window_sizer_boxes.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 namespace haldrix {
@@ -319,12 +321,16 @@ void takeConvertedValues(ZoneRecord& zone, const ConvertedZone& converted)
 // the value and the range.
 std::optional<SketchNotice> newZoneDefaultsFault(const ProjectModel& model, const SketchConversion& c)
 {
+    // The new zones name the type's profile slots, as the zone step sets them up after the sketch.
+    const auto judged = std::make_unique<ProjectModel>(model);
+    setUpTypeProfiles(*judged);
+    const ZoneLookups lookups = zoneLookupsOf(model);
     for (const ConvertedZone& converted : c.zones) {
         if (converted.continues > 0 || converted.filedRecord)
             continue;
         ZoneRecord zone = c.newZone;
         takeConvertedValues(zone, converted);
-        if (const auto fault = zoneValuesFault(zone, model))
+        if (const auto fault = zoneValuesFault(zone, *judged, lookups))
             return SketchNotice{limitsTitle, fault->roadStatement +
                                                  "  A zone the sketch adds takes its building type's defaults, its "
                                                  "use-profile slots and its HVAC system's row of " +

@@ -103,6 +103,8 @@ TEST(MessagesInBoxUnits, TheSetPointRangeIsOneTheRowTakes)
         SCOPED_TRACE(c.hour);
         test::ScopedServices services;
         std::unique_ptr<ProjectModel> model = test::zoneProject(c.units);
+        // The project holds no profile: no other slot is stored, and no heating set point pairs with these.
+        model->profiles.projectProfiles = {};
         ProfileEditorState profiles;
         profiles.open(*model, ProfileKind::CoolingThermostat, 1, 1);
         for (int day = 1; day <= dayTypeCount; ++day)

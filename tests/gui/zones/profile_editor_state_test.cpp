@@ -71,7 +71,8 @@ protected:
                     library.textRow[static_cast<std::size_t>(kind)][static_cast<std::size_t>(day)] =
                         rowOfValues(24, std::to_string(slot));
         }
-        // The project uses slot 2 of the lights with rows of its own.
+        // The project uses slot 2 of the lights with rows of its own, and no other slot.
+        model->profiles.projectProfiles = {};
         UseProfile& used = model->profiles.projectProfiles[ProfileKind::Lights][2];
         used.slotNumber = " 2";
         for (int day = 1; day <= dayTypeCount; ++day)

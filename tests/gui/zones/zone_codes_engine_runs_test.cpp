@@ -1,49 +1,131 @@
-// A project file whose zone holds a coded value the simulation cannot look up (an HVAC system, a
-// heating type, a lamp type or a profile slot beyond its table, an answer other than Yes or No):
-// the run refuses it before the engine starts, naming the zone and the value, and writes no engine
-// input; 0 for no occupancy profile, which the simulation takes, runs.
+// A project file whose zone holds a coded value the simulation cannot look up (an HVAC system
+// beyond the project's HVAC table, a heating type, a lamp type or a profile slot beyond its table or
+// one the project does not hold, a thermostat missing in a run that needs one, an answer other than
+// Yes or No) or an answer the simulation reads as Yes without the daylighting it needs: the run
+// refuses it before the engine starts, naming the zone and the value, and writes no engine input;
+// the zone editor's OK refuses what its zone holds alike. In either units; 0 for no occupancy
+// profile, which the simulation takes, runs, and so does a thermostat of 0 in a passive run and a
+// system of an HVAC table longer than the shipped one.
 #include "gui/support/sample_in_engine.h"
 #include "model/files/project_open.h"
+#include "model/files/zone_checks.h"
+#include "support/scoped_services.h"
+#include "zones/zone_editor_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace haldrix {
 namespace {
 
+using Edits = std::vector<std::pair<std::string, std::string>>;
+
+// The sample with each edit made to its first zone's lines, saved as temp/edited.inp.
+void writeEdited(test::SampleInEngine& sample, const char* name, const Edits& edits)
+{
+    std::string file = sample.app.read("sample/" + std::string(name));
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = file.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        file.replace(at, from.size(), to);
+    }
+    sample.app.write("temp/edited.inp", file);
+}
+
 TEST(ZoneCodesEngineRuns, TheRunRefusesACodedValueTheSimulationCannotLookUp)
 {
+    const char* office = test::officeSample;
+    const char* school = test::schoolSample;  // SI units
+    const std::string daylightRule = "In zone 1-1, daylighting depth or target footcandles cannot be 0 if daylight is "
+                                     "used: its daylighting depth is \"0\" and its target illuminance ";
+    const std::string thermostatNeeded = ", which every run but a passive one needs.";
     const struct {
-        const char* from;
-        const char* to;
-        const char* refusal;  // empty: it runs
+        const char* sample;
+        Edits edits;
+        std::string refusal;  // empty: it runs
+        bool okRefuses = true;  // the zone editor's OK refuses it too (else it gives the box a value of its own)
     } cases[] = {
-        {"HVAC Type 4", "HVAC Type 99", "The HVAC system type \"99\" of zone 1-1 is none of the systems 1 to 20."},
-        {"Htg. Type 1", "Htg. Type 7", "The heating type \"7\" of zone 1-1 is none of the types 1 to 3."},
-        {"Lite Type 5", "Lite Type 99",
+        {office, {{"HVAC Type 4", "HVAC Type 99"}},
+         "The HVAC system type \"99\" of zone 1-1 is none of the systems 1 to 15 of the project's HVAC table."},
+        {office, {{"HVAC Type 4", "HVAC Type 16"}},
+         "The HVAC system type \"16\" of zone 1-1 is none of the systems 1 to 15 of the project's HVAC table."},
+        {school, {{"HVAC Type 4", "HVAC Type 16"}},
+         "The HVAC system type \"16\" of zone 1-1 is none of the systems 1 to 15 of the project's HVAC table."},
+        {office, {{"HVAC Type 4", "HVAC Type "}},
+         "The HVAC system type of zone 1-1 is not given: it must be one of the systems 1 to 15 of the project's HVAC "
+         "table.",
+         false},
+        {office, {{"Htg. Type 1", "Htg. Type 7"}}, "The heating type \"7\" of zone 1-1 is none of the types 1 to 3."},
+        {school, {{"Htg. Type 1", "Htg. Type "}},
+         "The heating type of zone 1-1 is not given: it must be one of the types 1 to 3.", false},
+        {office, {{"Lite Type 5", "Lite Type 99"}},
          "The lamp type \"99\" of zone 1-1 is none of 0 (no lamps) and the types 1 to 9."},
-        {"Occ. Prof 1", "Occ. Prof 13",
+        {office, {{"Occ. Prof 1", "Occ. Prof 13"}},
          "The occupancy profile \"13\" of zone 1-1 is none of 0 (none) and the slots 1 to 12."},
-        {"Nat. Vent No", "Nat. Vent Maybe", "The natural ventilation answer \"Maybe\" of zone 1-1 is none of Yes and No."},
-        {"Occ. Prof 1", "Occ. Prof 0", ""},
-        {"Nat. Vent No", "Nat. Vent yes", ""},
+        {office, {{"Occ. Prof 1", "Occ. Prof 5"}},
+         "The occupancy profile \"5\" of zone 1-1 is none of the occupancy profiles the project holds (slot 1)."},
+        {school, {{"Fan Prof  3", "Fan Prof  2"}},
+         "The fan profile \"2\" of zone 1-1 is none of the fan profiles the project holds (slots 1 and 3)."},
+        {office, {{"Clg. Stat 1", "Clg. Stat 0"}},
+         "The cooling thermostat profile \"0\" of zone 1-1 is none of the slots 1 to 12" + thermostatNeeded, false},
+        {school, {{"Htg. Stat 3", "Htg. Stat "}},
+         "The heating thermostat profile of zone 1-1 is not given: it must be one of the slots 1 to 12" +
+             thermostatNeeded,
+         false},
+        {office, {{"Nat. Vent No", "Nat. Vent Maybe"}},
+         "The natural ventilation answer \"Maybe\" of zone 1-1 is none of Yes and No.", false},
+        // The simulation reads an answer by its first letter in either case: YES and y are Yes.
+        {office, {{"Daylight  No", "Daylight  YES"}, {"DL Depth  12", "DL Depth  0"}}, daylightRule + "\"40\"."},
+        {school, {{"Daylight  No", "Daylight  y"}, {"DL Depth  3.7", "DL Depth  0"}}, daylightRule + "\"431\"."},
+        {office, {{"Occ. Prof 1", "Occ. Prof 0"}}, ""},
+        {office, {{"Nat. Vent No", "Nat. Vent yes"}}, ""},
+        {school, {{"Daylight  No", "Daylight  Y"}}, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.to);
-        test::SampleInEngine sample(test::officeSample);
-        std::string file = sample.app.read("sample/" + std::string(test::officeSample));
-        const std::size_t at = file.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        file.replace(at, std::string(c.from).size(), c.to);
-        sample.app.write("temp/edited.inp", file);
+        SCOPED_TRACE(std::string(c.sample) + ": " + c.edits.back().second);
+        test::ScopedServices services;
+        test::SampleInEngine sample(c.sample);
+        writeEdited(sample, c.sample, c.edits);
         sample.expectRunOfFile("temp/edited.inp",
-                               std::string(c.refusal).empty()
-                                   ? ""
-                                   : std::string(c.refusal) + "  Please correct it in Zone Description before the run.");
+                               c.refusal.empty() ? "" : c.refusal + "  Please correct it in Zone Description before the run.");
+        if (c.refusal.empty() || !c.okRefuses)
+            continue;
+        // The zone editor's OK refuses the zone as the run does, in its own words.
+        const auto fault = storedZoneFault(*sample.model, 1);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->roadStatement, c.refusal);
+        zones::ZoneEditorState editor;
+        editor.open(*sample.model, 1);
+        EXPECT_FALSE(editor.checkForCommit(*sample.model));
+        EXPECT_EQ(services.lastShown(), fault->okText());
     }
+}
+
+// What only a passive run does without, and what a longer HVAC table holds, is taken.
+TEST(ZoneCodesEngineRuns, APassiveRunTakesNoThermostatAndALongerTableItsSystems)
+{
+    test::ScopedServices services;
+    test::SampleInEngine sample(test::officeSample);
+    writeEdited(sample, test::officeSample, {{"Clg. Stat 1", "Clg. Stat 0"}, {"Htg. Stat 1", "Htg. Stat "}});
+    sample.reopen("temp/edited.inp");
+    sample.model->session.runType = RunType::PassiveComfort;
+    PreparedRun prepared = prepareRun(*sample.model, sample.runFormEntries());
+    ASSERT_TRUE(prepared.plan) << prepared.refusal.text;
+    abandonRun(*sample.model, *prepared.plan);
+
+    // System 16 of an HVAC table edited to hold it.
+    std::string table = sample.app.read("Codes/HVAC-Eff-90.txt");
+    const std::size_t last = table.rfind("15, ");
+    ASSERT_NE(last, std::string::npos);
+    table += "16" + table.substr(last + 2);
+    sample.app.write("temp/HVAC-Eff-90.txt", table);
+    writeEdited(sample, test::officeSample, {{"HVAC Type 4", "HVAC Type 16"}});
+    sample.expectRunOfFile("temp/edited.inp", "");
 }
 
 }  // namespace

@@ -240,6 +240,32 @@ TEST_F(ZoneEditorStateTest, ClicksOpenTheBoxesSatellitesOrSayWhereToChoose)
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
+// An answer shows as the simulation reads it, by its first letter in either case, and OK keeps the
+// answers the user did not toggle as the zone holds them.
+TEST_F(ZoneEditorStateTest, AnAnswerShowsAsTheSimulationReadsItAndOkKeepsItsText)
+{
+    model->zoning.zones[1].daylighting = "YES";
+    model->zoning.zones[1].naturalVentilation = " y";
+    model->zoning.zones[1].economizer = "NO";
+    open();
+    EXPECT_EQ(state.answer(Answer::Daylighting), "Yes");
+    EXPECT_TRUE(state.boxEnabled(ZoneField::DaylitDepth));
+    EXPECT_EQ(state.answer(Answer::NaturalVentilation), "Yes");
+    EXPECT_TRUE(state.boxEnabled(ZoneField::NaturalVentilationRate));
+    EXPECT_EQ(state.answer(Answer::Economizer), "No");
+    // Daylight without its depth is refused as it is for "Yes".
+    replace(ZoneField::DaylitDepth, "0");
+    EXPECT_FALSE(ok());
+    EXPECT_EQ(lastText(),
+              "Daylighting depth or target footcandles cannot be 0 if daylight is used.  Please correct your input.");
+    replace(ZoneField::DaylitDepth, "12");
+    state.toggle(Answer::Economizer);
+    ASSERT_TRUE(ok()) << lastText();
+    EXPECT_EQ(stored().daylighting, "YES");
+    EXPECT_EQ(stored().naturalVentilation, " y");
+    EXPECT_EQ(stored().economizer, "Yes");
+}
+
 TEST_F(ZoneEditorStateTest, AnswersToggleWithTheirBoxes)
 {
     open();

@@ -46,17 +46,36 @@ inline SurfaceRecord surface(int wallId, float area, int orientation, int exposu
     return s;
 }
 
-// Every day row of a thermostat slot at one set point, as the use-profile editor stores it.
-inline void storeThermostat(ProjectModel& m, int kind, int slot, const std::string& setPoint)
+// Every day row of `slot` of a profile kind at one value, a slot the project holds.
+inline void holdProfile(ProjectModel& m, int kind, int slot, const std::string& value)
 {
     UseProfile& profile = m.profiles.projectProfiles[static_cast<std::size_t>(kind)][static_cast<std::size_t>(slot)];
     profile.slotNumber = profileSlotText(slot);
     std::string row;
     for (int h = 0; h < 24; ++h)
-        row += " " + setPoint;
+        row += " " + value;
     for (std::size_t day = 1; day <= dayTypeCount; ++day)
         profile.dayRows[day] = row;
+}
+
+// Every day row of a thermostat slot at one set point, as the use-profile editor stores it.
+inline void storeThermostat(ProjectModel& m, int kind, int slot, const std::string& setPoint)
+{
+    holdProfile(m, kind, slot, setPoint);
     m.session.profileKindInUse[static_cast<std::size_t>(kind)] = 1;
+}
+
+// The project holds `slot` of every profile kind: the gains at half, the fans on, cooling to 78 F
+// and heating to 68 F (25 C and 20 C), as a project file lists them.
+inline void holdProfileSlot(ProjectModel& m, int slot)
+{
+    const bool si = m.identity.unitSystem == UnitSystem::SI;
+    for (int kind = 1; kind <= profileKindCount; ++kind)
+        holdProfile(m, kind, slot,
+                    kind == ProfileKind::Fans                ? "1"
+                    : kind == ProfileKind::CoolingThermostat ? (si ? "25" : "78")
+                    : kind == ProfileKind::HeatingThermostat ? (si ? "20" : "68")
+                                                             : "50");
 }
 
 inline std::unique_ptr<ProjectModel> zoneProject(int units = UnitSystem::IP)
@@ -77,6 +96,9 @@ inline std::unique_ptr<ProjectModel> zoneProject(int units = UnitSystem::IP)
     for (int slot : {1, 6, 10, 11})
         m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 1;
     m.envelope.windowTypes[1].inUse = 1;
+    // The slot the zones name and the type's default slot.
+    holdProfileSlot(m, 1);
+    holdProfileSlot(m, 3);
 
     m.zoning.zoneCount = 2;
     ZoneRecord& zone = m.zoning.zones[1];

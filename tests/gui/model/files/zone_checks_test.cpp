@@ -93,6 +93,10 @@ TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
          "The lamp type \"99\" of zone 1-2 is none of 0 (no lamps) and the types 1 to 9."},
         {"a profile beyond the slots", si, set(ZoneField::OccupancyProfile, "13"), ZoneField::OccupancyProfile,
          "The occupancy profile \"13\" of zone 1-2 is none of 0 (none) and the slots 1 to 12."},
+        {"a profile slot the project does not hold", si, set(ZoneField::HeatingStatProfile, "2"),
+         ZoneField::HeatingStatProfile,
+         "The heating thermostat profile \"2\" of zone 1-2 is none of the heating thermostat profiles the project "
+         "holds (slots 1 and 3)."},
         {"a daylighting answer", ip, [](ZoneRecord& zone, ProjectModel&) { zone.daylighting = "Maybe"; }, 0,
          "The daylighting answer \"Maybe\" of zone 1-2 is none of Yes and No."},
         {"an economizer answer", si, [](ZoneRecord& zone, ProjectModel&) { zone.economizer = "Y N"; }, 0,
@@ -105,6 +109,15 @@ TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
          ZoneField::DaylitDepth, "Daylighting depth or target footcandles cannot be 0 if daylight is used.",
          "In zone 1-2, daylighting depth or target footcandles cannot be 0 if daylight is used: its daylighting "
          "depth is \"\" and its target illuminance \"40\"."},
+        // An answer the simulation reads as Yes ("YES", "y") is held to the rule as "Yes" is.
+        {"daylight answered YES without its depth", si,
+         [](ZoneRecord& zone, ProjectModel&) {
+             zone.daylighting = " YES";
+             zone.fields[ZoneField::DaylitDepth] = "0";
+         },
+         ZoneField::DaylitDepth, "Daylighting depth or target footcandles cannot be 0 if daylight is used.",
+         "In zone 1-2, daylighting depth or target footcandles cannot be 0 if daylight is used: its daylighting "
+         "depth is \"0\" and its target illuminance \"40\"."},
         {"heating above cooling", ip,
          [](ZoneRecord& zone, ProjectModel& m) {
              test::storeThermostat(m, ProfileKind::CoolingThermostat, 2, "65");
@@ -146,7 +159,47 @@ TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
     }
 }
 
-TEST(ZoneChecks, SetPointsEqualPassAndAnUnheldSlotIsTheSimulationsToName)
+// A blank HVAC system or heating type and a thermostat slot of 0 are given their defaults when the
+// zone editor opens the zone: a road leaves them to it, while the run reads them as they stand, a
+// passive run without thermostats.
+TEST(ZoneChecks, ABoxTheEditorGivesItsDefaultIsJudgedAsTheRunReadsIt)
+{
+    auto model = test::zoneProject();
+    const struct {
+        int field;
+        const char* text;
+        const char* refusal;  // by a run with HVAC
+        bool passiveTakesIt;
+    } cases[] = {
+        {ZoneField::HvacType, " ", "The HVAC system type of zone 1-2 is not given: it must be one of the systems 1 to 20.",
+         false},
+        {ZoneField::HeatingType, "0", "The heating type \"0\" of zone 1-2 is none of the types 1 to 3.", false},
+        {ZoneField::CoolingStatProfile, "0",
+         "The cooling thermostat profile \"0\" of zone 1-2 is none of the slots 1 to 12, which every run but a passive "
+         "one needs.",
+         true},
+        {ZoneField::HeatingStatProfile, "",
+         "The heating thermostat profile of zone 1-2 is not given: it must be one of the slots 1 to 12, which every "
+         "run but a passive one needs.",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const ZoneRecord held = model->zoning.zones[2];
+        model->zoning.zones[2].fields[at(c.field)] = c.text;
+        EXPECT_FALSE(zoneValuesFault(model->zoning.zones[2], *model));
+        model->session.runType = RunType::HeatingAndCooling;
+        const auto fault = projectZonesFault(*model);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->roadStatement, c.refusal);
+        EXPECT_EQ(fault->field, c.field);
+        model->session.runType = RunType::PassiveComfort;
+        EXPECT_EQ(projectZonesFault(*model).has_value(), !c.passiveTakesIt);
+        model->zoning.zones[2] = held;
+    }
+}
+
+TEST(ZoneChecks, SetPointsEqualPassAndAnUnheldSlotIsLeftToTheSlotCheck)
 {
     auto model = test::zoneProject();
     ZoneRecord zone = model->zoning.zones[1];

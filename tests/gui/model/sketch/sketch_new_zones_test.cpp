@@ -63,6 +63,9 @@ TEST_P(SketchNewZoneDefaults, ADefaultTheNewZonesOkRefusesIsNamedAndNothingIsWri
                 model->zoning.zones[static_cast<std::size_t>(z)].fields[static_cast<std::size_t>(field)] = other;
         test::storeThermostat(*model, ProfileKind::HeatingThermostat, typeSlot(), "75");
         test::storeThermostat(*model, ProfileKind::CoolingThermostat, typeSlot(), "70");
+        // The use-profile editor opens from a zone, after a zone step has defined every kind.
+        for (int kind : {ProfileKind::HeatingThermostat, ProfileKind::CoolingThermostat})
+            model->session.profileKindDefined[static_cast<std::size_t>(kind)] = 1;
         told = {"The heating set point 75 F of slot ", " lies above the cooling set point 70 F",
                 "row of zone 1-3: a zone is heated to no more than it is cooled to."};
     } else {
