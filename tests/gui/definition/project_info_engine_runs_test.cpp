@@ -75,27 +75,22 @@ TEST_P(ProjectInfoEngineRuns, EveryNumberOkLetsThroughRuns)
         {ProjectInfoField::OccupiedDays, "7", ""},
         // A year of the calendar is a whole year.
         {ProjectInfoField::EvaluationYear, "2019.5", "Evaluation Year must be a whole year, not \"2019.5\"."},
-        // Each number is written from column 11 as typed and read from the ten columns there: ten
-        // characters run, an eleventh (a blank before the number among them) is refused.
-        {ProjectInfoField::EvaluationYear, "2019.00000", ""},
-        {ProjectInfoField::EvaluationYear, "2019.000000",
-         "Evaluation Year \"2019.000000\" is longer than the 10 characters the simulation reads."},
-        {ProjectInfoField::Rotation, "0.12345678", ""},
-        {ProjectInfoField::Rotation, "0.123456789",
-         "Building Rotation \"0.123456789\" is longer than the 10 characters the simulation reads."},
-        {ProjectInfoField::FloorArea, "1000.00000", ""},
+        // A blank before a number is written too: past the tenth column, the number is refused.
         {ProjectInfoField::FloorArea, " 1000.00000",
          "Floor Area \" 1000.00000\" is longer than the 10 characters the simulation reads."},
-        {ProjectInfoField::ConstructionCost, "100.000000", ""},
-        {ProjectInfoField::ConstructionCost, "100.0000000",
-         "Construction Cost \"100.0000000\" is longer than the 10 characters the simulation reads."},
-        {ProjectInfoField::OccupiedDays, "5.00000000", ""},
-        {ProjectInfoField::OccupiedDays, "5.000000000",
-         "Occ. Days /week \"5.000000000\" is longer than the 10 characters the simulation reads."},
-        {ProjectInfoField::Holidays, "10.0000000", ""},
-        {ProjectInfoField::Holidays, "10.00000000",
-         "Annual Holidays \"10.00000000\" is longer than the 10 characters the simulation reads."},
     };
+    // Each number is written from column 11 as typed and read from the ten columns there: in ten
+    // characters it runs, in eleven it is refused.
+    const std::pair<int, const char*> widened[] = {
+        {ProjectInfoField::EvaluationYear, "2019"}, {ProjectInfoField::Rotation, "0.1"},
+        {ProjectInfoField::FloorArea, "1000"},      {ProjectInfoField::ConstructionCost, "100"},
+        {ProjectInfoField::OccupiedDays, "5"},      {ProjectInfoField::Holidays, "10"}};
+    for (const auto& [box, value] : widened) {
+        const std::string wider = test::widenedText(value, 11);
+        cases.push_back({box, test::widenedText(value, 10), ""});
+        cases.push_back({box, wider, projectInfoBoxName(box) + " \"" + wider +
+                                         "\" is longer than the 10 characters the simulation reads."});
+    }
     // One day a week is 52 days a year: fewer than the office's 10 holidays, not the school's 60.
     const std::string holidays = trimmed(sample.model->identity.projectInfo[ProjectInfoField::Holidays]);
     cases.push_back({ProjectInfoField::OccupiedDays, "1",

@@ -37,6 +37,16 @@ protected:
         SaveProjectAs(*model, app.file(name), model->identity.unitSystem);
         return app.read(name);
     }
+    // The sample opened in a session of the parameter's units.
+    void openSampleInSession()
+    {
+        const Opening opening = GetParam();
+        applyStartupDefaults(*model);
+        model->appPath = app.path();
+        model->identity.unitSystem = opening.sessionUnits;
+        model->identity.unitDecimals = opening.sessionUnits == UnitSystem::SI ? 1 : 0;
+        OpenProject(*model, ProjectSource::Sample, app.file(std::string("sample/") + opening.sample));
+    }
     std::string engineInput()
     {
         EXPECT_FALSE(WriteEngineInput(*model, fixedWeatherSeed).empty());
@@ -50,12 +60,7 @@ protected:
 
 TEST_P(ZoneEditorOnSamples, OkWithoutAnEditOnEveryZoneLeavesTheProjectByteIdentical)
 {
-    const Opening opening = GetParam();
-    applyStartupDefaults(*model);
-    model->appPath = app.path();
-    model->identity.unitSystem = opening.sessionUnits;
-    model->identity.unitDecimals = opening.sessionUnits == UnitSystem::SI ? 1 : 0;
-    OpenProject(*model, ProjectSource::Sample, app.file(std::string("sample/") + opening.sample));
+    openSampleInSession();
     // The engine input first: it gives the project the run's weather seed, which a save then keeps.
     const std::string inputBefore = engineInput();
     const std::string projectBefore = saved("before.inp");
@@ -80,12 +85,7 @@ TEST_P(ZoneEditorOnSamples, OkWithoutAnEditOnEveryZoneLeavesTheProjectByteIdenti
 // the file holds it, to the byte.
 TEST_P(ZoneEditorOnSamples, OkWithoutAnEditKeepsAZonesValuesAsTheFileHoldsThem)
 {
-    const Opening opening = GetParam();
-    applyStartupDefaults(*model);
-    model->appPath = app.path();
-    model->identity.unitSystem = opening.sessionUnits;
-    model->identity.unitDecimals = opening.sessionUnits == UnitSystem::SI ? 1 : 0;
-    OpenProject(*model, ProjectSource::Sample, app.file(std::string("sample/") + opening.sample));
+    openSampleInSession();
     ASSERT_GE(model->zoning.zoneCount, 4);
     const char* outdoorAir[] = {"CS.43", "CP 20.0", "PA50", "CS 0.5 "};
     const struct {
