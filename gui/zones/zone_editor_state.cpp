@@ -115,7 +115,8 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     for (int field = 1; field <= zoneFieldCount; ++field)
         if (field != ZoneField::Spare)
             changeBox(field);
-    setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(boxText(ZoneField::OutdoorAir), model));
+    if (!outdoorAirKeptAsWritten(boxText(ZoneField::OutdoorAir)))
+        setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(boxText(ZoneField::OutdoorAir), model));
 
     for (Answer which : {Answer::NaturalVentilation, Answer::Daylighting, Answer::Economizer}) {
         std::string& text = answerOf(working_, which);
@@ -586,21 +587,25 @@ bool ZoneEditorState::askAboutSmallGlassAreas()
 void ZoneEditorState::commit(ProjectModel& model)
 {
     project_ = &model;
-    setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(boxText(ZoneField::OutdoorAir), model));
-    if (working_.naturalVentilation.empty())
-        working_.naturalVentilation = "No";
-    if (working_.daylighting.empty())
-        working_.daylighting = "No";
-
     ZoneRecord& zone = model.zoning.zones[at(zone_)];
+    // The outdoor air the zone holds stays as written while the box shows it; another takes the
+    // editor's form.
+    const std::string& outdoorAir = boxText(ZoneField::OutdoorAir);
+    if (outdoorAir != zone.fields[ZoneField::OutdoorAir] || !outdoorAirKeptAsWritten(outdoorAir))
+        setBoxText(ZoneField::OutdoorAir, normalisedOutdoorAir(outdoorAir, model));
+
     for (int field = 1; field <= zoneFieldCount; ++field)
         zone.fields[at(field)] = working_.fields[at(field)];
     zone.name = working_.fields[ZoneField::Name];
-    // An answer the user did not toggle keeps the zone's text where it reads as the one shown ("YES").
+    // An answer the user did not toggle keeps the zone's text where it reads as the one shown
+    // ("YES", "Y", or a blank the simulation reads as No); a zone the sketch has just added takes
+    // the answers shown.
     for (Answer which : {Answer::NaturalVentilation, Answer::Daylighting, Answer::Economizer}) {
         std::string& held = answerOf(zone, which);
         const std::string& shown = answerOf(working_, which);
-        if (answerChanged(which) || !saysTheShownAnswer(held, shown))
+        const bool keep = !answerChanged(which) &&
+                          (saysTheShownAnswer(held, shown) || (zone.opened != 0 && normalisedAnswer(held) == shown));
+        if (!keep)
             held = shown;
     }
     for (int f = 0; f < facadeCount; ++f)
