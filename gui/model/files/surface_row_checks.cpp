@@ -3,6 +3,8 @@
 #include "model/files/engine_input_limits.h"
 #include "model/text/text_layer.h"
 
+#include <algorithm>
+
 namespace haldrix {
 
 namespace {
@@ -192,6 +194,40 @@ RowFaultMessage messageOf(const RowFault& fault)
     return {"No wall orientation can be found with the same orientation as your door.",
             "Please correct your the door's orientation so it matches one of the walls.",
             "No match for Wall and Door orientations", false, " "};
+}
+
+std::string roadStatementOf(const RowFault& fault, const SurfaceGrid& rows)
+{
+    const GridRow& row = rows[static_cast<std::size_t>(std::clamp(fault.row, 0, maxSurfaces))];
+    const auto cell = [&row](int column) { return "\"" + trimmed(cellOf(row, column)) + "\""; };
+    const std::string of = " of " + rowText(fault.row);
+    switch (fault.check) {
+    case RowCheck::WallId:
+        if (isBlank(cellOf(row, WallIdColumn)))
+            return rowText(fault.row) + " holds values but no wall ID.";
+        // The grid labels an id with its kind ("Other  27"); the file holds the number.
+        if (const auto number = surfaceTypeNumber(cellOf(row, WallIdColumn)))
+            return "the wall ID \"" + std::to_string(*number) + "\"" + of + " is not in the catalog.";
+        return "the wall ID " + cell(WallIdColumn) + of + " is not in the catalog.";
+    case RowCheck::WindowId:
+        return "the window ID " + cell(WindowIdColumn) + of + " is not in the catalog.";
+    case RowCheck::Shading:
+        return "the shading " + cell(ShadingColumn) + of + " has wrong values.";
+    case RowCheck::GlassOverWall:
+        return "the glass area " + cell(GlassAreaColumn) + of + " is larger than its wall area " + cell(AreaColumn) + ".";
+    case RowCheck::DoorArea:
+        return "the door area " + cell(AreaColumn) + of + " is not smaller than the area of any wall of its orientation " +
+               cell(OrientationColumn) + ".";
+    case RowCheck::DoorOrientation:
+        return "no wall has the orientation " + cell(OrientationColumn) + " of the door" + of + ".";
+    case RowCheck::Exposure:
+    case RowCheck::Season:
+    case RowCheck::Blind:
+    case RowCheck::OutOfRange:
+    case RowCheck::TopBelowSill:
+        break;
+    }
+    return continuingStatement(messageOf(fault).statement);
 }
 
 bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)

@@ -51,6 +51,11 @@ struct RowFaultMessage {
 };
 RowFaultMessage messageOf(const RowFault& fault);
 
+// The statement of a fault where no grid marks its cells (a copy, a building type, a run): every
+// fault names its surface row and the values it judges, "the glass area "500" of surface row 3 is
+// larger than its wall area "400"", written to follow "In zone 1-2, ".
+std::string roadStatementOf(const RowFault& fault, const SurfaceGrid& rows);
+
 // Whether a wall-id cell names a wall type of slots 1 to 26 that holds a type, and whether a
 // window-id cell names such a window type or 0 (no window).
 bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);

@@ -331,7 +331,7 @@ std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const Surface
     fault.title = message.title;
     fault.beep = message.beep;
     fault.between = message.between;
-    fault.roadStatement = "In zone " + fault.zone + ", " + continuingStatement(message.statement);
+    fault.roadStatement = "In zone " + fault.zone + ", " + roadStatementOf(*row, rows);
     fault.row = row;
     return fault;
 }

@@ -237,6 +237,42 @@ TEST(ZoneChecks, ASurfaceRowFaultNamesItsZoneOnEveryRoad)
     EXPECT_FALSE(projectZonesFault(*model));
 }
 
+// Where no grid marks the cell (a copy, a building type, a run), each fault of a surface row names
+// its row and the values it judges.
+TEST(ZoneChecks, ASurfaceRowFaultOffTheGridNamesItsRowAndValues)
+{
+    const SurfaceRecord door = test::surface(11, 60, 90, 2, 0);
+    struct RowCase {
+        std::function<void(ZoneSurfaces&, int&)> plant;
+        std::string roadStatement;
+    };
+    const RowCase cases[] = {
+        {[](ZoneSurfaces& s, int&) { s[1].wallId = 27; },
+         "In zone 1-2, the wall ID \"27\" of surface row 1 is not in the catalog."},
+        {[](ZoneSurfaces& s, int&) { s[1].windowId = 27; },
+         "In zone 1-2, the window ID \"27\" of surface row 1 is not in the catalog."},
+        {[](ZoneSurfaces& s, int&) { s[1].shading = "N0. N0. T.5 F.2"; },
+         "In zone 1-2, the shading \"N0. N0. T.5 F.2\" of surface row 1 has wrong values."},
+        {[](ZoneSurfaces& s, int&) { s[1].glassArea = 300.5f; },
+         "In zone 1-2, the glass area \"300.5\" of surface row 1 is larger than its wall area \"300\"."},
+        {[&door](ZoneSurfaces& s, int& count) { s[2] = door, s[2].area = 300, count = 2; },
+         "In zone 1-2, the door area \"300\" of surface row 2 is not smaller than the area of any wall of its "
+         "orientation \"90\"."},
+        {[&door](ZoneSurfaces& s, int& count) { s[2] = door, s[2].orientation = 45, count = 2; },
+         "In zone 1-2, no wall has the orientation \"45\" of the door of surface row 2."},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.roadStatement);
+        auto model = test::zoneProject();
+        c.plant(model->zoning.surfaces[2], model->zoning.zones[2].surfaceCount);
+        const auto fault = storedZoneFault(*model, 2);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->roadStatement, c.roadStatement);
+        ASSERT_TRUE(projectZonesFault(*model));
+        EXPECT_EQ(projectZonesFault(*model)->roadStatement, c.roadStatement);
+    }
+}
+
 // ---- Nothing real is refused ---------------------------------------------------------------------
 
 class ShippedData : public ::testing::TestWithParam<int> {
