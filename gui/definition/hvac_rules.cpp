@@ -65,6 +65,34 @@ std::optional<EngineValue> simulationRange(int column)
     }
 }
 
+// In an SI project the grid shows Pa and COP, but the engine reads the inches of water and the SEER
+// the table holds beside them: each is judged by the range the engine takes, and one it refuses is
+// told with the cell the user sees.
+std::optional<std::string> engineValueRefusal(const HvacSystemRecord& record,
+                                              const std::array<std::string, hvacColumnCount>& cells)
+{
+    const struct {
+        int column;
+        HvacValue read;
+        EngineValue range;
+        const char* what;
+    } beside[] = {{HvacColumn::StaticPressure, HvacValue::StaticPressureIn, EngineValue::StaticPressure,
+                   "the pressure in Pa"},
+                  {HvacColumn::CoolingEfficiency, HvacValue::Seer, EngineValue::CoolingEfficiency, "the COP"}};
+    for (const auto& b : beside) {
+        const std::string held = trimmed(record.value(b.read));
+        if (engineTakes(b.range, numberOf(held), UnitSystem::IP))
+            continue;
+        EngineRange taken = engineRange(b.range, UnitSystem::IP, BoxSign::Unsigned);
+        taken.zeroMeaning.clear();
+        return "System " + trimmed(record.value(HvacValue::Number)) + ", " + hvacHeading(b.column, UnitSystem::SI) +
+               ": \"" + trimmed(cells[at(b.column)]) + "\" stands in the table beside \"" + held + "\" " +
+               (taken.unit.empty() ? std::string("SEER") : taken.unit) + ", the value the simulation reads, outside the " +
+               taken.text() + " it takes.  Type " + b.what + " anew so that the value beside it is worked out from it.";
+    }
+    return std::nullopt;
+}
+
 // A computed value: rounded, as signed text, right-aligned in `width`.
 std::string computed(double value, int decimals, std::size_t width)
 {
@@ -165,6 +193,7 @@ void HvacFormState::showTable()
         for (int column = 0; column < hvacColumnCount; ++column)
             shown_[row][at(column)] = table_.systems[row].value(hvacColumnValue(column, unitSystem_));
     cells_ = shown_;
+    typed_.assign(table_.systems.size(), {});
 }
 
 void HvacFormState::scrollTo(int value)
@@ -200,6 +229,7 @@ void HvacFormState::edit(int gridRow, int column, const std::string& text)
     if (cell != text) {
         cell = text;
         edited_ = true;
+        typed_[at(*row)][at(column)] = true;
     }
 }
 
@@ -224,6 +254,7 @@ std::optional<int> HvacFormState::paste()
         return std::nullopt;
     cells_[at(activeRow_)][at(activeColumn_)] = clipboard_;
     edited_ = true;
+    typed_[at(activeRow_)][at(activeColumn_)] = true;
     const int gridRow = activeRow_ - offset_;
     if (gridRow < 0 || gridRow >= hvacGridRows)
         return std::nullopt;
@@ -258,9 +289,12 @@ HvacFormState::EditedTable HvacFormState::editedTable() const
                 taken.zeroMeaning.clear();  // a table's 0 is no default
                 return {std::nullopt, refused + "is outside the " + taken.text() + " the simulation takes."};
             }
-            if (!changed)
+            // The value the engine reads beside an SI cell is worked out again when the cell is
+            // typed anew, even to the same figure.
+            if (!changed && !(si && typed_[row][at(column)]))
                 continue;
-            record.value(value) = typed;
+            if (changed)
+                record.value(value) = typed;
             switch (column) {
             case HvacColumn::StaticPressure:
                 // Pa become the inches the engine reads as a zone's Pa become them in its input.
@@ -286,6 +320,9 @@ HvacFormState::EditedTable HvacFormState::editedTable() const
                 break;
             }
         }
+        if (si)
+            if (auto refusal = engineValueRefusal(record, cells_[row]))
+                return {std::nullopt, *refusal};
         const std::string fault = hvacRecordFault(record);
         if (!fault.empty())
             return {std::nullopt, fault + "."};
@@ -369,6 +406,7 @@ HvacFormState::SaveResult HvacFormState::save(const ProjectModel& model)
     table_ = *edited.table;
     table_.path = tablePath;
     shown_ = cells_;
+    typed_.assign(cells_.size(), {});
     edited_ = false;
     const std::string text = "The HVAC system table has been updated: " + paths::pathText(tablePath) +
                              ".\r\nRuns of projects on this energy code read it in place of the shipped table " +

@@ -83,8 +83,9 @@ public:
     // other units worked out (Pa = in. w.g. x 248.8, in. w.g. = Pa / 248.8 to a tenth as the engine
     // input holds a zone's, COP = SEER / 3.412, C = (F - 32) / 1.8), and the whole table checked:
     // every static pressure, efficiency and cost, typed or as the table held it, is judged by the
-    // range the zone editor and the engine take. A refusal names the first system, column and value
-    // that cannot be saved, and the range in the units of the column.
+    // range the zone editor and the engine take; in an SI project also the inch-pound value beside
+    // it, which the engine reads. A refusal names the first system, column and value that cannot be
+    // saved, and the range in the units of the column.
     struct EditedTable {
         std::optional<HvacTable> table;
         std::string refusal;
@@ -110,6 +111,9 @@ private:
     int unitSystem_ = 1;
     std::vector<std::array<std::string, hvacColumnCount>> shown_;  // as read, by table row
     std::vector<std::array<std::string, hvacColumnCount>> cells_;  // as edited
+    // The cells typed into or pasted since the table was read or saved, whatever they hold now: an
+    // SI cell typed anew works out the inch-pound value the engine reads beside it.
+    std::vector<std::array<bool, hvacColumnCount>> typed_;
     int offset_ = 0;
     bool edited_ = false;
     std::string clipboard_;

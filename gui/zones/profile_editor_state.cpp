@@ -293,7 +293,8 @@ std::optional<std::string> ProfileEditorState::thermostatConflict(const ProjectM
     const std::string correct = "  Please make necessary corrections";
     const int zones = std::clamp(model.zoning.zoneCount, 0, maxZones);
     for (int z = 1; z <= zones; ++z) {
-        const ZoneRecord& zone = model.zoning.zones[at(z)];
+        // A thermostat slot of 0 is the default slot the zone's editor gives it, which its OK stores.
+        const ZoneRecord zone = withOpenedThermostatSlots(model.zoning.zones[at(z)], model);
         if (zone.number.empty())
             continue;
         if (z == editedZone_) {

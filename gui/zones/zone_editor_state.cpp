@@ -540,6 +540,12 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
     }
     if (!windowAreaAlertShown_ && !askAboutSmallGlassAreas())
         return false;
+    // A fraction turned into the area it stands for is rounded to the project's decimals, which on
+    // a small wall may take it past the wall: the rows are judged again as OK would store them.
+    if (const auto fault = zoneSurfacesFault(working_, rows_, model.envelope, unitSystem_)) {
+        tellFault(*fault);
+        return false;
+    }
     if (const auto fault = zoneUseFault(working_, model.profiles.projectProfiles, unitSystem_)) {
         tellFault(*fault);
         return false;

@@ -125,6 +125,33 @@ std::optional<RunMessage> engineRangeFault(const RunEntries& entries, int unitSy
     return std::nullopt;
 }
 
+// The text of design temperature `i` (1 to 3) a run writes: the project's own where the box holds
+// the value the project holds, else the box's.
+const std::string& designTemperatureText(const ProjectModel& m, const RunEntries& entries, std::size_t i)
+{
+    const std::string& typed = entries.designTemps[i - 1];
+    const std::string& held = m.weather.designTemps[i];
+    return plainDecimalOf(trimmed(typed)) == plainDecimalOf(trimmed(held)) ? held : typed;
+}
+
+// The design temperatures stand on one line of the engine input, of which the engine reads the
+// 132 columns after "DesTemps: ": a longer line would reach it cut, a temperature of 44 as 4. An
+// SI project's are written converted, to a tenth of a degree.
+std::optional<RunMessage> designLineFault(const ProjectModel& m, const RunEntries& entries)
+{
+    constexpr std::size_t designLineColumns = 132;
+    if (m.identity.unitSystem == UnitSystem::SI)
+        return std::nullopt;
+    std::string words;
+    for (std::size_t i = 1; i <= 3; ++i)
+        words += (i == 1 ? "" : " ") + designTemperatureText(m, entries, i);
+    if (words.size() <= designLineColumns)
+        return std::nullopt;
+    return error("The three design temperatures take " + std::to_string(words.size()) +
+                 " characters of their line, past the " + std::to_string(designLineColumns) +
+                 " the simulation reads.  Please enter the design temperatures with fewer digits.");
+}
+
 RunPlan::Before recordOf(const ProjectModel& m)
 {
     return {m.session.lastRunType, m.session.resultsUnsaved, m.session.designTempsValid, m.weather.designTemps,
@@ -254,6 +281,10 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
         prepared.refusal = *fault;
         return prepared;
     }
+    if (const std::optional<RunMessage> fault = designLineFault(m, entries)) {
+        prepared.refusal = *fault;
+        return prepared;
+    }
     if (const std::optional<RunMessage> fault = hvacTableFault(m)) {
         prepared.refusal = *fault;
         return prepared;
@@ -351,8 +382,7 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
     m.session.lastRunType = m.session.runType;
     // A design temperature left as the dialog showed it keeps the project's own text.
     for (std::size_t i = 1; i <= 3; ++i)
-        if (plainDecimalOf(trimmed(entries.designTemps[i - 1])) != plainDecimalOf(trimmed(m.weather.designTemps[i])))
-            m.weather.designTemps[i] = entries.designTemps[i - 1];
+        m.weather.designTemps[i] = std::string(designTemperatureText(m, entries, i));
     m.run.firstWeekday = firstWeekday(y);
     m.run.skippedMonthCount = 0;
     for (int month : parameters.skippedMonths)

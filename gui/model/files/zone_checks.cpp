@@ -449,12 +449,39 @@ std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectMo
     return zoneValuesFault(zone, model, zoneLookupsOf(model));
 }
 
-std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups)
+ZoneRecord withOpenedThermostatSlots(const ZoneRecord& zone, const ProjectModel& model)
+{
+    ZoneRecord opened = zone;
+    const int type = model.identity.buildingType;
+    if (type < BuildingType::First || type > BuildingType::Last)
+        return opened;
+    const int slot = model.catalog.buildingTypes[at(type)].defaultProfileSlot;
+    for (int field : {ZoneField::CoolingStatProfile, ZoneField::HeatingStatProfile})
+        if (numberOf(opened.fields[at(field)]) == 0)
+            opened.fields[at(field)] = signedText(slot);
+    return opened;
+}
+
+namespace {
+
+// The zone's use as its OK will judge it: on a road, with the thermostat slots its editor gives it.
+std::optional<ZoneFault> useFaultAsJudged(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups)
 {
     const int units = model.identity.unitSystem;
-    if (auto fault = zoneBoxesFault(zone, units, lookups))
+    if (lookups.run)
+        return zoneUseFault(zone, model.profiles.projectProfiles, units);
+    if (auto fault = zoneUseFault(zone, model.profiles.projectProfiles, units))
         return fault;
-    return zoneUseFault(zone, model.profiles.projectProfiles, units);
+    return thermostatPairingFault(withOpenedThermostatSlots(zone, model), model.profiles.projectProfiles, units);
+}
+
+}  // namespace
+
+std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups)
+{
+    if (auto fault = zoneBoxesFault(zone, model.identity.unitSystem, lookups))
+        return fault;
+    return useFaultAsJudged(zone, model, lookups);
 }
 
 std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone, const ZoneLookups& lookups)
@@ -465,7 +492,7 @@ std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone, co
         return fault;
     if (auto fault = zoneSurfacesFault(record, surfaceGridOf(model, zone), model.envelope, units))
         return fault;
-    return zoneUseFault(record, model.profiles.projectProfiles, units);
+    return useFaultAsJudged(record, model, lookups);
 }
 
 std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone)

@@ -89,6 +89,12 @@ std::optional<ZoneFault> profileSlotsFault(const ZoneRecord& zone, const Project
 std::optional<ZoneFault> thermostatPairingFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles,
                                                 int unitSystem);
 
+// The zone as its editor opens it for the thermostat pairing: a thermostat slot of 0 or blank takes
+// the building type's default slot, which the zone's OK then stores. A road (a copy, the
+// use-profile editor) judges the pairing of such a zone as its OK will; the run reads the slot as
+// it stands and refuses it.
+ZoneRecord withOpenedThermostatSlots(const ZoneRecord& zone, const ProjectModel& model);
+
 // The surface rows of a zone's first `count` surfaces, as the zone editor shows them; of a stored
 // zone.
 using ZoneSurfaces = std::array<SurfaceRecord, maxSurfaces + 1>;

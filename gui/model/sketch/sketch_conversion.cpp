@@ -316,26 +316,42 @@ void takeConvertedValues(ZoneRecord& zone, const ConvertedZone& converted)
         zone.fields[ZoneField::FloorArea] = floorAreaText(zone.fields[ZoneField::FloorArea], converted.floorArea);
 }
 
-// A zone new to the project starts from its building type's defaults (`newZone`): the first such
-// zone whose OK would refuse what they leave in it (zone_checks.h), as a refusal naming the zone,
-// the value and the range.
-std::optional<SketchNotice> newZoneDefaultsFault(const ProjectModel& model, const SketchConversion& c)
+// A zone new to the project starts from its building type's defaults (`newZone`), and a zone of
+// floor area 0, which the run left out, comes into the run with the floor area the sketch gives it
+// and the values it held: the first such zone whose OK would refuse the values the sketch leaves in
+// it (zone_checks.h), as a refusal naming the zone, the value and the range. (Their surfaces are
+// the drawing's, as the sketch makes every zone's.)
+std::optional<SketchNotice> zonesEnteringFault(const ProjectModel& model, const SketchConversion& c)
 {
     // The new zones name the type's profile slots, as the zone step sets them up after the sketch.
     const auto judged = std::make_unique<ProjectModel>(model);
     setUpTypeProfiles(*judged);
     const ZoneLookups lookups = zoneLookupsOf(model);
+    const auto refusal = [](const ZoneFault& fault, const std::string& why) {
+        return SketchNotice{limitsTitle, fault.roadStatement + "  " + why + unchanged};
+    };
     for (const ConvertedZone& converted : c.zones) {
-        if (converted.continues > 0 || converted.filedRecord)
+        if (converted.filedRecord)
             continue;
-        ZoneRecord zone = c.newZone;
+        if (converted.continues == 0) {
+            ZoneRecord zone = c.newZone;
+            takeConvertedValues(zone, converted);
+            if (const auto fault = zoneValuesFault(zone, *judged, lookups))
+                return refusal(*fault, "A zone the sketch adds takes its building type's defaults, its use-profile "
+                                       "slots and its HVAC system's row of " +
+                                           paths::pathText(hvacTablePath(model)) +
+                                           "; correct them, then finish the sketch again.");
+            continue;
+        }
+        const ZoneRecord& held = model.zoning.zones[static_cast<std::size_t>(converted.continues)];
+        ZoneRecord zone = held;
         takeConvertedValues(zone, converted);
+        if (zoneInRunOf(held) != ZoneInRun::LeftOut || zoneInRunOf(zone) != ZoneInRun::Kept)
+            continue;
         if (const auto fault = zoneValuesFault(zone, *judged, lookups))
-            return SketchNotice{limitsTitle, fault->roadStatement +
-                                                 "  A zone the sketch adds takes its building type's defaults, its "
-                                                 "use-profile slots and its HVAC system's row of " +
-                                                 paths::pathText(hvacTablePath(model)) + "; correct them, then finish "
-                                                 "the sketch again." + unchanged};
+            return refusal(*fault, "The sketch gives zone " + converted.number + ", left out of the run by its floor "
+                                   "area of 0, the floor area it is drawn with, which brings it into the run; correct "
+                                   "the zone in Zone Description, then finish the sketch again.");
     }
     return std::nullopt;
 }
@@ -628,7 +644,7 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
         }
     }
     if (!c.refusal)
-        c.refusal = newZoneDefaultsFault(model, c);
+        c.refusal = zonesEnteringFault(model, c);
     if (c.refusal) {
         outcome.result = FinishOutcome::Result::Refused;
         outcome.notices.push_back(*c.refusal);

@@ -279,6 +279,52 @@ TEST_F(HvacRules, AValueTheTableHeldOutsideItsRangeIsRefusedAtUpdate)
     }
 }
 
+// An SI project's grid shows Pa and COP, but the engine reads the inches of water and the SEER
+// beside them: a table edited by hand may hold one the engine refuses beside a Pa or COP it takes.
+// Update names it with the cell the user sees and writes nothing; the cell typed anew, even to the
+// same figure, works the value beside it out.
+TEST_F(HvacRules, AnSiUpdateJudgesTheValueTheEngineReadsBesideTheCell)
+{
+    const std::string system9 = "\"NR small bldg\", 1.5, 373, 11.2, 3.28";  // the first of two
+    const struct Case {
+        const char* held;
+        int column;
+        const char* shown;
+        const char* refusal;
+        HvacValue read;
+        const char* workedOut;
+    } cases[] = {
+        {"\"NR small bldg\", 25, 373, 11.2, 3.28", HvacColumn::StaticPressure, "373",
+         "System 9, St. Press. (Pa): \"373\" stands in the table beside \"25\" inches of water, the value the "
+         "simulation reads, outside the 0 to 20 inches of water it takes.  Type the pressure in Pa anew so that the "
+         "value beside it is worked out from it.",
+         HvacValue::StaticPressureIn, "1.5"},
+        {"\"NR small bldg\", 1.5, 373, 2, 3.28", HvacColumn::CoolingEfficiency, "3.28",
+         "System 9, Cooling COP: \"3.28\" stands in the table beside \"2\" SEER, the value the simulation reads, "
+         "outside the 3.4 to 100 it takes.  Type the COP anew so that the value beside it is worked out from it.",
+         HvacValue::Seer, "11.19"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        std::string table = shipped("HVAC-Eff-90.txt");
+        table.replace(table.find(system9), system9.size(), c.held);
+        app.write("temp/HVAC-Eff-90.txt", table);
+        load(UnitSystem::SI);
+        state.edit(3, HvacColumn::FirstCost, "2500");
+        HvacFormState::SaveResult result = state.save(*model);
+        EXPECT_FALSE(result.saved);
+        EXPECT_EQ(result.notice.text.substr(0, result.notice.text.find('\r')), c.refusal);
+        EXPECT_EQ(app.read("temp/HVAC-Eff-90.txt"), table);
+
+        state.edit(8, c.column, "");
+        state.edit(8, c.column, c.shown);
+        result = state.save(*model);
+        ASSERT_TRUE(result.saved) << result.notice.text;
+        EXPECT_EQ(state.table().system(9)->value(c.read), c.workedOut);
+        EXPECT_EQ(trimmed(state.table().system(9)->value(hvacColumnValue(c.column, UnitSystem::SI))), c.shown);
+    }
+}
+
 TEST_F(HvacRules, AFailedWriteKeepsTheTableTheRunsReadAndTheEdits)
 {
     load();

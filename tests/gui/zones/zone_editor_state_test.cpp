@@ -530,6 +530,37 @@ TEST_F(ZoneEditorStateTest, SmallGlassAreasMayBeFractionsOfTheirWalls)
     EXPECT_FLOAT_EQ(storedSurface(2).glassArea, 0.5f);
 }
 
+// A fraction becomes its area rounded to the project's decimals, which on a small wall may take it
+// past the wall: OK judges the rows again as it would store them, in either units, and keeps the
+// zone as it was until the area is corrected.
+TEST_F(ZoneEditorStateTest, AFractionRoundedPastItsSmallWallIsRefusedByTheOk)
+{
+    const struct Case {
+        int units;
+        const char* wall;
+        const char* fraction;
+        const char* glass;  // the area the fraction stands for, rounded
+    } cases[] = {{UnitSystem::IP, "2.6", ".99", " 3"}, {UnitSystem::SI, "2.36", ".999", " 2.4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wall);
+        model = test::zoneProject(c.units);
+        const SurfaceRecord before = storedSurface(3);
+        open();
+        typeOverCell(3, AreaColumn, c.wall);
+        typeOverCell(3, GlassAreaColumn, c.fraction);
+        services.messages.answers.push_back(MessageAnswer::Yes);
+        EXPECT_FALSE(ok());
+        EXPECT_NE(lastText().find("window area is larger than the wall area"), std::string::npos) << lastText();
+        EXPECT_EQ(state.cell(3, GlassAreaColumn), c.glass);
+        EXPECT_FLOAT_EQ(storedSurface(3).area, before.area);
+        EXPECT_FLOAT_EQ(storedSurface(3).glassArea, before.glassArea);
+
+        typeOverCell(3, GlassAreaColumn, "2");
+        EXPECT_TRUE(ok()) << lastText();
+        EXPECT_FLOAT_EQ(storedSurface(3).glassArea, 2);
+    }
+}
+
 // "No" to the question holds for the glass areas it was asked about, in the zone it was asked in:
 // a fraction the user then makes in a glass box, by a key or not (digits selected and deleted),
 // or one made in the next zone opened after a Cancel, is asked about again.

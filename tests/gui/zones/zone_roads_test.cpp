@@ -42,7 +42,7 @@ std::size_t at(int i)
 
 enum class Road { CopyToAll, CopyToChosen, WindowCopy, BuildingType, HvacMenu, CancelAfterStoredProfile, ProjectFile };
 enum class Check { Infiltration, StaticPressure, FirstCost, CoolingEfficiency, OutdoorAir, Daylighting, ThermostatPair,
-                   SurfaceRow, ValueWidth };
+                   DefaultThermostatSlot, SurfaceRow, ValueWidth };
 
 const char* nameOf(Road road)
 {
@@ -68,6 +68,7 @@ const char* nameOf(Check check)
     case Check::OutdoorAir: return "OutdoorAir";
     case Check::Daylighting: return "Daylighting";
     case Check::ThermostatPair: return "ThermostatPair";
+    case Check::DefaultThermostatSlot: return "DefaultThermostatSlot";
     case Check::ValueWidth: return "ValueWidth";
     case Check::SurfaceRow: break;
     }
@@ -89,6 +90,10 @@ const std::vector<std::pair<Road, Check>> roadsAndChecks = [] {
     for (Check check : {Check::StaticPressure, Check::FirstCost, Check::CoolingEfficiency})
         rows.emplace_back(Road::HvacMenu, check);
     rows.emplace_back(Road::CancelAfterStoredProfile, Check::ThermostatPair);
+    // A zone whose heating slot is 0, which its editor gives the type's default slot (1, at 70 F)
+    // and its OK stores: a road pairs that slot as the OK will.
+    for (Road road : {Road::CopyToAll, Road::CopyToChosen, Road::CancelAfterStoredProfile})
+        rows.emplace_back(road, Check::DefaultThermostatSlot);
     rows.emplace_back(Road::WindowCopy, Check::SurfaceRow);
     rows.emplace_back(Road::ProjectFile, Check::SurfaceRow);
     // A floor area copied into a zone the run leaves out (floor area 0), whose surface rows are
@@ -200,8 +205,11 @@ protected:
     {
         if (check() == Check::Daylighting)
             zone(2).fields[ZoneField::DaylitDepth] = "";  // which its OK takes with daylight No
-        if (check() == Check::ThermostatPair)
+        if (check() == Check::ThermostatPair || check() == Check::DefaultThermostatSlot)
             plantThermostatSlots();
+        if (check() == Check::DefaultThermostatSlot)
+            for (int z : {2, 4})
+                zone(z).fields[ZoneField::HeatingStatProfile] = "0";
         if (check() == Check::SurfaceRow) {
             // Zone 1-2 left out of the run, its OK judging none of its rows' ranges.
             zone(2).fields[ZoneField::FloorArea] = "0";
@@ -212,7 +220,7 @@ protected:
         editor.open(*model, 1);
         if (check() == Check::Daylighting) {
             editor.toggle(Answer::Daylighting);
-        } else if (check() == Check::ThermostatPair) {
+        } else if (check() == Check::ThermostatPair || check() == Check::DefaultThermostatSlot) {
             editor.applyChoice(ZoneField::CoolingStatProfile, {{ZoneField::CoolingStatProfile, "2"}});
             editor.markFieldChanged(ZoneField::CoolingStatProfile);
         } else if (check() == Check::SurfaceRow) {
@@ -296,6 +304,8 @@ protected:
             test::storeThermostat(*model, ProfileKind::CoolingThermostat, 2, deg(78));
             test::storeThermostat(*model, ProfileKind::HeatingThermostat, 2, deg(50));
             zone(1).fields[ZoneField::CoolingStatProfile] = "2";
+            if (check() == Check::DefaultThermostatSlot)
+                zone(1).fields[ZoneField::HeatingStatProfile] = "0";
             before = saved("before.inp");
             editor.open(*model, 1);
             editor.applyChoice(ZoneField::HeatingStatProfile, {{ZoneField::HeatingStatProfile, "2"}});
@@ -338,6 +348,7 @@ protected:
         case Check::Daylighting:
             return {"In " + z + ", daylighting depth or target footcandles cannot be 0 if daylight is used"};
         case Check::ThermostatPair:
+        case Check::DefaultThermostatSlot:
             return {"lies above the cooling set point " + deg(65) + (si() ? " C" : " F") + " of slot ",
                     "row of " + z + ": a zone is heated to no more than it is cooled to."};
         case Check::SurfaceRow:

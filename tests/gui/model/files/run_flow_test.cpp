@@ -240,6 +240,38 @@ TEST_F(RunFlow, ADesignTemperatureLeftAsShownKeepsTheProjectsText)
     EXPECT_EQ(model->weather.designTemps, (std::array<std::string, 4>{"", "93", " 78.0", "44 "}));
 }
 
+// The engine reads the 132 columns after "DesTemps: " of the line the design temperatures stand
+// on: a line the run would write longer, typed or as the project holds it, is refused before the
+// engine starts, where the engine read the winter design temperature of 44 as 4.
+TEST_F(RunFlow, DesignTemperaturesPastTheColumnsTheEngineReadsAreRefused)
+{
+    const std::string summer = "92." + std::string(61, '0');     // 64 characters
+    const std::string wetBulb = "78." + std::string(62, '0');    // 65 characters: "44" from column 142
+    RunEntries entries = wholeYear();
+    entries.designTemps = {summer, wetBulb, "44"};
+    PreparedRun prepared = prepareRun(*model, entries);
+    EXPECT_FALSE(prepared.plan);
+    EXPECT_EQ(prepared.refusal.text, "The three design temperatures take 133 characters of their line, past the 132 the "
+                                     "simulation reads.  Please enter the design temperatures with fewer digits.");
+    EXPECT_FALSE(exists("temp/Kcalc$.tmp"));
+
+    // Held so by the project, with the boxes showing their values.
+    model->weather.designTemps = {"", summer, wetBulb, "44"};
+    model->session.designTempsValid = true;
+    entries.designTemps = {"92", "78", "44"};
+    prepared = prepareRun(*model, entries);
+    EXPECT_FALSE(prepared.plan);
+    EXPECT_NE(prepared.refusal.text.find("take 133 characters"), std::string::npos) << prepared.refusal.text;
+
+    // One digit fewer ends at column 142, and the engine reads it whole.
+    model->weather.designTemps = {"", "90", "70", "40"};
+    entries.designTemps = {summer, wetBulb.substr(0, wetBulb.size() - 1), "44"};
+    ASSERT_TRUE(prepareRun(*model, entries).plan) << services.lastShown();
+    const std::string input = app.read("temp/Kcalc$.inp");
+    const std::size_t line = input.find("\nDesTemps: ") + 1;
+    EXPECT_EQ(input.substr(line + 140, 3), "44 ");
+}
+
 TEST_F(RunFlow, AFailedRunIsKeptWithItsErrorLinesAndTheRunBeforeComesBack)
 {
     app.write("temp/Sim$.out", "III. THE RUN BEFORE\r\n");

@@ -5,6 +5,7 @@
 #include "model/data/hvac_table.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/zone_checks.h"
 #include "model/project/project_model.h"
 #include "model/sketch/sketch_conversion.h"
 #include "gui/model/sketch/drawn_levels.h"
@@ -104,6 +105,40 @@ TEST_P(SketchNewZoneDefaults, ADefaultTheNewZonesOkRefusesIsNamedAndNothingIsWri
 
 INSTANTIATE_TEST_SUITE_P(Planted, SketchNewZoneDefaults,
                          ::testing::Values(Planted::StaticPressure, Planted::FirstCost, Planted::ThermostatSlots));
+
+// A zone left out of the run by a floor area of 0 keeps values its OK then does not judge; drawn
+// anew, it comes into the run with the floor area of its drawing. What its OK would refuse of it
+// then is named and nothing is written; once corrected, the sketch turns it into a zone of the run.
+TEST_F(SketchNewZones, AZoneLeftOutThatTheSketchBringsIntoTheRunIsJudgedFirst)
+{
+    ZoneRecord& leftOut = model->zoning.zones[2];
+    leftOut.fields[ZoneField::FloorArea] = "0";
+    leftOut.floorArea = 0;
+    leftOut.fields[ZoneField::StaticPressure] = "25";
+    const SketchAsOpened opened = sketchAsOpened(*model, twoZones);
+    const std::string projectBefore = projectFileBody(*model);
+    const auto filesBefore = test::filesWithBytes(app.path() + "/temp");
+    const BuildingSketch wider = sketchOf({"1111222222", "1111222222", "1111222222", "1111222222"});
+
+    const FinishOutcome outcome = FinishSketch(*model, wider, &opened);
+    EXPECT_EQ(outcome.result, FinishOutcome::Result::Refused);
+    ASSERT_EQ(outcome.notices.size(), 1u);
+    EXPECT_EQ(outcome.notices[0].text.rfind("The static pressure \"25\" of zone 1-2 is outside " +
+                                                engineRangeText(EngineValue::StaticPressure, UnitSystem::IP) + ".",
+                                            0),
+              0u)
+        << outcome.notices[0].text;
+    EXPECT_NE(outcome.notices[0].text.find("left out of the run by its floor area of 0"), std::string::npos);
+    EXPECT_EQ(projectFileBody(*model), projectBefore);
+    EXPECT_EQ(test::filesChanged(filesBefore, test::filesWithBytes(app.path() + "/temp")), std::vector<std::string>{});
+
+    model->zoning.zones[2].fields[ZoneField::StaticPressure] = "1.5";
+    const FinishOutcome corrected = FinishSketch(*model, wider, &opened);
+    ASSERT_EQ(corrected.result, FinishOutcome::Result::Converted)
+        << (corrected.notices.empty() ? "" : corrected.notices.back().text);
+    EXPECT_EQ(model->zoning.zones[2].fields[ZoneField::StaticPressure], "1.5");
+    EXPECT_EQ(zoneInRunOf(model->zoning.zones[2]), ZoneInRun::Kept);
+}
 
 }  // namespace
 }  // namespace haldrix
