@@ -373,22 +373,16 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
     temp.add(resultsFilePath(appPath), bytes);
 
     // The set's three hourly files, or none: the hourly files in temp are then no longer those of
-    // the results there, and go.
+    // the results there, and go. A set saved without them lacks one; one of them there that cannot
+    // be read leaves temp as it was and is told.
     const std::pair<const std::string&, const char*> hourly[] = {
         {members.energy, hourlyEnergyName}, {members.temperature, hourlyTemperatureName}, {members.weather, hourlyWeatherName}};
-    std::vector<std::string> hourlyBytes;
+    retrieved.hourlyFiles =
+        std::all_of(std::begin(hourly), std::end(hourly), [](const auto& member) { return exists(member.first); });
     for (const auto& [source, name] : hourly) {
-        try {
-            hourlyBytes.push_back(readFileBytes(source));
-        } catch (const FileError&) {
-            break;
-        }
-    }
-    retrieved.hourlyFiles = hourlyBytes.size() == std::size(hourly);
-    for (std::size_t k = 0; k < std::size(hourly); ++k) {
-        const std::string target = tempFilePath(appPath, hourly[k].second);
+        const std::string target = tempFilePath(appPath, name);
         if (retrieved.hourlyFiles)
-            temp.add(target, hourlyBytes[k]);
+            temp.addCopyOf(target, source);
         else
             temp.remove(target);
     }

@@ -108,8 +108,9 @@ struct RetrievedSet {
 // (readReportUnits), a month row out of place or a row of section III whose figures are not in
 // their columns (summary_rows.h): damagedOutputSetError naming the file and the line it ends on
 // or the line), its three hourly files when it has them all (else the hourly files of temp go,
-// being another run's), and the comfort report rebuilt from the report's section IX. These files
-// of temp are replaced together or not at all.
+// being another run's; one there that cannot be read throws and changes nothing), and the comfort
+// report rebuilt from the report's section IX. These files of temp are replaced together or not at
+// all.
 RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& path, const ProjectModel& model);
 
 }  // namespace haldrix::results

@@ -40,7 +40,9 @@ void writeStored(const ProjectModel& model, std::optional<int> units, const std:
 {
     TextFileWriter out(unitsDefaultPath(model));
     out.writeLine(!units ? "0" : *units == UnitSystem::SI ? "2" : "1");
-    if (!folder.empty())
+    // The folder is kept on a line of its own: one whose name holds a line end would be read back
+    // as another folder, and is not kept.
+    if (!folder.empty() && folder.find_first_of("\r\n") == std::string::npos)
         out.writeLine(folder);
     out.commit();
 }

@@ -18,7 +18,8 @@ void writeUnitsDefault(const ProjectModel& model, int unitSystem);
 
 // The folder of the project last opened or saved; empty when none was kept.
 std::string readLastProjectFolder(const ProjectModel& model);
-// Keeps `folder` as the last project folder, keeping the units; throws FileError.
+// Keeps `folder` as the last project folder, keeping the units; a folder whose name holds a line
+// end, which its line cannot hold, leaves none kept. Throws FileError.
 void writeLastProjectFolder(const ProjectModel& model, const std::string& folder);
 
 // Where the open dialog starts: the last project folder while it is a folder, else the projects

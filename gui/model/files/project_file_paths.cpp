@@ -124,18 +124,17 @@ HourlyFilesCopy copyHourlyFiles(const std::string& appPath, const std::string& p
         projectPath.substr(0, projectPath.size() - 4) + "-" + projectPath.substr(projectPath.size() - 3);
     const std::pair<const char*, const char*> copies[3] = {
         {"-Energy.hry", "\\temp\\kcalc$.hry"}, {"-Temp.hry", "\\temp\\ktemp$.hry"}, {"-Weth.hry", "\\temp\\kweth$.hry"}};
-    std::vector<std::string> saved;
+    // A project saved without its hourly files lacks them; one of them there that cannot be read
+    // is a failure to tell.
     for (const auto& [suffix, target] : copies) {
-        try {
-            saved.push_back(readFileBytes(base + suffix));
-        } catch (const FileError&) {
-            return {};  // a project without its hourly files
-        }
+        std::error_code ec;
+        if (!std::filesystem::exists(paths::pathOnDisk(base + suffix), ec))
+            return {};
     }
     StagedFileSet temp("the hourly results in the temp folder");
     try {
-        for (std::size_t k = 0; k < saved.size(); ++k)
-            temp.add(paths::appFile(appPath, copies[k].second), saved[k]);
+        for (const auto& [suffix, target] : copies)
+            temp.addCopyOf(paths::appFile(appPath, target), base + suffix);
         temp.publish();
     } catch (const FileError& error) {
         return {false, error.what()};

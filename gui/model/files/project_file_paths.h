@@ -53,7 +53,8 @@ std::optional<std::string> sampleDialogPath(const std::string& sampleFolder, con
 
 // The hourly files saved beside a project file ("office-inp-Energy.hry", "-Temp.hry" and
 // "-Weth.hry" beside "office.inp") copied back into the temp folder below `appPath`: all three,
-// or none when one is missing or cannot be copied.
+// or none when one is missing or cannot be copied: one there that cannot be read (a folder of its
+// name, a file the user may not read) is such a failure, told as one that cannot be replaced.
 struct HourlyFilesCopy {
     bool copied = false;
     std::string failure;  // why the three files beside the project could not be copied; empty when copied or not all there

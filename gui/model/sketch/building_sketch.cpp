@@ -125,16 +125,16 @@ OpenedSketch BuildingSketch::opened(const ProjectModel& model, SketchReading rea
                         std::move(notices), failed};
     if (failed)
         return opened;
-    // One notice for the levels whose files cannot be written (a missing sketch folder fails them all).
-    std::optional<SketchNotice> unwritten;
-    int failures = 0;
-    for (int level = 1; level <= opened.sketch.levelCount(); ++level)
-        if (auto notice = opened.sketch.writeLevelFile(level); notice && failures++ == 0)
-            unwritten = notice;
-    if (unwritten) {
-        if (failures > 1)
-            unwritten->text += "\n(" + std::to_string(failures - 1) + " more level file(s) could not be written either.)";
-        opened.notices.push_back(*unwritten);
+    // The levels' files are written together or not at all: a sketch that cannot be opened leaves
+    // the files of the one before it as they were.
+    const BuildingSketch& sketch = opened.sketch;
+    try {
+        StagedFileSet files("the sketch's levels");
+        for (int level = 1; level <= sketch.levelCount(); ++level)
+            files.addLines(sketch.levelFilePath(level), levelFileLines(sketch.level(level), sketch.gridSize(), sketch.rotation()));
+        files.publish();
+    } catch (const FileError& e) {
+        opened.notices.push_back(fileNotice(e, "The levels of the sketch could not be written to their files."));
         opened.failed = true;
     }
     return opened;

@@ -34,7 +34,8 @@ public:
     // file and the line, as is a file that holds fewer levels than the project's zones stand on (a
     // file cut short): nothing is read shifted. A new sketch of an SI project (newSketch with SI
     // units) gets grid size 1 and room height 3.5 on level 1. Level 1 is on screen and every
-    // level's file is written.
+    // level's file is written, all of them or none: when one cannot be, the opening fails and the
+    // level files are left as they were.
     static OpenedSketch open(const ProjectModel& model);
     // Opens a drawing file (a saved copy of a sketch) in the same way, for the project's
     // application folder; the project's sketch file is not touched. A drawing that cannot be read

@@ -254,6 +254,21 @@ TEST(OutputSets, RetrievesTheReportHourlyFilesAndComfortReport)
     // A set without hourly files.
     fs::remove(members.temperature);
     EXPECT_FALSE(results::retrieveOutputSet(app.path(), app.folder + "/clinic.ot4", open).hourlyFiles);
+
+    // A set whose hourly file is there but cannot be read (a folder of its name) is refused naming
+    // it, and temp keeps what it holds.
+    fs::create_directories(members.temperature);
+    app.write("temp/kcalc$.out", "another run\r\n");
+    app.write("temp/Kcalc$.hry", "another energy\r\n");
+    try {
+        results::retrieveOutputSet(app.path(), app.folder + "/clinic.ot4", open);
+        ADD_FAILURE() << "retrieved";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), members.temperature + " is a folder, not a file. Every file of the "
+                                                                   "results in the temp folder was left as it was.");
+    }
+    EXPECT_EQ(app.read("temp/kcalc$.out"), "another run\r\n");
+    EXPECT_EQ(app.read("temp/Kcalc$.hry"), "another energy\r\n");
 }
 
 TEST(OutputSets, AReportThatIsNotOneChangesNothing)

@@ -80,6 +80,21 @@ TEST_F(StoredDefaults, TheOpenDialogStartsInTheLastProjectsFolderElseInTheProjec
     EXPECT_EQ(openDialogStartFolder(*model), jobs);
     std::filesystem::remove_all(jobs);  // gone since: the projects folder
     EXPECT_EQ(openDialogStartFolder(*model), projects);
+
+    // A folder is the one of its own name, a backslash in it as any other character; one whose name
+    // holds a line end, which the file cannot keep on its line, is not kept, so that the dialog
+    // never starts in the folder "a" for the folder "a\nb".
+    for (const char* name : {"jobs\\2026", "a\nb", "a\rb", "a\r\nb"}) {
+        SCOPED_TRACE(name);
+        const std::string folder = app.file(name);
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(app.file("a"));
+        writeUnitsDefault(*model, UnitSystem::SI);
+        writeLastProjectFolder(*model, folder);
+        const bool kept = std::string(name).find_first_of("\r\n") == std::string::npos;
+        EXPECT_EQ(openDialogStartFolder(*model), kept ? folder : projects);
+        EXPECT_EQ(readUnitsDefault(*model), UnitSystem::SI);
+    }
 }
 
 }  // namespace

@@ -108,5 +108,37 @@ TEST(ProjectDialogRules, PdfFileOfTheResultsIsTheirOwners)
     }
 }
 
+// The hourly files beside a project come into temp all three or none: a project saved without them
+// (one missing) has none, without a word, while one that is there but cannot be read (a folder of
+// its name) is told, and temp keeps the hourly files it had.
+TEST(HourlyFilesBesideAProject, AreCopiedAllThreeOrNoneAndOneThatCannotBeReadIsTold)
+{
+    namespace fs = std::filesystem;
+    const char* const beside[] = {"x\\office-inp-Energy.hry", "x\\office-inp-Temp.hry", "x\\office-inp-Weth.hry"};
+    const char* const inTemp[] = {"temp/kcalc$.hry", "temp/ktemp$.hry", "temp/kweth$.hry"};
+    enum class Made { Whole, Missing, Folder };
+    for (const Made made : {Made::Whole, Made::Missing, Made::Folder})
+        for (std::size_t odd = 0; odd < 3; ++odd) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(made)) + ", " + beside[odd]);
+            test::TempAppFolder app;
+            fs::create_directories(app.file("temp"));
+            for (std::size_t k = 0; k < 3; ++k) {
+                app.write(inTemp[k], "the last run's");
+                if (k != odd || made == Made::Whole)
+                    app.write(beside[k], std::string("beside ") + beside[k]);
+                else if (made == Made::Folder)
+                    fs::create_directories(app.file(beside[k]));
+            }
+            const HourlyFilesCopy copy = copyHourlyFiles(app.path(), app.file("x\\office.inp"));
+            EXPECT_EQ(copy.copied, made == Made::Whole);
+            EXPECT_EQ(copy.failure, made != Made::Folder ? ""
+                                                         : app.file(beside[odd]) +
+                                                               " is a folder, not a file. Every file of the hourly "
+                                                               "results in the temp folder was left as it was.");
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(app.read(inTemp[k]), made == Made::Whole ? std::string("beside ") + beside[k] : "the last run's");
+        }
+}
+
 }  // namespace
 }  // namespace haldrix

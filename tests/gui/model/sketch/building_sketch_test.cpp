@@ -94,8 +94,12 @@ TEST_F(BuildingSketchTest, LevelFilesThatCannotBeWrittenAtOpeningAreReportedOnce
     EXPECT_EQ(opened.sketch.levelCount(), 3);
     EXPECT_TRUE(opened.failed);
     ASSERT_EQ(opened.notices.size(), 1u);
-    EXPECT_NE(opened.notices[0].text.find("Level 1 could not be written"), std::string::npos);
-    EXPECT_NE(opened.notices[0].text.find("(2 more level file(s) could not be written either.)"), std::string::npos);
+    EXPECT_NE(opened.notices[0].text.find("The levels of the sketch could not be written to their files.\ncannot save to " +
+                                          app_.file("sketch/bld_mtx.i1") +
+                                          ": it is a folder, not a file. Every file of the sketch's levels was left "
+                                          "as it was."),
+              std::string::npos)
+        << opened.notices[0].text;
 }
 
 TEST_F(BuildingSketchTest, ADrawingOpensWithoutTouchingTheSketchFile)

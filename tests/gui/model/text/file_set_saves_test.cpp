@@ -117,6 +117,31 @@ std::string runRefusal(SaveApp& s)
     return text.substr(text.rfind('\n') + 1);
 }
 
+// A sketch of three levels, and the level files of an earlier one of two in the sketch folder.
+BuildingSketch threeLevels()
+{
+    return BuildingSketch(".", {test::drawnLevel(1, test::block(4, 4)), test::drawnLevel(2, test::block(3, 3)),
+                                test::drawnLevel(3, test::block(2, 2))},
+                          2, 0);
+}
+
+void levelFilesOfAnEarlierSketch(SaveApp& s)
+{
+    s.write("sketch/bld_mtx.i1", "the earlier sketch's level 1\r\n");
+    s.write("sketch/bld_mtx.i2", "the earlier sketch's level 2\r\n");
+}
+
+// The last line of the one notice of a sketch that could not be opened.
+std::string levelFilesRefusal(const OpenedSketch& opened)
+{
+    if (!opened.failed)
+        return "saved";
+    if (opened.notices.size() != 1)
+        return std::string("notices: ") + std::to_string(opened.notices.size());
+    const std::string& text = opened.notices[0].text;
+    return text.substr(text.rfind('\n') + 1);
+}
+
 const Road roads[] = {
     {"Save Output", {"sets/part.ot1", "sets/part-ot1.flt", "sets/part-ot1-Temp.hry", "sets/part-ot1-Weth.hry"},
      "sets/part-ot1-Energy.hry",
@@ -216,6 +241,22 @@ const Road roads[] = {
      },
      "cannot replace @/%: Operation not permitted. Every file of the hourly results in the temp folder was left as "
      "it was."},
+    // The levels of a sketch opened in the editor, the project's or a drawing's, are written to
+    // their files together.
+    {"Open the sketch", {"sketch/bld_mtx.i1", "sketch/bld_mtx.i2"}, "sketch/bld_mtx.i3", 
+     [](SaveApp& s) {
+         levelFilesOfAnEarlierSketch(s);
+         s.write("sketch/bld_mtx.all", crLfJoined(threeLevels().sketchFileLines()));
+     },
+     [](SaveApp& s) { return levelFilesRefusal(BuildingSketch::open(*s.model)); },
+     "cannot replace @/%: Operation not permitted. Every file of the sketch's levels was left as it was."},
+    {"Load Dwg", {"sketch/bld_mtx.i1", "sketch/bld_mtx.i2"}, "sketch/bld_mtx.i3", 
+     [](SaveApp& s) {
+         levelFilesOfAnEarlierSketch(s);
+         s.write("plan.wri", crLfJoined(threeLevels().sketchFileLines()));
+     },
+     [](SaveApp& s) { return levelFilesRefusal(BuildingSketch::openDrawing(*s.model, s.at("plan.wri"))); },
+     "cannot replace @/%: Operation not permitted. Every file of the sketch's levels was left as it was."},
     // The edited table that runs read and its printed report are one update.
     {"Update the HVAC table the first time", {"Codes/tcool9.dat"}, "temp/HVAC-Eff-90.txt",
      [](SaveApp& s) { s.write("Codes/tcool9.dat", "the report of the shipped table\r\n"); },
