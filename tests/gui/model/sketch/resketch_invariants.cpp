@@ -426,6 +426,14 @@ bool InvariantRoad::session(const Step& step)
         zoneStep();
         for (const std::string& fault : unexplained(before, stateOf(*model), lastMessage_))
             ADD_FAILURE() << fault << "\n" << told_;
+        // The building's floor area, which the message names, is its zones' on all their floors.
+        double floors = 0;
+        for (int z = 1; z <= model->zoning.zoneCount; ++z) {
+            const ZoneRecord& zone = model->zoning.zones[static_cast<std::size_t>(z)];
+            floors += static_cast<double>(zone.floorArea) * zone.floorMultiplier;
+        }
+        EXPECT_NEAR(numberOf(model->identity.projectInfo[ProjectInfoField::FloorArea]), floors, 0.5 + 1e-6 * floors)
+            << "the building's floor area is not its zones'\n" << told_;
     }
     const Sides now = sidesOf(*model, planSketchConversion(*model, sketch));
     checkGeometry(now);

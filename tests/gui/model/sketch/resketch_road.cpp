@@ -74,6 +74,11 @@ struct MessageLine {
     std::string surface;  // empty for the zone itself
     enum Kind { Changed, SurfaceAdded, SurfaceRemoved, ZoneAdded, ZoneRemoved, Building, Turned, Kept } kind = Changed;
     std::vector<ValueChange> changes;
+    // What a surface that goes or comes is told to hold beyond its values: its devices one by one
+    // (0 and 1 its fins, 2 its overhang or shade), and the doors set into a wall that goes (area and
+    // glass).
+    std::vector<std::pair<std::size_t, std::string>> devices;
+    std::vector<std::pair<std::string, std::string>> doors;
     std::string text;
 };
 
@@ -95,6 +100,51 @@ std::vector<std::string> splitParts(const std::string& text)
         parts.push_back(text.substr(from, comma - from));
     parts.push_back(text.substr(from));
     return parts;
+}
+
+// One value a line tells a surface held (`held`) or, new to its zone, holds: "glass 42 sq.ft", its
+// fins "fins R.3 L.3", its overhang "overhang T.25", a door set into it "door 60 sq.ft with glass 42
+// sq.ft"; false for a part not read.
+bool readHeld(const std::string& part, bool held, MessageLine& m)
+{
+    if (part.starts_with("fins ")) {
+        const std::string fins = part.substr(5);
+        const auto words = blankSeparatedWords(fins);
+        if (words.size() != 2)
+            return false;
+        m.devices.emplace_back(0, std::string(words[0]));
+        m.devices.emplace_back(1, std::string(words[1]));
+        return true;
+    }
+    for (const std::string device : {"overhang ", "shade "})
+        if (part.starts_with(device)) {
+            m.devices.emplace_back(2, part.substr(device.size()));
+            return true;
+        }
+    if (part == "no overhang" || part == "no shade")
+        return true;
+    if (const std::size_t glass = part.find(" with glass "); part.starts_with("door ") && glass != std::string::npos) {
+        m.doors.emplace_back(withoutUnitAndReason(part.substr(5, glass - 5)),
+                             withoutUnitAndReason(part.substr(glass + std::string(" with glass ").size())));
+        return true;
+    }
+    std::size_t value = valueNames.size();
+    for (std::size_t v = 0; v < valueNames.size(); ++v)
+        if (part.starts_with(valueNames[v] + " ") && (value == valueNames.size() || valueNames[v].size() > valueNames[value].size()))
+            value = v;
+    if (value == valueNames.size())
+        return false;
+    const std::string text = withoutUnitAndReason(part.substr(valueNames[value].size() + 1));
+    m.changes.push_back({static_cast<int>(value), held ? text : "", held ? "" : text});
+    return true;
+}
+
+// The values told after a line's ": ", each read by readHeld.
+void readHeldParts(const std::string& parts, bool held, MessageLine& m)
+{
+    for (const std::string& part : splitParts(parts))
+        if (!readHeld(part, held, m))
+            ADD_FAILURE() << "a value not read: \"" << part << "\" in " << m.text;
 }
 
 // The lines of a message after its heading, each read as far as the checks need; a line not read
@@ -158,27 +208,28 @@ std::vector<MessageLine> readMessage(const std::string& text)
         }
         if (!m.surface.empty() && (rest.starts_with("added") || rest.starts_with("given back"))) {
             m.kind = MessageLine::SurfaceAdded;
+            // The values it holds, after the colon that ends why it came.
+            const std::size_t reason = rest.rfind(')');
+            if (const std::size_t colon = rest.find(": ", reason == std::string::npos ? 0 : reason);
+                colon != std::string::npos)
+                readHeldParts(rest.substr(colon + 2), false, m);
+            else
+                ADD_FAILURE() << "a surface added without its values: " << line;
             lines.push_back(m);
             continue;
         }
         if (!m.surface.empty() && rest.find(" -> ") == std::string::npos &&
             (rest.starts_with("removed") || rest.find(" removed") != std::string::npos)) {
             m.kind = MessageLine::SurfaceRemoved;
-            // The values it held, where the line names them after its reason: its area, glass and
-            // shading tell it from others of its name.
+            // The values it held, named after its reason: they tell it from others of its name,
+            // and it must have held them.
             std::size_t at = rest.find("removed") + 7;
+            if (const std::string withWall = " with its wall"; rest.compare(at, withWall.size(), withWall) == 0)
+                at += withWall.size();
             if (rest.compare(at, 2, " (") == 0)
                 at = rest.find(')', at) + 1;
             if (rest.compare(at, 2, ": ") == 0)
-                for (const std::string& part : splitParts(rest.substr(at + 2)))
-                    for (const char* held : {"area", "glass", "shading"})
-                        if (part.starts_with(std::string(held) + " ")) {
-                            const std::size_t v = std::string(held) == "area"    ? surfaceAreaValue
-                                                  : std::string(held) == "glass" ? surfaceGlassValue
-                                                                                 : surfaceShadingValue;
-                            m.changes.push_back({static_cast<int>(v),
-                                                 withoutUnitAndReason(part.substr(std::string(held).size() + 1)), ""});
-                        }
+                readHeldParts(rest.substr(at + 2), true, m);
             lines.push_back(m);
             continue;
         }
@@ -222,6 +273,28 @@ bool holds(const NamedSurface& surface, const ValueChange& change)
         return value == change.was;
     }
     return value == change.was;
+}
+
+// Whether `surface` held every value `line` tells of it, each device at its place.
+bool holdsTold(const NamedSurface& surface, const MessageLine& line)
+{
+    const auto devices = blankSeparatedWords(surface.values[surfaceShadingValue]);
+    return std::all_of(line.changes.begin(), line.changes.end(), [&](const ValueChange& c) { return holds(surface, c); }) &&
+           std::all_of(line.devices.begin(), line.devices.end(), [&](const auto& device) {
+               return devices.size() == 3 && devices[device.first] == device.second;
+           });
+}
+
+// Whether `surface`, new to its zone, holds every value `line` tells it holds.
+bool holdsAsTold(const NamedSurface& surface, const MessageLine& line)
+{
+    return std::all_of(line.changes.begin(), line.changes.end(), [&](const ValueChange& c) {
+        const std::string& value = surface.values[static_cast<std::size_t>(c.value)];
+        if (c.value != static_cast<int>(surfaceShadingValue))
+            return value == c.is;
+        const auto held = blankSeparatedWords(value), told = blankSeparatedWords(c.is);
+        return std::equal(held.begin(), held.end(), told.begin(), told.end());
+    });
 }
 
 // `surface` with the values of `changes` (a shading device at each place it stands where `after`
@@ -336,14 +409,15 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
             surface = turnedBy(surface, turn);
         std::vector<bool> touched(work.size(), false);
         std::string floorArea = was.floorArea, name = was.name, people = was.people;
-        std::vector<std::string> added;
+        const std::vector<NamedSurface> heldBefore = work;
+        std::vector<const MessageLine*> added;
         for (const MessageLine* line : told) {
             if (line->kind == MessageLine::ZoneAdded || line->kind == MessageLine::ZoneRemoved) {
                 faults.push_back("zone " + number + " stands, but: " + line->text);
                 continue;
             }
             if (line->kind == MessageLine::SurfaceAdded) {
-                added.push_back(line->surface);
+                added.push_back(line);
                 continue;
             }
             if (line->kind == MessageLine::Kept) {
@@ -376,13 +450,11 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
                     // line names of it.
                     const auto alike = std::count(work.begin(), work.end(), work[i]);
                     if (std::count(is.surfaces.begin(), is.surfaces.end(), work[i]) < alike &&
-                        std::all_of(line->changes.begin(), line->changes.end(),
-                                    [&](const ValueChange& c) { return holds(work[i], c); }))
+                        holdsTold(work[i], *line))
                         chosen = i;
                     continue;
                 }
-                if (std::all_of(line->changes.begin(), line->changes.end(),
-                                [&](const ValueChange& c) { return holds(work[i], c); }))
+                if (holdsTold(work[i], *line))
                     chosen = i;
             }
             // Of surfaces that all held what the line says, the one that stands after as the line
@@ -399,8 +471,7 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
                 int best = fits(chosen);
                 for (std::size_t i = chosen + 1; i < work.size(); ++i)
                     if (!touched[i] && work[i].name == line->surface &&
-                        std::all_of(line->changes.begin(), line->changes.end(),
-                                    [&](const ValueChange& c) { return holds(work[i], c); }) &&
+                        holdsTold(work[i], *line) &&
                         fits(i) > best) {
                         chosen = i;
                         best = fits(i);
@@ -411,14 +482,27 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
             if (chosen == work.size() && line->kind == MessageLine::SurfaceRemoved && !line->changes.empty())
                 for (std::size_t i = 0; i < work.size() && chosen == work.size(); ++i)
                     if (!touched[i] && work[i].name == line->surface &&
-                        std::all_of(line->changes.begin(), line->changes.end(),
-                                    [&](const ValueChange& c) { return holds(work[i], c); }))
+                        holdsTold(work[i], *line))
                         chosen = i;
             if (chosen == work.size()) {
                 faults.push_back("told " + line->text + ", but no such surface stood");
                 continue;
             }
             if (line->kind == MessageLine::SurfaceRemoved) {
+                // A wall, door or roof that goes is named with its area and glass, and each door
+                // set into it with its own.
+                const bool glazed = !line->surface.starts_with("floor");
+                for (const std::size_t v : {surfaceAreaValue, surfaceGlassValue})
+                    if (glazed && std::none_of(line->changes.begin(), line->changes.end(),
+                                               [&](const ValueChange& c) { return c.value == static_cast<int>(v); }))
+                        faults.push_back("told " + line->text + ", without its " + valueNames[v]);
+                const std::string doorName = line->surface.substr(0, line->surface.find(' ')) + " door";
+                for (const auto& [area, glass] : line->doors)
+                    if (std::none_of(heldBefore.begin(), heldBefore.end(), [&](const NamedSurface& d) {
+                            return d.name == doorName && d.values[surfaceAreaValue] == area &&
+                                   d.values[surfaceGlassValue] == glass;
+                        }))
+                        faults.push_back("told " + line->text + ", but the zone held no such " + doorName);
                 work.erase(work.begin() + static_cast<std::ptrdiff_t>(chosen));
                 touched.erase(touched.begin() + static_cast<std::ptrdiff_t>(chosen));
                 continue;
@@ -444,20 +528,22 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
             }
             rest.erase(found);
         }
-        std::vector<std::string> new_;
-        for (const NamedSurface& s : rest)
-            new_.push_back(s.name);
-        std::sort(new_.begin(), new_.end());
-        std::sort(added.begin(), added.end());
-        if (new_ != added) {
-            std::string text = "zone " + number + ": surfaces new";
-            for (const NamedSurface& s : rest)
-                text += " {" + describe(s) + "}";
-            text += ", told added:";
-            for (const std::string& a : added)
-                text += " " + a;
-            faults.push_back(text);
+        // Each told added is a new surface of its name holding the values told.
+        for (const MessageLine* line : added) {
+            const auto found = std::find_if(rest.begin(), rest.end(), [&](const NamedSurface& s) {
+                return s.name == line->surface && holdsAsTold(s, *line);
+            });
+            if (found == rest.end()) {
+                std::string text = "told " + line->text + ", but no new surface holds that; new:";
+                for (const NamedSurface& s : rest)
+                    text += " {" + describe(s) + "}";
+                faults.push_back(text);
+                continue;
+            }
+            rest.erase(found);
         }
+        for (const NamedSurface& s : rest)
+            faults.push_back("zone " + number + ": surface new untold {" + describe(s) + "}");
     }
     return faults;
 }

@@ -478,6 +478,23 @@ const std::vector<Road>& roadsOfSeeds()
           {{{1, 25, 20, 19, 27, 29}}, {}, Between::Nothing, {}, {}},
           {{}, {1}, Between::Save, {}, {}},
           {{}, {0}, Between::Nothing, {}, {}}}},
+        {"seed 100954: Office-Miami.inp, doors in two walls of a facade (facade 11)",
+         "Office-Miami.inp", variant(Variant::DoorsInTwoWalls, 11),
+         {{{{1, 7, 18, 50, 19, 53}, {1, 8, 26, 27, 29, 31}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{}, {1}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 101257: Office-Miami.inp, a facade in two walls (facade 16)",
+         "Office-Miami.inp", variant(Variant::TwoWalls, 16),
+         {{{{1, 3, 25, 52, 29, 54}}, {}, Between::Nothing, {}, {}},
+          {{{1, 17, 32, 59, 38, 63}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1}, Between::Save, {}, {}},
+          {{}, {0}, Between::Save, {}, {}}}},
+        {"seed 1883: Office-Miami.inp, a facade in two walls (facade 8)",
+         "Office-Miami.inp", variant(Variant::TwoWalls, 8),
+         {{{{1, 5, 12, 28, 18, 37}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{2, 3, 33, 6, 38, 10}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
     };
     return all;
 }
