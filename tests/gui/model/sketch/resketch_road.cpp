@@ -461,9 +461,15 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
             // leaves it (two parts of a wall alike but for their fins), and of those first one that
             // no longer stands as it was (a surface alike in the values named may stand unchanged).
             if (chosen < work.size() && line->kind == MessageLine::Changed) {
+                // A surface stands changed where the project after holds one more such surface than
+                // the lines read so far made (two walls may be changed into one alike).
                 const auto fits = [&](std::size_t i) {
-                    const bool standsChanged = std::find(is.surfaces.begin(), is.surfaces.end(),
-                                                         changed(work[i], line->changes, is.surfaces)) != is.surfaces.end();
+                    const NamedSurface becomes = changed(work[i], line->changes, is.surfaces);
+                    std::ptrdiff_t made = 0;
+                    for (std::size_t k = 0; k < work.size(); ++k)
+                        made += touched[k] && work[k] == becomes ? 1 : 0;
+                    const bool standsChanged =
+                        std::count(is.surfaces.begin(), is.surfaces.end(), becomes) > made;
                     const bool gone = std::count(is.surfaces.begin(), is.surfaces.end(), work[i]) <
                                       std::count(work.begin(), work.end(), work[i]);
                     return (standsChanged ? 2 : 0) + (gone ? 1 : 0);

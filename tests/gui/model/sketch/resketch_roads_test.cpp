@@ -495,6 +495,14 @@ const std::vector<Road>& roadsOfSeeds()
           {{{2, 3, 33, 6, 38, 10}}, {}, Between::Save, {}, {}},
           {{}, {0}, Between::SaveAndReopen, {}, {}},
           {{}, {1}, Between::Nothing, {}, {}}}},
+        // Six pieces of one facade: a fin told as added to one of them is that piece's, not one
+        // whose change would give a wall another line already made.
+        {"seed 225615: School-Minneapolis.inp, two doors on a facade (facade 21)",
+         "School-Minneapolis.inp", variant(Variant::TwoDoors, 21),
+         {{{{2, 1, 21, 27, 28, 27}}, {}, Between::Nothing, {}, {}},
+          {{{2, 1, 30, 21, 39, 21}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::SaveAndReopen, {}, {}}}},
     };
     return all;
 }
