@@ -88,6 +88,15 @@ void runOutputsInTemp(SaveApp& s)
         s.write(hourly, std::string("this run's ") + hourly);
 }
 
+// The results in temp a retrieved set replaces: a run without its energy hourly file.
+void runBesideTheSet(SaveApp& s)
+{
+    s.write("temp/kcalc$.out", "this run's results\r\n");
+    s.write("temp/Kcalc$.flt", "this run's comfort\r\n");
+    s.write("temp/Ktemp$.hry", "this run's temperatures\r\n");
+    s.write("temp/Kweth$.hry", "this run's weather\r\n");
+}
+
 // The HVAC catalog's Update Database with system 4's cooling SEER edited; its notice.
 std::string updateHvacTable(SaveApp& s)
 {
@@ -170,10 +179,7 @@ const Road roads[] = {
          s.write("sets/kept.ot1", wholeReport());
          for (const char* hourly : {"sets/kept-ot1-Energy.hry", "sets/kept-ot1-Temp.hry", "sets/kept-ot1-Weth.hry"})
              s.write(hourly, std::string("the set's ") + hourly);
-         s.write("temp/kcalc$.out", "this run's results\r\n");
-         s.write("temp/Kcalc$.flt", "this run's comfort\r\n");
-         s.write("temp/Ktemp$.hry", "this run's temperatures\r\n");
-         s.write("temp/Kweth$.hry", "this run's weather\r\n");
+         runBesideTheSet(s);
      },
      [](SaveApp& s) {
          return errorOf([](SaveApp& a) { results::retrieveOutputSet(a.app.path(), a.at("sets/kept.ot1"), *a.model); }, s);
@@ -183,10 +189,7 @@ const Road roads[] = {
     {"Retrieve a set without hourly files", {"temp/Ktemp$.hry", "temp/Kweth$.hry"}, nullptr,
      [](SaveApp& s) {
          s.write("sets/kept.ot1", wholeReport());
-         s.write("temp/kcalc$.out", "this run's results\r\n");
-         s.write("temp/Kcalc$.flt", "this run's comfort\r\n");
-         s.write("temp/Ktemp$.hry", "this run's temperatures\r\n");
-         s.write("temp/Kweth$.hry", "this run's weather\r\n");
+         runBesideTheSet(s);
      },
      [](SaveApp& s) {
          return errorOf([](SaveApp& a) { results::retrieveOutputSet(a.app.path(), a.at("sets/kept.ot1"), *a.model); }, s);
