@@ -40,7 +40,9 @@
 // 4. A change and its reverse give the project back: to the byte where nothing was saved between,
 //    within the rounding of the numbers written on every road (saved, opened again, chains of up to
 //    five sessions in any order, cycles, which do not drift: a number that follows a length comes
-//    back to the decimals of its kind, following_values.h). The one exception: a wall, roof or floor
+//    back to the decimals of its kind, following_values.h; a number that lands that near them by
+//    chance on the way, saved there, is taken for them, and a chain through it may come back off by
+//    a few hundredths of its last decimal: rare, and told on every step). The one exception: a wall, roof or floor
 //    strip the drawing gives nothing of, the project saved while it was so, comes back as the
 //    drawing gives it, without its doors; both steps say so (the step that covers it names every
 //    value it loses and that it comes back as drawn if the project is saved first; the step that

@@ -7,7 +7,9 @@
 // so that a chain of changes and their reverses, saved between or not, gives back what it started
 // from: a value within a fortieth of a unit of its kind's last decimal of one with the decimals of
 // its kind is that value (the error the chain gathered). 60 sq.ft of door on a facade drawn 7/9 as long is 46.6667, and drawn back 60,
-// never 60.0004.
+// never 60.0004. A step cannot tell such a value from one that lands there by chance (199 sq.ft
+// of glass drawn 984/1440 as long is 135.983, taken for 136): saved there, a chain through it may
+// come back a few hundredths of the last decimal off (199.025).
 #include <cstddef>
 #include <vector>
 
