@@ -88,6 +88,12 @@ void runOutputsInTemp(SaveApp& s)
         s.write(hourly, std::string("this run's ") + hourly);
 }
 
+// What Update Database tells when a file of the table or its report cannot be replaced.
+constexpr const char* hvacTableLeftAsItWas =
+    "The HVAC system table could not be updated: cannot replace @/%: Operation not permitted. Every file of the "
+    "edited HVAC system table and its report was left as it was.\r\nThe table the runs read is unchanged, and your "
+    "edits are still on the form.";
+
 // The results in temp a retrieved set replaces: a run without its energy hourly file.
 void runBesideTheSet(SaveApp& s)
 {
@@ -264,18 +270,14 @@ const Road roads[] = {
     {"Update the HVAC table the first time", {"Codes/tcool9.dat"}, "temp/HVAC-Eff-90.txt",
      [](SaveApp& s) { s.write("Codes/tcool9.dat", "the report of the shipped table\r\n"); },
      updateHvacTable,
-     "The HVAC system table could not be updated: cannot replace @/%: Operation not permitted. Every file of the "
-     "edited HVAC system table and its report was left as it was.\r\nThe table the runs read is unchanged, and your "
-     "edits are still on the form."},
+     hvacTableLeftAsItWas},
     {"Update the HVAC table again", {"temp/HVAC-Eff-90.txt", "Codes/tcool9.dat"}, nullptr,
      [](SaveApp& s) {
          s.write("temp/HVAC-Eff-90.txt", s.app.read("Codes/HVAC-Eff-90.txt"));
          s.write("Codes/tcool9.dat", "the report of the edited table\r\n");
      },
      updateHvacTable,
-     "The HVAC system table could not be updated: cannot replace @/%: Operation not permitted. Every file of the "
-     "edited HVAC system table and its report was left as it was.\r\nThe table the runs read is unchanged, and your "
-     "edits are still on the form."},
+     hvacTableLeftAsItWas},
     // The engine's input and its run parameters are written for one run.
     {"The input of a run", {"temp/Kcalc$.inp", "temp/Kcalc$.tmp"}, nullptr,
      [](SaveApp& s) {
