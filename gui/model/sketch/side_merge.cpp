@@ -202,6 +202,84 @@ bool sameGlassPerArea(float glassA, double grossA, float glassB, double grossB, 
     return std::fabs(glassA * grossB - glassB * grossA) <= unitA * grossB + unitB * grossA + slack;
 }
 
+// Which of the parts of `total` shared out by `weights` take their cap: those whose share by weight
+// would be larger than it, the others sharing out the rest by their weights.
+std::vector<bool> partsAtTheirCaps(double total, const std::vector<double>& weights, const std::vector<double>& caps)
+{
+    std::vector<bool> capped(weights.size(), false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        double rest = total, weight = 0;
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            if (capped[i])
+                rest -= caps[i];
+            else
+                weight += weights[i];
+        }
+        for (std::size_t i = 0; i < weights.size(); ++i)
+            if (!capped[i] && weight > 0 && rest * weights[i] / weight > caps[i] + slack) {
+                capped[i] = true;
+                changed = true;
+            }
+    }
+    return capped;
+}
+
+// The glass of a wall drawn in parts shared out by the parts' lengths (`gross`, the doors they hold
+// included), none more than its wall holds (`net`): where the doors leave a part too little wall for
+// its share, it is all glass and the others share out the rest.
+std::vector<float> glassSharedOut(float glass, const std::vector<double>& gross, const std::vector<float>& net,
+                                  int decimals)
+{
+    const std::vector<bool> capped = partsAtTheirCaps(glass, gross, std::vector<double>(net.begin(), net.end()));
+    if (std::none_of(capped.begin(), capped.end(), [](bool c) { return c; }))
+        return sharedOut(glass, gross, decimals);
+    std::vector<float> shares(gross.size(), 0), taken{glass};
+    std::vector<std::size_t> others;
+    std::vector<double> otherWeights;
+    for (std::size_t i = 0; i < gross.size(); ++i)
+        if (capped[i]) {
+            shares[i] = net[i];
+            taken.push_back(-net[i]);
+        } else {
+            others.push_back(i);
+            otherWeights.push_back(gross[i]);
+        }
+    const std::vector<float> rest = sharedOut(std::max(0.0f, writtenSum(taken)), otherWeights, decimals);
+    for (std::size_t k = 0; k < others.size(); ++k)
+        shares[others[k]] = rest[k];
+    return shares;
+}
+
+// Whether walls next to each other, the first holding doors and all glass, hold the glass of one wall
+// shared out among its parts (glassSharedOut), within the rounding of the glass written or of its
+// sharing out (`shareError`).
+bool glassSharedWithinWalls(const std::vector<float>& glass, const std::vector<double>& gross,
+                            const std::vector<float>& net, double shareError)
+{
+    if (glass.size() < 2 || glass[0] != net[0] || !(gross[0] > net[0]))
+        return false;
+    const double total = writtenSum(glass);
+    const std::vector<double> caps(net.begin(), net.end());
+    const std::vector<bool> capped = partsAtTheirCaps(total, gross, caps);
+    double rest = total, weight = 0, errors = 0;
+    for (std::size_t i = 0; i < glass.size(); ++i) {
+        if (capped[i])
+            rest -= caps[i];
+        else
+            weight += gross[i];
+        errors += std::max(std::pow(10.0, -decimalsWritten(glass[i])), shareError);
+    }
+    const double whole = std::accumulate(gross.begin(), gross.end(), 0.0);
+    for (std::size_t i = 0; i < glass.size(); ++i) {
+        const double share = capped[i] ? caps[i] : (weight > 0 ? rest * gross[i] / weight : 0);
+        const double own = std::max(std::pow(10.0, -decimalsWritten(glass[i])), shareError);
+        if (std::fabs(glass[i] - share) > own + errors * gross[i] / whole + slack)
+            return false;
+    }
+    return true;
+}
+
 // A facade of the user's, read: its walls in order, each on the piece it stands on, with the doors
 // they hold (all in the first wall), and the walls next to each other that are one wall in parts:
 // alike but for what the drawing gives each part, and in glass per area or each with the window the
@@ -242,6 +320,21 @@ struct Facade {
         for (std::size_t w : walls)
             glass.push_back(user[w].glassArea);
         const double shareError = shareDeviation(writtenSum(glass), rules.glassDecimals, walls.size());
+        // The walls of the group being read with wall `w` after them.
+        const auto valuesOf = [&](float SurfaceRecord::*member, std::size_t w) {
+            std::vector<float> values;
+            for (std::size_t m : groups.back())
+                values.push_back(user[walls[m]].*member);
+            values.push_back(user[walls[w]].*member);
+            return values;
+        };
+        const auto grossOf = [&](std::size_t w) {
+            std::vector<double> values;
+            for (std::size_t m : groups.back())
+                values.push_back(gross[m]);
+            values.push_back(gross[w]);
+            return values;
+        };
         for (std::size_t w = 0; w < walls.size(); ++w) {
             const SurfaceRecord& wall = user[walls[w]];
             if (w > 0) {
@@ -249,7 +342,9 @@ struct Facade {
                 const SurfaceRecord& before = user[walls[last]];
                 const bool drawings = drawingsWindow[last] && drawingsWindow[w];
                 if (alikeBesidesParts(before, wall, drawn.pieces, drawings) &&
-                    (drawings || sameGlassPerArea(before.glassArea, gross[last], wall.glassArea, gross[w], shareError))) {
+                    (drawings || sameGlassPerArea(before.glassArea, gross[last], wall.glassArea, gross[w], shareError) ||
+                     glassSharedWithinWalls(valuesOf(&SurfaceRecord::glassArea, w), grossOf(w),
+                                            valuesOf(&SurfaceRecord::area, w), shareError))) {
                     groups.back().push_back(w);
                     continue;
                 }
@@ -611,7 +706,7 @@ private:
             result.reason = newRatio ? "new window ratio" : "did not fit the resized wall";
             return result;
         }
-        const std::vector<float> shares = sharedOut(glassNow, lengths, rules_.glassDecimals);
+        const std::vector<float> shares = glassSharedOut(glassNow, lengths, netAreas, rules_.glassDecimals);
         for (std::size_t p = 0; p < unit.parts.size(); ++p)
             result.windows.push_back({std::min(shares[p], unit.parts[p].net), first.sillHeight, first.windowHeight});
         if (newRatio && glassNow != had)

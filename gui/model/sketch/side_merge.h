@@ -76,7 +76,9 @@ enum class SideKind { Facade, Roof, FloorEdge, FloorCore };
 // its glass and the doors follow the facade's length; the user's walls are laid along the pieces,
 // the longest piece first, a wall drawn in parts where a piece ends inside it, each part with the
 // fins and shade of its piece. A window the drawing gave follows the drawing; one the user set stays
-// while its top is under the ceiling and the walls hold its glass (else the drawing's window). A
+// while its top is under the ceiling and the walls hold its glass (else the drawing's window), its
+// glass shared out by the parts' lengths but for a part the doors leave less wall than its share,
+// which is all glass, the others taking the rest. A
 // roof's, a strip's and a core's area of the user's keeps its relation to the area drawn.
 SideMerge mergeSide(SideKind kind, const std::vector<SurfaceRecord>& user, const DrawnSide& drawn, double turn,
                     const DrawnSide& now, const SideRules& rules);

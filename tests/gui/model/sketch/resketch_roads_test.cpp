@@ -503,6 +503,16 @@ const std::vector<Road>& roadsOfSeeds()
           {{{2, 1, 30, 21, 39, 21}}, {}, Between::Save, {}, {}},
           {{}, {0}, Between::Nothing, {}, {}},
           {{}, {1}, Between::SaveAndReopen, {}, {}}}},
+        // A wall drawn in parts whose doors leave its first part less wall than its share of the
+        // glass: that part is all glass, the others take the rest, and after a save the parts are
+        // read as one wall again, which comes back whole.
+        {"seed 242701: School-Minneapolis.inp, doors in two walls of a facade (facade 34)", "School-Minneapolis.inp",
+         variant(Variant::DoorsInTwoWalls, 34),
+         {{{{1, 6, 27, 81, 27, 84}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{1, 18, 30, 84, 36, 88}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 6, 27, 81, 27, 84}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Save, {}, {}}}},
     };
     return all;
 }
