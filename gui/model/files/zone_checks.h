@@ -18,7 +18,8 @@
 //   judged on its floor area alone;
 // - its surface rows (surface_row_checks.h);
 // - its use: daylight only with a daylighting depth and a target illuminance (an answer read as the
-//   simulation reads it, isYes), each profile slot one the project holds, and in no hour a heating
+//   simulation reads it, isYes; each value as a run writes it, so that an SI value rounded to 0 is
+//   none), each profile slot one the project holds, and in no hour a heating
 //   set point above the cooling set point of the thermostat profiles the zone pairs.
 // Each fault names the zone, the value and the range it must lie in, in the project's units.
 #include "model/files/surface_row_checks.h"
