@@ -553,10 +553,19 @@ std::optional<ZoneFault> projectZonesFault(const ProjectModel& model)
 {
     const ZoneLookups lookups = runLookupsOf(model);
     const int zones = std::clamp(model.zoning.zoneCount, 0, maxZones);
-    for (int z = 1; z <= zones; ++z)
+    bool anyKept = false;
+    for (int z = 1; z <= zones; ++z) {
         if (auto fault = storedZoneFault(model, z, lookups))
             return fault;
-    return std::nullopt;
+        anyKept = anyKept || zoneInRunOf(model.zoning.zones[at(z)]) == ZoneInRun::Kept;
+    }
+    if (zones == 0 || anyKept)
+        return std::nullopt;
+    // Each zone's OK takes a floor area of 0, but the simulation refuses a project without a zone.
+    return namedFault(model.zoning.zones[1], ZoneField::FloorArea,
+                      "Every zone of the project has a floor area of 0, which leaves it out of the run: the "
+                      "simulation has no zone to run.",
+                      correctInput);
 }
 
 }  // namespace haldrix

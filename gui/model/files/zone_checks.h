@@ -110,7 +110,8 @@ std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone, co
 // road that judges many zones).
 std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model);
 std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups);
-// The first zone of the project that its OK would refuse, as the run reads it.
+// The first zone of the project that its OK would refuse, as the run reads it; or, where every zone
+// is left out of the run by a floor area of 0, the first zone, since the simulation needs one.
 std::optional<ZoneFault> projectZonesFault(const ProjectModel& model);
 
 }  // namespace haldrix
