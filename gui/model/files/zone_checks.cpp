@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace haldrix {
@@ -336,18 +337,66 @@ std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const Surface
     return fault;
 }
 
+namespace {
+
+const RangedBox& rangedBoxOf(int field)
+{
+    return *std::find_if(std::begin(rangedBoxes), std::end(rangedBoxes),
+                         [field](const RangedBox& box) { return box.field == field; });
+}
+
+// A daylighting value as the simulation reads it is 0: empty, 0, or an SI value its written
+// inch-pound value rounds to 0 (0.01 m of depth is 0 ft, 5 lux 0 footcandles).
+bool readAsZero(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
+{
+    const double held = numberOf(text(zone, box.field));
+    if (held == 0)
+        return true;
+    try {
+        return engineValueOf(box.value, held, unitSystem) == 0;
+    } catch (const FileError&) {
+        return false;  // beyond every number the run writes: its range is told
+    }
+}
+
+// A value other than 0 that the simulation reads as 0 names the unit it reads it in.
+bool roundedToZero(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
+{
+    return numberOf(text(zone, box.field)) != 0 && readAsZero(zone, box, unitSystem);
+}
+
+std::string simulationZeroText(const RangedBox& box)
+{
+    return "0 " + engineRange(box.value, UnitSystem::IP).unit + " as the simulation reads it";
+}
+
+// "\"0.01\"", with what the simulation reads of a value it rounds to 0: "\"0.01\" (0 ft as the
+// simulation reads it)".
+std::string daylightValueText(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
+{
+    const std::string quoted = "\"" + trimmed(text(zone, box.field)) + "\"";
+    return roundedToZero(zone, box, unitSystem) ? quoted + " (" + simulationZeroText(box) + ")" : quoted;
+}
+
+}  // namespace
+
 std::optional<ZoneFault> zoneUseFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles, int unitSystem)
 {
-    const std::string& depth = text(zone, ZoneField::DaylitDepth);
-    const std::string& target = text(zone, ZoneField::TargetIlluminance);
-    if (isYes(zone.daylighting) && (numberOf(depth) == 0 || numberOf(target) == 0)) {
-        ZoneFault fault = namedFault(zone, numberOf(depth) == 0 ? ZoneField::DaylitDepth : ZoneField::TargetIlluminance,
-                                     "Daylighting depth or target footcandles cannot be 0 if daylight is used.",
-                                     correctInput);
+    const RangedBox& depth = rangedBoxOf(ZoneField::DaylitDepth);
+    const RangedBox& target = rangedBoxOf(ZoneField::TargetIlluminance);
+    const bool noDepth = readAsZero(zone, depth, unitSystem);
+    if (isYes(zone.daylighting) && (noDepth || readAsZero(zone, target, unitSystem))) {
+        const RangedBox& zero = noDepth ? depth : target;
+        std::string statement = "Daylighting depth or target footcandles cannot be 0 if daylight is used.";
+        if (roundedToZero(zone, zero, unitSystem))
+            statement += "  The " + std::string(zero.name) + " \"" + trimmed(text(zone, zero.field)) + "\" " +
+                         engineRange(zero.value, unitSystem).unit + " is " + simulationZeroText(zero) + ".";
+        ZoneFault fault = namedFault(zone, zero.field, statement, correctInput);
         fault.roadStatement = "In zone " + fault.zone +
                               ", daylighting depth or target footcandles cannot be 0 if daylight is used: its "
-                              "daylighting depth is \"" +
-                              trimmed(depth) + "\" and its target illuminance \"" + trimmed(target) + "\".";
+                              "daylighting depth is " +
+                              daylightValueText(zone, depth, unitSystem) + " and its target illuminance " +
+                              daylightValueText(zone, target, unitSystem) + ".";
         return fault;
     }
     if (auto fault = profileSlotsFault(zone, profiles))
@@ -504,10 +553,19 @@ std::optional<ZoneFault> projectZonesFault(const ProjectModel& model)
 {
     const ZoneLookups lookups = runLookupsOf(model);
     const int zones = std::clamp(model.zoning.zoneCount, 0, maxZones);
-    for (int z = 1; z <= zones; ++z)
+    bool anyKept = false;
+    for (int z = 1; z <= zones; ++z) {
         if (auto fault = storedZoneFault(model, z, lookups))
             return fault;
-    return std::nullopt;
+        anyKept = anyKept || zoneInRunOf(model.zoning.zones[at(z)]) == ZoneInRun::Kept;
+    }
+    if (zones == 0 || anyKept)
+        return std::nullopt;
+    // Each zone's OK takes a floor area of 0, but the simulation refuses a project without a zone.
+    return namedFault(model.zoning.zones[1], ZoneField::FloorArea,
+                      "Every zone of the project has a floor area of 0, which leaves it out of the run: the "
+                      "simulation has no zone to run.",
+                      correctInput);
 }
 
 }  // namespace haldrix

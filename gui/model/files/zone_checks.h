@@ -18,7 +18,8 @@
 //   judged on its floor area alone;
 // - its surface rows (surface_row_checks.h);
 // - its use: daylight only with a daylighting depth and a target illuminance (an answer read as the
-//   simulation reads it, isYes), each profile slot one the project holds, and in no hour a heating
+//   simulation reads it, isYes; each value as a run writes it, so that an SI value rounded to 0 is
+//   none), each profile slot one the project holds, and in no hour a heating
 //   set point above the cooling set point of the thermostat profiles the zone pairs.
 // Each fault names the zone, the value and the range it must lie in, in the project's units.
 #include "model/files/surface_row_checks.h"
@@ -109,7 +110,8 @@ std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone, co
 // road that judges many zones).
 std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model);
 std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups);
-// The first zone of the project that its OK would refuse, as the run reads it.
+// The first zone of the project that its OK would refuse, as the run reads it; or, where every zone
+// is left out of the run by a floor area of 0, the first zone, since the simulation needs one.
 std::optional<ZoneFault> projectZonesFault(const ProjectModel& model);
 
 }  // namespace haldrix

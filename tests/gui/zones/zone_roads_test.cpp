@@ -41,8 +41,8 @@ std::size_t at(int i)
 }
 
 enum class Road { CopyToAll, CopyToChosen, WindowCopy, BuildingType, HvacMenu, CancelAfterStoredProfile, ProjectFile };
-enum class Check { Infiltration, StaticPressure, FirstCost, CoolingEfficiency, OutdoorAir, Daylighting, ThermostatPair,
-                   DefaultThermostatSlot, SurfaceRow, ValueWidth };
+enum class Check { Infiltration, StaticPressure, FirstCost, CoolingEfficiency, OutdoorAir, Daylighting, DaylitDepthReadAsZero,
+                   ThermostatPair, DefaultThermostatSlot, SurfaceRow, ValueWidth };
 
 const char* nameOf(Road road)
 {
@@ -67,6 +67,7 @@ const char* nameOf(Check check)
     case Check::CoolingEfficiency: return "CoolingEfficiency";
     case Check::OutdoorAir: return "OutdoorAir";
     case Check::Daylighting: return "Daylighting";
+    case Check::DaylitDepthReadAsZero: return "DaylitDepthReadAsZero";
     case Check::ThermostatPair: return "ThermostatPair";
     case Check::DefaultThermostatSlot: return "DefaultThermostatSlot";
     case Check::ValueWidth: return "ValueWidth";
@@ -81,7 +82,8 @@ const char* nameOf(Check check)
 const std::vector<std::pair<Road, Check>> roadsAndChecks = [] {
     std::vector<std::pair<Road, Check>> rows;
     for (Check check : {Check::Infiltration, Check::StaticPressure, Check::FirstCost, Check::CoolingEfficiency,
-                        Check::OutdoorAir, Check::Daylighting, Check::ThermostatPair, Check::ValueWidth})
+                        Check::OutdoorAir, Check::Daylighting, Check::DaylitDepthReadAsZero, Check::ThermostatPair,
+                        Check::ValueWidth})
         for (Road road : {Road::CopyToAll, Road::CopyToChosen, Road::ProjectFile})
             rows.emplace_back(road, check);
     for (Check check : {Check::StaticPressure, Check::FirstCost, Check::CoolingEfficiency, Check::OutdoorAir,
@@ -170,6 +172,9 @@ protected:
         return si() ? decimalText(static_cast<float>((fahrenheit - 32) / 1.8)) : std::to_string(fahrenheit);
     }
 
+    // A depth the engine input holds as 0: in SI, 0.01 m is written 0 ft.
+    std::string daylitDepthReadAsZero() const { return si() ? "0.01" : "0"; }
+
     // The project as a save writes it (zones, surfaces, profiles and all).
     std::string saved(const char* name)
     {
@@ -205,6 +210,8 @@ protected:
     {
         if (check() == Check::Daylighting)
             zone(2).fields[ZoneField::DaylitDepth] = "";  // which its OK takes with daylight No
+        if (check() == Check::DaylitDepthReadAsZero)
+            zone(2).fields[ZoneField::DaylitDepth] = daylitDepthReadAsZero();
         if (check() == Check::ThermostatPair || check() == Check::DefaultThermostatSlot)
             plantThermostatSlots();
         if (check() == Check::DefaultThermostatSlot)
@@ -218,7 +225,7 @@ protected:
         }
         before = saved("before.inp");
         editor.open(*model, 1);
-        if (check() == Check::Daylighting) {
+        if (check() == Check::Daylighting || check() == Check::DaylitDepthReadAsZero) {
             editor.toggle(Answer::Daylighting);
         } else if (check() == Check::ThermostatPair || check() == Check::DefaultThermostatSlot) {
             editor.applyChoice(ZoneField::CoolingStatProfile, {{ZoneField::CoolingStatProfile, "2"}});
@@ -346,6 +353,7 @@ protected:
         const std::string z = "zone " + namedZone();
         switch (check()) {
         case Check::Daylighting:
+        case Check::DaylitDepthReadAsZero:
             return {"In " + z + ", daylighting depth or target footcandles cannot be 0 if daylight is used"};
         case Check::ThermostatPair:
         case Check::DefaultThermostatSlot:
@@ -402,6 +410,10 @@ void ZoneRoads::expectTheRunRefusesTheFile()
     case Check::Daylighting:
         zone(2).daylighting = "Yes";
         zone(2).fields[ZoneField::DaylitDepth] = "";
+        break;
+    case Check::DaylitDepthReadAsZero:
+        zone(2).daylighting = "Yes";
+        zone(2).fields[ZoneField::DaylitDepth] = daylitDepthReadAsZero();
         break;
     case Check::ThermostatPair:
         test::storeThermostat(*model, ProfileKind::CoolingThermostat, 2, deg(65));

@@ -10,6 +10,7 @@
 #include "model/files/project_save.h"
 #include "model/files/zone_surface_file.h"
 #include "support/scoped_services.h"
+#include "zones/zone_copies.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,35 @@ TEST_P(ZoneValuesEngineRuns, AnEmptiedBoxIsSavedEmptyInEitherUnitsAndTakenAgain)
             EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
         }
     }
+}
+
+// A floor area emptied and copied to all the other zones leaves every zone out of the run, which
+// each zone's OK takes: the run refuses it before the engine starts, which would stop on a project
+// without zones.
+TEST_P(ZoneValuesEngineRuns, ARunWithEveryZoneLeftOutIsRefusedBeforeTheEngine)
+{
+    state.open(model(), zone);
+    state.editBox(ZoneField::FloorArea, "");
+    std::vector<int> zones;
+    for (int z = 1; z <= model().zoning.zoneCount; ++z)
+        zones.push_back(z);
+    ASSERT_FALSE(copyEditsToZones(model(), state, zones));
+    ASSERT_TRUE(state.checkForCommit(model())) << services.lastShown();
+    state.commit(model());
+    const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
+    EXPECT_EQ(run.refusal, "Every zone of the project has a floor area of 0, which leaves it out of the run: the "
+                           "simulation has no zone to run.  Please correct it in Zone Description before the run.")
+        << run.engine.errors;
+    EXPECT_EQ(run.engine.status, -1) << "the engine was started";
+
+    // One zone given its floor area again runs.
+    state.open(model(), 2);
+    state.editBox(ZoneField::FloorArea, units() == UnitSystem::SI ? "50" : "500");
+    ASSERT_TRUE(state.checkForCommit(model())) << services.lastShown();
+    state.commit(model());
+    const test::SampleInEngine::RunFormCheck again = sample.checkThroughRunForm();
+    EXPECT_EQ(again.refusal, "");
+    EXPECT_EQ(again.engine.status, 0) << again.engine.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSamples, ZoneValuesEngineRuns, ::testing::Values(test::officeSample, test::schoolSample));

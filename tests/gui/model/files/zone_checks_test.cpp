@@ -118,6 +118,28 @@ TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
          ZoneField::DaylitDepth, "Daylighting depth or target footcandles cannot be 0 if daylight is used.",
          "In zone 1-2, daylighting depth or target footcandles cannot be 0 if daylight is used: its daylighting "
          "depth is \"0\" and its target illuminance \"40\"."},
+        // Judged as the engine input holds them: 0.01 m of depth is written 0 ft, 5 lux 0 footcandles.
+        {"daylight with a depth written as 0 ft", si,
+         [](ZoneRecord& zone, ProjectModel&) {
+             zone.daylighting = "Yes";
+             zone.fields[ZoneField::DaylitDepth] = "0.01";
+         },
+         ZoneField::DaylitDepth,
+         "Daylighting depth or target footcandles cannot be 0 if daylight is used.  The daylighting depth \"0.01\" "
+         "m is 0 ft as the simulation reads it.",
+         "In zone 1-2, daylighting depth or target footcandles cannot be 0 if daylight is used: its daylighting "
+         "depth is \"0.01\" (0 ft as the simulation reads it) and its target illuminance \"40\"."},
+        {"daylight with a target written as 0 footcandles", si,
+         [](ZoneRecord& zone, ProjectModel&) {
+             zone.daylighting = "Y";
+             zone.fields[ZoneField::DaylitDepth] = "3";
+             zone.fields[ZoneField::TargetIlluminance] = "5";
+         },
+         ZoneField::TargetIlluminance,
+         "Daylighting depth or target footcandles cannot be 0 if daylight is used.  The target illuminance \"5\" "
+         "lux is 0 footcandles as the simulation reads it.",
+         "In zone 1-2, daylighting depth or target footcandles cannot be 0 if daylight is used: its daylighting "
+         "depth is \"3\" and its target illuminance \"5\" (0 footcandles as the simulation reads it)."},
         {"heating above cooling", ip,
          [](ZoneRecord& zone, ProjectModel& m) {
              test::storeThermostat(m, ProfileKind::CoolingThermostat, 2, "65");
@@ -154,7 +176,8 @@ TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
         // Left out of the run, the zone is judged on its floor area alone: the daylighting rule, which
         // the zone editor has always made, and a box that is no number still hold.
         zone.fields[ZoneField::FloorArea] = "0";
-        const bool stillJudged = c.field == ZoneField::DaylitDepth || std::string(c.what) == "a box that is no number";
+        const bool stillJudged = c.field == ZoneField::DaylitDepth || c.field == ZoneField::TargetIlluminance ||
+                                 std::string(c.what) == "a box that is no number";
         EXPECT_EQ(zoneValuesFault(zone, *model).has_value(), stillJudged);
     }
 }
