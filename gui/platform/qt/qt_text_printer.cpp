@@ -2,6 +2,7 @@
 
 #include "paths/file_path.h"
 #include "platform/file_chooser.h"
+#include "platform/qt/file_names.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <QPrinterInfo>
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -27,6 +29,24 @@ QFont reportFont(double pointSize)
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(pointSize);
     return font;
+}
+
+// Whether the file at `path` ends with a PDF file's end-of-file mark ("%%EOF" and the line end
+// after it).
+bool endsWithPdfEnd(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return false;
+    const std::streamoff size = in.tellg();
+    const std::streamoff tail = std::min<std::streamoff>(size, 16);
+    std::string end(static_cast<std::size_t>(tail), '\0');
+    in.seekg(size - tail);
+    if (!in.read(end.data(), tail))
+        return false;
+    while (!end.empty() && (end.back() == '\n' || end.back() == '\r' || end.back() == ' '))
+        end.pop_back();
+    return end.size() >= 5 && end.compare(end.size() - 5, 5, "%%EOF") == 0;
 }
 
 }  // namespace
@@ -61,7 +81,7 @@ std::optional<PrintTarget> PrintTarget::choose(QPrinter& printer, FileChooser& f
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return target;
+        return afterPrintDialog(printer);
     }
     FileRequest request;
     request.title = "No printer installed: save the " + what + " as a PDF file";
@@ -71,14 +91,29 @@ std::optional<PrintTarget> PrintTarget::choose(QPrinter& printer, FileChooser& f
     const std::optional<std::string> path = files.chooseFile(request);
     if (!path)
         return std::nullopt;
-    target.pdfPath_ = *path;
-    // Qt names files in UTF-8 alone: the PDF file is written where Qt can name it, and moved to
-    // the user's path by its bytes when it is whole.
-    target.staging_ = std::make_unique<QTemporaryDir>();
-    if (target.staging_->isValid())
-        target.stagedFile_ = target.staging_->filePath("print.pdf").toStdString();
+    target.stageFile(printer, *path);
+    target.pdfNamed_ = true;
+    return target;
+}
+
+void PrintTarget::stageFile(QPrinter& printer, const std::string& path)
+{
+    pdfPath_ = path;
+    // Qt names files in UTF-8 alone, and writes a file in place, losing the one there before the
+    // print is whole: the PDF file is written where Qt can name it, and moved to the user's path
+    // by its bytes when it is whole.
+    staging_ = std::make_unique<QTemporaryDir>();
+    if (staging_->isValid())
+        stagedFile_ = staging_->filePath("print.pdf").toStdString();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(target.stagedFile_));
+    printer.setOutputFileName(QString::fromStdString(stagedFile_));
+}
+
+PrintTarget PrintTarget::afterPrintDialog(QPrinter& printer)
+{
+    PrintTarget target;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        target.stageFile(printer, toFilePath(printer.outputFileName()));
     return target;
 }
 
@@ -104,6 +139,10 @@ PrintOutcome PrintTarget::finish()
     const fs::path target(pdfPath_);
     const fs::path beside = target.parent_path() / (".~print-" + std::to_string(::getpid()) + "-" +
                                                     std::to_string(++count) + ".pdf.tmp");
+    // Qt tells no failure to write the file (a full disk): a PDF file ends with its end-of-file
+    // mark, which a file cut short lacks.
+    if (!endsWithPdfEnd(stagedFile_))
+        return {PrintOutcome::Status::Failed, openFailure() + " (the print could not be written whole)"};
     std::error_code error;
     fs::copy_file(stagedFile_, beside, fs::copy_options::overwrite_existing, error);
     if (!error) {
@@ -118,7 +157,7 @@ PrintOutcome PrintTarget::finish()
         fs::remove(beside, ignored);
         return {PrintOutcome::Status::Failed, openFailure() + " (" + error.message() + ")"};
     }
-    return {PrintOutcome::Status::Printed, paths::pathText(pdfPath_)};
+    return {PrintOutcome::Status::Printed, pdfNamed_ ? paths::pathText(pdfPath_) : std::string()};
 }
 
 std::string renderText(QPrinter& printer, const PrintTarget& target, const std::string& text, double pointSize)

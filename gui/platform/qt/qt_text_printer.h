@@ -44,16 +44,25 @@ public:
     static std::optional<PrintTarget> choose(QPrinter& printer, FileChooser& files, bool printerInstalled,
                                              const PrintDocument& document, const std::string& what,
                                              QWidget* parent);
+    // The target of `printer` as the print dialog set it up: the printer the user picked, or the
+    // PDF file the user chose to print to, written as the PDF file of a print without a printer
+    // is, and told as a printer's print (the outcome names no file).
+    static PrintTarget afterPrintDialog(QPrinter& printer);
     // Whether a painter may begin on the printer (a PDF file has its place to be written first).
     bool ready() const;
     // Why a painter could not begin on the printer: the printer, or the PDF file, named.
     std::string openFailure() const;
-    // After the painter has ended: the PDF file put in place. Printed (its detail the PDF file, as
-    // a text), or failed and why.
+    // After the painter has ended: the PDF file put in place, once it is whole (a file cut short,
+    // on a full disk, leaves the file there as it was). Printed (its detail the PDF file, as a
+    // text, when no printer was there), or failed and why.
     PrintOutcome finish();
 
 private:
+    // The PDF file at `path` written first in the staging folder.
+    void stageFile(QPrinter& printer, const std::string& path);
+
     std::string pdfPath_;                   // the user's PDF file; empty for a printer
+    bool pdfNamed_ = false;                 // the outcome names the PDF file (no printer was there)
     std::unique_ptr<QTemporaryDir> staging_;  // where the PDF file is written first
     std::string stagedFile_;
 };

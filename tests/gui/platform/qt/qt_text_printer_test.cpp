@@ -71,6 +71,18 @@ TEST(QtTextPrinter, APdfFileGoesIntoAFolderNamedInLatin1)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// A print that failed over the PDF file `pdf`: the failure names it, it keeps its bytes, and
+// nothing of the print is left beside it in its folder.
+void expectLeftAsItWas(const PrintOutcome& outcome, const std::string& pdf, const std::string& earlier)
+{
+    EXPECT_EQ(outcome.status, PrintOutcome::Status::Failed);
+    EXPECT_NE(outcome.detail.find(pdf), std::string::npos) << outcome.detail;
+    std::ifstream in(pdf, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier);
+    const fs::path folder = fs::path(pdf).parent_path();
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
 // A PDF file chosen over one that is there, whose new content the disk has no room for: the file
 // there keeps its bytes, nothing of the print is left beside it, and the failure names the file.
 TEST(QtTextPrinter, APdfFileThatCannotBeWrittenWholeLeavesTheFileThereAsItWas)
@@ -91,10 +103,63 @@ TEST(QtTextPrinter, APdfFileThatCannotBeWrittenWholeLeavesTheFileThereAsItWas)
         test::FullDisk disk(1000);
         outcome = target->finish();
     }
-    EXPECT_EQ(outcome.status, PrintOutcome::Status::Failed);
-    EXPECT_NE(outcome.detail.find(pdf), std::string::npos) << outcome.detail;
+    expectLeftAsItWas(outcome, pdf, earlier);
+}
+
+// The print dialog's print to a PDF file, on a disk that fills up while the pages are written, and
+// a print into a PDF file chosen without a printer alike: the file there keeps its bytes, nothing of
+// the print is left beside it, and the print fails naming the file, where it was told as printed.
+TEST(QtTextPrinter, APdfFileTheDiskHasNoRoomForLeavesTheFileThereAsItWas)
+{
+    test::qtApplication();
+    for (const bool printDialog : {true, false}) {
+        SCOPED_TRACE(printDialog ? "the print dialog's file" : "the file chosen without a printer");
+        const testsupport::ScratchFolder scratch("pdf-full-disk");
+        const std::string earlier = "%PDF an earlier print " + std::string(200, 'x');
+        const std::string pdf = scratch.write("report a\\b.pdf", earlier).string();
+        QPrinter printer(QPrinter::HighResolution);
+        std::optional<PrintTarget> target;
+        ScriptedFileChooser files;
+        if (printDialog) {
+            // As the dialog leaves the printer when the user prints to a file.
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf));
+            target = PrintTarget::afterPrintDialog(printer);
+        } else {
+            files.answers = {pdf};
+            target = PrintTarget::choose(printer, files, false, {"Summaries", scratch.path().string(), "r.pdf"}, "page",
+                                         nullptr);
+        }
+        ASSERT_TRUE(target);
+        std::string rendered;
+        {
+            test::FullDisk disk(1000);
+            rendered = renderText(printer, *target, "page one\r\n", 7);
+        }
+        const PrintOutcome outcome = rendered.empty() ? target->finish() : PrintOutcome{PrintOutcome::Status::Failed, rendered};
+        expectLeftAsItWas(outcome, pdf, earlier);
+    }
+}
+
+// The print dialog's print to a PDF file is put in place whole under the name the dialog gave (a
+// "\\" in it part of the name), and told as a printer's print is, without a word of no printer.
+TEST(QtTextPrinter, ThePrintDialogsPdfFileIsPutInPlaceWhole)
+{
+    test::qtApplication();
+    const testsupport::ScratchFolder scratch("pdf-dialog");
+    const std::string pdf = scratch.write("x\\y.pdf", "%PDF an earlier print").string();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    PrintTarget target = PrintTarget::afterPrintDialog(printer);
+    ASSERT_EQ(renderText(printer, target, "page one\r\n", 7), "");
+    const PrintOutcome outcome = target.finish();
+    EXPECT_EQ(outcome.status, PrintOutcome::Status::Printed) << outcome.detail;
+    EXPECT_EQ(outcome.detail, "");
     std::ifstream in(pdf, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(bytes.substr(0, 4), "%PDF");
+    EXPECT_NE(bytes.find("%%EOF"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
 }
 
