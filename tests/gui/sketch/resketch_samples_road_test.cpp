@@ -128,18 +128,6 @@ protected:
         ASSERT_FALSE(sketch().isVisible()) << lastText();
         shownOnFinish = messages.shown;
     }
-    // The zone step with every zone opened and confirmed with OK, back to the main menu.
-    void confirmZones()
-    {
-        zoneStep();
-        for (int z = 1; z <= shell->model().zoning.zoneCount; ++z) {
-            doubleClickZone(z);
-            control<QPushButton>(editor(), "okey").click();
-            ASSERT_FALSE(editor().isVisible()) << "zone " << z << ": " << lastText();
-        }
-        control<QPushButton>(zoneList(), "back").click();
-        ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
-    }
     // ... and the project saved as `name`.
     void confirmZonesAndSave(const char* name)
     {

@@ -40,6 +40,18 @@ protected:
         ASSERT_TRUE(zoneList().isVisible()) << lastText();
         EXPECT_FALSE(shell->mainMenu().isVisible());
     }
+    // The zone step with every zone opened and confirmed with OK, back to the main menu.
+    void confirmZones()
+    {
+        zoneStep();
+        for (int z = 1; z <= shell->model().zoning.zoneCount; ++z) {
+            doubleClickZone(z);
+            control<QPushButton>(editor(), "okey").click();
+            ASSERT_FALSE(editor().isVisible()) << "zone " << z << ": " << lastText();
+        }
+        control<QPushButton>(zoneList(), "back").click();
+        ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
+    }
     void doubleClickZone(int zone)
     {
         QTableView& grid = control<QTableView>(zoneList(), "MSFlexGrid1");

@@ -720,17 +720,23 @@ void ResketchRoad::between(Between what, const char* name)
         open(app.file(name), ProjectSource::File);
 }
 
+void confirmEveryZone(ProjectModel& m, const ScopedServices* services)
+{
+    const auto shown = [&] { return services ? services->lastShown() : std::string(); };
+    ASSERT_FALSE(zones::prepareZoneData(m).refused) << shown();
+    for (int z = 1; z <= m.zoning.zoneCount; ++z) {
+        zones::ZoneEditorState editor;
+        editor.open(m, z);
+        ASSERT_TRUE(editor.checkForCommit(m)) << "zone " << z << ": " << shown();
+        editor.commit(m);
+    }
+    zones::leaveZoneList(m);
+    zones::finishZoneStep(m);
+}
+
 void ResketchRoad::zoneStep()
 {
-    ASSERT_FALSE(zones::prepareZoneData(*model).refused) << services.lastShown();
-    for (int z = 1; z <= model->zoning.zoneCount; ++z) {
-        zones::ZoneEditorState editor;
-        editor.open(*model, z);
-        ASSERT_TRUE(editor.checkForCommit(*model)) << "zone " << z << ": " << services.lastShown();
-        editor.commit(*model);
-    }
-    zones::leaveZoneList(*model);
-    zones::finishZoneStep(*model);
+    confirmEveryZone(*model, &services);
 }
 
 }  // namespace haldrix::test

@@ -81,6 +81,10 @@ private:
     std::optional<std::string> previous_;
 };
 
+// The zone step as the user takes it: every zone of `m` opened and confirmed with OK, back to the
+// main menu. A refusal fails the test, with what `services` showed last where they are given.
+void confirmEveryZone(ProjectModel& m, const ScopedServices* services = nullptr);
+
 // What comes between two sketch sessions.
 enum class Between { Nothing, Save, SaveAndReopen };
 
