@@ -21,7 +21,9 @@
 
 #include <fcntl.h>
 #include <linux/input.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace haldrix {
@@ -112,6 +114,58 @@ private:
     bool started_ = false;
 };
 
+// Another program holding the folder as the programs of the folder hold it (a lock on the folder
+// itself) and doing nothing more: a desktop program goes on, once it holds the folder, to write its
+// blank sketch there, which would replace the drawing of the project the test's own program opened.
+class FolderHolder {
+public:
+    explicit FolderHolder(const std::string& folder)
+    {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0)
+            return;
+        if (::pipe(release) != 0) {
+            ::close(ready[0]);
+            ::close(ready[1]);
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // (Only calls that are safe in the child of a program with threads.)
+            ::close(ready[0]);
+            ::close(release[1]);
+            const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+            const char held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            [[maybe_unused]] const ssize_t told = ::write(ready[1], &held, 1);
+            char letGo;
+            [[maybe_unused]] const ssize_t read = ::read(release[0], &letGo, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char held = 'n';
+        held_ = pid_ > 0 && ::read(ready[0], &held, 1) == 1 && held == 'y';
+        ::close(ready[0]);
+    }
+    ~FolderHolder()
+    {
+        if (release_ >= 0)
+            ::close(release_);
+        if (pid_ > 0)
+            ::waitpid(pid_, nullptr, 0);
+    }
+    FolderHolder(const FolderHolder&) = delete;
+    FolderHolder& operator=(const FolderHolder&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool held_ = false;
+};
+
 using test::holdsFolder;
 using test::waitFor;
 
@@ -196,9 +250,8 @@ TEST_F(OneProgramPerFolder, ARunWhileAnotherProgramHoldsTheFolderIsRefused)
     startIn(false);
     openSample("Office-Miami.inp");
     {
-        DesktopProgram other(app);
-        ASSERT_TRUE(other.started());
-        ASSERT_TRUE(waitFor([&] { return holdsFolder(other.pid(), app.path()); }));
+        const FolderHolder other(app.path());
+        ASSERT_TRUE(other.held());
         const auto before = temp();
         messages.shown.clear();
         RunForm& run = runWhile([] {});
