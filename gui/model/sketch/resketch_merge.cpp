@@ -778,7 +778,10 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
     for (int z = 1; z <= projectZones; ++z) {
         const ZoneRecord& zone = model.zoning.zones[static_cast<std::size_t>(z)];
         if (!zoneOf(conversion, zone.number))
-            told.endLine(zone.number, "removed (no longer drawn)", true);
+            told.endLine(zone.number,
+                         "removed (no longer drawn; if the project is saved before it is drawn again, it comes back as "
+                         "drawn, with its building type's zone data)",
+                         true);
     }
     // The building's floor area, which the zone step gives the project information.
     const std::string& floorArea = model.identity.projectInfo[ProjectInfoField::FloorArea];

@@ -47,7 +47,8 @@
 //    drawing gives it, without its doors; both steps say so (the step that covers it names every
 //    value it loses and that it comes back as drawn if the project is saved first; the step that
 //    gives it back names every value it takes: area, glass, sill, top, shading and ground
-//    reflectance). A zone covered whole likewise comes back with its building type's data.
+//    reflectance). A zone covered whole likewise comes back with its building type's data,
+//    which the step that removes it says.
 //    What a saved file cannot tell apart, and so the same exception named on both steps: a fin or
 //    shade of the user's that the drawing comes to give as well (the building turned onto a facade
 //    whose overhang is the user's, a zone drawn beside a wall whose fin is the user's) stays, and
