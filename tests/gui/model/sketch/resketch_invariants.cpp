@@ -554,9 +554,19 @@ void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std
         if (replaced)
             continue;
         const double ratio = (is.drawn / is.height) / (was.drawn / was.height);
-        // (A window the drawing gave is rounded on each piece as the conversion rounds it.)
+        // A window the drawing gave is rounded on each piece as the conversion rounds it, to the
+        // decimals of its kind; glass with more decimals is a share the merge worked out, held
+        // within a few thousandths of that last decimal.
+        const int kindDecimals = si ? 1 : 0;
+        const auto rounded = [&](const std::vector<SurfaceRecord>& walls) {
+            double count = 0;
+            for (const SurfaceRecord& w : walls)
+                count += decimalsOfNumber(decimalText(w.glassArea)) <= kindDecimals ? 1 : 0;
+            return count;
+        };
+        const double shares = static_cast<double>(is.walls.size() + was.walls.size()) - rounded(is.walls) - rounded(was.walls);
         const double tolerance =
-            0.5 * glassUnit * (static_cast<double>(is.walls.size()) + static_cast<double>(was.walls.size()) * ratio) + 1e-3;
+            0.5 * glassUnit * (rounded(is.walls) + rounded(was.walls) * ratio) + 0.05 * glassUnit * shares + 1e-3;
         EXPECT_NEAR(glassOf(is.walls), glassOf(was.walls) * ratio, tolerance)
             << where << "glass not following the facade's length\n" << told_;
         EXPECT_EQ(is.doors.size(), was.doors.size()) << where << "a door lost\n" << told_;
