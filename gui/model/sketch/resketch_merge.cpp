@@ -356,6 +356,7 @@ private:
         for (std::size_t side = 0; side < sides_.size(); ++side)
             for (std::size_t k = 0; k < sides_[side].stored.size(); ++k)
                 storedSide_[sides_[side].stored[k]] = {side, sides_[side].storedKeys[k]};
+        placeKeys();
         std::vector<std::vector<bool>> used(sides_.size());
         for (std::size_t side = 0; side < sides_.size(); ++side)
             used[side].assign(sides_[side].merged.surfaces.size(), false);
@@ -368,7 +369,7 @@ private:
             return std::find(m.storedKeys.begin(), m.storedKeys.end(), key) != m.storedKeys.end();
         };
         for (std::size_t s = 0; s < stored_.size(); ++s) {
-            const auto [side, key] = storedSide_[s];
+            const auto [side, key] = placeSide_[s];
             const MergedSide& m = sides_[side];
             // The parts of its wall that come before it in the side (the part holding the doors
             // first) stand before it, as the side has them.
@@ -395,14 +396,35 @@ private:
                     insertNew(side, k);
     }
 
+    // What stands at each place of the project's list: its own surface, but that a wall of the
+    // user's drawn as one with some of its walls goes on where its first walls stood, so that the
+    // wall keeps its place in the list (before the doors that followed it).
+    void placeKeys()
+    {
+        placeSide_ = storedSide_;
+        std::map<std::pair<std::size_t, int>, std::vector<std::size_t>> wallsOf;
+        for (std::size_t s = 0; s < stored_.size(); ++s)
+            if (storedSide_[s].second.kind == SideKey::Wall)
+                wallsOf[{storedSide_[s].first, storedSide_[s].second.index}].push_back(s);
+        for (const auto& [wall, places] : wallsOf) {
+            const MergedSide& m = sides_[wall.first];
+            std::vector<SideKey> going;
+            for (std::size_t s : places)
+                if (surfaceOf(m, storedSide_[s].second))
+                    going.push_back(storedSide_[s].second);
+            for (std::size_t i = 0; i < places.size(); ++i)
+                placeSide_[places[i]].second = i < going.size() ? going[i] : SideKey{SideKey::Wall, wall.second, -1};
+        }
+    }
+
     // Whether the project's surface `s` is the last of its wall of the user's that the merge
     // continues (after it come the wall's parts drawn apart).
     bool lastContinuedOfWall(std::size_t s) const
     {
-        const auto [side, key] = storedSide_[s];
+        const auto [side, key] = placeSide_[s];
         const MergedSide& m = sides_[side];
         for (std::size_t later = s + 1; later < stored_.size(); ++later) {
-            const auto [otherSide, otherKey] = storedSide_[later];
+            const auto [otherSide, otherKey] = placeSide_[later];
             if (otherSide == side && otherKey.kind == SideKey::Wall && otherKey.index == key.index &&
                 surfaceOf(m, otherKey))
                 return false;
@@ -603,6 +625,7 @@ private:
     const MergeContext& context_;
     std::vector<MergedSide> sides_;
     std::vector<std::pair<std::size_t, SideKey>> storedSide_;
+    std::vector<std::pair<std::size_t, SideKey>> placeSide_;  // what stands at each place (placeKeys)
     std::vector<Placed> placed_;
 };
 

@@ -193,14 +193,22 @@ protected:
     // given back with it; saves and reopenings at random between.
     void chains(const char* sample, const std::vector<Edit>& edits, const std::vector<Shape>& allShapes)
     {
+        const unsigned first = fromEnvironment("HALDRIX_RESKETCH_SHAPE_FIRST", 0);
+        const unsigned count = fromEnvironment("HALDRIX_RESKETCH_SHAPE_CHAINS", 24);
+        std::vector<unsigned> numbers(count);
+        std::iota(numbers.begin(), numbers.end(), first);
+        chains(sample, edits, allShapes, numbers);
+    }
+    // The chains of `numbers`.
+    void chains(const char* sample, const std::vector<Edit>& edits, const std::vector<Shape>& allShapes,
+                const std::vector<unsigned>& numbers)
+    {
         std::vector<Shape> shapes;
         for (const Shape& s : allShapes)
             if (!s.coversAZone)
                 shapes.push_back(s);
-        const unsigned first = fromEnvironment("HALDRIX_RESKETCH_SHAPE_FIRST", 0);
-        const unsigned count = fromEnvironment("HALDRIX_RESKETCH_SHAPE_CHAINS", 24);
         const std::vector<SketchLevel> levels = startLevelsOf(sample);
-        for (unsigned chain = first; chain < first + count; ++chain) {
+        for (unsigned chain : numbers) {
             std::mt19937 random(chain);
             const auto pick = [&](std::size_t size) {
                 return static_cast<std::size_t>(std::uniform_int_distribution<int>(0, static_cast<int>(size) - 1)(random));
@@ -286,6 +294,13 @@ TEST_F(ResketchShapes, EveryShapeOnTheSchoolDrawnAndGivenBackHoldsTheContract)
 TEST_F(ResketchShapes, ChainsOfShapesOnTheOfficeHoldTheContract)
 {
     chains("Office-Miami.inp", officeEdits(), officeShapes());
+}
+
+// Chains a long run found: a facade given back in pieces from the project file, saved, and drawn
+// as one again, which stood after its door where it had stood before it.
+TEST_F(ResketchShapes, ChainsThatOnceFailedHoldTheContract)
+{
+    chains("Office-Miami.inp", officeEdits(), officeShapes(), {6829, 7944});
 }
 
 TEST_F(ResketchShapes, ChainsOfShapesOnTheSchoolHoldTheContract)
