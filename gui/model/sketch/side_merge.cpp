@@ -202,27 +202,34 @@ bool sameGlassPerArea(float glassA, double grossA, float glassB, double grossB, 
     return std::fabs(glassA * grossB - glassB * grossA) <= unitA * grossB + unitB * grossA + slack;
 }
 
-// Which of the parts of `total` shared out by `weights` take their cap: those whose share by weight
-// would be larger than it, the others sharing out the rest by their weights.
-std::vector<bool> partsAtTheirCaps(double total, const std::vector<double>& weights, const std::vector<double>& caps)
+// `total` shared out by `weights`, no part more than its cap: a part whose share by weight would
+// be larger takes its cap (`atCap`), the others sharing out the rest by their weights.
+struct CappedShares {
+    std::vector<double> shares;
+    std::vector<bool> atCap;
+};
+
+CappedShares sharedWithinCaps(double total, const std::vector<double>& weights, const std::vector<double>& caps)
 {
-    std::vector<bool> capped(weights.size(), false);
+    CappedShares result{std::vector<double>(weights.size(), 0), std::vector<bool>(weights.size(), false)};
     for (bool changed = true; changed;) {
         changed = false;
         double rest = total, weight = 0;
         for (std::size_t i = 0; i < weights.size(); ++i) {
-            if (capped[i])
+            if (result.atCap[i])
                 rest -= caps[i];
             else
                 weight += weights[i];
         }
-        for (std::size_t i = 0; i < weights.size(); ++i)
-            if (!capped[i] && weight > 0 && rest * weights[i] / weight > caps[i] + slack) {
-                capped[i] = true;
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            result.shares[i] = result.atCap[i] ? caps[i] : (weight > 0 ? rest * weights[i] / weight : 0);
+            if (!result.atCap[i] && result.shares[i] > caps[i] + slack) {
+                result.atCap[i] = true;
                 changed = true;
             }
+        }
     }
-    return capped;
+    return result;
 }
 
 // The glass of a wall drawn in parts shared out by the parts' lengths (`gross`, the doors they hold
@@ -231,7 +238,7 @@ std::vector<bool> partsAtTheirCaps(double total, const std::vector<double>& weig
 std::vector<float> glassSharedOut(float glass, const std::vector<double>& gross, const std::vector<float>& net,
                                   int decimals)
 {
-    const std::vector<bool> capped = partsAtTheirCaps(glass, gross, std::vector<double>(net.begin(), net.end()));
+    const std::vector<bool> capped = sharedWithinCaps(glass, gross, std::vector<double>(net.begin(), net.end())).atCap;
     if (std::none_of(capped.begin(), capped.end(), [](bool c) { return c; }))
         return sharedOut(glass, gross, decimals);
     std::vector<float> shares(gross.size(), 0), taken{glass};
@@ -259,22 +266,14 @@ bool glassSharedWithinWalls(const std::vector<float>& glass, const std::vector<d
 {
     if (glass.size() < 2 || glass[0] != net[0] || !(gross[0] > net[0]))
         return false;
-    const double total = writtenSum(glass);
-    const std::vector<double> caps(net.begin(), net.end());
-    const std::vector<bool> capped = partsAtTheirCaps(total, gross, caps);
-    double rest = total, weight = 0, errors = 0;
-    for (std::size_t i = 0; i < glass.size(); ++i) {
-        if (capped[i])
-            rest -= caps[i];
-        else
-            weight += gross[i];
-        errors += std::max(std::pow(10.0, -decimalsWritten(glass[i])), shareError);
-    }
+    const CappedShares parts = sharedWithinCaps(writtenSum(glass), gross, std::vector<double>(net.begin(), net.end()));
+    double errors = 0;
+    for (float g : glass)
+        errors += std::max(std::pow(10.0, -decimalsWritten(g)), shareError);
     const double whole = std::accumulate(gross.begin(), gross.end(), 0.0);
     for (std::size_t i = 0; i < glass.size(); ++i) {
-        const double share = capped[i] ? caps[i] : (weight > 0 ? rest * gross[i] / weight : 0);
         const double own = std::max(std::pow(10.0, -decimalsWritten(glass[i])), shareError);
-        if (std::fabs(glass[i] - share) > own + errors * gross[i] / whole + slack)
+        if (std::fabs(glass[i] - parts.shares[i]) > own + errors * gross[i] / whole + slack)
             return false;
     }
     return true;
