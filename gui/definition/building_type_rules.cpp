@@ -4,6 +4,7 @@
 #include "model/data/code_assemblies.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/type_profiles.h"
+#include "model/project/results_in_temp.h"
 #include "model/text/rounding.h"
 #include "paths/file_path.h"
 
@@ -177,7 +178,7 @@ void applyBuildingTypeChoice(ProjectModel& m, const BuildingTypeChoice& choice, 
     fillInfoBoxesForType(m, choice, boxes);
     for (std::size_t i = 0; i < boxes.size(); ++i)
         m.identity.projectInfo[i] = boxes[i];
-    m.identity.projectName = m.identity.projectInfo[ProjectInfoField::ProjectName];
+    nameProjectForTitles(m.identity);
 
     m.catalog.defaultZoneFields = typeZoneFields(m.catalog.typeDefaults, choice.hvac, m.identity.energyCode,
                                                  m.identity.unitSystem, m.catalog.defaultZoneFields);

@@ -1,6 +1,7 @@
 #include "definition/project_info_rules.h"
 
 #include "model/project/project_model.h"
+#include "model/project/results_in_temp.h"
 #include "model/sketch/sketch_conversion.h"
 #include "model/text/text_layer.h"
 
@@ -150,8 +151,8 @@ void ProjectInfoFormState::applyToProject(ProjectModel& m, int box, const std::s
 {
     switch (box) {
     case ProjectInfoField::ProjectName:
-        m.identity.projectName = text;
         m.identity.projectInfo[ProjectInfoField::ProjectName] = text;
+        nameProjectForTitles(m.identity);
         break;
     case ProjectInfoField::Rotation:
         m.session.orientationChanged = 1;
@@ -216,6 +217,7 @@ std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
             applyToProject(m, i, boxes_[at(i)]);
         m.identity.projectInfo[at(i)] = boxes_[at(i)];
     }
+    nameProjectForTitles(m.identity);
     forgetChanges();
     filled_ = false;
     return std::nullopt;

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
 #include <string_view>
 #include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace haldrix {
@@ -104,6 +107,57 @@ std::string notAFileRefusal(const std::string& path, std::string_view what)
         return {};
     return paths::pathText(onDisk) + (fs::is_directory(there) ? " is a folder." : " is not a file.") +
            "  Please choose another name for " + std::string(what) + ".";
+}
+
+std::optional<std::string> savedFileOf(const std::string& path)
+{
+    constexpr int mostLinks = 40;  // as the system follows them
+    std::string at = path;
+    for (int followed = 0; followed <= mostLinks; ++followed) {
+        struct stat there {};
+        if (::lstat(at.c_str(), &there) != 0 || !S_ISLNK(there.st_mode))
+            return at;
+        std::string target(static_cast<std::size_t>(there.st_size > 0 ? there.st_size : PATH_MAX), '\0');
+        const ssize_t length = ::readlink(at.c_str(), target.data(), target.size());
+        if (length < 0)
+            return at;
+        target.resize(static_cast<std::size_t>(length));
+        if (!target.empty() && target.front() == '/')
+            at = target;
+        else
+            at = at.substr(0, at.find_last_of('/') + 1) + target;  // beside the link (npos + 1 is 0)
+    }
+    return std::nullopt;
+}
+
+bool isReadOnlyFile(const std::string& path)
+{
+    struct stat there {};
+    if (::stat(path.c_str(), &there) != 0 || !S_ISREG(there.st_mode))
+        return false;
+    if ((there.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+std::string saveTargetRefusal(const std::string& path, std::string_view what)
+{
+    const std::string onDisk = paths::pathOnDisk(path);
+    const std::string another = "  Please choose another name for " + std::string(what) + ".";
+    const std::optional<std::string> file = savedFileOf(onDisk);
+    if (!file)
+        return paths::pathText(onDisk) + " is a link that leads round to itself, not to a file." + another;
+    if (std::string refusal = notAFileRefusal(onDisk, what); !refusal.empty())
+        return refusal;
+    if (isReadOnlyFile(*file))
+        return paths::pathText(onDisk) + " is read-only." + another;
+    return {};
+}
+
+bool nameIsTaken(const std::string& path)
+{
+    struct stat there {};
+    return ::lstat(paths::pathOnDisk(path).c_str(), &there) == 0;
 }
 
 bool endsWithExtension(std::string_view name, std::string_view extension)

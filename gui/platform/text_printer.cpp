@@ -2,6 +2,11 @@
 
 namespace haldrix {
 
+std::string printFailureText(const std::string& detail)
+{
+    return !detail.empty() && detail.back() == '.' ? detail : detail + ".";
+}
+
 std::vector<std::vector<std::string>> textPages(const std::string& text, int linesPerPage)
 {
     std::vector<std::vector<std::string>> pages;

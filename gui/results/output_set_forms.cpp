@@ -160,12 +160,13 @@ bool SaveOutputForm::save()
     const std::string path =
         pathInFolder(browser_->folderPath(), outputSetFileName(browser_->fileNameOf(name_->text())));
     const OutputSetMembers members = outputSetMembers(path);
-    // A member's name that is a folder is refused before anything is asked: the save would write
-    // the set but for it, or remove it as the hourly file of a set saved without them.
+    // A member's name that is a folder, a read-only file or a link that leads round to itself is
+    // refused before anything is asked: the save would write the set but for it, or remove it as
+    // the hourly file of a set saved without them.
     std::string refusal;
     for (const std::string& member : members.all())
         if (refusal.empty())
-            refusal = notAFileRefusal(member, "the output set");
+            refusal = saveTargetRefusal(member, "the output set");
     if (refusal.empty())
         refusal = saveRefusal(context_.document().model(), path);
     if (!refusal.empty()) {

@@ -123,7 +123,7 @@ std::vector<std::string> existingMembers(const OutputSetMembers& members)
 {
     std::vector<std::string> there;
     for (const std::string& member : members.all())
-        if (exists(member))
+        if (nameIsTaken(member))
             there.push_back(paths::pathOnDisk(member));
     return there;
 }

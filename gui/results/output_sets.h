@@ -54,7 +54,8 @@ struct OutputSetMembers {
 // spelling on every road, saved or retrieved.
 OutputSetMembers outputSetMembers(const std::string& path);
 
-// The files of the set that exist, named as the file system holds them, in the order of all().
+// The files of the set that are there (a link, a dangling one too, counts), named as the file system
+// holds them, in the order of all().
 std::vector<std::string> existingMembers(const OutputSetMembers& members);
 // What a save asks before it replaces files of the set, naming what is there: the set, when its
 // results report is there, else each member that is ("The file .../lone-ot1.flt already exists.

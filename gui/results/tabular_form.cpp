@@ -244,7 +244,7 @@ void TabularForm::print()
                                 MessageIcon::Information);
         break;
     case PrintOutcome::Status::Failed:
-        context_.messages().box("The page could not be printed: " + outcome.detail + ".", "Print Error",
+        context_.messages().box("The page could not be printed: " + printFailureText(outcome.detail), "Print Error",
                                 MessageButtons::Ok, MessageIcon::Exclamation);
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "common/form_geometry.h"
 #include "common/owned_window.h"
+#include "common/pdf_file_placing.h"
 #include "common/shipped_pictures.h"
 #include "definition/code_option_form.h"
 #include "definition/project_info_form.h"
@@ -62,7 +63,7 @@ Shell::Shell(ProjectDocument& document, Messages& messages, ShellServices& deskt
       engine_(engine ? std::move(engine) : std::make_unique<QtEngineProcess>()),
       pictures_(std::make_unique<ShippedPictures>(document.model().appPath)),
       programs_(std::make_unique<DetachedProgramStarter>()),
-      printer_(std::make_unique<QtTextPrinter>(files)),
+      printer_(std::make_unique<QtTextPrinter>(files, pdfFilePlacing())),
       area_(std::make_unique<results::ResultsArea>(*this, *programs_, *printer_)),
       link_(std::make_unique<AreaResultsLink>(*area_)),
       menuState_(designedMainMenuState())

@@ -1,7 +1,9 @@
 #include "sketch/drawing_files.h"
 
+#include "model/files/sketch_file.h"
 #include "model/sketch/building_sketch.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "platform/file_chooser.h"
 
 namespace haldrix {
@@ -33,7 +35,13 @@ std::string pictureFileName(const std::string& typed)
 
 void writeDrawingFile(const std::string& path, const BuildingSketch& sketch)
 {
-    replaceFileAtomically(path, crLfJoined(sketch.sketchFileLines()));
+    const std::vector<std::string> lines = sketch.sketchFileLines();
+    if (const std::string fault = sketchRereadFault(lines, "the drawing"); !fault.empty()) {
+        FileError refused(error_number::overflow, "I" + fault.substr(1) + ".");
+        refused.refusal = paths::pathText(path) + " was not saved, as Load Dwg could not open it again.";
+        throw refused;
+    }
+    replaceFileAtomically(path, crLfJoined(lines));
 }
 
 }  // namespace haldrix

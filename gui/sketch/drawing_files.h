@@ -23,7 +23,9 @@ std::string drawingFileName(const std::string& typed);
 std::string pictureFileName(const std::string& typed);
 
 // Writes the sketch as it stands in the editor, every level, to a drawing file (replacing one of
-// that name, atomically). Throws FileError.
+// that name, atomically). Throws FileError; a sketch whose values Load Dwg would refuse
+// (sketchRereadFault: a value too long for its columns) is refused before anything is written,
+// naming the value, its refusal saying that the file was not saved.
 void writeDrawingFile(const std::string& path, const BuildingSketch& sketch);
 
 }  // namespace haldrix

@@ -1,6 +1,7 @@
 #include "sketch/picture_printing.h"
 
 #include "common/app_context.h"
+#include "common/pdf_file_placing.h"
 #include "common/project_document.h"
 #include "model/files/project_file_paths.h"
 #include "model/project/project_model.h"
@@ -32,7 +33,7 @@ PrintOutcome printPicture(const QImage& picture, const PrintDocument& document, 
     painter.drawImage(QRect(QPoint(page.left() + (page.width() - size.width()) / 2, page.top()), size), picture);
     if (!painter.end())
         return {PrintOutcome::Status::Failed, "the print job could not be finished"};
-    return target->finish();
+    return target->finish(pdfFilePlacing());
 }
 
 namespace {
@@ -50,8 +51,8 @@ void tellPrintOutcome(Messages& messages, const PrintOutcome& outcome)
                      MessageIcon::Information);
         break;
     case PrintOutcome::Status::Failed:
-        messages.box("The drawing could not be printed: " + outcome.detail + ".", "Print Error", MessageButtons::Ok,
-                     MessageIcon::Exclamation);
+        messages.box("The drawing could not be printed: " + printFailureText(outcome.detail), "Print Error",
+                     MessageButtons::Ok, MessageIcon::Exclamation);
         break;
     }
 }

@@ -18,7 +18,8 @@ class FileChooser;
 // Whether a printer is installed.
 using PrinterCheck = std::function<bool()>;
 
-// The picture scaled to fill a landscape page, centred; the outcome says where it went.
+// The picture scaled to fill a landscape page, centred; the outcome says where it went. A PDF file
+// is put in place as every save puts its file (pdfFilePlacing).
 PrintOutcome printPicture(const QImage& picture, const PrintDocument& document, FileChooser& files,
                           const PrinterCheck& printerInstalled, QWidget* parent);
 

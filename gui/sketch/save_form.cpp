@@ -7,6 +7,7 @@
 #include "common/project_document.h"
 #include "model/files/project_file_paths.h"
 #include "model/files/project_save.h"
+#include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
 #include "platform/file_chooser.h"
@@ -122,12 +123,11 @@ void SaveForm::save()
     const std::string typed = chooser_->fileNameOf(name_->text());
     const std::string path =
         pathInFolder(chooser_->folderPath(), drawingChosen() ? drawingFileName(typed) : pictureFileName(typed));
-    if (const std::string refusal = notAFileRefusal(path); !refusal.empty()) {
+    if (const std::string refusal = saveTargetRefusal(path); !refusal.empty()) {
         context_.messages().box("File Error\n\n" + refusal, "Paint", MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    std::error_code error;
-    if (std::filesystem::exists(path, error) &&
+    if (nameIsTaken(path) &&
         context_.messages().box(replaceQuestion(path), "Save File", MessageButtons::YesNo, MessageIcon::Exclamation) !=
             MessageAnswer::Yes)
         return;
@@ -137,8 +137,9 @@ void SaveForm::save()
         else
             writePictureFile(path, picture_());
     } catch (const FileError& e) {
-        context_.messages().box("File Error\n\n" + std::string(e.what()), "Paint", MessageButtons::Ok,
-                                MessageIcon::Exclamation);
+        // What every save says first (a full disk: "Disk is full."), then which file and why.
+        context_.messages().box("File Error\n\n" + errorMessageText(e) + "\n\n" + e.what(), "Paint",
+                                MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     hide();
@@ -168,18 +169,23 @@ void writePictureFile(const std::string& path, const QImage& picture)
         dot == std::string::npos ? QByteArray() : QByteArray::fromStdString(name.substr(dot + 1)).toLower();
     if (format == "jpeg")
         format = "jpg";
-    if (!QImageWriter::supportedImageFormats().contains(format) || (format != "jpg" && format != "png" && format != "bmp"))
-        throw FileError(error_number::badFileName,
-                        "A picture is saved as JPEG (.jpg), PNG (.png) or bitmap (.bmp): " +
-                            paths::pathText(path) + " names none of them.");
+    if (!QImageWriter::supportedImageFormats().contains(format) || (format != "jpg" && format != "png" && format != "bmp")) {
+        FileError refused(error_number::badFileName, "A picture is saved as JPEG (.jpg), PNG (.png) or bitmap (.bmp): " +
+                                                          paths::pathText(path) + " names none of them.");
+        refused.refusal = paths::pathText(path) + " was not saved.";
+        throw refused;
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (format == "jpg")
         writer.setQuality(90);
-    if (!writer.write(picture))
-        throw FileError(error_number::deviceError, "The picture could not be made: " + writer.errorString().toStdString());
+    if (!writer.write(picture)) {
+        FileError failed(error_number::deviceError, "The picture could not be made: " + writer.errorString().toStdString());
+        failed.refusal = paths::pathText(path) + " was not saved.";
+        throw failed;
+    }
     replaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

@@ -255,7 +255,7 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
             id.locationPlace = location.substr(place);
     }
     // Titles name the project with its whole name and location, as the file holds them.
-    id.projectName = projectTitleName(id.projectInfo[ProjectInfoField::ProjectName], location);
+    nameProjectForTitles(id);
 
     const std::string code = in.keyed(codeNumberKey);
     const auto energyCode = wholeNumberWithin(code, EnergyCode::None, EnergyCode::Ashrae189_2017);

@@ -31,7 +31,7 @@ SaveDialogStart saveDialogStart(const ProjectModel& model)
 std::string saveRefusal(const ProjectModel& model, const std::string& path)
 {
     if (!isInSampleFolder(model, path))
-        return notAFileRefusal(path, "the project");
+        return saveTargetRefusal(path, "the project");
     return "The sample projects are templates and are not changed.  Please save the project under a name of your "
            "own in another folder, for example " +
            paths::pathText(projectsFolder(model)) + ".";
@@ -39,9 +39,8 @@ std::string saveRefusal(const ProjectModel& model, const std::string& path)
 
 bool replacesAnotherFile(const ProjectModel& model, const std::string& path)
 {
-    std::error_code ec;
     const bool ownFile = hasOwnProjectFile(model) && path == model.identity.projectFilePath;
-    return !ownFile && std::filesystem::exists(paths::pathOnDisk(path), ec);
+    return !ownFile && nameIsTaken(path);
 }
 
 bool changesUnits(const ProjectModel& model, int units)

@@ -21,9 +21,11 @@ struct SaveDialogStart {
 SaveDialogStart saveDialogStart(const ProjectModel& model);
 
 // Why a save to `path` is refused, empty when it may go on: nothing is saved into the sample
-// folder, whose projects are templates, nor under a name that is a folder (notAFileRefusal).
+// folder, whose projects are templates, nor under a name that is a folder, a link that leads round
+// to itself or a read-only file (saveTargetRefusal), the project's own file too.
 std::string saveRefusal(const ProjectModel& model, const std::string& path);
-// A save over an existing file that is not the project's own asks first.
+// A save over a name that is there (a file, a link, a dangling one too) that is not the project's
+// own file asks first.
 bool replacesAnotherFile(const ProjectModel& model, const std::string& path);
 // A save in units other than the project's shows the unit notice first.
 bool changesUnits(const ProjectModel& model, int units);

@@ -125,7 +125,7 @@ SketchFault rowCountFaultAt(std::size_t line, std::string what, std::size_t firs
 }  // namespace
 
 std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& lines, int sketchRows,
-                                            int levelsNeeded, SketchWords words)
+                                            int levelsNeeded, SketchWords words, const std::string& whole)
 {
     const bool lowerCaseToo = words == SketchWords::OlderSpellingsToo;
     const auto levelStart = [&](const std::string& line) { return startsWith(line, "Grid", lowerCaseToo); };
@@ -135,7 +135,7 @@ std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& line
     int level = 0;
     while (i < total) {
         ++level;
-        const std::string where = "level " + std::to_string(level) + " of the building matrix";
+        const std::string where = "level " + std::to_string(level) + " of " + whole;
         if (level > mostSketchLevels)
             return faultAt(i + 1, "the building matrix holds more than " + std::to_string(mostSketchLevels) +
                                           " levels, the most a sketch holds");
@@ -203,6 +203,18 @@ std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& line
                                 ", but zones stand on level " + std::to_string(levelsNeeded) +
                                 ": the file is cut short");
     return std::nullopt;
+}
+
+std::string sketchRereadFault(const std::vector<std::string>& lines, const std::string& whole, int sketchRows)
+{
+    const auto fault = sketchShapeFault(lines, sketchRows, 0, SketchWords::AsWritten, whole);
+    if (!fault)
+        return {};
+    // "level 1 of the drawing: the floor area ..." reads "in level 1 of the drawing, the floor area ...".
+    std::string what = fault->what;
+    if (const std::size_t colon = what.find(": "); what.rfind("level ", 0) == 0 && colon != std::string::npos)
+        what = what.substr(0, colon) + "," + what.substr(colon + 1);
+    return "in " + what;
 }
 
 int highestZoneLevel(const ProjectModel& model)

@@ -70,9 +70,19 @@ enum class SketchWords { AsWritten, OlderSpellingsToo };
 // of one length (the length most of them have). `sketchRows` is the rows of a current level. A sketch holds at
 // most 50 levels, and at least `levelsNeeded`, the levels the project's zones stand on. A level
 // short of rows at the end, a last row shorter than the rows above it and too few levels are a
-// file cut short. An empty sketch without zones is sound.
+// file cut short. An empty sketch without zones is sound. `whole` names the lines in a fault ("level
+// 2 of the building matrix").
 std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& lines, int sketchRows,
-                                            int levelsNeeded, SketchWords words = SketchWords::AsWritten);
+                                            int levelsNeeded, SketchWords words = SketchWords::AsWritten,
+                                            const std::string& whole = "the building matrix");
+
+// Why a sketch the program is about to write as `lines` (sketchFileLines, of `sketchRows` rows a
+// level) could not be opened again as written, empty when it can: the first value the readers refuse
+// (sketchShapeFault), named with its level ("in level 1 of the drawing, the floor area
+// "4304534000" does not fit the 10 characters read from column 14"). A value too long for its
+// columns (a floor area of a grid size of 1308) is one: no drawing, sketch file or project is
+// written that the program then refuses to open.
+std::string sketchRereadFault(const std::vector<std::string>& lines, const std::string& whole, int sketchRows = 60);
 
 // The highest level the project's zones stand on (zone 2-3 stands on level 2); 0 without zones.
 int highestZoneLevel(const ProjectModel& model);

@@ -502,20 +502,33 @@ std::string convertedZoneLine(const std::string& line, const Conversion& c)
 
 // Copies the sketch (whole levels, readWholeSketchFile) level by level: six header lines (lengths
 // and areas converted), the zone lines (ceiling heights converted) and the level's matrix rows
-// unchanged.
-void writeBuildingMatrix(const Conversion& c, const std::vector<std::string>& sketch, TextFileWriter& out)
+// unchanged. A converted value the reader would refuse (an area grown past the ten characters read
+// from column 14) stops the save, naming it: the project written must open again.
+void writeBuildingMatrix(const Conversion& c, const std::vector<std::string>& sketch, int sketchRows,
+                         TextFileWriter& out)
 {
-    out.writeLine(sketchTitle);
+    std::vector<std::string> converted;
+    converted.reserve(sketch.size());
     const std::size_t total = sketch.size();
     std::size_t i = 0;
     while (i < total) {
-        for (int header = 1; header <= sketchHeaderLines; ++header, ++i)
-            out.writeLine(convertedSketchHeader(sketch[i], header, c));
+        for (int header = 1; header <= sketchHeaderLines && i < total; ++header, ++i)
+            converted.push_back(convertedSketchHeader(sketch[i], header, c));
         for (; i < total && isSketchZoneLine(sketch[i]); ++i)
-            out.writeLine(convertedZoneLine(sketch[i], c));
+            converted.push_back(convertedZoneLine(sketch[i], c));
         for (; i < total && !isSketchLevelStart(sketch[i]); ++i)
-            out.writeLine(sketch[i]);
+            converted.push_back(sketch[i]);
     }
+    if (const std::string fault = sketchRereadFault(converted, "the building matrix", sketchRows); !fault.empty()) {
+        FileError refused(error_number::overflow,
+                          std::string("Converted to ") + (c.toSi ? "S-I" : "I-P") + " units, " + fault + ".");
+        refused.refusal = "The building sketch, converted to the units chosen, holds a value the project file cannot "
+                          "hold.";
+        throw refused;
+    }
+    out.writeLine(sketchTitle);
+    for (const std::string& line : converted)
+        out.writeLine(line);
 }
 
 // ---- The writer --------------------------------------------------------------------------------
@@ -551,7 +564,7 @@ void writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& ou
         if (!model.zoning.zones[index(z)].number.empty())
             writeZone(model, z, c, out);
 
-    writeBuildingMatrix(c, sketch, out);
+    writeBuildingMatrix(c, sketch, model.sketch.sketchRows, out);
     out.commit();
 }
 

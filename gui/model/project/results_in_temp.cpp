@@ -122,6 +122,12 @@ std::string projectTitleName(const std::string& name, const std::string& locatio
     return name + ", " + city + ", " + place;
 }
 
+void nameProjectForTitles(ProjectIdentity& identity)
+{
+    identity.projectName = projectTitleName(identity.projectInfo[ProjectInfoField::ProjectName],
+                                            identity.projectInfo[ProjectInfoField::Location]);
+}
+
 std::string fileTitleOf(const std::string& path)
 {
     if (path.size() <= 20)

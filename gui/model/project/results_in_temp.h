@@ -16,6 +16,7 @@
 namespace haldrix {
 
 struct ProjectModel;
+struct ProjectIdentity;
 
 // How the result views name the results: the project's name with its location, the file after
 // the views' "--" (the project file's title for a run, the set's file for a retrieved set), the
@@ -84,6 +85,11 @@ ResultsIdentity resultsIdentity(const ProjectModel& model);
 // ("Miami, Florida" gives "Two-storey office sample, Miami, Florida"); the name alone when the
 // location is empty.
 std::string projectTitleName(const std::string& name, const std::string& location);
+// Names the project for its titles (`projectName`) by projectTitleName of the name and location it
+// holds now: every road that changes either (the file read, the name box, Project Information's
+// OK, a building type, a site chosen for a project with a name) names it so, so that the main
+// window and every form name the project as an opened one is named.
+void nameProjectForTitles(ProjectIdentity& identity);
 // The title of a file, as captions show it (a text, paths::pathText): its path when that has at most
 // 20 bytes, else the part after the last "/" (a "\" is part of a name).
 std::string fileTitleOf(const std::string& path);

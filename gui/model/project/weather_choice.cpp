@@ -1,6 +1,7 @@
 #include "model/project/weather_choice.h"
 
 #include "model/project/project_model.h"
+#include "model/project/results_in_temp.h"
 #include "model/project/weather_block.h"
 #include "model/project/weather_statistics.h"
 #include "model/project/weather_statistics_check.h"
@@ -288,6 +289,9 @@ void commitWeatherChoice(ProjectModel& model, const WeatherChoice& choice)
     identity.locationPlace = choice.place;
     identity.locationCity = choice.city;
     identity.projectInfo[ProjectInfoField::Location] = choice.locationText;
+    // A project not named yet keeps the name the main menu gives it ("New Project").
+    if (!trimmed(identity.projectInfo[ProjectInfoField::ProjectName]).empty())
+        nameProjectForTitles(identity);
     weather.climateZone = choice.climateZone;
     weather.heatingDegreeDaysText = choice.heatingDegreeDaysText;
     weather.heatingDegreeDays = choice.heatingDegreeDays;

@@ -91,6 +91,18 @@ SketchConversion refused(const std::string& text)
     return c;
 }
 
+// A sketch whose file the program would write with values it then refuses to read (a value too
+// long for its columns), as a refusal: the sketch file, and the project saved with it, must open
+// again.
+std::optional<std::string> unreadableSketchFile(const BuildingSketch& sketch)
+{
+    const std::string fault = sketchRereadFault(sketch.sketchFileLines(), "the sketch");
+    if (fault.empty())
+        return std::nullopt;
+    return "The sketch cannot be written as drawn, for the program could not open it again: " + fault +
+           ". Change that value, then finish the sketch again.";
+}
+
 // The first cell outside the zones 0 to 25, as a refusal.
 std::optional<std::string> badCell(const std::vector<SketchLevel>& levels)
 {
@@ -489,6 +501,8 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
         return refused(*floors);
     if (const auto outside = outsideEngineRanges(levels, grid, model.identity.unitSystem))
         return refused(*outside);
+    if (const auto unreadable = unreadableSketchFile(sketch))
+        return refused(*unreadable);
     std::size_t zoneCount = 0;
     for (const SketchLevel& level : levels) {
         const auto counts = level.cellCounts();
@@ -607,6 +621,11 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
     if (auto notice = sketch.saveLevelFile())
         outcome.notices.push_back(*notice);
     if (change == SketchChange::SketchFileOnly) {
+        if (const auto unreadable = unreadableSketchFile(sketch)) {
+            outcome.result = FinishOutcome::Result::Refused;
+            outcome.notices.push_back(SketchNotice{limitsTitle, *unreadable + unchanged});
+            return outcome;
+        }
         try {
             StagedFileSet files(projectZonesAndSketch);
             files.addLines(sketchFilePath(model), sketch.sketchFileLines());

@@ -650,19 +650,44 @@ unsigned nextTemporaryCount()
     return ++counter;
 }
 
-// Writes `bytes` to a new temporary file beside `path` and returns its name. Every failure is told
-// of `path`, the file the user named, never of the temporary file.
-std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
+// A save's new file written beside the file it replaces: `file` is the file the save writes (the
+// file a link named by the user leads to), `temporary` the new file beside it.
+struct StagedFile {
+    std::string temporary;
+    std::string file;
+};
+
+// A read-only file a save will not replace (`verb` "save") or remove ("remove").
+FileError readOnlyFailure(const std::string& path, const std::string& verb = "save")
+{
+    FileError error(error_number::permissionDenied, "cannot " + verb + " " + paths::pathText(path) + ": the file is read-only");
+    error.refusal = "The file " + paths::pathText(path) + " is read-only.";
+    return error;
+}
+
+// Writes `bytes` to a new temporary file beside the file a save to `path` writes. Every failure is
+// told of `path`, the file the user named, never of the temporary file: a name that is no file (a
+// folder, a device, a pipe, a link that leads round to itself), a read-only file and a name longer
+// than the file system takes are refused before anything is written.
+StagedFile writeTemporaryFile(const std::string& path, std::string_view bytes)
 {
     const std::string shown = paths::pathText(path);
+    const std::optional<std::string> saved = savedFileOf(path);
+    if (!saved)
+        throw FileError(error_number::pathAccess,
+                        "cannot save to " + shown + ": it is a link that leads round to itself, not to a file");
+    const std::string& file = *saved;
     // Renaming over a device, a pipe or a folder would replace it instead of saving into it.
     struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+    if (::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
         throw FileError(error_number::pathAccess, "cannot save to " + shown + ": it is " +
                                                       (S_ISDIR(target.st_mode) ? "a folder, not a file" : "not a file"));
-    if (const std::string refusal = nameTooLongRefusal(path); !refusal.empty())
-        throw FileError(error_number::badFileName, refusal);
-    const std::string temporary = temporaryNameBeside(path, nextTemporaryCount(), nameLimitBeside(path));
+    for (const std::string& named : {path, file})
+        if (const std::string refusal = nameTooLongRefusal(named); !refusal.empty())
+            throw FileError(error_number::badFileName, refusal);
+    if (isReadOnlyFile(file))
+        throw readOnlyFailure(path);
+    const std::string temporary = temporaryNameBeside(file, nextTemporaryCount(), nameLimitBeside(file));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int err = errno;
@@ -686,7 +711,7 @@ std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
         written += static_cast<std::size_t>(n);
     }
     // Keep the permissions of the file being replaced.
-    if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode))
+    if (::stat(file.c_str(), &target) == 0 && S_ISREG(target.st_mode))
         ::fchmod(fd, target.st_mode & 07777);
     if (::fsync(fd) != 0 && errno != EINVAL)
         failWith(errno);
@@ -695,14 +720,16 @@ std::string writeTemporaryFile(const std::string& path, std::string_view bytes)
         ::unlink(temporary.c_str());
         throw FileError(errorNumberOf(err), "cannot write " + shown + ": " + std::strerror(err));
     }
-    return temporary;
+    return {temporary, file};
 }
 
-void renameInto(const std::string& temporary, const std::string& path)
+// Puts the new file in place of the file it was written beside; a failure names `path`, the file the
+// user named.
+void renameInto(const StagedFile& staged, const std::string& path)
 {
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(staged.temporary.c_str(), staged.file.c_str()) != 0) {
         const int err = errno;
-        ::unlink(temporary.c_str());
+        ::unlink(staged.temporary.c_str());
         throw FileError(errorNumberOf(err), "cannot replace " + paths::pathText(path) + ": " + std::strerror(err));
     }
 }
@@ -723,6 +750,11 @@ std::string crLfJoined(const std::vector<std::string>& lines)
     return text;
 }
 
+FileError writeFailure(const std::string& path, int err)
+{
+    return FileError(errorNumberOf(err), "cannot write " + paths::pathText(path) + ": " + std::strerror(err));
+}
+
 void replaceFileAtomically(const std::string& path, std::string_view bytes)
 {
     renameInto(writeTemporaryFile(path, bytes), path);
@@ -732,7 +764,8 @@ namespace {
 
 // A member of a set in its place, with what it replaced kept aside until the whole set is in place.
 struct PlacedMember {
-    std::string target;
+    std::string target;        // the file put in place (where a link the user named leads)
+    std::string named;         // the file as the user named it, in messages
     std::string aside;         // the earlier file, kept beside it under this name; empty when there was none
     bool secondName = false;   // `aside` is a second name of the earlier file, which is still at `target`
     bool created = false;      // the target is a file the set added to its folder
@@ -749,17 +782,34 @@ FileError replaceFailure(const std::string& target, int err)
     return FileError(errorNumberOf(err), "cannot replace " + paths::pathText(target) + ": " + std::strerror(err));
 }
 
+// Whether the folder of `target` is one shared by all (sticky) in which only the file's owner, the
+// folder's or root may replace the file, and this user is none of them: a second name of the file
+// kept aside there could not be removed again.
+bool stickyFolderKeeps(const std::string& target, const struct stat& file)
+{
+    const std::size_t slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    struct stat st {};
+    const uid_t user = ::geteuid();
+    return ::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_ISVTX) && user != 0 && file.st_uid != user &&
+           st.st_uid != user;
+}
+
 // Keeps the file at `target` beside it under a name of its own: as a second name, so that the
 // target stays in place until its new file takes it, or, where the file system gives a file no
 // second name, moved there. Nothing is kept of a target that does not exist. Throws FileError
-// naming `target` when the file cannot be kept aside (and so neither replaced).
-PlacedMember keepAside(const std::string& target)
+// naming `named`, the file as the user named it, when the file cannot be kept aside (and so
+// neither replaced).
+PlacedMember keepAside(const std::string& target, const std::string& named)
 {
-    PlacedMember placed{target, {}, false, false};
-    if (!exists(target)) {
+    PlacedMember placed{target, named, {}, false, false};
+    struct stat file {};
+    if (::lstat(target.c_str(), &file) != 0) {
         placed.created = true;
         return placed;
     }
+    if (stickyFolderKeeps(target, file))
+        throw replaceFailure(named, EPERM);
     const std::string aside = temporaryNameBeside(target, nextTemporaryCount(), nameLimitBeside(target));
     if (::link(target.c_str(), aside.c_str()) == 0) {
         placed.aside = aside;
@@ -767,7 +817,7 @@ PlacedMember keepAside(const std::string& target)
         return placed;
     }
     if (::rename(target.c_str(), aside.c_str()) != 0)
-        throw replaceFailure(target, errno);
+        throw replaceFailure(named, errno);
     placed.aside = aside;
     return placed;
 }
@@ -776,10 +826,12 @@ PlacedMember keepAside(const std::string& target)
 // and stays.
 PlacedMember moveAside(const std::string& target)
 {
-    PlacedMember placed{target, {}, false, false};
+    PlacedMember placed{target, target, {}, false, false};
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
         return placed;
+    if (S_ISREG(st.st_mode) && isReadOnlyFile(target))
+        throw readOnlyFailure(target, "remove");
     const std::string aside = temporaryNameBeside(target, nextTemporaryCount(), nameLimitBeside(target));
     if (::rename(target.c_str(), aside.c_str()) != 0) {
         const int err = errno;
@@ -795,12 +847,12 @@ std::string putBack(const PlacedMember& placed)
     if (placed.aside.empty()) {
         if (!placed.created || ::unlink(placed.target.c_str()) == 0 || errno == ENOENT)
             return {};
-        return paths::pathText(placed.target) + ", which the save added, could not be removed (" +
+        return paths::pathText(placed.named) + ", which the save added, could not be removed (" +
                std::strerror(errno) + ")";
     }
     if (::rename(placed.aside.c_str(), placed.target.c_str()) == 0)
         return {};
-    return paths::pathText(placed.target) + " could not be put back (" + std::strerror(errno) +
+    return paths::pathText(placed.named) + " could not be put back (" + std::strerror(errno) +
            "): its earlier content is kept in " + paths::pathText(placed.aside);
 }
 
@@ -825,7 +877,8 @@ void StagedFileSet::add(const std::string& path, std::string_view bytes)
 {
     const std::string target = paths::pathOnDisk(path);
     try {
-        members_.push_back({writeTemporaryFile(target, bytes), target});
+        const StagedFile staged = writeTemporaryFile(target, bytes);
+        members_.push_back({staged.temporary, staged.file, target});
     } catch (const FileError& error) {
         throw setLeftAsItWas(error, {}, target);
     }
@@ -849,7 +902,8 @@ void StagedFileSet::addCopyOf(const std::string& path, const std::string& source
 
 void StagedFileSet::remove(const std::string& path)
 {
-    members_.push_back({std::string(), paths::pathOnDisk(path)});
+    const std::string target = paths::pathOnDisk(path);
+    members_.push_back({std::string(), target, target});
 }
 
 void StagedFileSet::publish()
@@ -861,9 +915,9 @@ void StagedFileSet::publish()
                 placed.push_back(moveAside(member.target));
                 continue;
             }
-            PlacedMember kept = keepAside(member.target);
+            PlacedMember kept = keepAside(member.file, member.target);
             const std::string temporary = std::exchange(member.temporary, std::string());
-            if (::rename(temporary.c_str(), member.target.c_str()) != 0) {
+            if (::rename(temporary.c_str(), member.file.c_str()) != 0) {
                 const int err = errno;
                 ::unlink(temporary.c_str());
                 // The earlier file is still in place when it was kept under a second name.

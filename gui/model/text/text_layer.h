@@ -22,8 +22,9 @@ public:
     {
     }
     int number;
-    // Set for a file refused for what it holds (refusedFile): the sentence its error box begins
-    // with in place of the general text of its number. Empty for every other failure.
+    // Set for a file refused for what it holds (refusedFile), or a read-only file a save will not
+    // replace: the sentence its error box begins with in place of the general text of its number.
+    // Empty for every other failure.
     std::string refusal;
 };
 
@@ -217,20 +218,26 @@ private:
 };
 
 // The helper behind every save: writes `bytes` to a temporary file beside `path`, flushes it to
-// the disk and closes it, checking each step, and only then renames it over `path`. Throws
-// FileError (61 when the disk or the file-size limit is full, 70 when the folder is not
-// writable, 75 when `path` is a folder, device or pipe, which renaming would replace, 52 when its
-// name is longer than the file system takes); on failure the old file stays as it was and no
-// temporary file is left behind. The temporary file's name stays within the file system's limit
-// of a name, so that every name the file system takes can be saved; every message names `path`.
+// the disk and closes it, checking each step, and only then renames it over `path`. A `path` that
+// is a symbolic link is written through: the file it leads to (savedFileOf) is replaced, beside
+// which the temporary file is written, and the link stays. Throws FileError (61 when the disk or
+// the file-size limit is full, 70 when the folder is not writable or the file is read-only,
+// isReadOnlyFile, which it never replaces, 75 when `path` is a folder, device or pipe, which
+// renaming would replace, or a link that leads round to itself, 52 when its name is longer than
+// the file system takes); on failure the old file stays as it was and no temporary file is left
+// behind. The temporary file's name stays within the file system's limit of a name, so that every
+// name the file system takes can be saved; every message names `path`.
 void replaceFileAtomically(const std::string& path, std::string_view bytes);
+// The failure of a save to `path` whose bytes the system's error `err` kept from the disk, numbered
+// and told as replaceFileAtomically tells it ("cannot write <path>: ...", 61 for a full disk).
+FileError writeFailure(const std::string& path, int err);
 // The name of the temporary file of a save to `path`, beside it: the target's name, cut where
 // needed (never inside a character) so that with ".~<process>-<count>.tmp" it stays within
 // `nameLimit` bytes.
 std::string temporaryNameBeside(const std::string& path, unsigned count, std::size_t nameLimit);
 
 // Several files replaced together or not at all. add() writes each to a temporary file beside its
-// target, remove() names a file the set no longer holds, and publish() puts them all in place:
+// target (by the rules of replaceFileAtomically: a link written through, a read-only file refused), remove() names a file the set no longer holds, and publish() puts them all in place:
 // each earlier file is kept aside beside itself until every member is in place, then dropped.
 // When a member cannot be replaced, the members already in place are put back as they were (a
 // file the save added goes again) and publish() throws the FileError of that member, which then
@@ -256,7 +263,8 @@ public:
 private:
     struct Member {
         std::string temporary;  // the new file; empty for a file the set removes
-        std::string target;
+        std::string file;       // the file it replaces: the target, or where a link the target is leads
+        std::string target;     // the file as the user named it
     };
     void discardStaged();
     // `cause` told with what became of the set, `failedTarget` being the member it stopped at.

@@ -59,14 +59,14 @@ std::optional<std::string> QtFileChooser::chooseFile(const FileRequest& request)
         std::error_code ec;
         if (request.purpose == FileRequest::Purpose::Open && !std::filesystem::is_regular_file(candidate, ec))
             return;
-        // A name the file system cannot take, or a folder's, is refused here, where what the user
+        // A name the file system cannot take, a folder's or a read-only file's, is refused here, where what the user
         // typed stays in the box to be changed, not after the file is made.
-        for (const std::string& refusal : {nameTooLongRefusal(candidate), notAFileRefusal(candidate)})
+        for (const std::string& refusal : {nameTooLongRefusal(candidate), saveTargetRefusal(candidate)})
             if (request.purpose == FileRequest::Purpose::Save && !refusal.empty()) {
                 messages_.box(refusal, request.title, MessageButtons::Ok, MessageIcon::Exclamation);
                 return;
             }
-        if (request.purpose == FileRequest::Purpose::Save && std::filesystem::exists(candidate, ec) &&
+        if (request.purpose == FileRequest::Purpose::Save && nameIsTaken(candidate) &&
             messages_.box(replaceQuestion(candidate), request.title, MessageButtons::YesNo,
                           MessageIcon::Exclamation) != MessageAnswer::Yes)
             return;

@@ -14,10 +14,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <filesystem>
+#include <cerrno>
 #include <fstream>
-#include <system_error>
-#include <unistd.h>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace haldrix {
 
@@ -49,10 +51,24 @@ bool endsWithPdfEnd(const std::string& path)
     return end.size() >= 5 && end.compare(end.size() - 5, 5, "%%EOF") == 0;
 }
 
+// Whether the file at `path`, cut short, was cut by a disk with no room left: no block free for
+// the user, or the file as long as the process may make one.
+bool hadNoRoom(const std::string& path)
+{
+    struct statvfs disk {};
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 && disk.f_bavail == 0)
+        return true;
+    struct stat file {};
+    rlimit limit {};
+    return ::stat(path.c_str(), &file) == 0 && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+           limit.rlim_cur != RLIM_INFINITY && static_cast<rlim_t>(file.st_size) >= limit.rlim_cur;
+}
+
 }  // namespace
 
-QtTextPrinter::QtTextPrinter(FileChooser& files, PrinterCheck printerInstalled)
-    : files_(files), printerInstalled_(std::move(printerInstalled))
+QtTextPrinter::QtTextPrinter(FileChooser& files, PdfFilePlacing placing, PrinterCheck printerInstalled)
+    : files_(files), placing_(std::move(placing)), printerInstalled_(std::move(printerInstalled))
 {
     if (!printerInstalled_)
         printerInstalled_ = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
@@ -69,7 +85,7 @@ PrintOutcome QtTextPrinter::printText(const std::string& text, const PrintDocume
     const std::string failure = renderText(printer, *target, text, pointSize);
     if (!failure.empty())
         return {PrintOutcome::Status::Failed, failure};
-    return target->finish();
+    return target->finish(placing_);
 }
 
 std::optional<PrintTarget> PrintTarget::choose(QPrinter& printer, FileChooser& files, bool printerInstalled,
@@ -128,35 +144,22 @@ std::string PrintTarget::openFailure() const
                             : "the file " + paths::pathText(pdfPath_) + " could not be written";
 }
 
-PrintOutcome PrintTarget::finish()
+PrintOutcome PrintTarget::finish(const PdfFilePlacing& placing)
 {
     if (pdfPath_.empty())
         return {PrintOutcome::Status::Printed, {}};
-    // Saved as every file is: copied whole beside the file the user chose, then renamed over it, so
-    // that a file there keeps its bytes unless the whole print takes its place.
-    namespace fs = std::filesystem;
-    static unsigned count = 0;
-    const fs::path target(pdfPath_);
-    const fs::path beside = target.parent_path() / (".~print-" + std::to_string(::getpid()) + "-" +
-                                                    std::to_string(++count) + ".pdf.tmp");
     // Qt tells no failure to write the file (a full disk): a PDF file ends with its end-of-file
     // mark, which a file cut short lacks.
     if (!endsWithPdfEnd(stagedFile_))
-        return {PrintOutcome::Status::Failed, openFailure() + " (the print could not be written whole)"};
-    std::error_code error;
-    fs::copy_file(stagedFile_, beside, fs::copy_options::overwrite_existing, error);
-    if (!error) {
-        const fs::file_status earlier = fs::status(target, error);
-        if (!error && fs::is_regular_file(earlier))
-            fs::permissions(beside, earlier.permissions(), error);
-        error.clear();
-        fs::rename(beside, target, error);
-    }
-    if (error) {
-        std::error_code ignored;
-        fs::remove(beside, ignored);
-        return {PrintOutcome::Status::Failed, openFailure() + " (" + error.message() + ")"};
-    }
+        return {PrintOutcome::Status::Failed, placing.failure(pdfPath_, hadNoRoom(stagedFile_) ? ENOSPC : EIO)};
+    std::ifstream in(stagedFile_, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof())
+        return {PrintOutcome::Status::Failed, placing.failure(pdfPath_, EIO)};
+    // Saved as every file is, so that a file there keeps its bytes unless the whole print takes its
+    // place.
+    if (const std::string failure = placing.place(pdfPath_, bytes); !failure.empty())
+        return {PrintOutcome::Status::Failed, failure};
     return {PrintOutcome::Status::Printed, pdfNamed_ ? paths::pathText(pdfPath_) : std::string()};
 }
 

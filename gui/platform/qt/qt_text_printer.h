@@ -22,13 +22,14 @@ public:
     using PrinterCheck = std::function<bool()>;
 
     // The print dialog when `printerInstalled` says there is a printer (the desktop's printers by
-    // default); otherwise the PDF file is asked of `files`.
-    explicit QtTextPrinter(FileChooser& files, PrinterCheck printerInstalled = {});
+    // default); otherwise the PDF file is asked of `files`. A PDF file is put in place by `placing`.
+    QtTextPrinter(FileChooser& files, PdfFilePlacing placing, PrinterCheck printerInstalled = {});
 
     PrintOutcome printText(const std::string& text, const PrintDocument& document, double pointSize) override;
 
 private:
     FileChooser& files_;
+    PdfFilePlacing placing_;
     PrinterCheck printerInstalled_;
 };
 
@@ -52,10 +53,11 @@ public:
     bool ready() const;
     // Why a painter could not begin on the printer: the printer, or the PDF file, named.
     std::string openFailure() const;
-    // After the painter has ended: the PDF file put in place, once it is whole (a file cut short,
-    // on a full disk, leaves the file there as it was). Printed (its detail the PDF file, as a
-    // text, when no printer was there), or failed and why.
-    PrintOutcome finish();
+    // After the painter has ended: the PDF file put in place by `placing`, once it is whole (a file
+    // cut short, on a full disk, leaves the file there as it was, and is told as `placing` tells a
+    // full disk). Printed (its detail the PDF file, as a text, when no printer was there), or
+    // failed and why.
+    PrintOutcome finish(const PdfFilePlacing& placing);
 
 private:
     // The PDF file at `path` written first in the staging folder.

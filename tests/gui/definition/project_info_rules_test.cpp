@@ -230,7 +230,8 @@ TEST_F(ProjectInfoRules, UndoLastRestoresTheLastChangesInTurnAndCancelDropsTheRe
     form.edited(ProjectInfoField::DesignStage, "Final design");
     form.edited(ProjectInfoField::ProjectName, "Annex");
     ProjectInfoFormState::applyToProject(*m, ProjectInfoField::ProjectName, "Annex");
-    EXPECT_EQ(m->identity.projectName, "Annex");
+    // Titles name the project with its location, as they name a project opened from its file.
+    EXPECT_EQ(m->identity.projectName, "Annex, p3, ");
     EXPECT_EQ(form.undo(), ProjectInfoField::ProjectName);
     EXPECT_EQ(form.box(ProjectInfoField::ProjectName), "p1");
     EXPECT_EQ(form.undo(), ProjectInfoField::DesignStage);

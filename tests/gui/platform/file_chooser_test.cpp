@@ -151,6 +151,51 @@ TEST(FileChooser, ANameThatIsAFolderIsRefusedNamingTheFolder)
         EXPECT_EQ(notAFileRefusal(root + "/" + c.name), c.refusal) << c.name;
 }
 
+// What a save refuses at once, before any question, beyond a name that is no file: a read-only
+// file (judged by its permissions, for root too; through a link too) and a link that leads round
+// to itself. A file some user may write, a dangling link and a link to a file are none. A dangling
+// link is a name that is there, which a save asks about like any other.
+TEST(FileChooser, AReadOnlyFileAndALinkLoopAreRefusedNamingThem)
+{
+    const testsupport::ScratchFolder scratch("chooser-read-only");
+    const std::string root = scratch.path().string();
+    namespace fs = std::filesystem;
+    for (const char* name : {"plain.wri", "locked.wri", "mine.wri"})
+        scratch.write(name, "x");
+    ASSERT_EQ(::chmod((root + "/locked.wri").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod((root + "/mine.wri").c_str(), 0200), 0);
+    fs::create_symlink("locked.wri", scratch.path() / "to-locked.wri");
+    fs::create_symlink("plain.wri", scratch.path() / "to-plain.wri");
+    fs::create_symlink("gone.wri", scratch.path() / "dangling.wri");
+    fs::create_symlink("self.wri", scratch.path() / "self.wri");
+    fs::create_symlink("b.wri", scratch.path() / "a.wri");
+    fs::create_symlink("a.wri", scratch.path() / "b.wri");
+    const std::string another = "  Please choose another name for the project.";
+    const struct {
+        const char* name;
+        std::string refusal;
+        bool taken;
+    } cases[] = {
+        {"plain.wri", "", true},
+        {"mine.wri", "", true},
+        {"new.wri", "", false},
+        {"to-plain.wri", "", true},
+        {"dangling.wri", "", true},
+        {"locked.wri", root + "/locked.wri is read-only." + another, true},
+        {"LOCKED.WRI", root + "/locked.wri is read-only." + another, true},
+        {"to-locked.wri", root + "/to-locked.wri is read-only." + another, true},
+        {"self.wri", root + "/self.wri is a link that leads round to itself, not to a file." + another, true},
+        {"a.wri", root + "/a.wri is a link that leads round to itself, not to a file." + another, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(saveTargetRefusal(root + "/" + c.name, "the project"), c.refusal) << c.name;
+        EXPECT_EQ(nameIsTaken(root + "/" + c.name), c.taken) << c.name;
+    }
+    EXPECT_EQ(savedFileOf(root + "/to-plain.wri"), root + "/plain.wri");
+    EXPECT_EQ(savedFileOf(root + "/dangling.wri"), root + "/gone.wri");
+    EXPECT_EQ(savedFileOf(root + "/self.wri"), std::nullopt);
+}
+
 // The name of a file of a kind is the user's whole text; only the kind's own extension, in any case,
 // is taken as one.
 TEST(FileChooser, ANameKeepsItsPointsAndGetsTheExtensionOfItsKind)

@@ -503,6 +503,67 @@ TEST(SaveOutputDialog, ASetWhoseFileCannotBeReplacedIsLeftAsItWas)
         GTEST_SKIP() << "this process can make no file that a save cannot replace";
 }
 
+// Save Output over a set one of whose files the user made read-only: refused at once, naming the
+// file, with no question, and nothing of the set is written. A member whose name is a link is asked
+// about (a dangling link too), and the save writes the file the link leads to and keeps the link;
+// a link that leads round to itself is refused naming it.
+TEST(SaveOutputDialog, AProtectedOrLinkedFileOfTheSetStaysSo)
+{
+    RunOutputs d;
+    d.area.state().hourlyOutput = 1;
+    const std::string elsewhere = d.app.file("elsewhere");
+    fs::create_directories(elsewhere);
+    for (const char* member : {"part.ot1", "part-ot1.flt", "part-ot1-Energy.hry", "part-ot1-Temp.hry", "part-ot1-Weth.hry"})
+        d.app.write(std::string("sets/") + member, std::string("an earlier run's ") + member);
+    const std::string locked = d.sets + "/part-ot1-Temp.hry";
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    const auto before = filesWithBytes(d.app.path());
+    d.area.showSaveDialogFromResults();
+    ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+    d.typeName("saveoutform", "outputname", "part.ot1");
+    EXPECT_FALSE(d.save().save());
+    ASSERT_EQ(d.titles(), (std::vector<std::string>{"Save Output"}));
+    EXPECT_EQ(d.services.lastShown(), locked + " is read-only.  Please choose another name for the output set.");
+    EXPECT_EQ(filesChanged(before, filesWithBytes(d.app.path())), std::vector<std::string>{});
+    EXPECT_TRUE(d.visible("saveoutform"));
+
+    // Links: the results report leads to a file elsewhere, the comfort report is a dangling link.
+    d.services.messages.shown.clear();
+    d.app.write("elsewhere/kept.ot1", "an earlier run's results, kept elsewhere");
+    fs::create_symlink("../elsewhere/kept.ot1", d.sets + "/linked.ot1");
+    fs::create_symlink("../elsewhere/kept-ot1.flt", d.sets + "/linked-ot1.flt");
+    d.typeName("saveoutform", "outputname", "linked.ot1");
+    d.services.messages.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(d.save().save()) << d.services.lastShown();
+    ASSERT_EQ(d.services.messages.shown.size(), 1u);
+    EXPECT_EQ(d.services.messages.shown[0].text,
+              "The output set " + d.sets + "/linked.ot1 already exists.  Do you want to replace it?");
+    for (const char* link : {"linked.ot1", "linked-ot1.flt"})
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(d.sets + "/" + link))) << link;
+    EXPECT_EQ(d.app.read("elsewhere/kept.ot1"), d.app.read("temp/kcalc$.out"));
+    EXPECT_EQ(d.app.read("elsewhere/kept-ot1.flt"), d.app.read("temp/Kcalc$.flt"));
+
+    // A comfort report's name alone there, as a dangling link, is asked about as the file it is.
+    d.services.messages.shown.clear();
+    fs::create_symlink("../elsewhere/gone-ot1.flt", d.sets + "/lone-ot1.flt");
+    d.area.showSaveDialogFromResults();
+    ASSERT_TRUE(d.save().browser().setFolderPath(d.sets));
+    d.typeName("saveoutform", "outputname", "lone.ot1");
+    d.services.messages.answers = {MessageAnswer::No};
+    EXPECT_FALSE(d.save().save());
+    EXPECT_EQ(d.services.lastShown(), "The file " + d.sets + "/lone-ot1.flt already exists.  Do you want to replace it?");
+    EXPECT_FALSE(fs::exists(d.app.file("elsewhere/gone-ot1.flt")));
+
+    // A link to itself.
+    d.services.messages.shown.clear();
+    fs::create_symlink("self.ot1", d.sets + "/self.ot1");
+    d.typeName("saveoutform", "outputname", "self.ot1");
+    EXPECT_FALSE(d.save().save());
+    EXPECT_EQ(d.services.lastShown(), d.sets + "/self.ot1 is a link that leads round to itself, not to a file.  Please "
+                                               "choose another name for the output set.");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(d.sets + "/self.ot1")));
+}
+
 // After a passive run the list shows the sets by their comfort file, a comfort file alone among
 // them: a pick names its set, and the question names the file a save would replace, which is the
 // only one there; a set whose results report is there is asked about as the set.

@@ -427,7 +427,7 @@ TEST_P(TypingBesideARun, ProjectInformationHoldsWhatIsTypedForItsOk)
     control<QPushButton>(info, "OK").click();
     EXPECT_FALSE(info.isVisible()) << lastTitle() << ": " << lastText();
     const ProjectModel& m = shell->model();
-    EXPECT_EQ(m.identity.projectName, "Renamed Office");
+    EXPECT_EQ(m.identity.projectName, "Renamed Office, Miami, Florida");
     EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::ProjectName], "Renamed Office");
     EXPECT_EQ(m.identity.projectInfo[ProjectInfoField::Rotation], "45");
     EXPECT_FLOAT_EQ(m.sketch.buildingRotation, 45);

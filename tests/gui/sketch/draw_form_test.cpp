@@ -14,6 +14,7 @@
 #include "model/sketch/building_sketch.h"
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
+#include "platform/file_chooser.h"
 #include "platform/qt/folder_file_chooser.h"
 #include "sketch/isometric_form.h"
 #include "sketch/load_form.h"
@@ -778,6 +779,96 @@ TEST_F(DrawFormTest, SaveDwgRefusesANameThatIsAFolder)
         EXPECT_TRUE(std::filesystem::is_empty(folder));
         save.cancel();
     }
+}
+
+// A drawing or picture saved over a file the user made read-only is refused at once, saying so, and
+// the file keeps its bytes; one saved under a name that is a link is asked about, and the file the
+// link leads to takes it while the link stays.
+TEST_F(DrawFormTest, SaveDwgKeepsAReadOnlyFileAndWritesThroughALink)
+{
+    namespace fs = std::filesystem;
+    writeSketch({test::drawnLevel(1, test::block(10, 5))});
+    DrawForm& form = openForm();
+    SaveForm& save = context->forms().form<SaveForm>();
+    fs::create_directories(app.file("elsewhere"));
+    for (const char* extension : {".wri", ".jpg"}) {
+        app.write(std::string("locked") + extension, "kept");
+        ASSERT_EQ(::chmod(app.file(std::string("locked") + extension).c_str(), 0444), 0);
+        app.write(std::string("elsewhere/aimed") + extension, "earlier");
+        fs::create_symlink(std::string("elsewhere/aimed") + extension, app.file(std::string("linked") + extension));
+    }
+    for (int option : {1, 2}) {
+        const std::string extension = option == 1 ? ".wri" : ".jpg";
+        SCOPED_TRACE(extension);
+        const auto saveAs = [&](const char* name) {
+            services.messages.shown.clear();
+            form.saveDrawing();
+            ASSERT_TRUE(save.chooser().setFolderPath(app.path()));
+            save.option(option).click();
+            save.nameBox().setText(name);
+            save.save();
+        };
+        saveAs("locked");
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].text, "File Error\n\n" + app.file("locked" + extension) +
+                                                       " is read-only.  Please choose another name for the file.");
+        EXPECT_TRUE(save.isVisible());
+        EXPECT_EQ(app.read("locked" + extension), "kept");
+        save.cancel();
+
+        services.messages.answers = {MessageAnswer::Yes};
+        saveAs("linked");
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].text, replaceQuestion(app.file("linked" + extension)));
+        EXPECT_FALSE(save.isVisible()) << services.lastShown();
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(app.file("linked" + extension))));
+        EXPECT_NE(app.read("elsewhere/aimed" + extension), "earlier");
+    }
+    EXPECT_EQ(app.read("elsewhere/aimed.wri"), crLfJoined(form.editor().sketch().sketchFileLines()));
+}
+
+// What Save Dwg writes, Load Dwg opens again: a grid size of 1308 (typed "1e308", the key filter
+// dropping the "e") makes a floor area of 1,026,518,400, which does not fit the ten characters the
+// drawing holds for it. Save Dwg refuses it naming the value and writes nothing; at a grid size
+// whose areas fit, the same drawing is saved and opens again.
+TEST_F(DrawFormTest, SaveDwgRefusesADrawingLoadDwgCouldNotOpen)
+{
+    writeSketch({test::drawnLevel(1, test::block(30, 20))});
+    DrawForm& form = openForm();
+    QLineEdit& grid = control<QLineEdit>(form, "gridsize");
+    grid.selectAll();
+    QTest::keyClicks(&grid, "1e308");
+    QTest::keyClick(&grid, Qt::Key_Return);
+    ASSERT_FLOAT_EQ(form.editor().sketch().gridSize(), 1308);
+    SaveForm& save = context->forms().form<SaveForm>();
+    const auto saveAsBig = [&] {
+        services.messages.shown.clear();
+        form.saveDrawing();
+        ASSERT_TRUE(save.chooser().setFolderPath(app.path()));
+        save.option(1).click();
+        save.nameBox().setText("big");
+        save.save();
+    };
+    saveAsBig();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].title, "Paint");
+    EXPECT_EQ(services.messages.shown[0].text,
+              "File Error\n\n" + app.file("big.wri") +
+                  " was not saved, as Load Dwg could not open it again.\n\nIn level 1 of the drawing, the floor area "
+                  "\"1026518000\" does not fit the 10 characters read from column 14.");
+    EXPECT_TRUE(save.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(app.file("big.wri")));
+    save.cancel();
+
+    grid.selectAll();
+    QTest::keyClicks(&grid, "130");
+    QTest::keyClick(&grid, Qt::Key_Return);
+    ASSERT_FLOAT_EQ(form.editor().sketch().gridSize(), 130);
+    saveAsBig();
+    EXPECT_FALSE(save.isVisible()) << services.lastShown();
+    const OpenedSketch reopened = BuildingSketch::openDrawing(document->model(), app.file("big.wri"));
+    EXPECT_FALSE(reopened.failed) << (reopened.notices.empty() ? "" : reopened.notices[0].text);
+    EXPECT_FLOAT_EQ(reopened.sketch.gridSize(), 130);
 }
 
 // The drawing and the picture of a project are offered under the project file's whole name: a

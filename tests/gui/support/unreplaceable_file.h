@@ -2,7 +2,8 @@
 // A file that no save can replace, for the tests of saves over it, made one of two ways:
 // - OtherUsersFile: the file belongs to another user in a folder shared by all (a sticky folder):
 //   the user of the save owns every other file of the folder (and of the tree it is told is the
-//   user's) and may replace those, never this one. It needs root, which owns the file and runs the
+//   user's) and may replace those, never this one. Every user may write the file (it is no
+//   read-only file, which a save refuses before it tries), but only its owner may replace it. It needs root, which owns the file and runs the
 //   save as that user (`asUser`); the folder's rights are restored when it goes.
 // - Immutable: the file is made immutable, which every user respects, root included. It needs a
 //   file system that keeps the flag and the right to set it; the flag is taken off when it goes.
@@ -52,7 +53,7 @@ public:
         for (const auto& entry : fs::recursive_directory_iterator(tree))
             EXPECT_EQ(::lchown(entry.path().c_str(), otherUser, otherUser), 0) << entry.path();
         made_ = ::chown(folder_.c_str(), 0, 0) == 0 && ::chmod(folder_.c_str(), 01777) == 0 &&
-                ::chown(path_.c_str(), 0, 0) == 0;
+                ::chown(path_.c_str(), 0, 0) == 0 && ::chmod(path_.c_str(), 0666) == 0;
     }
     ~UnreplaceableFile()
     {

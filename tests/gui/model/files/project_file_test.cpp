@@ -6,6 +6,7 @@
 #include "model/files/project_file_writer.h"
 #include "model/files/project_save.h"
 #include "model/files/sketch_file.h"
+#include "model/sketch/sketch_level.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/weather_block.h"
 #include "model/text/error_messages.h"
@@ -237,6 +238,35 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileAndTheProjectAsTheyWere)
     // No sketch file to copy.
     std::filesystem::remove(app.file("sketch/bld_mtx.all"));
     expectFailure(error_number::fileNotFound, "some files are missing", "sketch/bld_mtx.all");
+}
+
+// What a save in the other units writes, the program opens again: a level's section area of
+// 108,000,000 sq.m fits the ten characters its line holds, but as 1,162,502,000 sq.ft it does not.
+// The save in I-P units is refused naming the value, and the old file stays; in S-I units it saves.
+TEST_F(ProjectFileTest, ASketchValueTooLongOnceConvertedIsNotSaved)
+{
+    auto model = std::make_unique<ProjectModel>(app.smallProject());
+    model->identity.unitSystem = UnitSystem::SI;
+    const std::string old = savedBytes(*model, app.file("keep.inp"));
+    SketchLevel level = blankLevel(1, 3);
+    level.floorCount = 200;
+    for (auto& row : level.cells)
+        row.fill(1);
+    app.write("sketch/bld_mtx.all", crLfJoined(sketchFileLines({level}, 10, 0)));
+    try {
+        SaveProjectAs(*model, app.file("keep.inp"), UnitSystem::IP);
+        ADD_FAILURE() << "saved";
+    } catch (const FileError& e) {
+        EXPECT_EQ(errorMessageText(e), "The building sketch, converted to the units chosen, holds a value the project "
+                                       "file cannot hold.");
+        EXPECT_EQ(std::string(e.what()), "Converted to I-P units, in level 1 of the building matrix, the section area "
+                                         "\"1162502000\" does not fit the 10 characters read from column 14.");
+    }
+    EXPECT_EQ(app.read("keep.inp"), old);
+    SaveProjectAs(*model, app.file("keep.inp"), UnitSystem::SI);
+    auto reread = std::make_unique<ProjectModel>();
+    reread->appPath = app.path();
+    EXPECT_TRUE(ReadProjectFile(*reread, app.file("keep.inp")));
 }
 
 // The run form's Year box gives the project its text at every key, as typed: "20 19" left there by

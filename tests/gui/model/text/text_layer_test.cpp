@@ -552,5 +552,163 @@ TEST_F(TextFileWriterTest, APipeOrDeviceIsNeverReplaced)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+
+// The ways a file is saved: alone, by a writer, and as a member of a set.
+enum class SaveWay { Alone, Writer, Set };
+constexpr SaveWay saveWays[] = {SaveWay::Alone, SaveWay::Writer, SaveWay::Set};
+
+void saveBy(SaveWay way, const std::string& path, const std::string& bytes)
+{
+    switch (way) {
+    case SaveWay::Alone: replaceFileAtomically(path, bytes); break;
+    case SaveWay::Writer: {
+        TextFileWriter out(path);
+        out.write(bytes);
+        out.commit();
+        break;
+    }
+    case SaveWay::Set: {
+        StagedFileSet set("the set of " + path);
+        set.add(path, bytes);
+        set.publish();
+        break;
+    }
+    }
+}
+
+// Every file below `folder` with its bytes, links left out (a link is no file of its own).
+std::map<std::string, std::string> filesWithoutLinks(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (!entry.is_symlink() && entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = readFileBytes(entry.path().string());
+    return files;
+}
+
+mode_t modeOf(const fs::path& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+// A file whose permissions give no one the right to write it is read-only to every user, root
+// included, whom the system would let write it: no save replaces it, and each says that it is
+// read-only and writes nothing. A file some user may write keeps its permissions when replaced.
+TEST_F(TextFileWriterTest, AReadOnlyFileIsNeverReplacedAndSaysSo)
+{
+    const fs::path file = folder / "office.inp";
+    const struct {
+        mode_t mode;
+        bool readOnly;
+    } cases[] = {{0444, true}, {0400, true}, {0440, true}, {0555, true}, {0000, true},
+                 {0644, false}, {0600, false}, {0664, false}, {0222, false}};
+    for (const auto& c : cases)
+        for (const SaveWay way : saveWays) {
+            SCOPED_TRACE(std::to_string(c.mode) + " way " + std::to_string(static_cast<int>(way)));
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            std::ofstream(file, std::ios::binary) << "old";
+            ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+            try {
+                saveBy(way, file.string(), "new");
+                EXPECT_FALSE(c.readOnly) << "a read-only file was replaced";
+            } catch (const FileError& e) {
+                EXPECT_TRUE(c.readOnly) << e.what();
+                EXPECT_EQ(e.number, error_number::permissionDenied);
+                EXPECT_EQ(e.refusal, "The file " + file.string() + " is read-only.");
+                EXPECT_EQ(std::string(e.what()).rfind("cannot save " + file.string() + ": the file is read-only", 0), 0u)
+                    << e.what();
+            }
+            EXPECT_EQ(modeOf(file), c.mode);
+            ::chmod(file.c_str(), 0600);
+            EXPECT_EQ(readFileBytes(file.string()), c.readOnly ? "old" : "new");
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+        }
+}
+
+// A save to a name that is a symbolic link writes the file the link leads to, wherever it stands
+// (another folder, by a relative or an absolute target, through a chain of links), and keeps the
+// link; a dangling link makes the file it points to. A read-only file behind a link is refused, and
+// a link that leads round to itself is refused naming it, all left as they were.
+TEST_F(TextFileWriterTest, ALinkIsWrittenThroughAndKept)
+{
+    const fs::path projects = folder / "projects";
+    const fs::path elsewhere = folder / "elsewhere";
+    const struct {
+        const char* name;
+        std::string target;      // the link's own text
+        const char* written;     // the file written, below `folder`; empty when refused
+        const char* refusal;     // what the refusal says after "cannot save ..."
+    } cases[] = {
+        {"relative.inp", "../elsewhere/office.inp", "elsewhere/office.inp", ""},
+        {"absolute.inp", (elsewhere / "office.inp").string(), "elsewhere/office.inp", ""},
+        {"chain.inp", "relative.inp", "elsewhere/office.inp", ""},
+        {"dangling.inp", "../elsewhere/new.inp", "elsewhere/new.inp", ""},
+        {"protected.inp", "../elsewhere/protected.inp", "", "the file is read-only"},
+        {"self.inp", "self.inp", "", "it is a link that leads round to itself, not to a file"},
+        {"loop.inp", "round.inp", "", "it is a link that leads round to itself, not to a file"},
+    };
+    for (const auto& c : cases)
+        for (const SaveWay way : saveWays) {
+            SCOPED_TRACE(std::string(c.name) + " way " + std::to_string(static_cast<int>(way)));
+            fs::remove_all(folder);
+            fs::create_directories(projects);
+            fs::create_directories(elsewhere);
+            std::ofstream(elsewhere / "office.inp", std::ios::binary) << "old";
+            std::ofstream(elsewhere / "protected.inp", std::ios::binary) << "old";
+            ASSERT_EQ(::chmod((elsewhere / "protected.inp").c_str(), 0444), 0);
+            fs::create_symlink("../elsewhere/office.inp", projects / "relative.inp");
+            fs::create_symlink("loop.inp", projects / "round.inp");
+            if (!fs::is_symlink(fs::symlink_status(projects / c.name)))
+                fs::create_symlink(c.target, projects / c.name);
+            const auto before = filesWithoutLinks(folder);
+            const std::string link = (projects / c.name).string();
+            try {
+                saveBy(way, link, "new");
+                EXPECT_STRNE(c.written, "") << "saved";
+            } catch (const FileError& e) {
+                EXPECT_STREQ(c.written, "") << e.what();
+                EXPECT_NE(std::string(e.what()).find(link + ": " + c.refusal), std::string::npos) << e.what();
+            }
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+            EXPECT_EQ(fs::read_symlink(link).string(), c.target);
+            auto after = before;
+            if (*c.written)
+                after[c.written] = "new";
+            EXPECT_EQ(filesWithoutLinks(folder), after);
+            for (const fs::path& in : {projects, elsewhere})
+                for (const auto& entry : fs::directory_iterator(in))
+                    EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+        }
+}
+
+// A set whose member is a link and whose later member cannot be replaced puts back the file the
+// link leads to, and keeps the link.
+TEST_F(TextFileWriterTest, ASetLeftAsItWasPutsBackTheFileALinkLeadsTo)
+{
+    const fs::path elsewhere = folder / "elsewhere";
+    const fs::path projects = folder / "projects";
+    fs::create_directories(elsewhere);
+    fs::create_directories(projects);
+    std::ofstream(elsewhere / "a.txt", std::ios::binary) << "old a";
+    std::ofstream(projects / "b.txt", std::ios::binary) << "old b";
+    fs::create_symlink("../elsewhere/a.txt", projects / "a.txt");
+    fs::create_symlink("../elsewhere/new.txt", projects / "c.txt");
+    const auto before = filesWithoutLinks(folder);
+    test::UnreplaceableFile unreplaceable((projects / "b.txt").string(), test::UnreplaceableFile::Way::Immutable);
+    if (!unreplaceable.made())
+        GTEST_SKIP() << "this process can make no immutable file";
+    StagedFileSet set("the set of a.txt");
+    set.add((projects / "a.txt").string(), "new a");
+    set.add((projects / "c.txt").string(), "new c");
+    set.add((projects / "b.txt").string(), "new b");
+    EXPECT_THROW(set.publish(), FileError);
+    EXPECT_EQ(filesWithoutLinks(folder), before);
+    EXPECT_EQ(fs::read_symlink(projects / "a.txt").string(), "../elsewhere/a.txt");
+    EXPECT_EQ(fs::read_symlink(projects / "c.txt").string(), "../elsewhere/new.txt");
+}
+
 }  // namespace
 }  // namespace haldrix

@@ -1,4 +1,5 @@
 // Printing report text: without a printer, into a PDF file.
+#include "common/pdf_file_placing.h"
 #include "gui/support/full_disk.h"
 #include "gui/support/qt_application.h"
 #include "platform/file_chooser.h"
@@ -27,7 +28,7 @@ TEST(QtTextPrinter, WithoutAPrinterThePageGoesToAPdfFile)
     const std::string pdf = (fs::temp_directory_path() / ("haldrix-page-" + std::to_string(::getpid()) + ".pdf")).string();
     ScriptedFileChooser files;
     files.answers = {pdf, std::nullopt, std::string("/nonexistent/x.pdf")};
-    QtTextPrinter printer(files, [] { return false; });
+    QtTextPrinter printer(files, pdfFilePlacing(), [] { return false; });
     std::string text = "III.  M O N T H L Y\r\n" + std::string(132, '=') + "\r\n\f\r\nsecond page\r\n";
     const PrintOutcome outcome =
         printer.printText(text, {"Monthly Summaries -- school.inp", "/home/user/projects", "school - Monthly Summaries.pdf"}, 7);
@@ -60,7 +61,7 @@ TEST(QtTextPrinter, APdfFileGoesIntoAFolderNamedInLatin1)
     const std::string pdf = folder + "/report \xE9t\xE9.pdf";
     ScriptedFileChooser files;
     files.answers = {pdf};
-    QtTextPrinter printer(files, [] { return false; });
+    QtTextPrinter printer(files, pdfFilePlacing(), [] { return false; });
     const PrintOutcome outcome = printer.printText("page one\r\n", {"Summaries", folder, "report.pdf"}, 7);
     EXPECT_EQ(outcome.status, PrintOutcome::Status::Printed) << outcome.detail;
     EXPECT_EQ(outcome.detail, paths::pathText(pdf));
@@ -71,12 +72,14 @@ TEST(QtTextPrinter, APdfFileGoesIntoAFolderNamedInLatin1)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
-// A print that failed over the PDF file `pdf`: the failure names it, it keeps its bytes, and
-// nothing of the print is left beside it in its folder.
+// A print that failed over the PDF file `pdf`: the failure says what every save on a full disk
+// says and names the file, which keeps its bytes, and nothing of the print is left beside it in its
+// folder.
 void expectLeftAsItWas(const PrintOutcome& outcome, const std::string& pdf, const std::string& earlier)
 {
     EXPECT_EQ(outcome.status, PrintOutcome::Status::Failed);
-    EXPECT_NE(outcome.detail.find(pdf), std::string::npos) << outcome.detail;
+    EXPECT_EQ(outcome.detail.rfind("Disk is full.  Save to another disk.\n\ncannot write " + pdf + ": ", 0), 0u)
+        << outcome.detail;
     std::ifstream in(pdf, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier);
     const fs::path folder = fs::path(pdf).parent_path();
@@ -101,7 +104,7 @@ TEST(QtTextPrinter, APdfFileThatCannotBeWrittenWholeLeavesTheFileThereAsItWas)
     PrintOutcome outcome;
     {
         test::FullDisk disk(1000);
-        outcome = target->finish();
+        outcome = target->finish(pdfFilePlacing());
     }
     expectLeftAsItWas(outcome, pdf, earlier);
 }
@@ -132,11 +135,12 @@ TEST(QtTextPrinter, APdfFileTheDiskHasNoRoomForLeavesTheFileThereAsItWas)
         }
         ASSERT_TRUE(target);
         std::string rendered;
+        PrintOutcome outcome;
         {
             test::FullDisk disk(1000);
             rendered = renderText(printer, *target, "page one\r\n", 7);
+            outcome = rendered.empty() ? target->finish(pdfFilePlacing()) : PrintOutcome{PrintOutcome::Status::Failed, rendered};
         }
-        const PrintOutcome outcome = rendered.empty() ? target->finish() : PrintOutcome{PrintOutcome::Status::Failed, rendered};
         expectLeftAsItWas(outcome, pdf, earlier);
     }
 }
@@ -153,7 +157,7 @@ TEST(QtTextPrinter, ThePrintDialogsPdfFileIsPutInPlaceWhole)
     printer.setOutputFileName(QString::fromStdString(pdf));
     PrintTarget target = PrintTarget::afterPrintDialog(printer);
     ASSERT_EQ(renderText(printer, target, "page one\r\n", 7), "");
-    const PrintOutcome outcome = target.finish();
+    const PrintOutcome outcome = target.finish(pdfFilePlacing());
     EXPECT_EQ(outcome.status, PrintOutcome::Status::Printed) << outcome.detail;
     EXPECT_EQ(outcome.detail, "");
     std::ifstream in(pdf, std::ios::binary);
@@ -161,6 +165,52 @@ TEST(QtTextPrinter, ThePrintDialogsPdfFileIsPutInPlaceWhole)
     EXPECT_EQ(bytes.substr(0, 4), "%PDF");
     EXPECT_NE(bytes.find("%%EOF"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
+}
+
+
+// A PDF file is put in place as every save puts its file: a read-only file there is left as it was
+// and the print says that it is read-only; a name that is a link keeps the link and the file it
+// leads to takes the print; a link that leads round to itself is refused naming it.
+TEST(QtTextPrinter, APdfFileKeepsToTheRulesOfEverySave)
+{
+    test::qtApplication();
+    const testsupport::ScratchFolder scratch("pdf-protected");
+    const std::string earlier = "%PDF an earlier print";
+    const std::string locked = scratch.write("locked.pdf", earlier).string();
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    const std::string aimed = scratch.write("elsewhere/aimed.pdf", earlier).string();
+    const std::string link = (scratch.path() / "link.pdf").string();
+    fs::create_symlink("elsewhere/aimed.pdf", link);
+    const std::string loop = (scratch.path() / "loop.pdf").string();
+    fs::create_symlink("loop.pdf", loop);
+    const auto print = [&](const std::string& pdf) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        PrintTarget target = PrintTarget::afterPrintDialog(printer);
+        EXPECT_EQ(renderText(printer, target, "page one\r\n", 7), "");
+        return target.finish(pdfFilePlacing());
+    };
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    PrintOutcome outcome = print(locked);
+    EXPECT_EQ(outcome.status, PrintOutcome::Status::Failed);
+    EXPECT_EQ(outcome.detail.rfind("The file " + locked + " is read-only.", 0), 0u) << outcome.detail;
+    EXPECT_EQ(bytesOf(locked), earlier);
+
+    outcome = print(link);
+    EXPECT_EQ(outcome.status, PrintOutcome::Status::Printed) << outcome.detail;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(bytesOf(aimed).substr(0, 4), "%PDF");
+    EXPECT_NE(bytesOf(aimed), earlier);
+
+    outcome = print(loop);
+    EXPECT_EQ(outcome.status, PrintOutcome::Status::Failed);
+    EXPECT_NE(outcome.detail.find(loop + ": it is a link that leads round to itself"), std::string::npos)
+        << outcome.detail;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(loop)));
 }
 
 }  // namespace
