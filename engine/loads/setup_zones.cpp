@@ -48,7 +48,7 @@ void checkTableValue(RunState& run, int z, std::string_view what, const ValueRan
     zoneError(line, run, z, what).a(" IS ").a(shownValue(value));
     if (!range.unit.empty())
         line.a(" ").a(range.unit);
-    setUpError(run, line.a(", THAT OF ").a(source).a("; IT ").a(range.withinRule()).a("."));
+    setUpError(run, line.a(", THAT OF ").a(source).a("; IT ").a(withinRule(range)).a("."));
 }
 
 // The zone's HVAC system, and whether the HVAC table holds it.

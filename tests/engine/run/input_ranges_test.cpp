@@ -165,6 +165,9 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"outdoor air per person", "OA CFM    ", 1, "OA CFM    CP2000", "OUTDOOR AIR 2000 CFM/PERSON IS OUTSIDE 0 TO 1000"},
         {"outdoor air without a basis", "OA CFM    ", 1, "OA CFM    -15", "OUTDOOR AIR -15 CFM/PERSON"},
         {"outdoor air per area", "OA CFM    ", 1, "OA CFM    CS 25", "OUTDOOR AIR 25 CFM/SQ.FT. IS OUTSIDE 0 TO 20"},
+        // The sign before a point is the rate's, as a shading device's is.
+        {"outdoor air with its sign before a point", "OA CFM    ", 1, "OA CFM    CS-.5",
+         "OUTDOOR AIR -0.5 CFM/SQ.FT. IS OUTSIDE 0 TO 20"},
         {"unknown outdoor air basis", "OA CFM    ", 1, "OA CFM    cs .085",
          zone + "OUTDOOR AIR BASIS \"cs\" IS NONE OF CP, CS AND PA"},
         {"unknown outdoor air basis without a rate", "OA CFM    ", 1, "OA CFM    XY 0",
