@@ -240,9 +240,12 @@ std::optional<ZoneFault> typeChoiceZoneFault(const ProjectModel& model, const Bu
     setUpTypeProfiles(*chosen);
     const ZoneLookups lookups = zoneLookupsOf(*chosen);
     const int zones = std::clamp(chosen->zoning.zoneCount, 0, maxZones);
-    for (int z = 1; z <= zones; ++z)
-        if (auto fault = zoneValuesFault(chosen->zoning.zones[at(z)], *chosen, lookups))
+    // Each zone on what the type changes in it: a value it leaves as it was is the run's to judge.
+    for (int z = 1; z <= zones; ++z) {
+        const SurfaceGrid rows = surfaceGridOf(model, z);
+        if (auto fault = zoneValuesFault(chosen->zoning.zones[at(z)], *chosen, lookups, {&model.zoning.zones[at(z)], &rows}))
             return fault;
+    }
     return std::nullopt;
 }
 

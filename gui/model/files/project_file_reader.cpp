@@ -156,7 +156,7 @@ std::vector<std::string> splitWrittenTexts(const std::string& text, std::size_t 
 // The number of a value the reader has found to be one, or of an empty one: 0.
 double numberRead(const std::string& text)
 {
-    return wellFormedNumberOf(text).value_or(0);
+    return keyedNumberOf(text).value_or(0);
 }
 
 // The whole number of a whole-number field, when it holds one within `low` to `high`.

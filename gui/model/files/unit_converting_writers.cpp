@@ -48,7 +48,8 @@ double heldNumber(const std::string& held, const std::string& field, const std::
         return 0;
     if (const std::string why = fault(held); !why.empty())
         throw FileError(error_number::typeMismatch, valueFaultMessage(field, held, why, owner));
-    return wellFormedNumberOf(held).value_or(0);
+    // A keyed line's number may end with a comma the engine takes ("1920,"); a word holds none.
+    return (fault == numberFault ? keyedNumberOf(held) : wellFormedNumberOf(held)).value_or(0);
 }
 
 double heldWord(const std::string& held, const std::string& field, const std::string& owner = {})

@@ -493,8 +493,11 @@ TEST_F(ZoneEditorStateTest, AMalformedNumberInACostOrRateBoxIsRefusedByOk)
         const std::string held = state.boxText(field);
         replace(field, text);
         EXPECT_FALSE(ok()) << text;
-        EXPECT_EQ(lastText(), "The " + std::string(name) + " \"" + text +
-                                  "\" of zone 1-1 is not a number.  You should use numerical value.");
+        // A number beyond single precision is one the simulation cannot read.
+        const std::string why = std::string(text) == "1e308" ? "is beyond the range of numbers the simulation reads"
+                                                             : "is not a number";
+        EXPECT_EQ(lastText(), "The " + std::string(name) + " \"" + text + "\" of zone 1-1 " + why +
+                                  ".  You should use numerical value.");
         EXPECT_EQ(state.boxColour(field), TextColour::Red) << text;
         EXPECT_EQ(stored().fields[static_cast<std::size_t>(field)], held) << text;
         replace(field, held);

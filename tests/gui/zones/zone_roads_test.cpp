@@ -354,7 +354,8 @@ protected:
         switch (check()) {
         case Check::Daylighting:
         case Check::DaylitDepthReadAsZero:
-            return {"In " + z + ", daylighting depth or target footcandles cannot be 0 if daylight is used"};
+            return {"In " + z + ", daylighting depth or target " + std::string(si() ? "lux" : "footcandles") +
+                    " cannot be 0 if daylight is used"};
         case Check::ThermostatPair:
         case Check::DefaultThermostatSlot:
             return {"lies above the cooling set point " + deg(65) + (si() ? " C" : " F") + " of slot ",
@@ -403,7 +404,8 @@ TEST_P(ZoneRoads, WhatTheOkRefusesNoRoadLeavesBehind)
 }
 
 // A project file holding the value: the run refuses it before the engine starts, naming the zone,
-// the value and the range in the words of the zone's OK, and writes no engine input.
+// the value and the range in the words of the zone's check, and writes no engine input; the zone's
+// OK, which judges what the user changes, takes the zone as it holds it.
 void ZoneRoads::expectTheRunRefusesTheFile()
 {
     switch (check()) {
@@ -441,14 +443,19 @@ void ZoneRoads::expectTheRunRefusesTheFile()
     expectNamed(prepared.refusal.text);
     EXPECT_FALSE(app.exists("temp/Kcalc$.inp"));
 
-    // In the words the zone's own OK uses.
+    // In the words of the zone's one check.
     const auto fault = storedZoneFault(*model, 2);
     ASSERT_TRUE(fault);
     EXPECT_EQ(prepared.refusal.text, fault->roadStatement + "  Please correct it in Zone Description before the run.");
+    // The zone's OK takes what the zone holds, as it was: a value the user did not change is never
+    // the reason it is refused. The run names it until it is corrected.
+    const std::string held = saved("held.inp");
     ZoneEditorState editor;
     editor.open(*model, 2);
-    EXPECT_FALSE(editor.checkForCommit(*model));
-    EXPECT_EQ(services.lastShown().rfind(fault->statement, 0), 0u) << services.lastShown();
+    EXPECT_TRUE(editor.checkForCommit(*model)) << services.lastShown();
+    editor.commit(*model);
+    EXPECT_EQ(saved("confirmed.inp"), held);
+    EXPECT_FALSE(prepareRun(*model, entries).plan);
 }
 
 std::string rowName(const ::testing::TestParamInfo<Row>& row)
