@@ -21,7 +21,8 @@ namespace haldrix::zones {
 // of 0 becomes the building type's code rate per floor area ("CS"; times 5.08 in SI units).
 std::string normalisedOutdoorAir(std::string_view text, const ProjectModel& model);
 // Whether a zone's stored outdoor air is kept as written until it is edited: its basis code
-// followed by one rate other than 0 ("CS.43", as a save in the other units writes it, "CP 20.0").
+// followed by one rate other than 0, as the engine reads them ("CS.43", as a save in the other
+// units writes it, "CP 20.0", " CS .085").
 bool outdoorAirKeptAsWritten(std::string_view text);
 
 // ---- Surface rows --------------------------------------------------------------------------------

@@ -62,10 +62,12 @@ std::string numberPart(std::string_view text)
 
 std::optional<double> keyedNumberOf(std::string_view text)
 {
-    if (!isKeyedNumber(text))
-        return std::nullopt;
     const std::string number = numberPart(text);
-    return trimmed(number).empty() ? 0.0 : wellFormedNumberOf(number);
+    if (trimmed(number).empty())
+        return input_rules::holdsTextAfterComma(text) ? std::nullopt : std::optional<double>(0.0);
+    if (!numberFault(text).empty())
+        return std::nullopt;
+    return wellFormedNumberOf(number);
 }
 
 std::string numberFault(std::string_view text)

@@ -24,7 +24,8 @@ namespace haldrix {
 // (fitsKeyedValueColumns): "1920", " 1.5 ", "+.5", "1E3", "1920,"; an empty text is 0. "1.2.3",
 // "1 200", "0,12" and "1e40" are none.
 bool isKeyedNumber(std::string_view text);
-// Its number, read as a double (a converting writer converts it); none where it is no number.
+// The number of a keyed value that numberFault takes (or of an empty one, 0), read as a double:
+// what the reader holds and a converting writer converts; none for another.
 std::optional<double> keyedNumberOf(std::string_view text);
 // Why `text` is no number of a keyed line: "is not a number", or "is beyond the range of numbers
 // the program holds" for one that single precision cannot hold; empty when it is one.
