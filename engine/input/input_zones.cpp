@@ -67,6 +67,7 @@ struct SurfaceInput {
 
     enum Line { kArea, kOrientation, kExposure, kGlass, kSlope, kBlind, kDiffuse, kSill, kTop, kGround, kLines };
     std::string at[kLines];
+    std::string written[kLines];  // each value as the line writes it, for messages
     std::string shadeAt[4];  // where each shading device's word stands
     std::string shadeLetters[4];  // the letters of each device's word as written
     // The first word after the third that gives a device: a surface takes three.
@@ -90,11 +91,18 @@ std::string shadingDeviceText(int index, const std::string& letters, float value
            shownValue(value);
 }
 
+// A keyed line's value as the line writes it: its columns 11 to 20 up to a comma.
+std::string keyedWritten(const InputContext& input)
+{
+    return std::string(input_rules::beforeComma(fixedText(input.line, kValueColumn, kFieldLastColumn - kValueColumn + 1)));
+}
+
 void readSurfaceLines(InputContext& input, SurfaceInput& s)
 {
     auto real = [&input, &s](std::string_view key, SurfaceInput::Line line) {
         const float value = input.realValue(key);
         s.at[line] = input.where();
+        s.written[line] = keyedWritten(input);
         return value;
     };
     s.area = real("Wall Area ", SurfaceInput::kArea);
@@ -152,8 +160,8 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
 void checkSurface(InputContext& input, const SurfaceInput& s, const std::string& owner)
 {
     using L = SurfaceInput;
-    checkValue(input, s.at[L::kArea], owner, ranges::kSurfaceArea, s.area);
-    checkValue(input, s.at[L::kOrientation], owner, ranges::kOrientation, s.orientation);
+    checkValue(input, s.at[L::kArea], owner, ranges::kSurfaceArea, s.area, s.written[L::kArea]);
+    checkValue(input, s.at[L::kOrientation], owner, ranges::kOrientation, s.orientation, s.written[L::kOrientation]);
     if (!isExposureCode(s.exposure))
         reportValueError(input, s.at[L::kExposure], owner,
                          "EXPOSURE " + shownValue(s.exposure) + " IS NONE OF " + std::string(kExposureCodes));
@@ -178,8 +186,8 @@ void checkSurface(InputContext& input, const SurfaceInput& s, const std::string&
         reportValueError(input, s.extraDevice->at, owner,
                          shadingDeviceText(s.extraDevice->index, s.extraDevice->letters, s.extraDevice->value) +
                              ": A SURFACE TAKES AT MOST THREE SHADING DEVICES");
-    checkValue(input, s.at[L::kGlass], owner, ranges::kGlassArea, s.glassArea);
-    checkValue(input, s.at[L::kSlope], owner, ranges::kSlope, s.slope);
+    checkValue(input, s.at[L::kGlass], owner, ranges::kGlassArea, s.glassArea, s.written[L::kGlass]);
+    checkValue(input, s.at[L::kSlope], owner, ranges::kSlope, s.slope, s.written[L::kSlope]);
     if (s.seasonFault)
         reportValueError(input, s.seasonFault->where, owner, s.seasonFault->message);
     if (!input_rules::isBlindSetting(s.blind))
@@ -188,14 +196,14 @@ void checkSurface(InputContext& input, const SurfaceInput& s, const std::string&
     // On a light shelf a value above 1 is the shelf's depth.
     const bool shelfDepth = s.blind == kLightShelfBlind && s.diffuseRead > 1.0f;
     checkValue(input, s.at[L::kDiffuse], owner, shelfDepth ? ranges::kLightShelf : ranges::kDiffuseTransmittance,
-               s.diffuseRead);
-    const bool sillValid = checkValue(input, s.at[L::kSill], owner, ranges::kSillHeight, s.sill);
-    const bool topValid = checkValue(input, s.at[L::kTop], owner, ranges::kWindowTop, s.windowTop);
+               s.diffuseRead, s.written[L::kDiffuse]);
+    const bool sillValid = checkValue(input, s.at[L::kSill], owner, ranges::kSillHeight, s.sill, s.written[L::kSill]);
+    const bool topValid = checkValue(input, s.at[L::kTop], owner, ranges::kWindowTop, s.windowTop, s.written[L::kTop]);
     if (sillValid && topValid && s.glassArea > 0.0f && s.windowTop < s.sill)
         reportValueError(input, s.at[L::kTop], owner,
                          "WINDOW TOP HEIGHT " + shownValue(s.windowTop) + " FT IS BELOW THE SILL HEIGHT " +
                              shownValue(s.sill) + " FT");
-    checkValue(input, s.at[L::kGround], owner, ranges::kGroundReflectance, s.groundReflectance);
+    checkValue(input, s.at[L::kGround], owner, ranges::kGroundReflectance, s.groundReflectance, s.written[L::kGround]);
 }
 
 float windowVisibleTransmittance(const BLDG& b, int16_t id)
@@ -367,11 +375,11 @@ void readZoneLines(InputContext& input, int z)
     b.ZAREA[z] = input.realValue("Flr. Area ");
     const bool kept = b.ZAREA[z] != 0.0f;
     if (kept)
-        checkValue(input, owner, ranges::kZoneArea, b.ZAREA[z]);
+        checkValue(input, owner, ranges::kZoneArea, b.ZAREA[z], keyedWritten(input));
     auto value = [&input, &owner, kept](std::string_view key, const ValueRange& range) {
         const float v = input.realValue(key);
         if (kept)
-            checkValue(input, owner, range, v);
+            checkValue(input, owner, range, v, keyedWritten(input));
         return v;
     };
     b.ZMASS[z] = value("Int. Mass ", ranges::kInternalMass);

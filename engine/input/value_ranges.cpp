@@ -18,6 +18,29 @@ std::string shownValue(float value)
     return std::string(text, result.ptr);
 }
 
+std::string shownValue(float value, std::string_view written)
+{
+    const std::string shown = shownValue(value);
+    const std::size_t first = written.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return shown;
+    const std::string text(written.substr(first, written.find_last_not_of(" \t") - first + 1));
+    // The numbers the texts write, read in double precision (an exponent letter D as E).
+    const auto numberOf = [](std::string number, double& read) {
+        for (char& c : number)
+            if (c == 'D' || c == 'd')
+                c = 'E';
+        if (!number.empty() && number[0] == '+')
+            number.erase(0, 1);
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), read);
+        return result.ec == std::errc() && result.ptr == number.data() + number.size();
+    };
+    double writtenNumber = 0.0, shownNumber = 0.0;
+    if (!numberOf(text, writtenNumber) || !numberOf(shown, shownNumber))
+        return shown;
+    return shownNumber == writtenNumber ? shown : text;
+}
+
 std::string withinRule(const ValueRange& range)
 {
     return "IS OUTSIDE " + shownValue(range.low) + " TO " + shownValue(range.high);
@@ -32,7 +55,7 @@ std::string rangeRule(const ValueRange& range)
 
 std::string rangeFault(const ValueRange& range, float value, std::string_view written)
 {
-    std::string message = std::string(range.name) + " " + (written.empty() ? shownValue(value) : std::string(written));
+    std::string message = std::string(range.name) + " " + shownValue(value, written);
     if (!range.unit.empty())
         message += " " + std::string(range.unit);
     return message + " " + rangeRule(range);
@@ -76,17 +99,18 @@ void reportValueError(InputContext& input, std::string_view owner, std::string_v
 }
 
 bool checkValue(InputContext& input, const std::string& where, std::string_view owner, const ValueRange& range,
-                float value)
+                float value, std::string_view written)
 {
     if (range.holds(value))
         return true;
-    reportValueError(input, where, owner, rangeFault(range, value));
+    reportValueError(input, where, owner, rangeFault(range, value, written));
     return false;
 }
 
-bool checkValue(InputContext& input, std::string_view owner, const ValueRange& range, float value)
+bool checkValue(InputContext& input, std::string_view owner, const ValueRange& range, float value,
+                std::string_view written)
 {
-    return range.holds(value) || checkValue(input, input.where(), owner, range, value);
+    return range.holds(value) || checkValue(input, input.where(), owner, range, value, written);
 }
 
 }  // namespace tarv

@@ -26,13 +26,18 @@ std::string rangeFault(const ValueRange& range, float value, std::string_view wr
 // A value as an input error shows it: a whole number as such, else with up to 7 significant
 // digits.
 std::string shownValue(float value);
+// The same, but as `written` (its text in the file) where the number read is not the number
+// written: single precision holds 999999999 as 1e+09.
+std::string shownValue(float value, std::string_view written);
 
 // Reports `value` as an input error of the section being read when it lies outside `range`:
 // "   ** ERROR ** " owner ": " name value unit rule " (Kcalc$.inp line n)." The value stands on
 // the current line, or on the line `where` names. Returns whether the value lies within.
-bool checkValue(InputContext& input, std::string_view owner, const ValueRange& range, float value);
+// `written` is the value's text as the file writes it, where known (shownValue).
+bool checkValue(InputContext& input, std::string_view owner, const ValueRange& range, float value,
+                std::string_view written = {});
 bool checkValue(InputContext& input, const std::string& where, std::string_view owner, const ValueRange& range,
-                float value);
+                float value, std::string_view written = {});
 
 // An input error about a value that no single range states (a heating set point above the
 // cooling set point): "   ** ERROR ** " owner ": " message " (" where ")."

@@ -180,6 +180,9 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"cooling efficiency", "Cool SEER ", 1, "Cool SEER -2", zone + "COOLING SEER -2 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 3.4 TO 100"},
         {"heating efficiency", "Heat COP  ", 1, "Heat COP  -.8", "HEATING COP -0.8 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 0.4 TO 10"},
         {"first cost", "1st Cost  ", 1, "1st Cost  -1900", "HVAC FIRST COST -1900 $/TON"},
+        // Quoted as written where single precision holds another number.
+        {"first cost as written", "1st Cost  ", 1, "1st Cost  999999999", "HVAC FIRST COST 999999999 $/TON"},
+        {"wall area as written", "Wall Area ", 1, "Wall Area -1.2345678", wall + "WALL AREA -1.2345678 SQ.FT."},
         {"maintenance cost", "Maint Cost", 1, "Maint Cost-76", "MAINTENANCE COST -76 $/TON"},
         {"surface area", "Wall Area ", 1, "Wall Area  2e7", wall + "WALL AREA 20000000 SQ.FT. IS OUTSIDE 0 TO 10000000"},
         {"glass area", "Win. Area ", 1, "Win. Area  -462", wall + "WINDOW AREA -462 SQ.FT."},

@@ -8,6 +8,7 @@
 #include "definition/building_type_rules.h"
 #include "gui/support/app_copy.h"
 #include "gui/zones/zone_fixture.h"
+#include "model/data/building_type_defaults.h"
 #include "model/data/hvac_table.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_file_writer.h"
@@ -17,6 +18,7 @@
 #include "model/files/zone_checks.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "support/scoped_services.h"
 #include "zones/profile_editor_state.h"
 #include "zones/zone_choices.h"
@@ -288,7 +290,7 @@ protected:
             }
             const auto fault = typeChoiceZoneFault(*model, choice, InfoBoxes{}, true);
             if (fault)
-                return typeChoiceRefusalText(*fault);
+                return typeChoiceRefusalText(*fault, *model, choice);
             InfoBoxes boxes{};
             applyBuildingTypeChoice(*model, choice, boxes);
             return {};
@@ -366,7 +368,17 @@ protected:
             return {"The infiltration rate \"0.300000000\" of " + z + " is longer than the 10 characters the simulation reads."};
         default: {
             const Planted planted = plantedBox(check(), si());
-            return {"The " + planted.name + " \"", "\" of " + z + " is outside " + engineRangeText(planted.range, units())};
+            std::vector<std::string> words = {"The " + planted.name + " \"",
+                                              "\" of " + z + " is outside " + engineRangeText(planted.range, units())};
+            // A building type names where it takes the value from: the HVAC table's row of its system.
+            if (road() == Road::BuildingType && check() != Check::OutdoorAir)
+                words.push_back(" is outside " + engineRangeText(planted.range, units()) + ".  System 4 of the HVAC table " +
+                                paths::pathText(editedHvacTablePath(*model)) +
+                                " gives it.  The building type's defaults were not applied.");
+            if (road() == Road::BuildingType && check() == Check::OutdoorAir)
+                words.push_back(".  Building type 26 of " + paths::pathText(buildingTypeDefaultsPath(*model)) +
+                                " gives it.  The building type's defaults were not applied.");
+            return words;
         }
         }
     }
