@@ -26,7 +26,7 @@ std::string normalisedOutdoorAir(std::string_view text, const ProjectModel& mode
 bool outdoorAirKeptAsWritten(std::string_view text)
 {
     const input_rules::OutdoorAirValue air = input_rules::readOutdoorAirValue(text);
-    return hasOutdoorAirBasis(text) && air.readable() && air.rate != 0;
+    return air.readable() && air.rate != 0;
 }
 
 float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitDecimals)
