@@ -94,7 +94,8 @@ std::string shadingDeviceText(int index, const std::string& letters, float value
 // A keyed line's value as the line writes it: its columns 11 to 20 up to a comma.
 std::string keyedWritten(const InputContext& input)
 {
-    return std::string(input_rules::beforeComma(fixedText(input.line, kValueColumn, kFieldLastColumn - kValueColumn + 1)));
+    const std::string field = fixedText(input.line, kValueColumn, kFieldLastColumn - kValueColumn + 1);
+    return std::string(input_rules::beforeComma(field));
 }
 
 void readSurfaceLines(InputContext& input, SurfaceInput& s)
@@ -115,8 +116,9 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
     const std::string devices = fixedText(input.line, 11, kFreadLineLength);
     const input_rules::ShadingDevices read = input_rules::readShadingDevices(devices);
     if (read.unreadable)
-        input.refuseLine(", " + shownWord(devices, *read.unreadable, 11) + " is not a letter and a number (shading device " +
-                         std::to_string(read.unreadable->index) + ").");
+        input.refuseLine(", " + shownWord(devices, *read.unreadable, 11) +
+                         " is not a letter and a number (shading device " + std::to_string(read.unreadable->index) +
+                         ").");
     const auto columnsOf = [&input](const FreeWord& word) {
         return input.whereColumns(word.first + kValueColumn - 1, word.last + kValueColumn - 1);
     };

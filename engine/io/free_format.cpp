@@ -279,7 +279,8 @@ bool isExpectedWord(std::string_view word, OtherWords others)
 
 std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others)
 {
-    return input_rules::findWord(text, [others](std::string_view word, const FreeWord&) { return !isExpectedWord(word, others); });
+    return input_rules::findWord(text,
+                                 [others](std::string_view word, const FreeWord&) { return !isExpectedWord(word, others); });
 }
 
 bool isTextWord(std::string_view word)

@@ -243,7 +243,8 @@ std::optional<ZoneFault> typeChoiceZoneFault(const ProjectModel& model, const Bu
     // Each zone on what the type changes in it: a value it leaves as it was is the run's to judge.
     for (int z = 1; z <= zones; ++z) {
         const SurfaceGrid rows = surfaceGridOf(model, z);
-        if (auto fault = zoneValuesFault(chosen->zoning.zones[at(z)], *chosen, lookups, {&model.zoning.zones[at(z)], &rows}))
+        const ZoneAsFound found{&model.zoning.zones[at(z)], &rows};
+        if (auto fault = zoneValuesFault(chosen->zoning.zones[at(z)], *chosen, lookups, found))
             return fault;
     }
     return std::nullopt;
@@ -286,7 +287,8 @@ std::string typeValueSource(const ProjectModel& model, const BuildingTypeChoice&
 std::string typeChoiceRefusalText(const ZoneFault& fault, const ProjectModel& model, const BuildingTypeChoice& choice)
 {
     const std::string source = typeValueSource(model, choice, fault.row ? 0 : fault.field);
-    return fault.roadStatement + (source.empty() ? "" : "  " + source) + "  The building type's defaults were not applied.";
+    return fault.roadStatement + (source.empty() ? "" : "  " + source) +
+           "  The building type's defaults were not applied.";
 }
 
 bool loadCodeAssembliesForType(ProjectModel& m)

@@ -5,11 +5,15 @@
 // those a zone the sketch adds starts from) and the HVAC, heating and lamp menus judge what they
 // would leave in each zone before they write anything; the use-profile editor judges the
 // thermostat pairs of the zones before it stores a profile; and a run judges every zone of the
-// project before the engine starts.
+// project before the engine starts. A road judges what it changes in a zone (ZoneAsFound): a value it
+// leaves as it found it is the run's to judge. Every value is judged as the engine reads it, by the
+// rules both programs share (input_rules/): a check refuses only what the engine refuses or would
+// read as something other than written.
 //
 // A zone is judged on
-// - its boxes: each number box one plain number, within the columns the simulation reads of its line
-//   (fitsKeyedValueColumns) and within the range the simulation takes, as a run
+// - its boxes: each number box one number as the engine reads its field, within the columns the
+//   simulation reads of its line (fitsKeyedValueColumns) and within the range the simulation
+//   takes, as a run
 //   writes it in the project's units, and the outdoor air by its basis (per person, per floor area
 //   or a percentage of the supply air), and in a zone the run keeps the coded boxes (HVAC system,
 //   heating type, lamp type and profile slots each one the simulation can look up: a system of the

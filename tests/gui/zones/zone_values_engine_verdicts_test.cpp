@@ -52,7 +52,8 @@ std::vector<Field> zoneFields(bool si)
     };
     for (const auto& n : numbers)
         fields.push_back({n.key, numberForms(si ? n.si : n.ip)});
-    const std::vector<std::string> coded = {"1", "", "0", " 1 ", "+1", "1,", "01", "1.", "1.0", "99", "-1", "1 1", "a", "1,2"};
+    const std::vector<std::string> coded = {"1",   "",   "0",  " 1 ", "+1", "1,", "01",
+                                            "1.", "1.0", "99", "-1", "1 1", "a",  "1,2"};
     for (const char* key : {"Occ. Prof ", "HW.  Prof ", "Lite Type ", "Lite Prof ", "Recep.Prof", "Fan Prof  ",
                             "Clg. Stat ", "Htg. Stat ", "HVAC Type ", "Htg. Type "})
         fields.push_back({key, coded});

@@ -297,7 +297,8 @@ TEST(EngineInput, AnSiProjectsValueIsConvertedOnlyWhenItIsANumberAsWritten)
     // A code the engine takes for none is written as held, for the run's check to refuse.
     auto unknownCode = std::make_unique<ProjectModel>(*school);
     unknownCode->zoning.zones[1].fields[ZoneField::OutdoorAir] = "CX .085";
-    EXPECT_NE(readAll(WriteEngineInput(*unknownCode, fixedWeatherSeed)).find("\r\nOA CFM    CX .085\r\n"), std::string::npos);
+    EXPECT_NE(readAll(WriteEngineInput(*unknownCode, fixedWeatherSeed)).find("\r\nOA CFM    CX .085\r\n"),
+              std::string::npos);
     // The project as read is converted.
     EXPECT_NE(readAll(WriteEngineInput(*school, fixedWeatherSeed)).find("\r\nFloorArea 25187.5494\r\n"), std::string::npos);
 }
