@@ -72,7 +72,8 @@ std::vector<Field> zoneFields(bool si)
 std::vector<Field> surfaceFields()
 {
     return {
-        // The east wall, which holds no door: a door lies in a wall of its orientation.
+        // The east wall's exposure and orientation, as it holds no door: a door lies in a wall of its
+        // orientation, which the zone's OK holds it to and the engine does not judge.
         {"Surf Exp. ", {" 2 ", "2", "2.", "2.0", "+2", "2,", "7", "71", "76", "6", "0", "8", "70", "77", "2.5", "",
                         "-2", "2E0", "x"}, 3},
         {"Ext. Shd. ", {"N0. N0. T.5", "0", "", "N0.", "N0. N0.", "T.5", "X0.", "n0. n0. t.5", "N", "N N N", "0 0 0",
@@ -83,7 +84,13 @@ std::vector<Field> surfaceFields()
         // A surface's numbers are held as numbers: an empty one, which a save would write as 0, is
         // refused when the project opens (the engine reads it as 0).
         {"Ven. Blnd ", {" 0 ", "0", "1", "5", "+1", "1,", "2", "1.", "1.0", "-1", "10"}},
+        {"Wall ID.  ", {" 6 ", "6", "+6", "6,", "06", "6.", "6.0", "27", "0", "x"}},
         {"Wall Area ", {" 1380 ", "1380.", "1380,", "+1380", "1.38E3", "1380,5", "-1380", "1 380", "2e7"}},
+        {"WallOrien ", {" 90 ", "90.", "+90", "90,", "9E1", "400", "-400", "-90"}, 3},
+        {"Window ID ", {" 1 ", "1", "+1", "1,", "1.", "0", "99"}},
+        {"Win. Area ", {" 462 ", "462.", "462,", "4.62E2", "-462", "1400"}},
+        {"Sill High ", {" 2.5 ", "2.5,", "+2.5", "2.5E0", "-2.5", "1001"}},
+        {"Window Ht ", {" 6.7 ", "6.7,", "+6.7", "67E-1", "2", "-6.7"}},
         {"Rf/Wl Slp ", {" 90 ", "90.", "90,", "+90", "9E1", "190", "-5"}},
         {"DiffTrans ", {" 0 ", "0.", "0,", ".5", "1.5", "-.1"}},
         {"Grnd Refl ", {" .2 ", ".2,", "+.2", "2E-1", "1.2", "-.2"}},
