@@ -7,6 +7,18 @@ if(NOT GUI_DIR)
   message(FATAL_ERROR "GUI_DIR is not set")
 endif()
 
+# The folders both programs share, which every folder may include: those cmake/layer_rules.cmake
+# declares with shared_folder ("paths", "input_rules").
+set(shared_folders)
+macro(shared_folder folder)
+  list(APPEND shared_folders ${folder})
+endmacro()
+macro(layer_root)
+endmacro()
+macro(layer)
+endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/layer_rules.cmake)
+
 set(model_folders model model/text model/project model/data model/files model/sketch)
 set(area_folders results zones definition sketch weather)
 
@@ -65,8 +77,8 @@ foreach(file IN LISTS files)
       if(included_folder STREQUAL "")
         set(included_folder "${folder}")
       endif()
-      if(included_folder STREQUAL "paths")
-        continue()  # the path helper both programs share
+      if(included_folder IN_LIST shared_folders)
+        continue()  # code both programs share
       endif()
       if(NOT allowed STREQUAL "ANY" AND NOT included_folder IN_LIST allowed)
         list(APPEND broken "${file} includes ${included}")

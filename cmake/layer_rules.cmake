@@ -10,6 +10,8 @@
 # shared_folder(<folder>): a folder at the top of the repository whose headers every layer of
 #   both programs may include ("paths/file_path.h").
 shared_folder(paths)
+# What both programs judge of the engine input by one rule: its ranges, coded words and numbers.
+shared_folder(input_rules)
 
 layer_root(engine)
 layer(engine/io)

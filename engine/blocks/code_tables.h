@@ -13,6 +13,14 @@ constexpr int kDaylightBlocks = 3;
 constexpr int kDaylightValues = 6;     // values 1-5 read, value 6 always 0
 
 // HVACEF: the HVAC system table, by system number 1-20.
+// The values of a record of the HVAC system table, and the places of those a zone may take.
+inline constexpr int kHvacRecordValues = 15;
+inline constexpr int kHvacStaticPressureValue = 5;
+inline constexpr int kHvacSeerValue = 7;
+inline constexpr int kHvacFirstCostValue = 11;
+inline constexpr int kHvacMaintenanceCostValue = 12;
+inline constexpr int kHvacHeatingCopValue = 15;
+
 struct HVACEF {
     float HSTP[kMaxHvacSystems + 1] = {};    // fan static pressure, in. of water
     float HSEER[kMaxHvacSystems + 1] = {};   // seasonal cooling efficiency, SEER
@@ -27,6 +35,9 @@ struct HVACEF {
     std::string file;
     bool edited = false;
     int32_t recordLine[kMaxHvacSystems + 1] = {};
+    // Each number of a system's record (values 1 to 15) as the table writes it, for the messages
+    // that quote it.
+    std::string written[kMaxHvacSystems + 1][kHvacRecordValues + 1];
 };
 
 // FUELS: the heating type table, by heating type number.
@@ -35,6 +46,7 @@ struct FUELS {
     float FUEL2[kFuelColumnTypes + 1] = {};   // number 2 of the type's line, types 1-20
     float FUEL3[kFuelColumnTypes + 1] = {};   // number 3 of the type's line, types 1-20
     int32_t typeLine[kFuelFileLines + 1] = {};  // the file's line of each type, for messages
+    std::string efficiencyWritten[kMaxHeatingTypes + 1];  // FUEFF as the file writes it, for messages
 };
 
 // DAYLDB: the light-shelf daylighting table of 19 entries, indexed entry first.

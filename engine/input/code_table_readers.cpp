@@ -1,6 +1,7 @@
 #include "input/code_table_readers.h"
 
 #include "blocks/run_state.h"
+#include "input_rules/number_rules.h"
 #include "io/engine_stop.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
@@ -19,7 +20,7 @@ namespace tarv {
 namespace {
 
 constexpr int kHvacHeadingLines = 3;
-constexpr int kHvacItems = 15;
+constexpr int kHvacItems = kHvacRecordValues;
 constexpr int kFuelHeadingLines = 2;
 constexpr int kDaylightHeadingLines = 3;
 
@@ -136,6 +137,8 @@ bool readHvacRecord(ListDirectedReader& reader, const Channel& file, bool edited
         if (status != Status::Value)
             continue;
         const std::string& token = isTextItem(item) ? text : reader.lastToken();
+        if (!isTextItem(item))
+            table.written[system][item] = token;
         const std::string fault = hvacValueFault(item, token, heatingType);
         if (!fault.empty())
             throw EngineStop{kExitUnreadableInput, tableLine(file, edited) + ": System " + std::to_string(system) +
@@ -217,8 +220,16 @@ void readHeatingFuels(RunState& run)
             throw EngineStop{kExitUnreadableInput, file.where() + ", " + shownWord(line, *word, 1) +
                                                        " is not a number, and a heating type's name holds no digit."};
         run.fuels.typeLine[type] = static_cast<int32_t>(file.lineNumber());
-        if (type <= kMaxHeatingTypes)
+        if (type <= kMaxHeatingTypes) {
             run.fuels.FUEFF[type] = static_cast<float>(numbers.number(1));
+            // The first number as written: the numbers word's first number (a name holds no digit).
+            input_rules::findWord(line, [&](std::string_view word, const FreeWord&) {
+                if (!input_rules::isNumbers(word))
+                    return false;
+                run.fuels.efficiencyWritten[type] = std::string(word.substr(0, input_rules::numberLength(word, true)));
+                return true;
+            });
+        }
         run.fuels.FUEL2[type] = static_cast<float>(numbers.number(2));
         run.fuels.FUEL3[type] = static_cast<float>(numbers.number(3));
     }

@@ -125,7 +125,7 @@ std::string dryBulbContradiction(float mean, float meanMaximum)
                shownValue(mean) + " F";
     const float minimum = 2.0f * mean - meanMaximum;
     if (!ranges::kMeanMinimum.holds(minimum))
-        return ranges::kMeanMinimum.fault(minimum) + " (TWICE THE MEAN DRY BULB " + shownValue(mean) +
+        return rangeFault(ranges::kMeanMinimum, minimum) + " (TWICE THE MEAN DRY BULB " + shownValue(mean) +
                " F LESS THE MEAN DAILY MAXIMUM " + shownValue(meanMaximum) + " F)";
     return {};
 }

@@ -3,6 +3,7 @@
 #include "blocks/run_state.h"
 #include "input/input_context.h"
 #include "input/value_ranges.h"
+#include "input_rules/shading_devices.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 
@@ -49,7 +50,7 @@ void readZoneNumber(InputContext& input, const std::string& text)
     }
 }
 
-constexpr int kLightShelfBlind = 5;
+using input_rules::kLightShelfBlind;
 
 // One surface as read, before it is kept in the surface table, with the lines its values stand
 // on: whether the surface is kept is known only once its glass area is read.
@@ -66,6 +67,7 @@ struct SurfaceInput {
 
     enum Line { kArea, kOrientation, kExposure, kGlass, kSlope, kBlind, kDiffuse, kSill, kTop, kGround, kLines };
     std::string at[kLines];
+    std::string written[kLines];  // each value as the line writes it, for messages
     std::string shadeAt[4];  // where each shading device's word stands
     std::string shadeLetters[4];  // the letters of each device's word as written
     // The first word after the third that gives a device: a surface takes three.
@@ -82,12 +84,6 @@ struct SurfaceInput {
 constexpr int kValueColumn = 11;
 constexpr int kFieldLastColumn = 20;
 
-// The letters of a shading device's word as written ("TR" of "TR.5").
-std::string deviceLetters(std::string_view word)
-{
-    return std::string(word.substr(0, std::min(word.find_first_of("0123456789.+-"), word.size())));
-}
-
 // A shading device as the errors name it: its place on the line, its letters, its value.
 std::string shadingDeviceText(int index, const std::string& letters, float value)
 {
@@ -95,11 +91,19 @@ std::string shadingDeviceText(int index, const std::string& letters, float value
            shownValue(value);
 }
 
+// A keyed line's value as the line writes it: its columns 11 to 20 up to a comma.
+std::string keyedWritten(const InputContext& input)
+{
+    const std::string field = fixedText(input.line, kValueColumn, kFieldLastColumn - kValueColumn + 1);
+    return std::string(input_rules::beforeComma(field));
+}
+
 void readSurfaceLines(InputContext& input, SurfaceInput& s)
 {
     auto real = [&input, &s](std::string_view key, SurfaceInput::Line line) {
         const float value = input.realValue(key);
         s.at[line] = input.where();
+        s.written[line] = keyedWritten(input);
         return value;
     };
     s.area = real("Wall Area ", SurfaceInput::kArea);
@@ -107,50 +111,40 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
     s.exposure = input.realValue("Surf Exp. ");
     s.at[SurfaceInput::kExposure] = input.whereColumns(kValueColumn, kFieldLastColumn);
     input.freeValue("Ext. Shd. ");
-    // Each device is a letter and a number ("T.5"): FREAD would read "T.5.5" as .55.
+    // Each device is a letter and a number ("T.5"): FREAD would read "T.5.5" as .55. The line is
+    // read by the rule the desktop program judges it by (input_rules/shading_devices.h).
     const std::string devices = fixedText(input.line, 11, kFreadLineLength);
-    if (const std::optional<FreeWord> word = firstUnexpectedWord(devices, OtherWords::Lettered))
-        input.refuseLine(", " + shownWord(devices, *word, 11) + " is not a letter and a number (shading device " +
-                         std::to_string(word->index) + ").");
+    const input_rules::ShadingDevices read = input_rules::readShadingDevices(devices);
+    if (read.unreadable)
+        input.refuseLine(", " + shownWord(devices, *read.unreadable, 11) +
+                         " is not a letter and a number (shading device " + std::to_string(read.unreadable->index) +
+                         ").");
     const auto columnsOf = [&input](const FreeWord& word) {
         return input.whereColumns(word.first + kValueColumn - 1, word.last + kValueColumn - 1);
     };
     // Each device takes the letter and number of its own word: a letter without a number ("N") is
     // 0, where the line's n-th number would belong to a later device; a device the line does not
     // give is none.
-    for (int i = 1; i <= 3; ++i) {
-        const std::optional<FreeWord> word = wordAt(devices, i);
-        if (!word)
-            break;
-        const std::string_view text = wordText(devices, *word);
-        const LetteredWord device = letteredWord(text);
-        s.shade[i] = UPCASE(device.letter);
-        s.shadeValue[i] = static_cast<float>(device.number);
-        s.shadeLetters[i] = deviceLetters(text);
-        s.shadeAt[i] = columnsOf(*word);
+    for (int i = 1; i <= read.count; ++i) {
+        const input_rules::ShadingDevice& device = read.devices[static_cast<std::size_t>(i - 1)];
+        s.shade[i] = device.letter;
+        s.shadeValue[i] = device.value;
+        s.shadeLetters[i] = std::string(device.letters);
+        s.shadeAt[i] = columnsOf(device.word);
     }
     // A word after the third is no device when it gives none (N, or a value of 0); any other
     // would be dropped without a word.
-    for (int i = 4;; ++i) {
-        const std::optional<FreeWord> word = wordAt(devices, i);
-        if (!word)
-            break;
-        const std::string_view text = wordText(devices, *word);
-        const std::string letters = deviceLetters(text);
-        const auto value = static_cast<float>(letteredWord(text).number);
-        if (value == 0.0f || (letters.size() == 1 && UPCASE(letters[0]) == 'N'))
-            continue;
-        s.extraDevice = SurfaceInput::ExtraDevice{i, letters, value, columnsOf(*word)};
-        break;
-    }
+    if (read.extra)
+        s.extraDevice = SurfaceInput::ExtraDevice{read.extra->word.index, std::string(read.extra->letters),
+                                                  read.extra->value, columnsOf(read.extra->word)};
     s.window = input.integerValue("Window ID ");
     s.glassArea = real("Win. Area ", SurfaceInput::kGlass);
     s.slope = real("Rf/Wl Slp ", SurfaceInput::kSlope);
     s.season = UPCASE(input.freeValue("S/W/B     ").firstChar(1));
     // The first letter counts: "SW", which the zone editor's cell takes, is summer.
-    constexpr int kAnyWords = kFreadMaxTexts;
-    s.seasonFault = wordsOutsideSet(input, fixedText(input.line, kValueColumn, kFreadLineLength), kValueColumn,
-                                    "SEASON", "IS NONE OF S, W AND B", isSeasonWord, kAnyWords);
+    const std::string season = fixedText(input.line, kValueColumn, kFreadLineLength);
+    s.seasonFault = setFault(input, season, kValueColumn, "SEASON", "IS NONE OF S, W AND B",
+                             input_rules::seasonOutsideSet(season));
     s.blind = input.integerValue("Ven. Blnd ");
     s.at[SurfaceInput::kBlind] = input.whereColumns(kValueColumn, kFieldLastColumn);
     s.diffuseRead = real("DiffTrans ", SurfaceInput::kDiffuse);
@@ -168,47 +162,50 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
 void checkSurface(InputContext& input, const SurfaceInput& s, const std::string& owner)
 {
     using L = SurfaceInput;
-    checkValue(input, s.at[L::kArea], owner, ranges::kSurfaceArea, s.area);
-    checkValue(input, s.at[L::kOrientation], owner, ranges::kOrientation, s.orientation);
+    checkValue(input, s.at[L::kArea], owner, ranges::kSurfaceArea, s.area, s.written[L::kArea]);
+    checkValue(input, s.at[L::kOrientation], owner, ranges::kOrientation, s.orientation, s.written[L::kOrientation]);
     if (!isExposureCode(s.exposure))
         reportValueError(input, s.at[L::kExposure], owner,
                          "EXPOSURE " + shownValue(s.exposure) + " IS NONE OF " + std::string(kExposureCodes));
     for (int i = 1; i <= 3; ++i) {
         if (s.shadeAt[i].empty())
             break;  // the line gives no further device
-        if (s.shadeValue[i] == 0.0f)
-            continue;
-        const char letter = s.shade[i];
-        if (s.shadeLetters[i].size() != 1 || std::string_view("NFTLR").find(letter) == std::string_view::npos)
+        const input_rules::ShadingDevice device{{}, s.shadeLetters[i], s.shade[i], s.shadeValue[i]};
+        switch (input_rules::deviceFault(device)) {
+        case input_rules::DeviceFault::None:
+            break;
+        case input_rules::DeviceFault::Letter:
             reportValueError(input, s.shadeAt[i], owner,
                              shadingDeviceText(i, s.shadeLetters[i], s.shadeValue[i]) +
                                  ": THE LETTER IS NONE OF N, F, T, L AND R");
-        else if (letter != 'N')
-            checkValue(input, s.shadeAt[i], owner,
-                       letter == 'T' ? ranges::kOverhangProjectionFactor : ranges::kShadingValue, s.shadeValue[i]);
+            break;
+        case input_rules::DeviceFault::Range:
+            checkValue(input, s.shadeAt[i], owner, input_rules::deviceRange(s.shade[i]), s.shadeValue[i]);
+            break;
+        }
     }
     if (s.extraDevice)
         reportValueError(input, s.extraDevice->at, owner,
                          shadingDeviceText(s.extraDevice->index, s.extraDevice->letters, s.extraDevice->value) +
                              ": A SURFACE TAKES AT MOST THREE SHADING DEVICES");
-    checkValue(input, s.at[L::kGlass], owner, ranges::kGlassArea, s.glassArea);
-    checkValue(input, s.at[L::kSlope], owner, ranges::kSlope, s.slope);
+    checkValue(input, s.at[L::kGlass], owner, ranges::kGlassArea, s.glassArea, s.written[L::kGlass]);
+    checkValue(input, s.at[L::kSlope], owner, ranges::kSlope, s.slope, s.written[L::kSlope]);
     if (s.seasonFault)
         reportValueError(input, s.seasonFault->where, owner, s.seasonFault->message);
-    if (s.blind != 0 && s.blind != 1 && s.blind != kLightShelfBlind)
+    if (!input_rules::isBlindSetting(s.blind))
         reportValueError(input, s.at[L::kBlind], owner,
                          "VENETIAN BLIND SETTING " + std::to_string(s.blind) + " IS NONE OF 0, 1 AND 5");
     // On a light shelf a value above 1 is the shelf's depth.
     const bool shelfDepth = s.blind == kLightShelfBlind && s.diffuseRead > 1.0f;
     checkValue(input, s.at[L::kDiffuse], owner, shelfDepth ? ranges::kLightShelf : ranges::kDiffuseTransmittance,
-               s.diffuseRead);
-    const bool sillValid = checkValue(input, s.at[L::kSill], owner, ranges::kSillHeight, s.sill);
-    const bool topValid = checkValue(input, s.at[L::kTop], owner, ranges::kWindowTop, s.windowTop);
+               s.diffuseRead, s.written[L::kDiffuse]);
+    const bool sillValid = checkValue(input, s.at[L::kSill], owner, ranges::kSillHeight, s.sill, s.written[L::kSill]);
+    const bool topValid = checkValue(input, s.at[L::kTop], owner, ranges::kWindowTop, s.windowTop, s.written[L::kTop]);
     if (sillValid && topValid && s.glassArea > 0.0f && s.windowTop < s.sill)
         reportValueError(input, s.at[L::kTop], owner,
                          "WINDOW TOP HEIGHT " + shownValue(s.windowTop) + " FT IS BELOW THE SILL HEIGHT " +
                              shownValue(s.sill) + " FT");
-    checkValue(input, s.at[L::kGround], owner, ranges::kGroundReflectance, s.groundReflectance);
+    checkValue(input, s.at[L::kGround], owner, ranges::kGroundReflectance, s.groundReflectance, s.written[L::kGround]);
 }
 
 float windowVisibleTransmittance(const BLDG& b, int16_t id)
@@ -323,13 +320,17 @@ void checkSetPoints(InputContext& input, int z, const std::string& owner)
 // percentage of the supply air ("PA"). The basis is the letters that begin the line's value.
 void checkOutdoorAir(InputContext& input, const std::string& owner, const std::string& basis, float rate)
 {
-    if (basis == "CP " || basis == "   ") {
+    switch (input_rules::outdoorAirBasisOf(basis)) {
+    case input_rules::OutdoorAirBasis::PerPerson:
         checkValue(input, owner, ranges::kAirPerPerson, rate);
-    } else if (basis == "CS ") {
+        break;
+    case input_rules::OutdoorAirBasis::PerArea:
         checkValue(input, owner, ranges::kAirPerArea, rate);
-    } else if (basis == "PA ") {
+        break;
+    case input_rules::OutdoorAirBasis::PercentOfSupply:
         checkValue(input, owner, ranges::kAirPercent, rate);
-    } else {
+        break;
+    case input_rules::OutdoorAirBasis::None: {
         const std::string value = fixedText(input.line, kValueColumn, kFreadLineLength);
         const std::size_t first = value.find_first_not_of(' ');
         std::size_t end = first;
@@ -339,13 +340,16 @@ void checkOutdoorAir(InputContext& input, const std::string& owner, const std::s
         const int column = kValueColumn + static_cast<int>(first);
         reportValueError(input, input.whereColumns(column, column + static_cast<int>(end - first) - 1), owner,
                          "OUTDOOR AIR BASIS \"" + value.substr(first, end - first) + "\" IS NONE OF CP, CS AND PA");
+        break;
+    }
     }
 }
 
 // The outdoor-air line holds a basis code (letters, or none) and one rate, which may follow the
 // code without a blank ("PA20"); any other word, or a second rate, would be read as no rate or the
-// wrong one.
-const FreadResult& readOutdoorAir(InputContext& input)
+// wrong one. The code and the rate are read by the rule the desktop program judges them by
+// (input_rules/coded_values.h), which keeps the sign before a point ("CS-.5" is -0.5).
+input_rules::OutdoorAirValue readOutdoorAir(InputContext& input)
 {
     input.keyedLine("OA CFM    ");
     const std::string value = fixedText(input.line, 11, kFreadLineLength);
@@ -358,7 +362,7 @@ const FreadResult& readOutdoorAir(InputContext& input)
                                     [](int) { return std::string("the outdoor air rate"); });
     if (input.fields.NUMS > 1)
         input.requireNumberCount(1, "the outdoor air rate");
-    return input.fields;
+    return input_rules::readOutdoorAirValue(value);
 }
 
 // Reads the zone's lines after its number. The values of a zone that is kept (a floor area
@@ -373,11 +377,11 @@ void readZoneLines(InputContext& input, int z)
     b.ZAREA[z] = input.realValue("Flr. Area ");
     const bool kept = b.ZAREA[z] != 0.0f;
     if (kept)
-        checkValue(input, owner, ranges::kZoneArea, b.ZAREA[z]);
+        checkValue(input, owner, ranges::kZoneArea, b.ZAREA[z], keyedWritten(input));
     auto value = [&input, &owner, kept](std::string_view key, const ValueRange& range) {
         const float v = input.realValue(key);
         if (kept)
-            checkValue(input, owner, range, v);
+            checkValue(input, owner, range, v, keyedWritten(input));
         return v;
     };
     b.ZMASS[z] = value("Int. Mass ", ranges::kInternalMass);
@@ -385,13 +389,13 @@ void readZoneLines(InputContext& input, int z)
     b.ZPROF[kOccupancyProfile][z] = input.integerValue("Occ. Prof ");
     b.ZRATE[kHotWaterUse][z] = value("HW/person ", ranges::kHotWater);
     b.ZPROF[kHotWaterProfile][z] = input.integerValue("HW.  Prof ");
-    const FreadResult& outdoorAir = readOutdoorAir(input);
-    b.ZRATE[kOutdoorAirUse][z] = static_cast<float>(outdoorAir.number(1));
-    b.ZOAB[z] = std::string(outdoorAir.text(1).substr(0, 3));
+    const input_rules::OutdoorAirValue outdoorAir = readOutdoorAir(input);
+    b.ZRATE[kOutdoorAirUse][z] = static_cast<float>(outdoorAir.rate);
+    b.ZOAB[z] = outdoorAir.code;
     if (kept)
         checkOutdoorAir(input, owner, b.ZOAB[z], b.ZRATE[kOutdoorAirUse][z]);
     b.ZLAMP[z] = input.integerValue("Lite Type ");
-    if (kept && (b.ZLAMP[z] < 0 || b.ZLAMP[z] > kLastLampType))
+    if (kept && !input_rules::isLampType(b.ZLAMP[z]))
         reportValueError(input, input.whereColumns(kValueColumn, kFieldLastColumn), owner,
                          "LAMP TYPE " + std::to_string(b.ZLAMP[z]) + " IS NEITHER 0 (NONE) NOR ONE OF 1 TO " +
                              std::to_string(kLastLampType));
@@ -427,19 +431,23 @@ void deriveZoneLoads(BLDG& b, int z)
 {
     b.ZLOAD[kPeopleUse][z] = b.ZRATE[kPeopleUse][z];
     b.ZLOAD[kHotWaterUse][z] = b.ZRATE[kHotWaterUse][z] * b.ZRATE[kPeopleUse][z];
-    const std::string& basis = b.ZOAB[z];
-    if (basis == "CP " || basis == "   ") {
+    switch (input_rules::outdoorAirBasisOf(b.ZOAB[z])) {
+    case input_rules::OutdoorAirBasis::PerPerson:
         b.ZOAFLG[z] = 1;
         b.ZLOAD[kOutdoorAirUse][z] = b.ZRATE[kOutdoorAirUse][z] * b.ZRATE[kPeopleUse][z];
-    } else if (basis == "CS ") {
+        break;
+    case input_rules::OutdoorAirBasis::PerArea:
         b.ZOAFLG[z] = 1;
         b.ZLOAD[kOutdoorAirUse][z] = b.ZRATE[kOutdoorAirUse][z] * b.ZAREA[z];
-    } else if (basis == "PA ") {
+        break;
+    case input_rules::OutdoorAirBasis::PercentOfSupply:
         b.ZOAFLG[z] = 0;
         b.ZLOAD[kOutdoorAirUse][z] = b.ZRATE[kOutdoorAirUse][z] / 100.0f;
-    } else {
+        break;
+    case input_rules::OutdoorAirBasis::None:
         b.ZOAFLG[z] = 0;
         b.ZLOAD[kOutdoorAirUse][z] = 0.0f;
+        break;
     }
     b.ZLOAD[kLightingUse][z] = b.ZAREA[z] * b.ZRATE[kLightingUse][z] / 1000.0f;
     b.ZRECP[z] = b.ZAREA[z] * b.ZRECP[z] / 1000.0f;

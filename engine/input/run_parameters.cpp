@@ -39,10 +39,6 @@ int32_t integerLine(Channel& file, std::string& line, const char* meaning)
     return FixedRecord(line, file.where()).column(12).field(meaning).integer(10);
 }
 
-// Comfort limits in the project's units: degF, or degC in an SI run.
-constexpr float kLowestComfortLimit = 32.0f;
-constexpr float kHighestComfortLimit = 120.0f;
-
 }  // namespace
 
 void readRunParameters(RunState& run)
@@ -65,8 +61,9 @@ void checkComfortBand(const RunState& run)
     if (r.THIGH == 0.0f)
         return;  // the default band
     const ReportUnits units{r.isSI()};
-    const float low = units.temperature(kLowestComfortLimit);
-    const float high = units.temperature(kHighestComfortLimit);
+    // The limits in the project's units: degF, or degC in an SI run.
+    const float low = units.temperature(ranges::kComfortLimit.low);
+    const float high = units.temperature(ranges::kComfortLimit.high);
     const char* unit = units.si ? " C" : " F";
     std::string problem;
     if (!(r.TLOW >= low && r.TLOW <= high && r.THIGH >= low && r.THIGH <= high))

@@ -18,73 +18,57 @@ std::string shownValue(float value)
     return std::string(text, result.ptr);
 }
 
-std::string ValueRange::withinRule() const
+std::string shownValue(float value, std::string_view written)
 {
-    return "IS OUTSIDE " + shownValue(low) + " TO " + shownValue(high);
+    const std::string shown = shownValue(value);
+    const std::size_t first = written.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return shown;
+    const std::string text(written.substr(first, written.find_last_not_of(" \t") - first + 1));
+    // The numbers the texts write, read in double precision (an exponent letter D as E).
+    const auto numberOf = [](std::string number, double& read) {
+        for (char& c : number)
+            if (c == 'D' || c == 'd')
+                c = 'E';
+        if (!number.empty() && number[0] == '+')
+            number.erase(0, 1);
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), read);
+        return result.ec == std::errc() && result.ptr == number.data() + number.size();
+    };
+    double writtenNumber = 0.0, shownNumber = 0.0;
+    if (!numberOf(text, writtenNumber) || !numberOf(shown, shownNumber))
+        return shown;
+    return shownNumber == writtenNumber ? shown : text;
 }
 
-std::string ValueRange::rule() const
+std::string withinRule(const ValueRange& range)
 {
-    if (zeroIsDefault)
-        return "IS NEITHER 0 (THE DEFAULT) NOR WITHIN " + shownValue(low) + " TO " + shownValue(high);
-    return withinRule();
+    return "IS OUTSIDE " + shownValue(range.low) + " TO " + shownValue(range.high);
 }
 
-std::string ValueRange::fault(float value) const
+std::string rangeRule(const ValueRange& range)
 {
-    std::string message = std::string(name) + " " + shownValue(value);
-    if (!unit.empty())
-        message += " " + std::string(unit);
-    return message + " " + rule();
+    if (range.zeroIsDefault)
+        return "IS NEITHER 0 (THE DEFAULT) NOR WITHIN " + shownValue(range.low) + " TO " + shownValue(range.high);
+    return withinRule(range);
 }
 
-bool isExposureCode(float value)
+std::string rangeFault(const ValueRange& range, float value, std::string_view written)
 {
-    return value == std::trunc(value) && ((value >= 1.0f && value <= 7.0f) || (value >= 71.0f && value <= 76.0f));
+    std::string message = std::string(range.name) + " " + shownValue(value, written);
+    if (!range.unit.empty())
+        message += " " + std::string(range.unit);
+    return message + " " + rangeRule(range);
 }
 
-namespace {
-
-std::string upperCase(std::string_view word)
+std::optional<SetFault> setFault(const InputContext& input, std::string_view text, int firstColumn,
+                                 std::string_view name, std::string_view rule,
+                                 const std::optional<input_rules::WordsOutside>& outside)
 {
-    std::string upper;
-    for (char c : word)
-        upper += UPCASE(c);
-    return upper;
-}
-
-}  // namespace
-
-bool isAnswerWord(std::string_view word)
-{
-    const std::string upper = upperCase(word);
-    return upper == "Y" || upper == "YES" || upper == "N" || upper == "NO";
-}
-
-bool isSeasonWord(std::string_view word)
-{
-    return !word.empty() && upperCase(word).find_first_not_of("SWB") == std::string::npos;
-}
-
-std::optional<SetFault> wordsOutsideSet(const InputContext& input, std::string_view text, int firstColumn,
-                                        std::string_view name, std::string_view rule,
-                                        bool (*isMember)(std::string_view), int maxWords)
-{
-    bool outside = false;
-    int count = 0;
-    std::optional<FreeWord> first, last;
-    for (std::optional<FreeWord> word = wordAt(text, 1); word; word = wordAt(text, word->index + 1)) {
-        if (!first)
-            first = word;
-        last = word;
-        ++count;
-        outside = outside || !isMember(wordText(text, *word)) || count > maxWords;
-    }
     if (!outside)
         return std::nullopt;
-    const std::string_view written =
-        text.substr(static_cast<std::size_t>(first->first - 1), static_cast<std::size_t>(last->last - first->first + 1));
-    return SetFault{input.whereColumns(first->first + firstColumn - 1, last->last + firstColumn - 1),
+    const std::string_view written = input_rules::wordsSpan(text, outside->first, outside->last);
+    return SetFault{input.whereColumns(outside->first.first + firstColumn - 1, outside->last.last + firstColumn - 1),
                     std::string(name) + " \"" + std::string(written) + "\" " + std::string(rule)};
 }
 
@@ -96,8 +80,8 @@ char readAnswer(InputContext& input, std::string_view key, std::string_view owne
         return answer;
     constexpr int kValueColumn = 11;
     const std::string value = fixedText(input.line, kValueColumn, kFreadLineLength);
-    if (const std::optional<SetFault> fault = wordsOutsideSet(input, value, kValueColumn, std::string(name) + " ANSWER",
-                                                              "IS NONE OF YES AND NO", isAnswerWord, 1))
+    if (const std::optional<SetFault> fault = setFault(input, value, kValueColumn, std::string(name) + " ANSWER",
+                                                       "IS NONE OF YES AND NO", input_rules::answerOutsideSet(value)))
         reportValueError(input, fault->where, owner, fault->message);
     return answer;
 }
@@ -115,17 +99,18 @@ void reportValueError(InputContext& input, std::string_view owner, std::string_v
 }
 
 bool checkValue(InputContext& input, const std::string& where, std::string_view owner, const ValueRange& range,
-                float value)
+                float value, std::string_view written)
 {
     if (range.holds(value))
         return true;
-    reportValueError(input, where, owner, range.fault(value));
+    reportValueError(input, where, owner, rangeFault(range, value, written));
     return false;
 }
 
-bool checkValue(InputContext& input, std::string_view owner, const ValueRange& range, float value)
+bool checkValue(InputContext& input, std::string_view owner, const ValueRange& range, float value,
+                std::string_view written)
 {
-    return range.holds(value) || checkValue(input, input.where(), owner, range, value);
+    return range.holds(value) || checkValue(input, input.where(), owner, range, value, written);
 }
 
 }  // namespace tarv

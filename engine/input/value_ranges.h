@@ -1,4 +1,7 @@
 #pragma once
+#include "input_rules/coded_values.h"
+#include "input_rules/value_ranges.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,41 +10,34 @@ namespace tarv {
 
 struct InputContext;
 
-// The valid range of one value of the engine input, in the input's inch-pound units, with the
-// name and unit an input error gives it. A value lies within when it is at least `low` and at
-// most `high`; where `zeroIsDefault`, a value of 0 asks for the default of the zone's system and
-// is taken too. The ranges take in every real building, piece of equipment and climate (a
-// 24-hour building, Fairbanks and Death Valley, a floor area of millions of square feet) and
-// keep the engine's single-precision sums finite; a value the engine divides by has a lower
-// bound that real buildings and equipment reach, so that no quotient of the hours runs away.
-struct ValueRange {
-    std::string_view name;
-    std::string_view unit;
-    float low;
-    float high;
-    bool zeroIsDefault = false;
+// The valid range of every value of the engine input, shared with the desktop program, which
+// judges a value by the same range before it writes it (input_rules/value_ranges.h).
+using input_rules::ValueRange;
+namespace ranges = input_rules::ranges;
 
-    bool within(float value) const { return value >= low && value <= high; }
-    bool holds(float value) const { return (zeroIsDefault && value == 0.0f) || within(value); }
-    // "IS OUTSIDE 0 TO 50", or "IS NEITHER 0 (THE DEFAULT) NOR WITHIN 5 TO 100".
-    std::string rule() const;
-    // "IS OUTSIDE 5 TO 100", for a value that has no default to fall back on.
-    std::string withinRule() const;
-    // A value outside the range as an error names it: "INFILTRATION 60 AIR CHANGES/H IS OUTSIDE
-    // 0 TO 50".
-    std::string fault(float value) const;
-};
+// "IS OUTSIDE 0 TO 50", or "IS NEITHER 0 (THE DEFAULT) NOR WITHIN 5 TO 100".
+std::string rangeRule(const ValueRange& range);
+// "IS OUTSIDE 5 TO 100", for a value that has no default to fall back on.
+std::string withinRule(const ValueRange& range);
+// A value outside the range as an error names it: "INFILTRATION 60 AIR CHANGES/H IS OUTSIDE 0 TO
+// 50". The value is shown as written where its text is given, else as the number read.
+std::string rangeFault(const ValueRange& range, float value, std::string_view written = {});
 
 // A value as an input error shows it: a whole number as such, else with up to 7 significant
 // digits.
 std::string shownValue(float value);
+// The same, but as `written` (its text in the file) where the number read is not the number
+// written: single precision holds 999999999 as 1e+09.
+std::string shownValue(float value, std::string_view written);
 
 // Reports `value` as an input error of the section being read when it lies outside `range`:
 // "   ** ERROR ** " owner ": " name value unit rule " (Kcalc$.inp line n)." The value stands on
 // the current line, or on the line `where` names. Returns whether the value lies within.
-bool checkValue(InputContext& input, std::string_view owner, const ValueRange& range, float value);
+// `written` is the value's text as the file writes it, where known (shownValue).
+bool checkValue(InputContext& input, std::string_view owner, const ValueRange& range, float value,
+                std::string_view written = {});
 bool checkValue(InputContext& input, const std::string& where, std::string_view owner, const ValueRange& range,
-                float value);
+                float value, std::string_view written = {});
 
 // An input error about a value that no single range states (a heating set point above the
 // cooling set point): "   ** ERROR ** " owner ": " message " (" where ")."
@@ -49,128 +45,15 @@ void reportValueError(InputContext& input, std::string_view owner, std::string_v
 void reportValueError(InputContext& input, const std::string& where, std::string_view owner,
                       std::string_view message);
 
-namespace ranges {
 
-// Project.
-inline constexpr ValueRange kEvaluationYear{"EVALUATION YEAR", "", 1900.0f, 2100.0f};
-inline constexpr ValueRange kBuildingArea{"BUILDING FLOOR AREA", "SQ.FT.", 0.0f, 1.0e8f};
-inline constexpr ValueRange kConstructionCost{"CONSTRUCTION COST", "$/SQ.FT.", 0.0f, 1.0e5f};
-inline constexpr ValueRange kOccupiedDays{"OCCUPIED DAYS", "PER WEEK", 1.0f, 7.0f};
-inline constexpr ValueRange kHolidays{"HOLIDAYS", "PER YEAR", 0.0f, 364.0f};
-inline constexpr ValueRange kEnergyCode{"ENERGY CODE NUMBER", "", 0.0f, 3.0f};
-
-// Site and monthly weather statistics. The elevation keeps the station pressure of the
-// engine's linear rule above 11 inHg.
-inline constexpr ValueRange kLatitude{"LATITUDE", "DEG", -90.0f, 90.0f};
-inline constexpr ValueRange kLongitude{"LONGITUDE", "DEG", -180.0f, 180.0f};
-// Time zones run from 12 hours west of Greenwich to 14 hours east (meridians are west positive).
-inline constexpr ValueRange kTimeMeridian{"STANDARD TIME MERIDIAN", "DEG", -210.0f, 180.0f};
-inline constexpr ValueRange kElevation{"ELEVATION", "FT", -1500.0f, 18000.0f};
-inline constexpr ValueRange kMeanDryBulb{"MEAN DRY BULB", "F", -100.0f, 130.0f};
-inline constexpr ValueRange kMeanMaximum{"MEAN DAILY MAXIMUM DRY BULB", "F", -100.0f, 140.0f};
-// Twice the mean less the mean daily maximum: the minimum the synthetic days take as theirs.
-inline constexpr ValueRange kMeanMinimum{"MEAN DAILY MINIMUM DRY BULB", "F", -100.0f, 130.0f};
-inline constexpr ValueRange kMeanDewPoint{"MEAN DEW POINT", "F", -110.0f, 95.0f};
-inline constexpr ValueRange kDeviation{"STANDARD DEVIATION", "F", 0.0f, 50.0f};
-inline constexpr ValueRange kDailySolar{"MEAN DAILY HORIZONTAL SOLAR", "BTU/SQ.FT.", 0.0f, 4000.0f};
-inline constexpr ValueRange kMeanWind{"MEAN WIND SPEED", "MPH", 0.0f, 100.0f};
-inline constexpr ValueRange kSummerDesign{"SUMMER DESIGN DRY BULB", "F", -60.0f, 140.0f};
-inline constexpr ValueRange kDesignWetBulb{"SUMMER DESIGN WET BULB", "F", -60.0f, 95.0f};
-inline constexpr ValueRange kWinterDesign{"WINTER DESIGN DRY BULB", "F", -100.0f, 100.0f};
-
-// Economics. The rates are fractions a year; with the lives and years below, every present
-// worth and escalation stays finite in single precision.
-inline constexpr ValueRange kLife{"LIFE", "YEARS", 0.0f, 100.0f};
-inline constexpr ValueRange kDiscountRate{"DISCOUNT RATE", "A YEAR", -0.1f, 0.5f};
-inline constexpr ValueRange kEscalation{"ESCALATION", "A YEAR", -0.2f, 0.5f};
-inline constexpr ValueRange kUnitCost{"COST", "$ A UNIT", 0.0f, 1000.0f};
-inline constexpr ValueRange kDemandStep{"DEMAND STEP", "KW", 0.0f, 1.0e7f};
-inline constexpr ValueRange kDemandCharge{"DEMAND CHARGE", "$/KW", 0.0f, 1000.0f};
-
-// Wall, roof and window assemblies.
-// U-factors: the best walls and roofs built (R-200) and windows (vacuum glazing, about R-20)
-// lie above the lower bounds; the code-default assemblies reach down to 0.015 and 0.26.
-inline constexpr ValueRange kWallUFactor{"U-FACTOR", "BTU/H SQ.FT. F", 0.005f, 2.0f};
-inline constexpr ValueRange kWindowUFactor{"U-FACTOR", "BTU/H SQ.FT. F", 0.05f, 2.0f};
-inline constexpr ValueRange kAbsorptance{"SOLAR ABSORPTANCE", "", 0.0f, 1.0f};
-inline constexpr ValueRange kTimeLag{"TIME LAG", "HOURS", 0.0f, 24.0f};
-inline constexpr ValueRange kDecrement{"DECREMENT FACTOR", "", 0.0f, 1.0f};
-inline constexpr ValueRange kAssemblyCost{"COST", "$/SQ.FT.", 0.0f, 1.0e5f};
-inline constexpr ValueRange kSolarHeatGain{"SOLAR HEAT GAIN COEFFICIENT", "", 0.0f, 1.0f};
-inline constexpr ValueRange kEmissivity{"EMISSIVITY", "", 0.0f, 1.0f};
-inline constexpr ValueRange kVisibleTransmittance{"VISIBLE TRANSMITTANCE", "", 0.0f, 1.0f};
-
-// Use profiles: percentages, the fans' on value and thermostat set points, which take in a
-// freezer warehouse's -40 F and a cooling set point raised high to leave a zone uncooled.
-inline constexpr ValueRange kPercent{"VALUE", "%", 0.0f, 100.0f};
-inline constexpr ValueRange kFanValue{"VALUE", "", 0.0f, 1.0f};
-inline constexpr ValueRange kSetPoint{"SET POINT", "F", -40.0f, 150.0f};
-
-// Zones. A zone's floor area of 0 drops the zone; a kept zone is at least a closet.
-inline constexpr ValueRange kZoneArea{"FLOOR AREA", "SQ.FT.", 4.0f, 1.0e7f};
-inline constexpr ValueRange kInternalMass{"INTERNAL MASS", "LB/SQ.FT.", 0.0f, 1000.0f};
-inline constexpr ValueRange kPeople{"NUMBER OF PEOPLE", "", 0.0f, 1.0e6f};
-inline constexpr ValueRange kHotWater{"HOT WATER", "GAL/DAY A PERSON", 0.0f, 200.0f};
-inline constexpr ValueRange kAirPerPerson{"OUTDOOR AIR", "CFM/PERSON", 0.0f, 1000.0f};
-inline constexpr ValueRange kAirPerArea{"OUTDOOR AIR", "CFM/SQ.FT.", 0.0f, 20.0f};
-inline constexpr ValueRange kAirPercent{"OUTDOOR AIR", "% OF SUPPLY AIR", 0.0f, 100.0f};
-inline constexpr ValueRange kLightingCost{"LIGHTING COST", "$/SQ.FT.", 0.0f, 1000.0f};
-inline constexpr ValueRange kLighting{"LIGHTING POWER", "W/SQ.FT.", 0.0f, 100.0f};
-inline constexpr ValueRange kReceptacles{"RECEPTACLE POWER", "W/SQ.FT.", 0.0f, 1000.0f};
-inline constexpr ValueRange kNaturalVentilation{"NATURAL VENTILATION", "CFM/SQ.FT.", 0.0f, 20.0f};
-inline constexpr ValueRange kInfiltration{"INFILTRATION", "AIR CHANGES/H", 0.0f, 50.0f};
-inline constexpr ValueRange kDaylitDepth{"DAYLIT DEPTH", "FT", 0.0f, 500.0f};
-inline constexpr ValueRange kIlluminance{"TARGET ILLUMINANCE", "FOOTCANDLES", 0.0f, 2000.0f};
-inline constexpr ValueRange kStaticPressure{"FAN STATIC PRESSURE", "IN. W.G.", 0.0f, 20.0f};
-// Efficiencies, 0 for the default of the zone's system. Cooling in Btu/Wh (SEER, EER or IPLV):
-// the shipped HVAC tables span 9.8 (a window unit) to 24 (a chiller's IPLV); the oldest room
-// units run near 5 and an evaporative cooler's fan and pump deliver far more than a chiller. The
-// lowest is the ideal cooler that comparisons model so that its energy equals its load: a COP of
-// 1, a SEER of 3.412, taken down to its rounding 3.4. The compressors the engine's part-load
-// curves describe never deliver less cooling than the energy they use, and a value far below it
-// is the digits of two fields run together (0.0011).
-// Heating as a COP: the shipped tables span 0.8 (a furnace) to 4.6 (a water-source heat pump);
-// old furnaces run near 0.5, an ideal electric heater is 1 and ground-source heat pumps stay
-// below 6.
-inline constexpr ValueRange kCoolingEfficiency{"COOLING SEER", "", 3.4f, 100.0f, true};
-inline constexpr ValueRange kHeatingEfficiency{"HEATING COP", "", 0.4f, 10.0f, true};
-inline constexpr ValueRange kFirstCost{"HVAC FIRST COST", "$/TON", 0.0f, 1.0e6f};
-inline constexpr ValueRange kMaintenanceCost{"MAINTENANCE COST", "$/TON", 0.0f, 1.0e6f};
-
-// Surfaces.
-inline constexpr ValueRange kSurfaceArea{"WALL AREA", "SQ.FT.", 0.0f, 1.0e7f};
-inline constexpr ValueRange kGlassArea{"WINDOW AREA", "SQ.FT.", 0.0f, 1.0e7f};
-inline constexpr ValueRange kOrientation{"ORIENTATION", "DEG", -360.0f, 360.0f};
-// Fractions of the sun a device keeps out (F) and fins (L, R) lie within 0 to 1. An overhang (T)
-// is its projection over the window's height: a porch or a deep overhang over a short window
-// projects more than the window is high (a projection factor of 1.5 or 3).
-inline constexpr ValueRange kShadingValue{"SHADING VALUE", "", 0.0f, 1.0f};
-inline constexpr ValueRange kOverhangProjectionFactor{"OVERHANG PROJECTION FACTOR", "", 0.0f, 100.0f};
-inline constexpr ValueRange kSlope{"SLOPE", "DEG", 0.0f, 180.0f};
-inline constexpr ValueRange kDiffuseTransmittance{"DIFFUSE TRANSMITTANCE", "", 0.0f, 1.0f};
-inline constexpr ValueRange kLightShelf{"LIGHT SHELF DEPTH", "FT", 0.0f, 100.0f};
-inline constexpr ValueRange kSillHeight{"SILL HEIGHT", "FT", 0.0f, 1000.0f};
-inline constexpr ValueRange kWindowTop{"WINDOW TOP HEIGHT", "FT", 0.0f, 1000.0f};
-inline constexpr ValueRange kGroundReflectance{"GROUND REFLECTANCE", "", 0.0f, 1.0f};
-
-// Levels of the building matrix. A room is at least a crawl space high.
-inline constexpr ValueRange kFloors{"NUMBER OF FLOORS", "", 0.0f, 200.0f};
-inline constexpr ValueRange kRoomHeight{"ROOM HEIGHT", "FT", 3.0f, 500.0f};
-
-}  // namespace ranges
-
-// Coded values: fields that hold one value of a set. A value outside its set is an input error,
-// as a value outside its range is, naming the line and the columns it stands in.
-
-// Exposure codes: 1 to 5 the ground cover in front of a wall (asphalt, concrete, grass, trees,
-// water), 6 a roof under the sky, 7 a slab edge or shallow ground contact, 71 to 76 ground contact
-// 1 to 6 depths below grade. Whole numbers only: the surface block takes the depth from the last
-// digit.
-bool isExposureCode(float value);
+// Coded values: fields that hold one value of a set (input_rules/coded_values.h, shared with the
+// desktop program). A value outside its set is an input error, as a value outside its range is,
+// naming the line and the columns it stands in.
+using input_rules::isAnswerWord;
+using input_rules::isExposureCode;
+using input_rules::isSeasonWord;
+using input_rules::kLastLampType;
 inline constexpr std::string_view kExposureCodes = "1 TO 7 AND 71 TO 76";
-
-// Lamp types 1 to 9 of the lamp table; 0 names none, and the set-up warns of it.
-inline constexpr int kLastLampType = 9;
 
 // A value of a free-format line that lies outside its set, with where it stands ("Kcalc$.inp line
 // 150, columns 11-15") and what is wrong with it ("NATURAL VENTILATION ANSWER "Maybe" IS NONE OF
@@ -181,12 +64,11 @@ struct SetFault {
 };
 
 // The words of `text`, which stands in the current line from column `firstColumn`, as a fault
-// when any of them fails `isMember` or there are more than `maxWords` of them: the message is
-// `name`, the words as written in quotes, and `rule`. None for a blank text, which every coded
-// line takes as its default.
-std::optional<SetFault> wordsOutsideSet(const InputContext& input, std::string_view text, int firstColumn,
-                                        std::string_view name, std::string_view rule,
-                                        bool (*isMember)(std::string_view), int maxWords);
+// when they lie outside their set (`outside`, input_rules::wordsOutsideSet): the message is
+// `name`, the words as written in quotes, and `rule`.
+std::optional<SetFault> setFault(const InputContext& input, std::string_view text, int firstColumn,
+                                 std::string_view name, std::string_view rule,
+                                 const std::optional<input_rules::WordsOutside>& outside);
 
 // Reads the next line (`key`) and returns the upper-cased first letter of its answer ('Y', 'N',
 // or a blank for a blank answer). When `check`, an answer other than Yes or No is an input error
@@ -194,13 +76,5 @@ std::optional<SetFault> wordsOutsideSet(const InputContext& input, std::string_v
 // (Kcalc$.inp line 150, columns 11-15)."
 char readAnswer(InputContext& input, std::string_view key, std::string_view owner, std::string_view name,
                 bool check);
-
-// A Yes/No answer as a word of its line: Y, YES, N or NO in any case. A blank answer is taken
-// as No.
-bool isAnswerWord(std::string_view word);
-
-// A season code as a word of its line: letters S (summer), W (winter) and B (both) in any case;
-// the first letter counts. A blank code is taken as both seasons.
-bool isSeasonWord(std::string_view word);
 
 }  // namespace tarv

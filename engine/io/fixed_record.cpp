@@ -1,5 +1,6 @@
 #include "io/fixed_record.h"
 
+#include "input_rules/number_rules.h"
 #include "io/engine_stop.h"
 
 #include <algorithm>
@@ -8,15 +9,6 @@
 #include <limits>
 
 namespace tarv {
-
-namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
 
 FixedRecord::FixedRecord(std::string_view line, std::string where)
     : line_(line), where_(std::move(where))
@@ -81,42 +73,6 @@ std::string FixedRecord::text(int width)
     return result;
 }
 
-namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-// A numeric field without the blanks before and after its number. The fields are right-aligned
-// with leading blanks; a blank between the number's characters is no part of a number.
-std::string_view numberText(std::string_view field)
-{
-    std::size_t first = 0;
-    while (first < field.size() && isBlank(field[first]))
-        ++first;
-    std::size_t end = field.size();
-    while (end > first && isBlank(field[end - 1]))
-        --end;
-    return field.substr(first, end - first);
-}
-
-// The digits at `at` in `text`; `at` moves past them.
-std::string_view digitsAt(std::string_view text, std::size_t& at)
-{
-    const std::size_t first = at;
-    while (at < text.size() && isDigit(text[at]))
-        ++at;
-    return text.substr(first, at - first);
-}
-
-bool signAt(std::string_view text, std::size_t at)
-{
-    return at < text.size() && (text[at] == '+' || text[at] == '-');
-}
-
-}  // namespace
-
 int32_t FixedRecord::integer(int width)
 {
     return integerWithin(width, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
@@ -127,24 +83,19 @@ int32_t FixedRecord::integerWithin(int width, int32_t lowest, int32_t highest)
     int first = 0;
     int last = 0;
     const std::string_view field = take(width, true, first, last);
-    const std::string_view number = numberText(field);
-    if (number.empty())
-        return 0;
-    // [sign] digits
-    std::size_t at = signAt(number, 0) ? 1 : 0;
-    const std::string_view digits = digitsAt(number, at);
-    if (digits.empty() || at != number.size())
-        fail(first, last, field, "is not a whole number");
-    long long value = 0;
-    for (char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value > std::numeric_limits<int32_t>::max())
-            fail(first, last, field, "is too large a whole number");
-    }
-    const auto signedValue = static_cast<int32_t>(number[0] == '-' ? -value : value);
-    if (signedValue < lowest || signedValue > highest)
+    const input_rules::FixedWhole whole = input_rules::fixedWhole(field, lowest, highest);
+    switch (whole.reading) {
+    case input_rules::FieldReading::Number:
+        break;
+    case input_rules::FieldReading::TooLarge:
+        fail(first, last, field, "is too large a whole number");
+    case input_rules::FieldReading::OutOfRange:
         fail(first, last, field, "is out of range");
-    return signedValue;
+    case input_rules::FieldReading::NotWhole:
+    case input_rules::FieldReading::NotANumber:
+        fail(first, last, field, "is not a whole number");
+    }
+    return whole.value;
 }
 
 int16_t FixedRecord::integer16(int width)
@@ -158,56 +109,12 @@ float FixedRecord::real(int width, int impliedDecimals)
     int first = 0;
     int last = 0;
     const std::string_view field = take(width, true, first, last);
-    const std::string_view number = numberText(field);
-    if (number.empty())
-        return 0.0f;
-
-    // [sign] digits [. digits] or [sign] . digits, then an exponent only with its letter:
-    // (E|e|D|d) [sign] digits.
-    std::size_t at = signAt(number, 0) ? 1 : 0;
-    std::string mantissa(number.substr(0, at));
-    mantissa += digitsAt(number, at);
-    const bool pointSeen = at < number.size() && number[at] == '.';
-    if (pointSeen) {
-        ++at;
-        mantissa += '.';
-        mantissa += digitsAt(number, at);
-    }
-    bool wellFormed = std::any_of(mantissa.begin(), mantissa.end(), isDigit);
-    std::string_view exponent;
-    if (wellFormed && at < number.size() && std::string_view("EeDd").find(number[at]) != std::string_view::npos) {
-        const std::size_t exponentStart = ++at;
-        if (signAt(number, at))
-            ++at;
-        wellFormed = !digitsAt(number, at).empty();
-        exponent = number.substr(exponentStart, at - exponentStart);
-    }
-    if (!wellFormed || at != number.size())
-        fail(first, last, field, "is not a number");
-
-    // Without a point the last impliedDecimals digits are the fraction.
-    long long scale = 0;
-    if (!pointSeen && impliedDecimals > 0)
-        scale = -impliedDecimals;
-    if (!exponent.empty()) {
-        long long e = 0;
-        for (char c : exponent)
-            if (isDigit(c) && e < 100000)
-                e = e * 10 + (c - '0');
-        scale += exponent[0] == '-' ? -e : e;
-    }
-    std::string text = mantissa;
-    if (scale != 0)
-        text += "e" + std::to_string(scale);
-    if (text.front() == '+')
-        text.erase(0, 1);
-    float value = 0.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range || !std::isfinite(value))
+    const input_rules::FixedReal real = input_rules::fixedReal(field, impliedDecimals);
+    if (real.reading == input_rules::FieldReading::OutOfRange)
         fail(first, last, field, "is out of range");
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+    if (real.reading != input_rules::FieldReading::Number)
         fail(first, last, field, "is not a number");
-    return value;
+    return real.value;
 }
 
 std::string columns(std::string_view line, int firstColumn, int lastColumn)
@@ -226,12 +133,6 @@ std::string fixedText(std::string_view line, int firstColumn, int width)
         result = std::string(line.substr(start, static_cast<std::size_t>(width)));
     result.resize(static_cast<std::size_t>(width), ' ');
     return result;
-}
-
-bool holdsTextAfterComma(std::string_view field)
-{
-    const std::size_t comma = field.find(',');
-    return comma != std::string_view::npos && field.find_first_not_of(' ', comma + 1) != std::string_view::npos;
 }
 
 bool tryFixedInteger(std::string_view line, int firstColumn, int width, int32_t& value)

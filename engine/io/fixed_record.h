@@ -1,4 +1,6 @@
 #pragma once
+#include "input_rules/number_rules.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,7 +9,8 @@ namespace tarv {
 
 // Reads the fields of one line in fixed columns (column 1 is the first character; a shorter line
 // counts as filled with blanks). A numeric field holds its number between blanks (the fields are
-// right-aligned), and an all-blank field reads as 0; a comma ends the field early and the next
+// right-aligned), and an all-blank field reads as 0 (input_rules/number_rules.h, the rule the
+// desktop program judges a value by); a comma ends the field early and the next
 // field then begins after the comma. The number is an optional sign and digits; a real's digits
 // may hold one decimal point and be followed by an exponent with its letter (E or D, either case,
 // then an optional sign and digits). A real without a decimal point is the whole number written,
@@ -57,6 +60,6 @@ bool tryFixedInteger(std::string_view line, int firstColumn, int width, int32_t&
 // Whether a numeric fixed field holds characters after a comma. The comma ends the field early,
 // so they would be dropped without a word ("0,12" read as 0, "2,55" as 2): a field that holds
 // them is no number. A comma followed only by blanks ends the number as written.
-bool holdsTextAfterComma(std::string_view field);
+using input_rules::holdsTextAfterComma;
 
 }  // namespace tarv

@@ -1,6 +1,8 @@
 #include "io/free_format.h"
 
 #include "io/engine_stop.h"
+#include "input_rules/number_rules.h"
+#include "input_rules/shading_devices.h"
 
 #include <cmath>
 #include <cstring>
@@ -232,40 +234,8 @@ void refuseOverflow(const FreadResult& result, std::string_view line, int firstC
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The length of the number `word` begins with, 0 when it begins with none: an optional sign (where
-// `withSign`), then digits with at most one point among or after them ("12", "1.5", "5.", ".5").
-std::size_t numberLength(std::string_view word, bool withSign)
-{
-    std::size_t at = 0;
-    if (withSign && at < word.size() && (word[at] == '+' || word[at] == '-'))
-        ++at;
-    bool digits = false;
-    for (; at < word.size() && isDigit(word[at]); ++at)
-        digits = true;
-    if (at < word.size() && word[at] == '.')
-        for (++at; at < word.size() && isDigit(word[at]); ++at)
-            digits = true;
-    return digits ? at : 0;
-}
-
-// Numbers written one after the other, each after the first beginning with its sign: FREAD reads
-// "5-3" as 5 and -3, as written, but "4.2.4" as 4.24 and "5-" as 5.
-bool isNumbers(std::string_view word)
-{
-    std::size_t at = 0;
-    do {
-        const std::size_t length = numberLength(word.substr(at), true);
-        if (length == 0)
-            return false;
-        at += length;
-    } while (at < word.size() && (word[at] == '+' || word[at] == '-'));
-    return at == word.size();
-}
+using input_rules::isNumbers;
+using input_rules::numberLength;
 
 // What a word of a free-format line is made of.
 struct WordShape {
@@ -296,13 +266,9 @@ bool isExpectedWord(std::string_view word, OtherWords others)
         return isNumbers(word);
     case OtherWords::Names:
         return !shape.digit || isNumbers(word);
-    case OtherWords::Lettered: {
-        if (shape.textLength == 0)
-            return isNumbers(word);
-        // The letters and one number ("T.5", "T+.5", "T-0.5"), as letteredWord reads them.
-        const std::string_view number = word.substr(shape.textLength);
-        return number.empty() || numberLength(number, true) == number.size();
-    }
+    case OtherWords::Lettered:
+        // The letters and one number ("T.5", "T+.5", "T-0.5"), as a shading device is read.
+        return input_rules::isLetteredWord(word);
     case OtherWords::Texts:
         return isTextWord(word) || numberLength(word, true) == word.size();
     }
@@ -311,70 +277,16 @@ bool isExpectedWord(std::string_view word, OtherWords others)
 
 }  // namespace
 
-namespace {
-
-// Words are split at blanks and the other white space only. FREAD also splits at the other control
-// characters and at bytes above 126, so that "8\xe9" "5" gives the two numbers 8 and 5: such a byte
-// is kept in its word, which then is no number.
-bool isWordSeparator(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Calls `visit` with each word of `text` in turn until it returns true; returns that word.
-template <typename Visit>
-std::optional<FreeWord> findWord(std::string_view text, Visit visit)
-{
-    int index = 0;
-    int start = -1;  // 0-based column of the word being scanned
-    const int length = static_cast<int>(text.size());
-    for (int i = 0; i <= length; ++i) {
-        if (i < length && !isWordSeparator(text[static_cast<std::size_t>(i)])) {
-            if (start < 0) {
-                start = i;
-                ++index;
-            }
-            continue;
-        }
-        if (start < 0)
-            continue;
-        const FreeWord word{start + 1, i, index};
-        if (visit(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)), word))
-            return word;
-        start = -1;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords others)
 {
-    return findWord(text, [others](std::string_view word, const FreeWord&) { return !isExpectedWord(word, others); });
+    return input_rules::findWord(text,
+                                 [others](std::string_view word, const FreeWord&) { return !isExpectedWord(word, others); });
 }
 
 bool isTextWord(std::string_view word)
 {
     const WordShape shape = shapeOf(word);
     return shape.quoted || !shape.digit;
-}
-
-LetteredWord letteredWord(std::string_view word)
-{
-    const std::size_t letters = shapeOf(word).textLength;
-    FreadResult number;
-    FREAD(word.substr(letters), number);
-    return {letters > 0 ? word[0] : ' ', number.number(1)};
-}
-
-std::optional<FreeWord> wordAt(std::string_view text, int index)
-{
-    return findWord(text, [index](std::string_view, const FreeWord& word) { return word.index == index; });
-}
-
-std::string_view wordText(std::string_view text, const FreeWord& word)
-{
-    return text.substr(static_cast<std::size_t>(word.first - 1), static_cast<std::size_t>(word.last - word.first + 1));
 }
 
 std::string shownWord(std::string_view text, const FreeWord& word, int firstColumn)

@@ -1,4 +1,6 @@
 #pragma once
+#include "input_rules/words.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,12 +51,9 @@ void refuseOverflow(const FreadResult& result, std::string_view line, int firstC
 
 // A word of a free-format line: a run of characters between blanks (or other white space), with
 // its columns in the text split (from 1). A control character or a byte above 126, which FREAD
-// takes as a blank, stays in its word.
-struct FreeWord {
-    int first = 0;
-    int last = 0;
-    int index = 0;  // the word's place on the line, from 1
-};
+// takes as a blank, stays in its word. The words, and the numbers and shading devices they are
+// read as, follow the rules the desktop program judges them by (input_rules/).
+using FreeWord = input_rules::Word;
 
 // What a word may be besides a number.
 enum class OtherWords {
@@ -62,7 +61,7 @@ enum class OtherWords {
     Names,  // a word without a digit is a name (a heating type's); a word mixing digits with other
             // characters is not
     Lettered,  // a word may begin with text characters followed by a number: a shading device's
-               // letter and value ("T.5", "T+.5"), read by letteredWord
+               // letter and value ("T.5", "T+.5"), read by input_rules::readShadingDevices
     Texts,     // a word without a digit, or with a quote, is a text; any other is one number (a
                // custom weather record's values: FREAD would take the digits of "39.2F")
 };
@@ -78,21 +77,11 @@ std::optional<FreeWord> firstUnexpectedWord(std::string_view text, OtherWords ot
 // digit, or a quote.
 bool isTextWord(std::string_view word);
 
-// A shading device's word (OtherWords::Lettered): its first letter (a blank when it begins with
-// none) and the number after its letters, 0 when there is none. The number is read by FREAD as a
-// word of its own, so that its sign stays before a point: "T-.5" is T and -0.5, where FREAD would
-// read the whole word as T and .5.
-struct LetteredWord {
-    char letter = ' ';
-    double number = 0.0;
-};
-LetteredWord letteredWord(std::string_view word);
-
 // Word `index` (from 1) of `text`, or none when the text holds fewer words.
-std::optional<FreeWord> wordAt(std::string_view text, int index);
+using input_rules::wordAt;
 
 // The characters of `word`, a word of `text`.
-std::string_view wordText(std::string_view text, const FreeWord& word);
+using input_rules::wordText;
 
 // "columns 12-14: "abc"": where a word of `text` stands in its line (the text began in column
 // `firstColumn`) and what it reads, for messages.

@@ -40,15 +40,15 @@ FortranLine& zoneError(FortranLine& line, const RunState& run, int z, std::strin
 // "** ERROR **  FAN STATIC PRESSURE OF ZONE1-1   IS 25 IN. W.G., THAT OF HVAC SYSTEM TYPE  4 IN
 // ..\Codes\HVAC-Eff-90.txt line 7; IT IS OUTSIDE 0 TO 20."
 void checkTableValue(RunState& run, int z, std::string_view what, const ValueRange& range, float value,
-                     const std::string& source)
+                     const std::string& source, std::string_view written)
 {
     if (range.within(value))
         return;
     FortranLine line;
-    zoneError(line, run, z, what).a(" IS ").a(shownValue(value));
+    zoneError(line, run, z, what).a(" IS ").a(shownValue(value, written));
     if (!range.unit.empty())
         line.a(" ").a(range.unit);
-    setUpError(run, line.a(", THAT OF ").a(source).a("; IT ").a(range.withinRule()).a("."));
+    setUpError(run, line.a(", THAT OF ").a(source).a("; IT ").a(withinRule(range)).a("."));
 }
 
 // The zone's HVAC system, and whether the HVAC table holds it.
@@ -60,7 +60,7 @@ struct ZoneSystem {
 // A zone value of 0 takes the default of the zone's system from the HVAC table, judged as the
 // zone's own value would be. A system the table does not hold is an error of its own.
 void takeSystemDefault(RunState& run, int z, const ZoneSystem& system, float& value, float tableValue,
-                       const ValueRange& range)
+                       const ValueRange& range, int item)
 {
     if (value != 0.0f)
         return;
@@ -69,7 +69,7 @@ void takeSystemDefault(RunState& run, int z, const ZoneSystem& system, float& va
         return;
     FortranLine source;
     source.a("HVAC SYSTEM TYPE").i(3, system.number).a(" IN ").a(hvacRecordWhere(run.hvacef, system.number));
-    checkTableValue(run, z, range.name, range, value, source.str());
+    checkTableValue(run, z, range.name, range, value, source.str(), run.hvacef.written[system.number][item]);
 }
 
 // The zone's HVAC system must have a line in the HVAC efficiency table; a zone's static pressure
@@ -94,8 +94,10 @@ ZoneSystem setUpHvacSystem(RunState& run, int z)
         setUpError(run, line.tab(5).a("** ERROR **  HVAC SYSTEM TYPE").i(4, h).a(" IN ZONE").a(zone, 5)
                                   .a(" HAS NO LINE IN THE HVAC EFFICIENCY TABLE."));
     }
-    takeSystemDefault(run, z, system, b.ZSTATP[z], table.HSTP[system.number], ranges::kStaticPressure);
-    takeSystemDefault(run, z, system, b.ZSEER[z], table.HSEER[system.number], ranges::kCoolingEfficiency);
+    takeSystemDefault(run, z, system, b.ZSTATP[z], table.HSTP[system.number], ranges::kStaticPressure,
+                      kHvacStaticPressureValue);
+    takeSystemDefault(run, z, system, b.ZSEER[z], table.HSEER[system.number], ranges::kCoolingEfficiency,
+                      kHvacSeerValue);
     s.ZTSUP[z] = table.HTSUP[system.number];
     return system;
 }
@@ -128,7 +130,9 @@ void setUpHeating(RunState& run, int z, int h)
         source.a(" OF HVAC SYSTEM TYPE").i(3, h).a(" IN ").a(hvacRecordWhere(run.hvacef, h));
     else
         source.a(" IN ").a(heatingTypeWhere(fuels, t));
-    checkTableValue(run, z, "HEATING EFFICIENCY", ranges::kHeatingEfficiency, b.ZCOP[z], source.str());
+    checkTableValue(run, z, "HEATING EFFICIENCY", ranges::kHeatingEfficiency, b.ZCOP[z], source.str(),
+                    systemHeater ? std::string_view(run.hvacef.written[h][kHvacHeatingCopValue])
+                                 : std::string_view(fuels.efficiencyWritten[t]));
     s.ZTSUPH[z] = fuels.FUEL3[t];
     if (fuels.FUEL2[t] > 0.0f && s.ZTSUPH[z] <= kLowestHeatingSupplyAir) {
         FortranLine line;
@@ -334,8 +338,10 @@ void setUpZoneSystems(RunState& run)
         s.ZDLFR[z] = b.ZAREA[z] > 0.0f ? std::min(s.ZPERIM[z] * b.ZDLDEP[z] / b.ZAREA[z], 1.0f) : 0.0f;
         const ZoneSystem system = setUpHvacSystem(run, z);
         setUpHeating(run, z, system.number);
-        takeSystemDefault(run, z, system, b.ZCOST1[z], run.hvacef.HFCOST[system.number], ranges::kFirstCost);
-        takeSystemDefault(run, z, system, b.ZMAINT[z], run.hvacef.HMCOST[system.number], ranges::kMaintenanceCost);
+        takeSystemDefault(run, z, system, b.ZCOST1[z], run.hvacef.HFCOST[system.number], ranges::kFirstCost,
+                          kHvacFirstCostValue);
+        takeSystemDefault(run, z, system, b.ZMAINT[z], run.hvacef.HMCOST[system.number], ranges::kMaintenanceCost,
+                          kHvacMaintenanceCostValue);
     }
     s.OLTKWH = 0.0f;  // the run has no outdoor lighting loads
     s.OLTKW = s.OLTKWH / 24.0f;

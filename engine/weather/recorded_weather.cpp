@@ -238,7 +238,7 @@ bool parseWeatherFileHeader(const std::string& line, int layout, WeatherFileHead
                 {ranges::kElevation, header.ELEVAT}};
     for (const auto& v : site) {
         if (!v.range.holds(v.value)) {
-            reason = "the " + v.range.fault(v.value);
+            reason = "the " + rangeFault(v.range, v.value);
             return false;
         }
     }

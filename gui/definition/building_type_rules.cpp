@@ -241,15 +241,55 @@ std::optional<ZoneFault> typeChoiceZoneFault(const ProjectModel& model, const Bu
     setUpTypeProfiles(*chosen);
     const ZoneLookups lookups = zoneLookupsOf(*chosen);
     const int zones = std::clamp(chosen->zoning.zoneCount, 0, maxZones);
-    for (int z = 1; z <= zones; ++z)
-        if (auto fault = zoneValuesFault(chosen->zoning.zones[at(z)], *chosen, lookups))
+    // Each zone on what the type changes in it: a value it leaves as it was is the run's to judge.
+    for (int z = 1; z <= zones; ++z) {
+        const SurfaceGrid rows = surfaceGridOf(model, z);
+        const ZoneAsFound found{&model.zoning.zones[at(z)], &rows};
+        if (auto fault = zoneValuesFault(chosen->zoning.zones[at(z)], *chosen, lookups, found))
             return fault;
+    }
     return std::nullopt;
 }
 
-std::string typeChoiceRefusalText(const ZoneFault& fault)
+namespace {
+
+// Where the type takes a zone box from, as a sentence; empty for a box the program fills itself or a
+// fault no single box holds.
+std::string typeValueSource(const ProjectModel& model, const BuildingTypeChoice& choice, int field)
 {
-    return fault.roadStatement + "  The building type's defaults were not applied.";
+    switch (field) {
+    case ZoneField::StaticPressure:
+    case ZoneField::CoolingEfficiency:
+    case ZoneField::HeatingEfficiency:
+    case ZoneField::FirstCost:
+    case ZoneField::MaintenanceCost: {
+        const auto system = integerOf(choice.catalog.typeDefaults[19]);
+        return "System " + std::to_string(system ? *system : 0) + " of the HVAC table " +
+               paths::pathText(hvacTablePath(model)) + " gives it.";
+    }
+    case ZoneField::InternalMass:
+    case ZoneField::HotWaterPerPerson:
+    case ZoneField::OutdoorAir:
+    case ZoneField::LampType:
+    case ZoneField::LightingCost:
+    case ZoneField::LightingPower:
+    case ZoneField::ReceptaclePower:
+    case ZoneField::TargetIlluminance:
+    case ZoneField::HvacType:
+        return "Building type " + std::to_string(choice.type) + " of " +
+               paths::pathText(buildingTypeDefaultsPath(model)) + " gives it.";
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+std::string typeChoiceRefusalText(const ZoneFault& fault, const ProjectModel& model, const BuildingTypeChoice& choice)
+{
+    const std::string source = typeValueSource(model, choice, fault.row ? 0 : fault.field);
+    return fault.roadStatement + (source.empty() ? "" : "  " + source) +
+           "  The building type's defaults were not applied.";
 }
 
 bool loadCodeAssembliesForType(ProjectModel& m)

@@ -78,8 +78,11 @@ void applyBuildingTypeChoice(ProjectModel& model, const BuildingTypeChoice& choi
 // edited so that it heats above its cooling), or none.
 std::optional<ZoneFault> typeChoiceZoneFault(const ProjectModel& model, const BuildingTypeChoice& choice,
                                              const InfoBoxes& boxes, bool changesType);
-// What the user is told of a choice refused for a zone's fault.
-std::string typeChoiceRefusalText(const ZoneFault& fault);
+// What the user is told of a choice refused for a zone's fault: the fault, where the type takes the
+// value from (its HVAC system's row of the project's HVAC table, or its line of the building-type
+// defaults file: "System 4 of the HVAC table .../HVAC-Eff-90.txt gives it."), and that nothing was
+// applied.
+std::string typeChoiceRefusalText(const ZoneFault& fault, const ProjectModel& model, const BuildingTypeChoice& choice);
 inline constexpr const char* typeChoiceRefusalTitle = "Building Type";
 
 // The code-default assemblies follow the building category of the type just applied

@@ -373,7 +373,7 @@ void ProjectInfoForm::chooseBuildingType(int type)
     // A choice that would leave a zone holding what its OK refuses is told before anything is asked.
     if (const auto refused = typeChoiceZoneFault(m, choice, state_.boxes(), changesType)) {
         context_.shell().beep();
-        boxes.box(typeChoiceRefusalText(*refused), typeChoiceRefusalTitle, MessageButtons::Ok,
+        boxes.box(typeChoiceRefusalText(*refused, m, choice), typeChoiceRefusalTitle, MessageButtons::Ok,
                   MessageIcon::Exclamation);
         return;
     }

@@ -67,12 +67,16 @@ std::optional<ZoneFault> copyEditsToZones(ProjectModel& model, const ZoneEditorS
                 answerOf(zone, which) = editor.answer(which);
         copied.emplace_back(z, std::move(zone));
     });
+    // Each zone is judged on what the copy changes in it: a value it leaves as it found it is the
+    // run's to judge.
     const ZoneLookups lookups = zoneLookupsOf(model);
     for (const auto& [z, zone] : copied) {
-        if (auto fault = zoneValuesFault(zone, model, lookups))
+        const SurfaceGrid rows = surfaceGridOf(model, z);
+        const ZoneAsFound found{&model.zoning.zones[at(z)], &rows};
+        if (auto fault = zoneValuesFault(zone, model, lookups, found))
             return fault;
         // A floor area copied into a zone the run left out keeps it, and its rows are judged again.
-        if (auto fault = zoneSurfacesFault(zone, surfaceGridOf(model, z), model.envelope, model.identity.unitSystem))
+        if (auto fault = zoneSurfacesFault(zone, rows, model.envelope, model.identity.unitSystem, found))
             return fault;
     }
     for (auto& [z, zone] : copied)
@@ -107,13 +111,15 @@ WindowCopy copyWindowFractions(ProjectModel& model, const ZoneEditorState& edito
         }
         copied.push_back(std::move(each));
     });
-    for (const Copied& each : copied)
+    for (const Copied& each : copied) {
+        const SurfaceGrid rows = surfaceGridOf(model, each.zone);
         if (auto fault = zoneSurfacesFault(each.record, surfaceGridOf(each.surfaces, each.record.surfaceCount),
-                                           model.envelope, units)) {
+                                           model.envelope, units, {&model.zoning.zones[at(each.zone)], &rows})) {
             copy.sized = 0;
             copy.refused = std::move(fault);
             return copy;
         }
+    }
     for (Copied& each : copied) {
         model.zoning.zones[at(each.zone)] = std::move(each.record);
         model.zoning.surfaces[at(each.zone)] = each.surfaces;

@@ -79,6 +79,7 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     project_ = &model;
     zone_ = std::clamp(zone, 1, maxZones);
     working_ = model.zoning.zones[at(zone_)];
+    found_ = working_;
     unitSystem_ = model.identity.unitSystem;
     unitDecimals_ = model.identity.unitDecimals;
     const int type = model.identity.buildingType;
@@ -129,6 +130,7 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     // Every surface of the zone becomes a row with its values as the project holds them (areas
     // with all their decimals), so that OK without an edit changes nothing.
     rows_ = surfaceGridOf(model, zone_);
+    foundRows_ = rows_;
     for (int f = 0; f < facadeCount; ++f)
         fractionTexts_[at(f)] = signedText(working_.windowFraction[at(f)]);
     // What the boxes show now counts as unedited.
@@ -526,15 +528,17 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
         }
 
     // The zone's one check (zone_checks.h), which every road into a zone makes too: the boxes, the
-    // surface rows, then, after the question about small glass areas, the zone's use.
-    if (const auto fault = zoneBoxesFault(working_, unitSystem_, zoneLookupsOf(model))) {
+    // surface rows, then, after the question about small glass areas, the zone's use; each of what
+    // the user changed since the zone was opened (what the zone held is the run's to judge).
+    const ZoneAsFound found{&found_, &foundRows_};
+    if (const auto fault = zoneBoxesFault(working_, unitSystem_, zoneLookupsOf(model), found)) {
         tellFault(*fault);
         return false;
     }
     // Cells marked by an earlier OK count as checked again.
     for (auto& row : cellColours_)
         std::replace(row.begin(), row.end(), TextColour::Red, TextColour::Navy);
-    if (const auto fault = zoneSurfacesFault(working_, rows_, model.envelope, unitSystem_)) {
+    if (const auto fault = zoneSurfacesFault(working_, rows_, model.envelope, unitSystem_, found)) {
         tellFault(*fault);
         return false;
     }
@@ -542,11 +546,11 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
         return false;
     // A fraction turned into the area it stands for is rounded to the project's decimals, which on
     // a small wall may take it past the wall: the rows are judged again as OK would store them.
-    if (const auto fault = zoneSurfacesFault(working_, rows_, model.envelope, unitSystem_)) {
+    if (const auto fault = zoneSurfacesFault(working_, rows_, model.envelope, unitSystem_, found)) {
         tellFault(*fault);
         return false;
     }
-    if (const auto fault = zoneUseFault(working_, model.profiles.projectProfiles, unitSystem_)) {
+    if (const auto fault = zoneUseFault(working_, model.profiles.projectProfiles, unitSystem_, found)) {
         tellFault(*fault);
         return false;
     }
@@ -626,6 +630,8 @@ void ZoneEditorState::commit(ProjectModel& model)
     windowAreaAlertShown_ = false;
     surfaceRowOffset_ = 0;
     working_ = zone;
+    found_ = zone;
+    foundRows_ = surfaceGridOf(model, zone_);
 }
 
 // The rows in use become the zone's surfaces, in order, glass areas included; the wall and window

@@ -146,6 +146,10 @@ private:
     // The zone being edited and what the editor read of the project with it.
     int zone_ = 0;
     ZoneRecord working_;
+    // The zone and its surface rows as the editor found them: a value the user leaves as it was is
+    // never the reason OK is refused.
+    ZoneRecord found_;
+    SurfaceGrid foundRows_;
     int unitSystem_ = UnitSystem::IP;
     int unitDecimals_ = 0;
     int defaultProfileSlot_ = 0;

@@ -1,5 +1,7 @@
 #include "zones/zone_rules.h"
 
+#include "input_rules/coded_values.h"
+
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -23,8 +25,8 @@ std::string normalisedOutdoorAir(std::string_view text, const ProjectModel& mode
 
 bool outdoorAirKeptAsWritten(std::string_view text)
 {
-    const std::string rate = trimmed(fromColumn(text, 3));
-    return hasOutdoorAirBasis(text) && isPlainNumber(rate) && numberOf(rate) != 0;
+    const input_rules::OutdoorAirValue air = input_rules::readOutdoorAirValue(text);
+    return air.readable() && air.rate != 0;
 }
 
 float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitDecimals)

@@ -20,8 +20,10 @@ namespace haldrix::zones {
 // A value without a basis code is a rate per person ("CP"), as the project file takes it; a rate
 // of 0 becomes the building type's code rate per floor area ("CS"; times 5.08 in SI units).
 std::string normalisedOutdoorAir(std::string_view text, const ProjectModel& model);
-// Whether a zone's stored outdoor air is kept as written until it is edited: its basis code
-// followed by one rate other than 0 ("CS.43", as a save in the other units writes it, "CP 20.0").
+// Whether a zone's stored outdoor air is kept as written until it is edited: a value the engine
+// reads with one rate other than 0, whatever its code ("CS.43", as a save in the other units writes
+// it, "CP 20.0", " CS .085", "15", which the engine takes per person, or a code it takes for none,
+// which the run names). A value without a rate takes the building type's code rate.
 bool outdoorAirKeptAsWritten(std::string_view text);
 
 // ---- Surface rows --------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "model/files/engine_input_limits.h"
 
+#include "input_rules/value_ranges.h"
 #include "model/data/hvac_table.h"
 #include "model/files/unit_converting_writers.h"
 #include "model/project/project_codes.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct Limit {
     EngineValue what;
-    float low, high;  // inch-pound, as the engine input holds the value
+    const input_rules::ValueRange& range;  // the engine's, inch-pound, as its input holds the value
     const char* ipUnit;
     const char* siUnit;
     // The SI value's conversion into the engine input; none for a value written as typed.
@@ -30,7 +31,7 @@ struct Limit {
     float (*siAlso)(double) = nullptr;
 };
 
-// The engine's comfort limits, 32 to 120 F, in degrees C as it turns them in an SI run.
+// The engine's comfort limits in degrees C, as it turns them in an SI run.
 constexpr float comfortCelsius(float fahrenheit)
 {
     return (fahrenheit - 32.0f) / 1.8f;
@@ -38,71 +39,75 @@ constexpr float comfortCelsius(float fahrenheit)
 
 using Q = SiQuantity;
 using V = EngineValue;
+namespace R = input_rules::ranges;
 
-// The engine's ranges of the values the forms take (its value_ranges), in its inch-pound units.
+// The engine's ranges of the values the forms take, with the units a message tells them in.
 const Limit limits[] = {
-    {V::EvaluationYear, 1900, 2100, "", ""},
-    {V::ProjectFloorArea, 0, 1.0e8f, "sq.ft", "sq.m", Q::FloorArea},
-    {V::ConstructionCost, 0, 1.0e5f, "$/sq.ft", "$/sq.m", Q::ConstructionCost},
-    {V::OccupiedDays, 1, 7, "days a week", "days a week"},
-    {V::Holidays, 0, 364, "days a year", "days a year"},
-    {V::Life, 0, 100, "years", "years"},
-    {V::DiscountRate, -0.1f, 0.5f, "a year", "a year"},
-    {V::Escalation, -0.2f, 0.5f, "a year", "a year"},
-    {V::ElectricityCost, 0, 1000, "$/kWh", "$/kWh"},
-    {V::GasCost, 0, 1000, "$/Therm", "$/GJoule", Q::GasCost},
-    {V::WaterCost, 0, 1000, "$/1000 G", "$/1000 L", Q::WaterCost},
-    {V::DemandStep, 0, 1.0e7f, "kW", "kW"},
-    {V::DemandCharge, 0, 1000, "$/kW", "$/kW"},
-    {V::SummerDesignDryBulb, -60, 140, "F", "C", Q::DesignTemperature},
-    {V::DesignWetBulb, -60, 95, "F", "C", Q::DesignTemperature},
-    {V::WinterDesignDryBulb, -100, 100, "F", "C", Q::DesignTemperature},
-    {V::ComfortLimit, 32, 120, "F", "C", std::nullopt, nullptr, comfortCelsius(32), comfortCelsius(120)},
-    {V::ZoneFloorArea, 4, 1.0e7f, "sq.ft", "sq.m", Q::ZoneFloorArea, "0 (the zone left out of the run)"},
-    {V::InternalMass, 0, 1000, "lbs/sq.ft", "kg/sq.m", Q::InternalMass},
-    {V::People, 0, 1.0e6f, "people", "people"},
-    {V::HotWater, 0, 200, "gal/day a person", "L/day a person", Q::HotWater},
-    {V::OutdoorAirPerPerson, 0, 1000, "cfm a person", "L/s a person", Q::OutdoorAirPerPerson},
-    {V::OutdoorAirPerArea, 0, 20, "cfm/sq.ft", "L/s/sq.m", Q::OutdoorAirPerArea},
-    {V::OutdoorAirPercent, 0, 100, "% of the supply air", "% of the supply air"},
-    {V::LightingCost, 0, 1000, "$/sq.ft", "$/sq.m", Q::LightingCost},
-    {V::LightingPower, 0, 100, "W/sq.ft", "W/sq.m", Q::LightingPower},
-    {V::Receptacles, 0, 1000, "W/sq.ft", "W/sq.m", Q::Receptacle},
-    {V::NaturalVentilation, 0, 20, "cfm/sq.ft", "L/s/sq.m", Q::NaturalVentilation},
-    {V::Infiltration, 0, 50, "air changes an hour", "air changes an hour"},
-    {V::DaylitDepth, 0, 500, "ft", "m", Q::DaylitDepth},
-    {V::TargetIlluminance, 0, 2000, "footcandles", "lux", Q::TargetIlluminance},
-    {V::StaticPressure, 0, 20, "inches of water", "Pa", Q::StaticPressure},
-    {V::CoolingEfficiency, 3.4f, 100, "", "", Q::CoolingEfficiency, "0 (the default)", std::nullopt, std::nullopt,
+    {V::EvaluationYear, R::kEvaluationYear, "", ""},
+    {V::ProjectFloorArea, R::kBuildingArea, "sq.ft", "sq.m", Q::FloorArea},
+    {V::ConstructionCost, R::kConstructionCost, "$/sq.ft", "$/sq.m", Q::ConstructionCost},
+    {V::OccupiedDays, R::kOccupiedDays, "days a week", "days a week"},
+    {V::Holidays, R::kHolidays, "days a year", "days a year"},
+    {V::Life, R::kLife, "years", "years"},
+    {V::DiscountRate, R::kDiscountRate, "a year", "a year"},
+    {V::Escalation, R::kEscalation, "a year", "a year"},
+    {V::ElectricityCost, R::kUnitCost, "$/kWh", "$/kWh"},
+    {V::GasCost, R::kUnitCost, "$/Therm", "$/GJoule", Q::GasCost},
+    {V::WaterCost, R::kUnitCost, "$/1000 G", "$/1000 L", Q::WaterCost},
+    {V::DemandStep, R::kDemandStep, "kW", "kW"},
+    {V::DemandCharge, R::kDemandCharge, "$/kW", "$/kW"},
+    {V::SummerDesignDryBulb, R::kSummerDesign, "F", "C", Q::DesignTemperature},
+    {V::DesignWetBulb, R::kDesignWetBulb, "F", "C", Q::DesignTemperature},
+    {V::WinterDesignDryBulb, R::kWinterDesign, "F", "C", Q::DesignTemperature},
+    {V::ComfortLimit, R::kComfortLimit, "F", "C", std::nullopt, nullptr, comfortCelsius(R::kComfortLimit.low),
+     comfortCelsius(R::kComfortLimit.high)},
+    {V::ZoneFloorArea, R::kZoneArea, "sq.ft", "sq.m", Q::ZoneFloorArea, "0 (the zone left out of the run)"},
+    {V::InternalMass, R::kInternalMass, "lbs/sq.ft", "kg/sq.m", Q::InternalMass},
+    {V::People, R::kPeople, "people", "people"},
+    {V::HotWater, R::kHotWater, "gal/day a person", "L/day a person", Q::HotWater},
+    {V::OutdoorAirPerPerson, R::kAirPerPerson, "cfm a person", "L/s a person", Q::OutdoorAirPerPerson},
+    {V::OutdoorAirPerArea, R::kAirPerArea, "cfm/sq.ft", "L/s/sq.m", Q::OutdoorAirPerArea},
+    {V::OutdoorAirPercent, R::kAirPercent, "% of the supply air", "% of the supply air"},
+    {V::LightingCost, R::kLightingCost, "$/sq.ft", "$/sq.m", Q::LightingCost},
+    {V::LightingPower, R::kLighting, "W/sq.ft", "W/sq.m", Q::LightingPower},
+    {V::Receptacles, R::kReceptacles, "W/sq.ft", "W/sq.m", Q::Receptacle},
+    {V::NaturalVentilation, R::kNaturalVentilation, "cfm/sq.ft", "L/s/sq.m", Q::NaturalVentilation},
+    {V::Infiltration, R::kInfiltration, "air changes an hour", "air changes an hour"},
+    {V::DaylitDepth, R::kDaylitDepth, "ft", "m", Q::DaylitDepth},
+    {V::TargetIlluminance, R::kIlluminance, "footcandles", "lux", Q::TargetIlluminance},
+    {V::StaticPressure, R::kStaticPressure, "inches of water", "Pa", Q::StaticPressure},
+    {V::CoolingEfficiency, R::kCoolingEfficiency, "", "", Q::CoolingEfficiency, "0 (the default)", std::nullopt, std::nullopt,
      hvacSeerOfCop},
-    {V::HeatingEfficiency, 0.4f, 10, "", "", std::nullopt, "0 (the default)"},
-    {V::FirstCost, 0, 1.0e6f, "", ""},
-    {V::MaintenanceCost, 0, 1.0e6f, "", ""},
-    {V::SurfaceArea, 0, 1.0e7f, "sq.ft", "sq.m", Q::SurfaceArea},
-    {V::Orientation, -360, 360, "degrees", "degrees"},
-    {V::GlassArea, 0, 1.0e7f, "sq.ft", "sq.m", Q::SurfaceArea},
-    {V::Slope, 0, 180, "degrees", "degrees"},
-    {V::DiffuseTransmittance, 0, 1, "", ""},
+    {V::HeatingEfficiency, R::kHeatingEfficiency, "", "", std::nullopt, "0 (the default)"},
+    {V::FirstCost, R::kFirstCost, "", ""},
+    {V::MaintenanceCost, R::kMaintenanceCost, "", ""},
+    {V::SurfaceArea, R::kSurfaceArea, "sq.ft", "sq.m", Q::SurfaceArea},
+    {V::Orientation, R::kOrientation, "degrees", "degrees"},
+    {V::GlassArea, R::kGlassArea, "sq.ft", "sq.m", Q::SurfaceArea},
+    {V::Slope, R::kSlope, "degrees", "degrees"},
+    {V::DiffuseTransmittance, R::kDiffuseTransmittance, "", ""},
     // Written as typed, in either units: the engine reads the depth in feet.
-    {V::LightShelfDepth, 0, 100, "ft", "ft"},
-    {V::SillHeight, 0, 1000, "ft", "m", Q::WindowHeights},
-    {V::WindowTop, 0, 1000, "ft", "m", Q::WindowHeights},
-    {V::GroundReflectance, 0, 1, "", ""},
-    {V::WallUFactor, 0.005f, 2, "Btu/h sq.ft. F", "W/sq.m. K", Q::UFactor},
-    {V::WindowUFactor, 0.05f, 2, "Btu/h sq.ft. F", "W/sq.m. K", Q::UFactor},
-    {V::Absorptance, 0, 1, "", ""},
-    {V::TimeLag, 0, 24, "hours", "hours"},
-    {V::DecrementFactor, 0, 1, "", ""},
-    {V::TypeCost, 0, 1.0e5f, "$/sq.ft", "$/sq.m", Q::TypeCost},
-    {V::SolarHeatGain, 0, 1, "", ""},
-    {V::Emissivity, 0, 1, "", ""},
-    {V::VisibleTransmittance, 0, 1, "", ""},
-    {V::ProfilePercent, 0, 100, "%", "%"},
-    {V::FanValue, 0, 1, "", ""},
-    {V::SetPoint, -40, 150, "F", "C", Q::Thermostat},
-    {V::Floors, 0, 200, "floors", "floors"},
+    {V::LightShelfDepth, R::kLightShelf, "ft", "ft"},
+    {V::SillHeight, R::kSillHeight, "ft", "m", Q::WindowHeights},
+    {V::WindowTop, R::kWindowTop, "ft", "m", Q::WindowHeights},
+    {V::GroundReflectance, R::kGroundReflectance, "", ""},
+    {V::ShadingFraction, R::kShadingValue, "", ""},
+    {V::OverhangProjectionFactor, R::kOverhangProjectionFactor, "", ""},
+    {V::WallUFactor, R::kWallUFactor, "Btu/h sq.ft. F", "W/sq.m. K", Q::UFactor},
+    {V::WindowUFactor, R::kWindowUFactor, "Btu/h sq.ft. F", "W/sq.m. K", Q::UFactor},
+    {V::Absorptance, R::kAbsorptance, "", ""},
+    {V::TimeLag, R::kTimeLag, "hours", "hours"},
+    {V::DecrementFactor, R::kDecrement, "", ""},
+    {V::TypeCost, R::kAssemblyCost, "$/sq.ft", "$/sq.m", Q::TypeCost},
+    {V::SolarHeatGain, R::kSolarHeatGain, "", ""},
+    {V::Emissivity, R::kEmissivity, "", ""},
+    {V::VisibleTransmittance, R::kVisibleTransmittance, "", ""},
+    {V::ProfilePercent, R::kPercent, "%", "%"},
+    {V::FanValue, R::kFanValue, "", ""},
+    {V::SetPoint, R::kSetPoint, "F", "C", Q::Thermostat},
+    {V::Floors, R::kFloors, "floors", "floors"},
     // The building matrix's room height, a length of the level's header.
-    {V::RoomHeight, 3, 500, "ft", "m", Q::SketchLength},
+    {V::RoomHeight, R::kRoomHeight, "ft", "m", Q::SketchLength},
 };
 
 const Limit& limitOf(EngineValue what)
@@ -120,8 +125,8 @@ struct Judged {
     const Limit& limit;
     bool si;
 
-    float low() const { return si && limit.siLow ? *limit.siLow : limit.low; }
-    float high() const { return si && limit.siHigh ? *limit.siHigh : limit.high; }
+    float low() const { return si && limit.siLow ? *limit.siLow : limit.range.low; }
+    float high() const { return si && limit.siHigh ? *limit.siHigh : limit.range.high; }
     float engineValue(double typed) const
     {
         if (si && limit.si)

@@ -1,11 +1,10 @@
 #pragma once
-// The ranges the engine takes for the values a user enters in the forms, as its input holds them
-// (inch-pound units), in one table. A form judges what the user typed against them when it
-// confirms, so that whatever it lets through runs: the value is judged as the run writes it into
-// the engine's input (an SI value converted and rounded by the converting writer), and the range
-// is told in the project's units with bounds that are themselves taken. The engine keeps its own
-// ranges; the two programs share no code, so the bounds here follow the engine's and the tests hold
-// them to the engine by running it.
+// The ranges the engine takes for the values a user enters in the forms: the engine's own ranges
+// (input_rules/value_ranges.h, in the inch-pound units its input holds), by which it judges the
+// value when it reads it. A form judges what the user typed against them when it confirms, so that
+// whatever it lets through runs: the value is judged as the run writes it into the engine's input
+// (an SI value converted and rounded by the converting writer), and the range is told in the
+// project's units with bounds that are themselves taken.
 #include <string>
 
 namespace haldrix {
@@ -20,9 +19,9 @@ enum class EngineValue {
     ZoneFloorArea, InternalMass, People, HotWater, OutdoorAirPerPerson, OutdoorAirPerArea, OutdoorAirPercent,
     LightingCost, LightingPower, Receptacles, NaturalVentilation, Infiltration, DaylitDepth, TargetIlluminance,
     StaticPressure, CoolingEfficiency, HeatingEfficiency, FirstCost, MaintenanceCost,
-    // A surface.
+    // A surface, and the number of a shading device: a fraction or a fin (F, L, R), an overhang (T).
     SurfaceArea, Orientation, GlassArea, Slope, DiffuseTransmittance, LightShelfDepth, SillHeight, WindowTop,
-    GroundReflectance,
+    GroundReflectance, ShadingFraction, OverhangProjectionFactor,
     // Wall and window types.
     WallUFactor, WindowUFactor, Absorptance, TimeLag, DecrementFactor, TypeCost, SolarHeatGain, Emissivity,
     VisibleTransmittance,

@@ -1,5 +1,7 @@
 #include "model/files/project_file_reader.h"
 
+#include "input_rules/coded_values.h"
+
 #include "model/data/building_type_defaults.h"
 #include "model/data/code_assemblies.h"
 #include "model/data/schedule_library.h"
@@ -156,7 +158,7 @@ std::vector<std::string> splitWrittenTexts(const std::string& text, std::size_t 
 // The number of a value the reader has found to be one, or of an empty one: 0.
 double numberRead(const std::string& text)
 {
-    return wellFormedNumberOf(text).value_or(0);
+    return keyedNumberOf(text).value_or(0);
 }
 
 // The whole number of a whole-number field, when it holds one within `low` to `high`.
@@ -547,17 +549,19 @@ bool isWholeNumberZoneField(int field)
     }
 }
 
-// The outdoor-air value: its code CP, CS or PA, then its rate, a number or nothing. A value
-// without its code would be saved with "CP" in front.
+// The outdoor-air value as the engine reads it (input_rules/coded_values.h): the letters of its code,
+// blanks before them skipped, then one rate or none. A code the engine takes for none is left to the
+// run's check, which names it.
 void checkOutdoorAir(const LineCursor& in, const std::string& value, const char* key)
 {
     const std::string field = quotedKey(key);
-    if (!hasOutdoorAirBasis(value))
-        in.fail(valueFaultMessage(field, value, "does not begin with its code CP, CS or PA: it would be saved as " +
-                                                    std::string(OutdoorAirBasis::PerPerson) + value));
-    const std::string rate = fromColumn(value, 3);
-    if (const std::string fault = wordNumberFault(rate); !trimmed(rate).empty() && !fault.empty())
-        in.fail(valueFaultMessage(field, rate, fault));
+    const input_rules::OutdoorAirValue air = input_rules::readOutdoorAirValue(value);
+    if (air.readable())
+        return;
+    const std::size_t code = value.find(air.letters);
+    const std::string rate = value.substr(code == std::string::npos ? 0 : code + air.letters.size());
+    in.fail(valueFaultMessage(field, rate, air.beyondRange ? "is beyond the range of numbers the program holds"
+                                                           : "is not a number"));
 }
 
 void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberValue, ZoneFile& file)

@@ -89,10 +89,9 @@ void writeEconomics(const ProjectModel& model, TextFileWriter& out)
 
 void writeZone(ProjectModel& model, int z, TextFileWriter& out)
 {
-    // An outdoor-air value without its basis code counts per person, in the model too.
-    std::string& outdoorAir = model.zoning.zones[static_cast<std::size_t>(z)].fields[ZoneField::OutdoorAir];
-    if (!hasOutdoorAirBasis(outdoorAir))
-        outdoorAir = OutdoorAirBasis::PerPerson + outdoorAir;
+    // The outdoor air is written as held, as every other zone text: the engine reads a value
+    // without a basis code per person, as "CP" in front of it would make it, and a value with
+    // another code as none, which "CP" in front of it would not mend (input_rules/coded_values.h).
     const ZoneBlockForm asHeldForm{
         .field = [](int, const std::string& held) { return held; },
         .naturalVentilationKey = naturalVentilationKey,

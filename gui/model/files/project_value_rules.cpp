@@ -1,5 +1,7 @@
 #include "model/files/project_value_rules.h"
 
+#include "input_rules/number_rules.h"
+#include "input_rules/shading_devices.h"
 #include "model/project/project_codes.h"
 #include "model/text/day_of_year.h"
 #include "model/text/text_layer.h"
@@ -38,11 +40,45 @@ std::string countedValues(std::size_t count)
 
 }  // namespace
 
+bool isKeyedNumber(std::string_view text)
+{
+    return input_rules::fixedReal(input_rules::beforeComma(text)).reading == input_rules::FieldReading::Number &&
+           !input_rules::holdsTextAfterComma(text);
+}
+
+namespace {
+
+// A keyed value as a number's text: what stands before a comma that ends it, tabs as blanks.
+std::string numberPart(std::string_view text)
+{
+    std::string number(input_rules::beforeComma(text));
+    for (char& c : number)
+        if (c == '\t')
+            c = ' ';
+    return number;
+}
+
+}  // namespace
+
+std::optional<double> keyedNumberOf(std::string_view text)
+{
+    const std::string number = numberPart(text);
+    if (trimmed(number).empty())
+        return input_rules::holdsTextAfterComma(text) ? std::nullopt : std::optional<double>(0.0);
+    if (!numberFault(text).empty())
+        return std::nullopt;
+    return wellFormedNumberOf(number);
+}
+
 std::string numberFault(std::string_view text)
 {
-    const std::optional<double> value = wellFormedNumberOf(text);
+    // Characters after a comma would be dropped by the engine; a comma that ends the number is kept.
+    if (input_rules::holdsTextAfterComma(text))
+        return notANumber;
+    const std::string number = numberPart(text);
+    const std::optional<double> value = wellFormedNumberOf(number);
     if (!value)
-        return unreadFault(text);
+        return unreadFault(number);
     return fitsSinglePrecision(*value) ? std::string() : beyondRange;
 }
 
@@ -56,10 +92,13 @@ std::string wordNumberFault(std::string_view word)
 
 std::string wholeNumberFault(std::string_view text)
 {
-    const std::optional<long long> value = wellFormedWholeNumberOf(text);
+    if (input_rules::holdsTextAfterComma(text))
+        return notWhole;
+    const std::string number = numberPart(text);
+    const std::optional<long long> value = wellFormedWholeNumberOf(number);
     if (!value) {
         // Digits with at most a sign in front are a whole number, one too large for any field.
-        const std::string t = trimmed(text);
+        const std::string t = trimmed(number);
         const std::size_t digits = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
         const bool wholeForm = t.size() > digits && t.find_first_not_of("0123456789", digits) == std::string::npos;
         return wholeForm ? outOfRange : notWhole;
@@ -150,18 +189,17 @@ std::string stationValuesFault(std::string_view line)
 
 std::string shadingDevicesFault(std::string_view devices, const std::string& field, const std::string& owner)
 {
-    // The letters of a device: the printable characters before its number.
-    const auto isLetter = [](char c) {
-        return c > ' ' && c <= '~' && !(c >= '0' && c <= '9') && c != '.' && c != '+' && c != '-' && c != '\'';
-    };
-    for (const std::string_view word : blankSeparatedWords(devices)) {
-        std::size_t letters = 0;
-        while (letters < word.size() && isLetter(word[letters]))
-            ++letters;
-        const std::string_view number = word.substr(letters);
-        if ((letters == 0 || !number.empty()) && !plainDecimalOf(number))
-            return valueFaultMessage(field, word, "is not a letter and a number", owner);
-    }
+    const input_rules::ShadingDevices read = input_rules::readShadingDevices(devices);
+    if (read.unreadable)
+        return valueFaultMessage(field, input_rules::wordText(devices, *read.unreadable), "is not a letter and a number",
+                                 owner);
+    if (read.beyondRange)
+        return valueFaultMessage(field, input_rules::wordText(devices, *read.beyondRange), beyondRange, owner);
+    if (read.pastLine)
+        return valueFaultMessage(field, devices,
+                                 "runs past the " + std::to_string(input_rules::kFreeFormWidth) +
+                                     " characters the simulation reads",
+                                 owner);
     return {};
 }
 

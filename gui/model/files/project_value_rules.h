@@ -4,7 +4,8 @@
 // what reaches the engine is what the file says.
 //
 // - A keyed line's number (columns 11 on, a fixed field for the engine) is one number with blanks
-//   around it only, an exponent only with its letter (wellFormedNumberOf).
+//   around it only, an exponent only with its letter, and a comma only where nothing follows it, as
+//   the engine reads the field (input_rules/number_rules.h: isKeyedNumber, keyedNumberOf).
 // - A number among the words of a line (design temperatures, demand steps, station values,
 //   profile hours, the outdoor-air rate) is a plain decimal, as the engine's free-format reading
 //   takes it (plainDecimalOf): it reads no exponent.
@@ -13,11 +14,19 @@
 // - A line of values holds exactly its values: the monthly statistics twelve, each in its six
 //   columns; a profile day line 24 hours.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace haldrix {
 
+// Whether `text`, a keyed line's value, is a number as the engine reads the field, its width aside
+// (fitsKeyedValueColumns): "1920", " 1.5 ", "+.5", "1E3", "1920,"; an empty text is 0. "1.2.3",
+// "1 200", "0,12" and "1e40" are none.
+bool isKeyedNumber(std::string_view text);
+// The number of a keyed value that numberFault takes (or of an empty one, 0), read as a double:
+// what the reader holds and a converting writer converts; none for another.
+std::optional<double> keyedNumberOf(std::string_view text);
 // Why `text` is no number of a keyed line: "is not a number", or "is beyond the range of numbers
 // the program holds" for one that single precision cannot hold; empty when it is one.
 std::string numberFault(std::string_view text);
@@ -67,10 +76,11 @@ std::string monthRowFault(std::string_view row, const std::string& field);
 // weather is not chosen).
 std::string stationValuesFault(std::string_view line);
 
-// The shading devices of a surface (the "Ext. Shd." value): each blank-separated word the device's
-// letters, then nothing or a plain decimal ("T.5", "R1.", "N", "T+.5"), or a plain decimal alone, as
-// the engine reads them ("T4.2.4", "R1,5" and "T." are none). The first word that is none, as
-// valueFaultMessage tells it with `field` and `owner`; empty when each is one.
+// The shading devices of a surface (the "Ext. Shd." value) as the engine reads them
+// (input_rules/shading_devices.h): each word the device's letters, then nothing or a number ("T.5",
+// "R1.", "N", "T+.5"), or a number alone ("0"); "T4.2.4", "R1,5" and "T." are none. The first word
+// that is none (or beyond the range of numbers), as valueFaultMessage tells it with `field` and
+// `owner`; empty when the engine reads each. Whether it takes the devices is the run's check.
 std::string shadingDevicesFault(std::string_view devices, const std::string& field, const std::string& owner);
 
 // The hours of a profile day line (the line from column 11): 24 numbers. Why they are not, naming

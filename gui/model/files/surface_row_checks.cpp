@@ -31,23 +31,50 @@ const std::string& cellOf(const GridRow& row, int column)
     return row[static_cast<std::size_t>(column)];
 }
 
-// The first row of `rows` in use for which `fails` holds.
+// The rows a check judges: every row, or those a road changed from the rows it found.
+struct JudgedRows {
+    const SurfaceGrid& rows;
+    const SurfaceGrid* found = nullptr;
+    bool changed(int r) const
+    {
+        return !found || (*found)[static_cast<std::size_t>(r)] != rows[static_cast<std::size_t>(r)];
+    }
+};
+
+// The first row of `rows` in use, of those judged, for which `fails` holds.
 template <typename Fails>
-std::optional<RowFault> firstFault(const SurfaceGrid& rows, RowCheck check, std::vector<int> columns, Fails fails)
+std::optional<RowFault> firstFault(const JudgedRows& judged, RowCheck check, std::vector<int> columns, Fails fails)
 {
     for (int r = 1; r <= maxSurfaces; ++r) {
-        const GridRow& row = rows[static_cast<std::size_t>(r)];
-        if (!rowIsEmpty(row) && fails(row))
+        const GridRow& row = judged.rows[static_cast<std::size_t>(r)];
+        if (!rowIsEmpty(row) && judged.changed(r) && fails(row))
             return RowFault{check, r, columns, trimmed(cellOf(row, columns.front()))};
     }
     return std::nullopt;
 }
 
-// The first row whose cell of `column` fails `isValid`.
-std::optional<RowFault> firstCellFault(const SurfaceGrid& rows, RowCheck check, int column,
-                                       bool (*isValid)(std::string_view))
+// The first row of a surface the simulation judges (`judged`) whose cell of `column` fails `isValid`.
+template <typename Judged>
+std::optional<RowFault> firstCellFault(const JudgedRows& rows, RowCheck check, int column,
+                                       bool (*isValid)(std::string_view), Judged judged)
 {
-    return firstFault(rows, check, {column}, [&](const GridRow& row) { return !isValid(cellOf(row, column)); });
+    return firstFault(rows, check, {column},
+                      [&](const GridRow& row) { return judged(row) && !isValid(cellOf(row, column)); });
+}
+
+// The first shading the simulation cannot read, or, of a surface it judges, would not take.
+template <typename Judged>
+std::optional<RowFault> shadingRowFault(const JudgedRows& rows, Judged judged)
+{
+    for (int r = 1; r <= maxSurfaces; ++r) {
+        const GridRow& row = rows.rows[static_cast<std::size_t>(r)];
+        if (rowIsEmpty(row) || !rows.changed(r))
+            continue;
+        const std::string detail = shadingFault(cellOf(row, ShadingColumn), judged(row));
+        if (!detail.empty())
+            return RowFault{RowCheck::Shading, r, {ShadingColumn}, trimmed(cellOf(row, ShadingColumn)), {}, {}, detail};
+    }
+    return std::nullopt;
 }
 
 std::string rowText(int row)
@@ -84,14 +111,15 @@ RangedColumn rangeOf(const GridRow& row, const RangedColumn& ranged)
     return ranged;
 }
 
-std::optional<RowFault> rangeFault(const SurfaceGrid& rows, int unitSystem)
+template <typename Judged>
+std::optional<RowFault> rangeFault(const JudgedRows& rows, int unitSystem, Judged judged)
 {
     for (const RangedColumn& ranged : rangedColumns) {
         auto fault = firstFault(rows, RowCheck::OutOfRange, {ranged.column}, [&](const GridRow& row) {
-            return !engineTakes(rangeOf(row, ranged).value, valueOf(row, ranged.column), unitSystem);
+            return judged(row) && !engineTakes(rangeOf(row, ranged).value, valueOf(row, ranged.column), unitSystem);
         });
         if (fault) {
-            const RangedColumn held = rangeOf(rows[static_cast<std::size_t>(fault->row)], ranged);
+            const RangedColumn held = rangeOf(rows.rows[static_cast<std::size_t>(fault->row)], ranged);
             // The grid's cells take no minus sign.
             fault->range = engineRangeText(held.value, unitSystem, BoxSign::Unsigned);
             fault->name = held.name;
@@ -99,18 +127,34 @@ std::optional<RowFault> rangeFault(const SurfaceGrid& rows, int unitSystem)
         }
     }
     // Compared as the simulation holds them, converted.
-    return firstFault(rows, RowCheck::TopBelowSill, {WindowTopColumn, SillColumn}, [unitSystem](const GridRow& row) {
-        return valueOf(row, GlassAreaColumn) > 0 &&
+    return firstFault(rows, RowCheck::TopBelowSill, {WindowTopColumn, SillColumn}, [&](const GridRow& row) {
+        return judged(row) && valueOf(row, GlassAreaColumn) > 0 &&
                engineValueOf(EngineValue::WindowTop, valueOf(row, WindowTopColumn), unitSystem) <
                    engineValueOf(EngineValue::SillHeight, valueOf(row, SillColumn), unitSystem);
     });
 }
 
-std::optional<RowFault> doorFault(const SurfaceGrid& rows)
+// Whether a road changed what the door check judges of the walls: a row's type, area, orientation
+// or exposure.
+bool wallsChanged(const JudgedRows& judged)
 {
+    if (!judged.found)
+        return true;
+    for (int r = 1; r <= maxSurfaces; ++r)
+        for (int column : {WallIdColumn, AreaColumn, OrientationColumn, ExposureColumn})
+            if (cellOf(judged.rows[static_cast<std::size_t>(r)], column) !=
+                cellOf((*judged.found)[static_cast<std::size_t>(r)], column))
+                return true;
+    return false;
+}
+
+std::optional<RowFault> doorFault(const JudgedRows& judged)
+{
+    const SurfaceGrid& rows = judged.rows;
+    const bool walls = wallsChanged(judged);
     for (int r = 1; r <= maxSurfaces; ++r) {
         const GridRow& door = rows[static_cast<std::size_t>(r)];
-        if (!rowInUse(door) || !isDoorCell(cellOf(door, WallIdColumn)))
+        if (!rowInUse(door) || !isDoorCell(cellOf(door, WallIdColumn)) || (!walls && !judged.changed(r)))
             continue;
         const auto orientation = strictNumberOf(cellOf(door, OrientationColumn));
         bool wallFound = false;
@@ -138,6 +182,19 @@ std::optional<RowFault> doorFault(const SurfaceGrid& rows)
 bool rowInUse(const GridRow& row)
 {
     return !isBlank(row[WallIdColumn]);
+}
+
+bool surfaceInRun(const GridRow& row, int unitSystem)
+{
+    const auto written = [&](int column, EngineValue value) {
+        const double held = valueOf(row, column);
+        try {
+            return engineValueOf(value, held, unitSystem) != 0;
+        } catch (const FileError&) {
+            return held != 0;  // beyond every number a run writes: its range is told
+        }
+    };
+    return written(AreaColumn, EngineValue::SurfaceArea) || written(GlassAreaColumn, EngineValue::GlassArea);
 }
 
 bool rowIsEmpty(const GridRow& row)
@@ -212,7 +269,8 @@ std::string roadStatementOf(const RowFault& fault, const SurfaceGrid& rows)
     case RowCheck::WindowId:
         return "the window ID " + cell(WindowIdColumn) + of + " is not in the catalog.";
     case RowCheck::Shading:
-        return "the shading " + cell(ShadingColumn) + of + " has wrong values.";
+        return "the shading " + cell(ShadingColumn) + of + " has wrong values" +
+               (fault.detail.empty() ? "." : ": " + fault.detail + ".");
     case RowCheck::GlassOverWall:
         return "the glass area " + cell(GlassAreaColumn) + of + " is larger than its wall area " + cell(AreaColumn) + ".";
     case RowCheck::DoorArea:
@@ -245,9 +303,10 @@ bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)
     return *number == 0 || (id && *id == *number && slotHolds(envelope.windowTypes, *id));
 }
 
-std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope, int unitSystem,
-                                     ZoneInRun inRun)
+std::optional<RowFault> findRowFault(const SurfaceGrid& grid, const EnvelopeTypes& envelope, int unitSystem,
+                                     ZoneInRun inRun, const SurfaceGrid* found)
 {
+    const JudgedRows rows{grid, found};
     if (auto fault = firstFault(rows, RowCheck::WallId, {WallIdColumn},
                                 [&](const GridRow& row) { return !wallIdInCatalog(row[WallIdColumn], envelope); }))
         return fault;
@@ -255,16 +314,17 @@ std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeType
             return !windowIdInCatalog(row[WindowIdColumn], envelope);
         }))
         return fault;
-    const bool judged = inRun == ZoneInRun::Kept;
-    if (auto fault = judged ? firstCellFault(rows, RowCheck::Exposure, ExposureColumn, exposureIsValid) : std::nullopt)
+    // What the simulation judges of a surface it keeps in a zone it keeps.
+    const auto judged = [&](const GridRow& row) { return inRun == ZoneInRun::Kept && surfaceInRun(row, unitSystem); };
+    if (auto fault = firstCellFault(rows, RowCheck::Exposure, ExposureColumn, exposureIsValid, judged))
         return fault;
-    if (auto fault = firstCellFault(rows, RowCheck::Shading, ShadingColumn, shadingIsValid))
+    if (auto fault = shadingRowFault(rows, judged))
         return fault;
-    if (auto fault = judged ? firstCellFault(rows, RowCheck::Season, SeasonColumn, seasonIsValid) : std::nullopt)
+    if (auto fault = firstCellFault(rows, RowCheck::Season, SeasonColumn, seasonIsValid, judged))
         return fault;
-    if (auto fault = judged ? firstCellFault(rows, RowCheck::Blind, BlindColumn, blindIsValid) : std::nullopt)
+    if (auto fault = firstCellFault(rows, RowCheck::Blind, BlindColumn, blindIsValid, judged))
         return fault;
-    if (auto fault = judged ? rangeFault(rows, unitSystem) : std::nullopt)
+    if (auto fault = rangeFault(rows, unitSystem, judged))
         return fault;
     if (auto fault = firstFault(rows, RowCheck::GlassOverWall, {AreaColumn, GlassAreaColumn}, [](const GridRow& row) {
             return valueOf(row, GlassAreaColumn) > valueOf(row, AreaColumn);

@@ -21,6 +21,9 @@ using SurfaceGrid = std::array<GridRow, maxSurfaces + 1>;
 // cells filled in is a row whose wall id is missing.
 bool rowInUse(const GridRow& row);
 bool rowIsEmpty(const GridRow& row);
+// Whether the simulation keeps the surface of a row: one with an area or glass, as a run writes them
+// in the project's units.
+bool surfaceInRun(const GridRow& row, int unitSystem);
 
 enum class RowCheck {
     WallId, WindowId, Exposure, Shading, Season, Blind, OutOfRange, TopBelowSill, GlassOverWall, DoorArea,
@@ -34,6 +37,7 @@ struct RowFault {
     std::string value = {};         // the first cell as written, without the blanks around it
     std::string range = {};         // a number outside its range: the range the simulation takes
     std::string name = {};          // ... and what the cell holds ("orientation", "light shelf depth")
+    std::string detail = {};        // what is wrong with a shading, as shadingFault tells it
 };
 
 // What OK tells the user about a fault. A coded cell the engine would refuse (exposure, season,
@@ -70,9 +74,15 @@ enum class ZoneInRun { Kept, LeftOut };
 // transmittance (or, behind a light shelf, the shelf's depth), sill and window top, with the top
 // not below the sill of a row with glass, and the ground reflectance. A door must have a number for
 // its orientation and lie in a wall (exposure 1 to 5, not a door) of the same orientation that is
-// larger than the door. The coded cells and the ranges, which the simulation judges, are judged only
-// in a zone the run keeps.
+// larger than the door. A shading the simulation cannot read is refused in every row; the coded
+// cells (the shading's devices among them) and the ranges, which the simulation judges of a
+// surface it keeps, are judged only in a zone the run keeps and a row with an area or glass as the
+// run writes them (the simulation drops a surface without either).
+// With the rows as a road found them (`found`), a fault of a row the road left as it found it is
+// not judged, nor a door's where neither its row nor any wall's area, orientation, exposure or type
+// changed.
 std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope,
-                                     int unitSystem = UnitSystem::IP, ZoneInRun inRun = ZoneInRun::Kept);
+                                     int unitSystem = UnitSystem::IP, ZoneInRun inRun = ZoneInRun::Kept,
+                                     const SurfaceGrid* found = nullptr);
 
 }  // namespace haldrix

@@ -1,5 +1,7 @@
 #include "model/files/unit_converting_writers.h"
 
+#include "input_rules/coded_values.h"
+
 #include "model/files/new_project.h"
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_sections.h"
@@ -48,7 +50,8 @@ double heldNumber(const std::string& held, const std::string& field, const std::
         return 0;
     if (const std::string why = fault(held); !why.empty())
         throw FileError(error_number::typeMismatch, valueFaultMessage(field, held, why, owner));
-    return wellFormedNumberOf(held).value_or(0);
+    // A keyed line's number may end with a comma the engine takes ("1920,"); a word holds none.
+    return (fault == numberFault ? keyedNumberOf(held) : wellFormedNumberOf(held)).value_or(0);
 }
 
 double heldWord(const std::string& held, const std::string& field, const std::string& owner = {})
@@ -370,14 +373,20 @@ void writeEconomics(const ProjectModel& model, const Conversion& c, TextFileWrit
     writeDemandCharges(model, out);
 }
 
-// The outdoor-air value: its basis code followed by the converted rate without its sign blank.
+// The outdoor-air value: its basis code followed by the converted rate without its sign blank. The
+// code is the letters the engine reads (blanks before them skipped); a value without one is per
+// person; one with a code the engine takes for none is written as held, for the run to refuse.
 std::string outdoorAirValue(const std::string& held, const Conversion& c, const std::string& owner)
 {
-    const std::string code = leftText(held, 2);
-    if (code == OutdoorAirBasis::PercentOfSupply)
-        return held;
+    const std::string_view code = outdoorAirCodeOf(held);
     const bool perArea = code == OutdoorAirBasis::PerFloorArea;
-    const std::string rate = code == OutdoorAirBasis::PerPerson || perArea ? fromColumn(held, 3) : held;
+    const std::string rate = held.substr(code.empty() ? 0 : held.find(code) + code.size());
+    if (!code.empty() && code != OutdoorAirBasis::PerPerson && !perArea) {
+        // A percentage of the supply air has no unit; a rate the engine cannot read is refused.
+        if (!input_rules::readOutdoorAirValue(held).readable())
+            heldWord(rate, quotedKey(zoneFieldKey(ZoneField::OutdoorAir)), owner);
+        return held;
+    }
     if (heldEmpty(rate))
         return held;
     const double number = heldWord(rate, quotedKey(zoneFieldKey(ZoneField::OutdoorAir)), owner);

@@ -1,5 +1,7 @@
 #include "model/files/zone_checks.h"
 
+#include "input_rules/coded_values.h"
+#include "input_rules/number_rules.h"
 #include "model/data/heating_fuel_table.h"
 #include "model/data/hvac_table.h"
 #include "model/files/engine_input_limits.h"
@@ -66,6 +68,33 @@ const std::string& text(const ZoneRecord& zone, int field)
     return zone.fields[at(field)];
 }
 
+// Which values of a zone a road's check judges: every value, or (a road that found the zone as
+// `before`) those the road changed, so that a value it leaves as it found it is never the reason
+// it is refused.
+struct Judged {
+    const ZoneRecord* before = nullptr;
+
+    bool field(const ZoneRecord& zone, int f) const { return !before || text(*before, f) != text(zone, f); }
+    bool anyField(const ZoneRecord& zone, std::initializer_list<int> fields) const
+    {
+        for (int f : fields)
+            if (field(zone, f))
+                return true;
+        return false;
+    }
+    // An answer changed where it reads otherwise ("YES" shown as "Yes" reads the same).
+    bool answer(const ZoneRecord& zone, std::string ZoneRecord::*which) const
+    {
+        if (!before)
+            return true;
+        const std::string& then = (*before).*which;
+        const std::string& now = zone.*which;
+        if (isYes(then) != isYes(now) || isNo(then) != isNo(now))
+            return true;
+        return !isYes(now) && !isNo(now) && trimmed(then) != trimmed(now);
+    }
+};
+
 // A fault whose statement names the zone, the value and the range itself.
 ZoneFault namedFault(const ZoneRecord& zone, int field, const std::string& statement, const std::string& advice)
 {
@@ -79,14 +108,19 @@ ZoneFault namedFault(const ZoneRecord& zone, int field, const std::string& state
     return fault;
 }
 
+// A number box holds a number as the simulation reads its line's field (input_rules/number_rules.h):
+// blanks around it, a sign, digits with one point and an exponent with its letter ("1E3"), and a
+// comma only where nothing follows it ("1920,"); empty is 0.
 std::optional<ZoneFault> notNumberFault(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
 {
     const std::string& held = text(zone, box.field);
-    if (isBlank(held) || isSignedPlainNumber(held))
+    if (isKeyedNumber(held))
         return std::nullopt;
+    const bool beyond = input_rules::fixedReal(input_rules::beforeComma(held)).reading ==
+                        input_rules::FieldReading::OutOfRange;
     return namedFault(zone, box.field,
                       "The " + boxName(box, unitSystem) + " \"" + trimmed(held) + "\" of zone " + zoneNumber(zone) +
-                          " is not a number.",
+                          (beyond ? " is beyond the range of numbers the simulation reads." : " is not a number."),
                       "You should use numerical value.");
 }
 
@@ -116,27 +150,35 @@ std::optional<ZoneFault> rangeFault(const ZoneRecord& zone, const RangedBox& box
                       correctInput);
 }
 
-// The outdoor air by its basis: a rate per person (CP, or no letters), per floor area (CS) or a
-// percentage of the supply air (PA), each within its range.
+// The outdoor air by its basis, as the simulation reads it (input_rules/coded_values.h): the letters
+// that begin it, a rate per person (CP, or none), per floor area (CS) or a percentage of the supply
+// air (PA), each within its range.
 std::optional<ZoneFault> outdoorAirFault(const ZoneRecord& zone, int unitSystem)
 {
+    const std::string& value = text(zone, ZoneField::OutdoorAir);
+    const input_rules::OutdoorAirValue air = input_rules::readOutdoorAirValue(value);
+    const std::string named = "The outdoor air rate \"" + trimmed(value) + "\" of zone " + zoneNumber(zone);
+    // What the simulation cannot read stops it, whether it keeps the zone or not.
+    if (!air.readable())
+        return namedFault(zone, ZoneField::OutdoorAir, named + " is not a number.", "You should use numerical value.");
     if (zoneInRunOf(zone) == ZoneInRun::LeftOut)
         return std::nullopt;
-    const std::string held = trimmed(text(zone, ZoneField::OutdoorAir));
-    const OutdoorAir air = parseOutdoorAir(held);
-    const std::string named = "The outdoor air rate \"" + held + "\" of zone " + zoneNumber(zone);
     EngineValue range = EngineValue::OutdoorAirPerPerson;
-    if (air.code == OutdoorAirBasis::PerFloorArea)
+    switch (air.basis) {
+    case input_rules::OutdoorAirBasis::PerPerson:
+        break;
+    case input_rules::OutdoorAirBasis::PerArea:
         range = EngineValue::OutdoorAirPerArea;
-    else if (air.code == OutdoorAirBasis::PercentOfSupply)
+        break;
+    case input_rules::OutdoorAirBasis::PercentOfSupply:
         range = EngineValue::OutdoorAirPercent;
-    else if (!air.code.empty() && air.code != OutdoorAirBasis::PerPerson)
+        break;
+    case input_rules::OutdoorAirBasis::None:
         return namedFault(zone, ZoneField::OutdoorAir,
                           named + " is given on none of the bases CP (a person), CS (a unit of floor area) and PA (a "
                                   "percentage of the supply air).",
                           correctInput);
-    if (!air.rateText.empty() && !isPlainNumber(air.rateText))
-        return namedFault(zone, ZoneField::OutdoorAir, named + " is not a number.", "You should use numerical value.");
+    }
     if (engineTakes(range, air.rate, unitSystem))
         return std::nullopt;
     return namedFault(zone, ZoneField::OutdoorAir, named + " is outside " + engineRangeText(range, unitSystem) + ".",
@@ -210,8 +252,10 @@ std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& b
                               " is not given: it must be one of " + values,
                           correctInput);
     }
-    const double number = numberOf(held);
-    if (number >= box.lowest && number <= box.highest && number == std::floor(number))
+    // A whole number as the simulation reads the field.
+    const input_rules::KeyedWhole number = input_rules::keyedWhole(held);
+    if (number.reading == input_rules::KeyedReading::Number && number.value >= box.lowest &&
+        number.value <= box.highest)
         return std::nullopt;
     return namedFault(zone, box.field,
                       "The " + std::string(box.name) + " \"" + trimmed(held) + "\" of zone " + zoneNumber(zone) +
@@ -219,11 +263,12 @@ std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& b
                       correctInput);
 }
 
-// A Yes or No answer of a zone, as the simulation reads it: Y, Yes, N or No in any case, or blank.
+// A Yes or No answer of a zone, as the simulation reads it: one word of Y, Yes, N or No in any
+// case, or blank.
 std::optional<ZoneFault> answerFault(const ZoneRecord& zone, const std::string& answer, const char* name)
 {
     const std::string word = trimmed(answer);
-    if (word.empty() || isYes(word) || isNo(word))
+    if (!input_rules::answerOutsideSet(answer))
         return std::nullopt;
     return namedFault(zone, 0,
                       "The " + std::string(name) + " answer \"" + word + "\" of zone " + zoneNumber(zone) +
@@ -232,20 +277,31 @@ std::optional<ZoneFault> answerFault(const ZoneRecord& zone, const std::string& 
 }
 
 // The coded boxes and the answers of a zone the run keeps (the simulation reads no other's).
-std::optional<ZoneFault> codesFault(const ZoneRecord& zone, const ZoneLookups& lookups)
+std::optional<ZoneFault> codesFault(const ZoneRecord& zone, const ZoneLookups& lookups, const Judged& judged)
 {
     if (zoneInRunOf(zone) == ZoneInRun::LeftOut)
         return std::nullopt;
     for (const CodedBox& box : codedBoxes(lookups))
-        if (auto fault = codedBoxFault(zone, box))
-            return fault;
-    for (const auto& [answer, name] : {std::pair<const std::string*, const char*>{&zone.naturalVentilation,
-                                                                                  "natural ventilation"},
-                                       {&zone.daylighting, "daylighting"},
-                                       {&zone.economizer, "economizer"}})
-        if (auto fault = answerFault(zone, *answer, name))
-            return fault;
+        if (judged.field(zone, box.field))
+            if (auto fault = codedBoxFault(zone, box))
+                return fault;
+    for (const auto& [answer, name] : {std::pair<std::string ZoneRecord::*, const char*>{&ZoneRecord::naturalVentilation,
+                                                                                         "natural ventilation"},
+                                       {&ZoneRecord::daylighting, "daylighting"},
+                                       {&ZoneRecord::economizer, "economizer"}})
+        if (judged.answer(zone, answer))
+            if (auto fault = answerFault(zone, zone.*answer, name))
+                return fault;
     return std::nullopt;
+}
+
+// The values a road's check judges of `zone`, as the road found it (found.zone). A zone the road
+// brings into the run (left out by a floor area of 0 before) is judged whole.
+Judged judgedOf(const ZoneRecord& zone, const ZoneAsFound& found)
+{
+    if (!found.zone || (zoneInRunOf(*found.zone) == ZoneInRun::LeftOut && zoneInRunOf(zone) == ZoneInRun::Kept))
+        return {};
+    return {found.zone};
 }
 
 
@@ -284,22 +340,27 @@ ZoneLookups runLookupsOf(const ProjectModel& model)
     return lookups;
 }
 
-std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem, const ZoneLookups& lookups)
+std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem, const ZoneLookups& lookups,
+                                        const ZoneAsFound& found)
 {
+    const Judged judged = judgedOf(zone, found);
     // A number box holds one number: a pasted or mistyped "1.2.3" goes no further.
     for (const RangedBox& box : rangedBoxes)
-        if (auto fault = notNumberFault(zone, box, unitSystem))
-            return fault;
+        if (judged.field(zone, box.field))
+            if (auto fault = notNumberFault(zone, box, unitSystem))
+                return fault;
     for (const RangedBox& box : rangedBoxes)
-        if (auto fault = widthFault(zone, box, unitSystem))
-            return fault;
+        if (judged.field(zone, box.field))
+            if (auto fault = widthFault(zone, box, unitSystem))
+                return fault;
     // Each number within the range the simulation takes, as a run writes it.
     for (const RangedBox& box : rangedBoxes)
-        if (auto fault = rangeFault(zone, box, unitSystem))
-            return fault;
-    if (auto fault = codesFault(zone, lookups))
+        if (judged.field(zone, box.field))
+            if (auto fault = rangeFault(zone, box, unitSystem))
+                return fault;
+    if (auto fault = codesFault(zone, lookups, judged))
         return fault;
-    return outdoorAirFault(zone, unitSystem);
+    return judged.field(zone, ZoneField::OutdoorAir) ? outdoorAirFault(zone, unitSystem) : std::nullopt;
 }
 
 std::optional<ZoneFault> zoneBoxFault(const ZoneRecord& zone, int field, int unitSystem)
@@ -319,9 +380,10 @@ std::optional<ZoneFault> zoneBoxFault(const ZoneRecord& zone, int field, int uni
 }
 
 std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const SurfaceGrid& rows,
-                                           const EnvelopeTypes& envelope, int unitSystem)
+                                           const EnvelopeTypes& envelope, int unitSystem, const ZoneAsFound& found)
 {
-    const auto row = findRowFault(rows, envelope, unitSystem, zoneInRunOf(zone));
+    const SurfaceGrid* foundRows = judgedOf(zone, found).before ? found.rows : nullptr;
+    const auto row = findRowFault(rows, envelope, unitSystem, zoneInRunOf(zone), foundRows);
     if (!row)
         return std::nullopt;
     const RowFaultMessage message = messageOf(*row);
@@ -380,35 +442,45 @@ std::string daylightValueText(const ZoneRecord& zone, const RangedBox& box, int 
 
 }  // namespace
 
-std::optional<ZoneFault> zoneUseFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles, int unitSystem)
+std::optional<ZoneFault> zoneUseFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles, int unitSystem,
+                                      const ZoneAsFound& found)
 {
+    const Judged judged = judgedOf(zone, found);
     const RangedBox& depth = rangedBoxOf(ZoneField::DaylitDepth);
     const RangedBox& target = rangedBoxOf(ZoneField::TargetIlluminance);
     const bool noDepth = readAsZero(zone, depth, unitSystem);
-    if (isYes(zone.daylighting) && (noDepth || readAsZero(zone, target, unitSystem))) {
+    const bool daylightJudged =
+        judged.anyField(zone, {ZoneField::DaylitDepth, ZoneField::TargetIlluminance}) ||
+        judged.answer(zone, &ZoneRecord::daylighting);
+    if (daylightJudged && isYes(zone.daylighting) && (noDepth || readAsZero(zone, target, unitSystem))) {
         const RangedBox& zero = noDepth ? depth : target;
-        std::string statement = "Daylighting depth or target footcandles cannot be 0 if daylight is used.";
+        // The target as its box names it: footcandles, or lux in SI.
+        const std::string targetName = unitSystem == UnitSystem::SI ? "target lux" : "target footcandles";
+        std::string statement = "Daylighting depth or " + targetName + " cannot be 0 if daylight is used.";
         if (roundedToZero(zone, zero, unitSystem))
             statement += "  The " + std::string(zero.name) + " \"" + trimmed(text(zone, zero.field)) + "\" " +
                          engineRange(zero.value, unitSystem).unit + " is " + simulationZeroText(zero) + ".";
         ZoneFault fault = namedFault(zone, zero.field, statement, correctInput);
-        fault.roadStatement = "In zone " + fault.zone +
-                              ", daylighting depth or target footcandles cannot be 0 if daylight is used: its "
-                              "daylighting depth is " +
+        fault.roadStatement = "In zone " + fault.zone + ", daylighting depth or " + targetName +
+                              " cannot be 0 if daylight is used: its daylighting depth is " +
                               daylightValueText(zone, depth, unitSystem) + " and its target illuminance " +
                               daylightValueText(zone, target, unitSystem) + ".";
         return fault;
     }
-    if (auto fault = profileSlotsFault(zone, profiles))
+    if (auto fault = profileSlotsFault(zone, profiles, found))
         return fault;
-    return thermostatPairingFault(zone, profiles, unitSystem);
+    return thermostatPairingFault(zone, profiles, unitSystem, found);
 }
 
-std::optional<ZoneFault> profileSlotsFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles)
+std::optional<ZoneFault> profileSlotsFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles,
+                                           const ZoneAsFound& found)
 {
     if (zoneInRunOf(zone) == ZoneInRun::LeftOut)
         return std::nullopt;
+    const Judged judged = judgedOf(zone, found);
     for (const ProfileBox& box : profileBoxes) {
+        if (!judged.field(zone, box.field))
+            continue;
         const auto slot = slotOf(zone, box.field);
         if (!slot || !profiles[at(box.kind)][at(*slot)].slotNumber.empty())
             continue;
@@ -428,9 +500,10 @@ std::optional<ZoneFault> profileSlotsFault(const ZoneRecord& zone, const Project
 }
 
 std::optional<ZoneFault> thermostatPairingFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles,
-                                                int unitSystem)
+                                                int unitSystem, const ZoneAsFound& found)
 {
-    if (zoneInRunOf(zone) == ZoneInRun::LeftOut)
+    if (zoneInRunOf(zone) == ZoneInRun::LeftOut ||
+        !judgedOf(zone, found).anyField(zone, {ZoneField::CoolingStatProfile, ZoneField::HeatingStatProfile}))
         return std::nullopt;
     const auto cooling = slotOf(zone, ZoneField::CoolingStatProfile);
     const auto heating = slotOf(zone, ZoneField::HeatingStatProfile);
@@ -514,23 +587,29 @@ ZoneRecord withOpenedThermostatSlots(const ZoneRecord& zone, const ProjectModel&
 namespace {
 
 // The zone's use as its OK will judge it: on a road, with the thermostat slots its editor gives it.
-std::optional<ZoneFault> useFaultAsJudged(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups)
+std::optional<ZoneFault> useFaultAsJudged(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups,
+                                          const ZoneAsFound& found)
 {
     const int units = model.identity.unitSystem;
     if (lookups.run)
-        return zoneUseFault(zone, model.profiles.projectProfiles, units);
-    if (auto fault = zoneUseFault(zone, model.profiles.projectProfiles, units))
+        return zoneUseFault(zone, model.profiles.projectProfiles, units, found);
+    if (auto fault = zoneUseFault(zone, model.profiles.projectProfiles, units, found))
         return fault;
-    return thermostatPairingFault(withOpenedThermostatSlots(zone, model), model.profiles.projectProfiles, units);
+    // A slot the editor gives its default is judged where the road changed the other slot of the pair.
+    const ZoneRecord opened = withOpenedThermostatSlots(zone, model);
+    const ZoneRecord openedFound = found.zone ? withOpenedThermostatSlots(*found.zone, model) : ZoneRecord{};
+    return thermostatPairingFault(opened, model.profiles.projectProfiles, units,
+                                  found.zone ? ZoneAsFound{&openedFound, found.rows} : ZoneAsFound{});
 }
 
 }  // namespace
 
-std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups)
+std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups,
+                                         const ZoneAsFound& found)
 {
-    if (auto fault = zoneBoxesFault(zone, model.identity.unitSystem, lookups))
+    if (auto fault = zoneBoxesFault(zone, model.identity.unitSystem, lookups, found))
         return fault;
-    return useFaultAsJudged(zone, model, lookups);
+    return useFaultAsJudged(zone, model, lookups, found);
 }
 
 std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone, const ZoneLookups& lookups)
@@ -541,7 +620,7 @@ std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone, co
         return fault;
     if (auto fault = zoneSurfacesFault(record, surfaceGridOf(model, zone), model.envelope, units))
         return fault;
-    return useFaultAsJudged(record, model, lookups);
+    return useFaultAsJudged(record, model, lookups, {});
 }
 
 std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone)

@@ -5,11 +5,15 @@
 // those a zone the sketch adds starts from) and the HVAC, heating and lamp menus judge what they
 // would leave in each zone before they write anything; the use-profile editor judges the
 // thermostat pairs of the zones before it stores a profile; and a run judges every zone of the
-// project before the engine starts.
+// project before the engine starts. A road judges what it changes in a zone (ZoneAsFound): a value it
+// leaves as it found it is the run's to judge. Every value is judged as the engine reads it, by the
+// rules both programs share (input_rules/): a check refuses only what the engine refuses or would
+// read as something other than written.
 //
 // A zone is judged on
-// - its boxes: each number box one plain number, within the columns the simulation reads of its line
-//   (fitsKeyedValueColumns) and within the range the simulation takes, as a run
+// - its boxes: each number box one number as the engine reads its field, within the columns the
+//   simulation reads of its line (fitsKeyedValueColumns) and within the range the simulation
+//   takes, as a run
 //   writes it in the project's units, and the outdoor air by its basis (per person, per floor area
 //   or a percentage of the supply air), and in a zone the run keeps the coded boxes (HVAC system,
 //   heating type, lamp type and profile slots each one the simulation can look up: a system of the
@@ -52,6 +56,18 @@ struct ZoneFault {
 // Whether a run keeps the zone: a zone of floor area 0 is left out of it.
 ZoneInRun zoneInRunOf(const ZoneRecord& zone);
 
+// What a road found in a zone before it changed it: a value the road leaves as it found it is never
+// the reason the road is refused (the run judges every value, and names one the simulation would
+// refuse). Without the zone as found every value is judged; a zone the road brings into the run
+// (left out by a floor area of 0 as found) is judged whole. A check judges what it does of a value
+// the road changed: a box or an answer, a surface row (a door by its own row and the walls it lies
+// in), the daylighting rule where its depth, target or answer changed, the thermostat pairing
+// where a thermostat slot changed.
+struct ZoneAsFound {
+    const ZoneRecord* zone = nullptr;
+    const SurfaceGrid* rows = nullptr;
+};
+
 // What a zone's coded boxes are looked up in beyond the zone itself.
 struct ZoneLookups {
     // The systems of the project's HVAC table; 0 when it cannot be read (the run names the table
@@ -70,25 +86,28 @@ ZoneLookups runLookupsOf(const ProjectModel& model);
 // The zone's boxes as its OK judges them, in its order: the number boxes (each one plain number,
 // then each within its columns, then each within its range), the coded boxes and answers, then the
 // outdoor air.
-std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem, const ZoneLookups& lookups = {});
+std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem, const ZoneLookups& lookups = {},
+                                        const ZoneAsFound& found = {});
 // One box as the zone's OK judges it (a number box or the outdoor air; any other box passes): for
 // a choice that fills boxes of a zone.
 std::optional<ZoneFault> zoneBoxFault(const ZoneRecord& zone, int field, int unitSystem);
 // The zone's surface rows (findRowFault) as its OK judges them.
 std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const SurfaceGrid& rows,
-                                           const EnvelopeTypes& envelope, int unitSystem);
+                                           const EnvelopeTypes& envelope, int unitSystem, const ZoneAsFound& found = {});
 // The daylighting rule, the profile slots the project holds, then the thermostat pairing of the zone
 // with `profiles`.
-std::optional<ZoneFault> zoneUseFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles, int unitSystem);
+std::optional<ZoneFault> zoneUseFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles, int unitSystem,
+                                      const ZoneAsFound& found = {});
 // The profile slots alone: each slot other than 0 (none, judged with the coded boxes) that a zone
 // the run keeps names is one `profiles` holds of its kind, as the engine input lists them.
-std::optional<ZoneFault> profileSlotsFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles);
+std::optional<ZoneFault> profileSlotsFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles,
+                                           const ZoneAsFound& found = {});
 // The thermostat pairing alone: in no hour of any day row is the heating profile the zone names
 // above its cooling profile, as the engine input holds the set points. A slot the project does not
 // hold, and a zone the run leaves out, are not judged (profileSlotsFault names the first; the
 // simulation never sees the second).
 std::optional<ZoneFault> thermostatPairingFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles,
-                                                int unitSystem);
+                                                int unitSystem, const ZoneAsFound& found = {});
 
 // The zone as its editor opens it for the thermostat pairing: a thermostat slot of 0 or blank takes
 // the building type's default slot, which the zone's OK then stores. A road (a copy, the
@@ -109,7 +128,8 @@ std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone, co
 // `model`: what a road that writes no surface judges (with the project's lookups, made once by a
 // road that judges many zones).
 std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model);
-std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups);
+std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups,
+                                         const ZoneAsFound& found = {});
 // The first zone of the project that its OK would refuse, as the run reads it; or, where every zone
 // is left out of the run by a floor area of 0, the first zone, since the simulation needs one.
 std::optional<ZoneFault> projectZonesFault(const ProjectModel& model);

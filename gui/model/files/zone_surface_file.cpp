@@ -45,7 +45,7 @@ double numberValue(const std::string& text, int index)
 {
     if (trimmed(text).empty())
         return 0;
-    const auto value = strictNumberOf(text);
+    const auto value = keyedNumberOf(text);
     if (!value)
         refuseValue(text, index, "is not a number");
     if (const std::string fault = singleNumberFault(text); !fault.empty())
@@ -77,6 +77,14 @@ std::string surfaceValueTextFault(const std::string& text, std::size_t k)
 {
     if (k == surfaceShadingValue || k == surfaceSeasonValue)
         return {};
+    // The engine reads the exposure as a real ("2.0" is 2); the program holds it whole, so a value
+    // other than a whole number is refused.
+    if (k == surfaceExposureValue) {
+        if (std::string fault = numberFault(text); !fault.empty() || trimmed(text).empty())
+            return fault;
+        const double value = keyedNumberOf(text).value_or(0);
+        return value == std::trunc(value) ? std::string() : "is not a whole number";
+    }
     return isWholeSurfaceValue(k) ? wholeNumberFault(text) : numberFault(text);
 }
 
@@ -128,7 +136,7 @@ std::string surfaceWriteBackFault(const SurfaceValues& read, const SurfaceValues
     // written ("99999999999999999999" and 1e20 in double precision): its digits tell.
     if (significantDigits(read[k]) > static_cast<std::size_t>(Precision::Single))
         return "has more significant digits than the field keeps (7)" + saved;
-    const double before = trimmed(read[k]).empty() ? 0 : strictNumberOf(read[k]).value_or(0);
+    const double before = trimmed(read[k]).empty() ? 0 : keyedNumberOf(read[k]).value_or(0);
     if (numberOf(written[k]) == before)
         return {};
     if (isWholeSurfaceValue(k))

@@ -24,6 +24,7 @@ constexpr std::size_t surfaceGlassValue = 6;
 constexpr std::size_t surfaceSillValue = 11;
 constexpr std::size_t surfaceTopValue = 12;
 // The two values of a surface held as text; the others are numbers.
+constexpr std::size_t surfaceExposureValue = 3;
 constexpr std::size_t surfaceShadingValue = 4;
 constexpr std::size_t surfaceSeasonValue = 8;
 

@@ -1,6 +1,8 @@
 #include "model/files/zone_text_rules.h"
 
-#include "model/project/window_sizer_boxes.h"
+#include "input_rules/coded_values.h"
+#include "input_rules/shading_devices.h"
+#include "model/files/engine_input_limits.h"
 #include "model/text/text_layer.h"
 
 #include <cctype>
@@ -63,60 +65,57 @@ bool isBlank(std::string_view cell)
     return cell.find_first_not_of(' ') == std::string_view::npos;
 }
 
+namespace {
+
+std::string quotedWord(std::string_view text, const input_rules::Word& word)
+{
+    return "\"" + std::string(input_rules::wordText(text, word)) + "\"";
+}
+
+}  // namespace
+
+std::string shadingFault(std::string_view text, bool judged)
+{
+    const input_rules::ShadingDevices read = input_rules::readShadingDevices(text);
+    if (read.unreadable)
+        return quotedWord(text, *read.unreadable) + " is not a letter and a number";
+    if (read.beyondRange)
+        return quotedWord(text, *read.beyondRange) + " is beyond the range of numbers the simulation reads";
+    if (read.pastLine)
+        return "it runs past the " + std::to_string(input_rules::kFreeFormWidth) + " characters the simulation reads";
+    const auto device = judged ? read.firstFault() : std::nullopt;
+    if (!device)
+        return {};
+    const std::string word = quotedWord(text, device->word);
+    if (device->word.index > 3)
+        return "a surface takes three shading devices, and the simulation would drop " + word;
+    if (input_rules::deviceFault(*device) == input_rules::DeviceFault::Letter)
+        return "the letter of " + word + " is none of N, F, T, L and R";
+    const EngineValue range = device->letter == 'T' ? EngineValue::OverhangProjectionFactor : EngineValue::ShadingFraction;
+    return word + " is outside " + engineRangeText(range, UnitSystem::IP);
+}
+
 bool shadingIsValid(std::string_view text)
 {
-    int devices = 0;
-    for (std::string_view word : blankSeparatedWords(text)) {
-        // A one-character word closing the text is no device, but the engine reads it as a word of
-        // the line: a code letter alone or "0" (no device), never a digit of another value, which
-        // the engine would take for a fourth device, nor a lone point.
-        if (word.size() == 1 && word.data() + 1 == text.data() + text.size())
-            return std::string_view("LFRTN0").find(word.front()) != std::string_view::npos && devices == 3;
-        const char code = word.front();
-        if (code != 'L' && code != 'F' && code != 'R' && code != 'T' && code != 'N')
-            return false;
-        // Its size, if any, a number as the engine reads it: digits with at most one point ("R1,5"
-        // and "T." are none). The size of N, no device, is not used.
-        const std::string_view size = word.substr(1);
-        if (size.empty()) {
-            ++devices;
-            continue;
-        }
-        const std::optional<double> value =
-            size.find_first_not_of(".0123456789") == std::string_view::npos ? plainDecimalOf(size) : std::nullopt;
-        // Fractions and fins lie within 0 and 1; an overhang may project further than its window is
-        // high, up to the deepest the engine takes.
-        const float limit = code == 'T' ? static_cast<float>(maximumProjectionFactor) : 1.0f;
-        if (!value || (code != 'N' && static_cast<float>(*value) > limit))
-            return false;
-        ++devices;
-    }
-    return devices == 3;
+    return shadingFault(text).empty();
 }
 
 bool exposureIsValid(std::string_view cell)
 {
     const double number = numberOf(cell);
-    if (number != std::trunc(number) || !(std::fabs(number) < 1000))
-        return false;
-    const int code = static_cast<int>(number);
-    return (code >= SurfaceExposure::GroundCoverFirst && code <= SurfaceExposure::SlabEdge) ||
-           (code >= SurfaceExposure::BelowGradeFirst && code <= SurfaceExposure::BelowGradeLast);
+    return number == std::trunc(number) && std::fabs(number) < 1000 &&
+           input_rules::isExposureCode(static_cast<float>(number));
 }
 
 bool seasonIsValid(std::string_view cell)
 {
-    for (std::string_view word : blankSeparatedWords(cell))
-        for (char c : word)
-            if (std::string_view("SWBswb").find(c) == std::string_view::npos)
-                return false;
-    return true;
+    return !input_rules::seasonOutsideSet(cell);
 }
 
 bool blindIsValid(std::string_view cell)
 {
     const double blind = numberOf(cell);
-    return blind == 0 || blind == 1 || blind == 5;
+    return blind == std::trunc(blind) && std::fabs(blind) < 1000 && input_rules::isBlindSetting(static_cast<int>(blind));
 }
 
 bool isPlainNumber(std::string_view text)

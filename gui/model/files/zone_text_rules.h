@@ -45,17 +45,19 @@ bool isDoorCell(std::string_view cell);
 // True when a cell holds nothing but blanks.
 bool isBlank(std::string_view cell);
 
-// The three shading devices of a surface: three words separated by blanks, each a code letter
-// L, F, R, T or N followed by its size, if any, a plain decimal ("N0. N0. T.5"), which for F, L and
-// R (a fraction) is at most 1 and for T (an overhang's projection over the window height) at most
-// the deepest overhang the engine takes. A
-// one-character word closing the text is no device: a code letter alone or "0"; a digit of another
-// value there, which the engine would take for a fourth device, and a lone point, which it cannot
-// read, are refused.
+// A surface's shading devices as the simulation reads them (input_rules/shading_devices.h): words,
+// each a device of a letter and a number ("T.5", "n0.", "0"); a device the text does not give is
+// none, and so is a device of number 0 whatever its letters. Why the simulation would not read or
+// take the text: "\"T4.2.4\" is not a letter and a number", "the letter of \"X.5\" is none of N, F,
+// T, L and R", "\"F1.5\" is outside 0 to 1", "a surface takes three shading devices, and the
+// simulation would drop \"F.2\""; empty when it takes it. A text it cannot read is refused
+// whatever the surface; the devices are judged only where `judged` (a surface the run keeps).
+std::string shadingFault(std::string_view text, bool judged = true);
+// Whether the simulation reads and takes the shading of a surface it keeps.
 bool shadingIsValid(std::string_view text);
 
-// The coded cells as the engine takes them. An exposure cell's number (" 2 Conc." is 2) is a whole
-// SurfaceExposure code: 1 to 7 or 71 to 76.
+// The coded cells as the engine takes them (input_rules/coded_values.h). An exposure cell's number
+// (" 2 Conc." is 2) is a whole SurfaceExposure code: 1 to 7 or 71 to 76.
 bool exposureIsValid(std::string_view cell);
 // A season cell holds words of the letters S, W and B in any case, or nothing (both seasons).
 bool seasonIsValid(std::string_view cell);

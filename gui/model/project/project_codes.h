@@ -1,6 +1,7 @@
 #pragma once
 // The bounds of the project's tables and the codes its values use, as the project file and the
 // forms hold them.
+#include "input_rules/coded_values.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,10 +87,17 @@ struct OutdoorAirBasis {
     static constexpr const char* PerFloorArea = "CS";
     static constexpr const char* PercentOfSupply = "PA";
 };
-// Whether an outdoor-air value starts with one of the basis codes.
+// The letters an outdoor-air value begins with, blanks before them skipped: its basis code as the
+// engine reads it (input_rules/coded_values.h); empty for a value without a code, which the engine
+// takes per person.
+inline std::string_view outdoorAirCodeOf(std::string_view value)
+{
+    return input_rules::readOutdoorAirValue(value).letters;
+}
+// Whether an outdoor-air value begins with one of the basis codes, as the engine reads it.
 inline bool hasOutdoorAirBasis(std::string_view value)
 {
-    const std::string_view code = value.substr(0, 2);
+    const std::string_view code = outdoorAirCodeOf(value);
     return code == OutdoorAirBasis::PerPerson || code == OutdoorAirBasis::PerFloorArea ||
            code == OutdoorAirBasis::PercentOfSupply;
 }

@@ -5,6 +5,7 @@
 // and windowRatioByFacade). Other parts of the program read and write them while the sizer's
 // window is closed (the building-type choice writes default percentages, the sketch reads the
 // ratios and projection factors), so they live with the project, not in the window.
+#include "input_rules/value_ranges.h"
 #include "model/project/project_codes.h"
 
 #include <array>
@@ -38,7 +39,7 @@ void unloadWindowSizer(ProjectModel& model);
 // in it.
 void setWindowPercentText(ProjectModel& model, int facade, const std::string& text);
 // The deepest overhang the engine takes, as its projection over the window's height.
-inline constexpr double maximumProjectionFactor = 100;
+inline constexpr double maximumProjectionFactor = input_rules::ranges::kOverhangProjectionFactor.high;
 // A projection-factor box gets `text` as a number the engine reads: its digits and its first
 // point, a digit that would carry it past the deepest overhang left out ("-0.3a" -> "0.3",
 // "1.2.5" -> "1.25", "500" -> "50").

@@ -186,13 +186,13 @@ TEST(ValueRanges, ModellingConventionsLieWithin)
 
 TEST(ValueRanges, RulesAndShownValues)
 {
-    EXPECT_EQ(ranges::kInfiltration.rule(), "IS OUTSIDE 0 TO 50");
-    EXPECT_EQ(ranges::kWallUFactor.rule(), "IS OUTSIDE 0.005 TO 2");
+    EXPECT_EQ(rangeRule(ranges::kInfiltration), "IS OUTSIDE 0 TO 50");
+    EXPECT_EQ(rangeRule(ranges::kWallUFactor), "IS OUTSIDE 0.005 TO 2");
     EXPECT_FALSE(ranges::kWallUFactor.holds(0.0f));
     EXPECT_TRUE(ranges::kWallUFactor.holds(0.048f));
     // An efficiency of 0 asks for the system's default; no other value below the range is taken.
-    EXPECT_EQ(ranges::kCoolingEfficiency.rule(), "IS NEITHER 0 (THE DEFAULT) NOR WITHIN 3.4 TO 100");
-    EXPECT_EQ(ranges::kCoolingEfficiency.withinRule(), "IS OUTSIDE 3.4 TO 100");
+    EXPECT_EQ(rangeRule(ranges::kCoolingEfficiency), "IS NEITHER 0 (THE DEFAULT) NOR WITHIN 3.4 TO 100");
+    EXPECT_EQ(withinRule(ranges::kCoolingEfficiency), "IS OUTSIDE 3.4 TO 100");
     EXPECT_TRUE(ranges::kCoolingEfficiency.holds(0.0f));
     EXPECT_FALSE(ranges::kCoolingEfficiency.within(0.0f));
     EXPECT_FALSE(ranges::kCoolingEfficiency.holds(0.0011f));

@@ -1,11 +1,14 @@
 #include "io/free_format.h"
 
+#include "input_rules/number_rules.h"
+#include "input_rules/shading_devices.h"
 #include "io/engine_stop.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -247,9 +250,37 @@ TEST(FreeFormWords, ALetteredWordIsItsLetterAndItsNumber)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
-        const LetteredWord word = letteredWord(c.word);
+        const input_rules::ShadingDevices read = input_rules::readShadingDevices(c.word);
+        ASSERT_TRUE(read.readable());
+        const input_rules::ShadingDevice word = read.devices[0];
         EXPECT_EQ(word.letter, c.letter);
-        EXPECT_EQ(word.number, static_cast<double>(static_cast<float>(c.number)));
+        EXPECT_EQ(word.value, static_cast<float>(c.number));
+    }
+}
+
+// A number word is read digit by digit as FREAD builds it, so that a value the desktop program
+// judges before a run is the number the engine reads: every word of plain digits with its sign and
+// point, of up to nine characters, drawn at random.
+TEST(FreeFormWords, ANumberWordIsReadAsFreadReadsIt)
+{
+    std::mt19937 random(20240517);
+    const std::string characters = "0123456789.";
+    for (int n = 0; n < 20000; ++n) {
+        std::string word = n % 3 == 0 ? "-" : n % 3 == 1 ? "+" : "";
+        const int length = 1 + static_cast<int>(random() % 9);
+        for (int k = 0; k < length; ++k)
+            word += characters[random() % characters.size()];
+        if (input_rules::numberLength(word, true) != word.size())
+            continue;
+        SCOPED_TRACE(word);
+        FreadResult result;
+        FREAD(word, result);
+        EXPECT_EQ(input_rules::freeNumber(word), result.number(1));
+        if (word.find('.') == std::string::npos) {
+            const std::string longer = word + "1234567.891234";
+            FREAD(longer, result);
+            EXPECT_EQ(input_rules::freeNumber(longer), result.number(1));
+        }
     }
 }
 

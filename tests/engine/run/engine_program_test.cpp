@@ -514,7 +514,9 @@ TEST_F(EngineProgram, ValuesAZoneTakesFromTheHvacTableAreJudgedAsItsOwn)
         {11, "1000000", false, ""},
         {11, "0", true, ""},
         {11, "1000001", true, "HVAC FIRST COST OF ZONE1-1   IS 1000001 $/TON, THAT OF HVAC SYSTEM TYPE  4 ", "0 TO 1000000"},
-        {11, "999999999", false, "HVAC FIRST COST OF ZONE1-1   IS 1e+09 $/TON, THAT OF HVAC SYSTEM TYPE  4 ", "0 TO 1000000"},
+        // Quoted as written where single precision holds another number (999999999 as 1e+09).
+        {11, "999999999", false, "HVAC FIRST COST OF ZONE1-1   IS 999999999 $/TON, THAT OF HVAC SYSTEM TYPE  4 ",
+         "0 TO 1000000"},
         {12, "1000000", true, ""},
         {12, "1000001", false, "MAINTENANCE COST OF ZONE1-1   IS 1000001 $/TON, THAT OF HVAC SYSTEM TYPE  4 ", "0 TO 1000000"},
         {15, "0.4", false, ""},

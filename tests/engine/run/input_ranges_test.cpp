@@ -165,6 +165,9 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"outdoor air per person", "OA CFM    ", 1, "OA CFM    CP2000", "OUTDOOR AIR 2000 CFM/PERSON IS OUTSIDE 0 TO 1000"},
         {"outdoor air without a basis", "OA CFM    ", 1, "OA CFM    -15", "OUTDOOR AIR -15 CFM/PERSON"},
         {"outdoor air per area", "OA CFM    ", 1, "OA CFM    CS 25", "OUTDOOR AIR 25 CFM/SQ.FT. IS OUTSIDE 0 TO 20"},
+        // The sign before a point is the rate's, as a shading device's is.
+        {"outdoor air with its sign before a point", "OA CFM    ", 1, "OA CFM    CS-.5",
+         "OUTDOOR AIR -0.5 CFM/SQ.FT. IS OUTSIDE 0 TO 20"},
         {"unknown outdoor air basis", "OA CFM    ", 1, "OA CFM    cs .085",
          zone + "OUTDOOR AIR BASIS \"cs\" IS NONE OF CP, CS AND PA"},
         {"unknown outdoor air basis without a rate", "OA CFM    ", 1, "OA CFM    XY 0",
@@ -177,6 +180,9 @@ TEST(InputRanges, EveryValueOutsideItsRangeIsAnInputError)
         {"cooling efficiency", "Cool SEER ", 1, "Cool SEER -2", zone + "COOLING SEER -2 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 3.4 TO 100"},
         {"heating efficiency", "Heat COP  ", 1, "Heat COP  -.8", "HEATING COP -0.8 IS NEITHER 0 (THE DEFAULT) NOR WITHIN 0.4 TO 10"},
         {"first cost", "1st Cost  ", 1, "1st Cost  -1900", "HVAC FIRST COST -1900 $/TON"},
+        // Quoted as written where single precision holds another number.
+        {"first cost as written", "1st Cost  ", 1, "1st Cost  999999999", "HVAC FIRST COST 999999999 $/TON"},
+        {"wall area as written", "Wall Area ", 1, "Wall Area -1.2345678", wall + "WALL AREA -1.2345678 SQ.FT."},
         {"maintenance cost", "Maint Cost", 1, "Maint Cost-76", "MAINTENANCE COST -76 $/TON"},
         {"surface area", "Wall Area ", 1, "Wall Area  2e7", wall + "WALL AREA 20000000 SQ.FT. IS OUTSIDE 0 TO 10000000"},
         {"glass area", "Win. Area ", 1, "Win. Area  -462", wall + "WINDOW AREA -462 SQ.FT."},

@@ -3,7 +3,8 @@
 // one the project does not hold, a thermostat missing in a run that needs one, an answer other than
 // Yes or No) or an answer the simulation reads as Yes without the daylighting it needs: the run
 // refuses it before the engine starts, naming the zone and the value, and writes no engine input;
-// the zone editor's OK refuses what its zone holds alike. In either units; 0 for no occupancy
+// the zone's one check names it alike, and the zone editor's OK, which judges what the user
+// changes, takes the zone as it holds it. In either units; 0 for no occupancy
 // profile, which the simulation takes, runs, and so does a thermostat of 0 in a passive run and a
 // system of an HVAC table longer than the shipped one.
 #include "gui/support/sample_in_engine.h"
@@ -43,6 +44,8 @@ TEST(ZoneCodesEngineRuns, TheRunRefusesACodedValueTheSimulationCannotLookUp)
     const char* school = test::schoolSample;  // SI units
     const std::string daylightRule = "In zone 1-1, daylighting depth or target footcandles cannot be 0 if daylight is "
                                      "used: its daylighting depth is \"0\" and its target illuminance ";
+    const std::string daylightRuleSi = "In zone 1-1, daylighting depth or target lux cannot be 0 if daylight is "
+                                       "used: its daylighting depth is \"0\" and its target illuminance ";
     const std::string thermostatNeeded = ", which every run but a passive one needs.";
     const struct {
         const char* sample;
@@ -81,7 +84,7 @@ TEST(ZoneCodesEngineRuns, TheRunRefusesACodedValueTheSimulationCannotLookUp)
          "The natural ventilation answer \"Maybe\" of zone 1-1 is none of Yes and No.", false},
         // The simulation reads an answer by its first letter in either case: YES and y are Yes.
         {office, {{"Daylight  No", "Daylight  YES"}, {"DL Depth  12", "DL Depth  0"}}, daylightRule + "\"40\"."},
-        {school, {{"Daylight  No", "Daylight  y"}, {"DL Depth  3.7", "DL Depth  0"}}, daylightRule + "\"431\"."},
+        {school, {{"Daylight  No", "Daylight  y"}, {"DL Depth  3.7", "DL Depth  0"}}, daylightRuleSi + "\"431\"."},
         {office, {{"Occ. Prof 1", "Occ. Prof 0"}}, ""},
         {office, {{"Nat. Vent No", "Nat. Vent yes"}}, ""},
         {school, {{"Daylight  No", "Daylight  Y"}}, ""},
@@ -95,14 +98,14 @@ TEST(ZoneCodesEngineRuns, TheRunRefusesACodedValueTheSimulationCannotLookUp)
                                c.refusal.empty() ? "" : c.refusal + "  Please correct it in Zone Description before the run.");
         if (c.refusal.empty() || !c.okRefuses)
             continue;
-        // The zone editor's OK refuses the zone as the run does, in its own words.
+        // The zone's one check names it as the run does; the zone editor's OK, which judges what
+        // the user changes, takes the zone as it holds it, and the run names it until it is corrected.
         const auto fault = storedZoneFault(*sample.model, 1);
         ASSERT_TRUE(fault);
         EXPECT_EQ(fault->roadStatement, c.refusal);
         zones::ZoneEditorState editor;
         editor.open(*sample.model, 1);
-        EXPECT_FALSE(editor.checkForCommit(*sample.model));
-        EXPECT_EQ(services.lastShown(), fault->okText());
+        EXPECT_TRUE(editor.checkForCommit(*sample.model)) << services.lastShown();
     }
 }
 

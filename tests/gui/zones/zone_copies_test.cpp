@@ -127,6 +127,41 @@ TEST_F(ZoneCopies, ACopyCarriesTheEditedFieldsButNeverTheZonesNumberAndName)
     EXPECT_FALSE(hasEditsToCopy(editor));
 }
 
+// A zone that holds a value the engine refuses (from a file written by hand) takes a copy of
+// another value: a copy is refused only for what it changes, and names the zone and the value it
+// would leave. The zone's OK takes the zone as it holds it; the run names the value.
+TEST_F(ZoneCopies, ACopyIsJudgedOnWhatItChangesInAZone)
+{
+    model->zoning.zones[3].fields[ZoneField::Infiltration] = "60";
+    model->zoning.surfaces[3][1].shading = "X.5";
+    editor.editBox(ZoneField::LightingCost, "3");
+    EXPECT_FALSE(copyEditsToZones(*model, editor, allZones()));
+    EXPECT_EQ(zone(3).fields[ZoneField::LightingCost], "3");
+    EXPECT_EQ(zone(3).fields[ZoneField::Infiltration], "60");
+
+    editor.editBox(ZoneField::Infiltration, "70");
+    const auto refused = copyEditsToZones(*model, editor, allZones());
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->roadStatement, "The infiltration rate \"70\" of zone 1-2 is outside 0 to 50 air changes an hour.");
+    EXPECT_EQ(zone(3).fields[ZoneField::Infiltration], "60");
+
+    ZoneEditorState third;
+    third.open(*model, 3);
+    EXPECT_TRUE(third.checkForCommit(*model)) << services.lastShown();
+    third.commit(*model);
+    EXPECT_EQ(model->zoning.surfaces[3][1].shading, "X.5");
+    const auto run = storedZoneFault(*model, 3);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->roadStatement, "The infiltration rate \"60\" of zone 1-3 is outside 0 to 50 air changes an hour.");
+    // Typed, it is refused.
+    third.open(*model, 3);
+    third.editBox(ZoneField::Infiltration, "65");
+    EXPECT_FALSE(third.checkForCommit(*model));
+    third.open(*model, 3);
+    third.editCell(1, ShadingColumn, "R.5");
+    EXPECT_TRUE(third.checkForCommit(*model)) << services.lastShown();
+}
+
 TEST_F(ZoneCopies, AnAnswerToggledAndGivenUpIsNotCopiedAtTheNextOpening)
 {
     model->zoning.zones[2].economizer = "Yes";

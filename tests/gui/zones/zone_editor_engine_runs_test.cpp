@@ -9,6 +9,7 @@
 #include "model/files/engine_input.h"
 #include "model/files/project_open.h"
 #include "model/files/run_parameter_file.h"
+#include "model/files/zone_checks.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
@@ -104,11 +105,14 @@ TEST_F(ZoneEditorEngineRuns, EveryValueOkLetsThroughACodedCellRuns)
          "shading",
          {{"N0. N0. N0.", true}, {"R1. L1. T.5", true}, {"F.35 N0. N0.", true}, {"T1. T1. T1.", true},
           {"N0. N0. N0. 5", false}, {"N0. N0. T.5 2", false}, {"N0. N0. N0. 0", true}, {"N0. N0. T.5 F", true},
-          {"N0. N0. N0. T", true}, {"N2.5 N0. N0.", true}, {"N N N ", true}, {"N N N", false},
+          {"N0. N0. N0. T", true}, {"N2.5 N0. N0.", true}, {"N N N ", true}, {"N N N", true},
           {"F0 L0 R0", true}, {"n0. r.5 t1.", true}, {"R.3 L.3 T.25", true},
           {"T1.5 N0. N0.", true}, {"R.3 N0. T3", true}, {"T101 N0. N0.", false}, {"F2 N0. N0.", false},
-          {"N0. N0. N0. .", false}, {"N0. N0.", false},
-          {"0 0 0", false}, {"X0. N0. N0.", false}, {"N0. N0. N0. N0.", false}},
+          {"N0. N0. N0. .", false},
+          // A device the text does not give is none, and so is one of number 0 whatever its letters.
+          {"N0. N0.", true}, {"", true}, {"0", true}, {"T.5", true}, {"0 0 0", true}, {"X0. N0. N0.", true},
+          {"N0. N0. N0. N0.", true}, {"n0. n0. t.5", true},
+          {"X.5 N0. N0.", false}, {"TR.5", false}, {"N0. N0. T.5 F.2", false}, {"T.", false}},
          "The shading has wrong values.  Please check your input."},
         {SeasonColumn,
          "season",
@@ -142,26 +146,29 @@ TEST_F(ZoneEditorEngineRuns, EveryValueOkLetsThroughACodedCellRuns)
     }
 }
 
-// A value the project holds from its file (written by hand, or by another program) is judged by OK
-// as a typed one: the menu's exposure then passes.
-TEST_F(ZoneEditorEngineRuns, AStoredValueTheEngineRefusesIsRefusedByOkUntilCorrected)
+// A coded value the engine refuses is refused by OK where the user types it; one the zone holds from
+// its file (written by hand, or by another program) is no reason to refuse the OK while the user
+// leaves it as it is: OK stores it as it was, and the run names it. The menu's exposure passes.
+TEST_F(ZoneEditorEngineRuns, ACodedValueTheEngineRefusesIsRefusedTypedAndKeptAsTheZoneHoldsIt)
 {
     const struct {
         int column;
         const char* held;
         std::string message;
         const char* title;
+        void (*hold)(SurfaceRecord&);
     } cases[] = {
         {ExposureColumn, " 9 ",
          "The outdoor exposure \"9\" of surface row 3 is none of the types 1 to 7 and 71 to 76.  Select its type "
          "from the Exterior Exposure pull-down Menu.",
-         "Exterior Outdoor Exposure"},
+         "Exterior Outdoor Exposure", [](SurfaceRecord& s) { s.exposure = 9; }},
         {SeasonColumn, "X",
          "The season \"X\" of surface row 3 is none of S (summer), W (winter) and B (both).  Please correct your "
          "input.",
-         "Error"},
+         "Error", [](SurfaceRecord& s) { s.swb = "X"; }},
         {BlindColumn, " 2 ",
-         "The venetian blind \"2\" of surface row 3 is none of 0, 1 and 5.  Please correct your input.", "Error"},
+         "The venetian blind \"2\" of surface row 3 is none of 0, 1 and 5.  Please correct your input.", "Error",
+         [](SurfaceRecord& s) { s.blind = 2; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.held);
@@ -175,6 +182,17 @@ TEST_F(ZoneEditorEngineRuns, AStoredValueTheEngineRefusesIsRefusedByOkUntilCorre
         EXPECT_EQ(state.cellColour(kRow, c.column), TextColour::Red);
         state.setCell(kRow, c.column, good);
         EXPECT_TRUE(state.checkForCommit(*model)) << lastText();
+
+        // Held by the zone: OK takes the zone unchanged and stores the value as it was.
+        const SurfaceRecord before = rowThree();
+        c.hold(model->zoning.surfaces[1][kRow]);
+        const SurfaceRecord held = rowThree();
+        state.open(*model, 1);
+        EXPECT_TRUE(state.checkForCommit(*model)) << lastText();
+        state.commit(*model);
+        EXPECT_EQ(surfaceValuesOf(rowThree()), surfaceValuesOf(held));
+        EXPECT_TRUE(storedZoneFault(*model, 1)) << "the run names it";
+        model->zoning.surfaces[1][kRow] = before;
     }
     // The exposure menu's every item passes.
     for (int item = 0; item <= 7; ++item) {

@@ -104,6 +104,21 @@ TEST_F(ZoneEditorStateTest, OpeningPreparesAWorkingCopyAndLeavesTheProjectAlone)
     EXPECT_EQ(state.boxText(ZoneField::People), "9.6");
 }
 
+// An outdoor air the engine reads with a rate is shown and stored as the zone holds it, whatever its
+// form: without a code (per person), with blanks before its code, or with a code the engine takes for
+// none, which the run names; OK, judging what the user changes, takes it unchanged.
+TEST_F(ZoneEditorStateTest, AStoredOutdoorAirTheEngineReadsIsKeptAsWritten)
+{
+    for (const char* held : {"15", " CS .085", "CS.085", "PA20", "cs .085", "CP 15.0"}) {
+        SCOPED_TRACE(held);
+        model->zoning.zones[1].fields[ZoneField::OutdoorAir] = held;
+        open();
+        EXPECT_EQ(state.boxText(ZoneField::OutdoorAir), held);
+        ASSERT_TRUE(ok()) << lastText();
+        EXPECT_EQ(stored().fields[ZoneField::OutdoorAir], held);
+    }
+}
+
 TEST_F(ZoneEditorStateTest, SIZonesOpenWithTheirOwnMinimumAndRates)
 {
     model = test::zoneProject(UnitSystem::SI);
@@ -493,8 +508,11 @@ TEST_F(ZoneEditorStateTest, AMalformedNumberInACostOrRateBoxIsRefusedByOk)
         const std::string held = state.boxText(field);
         replace(field, text);
         EXPECT_FALSE(ok()) << text;
-        EXPECT_EQ(lastText(), "The " + std::string(name) + " \"" + text +
-                                  "\" of zone 1-1 is not a number.  You should use numerical value.");
+        // A number beyond single precision is one the simulation cannot read.
+        const std::string why = std::string(text) == "1e308" ? "is beyond the range of numbers the simulation reads"
+                                                             : "is not a number";
+        EXPECT_EQ(lastText(), "The " + std::string(name) + " \"" + text + "\" of zone 1-1 " + why +
+                                  ".  You should use numerical value.");
         EXPECT_EQ(state.boxColour(field), TextColour::Red) << text;
         EXPECT_EQ(stored().fields[static_cast<std::size_t>(field)], held) << text;
         replace(field, held);

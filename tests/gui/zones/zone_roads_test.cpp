@@ -8,6 +8,7 @@
 #include "definition/building_type_rules.h"
 #include "gui/support/app_copy.h"
 #include "gui/zones/zone_fixture.h"
+#include "model/data/building_type_defaults.h"
 #include "model/data/hvac_table.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_file_writer.h"
@@ -17,6 +18,7 @@
 #include "model/files/zone_checks.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
+#include "paths/file_path.h"
 #include "support/scoped_services.h"
 #include "zones/profile_editor_state.h"
 #include "zones/zone_choices.h"
@@ -288,7 +290,7 @@ protected:
             }
             const auto fault = typeChoiceZoneFault(*model, choice, InfoBoxes{}, true);
             if (fault)
-                return typeChoiceRefusalText(*fault);
+                return typeChoiceRefusalText(*fault, *model, choice);
             InfoBoxes boxes{};
             applyBuildingTypeChoice(*model, choice, boxes);
             return {};
@@ -354,7 +356,8 @@ protected:
         switch (check()) {
         case Check::Daylighting:
         case Check::DaylitDepthReadAsZero:
-            return {"In " + z + ", daylighting depth or target footcandles cannot be 0 if daylight is used"};
+            return {"In " + z + ", daylighting depth or target " + std::string(si() ? "lux" : "footcandles") +
+                    " cannot be 0 if daylight is used"};
         case Check::ThermostatPair:
         case Check::DefaultThermostatSlot:
             return {"lies above the cooling set point " + deg(65) + (si() ? " C" : " F") + " of slot ",
@@ -365,7 +368,17 @@ protected:
             return {"The infiltration rate \"0.300000000\" of " + z + " is longer than the 10 characters the simulation reads."};
         default: {
             const Planted planted = plantedBox(check(), si());
-            return {"The " + planted.name + " \"", "\" of " + z + " is outside " + engineRangeText(planted.range, units())};
+            std::vector<std::string> words = {"The " + planted.name + " \"",
+                                              "\" of " + z + " is outside " + engineRangeText(planted.range, units())};
+            // A building type names where it takes the value from: the HVAC table's row of its system.
+            if (road() == Road::BuildingType && check() != Check::OutdoorAir)
+                words.push_back(" is outside " + engineRangeText(planted.range, units()) + ".  System 4 of the HVAC table " +
+                                paths::pathText(editedHvacTablePath(*model)) +
+                                " gives it.  The building type's defaults were not applied.");
+            if (road() == Road::BuildingType && check() == Check::OutdoorAir)
+                words.push_back(".  Building type 26 of " + paths::pathText(buildingTypeDefaultsPath(*model)) +
+                                " gives it.  The building type's defaults were not applied.");
+            return words;
         }
         }
     }
@@ -403,7 +416,8 @@ TEST_P(ZoneRoads, WhatTheOkRefusesNoRoadLeavesBehind)
 }
 
 // A project file holding the value: the run refuses it before the engine starts, naming the zone,
-// the value and the range in the words of the zone's OK, and writes no engine input.
+// the value and the range in the words of the zone's check, and writes no engine input; the zone's
+// OK, which judges what the user changes, takes the zone as it holds it.
 void ZoneRoads::expectTheRunRefusesTheFile()
 {
     switch (check()) {
@@ -441,14 +455,19 @@ void ZoneRoads::expectTheRunRefusesTheFile()
     expectNamed(prepared.refusal.text);
     EXPECT_FALSE(app.exists("temp/Kcalc$.inp"));
 
-    // In the words the zone's own OK uses.
+    // In the words of the zone's one check.
     const auto fault = storedZoneFault(*model, 2);
     ASSERT_TRUE(fault);
     EXPECT_EQ(prepared.refusal.text, fault->roadStatement + "  Please correct it in Zone Description before the run.");
+    // The zone's OK takes what the zone holds, as it was: a value the user did not change is never
+    // the reason it is refused. The run names it until it is corrected.
+    const std::string held = saved("held.inp");
     ZoneEditorState editor;
     editor.open(*model, 2);
-    EXPECT_FALSE(editor.checkForCommit(*model));
-    EXPECT_EQ(services.lastShown().rfind(fault->statement, 0), 0u) << services.lastShown();
+    EXPECT_TRUE(editor.checkForCommit(*model)) << services.lastShown();
+    editor.commit(*model);
+    EXPECT_EQ(saved("confirmed.inp"), held);
+    EXPECT_FALSE(prepareRun(*model, entries).plan);
 }
 
 std::string rowName(const ::testing::TestParamInfo<Row>& row)

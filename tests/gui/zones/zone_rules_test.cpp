@@ -63,23 +63,29 @@ TEST(ZoneRules, ShadingWords)
     const Case cases[] = {
         {"N0. N0. N0.", true},      {"N0. N0. N0. ", true},   {" N0. N0. T.5", true},
         {"F.25 L0 R1.", true},      {"F.25  L0   R1.", true},  {"N N0. N0.", true},
-        {"F.25L0R1.", false},       {"N0. N0.", false},        {"N0. N0. T", false},
-        {"N0. N0. T ", true},       {"n0. n0. n0.", false},    {".5", false},
-        {"", false},                {"N0. N0. N0. N0.", false}, {"N0. X0. N0.", false},
-        {"N0. N0. N0-", false},
+        {"F.25L0R1.", false},       {"N0. N0. N0-", false},
+        // A device the text does not give is none, and so is one of number 0 whatever its letters; the
+        // letters may be in either case.
+        {"N0. N0.", true},          {"N0. N0. T", true},       {"N0. N0. T ", true},
+        {"n0. n0. n0.", true},      {"", true},                {"0", true},
+        {"N0. N0. N0. N0.", true},  {"N0. X0. N0.", true},     {"X0.", true},
+        {"T.5", true},              {"n0. n0. t.5", true},     {"N", true},
+        // A device of another number has one letter of N, F, T, L and R.
+        {".5", false},              {"X.5", false},            {"TR.5", false},
         // A size the engine reads as no number: a comma, two points, a point alone.
         {"F2.5 L0 R1,5", false},     {"N0. N0. T4.2.4", false}, {"N0. N0. T.", false},
         {"N0. N0. T1.", true},
-        // A fraction or a fin is at most 1, as the engine takes it; an overhang may project further
-        // than its window is high, up to the deepest the engine takes; the size of N, no device, is
-        // not used.
+        // A fraction or a fin lies within 0 and 1, as the engine takes it; an overhang may project
+        // further than its window is high, up to the deepest the engine takes; the size of N, no
+        // device, is not used.
         {"F2.5 L0 R1.5", false},     {"N0. N0. T1.5", true},     {"N0. R1.01 N0.", false},
         {"N0. N0. T100.", true},     {"N0. N0. T100.5", false},  {"N2.5 N0. N0.", true},
-        // A one-character word closing the text is no device: a code letter alone or "0". A digit of
-        // another value there would be a fourth device to the engine, and a lone point is no word
-        // the engine reads.
+        {"T-.5", false},             {"T+.5", true},
+        // A word after the third is no device when it gives none; one that gives a device the
+        // engine would drop.
         {"N0. N0. N0. 0", true},     {"N0. N0. N0. T", true},    {"N0. N0. T.5 F", true},
         {"N0. N0. N0. 5", false},    {"N0. N0. T.5 2", false},   {"N0. N0. N0. .", false},
+        {"N0. N0. T.5 F.2", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shadingIsValid(c.text), c.valid) << '"' << c.text << '"';

@@ -267,8 +267,8 @@ TEST(EngineInput, AnSiProjectsValueIsConvertedOnlyWhenItIsANumberAsWritten)
          "the \"Watt/sqft\" value \"a5\" of zone 1-2 is not a number"},
         {"outdoor air", [](ProjectModel& m) { m.zoning.zones[1].fields[ZoneField::OutdoorAir] = "CS.3+1"; },
          "the \"OA CFM\" value \".3+1\" of zone 1-1 is not a number"},
-        {"outdoor air code", [](ProjectModel& m) { m.zoning.zones[1].fields[ZoneField::OutdoorAir] = "CX .085"; },
-         "the \"OA CFM\" value \"CX .085\" of zone 1-1 is not a number"},
+        {"outdoor air code", [](ProjectModel& m) { m.zoning.zones[1].fields[ZoneField::OutdoorAir] = "C S .085"; },
+         "the \"OA CFM\" value \"S .085\" of zone 1-1 is not a number"},
         {"U-factor", [](ProjectModel& m) { m.envelope.wallTypes[1].uFactor = "a5"; },
          "the \"U-Factor\" value \"a5\" of a wall or window type is not a number"},
         {"degree-days", [](ProjectModel& m) { m.weather.heatingDegreeDaysText = "46 2"; },
@@ -294,6 +294,11 @@ TEST(EngineInput, AnSiProjectsValueIsConvertedOnlyWhenItIsANumberAsWritten)
         }
         EXPECT_FALSE(fs::exists(app / "temp" / "Kcalc$.inp"));
     }
+    // A code the engine takes for none is written as held, for the run's check to refuse.
+    auto unknownCode = std::make_unique<ProjectModel>(*school);
+    unknownCode->zoning.zones[1].fields[ZoneField::OutdoorAir] = "CX .085";
+    EXPECT_NE(readAll(WriteEngineInput(*unknownCode, fixedWeatherSeed)).find("\r\nOA CFM    CX .085\r\n"),
+              std::string::npos);
     // The project as read is converted.
     EXPECT_NE(readAll(WriteEngineInput(*school, fixedWeatherSeed)).find("\r\nFloorArea 25187.5494\r\n"), std::string::npos);
 }

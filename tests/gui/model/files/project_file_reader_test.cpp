@@ -239,26 +239,28 @@ TEST_F(OneLineChanged, MoreDigitsThanTheFieldKeepsAreRefused)
                   "digits than the field keeps (7): it would be saved as 2.5");
 }
 
-// 7. The outdoor-air value begins with its code: "CX .085" was saved as "CPCX .085", ".085" as
-// "CP.085".
-TEST_F(OneLineChanged, TheOutdoorAirValueBeginsWithItsCode)
+// 7. The outdoor-air value is read as the engine reads it: the letters of its code (blanks before
+// them skipped; a value without a code is per person, one with a code the engine takes for none is
+// the run's check to refuse), then one rate or none. A value the engine cannot read is refused; any
+// other is saved as it was read.
+TEST_F(OneLineChanged, TheOutdoorAirValueIsReadAsTheEngineReadsIt)
 {
     const struct {
         const char* value;
         std::string says;
     } cases[] = {
-        {"CX .085", "the \"OA CFM\" value \"CX .085\" does not begin with its code CP, CS or PA: it would be saved as "
-                    "CPCX .085"},
-        {".085", "the \"OA CFM\" value \".085\" does not begin with its code CP, CS or PA: it would be saved as CP.085"},
-        {"cs .085",
-         "the \"OA CFM\" value \"cs .085\" does not begin with its code CP, CS or PA: it would be saved as CPcs .085"},
-        {"", "the \"OA CFM\" value \"\" does not begin with its code CP, CS or PA: it would be saved as CP"},
         {"CS .085 .1", "the \"OA CFM\" value \".085 .1\" is not a number"},
         {"CS 8.5E-2", "the \"OA CFM\" value \"8.5E-2\" is not a number"},
+        {"C S .085", "the \"OA CFM\" value \"S .085\" is not a number"},
+        {"CS 5-3", "the \"OA CFM\" value \"5-3\" is not a number"},
+        {"CS .085,", "the \"OA CFM\" value \".085,\" is not a number"},
     };
     for (const auto& c : cases)
         expectRefused({office, "Zone No.  1-1", "OA CFM    ", to(std::string("OA CFM    ") + c.value)}, c.says);
-    expectReadAndSavedAsRead({office, "Zone No.  1-1", "OA CFM    ", to("OA CFM    PA 20")});
+    for (const char* value : {"PA 20", "CX .085", ".085", "cs .085", "", " CS .085", "CS.085", "CP15", "CS-.085"}) {
+        SCOPED_TRACE(value);
+        expectReadAndSavedAsRead({office, "Zone No.  1-1", "OA CFM    ", to(std::string("OA CFM    ") + value)});
+    }
 }
 
 // A code read loosely: the climate zone "46 2" was saved as 62 and chose the code assemblies of
@@ -310,11 +312,17 @@ TEST_F(OneLineChanged, AWholeNumberFieldTakesAWholeNumber)
         {{office, "Zone No.  1-1", "Clg. Stat ", to("Clg. Stat 5a")}, "the \"Clg. Stat\" value \"5a\" is not a whole number"},
         {{office, "Zone No.  1-1", "HVAC Type ", to("HVAC Type 4.0")}, "the \"HVAC Type\" value \"4.0\" is not a whole number"},
         {{office, "Zone No.  1-1", "Lite Type ", to("Lite Type 99999")}, "the \"Lite Type\" value \"99999\" is out of range"},
-        {{office, "Zone No.  1-1", "Surf Exp. ", to("Surf Exp.  2.0 ")},
-         "the \"Surf Exp.\" value \"2.0\" of surface 1 of zone 1-1 is not a whole number"},
+        {{office, "Zone No.  1-1", "Surf Exp. ", to("Surf Exp.  2.5 ")},
+         "the \"Surf Exp.\" value \"2.5\" of surface 1 of zone 1-1 is not a whole number"},
         {{office, "", "Code Num  ", to("Code Num   2.0 ")}, "the energy code \" 2.0 \" is not one of 0 to 3"},
         {{office, "", "ID. #     ", to("ID. #      1.")}, "the wall type number \" 1.\" is not one of 1 to 26"},
     });
+    // The engine reads an exposure as a real: "2.0" is the exposure 2.
+    writeChanged({office, "Zone No.  1-1", "Surf Exp. ", to("Surf Exp.  2.0 ")});
+    auto model = std::make_unique<ProjectModel>();
+    model->appPath = app.path();
+    ASSERT_TRUE(ReadProjectFile(*model, app.file("changed.inp"))) << services.lastShown();
+    EXPECT_EQ(model->zoning.surfaces[1][1].exposure, 2);
 }
 
 // 9. A profile day's 24 hours begin in column 11: a row whose label lost three blanks read its

@@ -164,8 +164,9 @@ TEST_F(ProjectFileTest, WriterLayoutDecisions)
     EXPECT_EQ(lines[35], "Gas  Cost ");  // an empty value of the economics block: the key alone
     EXPECT_EQ(lines[39], "DemCharge Y");
     EXPECT_EQ(lines[40], "DemChgRate 100 5.5 200 6");
-    EXPECT_EQ(m.zoning.zones[2].fields[ZoneField::OutdoorAir], "CP12");
-    EXPECT_NE(indexOf(lines, "OA CFM    CP12"), lines.size());
+    // An outdoor air without its code is written as held: the engine takes it per person.
+    EXPECT_EQ(m.zoning.zones[2].fields[ZoneField::OutdoorAir], "12");
+    EXPECT_NE(indexOf(lines, "OA CFM    12"), lines.size());
     EXPECT_NE(indexOf(lines, "OA CFM    PA20"), lines.size());
     EXPECT_NE(indexOf(lines, "Inf. Rate "), lines.size());  // an empty zone field: the key alone
     EXPECT_NE(indexOf(lines, "Wall Area  1200 "), lines.size());

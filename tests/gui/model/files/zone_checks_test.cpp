@@ -115,8 +115,8 @@ TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
              zone.daylighting = " YES";
              zone.fields[ZoneField::DaylitDepth] = "0";
          },
-         ZoneField::DaylitDepth, "Daylighting depth or target footcandles cannot be 0 if daylight is used.",
-         "In zone 1-2, daylighting depth or target footcandles cannot be 0 if daylight is used: its daylighting "
+         ZoneField::DaylitDepth, "Daylighting depth or target lux cannot be 0 if daylight is used.",
+         "In zone 1-2, daylighting depth or target lux cannot be 0 if daylight is used: its daylighting "
          "depth is \"0\" and its target illuminance \"40\"."},
         // Judged as the engine input holds them: 0.01 m of depth is written 0 ft, 5 lux 0 footcandles.
         {"daylight with a depth written as 0 ft", si,
@@ -125,9 +125,9 @@ TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
              zone.fields[ZoneField::DaylitDepth] = "0.01";
          },
          ZoneField::DaylitDepth,
-         "Daylighting depth or target footcandles cannot be 0 if daylight is used.  The daylighting depth \"0.01\" "
+         "Daylighting depth or target lux cannot be 0 if daylight is used.  The daylighting depth \"0.01\" "
          "m is 0 ft as the simulation reads it.",
-         "In zone 1-2, daylighting depth or target footcandles cannot be 0 if daylight is used: its daylighting "
+         "In zone 1-2, daylighting depth or target lux cannot be 0 if daylight is used: its daylighting "
          "depth is \"0.01\" (0 ft as the simulation reads it) and its target illuminance \"40\"."},
         {"daylight with a target written as 0 footcandles", si,
          [](ZoneRecord& zone, ProjectModel&) {
@@ -136,9 +136,9 @@ TEST(ZoneChecks, EachCheckNamesTheZoneTheValueAndTheRangeInBothUnits)
              zone.fields[ZoneField::TargetIlluminance] = "5";
          },
          ZoneField::TargetIlluminance,
-         "Daylighting depth or target footcandles cannot be 0 if daylight is used.  The target illuminance \"5\" "
+         "Daylighting depth or target lux cannot be 0 if daylight is used.  The target illuminance \"5\" "
          "lux is 0 footcandles as the simulation reads it.",
-         "In zone 1-2, daylighting depth or target footcandles cannot be 0 if daylight is used: its daylighting "
+         "In zone 1-2, daylighting depth or target lux cannot be 0 if daylight is used: its daylighting "
          "depth is \"3\" and its target illuminance \"5\" (0 footcandles as the simulation reads it)."},
         {"heating above cooling", ip,
          [](ZoneRecord& zone, ProjectModel& m) {
@@ -275,7 +275,8 @@ TEST(ZoneChecks, ASurfaceRowFaultOffTheGridNamesItsRowAndValues)
         {[](ZoneSurfaces& s, int&) { s[1].windowId = 27; },
          "In zone 1-2, the window ID \"27\" of surface row 1 is not in the catalog."},
         {[](ZoneSurfaces& s, int&) { s[1].shading = "N0. N0. T.5 F.2"; },
-         "In zone 1-2, the shading \"N0. N0. T.5 F.2\" of surface row 1 has wrong values."},
+         "In zone 1-2, the shading \"N0. N0. T.5 F.2\" of surface row 1 has wrong values: a surface takes three "
+         "shading devices, and the simulation would drop \"F.2\"."},
         {[](ZoneSurfaces& s, int&) { s[1].glassArea = 300.5f; },
          "In zone 1-2, the glass area \"300.5\" of surface row 1 is larger than its wall area \"300\"."},
         {[&door](ZoneSurfaces& s, int& count) { s[2] = door, s[2].area = 300, count = 2; },

@@ -1,0 +1,205 @@
+// Every value of a zone the checks judge, written in the forms the file format defines (blank, 0,
+// fewer words than the form's, lower case, commas, "Y" and "YES", blanks before and after, numbers
+// as the engine reads them) and in forms the engine refuses, gives one verdict through the desktop
+// program (the project opens and the run's check lets it through) and through the engine (its input
+// check runs with no error): the check refuses only what the engine refuses.
+//
+// In I-P units the project file is the engine's input as it stands. In SI units the run converts
+// the project: the engine then checks the input the run would write of a project that opens.
+#include "gui/support/sample_in_engine.h"
+#include "model/files/project_open.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace haldrix {
+namespace {
+
+struct Field {
+    const char* key;  // the line of zone 1-1, or of one of its surfaces
+    std::vector<std::string> forms;
+    int occurrence = 1;  // which of the zone's lines with the key: its surface
+};
+
+// The forms of a number whose value as the sample holds it is `v`.
+std::vector<std::string> numberForms(const std::string& v)
+{
+    std::vector<std::string> forms = {v,        "",      "0",       " " + v + " ", "+" + v,   v + "E0",  v + "D0",
+                                      v + ",",  v + " ,", v + ",5", "1.2.3",      v + " 1",  "-" + v,   "1e40",
+                                      "x" + v,  v + "x", "1e-50",  "1 0",        "\t" + v};
+    if (v.find('.') == std::string::npos)
+        forms.push_back(v + ".");
+    return forms;
+}
+
+std::vector<Field> zoneFields(bool si)
+{
+    std::vector<Field> fields;
+    const struct {
+        const char* key;
+        const char* ip;
+        const char* si;
+    } numbers[] = {
+        {"Flr. Area ", "1920", "185"},  {"Int. Mass ", "12", "58.6"}, {"No.People ", "9.6", "20"},
+        {"HW/person ", "1", "3.8"},     {"Cost/sqft ", "2.5", "27"}, {"Watt/sqft ", ".79", "9.7"},
+        {"Receptacle", ".75", "8.1"},   {"CFM/sqft. ", "4", "20"},   {"Inf. Rate ", ".3", ".3"},
+        {"DL Depth  ", "12", "3.7"},    {"Target FC ", "40", "431"}, {"Stat.Pres ", "3", "746"},
+        {"Cool SEER ", "9.9", "2.9"},   {"Heat COP  ", ".8", ".8"},  {"1st Cost  ", "1900", "1900"},
+        {"Maint Cost", "76", "76"},
+    };
+    for (const auto& n : numbers)
+        fields.push_back({n.key, numberForms(si ? n.si : n.ip)});
+    const std::vector<std::string> coded = {"1",   "",   "0",  " 1 ", "+1", "1,", "01",
+                                            "1.", "1.0", "99", "-1", "1 1", "a",  "1,2"};
+    for (const char* key : {"Occ. Prof ", "HW.  Prof ", "Lite Type ", "Lite Prof ", "Recep.Prof", "Fan Prof  ",
+                            "Clg. Stat ", "Htg. Stat ", "HVAC Type ", "Htg. Type "})
+        fields.push_back({key, coded});
+    const std::vector<std::string> answers = {"Yes", "YES",   "Y",      "y",      "yes", "No",     "NO",
+                                              "n",   "",      " No ",   "Maybe",  "Yes No", "Yes,", "'Yes'",
+                                              "1",   "Y Y",   "\tYes"};
+    for (const char* key : {"Nat. Vent ", "Daylight  ", "Econ.Cycle"})
+        fields.push_back({key, answers});
+    fields.push_back({"OA CFM    ",
+                      {"CS .085", "cs .085", " CS .085", "CS.085", "CS", "CS 0", "", ".085", "15", "CP 15", "CP15",
+                       "PA 20", "PA20", "CS -.085", "CS-.085", "CS+.085", "C S .085", "CSX .085", "CX .085",
+                       "CS .085 .1", "CS 8.5E-2", "CS .085,", "CS 5-3", "CS 99", "cp 15", "Cs .085"}});
+    return fields;
+}
+
+std::vector<Field> surfaceFields()
+{
+    return {
+        // The east wall's exposure and orientation, as it holds no door: a door lies in a wall of its
+        // orientation, which the zone's OK holds it to and the engine does not judge.
+        {"Surf Exp. ", {" 2 ", "2", "2.", "2.0", "+2", "2,", "7", "71", "76", "6", "0", "8", "70", "77", "2.5", "",
+                        "-2", "2E0", "x"}, 3},
+        {"Ext. Shd. ", {"N0. N0. T.5", "0", "", "N0.", "N0. N0.", "T.5", "X0.", "n0. n0. t.5", "N", "N N N", "0 0 0",
+                        "N0. N0. T.5 N0.", "N0. N0. T.5 F.2", "N0. N0. T.5 2", "X.5", "TR.5", "T-.5", "T+.5", "F1.5",
+                        "T100.", "T100.5", "T.", "T4.2.4", "R1,5", "N0.,N0.,T.5", "F.25L0R1.", ".5", "  T.5  ",
+                        "\tT.5", "N0. N0. N0. 0", "N0. N0. N0. T", "r.3 l.3 t.25"}},
+        {"S/W/B     ", {"B", "b", "S", "W", "SW", "S W", "", " B ", "sw", "X", "B1", "Summer", "1", "B,"}},
+        // A surface's numbers are held as numbers: an empty one, which a save would write as 0, is
+        // refused when the project opens (the engine reads it as 0).
+        {"Ven. Blnd ", {" 0 ", "0", "1", "5", "+1", "1,", "2", "1.", "1.0", "-1", "10"}},
+        {"Wall ID.  ", {" 6 ", "6", "+6", "6,", "06", "6.", "6.0", "27", "0", "x"}},
+        {"Wall Area ", {" 1380 ", "1380.", "1380,", "+1380", "1.38E3", "1380,5", "-1380", "1 380", "2e7"}},
+        {"WallOrien ", {" 90 ", "90.", "+90", "90,", "9E1", "400", "-400", "-90"}, 3},
+        {"Window ID ", {" 1 ", "1", "+1", "1,", "1.", "0", "99"}},
+        {"Win. Area ", {" 462 ", "462.", "462,", "4.62E2", "-462", "1400"}},
+        {"Sill High ", {" 2.5 ", "2.5,", "+2.5", "2.5E0", "-2.5", "1001"}},
+        {"Window Ht ", {" 6.7 ", "6.7,", "+6.7", "67E-1", "2", "-6.7"}},
+        {"Rf/Wl Slp ", {" 90 ", "90.", "90,", "+90", "9E1", "190", "-5"}},
+        {"DiffTrans ", {" 0 ", "0.", "0,", ".5", "1.5", "-.1"}},
+        {"Grnd Refl ", {" .2 ", ".2,", "+.2", "2E-1", "1.2", "-.2"}},
+    };
+}
+
+// The sample with the line beginning `key` of zone 1-1 (its first after the zone's number line)
+// written with `value`, as temp/edited.inp.
+void writeEdited(test::SampleInEngine& sample, const char* name, const Field& field, const std::string& value)
+{
+    const std::string key = field.key;
+    std::string file = sample.app.read("sample/" + std::string(name));
+    std::size_t line = file.find("Zone No.  1-1");
+    ASSERT_NE(line, std::string::npos);
+    for (int k = 1; k <= field.occurrence; ++k) {
+        line = file.find("\r\n" + key, line + 1);
+        ASSERT_NE(line, std::string::npos) << key;
+    }
+    const std::size_t end = file.find("\r\n", line + 2);
+    file.replace(line + 2, end - line - 2, key + value);
+    sample.app.write("temp/edited.inp", file);
+}
+
+struct Verdicts {
+    bool opened = false;
+    std::string program;  // what the desktop program refused it with; empty: it lets the run start
+    bool engineTakes = false;
+    std::string engine;   // the engine's errors
+};
+
+Verdicts verdictsOf(test::SampleInEngine& sample)
+{
+    Verdicts v;
+    try {
+        sample.model = std::make_unique<ProjectModel>();
+        applyStartupDefaults(*sample.model);
+        sample.model->appPath = sample.app.path();
+        OpenProject(*sample.model, ProjectSource::File, sample.app.file("temp/edited.inp"));
+        v.opened = true;
+        sample.model->session.runType = RunType::InputCheck;
+        PreparedRun prepared = prepareRun(*sample.model, sample.runFormEntries());
+        if (prepared.plan)
+            abandonRun(*sample.model, *prepared.plan);
+        else
+            v.program = prepared.refusal.text;
+    } catch (const FileError& e) {
+        v.program = e.what();
+    }
+    // The engine's input: the project file itself in I-P units; the run's conversion in SI, of a
+    // project the program opened (one it cannot open the run never writes).
+    if (!sample.si()) {
+        sample.app.write("temp/Kcalc$.inp", sample.app.read("temp/edited.inp"));
+    } else {
+        if (!v.opened)
+            return v;
+        try {
+            WriteEngineInput(*sample.model, fixedWeatherSeed);
+        } catch (const FileError& e) {
+            v.engine = std::string("the run's conversion refused it: ") + e.what();
+            return v;
+        }
+    }
+    sample.writeCheckParameters();
+    const test::EngineCheck engine = sample.runEngine();
+    v.engineTakes = engine.status == 0 && engine.errors.empty();
+    v.engine = engine.errors;
+    return v;
+}
+
+void expectOneVerdict(const char* name, const std::vector<Field>& fields)
+{
+    test::ScopedServices services;
+    test::SampleInEngine sample(name);
+    for (const Field& field : fields) {
+        for (const std::string& form : field.forms) {
+            SCOPED_TRACE(std::string(name) + ": \"" + field.key + form + "\"");
+            writeEdited(sample, name, field, form);
+            const Verdicts v = verdictsOf(sample);
+            if (sample.si() && !v.opened)
+                continue;  // the run never writes what the program does not open
+            const bool programTakes = v.opened && v.program.empty();
+            // In SI a number beyond single precision ("1e-50") is written converted, as 0: the
+            // check refuses it as read otherwise than written.
+            if (sample.si() && v.program.find("beyond the range of numbers the simulation reads") != std::string::npos)
+                continue;
+            EXPECT_EQ(programTakes, v.engineTakes) << "the program: " << (programTakes ? "takes it" : v.program)
+                                                   << "\nthe engine: "
+                                                   << (v.engineTakes ? "takes it" : v.engine.substr(0, 3000));
+        }
+    }
+}
+
+class ZoneValuesEngineVerdicts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ZoneValuesEngineVerdicts, AZoneValueInEveryFormHasOneVerdict)
+{
+    expectOneVerdict(GetParam(), zoneFields(std::string(GetParam()) == test::schoolSample));
+}
+
+TEST_P(ZoneValuesEngineVerdicts, ASurfaceValueInEveryFormHasOneVerdict)
+{
+    expectOneVerdict(GetParam(), surfaceFields());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnits, ZoneValuesEngineVerdicts,
+                         ::testing::Values(test::officeSample, test::schoolSample),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             return std::string(p.param) == test::officeSample ? std::string("IP") : std::string("SI");
+                         });
+
+}  // namespace
+}  // namespace haldrix
