@@ -6,6 +6,8 @@
 #include "model/files/sketch_file.h"
 #include "results/front_matter_pages.h"
 
+#include "input_rules/coded_values.h"
+
 #include <array>
 
 namespace haldrix::results {
@@ -204,17 +206,24 @@ private:
             totals_.windowArea += static_cast<float>(fm * z.windowArea);
             totals_.lightingWatts += static_cast<float>(fieldNumber(zone, ZoneField::LightingPower) *
                                                         fieldNumber(zone, ZoneField::FloorArea) * fm);
-            const std::string& air = field(zone, ZoneField::OutdoorAir);
-            const std::string basis = leftText(air, 2);
-            if (basis == OutdoorAirBasis::PerPerson)
+            // The basis and rate as the simulation reads them: a value without a code is per person.
+            const input_rules::OutdoorAirValue air =
+                input_rules::readOutdoorAirValue(field(zone, ZoneField::OutdoorAir));
+            switch (air.readable() ? air.basis : input_rules::OutdoorAirBasis::None) {
+            case input_rules::OutdoorAirBasis::PerPerson:
                 multiplier = fieldNumber(zone, ZoneField::People) * fm;
-            else if (basis == OutdoorAirBasis::PerFloorArea)
+                break;
+            case input_rules::OutdoorAirBasis::PerArea:
                 multiplier = fieldNumber(zone, ZoneField::FloorArea) * fm;
-            else if (basis == OutdoorAirBasis::PercentOfSupply)
+                break;
+            case input_rules::OutdoorAirBasis::PercentOfSupply:
                 multiplier = fieldNumber(zone, ZoneField::FloorArea) * fm / 100;
-            else
+                break;
+            case input_rules::OutdoorAirBasis::None:
                 multiplier = 0;  // no basis: no design outdoor air
-            z.designOutdoorAir = static_cast<float>(numberOf(fromColumn(air, 3)) * multiplier);
+                break;
+            }
+            z.designOutdoorAir = static_cast<float>(air.rate * multiplier);
             totals_.designOutdoorAir += z.designOutdoorAir;
             totals_.occupancy += static_cast<float>(fieldNumber(zone, ZoneField::People) * fm);
         }
@@ -407,13 +416,17 @@ private:
 
     std::string ventilationUnit(const std::string& outdoorAir) const
     {
-        const std::string basis = leftText(outdoorAir, 2);
-        if (basis == OutdoorAirBasis::PerPerson)
+        const input_rules::OutdoorAirValue air = input_rules::readOutdoorAirValue(outdoorAir);
+        switch (air.readable() ? air.basis : input_rules::OutdoorAirBasis::None) {
+        case input_rules::OutdoorAirBasis::PerPerson:
             return w_.units("CFM/PERSON", "L/S.PERSON");
-        if (basis == OutdoorAirBasis::PerFloorArea)
+        case input_rules::OutdoorAirBasis::PerArea:
             return w_.units("CFM/SQ.FT.", "L/S.SQ.M.");
-        if (basis == OutdoorAirBasis::PercentOfSupply)
+        case input_rules::OutdoorAirBasis::PercentOfSupply:
             return "% O.A.";
+        case input_rules::OutdoorAirBasis::None:
+            break;
+        }
         return {};
     }
 

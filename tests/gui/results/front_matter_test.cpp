@@ -359,6 +359,31 @@ TEST(FrontMatter, ZonePages)
                                                                          "Profiles are same as FAN Schedule");
 }
 
+// The outdoor air is read as the simulation reads it: a rate without a code is per person, and blanks
+// before the code are no part of it, so such a zone adds its design outdoor air and names its unit.
+TEST(FrontMatter, OutdoorAirIsReadAsTheSimulationReadsIt)
+{
+    ResultsApp app;
+    const auto pageOf = [&app](const std::string& outdoorAir) {
+        ProjectModel m = reportableProject(app);
+        m.zoning.zones[2].fields[ZoneField::People] = "4";
+        m.zoning.zones[2].fields[ZoneField::OutdoorAir] = outdoorAir;
+        const std::vector<std::string> lines = frontMatter(m);
+        const std::size_t second = indexOf(lines, "    ZONE  1-2");
+        return std::pair{lineStarting(lines, "         Total Design Cap.="),
+                         lineStarting(lines, "    VENTILATION RATE: ", second)};
+    };
+    const auto [total, rate] = pageOf("CP15");
+    EXPECT_NE(total, pageOf("XX15").first) << "the zone adds its outdoor air";
+    EXPECT_EQ(rate.substr(0, 33), "    VENTILATION RATE: CFM/PERSON ");
+    for (const std::string form : {"15", "  CP 15", "CP 15.0"}) {
+        SCOPED_TRACE(form);
+        const auto [formTotal, formRate] = pageOf(form);
+        EXPECT_EQ(formTotal, total);
+        EXPECT_EQ(formRate.substr(0, 33), rate.substr(0, 33));
+    }
+}
+
 // A surface row's type number stands apart from the type's name whatever its digits ("10Slab-on-
 // grade" was printed), and the fan's static pressure carries the unit it is held in.
 TEST(FrontMatter, ZonePageSurfaceTypesAndStaticPressureReadApart)
