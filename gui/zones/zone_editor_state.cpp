@@ -659,6 +659,11 @@ void ZoneEditorState::storeSurfaces(ProjectModel& model) const
         s.sillHeight = singleCell(row[SillColumn]);
         s.windowHeight = singleCell(row[WindowTopColumn]);
         s.groundReflectance = singleCell(row[ReflectanceColumn]);
+        // A number left empty is 0 to the simulation and stays empty in the project file.
+        s.emptyValues = 0;
+        for (int k = 0; k < gridColumnCount; ++k)
+            if (k != ShadingColumn && k != SeasonColumn && isBlank(row[at(k)]))
+                s.emptyValues = static_cast<std::uint16_t>(s.emptyValues | 1u << k);
         if (s.wallId >= 1 && s.wallId <= writtenTypeSlots)
             model.envelope.wallTypes[at(s.wallId)].inUse = 1;
         if (s.windowId >= 1 && s.windowId <= writtenTypeSlots)

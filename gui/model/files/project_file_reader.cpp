@@ -648,8 +648,6 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
             }
             if (k == surfaceShadingValue || k == surfaceSeasonValue)
                 continue;
-            if (trimmed(values[k]).empty())
-                refuse(k, "is empty: it would be saved as 0");
             if (const std::string fault = surfaceValueTextFault(values[k], k); !fault.empty())
                 refuse(k, fault);
         }

@@ -296,7 +296,8 @@ bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)
 
 bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)
 {
-    const auto number = strictNumberOf(cell);
+    // An empty cell is no window, as the simulation reads it: 0.
+    const auto number = isBlank(cell) ? std::optional<double>(0) : strictNumberOf(cell);
     if (!number)
         return false;
     const auto id = integerOf(*number);

@@ -454,10 +454,15 @@ SurfaceValues convertedSurfaceValues(const SurfaceRecord& surface, const Convers
 {
     SurfaceValues values = surfaceValuesOf(surface);
     const float area = c.surfaceArea.of(surface.area);
-    values[1] = signedText(area);
-    values[6] = convertedGlassArea(surface, area, c);
-    values[11] = signedText(c.windowHeights.of(surface.sillHeight));
-    values[12] = signedText(c.windowHeights.of(surface.windowHeight));
+    // A number held empty is 0 in either units and stays empty.
+    const auto convert = [&values](std::size_t k, std::string text) {
+        if (!values[k].empty())
+            values[k] = std::move(text);
+    };
+    convert(surfaceAreaValue, signedText(area));
+    convert(surfaceGlassValue, convertedGlassArea(surface, area, c));
+    convert(surfaceSillValue, signedText(c.windowHeights.of(surface.sillHeight)));
+    convert(surfaceTopValue, signedText(c.windowHeights.of(surface.windowHeight)));
     return values;
 }
 

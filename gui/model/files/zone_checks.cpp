@@ -6,6 +6,7 @@
 #include "model/data/hvac_table.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_value_rules.h"
+#include "model/files/zone_surface_file.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
@@ -562,6 +563,10 @@ SurfaceGrid surfaceGridOf(const ZoneSurfaces& surfaces, int count)
                        signedText(s.sillHeight),
                        signedText(s.windowHeight),
                        signedText(s.groundReflectance)};
+        // A number the project file gives empty shows empty, as the simulation reads it: 0.
+        for (int k = 0; k < gridColumnCount; ++k)
+            if (surfaceValueHeldEmpty(s, static_cast<std::size_t>(k)))
+                rows[at(j)][at(k)].clear();
     }
     return rows;
 }

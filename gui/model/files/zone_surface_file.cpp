@@ -25,11 +25,26 @@ std::string zoneSurfaceFilePath(const ProjectModel& model, const std::string& zo
 
 SurfaceValues surfaceValuesOf(const SurfaceRecord& s)
 {
-    return {printForm(s.wallId),   printForm(s.area),      printForm(s.orientation),
-            printForm(s.exposure), s.shading,              printForm(s.windowId),
-            printForm(s.glassArea), printForm(s.slope),    s.swb,
-            printForm(s.blind),    printForm(s.diffuseTransmittance),
-            printForm(s.sillHeight), printForm(s.windowHeight), printForm(s.groundReflectance)};
+    SurfaceValues values = {printForm(s.wallId),   printForm(s.area),      printForm(s.orientation),
+                            printForm(s.exposure), s.shading,              printForm(s.windowId),
+                            printForm(s.glassArea), printForm(s.slope),    s.swb,
+                            printForm(s.blind),    printForm(s.diffuseTransmittance),
+                            printForm(s.sillHeight), printForm(s.windowHeight), printForm(s.groundReflectance)};
+    for (std::size_t k = 0; k < surfaceValueCount; ++k)
+        if (surfaceValueHeldEmpty(s, k))
+            values[k].clear();
+    return values;
+}
+
+bool surfaceValueHeldEmpty(const SurfaceRecord& s, std::size_t k)
+{
+    if (k >= surfaceValueCount || (s.emptyValues >> k & 1u) == 0)
+        return false;
+    const std::array<double, surfaceValueCount> numbers = {
+        double(s.wallId),    s.area,        s.orientation,          double(s.exposure), 0,
+        double(s.windowId),  s.glassArea,   s.slope,                0,                  double(s.blind),
+        s.diffuseTransmittance, s.sillHeight, s.windowHeight,       s.groundReflectance};
+    return k != surfaceShadingValue && k != surfaceSeasonValue && numbers[k] == 0;
 }
 
 namespace {
@@ -77,6 +92,9 @@ std::string surfaceValueTextFault(const std::string& text, std::size_t k)
 {
     if (k == surfaceShadingValue || k == surfaceSeasonValue)
         return {};
+    // An empty number is 0 to the engine, held empty; a surface stands by its wall type.
+    if (trimmed(text).empty())
+        return k == 0 ? "is empty: a surface names its wall type" : std::string();
     // The engine reads the exposure as a real ("2.0" is 2); the program holds it whole, so a value
     // other than a whole number is refused.
     if (k == surfaceExposureValue) {
@@ -105,6 +123,9 @@ SurfaceRecord surfaceFromValues(const SurfaceValues& v)
     s.sillHeight = singleValue(v[11], 11);
     s.windowHeight = singleValue(v[12], 12);
     s.groundReflectance = singleValue(v[13], 13);
+    for (std::size_t k = 0; k < surfaceValueCount; ++k)
+        if (k != surfaceShadingValue && k != surfaceSeasonValue && trimmed(v[k]).empty())
+            s.emptyValues = static_cast<std::uint16_t>(s.emptyValues | 1u << k);
     return s;
 }
 

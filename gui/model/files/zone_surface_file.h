@@ -35,6 +35,9 @@ std::string zoneSurfaceFilePath(const ProjectModel& model, const std::string& zo
 // The 14 values of a surface as the project file holds them: shading and season as text, the
 // others in print form.
 SurfaceValues surfaceValuesOf(const SurfaceRecord& surface);
+// Whether number `k` of a surface stands empty: the project file gave it as an empty field
+// (SurfaceRecord::emptyValues), which the engine reads as 0, and it is 0 still.
+bool surfaceValueHeldEmpty(const SurfaceRecord& surface, std::size_t k);
 // A value of a surface that is no number its field holds: which value, and why.
 class SurfaceValueError : public FileError {
 public:
@@ -50,14 +53,15 @@ public:
 // blind).
 bool isWholeSurfaceValue(std::size_t k);
 // Why the text of value `k` is no value its field holds, as a zone surface file must hold it:
-// one well-formed number ("46 2", "- 5" and an empty text are none) that single precision holds,
-// a whole number within the Integer range for a whole value ("2.5" is none). Empty when it holds
-// one, and for the two texts.
+// one well-formed number ("46 2" and "- 5" are none) that single precision holds, a whole number
+// within the Integer range for a whole value ("2.5" is none), or an empty text, which the engine
+// reads as 0 (not for the wall type, by which a surface stands). Empty when it holds one, and for
+// the two texts.
 std::string surfaceValueTextFault(const std::string& text, std::size_t k);
 
 // A surface from its 14 value texts; throws SurfaceValueError (FileError 13) when a number is not
-// a number (an empty value counts as 0) or is beyond the single-precision range, or an Integer
-// value is out of range.
+// a number or is beyond the single-precision range, or an Integer value is out of range. An empty
+// number is 0, held as empty (SurfaceRecord::emptyValues).
 SurfaceRecord surfaceFromValues(const SurfaceValues& values);
 
 // Why value `k` of a surface as read (`read`) would not be written back as read, given the values

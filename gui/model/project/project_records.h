@@ -105,6 +105,9 @@ struct SurfaceRecord {
     float sillHeight = 0;
     float windowHeight = 0;
     float groundReflectance = 0;
+    // The numbers the project file gives as an empty field, one bit a value in file order (bit 9 the
+    // blind): the engine reads an empty field as 0, and a value of 0 so held is written back empty.
+    std::uint16_t emptyValues = 0;
 };
 
 // The columns of one building type; its name is buildingTypeNames[type].

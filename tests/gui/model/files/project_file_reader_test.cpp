@@ -337,15 +337,22 @@ TEST_F(OneLineChanged, AProfileDayHoldsItsTwentyFourHoursFromColumnEleven)
                   "the profile \"Sat\" value \"7.0.\" is not a number");
 }
 
-// 10. An empty value of a surface was saved as 0.
-TEST_F(OneLineChanged, AnEmptyNumberThatWouldBeSavedAsZeroIsRefused)
+// 10. An empty number of a surface, which the engine reads as 0, was refused, or saved as 0. It is
+// read and saved empty, in either units; a surface without its wall type, which the simulation
+// cannot look up, is refused.
+TEST_F(OneLineChanged, AnEmptyNumberIsReadAsZeroAndSavedEmpty)
 {
     expectEachRefused({
-        {{school, "Zone No.  1-1", "Sill High ", to("Sill High ")},
-         "the \"Sill High\" value \"\" of surface 1 of zone 1-1 is empty: it would be saved as 0"},
         {{school, "Zone No.  1-1", "Wall ID.  ", to("Wall ID.  ")},
-         "the \"Wall ID.\" value \"\" of surface 1 of zone 1-1 is empty: it would be saved as 0"},
+         "the \"Wall ID.\" value \"\" of surface 1 of zone 1-1 is empty: a surface names its wall type"},
     });
+    for (const char* key : {"Wall Area ", "WallOrien ", "Surf Exp. ", "Window ID ", "Win. Area ", "Rf/Wl Slp ",
+                            "Ven. Blnd ", "DiffTrans ", "Sill High ", "Window Ht ", "Grnd Refl "})
+        for (const char* sample : {office, school}) {
+            SCOPED_TRACE(std::string(sample) + " " + key);
+            const auto model = expectReadAndSavedAsRead({sample, "Zone No.  1-1", key, to(key)});
+            EXPECT_NE(model->zoning.surfaces[1][1].emptyValues, 0);
+        }
 
     // Empty values the writer writes back as they are read stay readable: a zone field, a type's
     // value, design temperatures left to the next save, a project without weather yet.

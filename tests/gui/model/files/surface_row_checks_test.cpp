@@ -45,7 +45,7 @@ TEST_F(SurfaceRowChecks, WallIdsAreCheckedOnEveryRowAgainstTypesThatExist)
     EXPECT_TRUE(windowIdInCatalog(" 1", envelope()));
     EXPECT_TRUE(windowIdInCatalog(" 0", envelope()));
     EXPECT_FALSE(windowIdInCatalog(" 21", envelope()));
-    EXPECT_FALSE(windowIdInCatalog("", envelope()));
+    EXPECT_TRUE(windowIdInCatalog("", envelope())) << "no window, as the simulation reads an empty field";
     EXPECT_FALSE(windowIdInCatalog(" 1.5", envelope()));
 
     SurfaceGrid rows;

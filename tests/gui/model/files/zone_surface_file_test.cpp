@@ -60,7 +60,7 @@ TEST_F(ZoneSurfaceFile, ADamagedNumberIsRefusedNamingItsLine)
         {2, "- 5", "the \"WallOrien\" value \"- 5\" of surface 2 is not a number"},
         {0, " 2.5 ", "the \"Wall ID.\" value \"2.5\" of surface 2 is not a whole number"},
         {3, "1.5E-3", "the \"Surf Exp.\" value \"1.5E-3\" of surface 2 is not a whole number"},
-        {6, "", "the \"Win. Area\" value \"\" of surface 2 is not a number"},
+        {0, "", "the \"Wall ID.\" value \"\" of surface 2 is empty: a surface names its wall type"},
         {7, "4.2.4", "the \"Rf/Wl Slp\" value \"4.2.4\" of surface 2 is not a number"},
         {10, "NaN", "the \"DiffTrans\" value \"NaN\" of surface 2 is not a number"},
         {11, "1e39", "the \"Sill High\" value \"1e39\" of surface 2 is beyond the range of numbers the program holds"},
