@@ -248,6 +248,8 @@ public:
             if (const SideSurface* s = surfaceOf(m, p.key))
                 tellUsersDeviceNowDrawn(*s, told);
         }
+        for (const MergedSide& m : sides_)
+            tellRemovedByTheUserGone(m, told);
     }
 
 private:
@@ -564,6 +566,25 @@ private:
                      true);
     }
 
+    // A side the user removed (the drawing gave it, the zone holds nothing of it) that the drawing
+    // no longer gives: it stays removed, but a project saved so no longer tells it from a side the
+    // drawing never gave, and drawn again it comes back as drawn.
+    void tellRemovedByTheUserGone(const MergedSide& m, ChangeLines& told) const
+    {
+        if (!m.stored.empty() || m.before.pieces.empty() || !m.now.pieces.empty())
+            return;
+        SurfaceRecord piece = m.before.pieces[0];
+        piece.orientation = static_cast<float>(turned(piece.orientation, context_.turn()));
+        const std::vector<std::string> inside =
+            before_ ? againstOnly(now_, *before_, placeOf(m.before.pieces[0], context_.rotationBefore))
+                    : std::vector<std::string>{};
+        std::string why;
+        if (!inside.empty())
+            why = (kindOf(piece) == SurfaceKind::Roof ? "now covered by " : "now inside, against ") + zonesText(inside) + "; ";
+        told.line("Zone " + now_.number + ": " + surfaceName(piece) + " stays removed (" + why +
+                  "if the project is saved before it is drawn again, it comes back as drawn)");
+    }
+
     void tellAdded(const MergedSide& m, const Placed& p, ChangeLines& told) const
     {
         std::string what = surfaceName(p.record);
@@ -634,11 +655,13 @@ private:
 void tellPeople(const ProjectModel& model, const ZoneRecord& project, float floorArea, ChangeLines& told)
 {
     ZoneRecord resketched = project;
-    const PeopleOnArea followed = peopleFollowed(project, model.asFiled.zoneRecord(project.number));
+    const bool awaiting = model.session.resketched;
+    const PeopleOnArea followed = peopleFollowed(project, model.asFiled.zoneRecord(project.number), awaiting);
     resketched.floorAreaBefore = followed.floorArea;
     resketched.peopleBefore = followed.people;
     resketched.floorArea = floorArea;
-    const std::string& people = project.fields[ZoneField::People];
+    resketched.floorAreaResketched = true;
+    const std::string people = peopleHeld(project, model.catalog.defaultAreaPerPerson, awaiting);
     const auto now = resketchedPeople(resketched, model.catalog.defaultAreaPerPerson);
     if (now && trimmed(*now) != trimmed(people))
         told.value("people", people, *now);
@@ -754,13 +777,30 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                 zone.newFloorArea = false;
                 if (filed->drawn.name == zone.name)
                     zone.name = record->name;
-                const std::vector<SurfaceRecord> none;
-                ZoneMerge merge(none, nullptr, zone, filed, context);
-                takeSurfaces(zone, merge.merge(), filed);
+                // Every side of the zone as the project file holds it (its floors and doors that the
+                // sketch never draws among them), merged from the drawing it was made from.
+                MergeContext fromFile = context;
+                fromFile.rotationBefore = context.rotationFiled;
+                fromFile.sizerBefore = context.sizerFiled;
+                ZoneMerge merge(filed->surfaces, &filed->drawn, zone, filed, fromFile);
+                std::vector<SurfaceRecord> merged = merge.merge();
+                std::vector<std::string> lines;
+                ChangeLines changes(model.identity.unitSystem, lines);
+                if (zone.name != record->name)
+                    changes.value("name", record->name, zone.name);
+                changes.endLine(zone.number, "");
+                merge.tell(changes);
+                takeSurfaces(zone, std::move(merged), filed);
+                if (projectZones > 0) {
+                    told.endLine(zone.number, lines.empty() ? "given back as the project file holds it"
+                                                            : "given back from the project file, as now drawn; "
+                                                              "what differs from the file follows",
+                                 true);
+                    conversion.replacedValues.insert(conversion.replacedValues.end(), lines.begin(), lines.end());
+                }
+            } else if (projectZones > 0) {
+                told.endLine(zone.number, "added as drawn, with its building type's zone data", true);
             }
-            if (projectZones > 0)
-                told.endLine(zone.number, givenBack ? "given back as the project file holds it"
-                                                    : "added as drawn, with its building type's zone data", true);
             if (zone.surfaces.size() > static_cast<std::size_t>(maxSurfaces))
                 return tooManySurfaces(zone);
             continue;
@@ -789,7 +829,8 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
             merge.tell(told);
             takeSurfaces(zone, std::move(merged), filed);
         }
-        zone.newFloorArea = zone.floorArea != project.floorArea;
+        // (A floor area the last re-sketch gave, whose people the zone step has not given yet, is new still.)
+        zone.newFloorArea = zone.floorArea != project.floorArea || (model.session.resketched && project.floorAreaResketched);
         bool sameSurfaces = zone.surfaces.size() == stored.size();
         for (std::size_t s = 0; sameSurfaces && s < stored.size(); ++s)
             sameSurfaces = surfaceValuesOf(zone.surfaces[s]) == surfaceValuesOf(stored[s]);
@@ -807,7 +848,11 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                          true);
     }
     // The building's floor area, which the zone step gives the project information.
-    const std::string& floorArea = model.identity.projectInfo[ProjectInfoField::FloorArea];
+    // (As the zone step gives it, where the sketch was opened again before that step.)
+    const std::string floorArea = model.session.resketched == 1
+                                      ? floorAreaTaken(model.identity.projectInfo[ProjectInfoField::FloorArea],
+                                                       model.identity.totalFloorArea)
+                                      : model.identity.projectInfo[ProjectInfoField::FloorArea];
     const float floorAreaNow = RoundTo(conversion.totalFloorArea, 0);
     if (projectZones > 0 && !trimmed(floorArea).empty() && static_cast<float>(numberOf(floorArea)) != floorAreaNow)
         told.line("Building: floor area " + trimmed(floorArea) + " -> " + decimalText(floorAreaNow) + told.areaUnit());

@@ -48,7 +48,18 @@
 //    value it loses and that it comes back as drawn if the project is saved first; the step that
 //    gives it back names every value it takes: area, glass, sill, top, shading and ground
 //    reflectance). A zone covered whole likewise comes back with its building type's data,
-//    which the step that removes it says.
+//    which the step that removes it says; drawn again with nothing saved between (under its number
+//    again, as large as the file holds it), it is given back whole from the project file: its
+//    record, name, floors, walls and doors, each side merged from the file's to the drawing now.
+//    A side the user removed (the drawing gives it, the zone holds nothing of it) stays removed
+//    while the drawing gives it; where the drawing no longer gives it, the step says so ("west wall
+//    stays removed (...; if the project is saved before it is drawn again, it comes back as
+//    drawn)"), for saved so the file no longer tells it from a side the drawing never gave.
+//    A zone keeps its name wherever its number goes: the default name the editor gives a zone whose
+//    cells were all erased (drawn over under another number, moved, swapped) is no name of the
+//    user's, and a zone drawn again takes back the name it had (BuildingSketch::giveBackZoneNames).
+//    Swapped with a save between, a side one of them no longer has comes back as drawn (the
+//    exception above).
 //    What a saved file cannot tell apart, and so the same exception named on both steps: a fin or
 //    shade of the user's that the drawing comes to give as well (the building turned onto a facade
 //    whose overhang is the user's, a zone drawn beside a wall whose fin is the user's) stays, and
@@ -60,7 +71,9 @@
 //    and as it is: every value changed on a surface that stands, every surface and zone added or
 //    removed with what it holds (a piece drawn apart with its fins, a door with its glass, a wall given
 //    back with its shading and ground reflectance), a zone's name, its floor area and the people that
-//    follow it, the building's floor area ("Building: floor area 19200 -> 19328 sq.ft") and a turn of
+//    follow it, the building's floor area ("Building: floor area 19200 -> 19328 sq.ft"), each as the
+//    project holds it before the step (where the sketch was opened again before the zone step, the
+//    people and floor area the last step gave, which the zone step would give), and a turn of
 //    the building; and a fin or shade of the user's that stays where the drawing now gives it too
 //    ("Zone 2-1: north wall shading N0. N0. N0. stays the project's, which the drawing now gives it
 //    too (...)").

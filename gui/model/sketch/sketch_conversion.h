@@ -140,6 +140,8 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, co
 // and floor area (sketchFloorArea); a text that already says the same number stays as it stands.
 void takeSketchRotation(ProjectModel& model);
 void takeSketchFloorArea(ProjectModel& model);
+// The project information's floor area text `text` as taking the floor area `floorArea` leaves it.
+std::string floorAreaTaken(std::string text, float floorArea);
 
 // The editor's question when nothing was drawn, and what its OK does to the project.
 extern const SketchNotice sketchNotDrawnQuestion;

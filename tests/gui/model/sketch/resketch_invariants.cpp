@@ -203,6 +203,8 @@ const char* variantName(Variant v)
     case Variant::DoorsInTwoWalls: return "doors in two walls of a facade";
     case Variant::Fins: return "fins of the user's";
     case Variant::SillAndTop: return "a sill and top of the user's on every wall";
+    case Variant::ThreeWallsDoorsInTwo: return "a facade in three walls with doors in two";
+    case Variant::FinsAndOverhang: return "fins and an overhang of the user's";
     }
     return "";
 }
@@ -217,7 +219,8 @@ void makeVariant(ProjectModel& m, Variant variant, int facade)
     for (const UsersFacade& f : facades)
         if (!f.doors.empty())
             withDoors.push_back(f);
-    const bool needsDoor = variant == Variant::TwoDoors || variant == Variant::DoorsInTwoWalls;
+    const bool needsDoor = variant == Variant::TwoDoors || variant == Variant::DoorsInTwoWalls ||
+                           variant == Variant::ThreeWallsDoorsInTwo;
     const std::vector<UsersFacade>& from = needsDoor && !withDoors.empty() ? withDoors : facades;
     const UsersFacade chosen = from[static_cast<std::size_t>(facade) % from.size()];
     const OpenedSketch opened = BuildingSketch::open(m);
@@ -252,6 +255,9 @@ void makeVariant(ProjectModel& m, Variant variant, int facade)
         splitOff(0.4f, 2 * step);
         break;
     case Variant::TwoDoors: addDoor(wall); break;
+    case Variant::ThreeWallsDoorsInTwo:
+        splitOff(0.35f, step);
+        [[fallthrough]];
     case Variant::DoorsInTwoWalls: {
         splitOff(0.5f, step);
         const int last = m.zoning.zones[static_cast<std::size_t>(chosen.zone)].surfaceCount;
@@ -270,6 +276,11 @@ void makeVariant(ProjectModel& m, Variant variant, int facade)
                 const auto devices = blankSeparatedWords(w.shading);
                 w.shading = "R.3 L.3 " + (devices.size() == 3 ? std::string(devices[2]) : std::string("N0."));
             }
+        break;
+    case Variant::FinsAndOverhang:
+        for (const UsersFacade& f : facades)
+            if (f.zone % 2 == chosen.zone % 2)
+                surfaceAt(m, f.zone, f.wall).shading = si ? "R.4 L.4 T.3" : "R.5 L.5 T.3";
         break;
     case Variant::SillAndTop:
         for (const UsersFacade& f : facades)
@@ -400,17 +411,39 @@ bool InvariantRoad::session(const Step& step)
         for (const auto& [number, r] : standing_)
             if (r.level == level)
                 paint(target, r);
-        for (int row = 1; row <= sketchGridRows; ++row)
-            for (int column = 1; column <= sketchGridColumns; ++column)
-                if (sketch.cell(row, column) != target.cell(row, column))
-                    sketch.setCell(row, column, target.cell(row, column));
+        // Each rectangle given back or drawn as one press and release of the editor, which gives a
+        // zone whose cells it erased all its default name again.
+        const auto pressAndRelease = [&](const Rectangle* within, bool drawnThere) {
+            const auto held = sketch.level(level).cellCounts();
+            for (int row = 1; row <= sketchGridRows; ++row)
+                for (int column = 1; column <= sketchGridColumns; ++column) {
+                    const bool inside = !within || (row >= std::min(within->row1, within->row2) &&
+                                                    row <= std::max(within->row1, within->row2) &&
+                                                    column >= std::min(within->column1, within->column2) &&
+                                                    column <= std::max(within->column1, within->column2));
+                    const int cell = drawnThere ? within->zone : target.cell(row, column);
+                    if (inside && sketch.cell(row, column) != cell)
+                        sketch.setCell(row, column, cell);
+                }
+            const auto left = sketch.level(level).cellCounts();
+            for (int z = 1; z <= levelZoneCount; ++z)
+                if (held[static_cast<std::size_t>(z)] > 0 && left[static_cast<std::size_t>(z)] == 0)
+                    sketch.setZoneName(z, defaultZoneName(level, z));
+        };
+        for (int number : givenBack)
+            if (const auto r = standingBefore.find(number); r != standingBefore.end() && r->second.level == level)
+                pressAndRelease(&r->second, false);
+        for (const Rectangle& r : drawn)
+            if (r.level == level)
+                pressAndRelease(&r, true);
+        pressAndRelease(nullptr, false);
         if (ceilings_.count(level))
             sketch.setCeilingHeight(ceilings_.at(level));
         if (level < sketch.levelCount())
             sketch.levelUp();
     }
     sketch.setRotation(rotation_);
-    const ProjectState before = stateOf(*model);
+    const ProjectState before = heldStateOf(*model);
     const FinishOutcome outcome = FinishSketch(*model, sketch, &asOpened);
     if (outcome.result == FinishOutcome::Result::Refused) {
         standing_ = standingBefore;
@@ -423,8 +456,10 @@ bool InvariantRoad::session(const Step& step)
     lastMessage_ = outcome.replaced ? outcome.replaced->text : "";
     told_ += what + "\n" + lastMessage_ + "\n";
     if (outcome.result == FinishOutcome::Result::Converted) {
-        zoneStep();
-        for (const std::string& fault : unexplained(before, stateOf(*model), lastMessage_))
+        if (step.zoneStep)
+            zoneStep();
+        const ProjectState held = heldStateOf(*model);
+        for (const std::string& fault : unexplained(before, held, lastMessage_))
             ADD_FAILURE() << fault << "\n" << told_;
         // The building's floor area, which the message names, is its zones' on all their floors.
         double floors = 0;
@@ -432,7 +467,7 @@ bool InvariantRoad::session(const Step& step)
             const ZoneRecord& zone = model->zoning.zones[static_cast<std::size_t>(z)];
             floors += static_cast<double>(zone.floorArea) * zone.floorMultiplier;
         }
-        EXPECT_NEAR(numberOf(model->identity.projectInfo[ProjectInfoField::FloorArea]), floors, 0.5 + 1e-6 * floors)
+        EXPECT_NEAR(numberOf(held.floorArea), floors, 0.5 + 1e-6 * floors)
             << "the building's floor area is not its zones'\n" << told_;
     }
     const Sides now = sidesOf(*model, planSketchConversion(*model, sketch));
@@ -447,6 +482,20 @@ bool InvariantRoad::session(const Step& step)
                         lastMessage_.find(line + " given back") != std::string::npos)
                 << line << "\n" << told_;
         }
+    // A side the user removed that the drawing no longer gives is told: saved so, it comes back as
+    // drawn.
+    for (const auto& [side, p] : proportions_)
+        if (p == 0 && sides_.count(side) && sides_.at(side).drawn > 0 && sides_.at(side).walls.empty() &&
+            !(now.count(side) && now.at(side).drawn > 0) && stateOf(*model).zones.count(side.first) &&
+            before.zones.count(side.first)) {
+            // (Named by the way it faces now that the building turned.)
+            const SideOfZone facing{side.first, side.second < 0 ? side.second
+                                                                : orientationKey(static_cast<float>(side.second) / 100 +
+                                                                                 rotation_ - startRotation_)};
+            const std::string line = "Zone " + side.first + ": " + sideName(facing) + (side.second < 0 ? "" : " wall") +
+                                     " stays removed (";
+            EXPECT_NE(lastMessage_.find(line), std::string::npos) << line << "\n" << told_;
+        }
     for (const std::string& line : splitLines(lastMessage_))
         if (line.starts_with("Zone ") && line.find(" stays the project's, which the drawing now gives it too") != std::string::npos)
             toldUsersDeviceNowDrawn_.insert(line.substr(5, line.find(": ") - 5));
@@ -455,6 +504,7 @@ bool InvariantRoad::session(const Step& step)
     for (const auto& [side, p] : proportions_)
         if (!now.count(side) || !(now.at(side).drawn > 0))
             gone_.insert(side);
+    EXPECT_TRUE(after == Between::Nothing || !model->session.resketched) << "a save before the zone step";
     between(after, "between.inp");
     if (after != Between::Nothing) {
         savedSinceStart_ = true;

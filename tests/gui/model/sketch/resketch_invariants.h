@@ -45,14 +45,19 @@ struct Step {
     Between after = Between::Save;
     std::optional<float> turnTo;
     std::optional<std::pair<int, float>> ceiling;  // level, height
+    // The zone step after it; without it the sketch is opened again before the zones (nothing can
+    // be saved between).
+    bool zoneStep = true;
 };
 // The step as a session of a row of the table of roads (resketch_roads_test.cpp) is written.
 std::string rowText(const Step& step);
 
 // What the user made of the sample's facades before the sketch is opened: a facade's wall split into
 // two or three walls of their own windows, a second door, doors in two walls of a facade, fins of
-// their own, a sill and top of their own on every wall.
-enum class Variant { None, TwoWalls, ThreeWalls, TwoDoors, DoorsInTwoWalls, Fins, SillAndTop };
+// their own, a sill and top of their own on every wall, three walls with doors in two of them, fins
+// and an overhang of their own.
+enum class Variant { None, TwoWalls, ThreeWalls, TwoDoors, DoorsInTwoWalls, Fins, SillAndTop, ThreeWallsDoorsInTwo,
+                     FinsAndOverhang };
 const char* variantName(Variant v);
 // `variant` made on the facade `facade` of the project (an index into its facades that hold a door
 // where the variant needs one, else into its facades).

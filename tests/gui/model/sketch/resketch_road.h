@@ -42,6 +42,10 @@ struct ProjectState {
     std::string floorArea;
 };
 ProjectState stateOf(const ProjectModel& m);
+// The project as the user is shown it: where the sketch was finished and the zones not opened since,
+// as the zone step then gives it (the people that follow the floor areas drawn, the building's floor
+// area), the model left as it is.
+ProjectState heldStateOf(const ProjectModel& m);
 
 // What differs between `before` and `after` that `message` does not name, and what it names that
 // did not happen; empty when the message names exactly what changed. A line the reading does not

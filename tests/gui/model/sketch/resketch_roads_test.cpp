@@ -38,6 +38,13 @@ struct Session : test::Step {
     std::vector<std::string> untold;  // texts its message does not hold
 };
 
+// The session, the sketch opened again after it before the zones.
+Session beforeTheZones(Session session)
+{
+    session.zoneStep = false;
+    return session;
+}
+
 struct Road {
     const char* what;
     const char* sample;
@@ -176,6 +183,48 @@ const std::vector<Road>& roads()
            {},
            std::nullopt,
            std::pair<int, float>(1, 3.5f)}}},
+        {"the gymnasium drawn over whole as zone 7 and, in the next sketch with nothing saved, as zone 1 again: it "
+         "comes back with its name and both floors",
+         "School-Minneapolis.inp", asShipped,
+         {{{{2, 7, 17, 3, 46, 20}}, {}, Between::Nothing, {"Zone 2-7: added as drawn, with its building type's zone data"}, {}},
+          {{}, {0}, Between::Save, {"Zone 2-1: given back as the project file holds it"}, {"name"}}}},
+        {"North Perim 1 drawn over whole as zone 6 and drawn back as zone 3", "Office-Miami.inp", asShipped,
+         {{{{1, 6, 43, 11, 50, 70}}, {}, Between::Nothing, {}, {}},
+          {{{1, 3, 43, 11, 50, 70}}, {}, Between::Nothing, {"Zone 1-3: given back as the project file holds it"}, {"name"}}}},
+        {"West Perim 1 and the core swapped and swapped back, nothing saved: both keep their names", "Office-Miami.inp",
+         asShipped,
+         {{{{1, 4, 19, 19, 42, 62}, {1, 5, 19, 11, 42, 18}}, {}, Between::Nothing, {}, {"name"}},
+          {{{1, 5, 19, 19, 42, 62}, {1, 4, 19, 11, 42, 18}}, {}, Between::Save, {}, {"name"}}}},
+        {"the school's library and admin swapped and swapped back with a reopening between: both keep their names",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 4, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}}, {}, Between::SaveAndReopen, {}, {"name"}},
+          {{{1, 3, 26, 21, 35, 40}, {1, 4, 26, 41, 35, 80}}, {}, Between::Save, {}, {"name"}}},
+         false},
+        {"zone 5 drawn against the north classrooms' west side, whose walls the user removed, saved, erased: the step "
+         "that covers it says that, saved so, it comes back as drawn",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 5, 35, 17, 45, 20}}, {}, Between::Save,
+           {"Zone 1-2: west wall stays removed (now inside, against zone 1-5; if the project is saved before it is "
+            "drawn again, it comes back as drawn)"},
+           {}},
+          {{}, {0}, Between::Save, {}, {}}},
+         false},
+        {"South Perim 1 drawn longer three times, the sketch opened again each time before the zones: each step "
+         "tells the people and floor area the last gave, and the people follow the floor area from the 9.6 the "
+         "project held on 1920 sq.ft",
+         "Office-Miami.inp", asShipped,
+         {beforeTheZones({{{1, 1, 9, 11, 10, 38}}, {}, Between::Nothing,
+                          {"Zone 1-1: floor area 1920 -> 2144 sq.ft, people 9.6 -> 10.72",
+                           "Building: floor area 19200 -> 19424 sq.ft"},
+                          {}}),
+          beforeTheZones({{{1, 1, 8, 11, 8, 40}}, {}, Between::Nothing,
+                          {"Zone 1-1: floor area 2144 -> 2264 sq.ft, people 10.72 -> 11.32",
+                           "Building: floor area 19424 -> 19544 sq.ft"},
+                          {}}),
+          {{{1, 1, 7, 11, 7, 30}}, {}, Between::Nothing,
+           {"Zone 1-1: floor area 2264 -> 2344 sq.ft, people 11.32 -> 11.72", "Building: floor area 19544 -> 19624 sq.ft"},
+           {}},
+          {{}, {0, 1, 2}, Between::Nothing, {"Zone 1-1: floor area 2344 -> 1920 sq.ft, people 11.72 -> 9.6"}, {}}}},
         {"South Perim 1 drawn longer twice, saved each time, and given back in one sketch", "Office-Miami.inp",
          asShipped,
          {{{{1, 1, 11, 71, 14, 80}}, {}, Between::Save, {}, {}},
