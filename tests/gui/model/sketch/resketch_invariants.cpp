@@ -341,6 +341,7 @@ InvariantRoad::Sides InvariantRoad::sidesOf(const ProjectModel& m, const SketchC
             side.drawn += r.area;
             side.height = zone.ceilingHeight;
             side.drawnWindows.emplace_back(r.sillHeight, r.windowHeight);
+            side.pieces.push_back(r);
         }
     return sides;
 }
@@ -566,7 +567,88 @@ void InvariantRoad::checkGeometry(const Sides& now)
         const auto doors = startDoors_.find(side);
         EXPECT_LE(static_cast<int>(facts.doors.size()), doors == startDoors_.end() ? 0 : doors->second)
             << where << "more doors than the user gave it\n" << told_;
+        checkPieces(side, facts, started != proportions_.end() ? started->second : 1.0);
     }
+}
+
+namespace {
+
+// Whether `wall` may stand on `piece` of a facade drawn as `pieces`: each of its fins and its
+// shade is the piece's or one of the user's (a device the drawing gives no piece of the facade
+// there).
+bool mayStandOn(const SurfaceRecord& wall, const SurfaceRecord& piece, const std::vector<SurfaceRecord>& pieces)
+{
+    const auto devices = blankSeparatedWords(wall.shading), drawn = blankSeparatedWords(piece.shading);
+    if (devices.size() != 3 || drawn.size() != 3)
+        return true;
+    for (std::size_t d = 0; d < 3; ++d) {
+        if (devices[d] == drawn[d])
+            continue;
+        if (std::any_of(pieces.begin(), pieces.end(), [&](const SurfaceRecord& other) {
+                const auto theirs = blankSeparatedWords(other.shading);
+                return theirs.size() == 3 && theirs[d] == devices[d];
+            }))
+            return false;
+    }
+    return true;
+}
+
+// Whether the surfaces `areas` (largest first) can stand on the pieces, each on one it may stand on
+// (`may`, by surface and piece), none holding more than it has `left`.
+bool placeable(const std::vector<double>& areas, const std::vector<std::vector<bool>>& may, std::vector<double>& left,
+               std::size_t next, int& tries)
+{
+    if (next == areas.size())
+        return true;
+    if (--tries < 0)
+        return true;  // (too many to try: taken as placed)
+    for (std::size_t p = 0; p < left.size(); ++p)
+        if (may[next][p] && areas[next] <= left[p]) {
+            left[p] -= areas[next];
+            const bool placed = placeable(areas, may, left, next + 1, tries);
+            left[p] += areas[next];
+            if (placed)
+                return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void InvariantRoad::checkPieces(const SideOfZone& side, const Side& facts, double proportion)
+{
+    if (facts.pieces.empty())
+        return;
+    // The walls largest first, then the doors, which stand in any wall.
+    std::vector<const SurfaceRecord*> surfaces;
+    for (const SurfaceRecord& w : facts.walls)
+        surfaces.push_back(&w);
+    std::stable_sort(surfaces.begin(), surfaces.end(),
+                     [](const SurfaceRecord* a, const SurfaceRecord* b) { return a->area > b->area; });
+    for (const SurfaceRecord& d : facts.doors)
+        surfaces.push_back(&d);
+    std::vector<double> areas, left;
+    std::vector<std::vector<bool>> may;
+    for (const SurfaceRecord* s : surfaces) {
+        areas.push_back(s->area);
+        std::vector<bool> on;
+        for (const SurfaceRecord& piece : facts.pieces)
+            on.push_back(s->wallId == doorWallType || mayStandOn(*s, piece, facts.pieces));
+        may.push_back(on);
+    }
+    const double tolerance = 0.05 * static_cast<double>(surfaces.size() + 1);
+    for (const SurfaceRecord& piece : facts.pieces)
+        left.push_back(std::max(1.0, proportion) * piece.area + tolerance + 1e-4 * piece.area);
+    int tries = 100000;
+    if (placeable(areas, may, left, 0, tries))
+        return;
+    std::string walls, pieces;
+    for (const SurfaceRecord* s : surfaces)
+        walls += " " + decimalText(s->area) + " (" + trimmed(s->shading) + ")";
+    for (const SurfaceRecord& piece : facts.pieces)
+        pieces += " " + decimalText(piece.area) + " (" + trimmed(piece.shading) + ")";
+    ADD_FAILURE() << "zone " << side.first << " " << sideName(side) << ": a wall beyond its piece: walls" << walls
+                  << " on pieces" << pieces << "\n" << told_;
 }
 
 namespace {

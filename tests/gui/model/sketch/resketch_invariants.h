@@ -3,7 +3,8 @@
 // user's own facades or not, opened; rectangles of cells drawn over the sketch and given back again
 // in sessions of the sketch editor ("<< Back"), each followed by the zone step with every zone
 // confirmed, and saves and reopenings between. After every session its message must name exactly
-// what changed, the geometry must hold, the facades' glass and doors must follow their lengths and
+// what changed, the geometry must hold (each wall record on a piece the drawing gives, with its fins
+// and shade, no piece holding more than its area), the facades' glass and doors must follow their lengths and
 // the user's walls and doors stay while their facade stands; whenever every rectangle is given back,
 // the project is the one it started from, within the rounding of its numbers (to the byte where
 // nothing was saved between), but for a wall or roof covered whole while the project was saved.
@@ -96,6 +97,7 @@ private:
         double height = 0;  // its level's ceiling height
         std::vector<SurfaceRecord> walls, doors;
         std::vector<std::pair<float, float>> drawnWindows;  // the sill and top the drawing gives its pieces
+        std::vector<SurfaceRecord> pieces;                  // the drawing's pieces of a facade
     };
     using Sides = std::map<SideOfZone, Side>;
     // The sides of the project's zones, the facades by the way they faced as the project started.
@@ -103,6 +105,7 @@ private:
     bool asStarted() const;
 
     void checkGeometry(const Sides& now);
+    void checkPieces(const SideOfZone& side, const Side& facts, double proportion);
     void checkShares(const Sides& before, const Sides& now, const std::string& message);
     void checkGivenBack();
 

@@ -230,6 +230,28 @@ const std::vector<Road>& roads()
          {{{{1, 1, 11, 71, 14, 80}}, {}, Between::Save, {}, {}},
           {{{1, 1, 11, 81, 14, 85}}, {}, Between::Save, {}, {}},
           {{}, {0, 1}, Between::Save, {}, {}}}},
+        // The tracing gives a fin to the cells of a wall whose diagonal meets another part of the
+        // building and merges the cells of a facade alike in fins and shade wherever they stand:
+        // South Classrooms' south facade is then a piece of 52.5 sq.m with a fin (its 15 m next to
+        // the wing) and one of 192.5 sq.m without (its other 25 m and the wing's 30 m face).
+        {"South Classrooms extended by its own number into a wing south of its east end: each wall record is a "
+         "piece the drawing gives, with its fins",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 1, 1, 61, 15, 90}}, {}, Between::Save,
+           {"Zone 1-1: south wall glass 84 -> 77 sq.m, area 210 -> 192.5 sq.m",
+            "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 52.5 sq.m, glass 21 "
+            "sq.m, sill .9 m, top 2.4 m, shading R1. N0. T.5, ground reflectance .2"},
+           {}},
+          {{}, {0}, Between::Save, {}, {}}}},
+        {"South Perim 1 with fins and an overhang of the user's, extended south of its east end: the wall in two "
+         "pieces, each with the user's devices",
+         "Office-Miami.inp", [](ProjectModel& m) { surface(m, 1, 1).shading = "R.5 L.5 T.5"; },
+         {{{{1, 1, 2, 54, 10, 70}}, {}, Between::Nothing,
+           {"Zone 1-1: south wall glass 462 -> 392.7 sq.ft, area 1380 -> 1164 sq.ft",
+            "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 216 sq.ft, glass 69.3 "
+            "sq.ft, sill 2.5 ft, top 6.7 ft, shading R.5 L.5 T.5, ground reflectance .2"},
+           {}},
+          {{}, {0}, Between::Save, {}, {}}}},
     };
     return all;
 }
