@@ -738,9 +738,9 @@ std::string floorAreaTaken(std::string text, float floorArea)
     return text;
 }
 
-void acceptSketchNotDrawn(ProjectModel& model)
+void acceptSketchNotDrawn(ProjectModel& model, bool resketchedAtOpen)
 {
-    model.session.resketched = 0;
+    model.session.resketched = resketchedAtOpen;
 }
 
 }  // namespace haldrix

@@ -143,8 +143,11 @@ void takeSketchFloorArea(ProjectModel& model);
 // The project information's floor area text `text` as taking the floor area `floorArea` leaves it.
 std::string floorAreaTaken(std::string text, float floorArea);
 
-// The editor's question when nothing was drawn, and what its OK does to the project.
+// The editor's question when nothing was drawn, and what its OK does to the project: the zones
+// stay as the editor found them, and so does whether they await the zone step after a re-sketch
+// finished before (`resketchedAtOpen`), so that a zone is never left with a floor area drawn and
+// the people of the one before.
 extern const SketchNotice sketchNotDrawnQuestion;
-void acceptSketchNotDrawn(ProjectModel& model);
+void acceptSketchNotDrawn(ProjectModel& model, bool resketchedAtOpen);
 
 }  // namespace haldrix
