@@ -24,7 +24,7 @@
 //    (1 for a side new to the zone, which takes the drawing's values); no wall or door is larger than
 //    that; glass is at most its surface's area; a window's sill is at most its top and its top at most
 //    the ceiling; every door has a wall facing its way larger than it; a zone holds no door the user
-//    did not give it (the sketch draws none) and no surface twice. Each wall record stands on one
+//    did not give it or the side it took (the sketch draws none) and no surface twice. Each wall record stands on one
 //    piece: a piece is every cell side of the facade alike in fins and shade, wherever it stands (the
 //    tracing merges them into one surface, so one piece may lie in two places); the walls and doors
 //    on a piece make its area times the user's proportion, no wall is larger, and a wall's fins and
@@ -63,8 +63,15 @@
 //    A zone keeps its name wherever its number goes: the default name the editor gives a zone whose
 //    cells were all erased (drawn over under another number, moved, swapped) is no name of the
 //    user's, and a zone drawn again takes back the name it had (BuildingSketch::giveBackZoneNames).
-//    Swapped with a save between, a side one of them no longer has comes back as drawn (the
-//    exception above).
+//    A side goes with its place. Zones that exchange their places whole (two swapped, or more in a
+//    ring: each drawn on the very cells another stood on as the sketch was opened, its own taken by
+//    one of them) each take every side of the zone whose place they took (walls, doors, roof, floor
+//    edge and core, a side the user removed staying removed, in that zone's order), and a facade new
+//    to a zone drawn on the very cell sides where another zone's stood, that zone no longer having a
+//    wall that way, is taken from it with its walls and doors; each step says where each went ("east
+//    wall removed (now zone 1-3's, which stands where it stood)", "east wall added, taken from zone
+//    1-4 that stood there, with its values: ..."). So swapped and swapped back, saved between or not,
+//    every side comes back, and the zones keep their records, names and people.
 //    What a saved file cannot tell apart, and so the same exception named on both steps: a fin or
 //    shade of the user's that the drawing comes to give as well (the building turned onto a facade
 //    whose overhang is the user's, a zone drawn beside a wall whose fin is the user's) stays, and

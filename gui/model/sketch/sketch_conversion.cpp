@@ -137,11 +137,16 @@ public:
             zone.ceilingHeight = level.ceilingHeight;
             for (std::size_t place = 0; place < zone.against.size(); ++place)
                 zone.against[place] = zoneNumbers(traced.against[i][place], place == 0 ? number + 1 : number);
+            zone.wallCells = traced.wallCells[i];
             c_.totalFloorArea += level.floorCount * zone.floorArea;
             c_.zoneNameList.push_back(padRight(zone.number, 5) + zone.name);
             zoneOf[i] = c_.zones.size();
             c_.zones.push_back(std::move(zone));
         }
+        for (int row = 1; row <= sketchGridRows; ++row)
+            for (int column = 1; column <= sketchGridColumns; ++column)
+                if (const int z = level.cell(row, column); z > 0 && z <= traced.highestZone)
+                    c_.zones[zoneOf[static_cast<std::size_t>(z)]].cells.push_back(gridCell(row, column));
         if (topLevel) {
             c_.zoneNameList.push_back("99");
             c_.zoneAreaList.push_back("Zone..Area ");

@@ -64,6 +64,11 @@ struct ConvertedZone {
     // to 4 west, as drawn, before the building's rotation) and, at 0, over them on the level above.
     // They tell why a wall or roof of it comes or goes when the sketch changes.
     std::array<std::vector<std::string>, 5> against;
+    // Where it stands: its cells (gridCell, in grid order), and those whose side North to West (1
+    // to 4, as drawn) is an exterior wall (TracedLevel::wallCells). A zone drawn where another
+    // stood, or where another's walls stood, tells by them.
+    std::vector<int> cells;
+    std::array<std::vector<int>, 5> wallCells;
     std::vector<SurfaceValues> surfaceValues;  // as its zone file holds them
     std::vector<SurfaceRecord> surfaces;       // the same, as the model holds them
     // The project's zone (1 to its zone count) this one continues, the zone of the same number;

@@ -174,8 +174,8 @@ protected:
             Rectangle overFirst = zoneBounds(first), overSecond = zoneBounds(second);
             overFirst.zone = second;
             overSecond.zone = first;
-            // (Saved while swapped, a side one of them no longer has comes back as drawn.)
-            steps = {{{overFirst, overSecond}, {}, Between::Nothing}, {{}, {0, 1}, between()}};
+            // (Saved while swapped or not: each side's walls go with their place and come back.)
+            steps = {{{overFirst, overSecond}, {}, between()}, {{}, {0, 1}, between()}};
             break;
         }
         case 11: {

@@ -315,6 +315,10 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     }
     standing_.clear();
     nextRectangle_ = 0;
+    holders_.clear();
+    for (const auto& [side, facts] : sides_)
+        holders_[side] = side;
+    levelsBefore_ = startLevels_;
     gone_.clear();
     savedWithoutThem_.clear();
     savedSinceStart_ = false;
@@ -472,15 +476,19 @@ bool InvariantRoad::session(const Step& step)
             << "the building's floor area is not its zones'\n" << told_;
     }
     const Sides now = sidesOf(*model, planSketchConversion(*model, sketch));
+    const std::map<SideOfZone, SideOfZone> holdersBefore = holders_;
+    followPlaces(now, sketch.levels());
     checkGeometry(now);
-    checkShares(sides_, now, lastMessage_);
+    checkShares(sides_, now, lastMessage_, holdersBefore);
     // A side saved while the drawing gave nothing of it comes back as drawn, and says so.
     for (const SideOfZone& side : savedWithoutThem_)
         if (gone_.count(side) && now.count(side) && now.at(side).drawn > 0) {
             // (As drawn, or as a file saved since holds it: as drawn, or as the user made it since.)
             const std::string line = "Zone " + side.first + ": " + sideName(side) + (side.second < 0 ? "" : " wall");
             EXPECT_TRUE(lastMessage_.find(line + " added as drawn") != std::string::npos ||
-                        lastMessage_.find(line + " given back") != std::string::npos)
+                        lastMessage_.find(line + " given back") != std::string::npos ||
+                        lastMessage_.find(line + " added, taken from zone ") != std::string::npos ||
+                        lastMessage_.find(line + " stays removed (zone ") != std::string::npos)
                 << line << "\n" << told_;
         }
     // A side the user removed that the drawing no longer gives is told: saved so, it comes back as
@@ -502,8 +510,8 @@ bool InvariantRoad::session(const Step& step)
             toldUsersDeviceNowDrawn_.insert(line.substr(5, line.find(": ") - 5));
     sides_ = now;
     gone_.clear();
-    for (const auto& [side, p] : proportions_)
-        if (!now.count(side) || !(now.at(side).drawn > 0))
+    for (const auto& [side, holder] : holders_)
+        if (!now.count(holder) || !(now.at(holder).drawn > 0))
             gone_.insert(side);
     EXPECT_TRUE(after == Between::Nothing || !model->session.resketched) << "a save before the zone step";
     between(after, "between.inp");
@@ -520,6 +528,120 @@ bool InvariantRoad::session(const Step& step)
 bool InvariantRoad::asStarted() const
 {
     return standing_.empty() && rotation_ == startRotation_ && ceilings_ == startCeilings_;
+}
+
+namespace {
+
+// The cells of zone `number` ("1-3") on `levels` where a wall of it stands that faces `direction`
+// (0 north, 1 east, 2 south, 3 west, as drawn), or with none every cell of it.
+std::set<std::pair<int, int>> cellsOf(const std::vector<SketchLevel>& levels, const std::string& number,
+                                      std::optional<int> direction)
+{
+    std::set<std::pair<int, int>> cells;
+    const int level = std::stoi(number.substr(0, number.find('-')));
+    const int zone = std::stoi(number.substr(number.find('-') + 1));
+    if (level < 1 || level > static_cast<int>(levels.size()))
+        return cells;
+    const SketchLevel& l = levels[static_cast<std::size_t>(level - 1)];
+    static const int rowStep[] = {1, 0, -1, 0}, columnStep[] = {0, 1, 0, -1};
+    for (int row = 1; row <= sketchGridRows; ++row)
+        for (int column = 1; column <= sketchGridColumns; ++column) {
+            if (l.cell(row, column) != zone)
+                continue;
+            if (direction) {
+                const int r = row + rowStep[*direction], c = column + columnStep[*direction];
+                if (r >= 1 && r <= sketchGridRows && c >= 1 && c <= sketchGridColumns && l.cell(r, c) != 0)
+                    continue;
+            }
+            cells.insert({row, column});
+        }
+    return cells;
+}
+
+}  // namespace
+
+std::optional<SideOfZone> InvariantRoad::originOf(const SideOfZone& side) const
+{
+    for (const auto& [origin, holder] : holders_)
+        if (holder == side)
+            return origin;
+    return std::nullopt;
+}
+
+void InvariantRoad::followPlaces(const Sides& now, const std::vector<SketchLevel>& levels)
+{
+    const auto drawn = [](const Sides& sides, const SideOfZone& side) {
+        return sides.count(side) && sides.at(side).drawn > 0;
+    };
+    // The cells a side stands on: a facade's wall cells, a roof's or floor's the zone's.
+    const auto place = [&](const std::vector<SketchLevel>& on, const SideOfZone& side) {
+        std::optional<int> direction;
+        if (side.second >= 0)
+            direction = static_cast<int>(orientationKey(static_cast<float>(side.second) / 100 - startRotation_) / 9000);
+        return cellsOf(on, side.first, direction);
+    };
+    const auto level = [](const std::string& number) { return number.substr(0, number.find('-')); };
+    const auto inProjectBefore = [&](const std::string& zone) {
+        return std::any_of(sides_.begin(), sides_.end(), [&](const auto& side) { return side.first.first == zone; });
+    };
+    // Zones that exchanged their places whole (the very cells), each place taken by one of them:
+    // every side of a zone goes with its place.
+    std::set<std::string> zones;
+    for (const auto& [side, facts] : sides_)
+        if (now.count(side) || std::any_of(now.begin(), now.end(), [&](const auto& n) { return n.first.first == side.first; }))
+            zones.insert(side.first);
+    std::map<std::string, std::string> standsOn;  // by zone: the zone whose place it stands on
+    for (const std::string& zone : zones) {
+        const auto cells = cellsOf(levels, zone, std::nullopt);
+        if (cells == cellsOf(levelsBefore_, zone, std::nullopt))
+            continue;
+        for (const std::string& other : zones)
+            if (other != zone && level(other) == level(zone) && cellsOf(levelsBefore_, other, std::nullopt) == cells)
+                standsOn[zone] = other;
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = standsOn.begin(); it != standsOn.end();) {
+            const bool placeTaken = std::any_of(standsOn.begin(), standsOn.end(),
+                                                [&](const auto& other) { return other.second == it->first; });
+            if (!standsOn.count(it->second) || !placeTaken) {
+                it = standsOn.erase(it);
+                changed = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    std::map<std::string, std::string> placeTakenBy;
+    for (const auto& [zone, other] : standsOn)
+        placeTakenBy[other] = zone;
+    for (auto& [origin, holder] : holders_) {
+        if (const auto taker = placeTakenBy.find(holder.first); taker != placeTakenBy.end() && drawn(sides_, holder)) {
+            holder.first = taker->second;
+            continue;
+        }
+        if (!drawn(sides_, holder)) {
+            // Gone before this session: drawn again, it is its own zone's again.
+            if (drawn(now, origin))
+                holder = origin;
+            continue;
+        }
+        if (drawn(now, holder) || (holder.second < 0 && holder.second != roofSide && holder.second != floorEdgeSide))
+            continue;
+        // Gone now: a side new to a zone of the project, drawn where it stood, takes its walls; a
+        // roof or floor edge goes with a zone that stands on the whole of its zone's place.
+        const auto before = place(levelsBefore_, holder);
+        for (const auto& [side, facts] : now)
+            if (side.second == holder.second && side.first != holder.first && level(side.first) == level(holder.first) &&
+                drawn(now, side) && sides_.count(side) == 0 && inProjectBefore(side.first) && !standsOn.count(side.first) &&
+                (holder.second >= 0 ? place(levels, side) == before
+                                    : cellsOf(levels, side.first, std::nullopt) ==
+                                          cellsOf(levelsBefore_, holder.first, std::nullopt))) {
+                holder = side;
+                break;
+            }
+    }
+    levelsBefore_ = levels;
 }
 
 void InvariantRoad::checkGeometry(const Sides& now)
@@ -544,13 +666,14 @@ void InvariantRoad::checkGeometry(const Sides& now)
             EXPECT_EQ(count, 0u) << where << "walls where the drawing gives none\n" << told_;
             continue;
         }
-        // The user's proportion of the side, or the drawing's for a side new to the zone or given
-        // back as drawn after a save without it.
-        const auto started = proportions_.find(side);
+        // The user's proportion of the side whose walls it holds, or the drawing's for a side new
+        // to the zone or given back as drawn after a save without it.
+        const std::optional<SideOfZone> origin = originOf(side);
+        const auto started = origin ? proportions_.find(*origin) : proportions_.end();
         std::vector<double> proportions;
         if (started != proportions_.end())
             proportions.push_back(started->second);
-        if (started == proportions_.end() || savedWithoutThem_.count(side))
+        if (started == proportions_.end() || savedWithoutThem_.count(*origin))
             proportions.push_back(1);
         const double tolerance = 0.05 * static_cast<double>(count + 1) + 1e-4 * facts.drawn;
         EXPECT_TRUE(std::any_of(proportions.begin(), proportions.end(),
@@ -564,7 +687,7 @@ void InvariantRoad::checkGeometry(const Sides& now)
             EXPECT_TRUE(std::any_of(facts.walls.begin(), facts.walls.end(),
                                     [&](const SurfaceRecord& w) { return w.area > door.area; }))
                 << where << "a door of " << door.area << " without a wall larger than it\n" << told_;
-        const auto doors = startDoors_.find(side);
+        const auto doors = origin ? startDoors_.find(*origin) : startDoors_.end();
         EXPECT_LE(static_cast<int>(facts.doors.size()), doors == startDoors_.end() ? 0 : doors->second)
             << where << "more doors than the user gave it\n" << told_;
         checkPieces(side, facts, started != proportions_.end() ? started->second : 1.0);
@@ -663,11 +786,17 @@ bool givesBackFilesWindow(const std::string& line)
 
 }  // namespace
 
-void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std::string& message)
+void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std::string& message,
+                                const std::map<SideOfZone, SideOfZone>& holdersBefore)
 {
     const bool si = model->identity.unitSystem == UnitSystem::SI;
     const double glassUnit = si ? 0.1 : 1;
-    for (const auto& [side, was] : before) {
+    for (const auto& [sideBefore, was] : before) {
+        // The side that holds its walls now (a side's walls go with its place).
+        SideOfZone side = sideBefore;
+        for (const auto& [origin, holder] : holdersBefore)
+            if (holder == sideBefore)
+                side = holders_.at(origin);
         const auto found = now.find(side);
         if (side.second < 0 || found == now.end())
             continue;

@@ -104,9 +104,16 @@ private:
     Sides sidesOf(const ProjectModel& m, const SketchConversion& drawing) const;
     bool asStarted() const;
 
+    // The side of the project as it started whose walls `side` holds now (itself, or one whose
+    // place its zone took); none for a side the drawing gave anew.
+    std::optional<SideOfZone> originOf(const SideOfZone& side) const;
+    // Where the sides of the project as it started stand after a session drawn as `levels`.
+    void followPlaces(const Sides& now, const std::vector<SketchLevel>& levels);
     void checkGeometry(const Sides& now);
     void checkPieces(const SideOfZone& side, const Side& facts, double proportion);
-    void checkShares(const Sides& before, const Sides& now, const std::string& message);
+    // (`holdersBefore`: the holders as the session found them.)
+    void checkShares(const Sides& before, const Sides& now, const std::string& message,
+                     const std::map<SideOfZone, SideOfZone>& holdersBefore);
     void checkGivenBack();
 
     std::string startBody_;
@@ -118,7 +125,11 @@ private:
     float startRotation_ = 0, rotation_ = 0;
     std::map<int, float> startCeilings_, ceilings_;
     int nextRectangle_ = 0;
-    std::set<SideOfZone> gone_;                 // sides the drawing now gives nothing of
+    // Where the walls of each side of the project as it started stand: the side of its own zone,
+    // or of the zone that took its place (two zones swapped); the levels as the last session left them.
+    std::map<SideOfZone, SideOfZone> holders_;
+    std::vector<SketchLevel> levelsBefore_;
+    std::set<SideOfZone> gone_;                 // sides whose walls the drawing now gives no place
     std::set<SideOfZone> savedWithoutThem_;     // ... saved while it gave nothing of them
     bool savedSinceStart_ = false;
     // The zones of which a step told that a fin or shade of the user's stays where the drawing now

@@ -195,11 +195,33 @@ const std::vector<Road>& roads()
          asShipped,
          {{{{1, 4, 19, 19, 42, 62}, {1, 5, 19, 11, 42, 18}}, {}, Between::Nothing, {}, {"name"}},
           {{{1, 5, 19, 19, 42, 62}, {1, 4, 19, 11, 42, 18}}, {}, Between::Save, {}, {"name"}}}},
-        {"the school's library and admin swapped and swapped back with a reopening between: both keep their names",
+        {"the school's library and admin swapped and swapped back with a reopening between: both keep their names, "
+         "and the admin's east wall with its door and the library's west side the user removed go with their place "
+         "and come back",
          "School-Minneapolis.inp", asShipped,
-         {{{{1, 4, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}}, {}, Between::SaveAndReopen, {}, {"name"}},
-          {{{1, 3, 26, 21, 35, 40}, {1, 4, 26, 41, 35, 80}}, {}, Between::Save, {}, {"name"}}},
-         false},
+         {{{{1, 4, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}}, {}, Between::SaveAndReopen,
+           {"Zone 1-3: east wall added, taken from zone 1-4 that stood there, with its values: area 30.8 sq.m, glass "
+            "10.5 sq.m, sill .9 m, top 2.4 m, shading R.3 L.3 N0., ground reflectance .2",
+            "Zone 1-3: west wall stays removed (zone 1-4 now stands where it stood, and has none there either)",
+            "Zone 1-4: east door removed with its wall (now zone 1-3's, which stands where it stood): area 4.2 sq.m, "
+            "glass 0 sq.m",
+            "Zone 1-4: west wall stays removed (zone 1-3 that stood there had none there)"},
+           {"name", "comes back as drawn"}},
+          {{{1, 3, 26, 21, 35, 40}, {1, 4, 26, 41, 35, 80}}, {}, Between::Save,
+           {"Zone 1-4: east door added, taken from zone 1-3 that stood there, with its values: area 4.2 sq.m, glass 0 "
+            "sq.m, sill 0 m, top 0 m, shading N0. N0. N0., ground reflectance .2"},
+           {"name", "added as drawn"}}}},
+        {"West Perim 1 and the core swapped, saved, swapped back: the west wall and floor edge go with their place "
+         "and come back",
+         "Office-Miami.inp", asShipped,
+         {{{{1, 4, 19, 19, 42, 62}, {1, 5, 19, 11, 42, 18}}, {}, Between::Save,
+           {"Zone 1-5: west wall added, taken from zone 1-4 that stood there, with its values: area 576 sq.ft, glass "
+            "173 sq.ft, sill 2.5 ft, top 6.1 ft, shading N0. N0. T.5, ground reflectance .2",
+            "Zone 1-5: floor edge added, taken from zone 1-4 that stood there, with its values: area 144 sq.ft, "
+            "ground reflectance .2",
+            "Zone 1-4: floor edge removed (now zone 1-5's, which stands where it stood): ground reflectance .2"},
+           {"comes back as drawn"}},
+          {{{1, 5, 19, 19, 42, 62}, {1, 4, 19, 11, 42, 18}}, {}, Between::SaveAndReopen, {}, {"added as drawn"}}}},
         {"zone 5 drawn against the north classrooms' west side, whose walls the user removed, saved, erased: the step "
          "that covers it says that, saved so, it comes back as drawn",
          "School-Minneapolis.inp", asShipped,
