@@ -308,10 +308,20 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     sides_ = sidesOf(*model, planSketchConversion(*model, started.sketch));
     proportions_.clear();
     startDoors_.clear();
+    usersDevices_.clear();
     for (const auto& [side, facts] : sides_) {
         if (facts.drawn > 0)
             proportions_[side] = (areaOf(facts.walls) + areaOf(facts.doors)) / facts.drawn;
         startDoors_[side] = static_cast<int>(facts.doors.size());
+        for (const SurfaceRecord& wall : facts.walls) {
+            const auto devices = blankSeparatedWords(wall.shading);
+            for (std::size_t d = 0; d < 3 && devices.size() == 3; ++d)
+                if (std::none_of(facts.pieces.begin(), facts.pieces.end(), [&](const SurfaceRecord& piece) {
+                        const auto drawn = blankSeparatedWords(piece.shading);
+                        return drawn.size() == 3 && drawn[d] == devices[d];
+                    }))
+                    usersDevices_[side][d].insert(std::string(devices[d]));
+        }
     }
     standing_.clear();
     nextRectangle_ = 0;
@@ -690,22 +700,25 @@ void InvariantRoad::checkGeometry(const Sides& now)
         const auto doors = origin ? startDoors_.find(*origin) : startDoors_.end();
         EXPECT_LE(static_cast<int>(facts.doors.size()), doors == startDoors_.end() ? 0 : doors->second)
             << where << "more doors than the user gave it\n" << told_;
-        checkPieces(side, facts, started != proportions_.end() ? started->second : 1.0);
+        const auto devices = origin ? usersDevices_.find(*origin) : usersDevices_.end();
+        checkPieces(side, facts, started != proportions_.end() ? started->second : 1.0,
+                    devices != usersDevices_.end() ? devices->second : std::array<std::set<std::string>, 3>{});
     }
 }
 
 namespace {
 
 // Whether `wall` may stand on `piece` of a facade drawn as `pieces`: each of its fins and its
-// shade is the piece's or one of the user's (a device the drawing gives no piece of the facade
-// there).
-bool mayStandOn(const SurfaceRecord& wall, const SurfaceRecord& piece, const std::vector<SurfaceRecord>& pieces)
+// shade is the piece's or one of the user's (one the user set on the side, `usersDevices`, or a
+// device the drawing gives no piece of the facade there).
+bool mayStandOn(const SurfaceRecord& wall, const SurfaceRecord& piece, const std::vector<SurfaceRecord>& pieces,
+                const std::array<std::set<std::string>, 3>& usersDevices)
 {
     const auto devices = blankSeparatedWords(wall.shading), drawn = blankSeparatedWords(piece.shading);
     if (devices.size() != 3 || drawn.size() != 3)
         return true;
     for (std::size_t d = 0; d < 3; ++d) {
-        if (devices[d] == drawn[d])
+        if (devices[d] == drawn[d] || usersDevices[d].count(std::string(devices[d])))
             continue;
         if (std::any_of(pieces.begin(), pieces.end(), [&](const SurfaceRecord& other) {
                 const auto theirs = blankSeparatedWords(other.shading);
@@ -738,7 +751,8 @@ bool placeable(const std::vector<double>& areas, const std::vector<std::vector<b
 
 }  // namespace
 
-void InvariantRoad::checkPieces(const SideOfZone& side, const Side& facts, double proportion)
+void InvariantRoad::checkPieces(const SideOfZone& side, const Side& facts, double proportion,
+                                const std::array<std::set<std::string>, 3>& usersDevices)
 {
     if (facts.pieces.empty())
         return;
@@ -756,7 +770,7 @@ void InvariantRoad::checkPieces(const SideOfZone& side, const Side& facts, doubl
         areas.push_back(s->area);
         std::vector<bool> on;
         for (const SurfaceRecord& piece : facts.pieces)
-            on.push_back(s->wallId == doorWallType || mayStandOn(*s, piece, facts.pieces));
+            on.push_back(s->wallId == doorWallType || mayStandOn(*s, piece, facts.pieces, usersDevices));
         may.push_back(on);
     }
     const double tolerance = 0.05 * static_cast<double>(surfaces.size() + 1);

@@ -12,6 +12,7 @@
 #include "model/sketch/sketch_conversion.h"
 #include "model/sketch/sketch_level.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -110,7 +111,8 @@ private:
     // Where the sides of the project as it started stand after a session drawn as `levels`.
     void followPlaces(const Sides& now, const std::vector<SketchLevel>& levels);
     void checkGeometry(const Sides& now);
-    void checkPieces(const SideOfZone& side, const Side& facts, double proportion);
+    void checkPieces(const SideOfZone& side, const Side& facts, double proportion,
+                     const std::array<std::set<std::string>, 3>& usersDevices);
     // (`holdersBefore`: the holders as the session found them.)
     void checkShares(const Sides& before, const Sides& now, const std::string& message,
                      const std::map<SideOfZone, SideOfZone>& holdersBefore);
@@ -120,6 +122,9 @@ private:
     std::vector<SketchLevel> startLevels_;
     std::map<SideOfZone, double> proportions_;  // of the sides the project started with
     std::map<SideOfZone, int> startDoors_;
+    // The fins and shades of the user's on each side as the project started (a device of a wall not
+    // one the drawing gave any piece of the side there), by their place in a shading text.
+    std::map<SideOfZone, std::array<std::set<std::string>, 3>> usersDevices_;
     Sides sides_;                               // after the last session
     std::map<int, Rectangle> standing_;
     float startRotation_ = 0, rotation_ = 0;

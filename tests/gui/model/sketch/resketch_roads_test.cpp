@@ -606,6 +606,37 @@ const std::vector<Road>& roadsOfSeeds()
           {{}, {0}, Between::SaveAndReopen, {}, {}},
           {{{1, 6, 27, 81, 27, 84}}, {}, Between::Nothing, {}, {}},
           {{}, {1, 2}, Between::Save, {}, {}}}},
+        // Walls of the user's alike but in glass per area, an SI project's glass of 3 sq.m written
+        // "3": its rounding is a tenth, not a whole square metre, so they are two walls and not one
+        // drawn in parts.
+        {"seed 739: School-Minneapolis.inp, a facade in three walls with doors in two (facade 0)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 0),
+         {{{{2, 10, 45, 1, 50, 4}}, {}, Between::Nothing, {}, {}},
+          {{{1, 4, 22, 89, 28, 90}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{2, 10, 45, 1, 50, 4}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 1178: School-Minneapolis.inp, a facade in three walls with doors in two (facade 34)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 34),
+         {{{{1, 4, 15, 55, 22, 61}}, {}, Between::Save, {}, {}, {}, std::pair<int, float>(1, 4.0f)},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, {}, std::pair<int, float>(1, 3.5f)}}},
+        {"seed 2873: School-Minneapolis.inp, a facade in three walls with doors in two (facade 36)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 36),
+         {{{{1, 9, 20, 81, 25, 82}}, {}, Between::Save, {}, {}},
+          {{{1, 11, 9, 31, 15, 39}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 2974: School-Minneapolis.inp, a facade in three walls with doors in two (facade 6)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 6),
+         {{{{1, 22, 27, 85, 34, 87}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{1, 14, 39, 43, 46, 52}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 22, 27, 85, 34, 87}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        // A fin or shade of the user's that the drawing gives another piece of the facade too stays
+        // the user's on every part of the wall.
+        {"seed 2501: School-Minneapolis.inp, a facade in two walls (facade 15)", "School-Minneapolis.inp", variant(Variant::TwoWalls, 15),
+         {{{{1, 2, 40, 1, 40, 11}}, {}, Between::Save, {}, {}, 270.0f},
+          {{}, {0}, Between::Save, {}, {}, 0.0f}}},
+        {"seed 2920: School-Minneapolis.inp, doors in two walls of a facade (facade 19)", "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 19),
+         {{{{2, 1, 17, 37, 23, 45}}, {}, Between::Save, {}, {}, 90.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
     };
     return all;
 }
