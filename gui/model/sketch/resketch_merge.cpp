@@ -1048,9 +1048,10 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                                       ? floorAreaTaken(model.identity.projectInfo[ProjectInfoField::FloorArea],
                                                        model.identity.totalFloorArea)
                                       : model.identity.projectInfo[ProjectInfoField::FloorArea];
-    const float floorAreaNow = RoundTo(conversion.totalFloorArea, 0);
-    if (projectZones > 0 && !trimmed(floorArea).empty() && static_cast<float>(numberOf(floorArea)) != floorAreaNow)
-        told.line("Building: floor area " + trimmed(floorArea) + " -> " + decimalText(floorAreaNow) + told.areaUnit());
+    // (The zone step takes the zones' floor areas on all their floors as they add up, tenths and all.)
+    const std::string floorAreaNow = floorAreaTaken(floorArea, conversion.totalFloorArea);
+    if (projectZones > 0 && !trimmed(floorArea).empty() && trimmed(floorAreaNow) != trimmed(floorArea))
+        told.line("Building: floor area " + trimmed(floorArea) + " -> " + trimmed(floorAreaNow) + told.areaUnit());
     return std::nullopt;
 }
 

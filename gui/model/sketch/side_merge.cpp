@@ -190,12 +190,12 @@ bool alikeBesidesParts(const SurfaceRecord& a, const SurfaceRecord& b, const std
     return true;
 }
 
-// The rounding a glass area `glass` may carry: a unit of its last decimal, which is at least the
-// decimals the project holds glass to (3 sq.m of an SI project is 3.0), or of a glass shared out
-// among the parts of a wall (`shareError`, shareDeviation).
+// The rounding a glass area `glass` may carry: half a unit of its last decimal, which is at least
+// the decimals the project holds glass to (3 sq.m of an SI project is 3.0), or that of a glass
+// shared out among the parts of a wall (`shareError`, shareDeviation).
 double glassRounding(float glass, int glassDecimals, double shareError)
 {
-    return std::max(std::pow(10.0, -std::max(decimalsWritten(glass), glassDecimals)), shareError);
+    return std::max(0.5 * std::pow(10.0, -std::max(decimalsWritten(glass), glassDecimals)), shareError);
 }
 
 // Whether two walls hold as much glass for their areas (`gross`, the doors they hold included),

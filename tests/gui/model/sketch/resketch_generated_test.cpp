@@ -1,12 +1,14 @@
 // The re-sketch's contract (resketch_merge.h) over generated roads: from a list of fixed seeds, a
-// sample (the office in I-P or the school in SI) with or without facades of the user's own, and
+// sample (the office or the school, in its own units or saved in the other's) with or without
+// facades of the user's own, and
 // chains of two to five sketch sessions that draw random rectangles over it (new zones, a zone's own
 // number extending it, inside other zones, across the building's corners, apart from it, on either
 // level) and give them back again in any order, with saves and reopenings at random between. Every
 // session is checked (resketch_invariants.h), and every reverse must give the project back.
 //
 // HALDRIX_RESKETCH_CASES sets how many seeds to run (a long run: several thousand), from
-// HALDRIX_RESKETCH_FIRST on (1 unless set); HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
+// HALDRIX_RESKETCH_FIRST on (1 unless set); HALDRIX_RESKETCH_UNITS=both saves half the samples in
+// the other units first; HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
 // of the table, with the messages its sessions showed. A seed that ever fails becomes a row of the table
 // of roads (resketch_roads_test.cpp).
 #include "gui/model/sketch/resketch_invariants.h"
@@ -102,11 +104,16 @@ protected:
         const char* sample = pick(0, 1) ? "School-Minneapolis.inp" : "Office-Miami.inp";
         const auto variant = static_cast<Variant>(pick(0, 8));
         const int facade = pick(0, 40);
-        const std::string what = "seed " + std::to_string(seed) + ": " + sample + ", " + test::variantName(variant) +
-                                 " (facade " + std::to_string(facade) + ")";
+        // With HALDRIX_RESKETCH_UNITS=both, the sample in its own units or saved in the other's (drawn
+        // from a generator of its own, so that the road of a seed is the one it always was).
+        const char* units = std::getenv("HALDRIX_RESKETCH_UNITS");
+        const bool otherUnits = units && std::string(units) == "both" && std::mt19937(seed ^ 0x5eedu)() % 2 == 1;
+        const bool si = (std::string(sample) == "School-Minneapolis.inp") != otherUnits;
+        const std::string what = "seed " + std::to_string(seed) + ": " + sample + (otherUnits ? (si ? " in SI" : " in I-P") : "") +
+                                 ", " + test::variantName(variant) + " (facade " + std::to_string(facade) + ")";
         SCOPED_TRACE(what);
         failuresBefore_ = failures();
-        start(sample, variant, facade);
+        start(sample, variant, facade, otherUnits);
         const auto between = [&] { return static_cast<Between>(pick(0, 2)); };
         const Rectangle a = randomRectangle(random), b = randomRectangle(random);
         std::vector<Step> steps;
@@ -246,7 +253,7 @@ protected:
                               std::to_string(facade) + "),\n {";
             for (std::size_t k = 0; k < steps.size(); ++k)
                 row += (k ? ",\n  " : "") + test::rowText(steps[k]);
-            std::printf("%s}},\n", row.c_str());
+            std::printf("%s}%s},\n", row.c_str(), otherUnits ? ", true, true" : "");
         }
         for (const Step& step : steps)
             if (!run(step))

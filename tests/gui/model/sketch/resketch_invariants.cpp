@@ -291,9 +291,26 @@ void makeVariant(ProjectModel& m, Variant variant, int facade)
     }
 }
 
-void InvariantRoad::start(const char* sample, const std::function<void(ProjectModel&)>& edit)
+void InvariantRoad::start(const char* sample, const std::function<void(ProjectModel&)>& edit, bool otherUnits)
 {
     openSample(sample);
+    if (otherUnits) {
+        SaveProjectAs(*model, app.file("units.inp"),
+                      model->identity.unitSystem == UnitSystem::SI ? UnitSystem::IP : UnitSystem::SI);
+        open(app.file("units.inp"), ProjectSource::File);
+        // Saved in the other units, the sketch holds its grid size and ceiling heights to the
+        // decimals of those units (2 ft as .6 m), and no longer draws the zones' converted floor
+        // areas and walls: the zones are first drawn anew from it, as a project of those units.
+        OpenedSketch opened = BuildingSketch::open(*model);
+        ASSERT_FALSE(opened.failed);
+        ASSERT_EQ(FinishSketch(*model, opened.sketch, nullptr).result, FinishOutcome::Result::Converted);
+        zoneStep();
+        // (The people the zone step worked out of the floor areas drawn, typed again to a tenth.)
+        for (int z = 1; z <= model->zoning.zoneCount; ++z) {
+            std::string& people = model->zoning.zones[static_cast<std::size_t>(z)].fields[ZoneField::People];
+            people = decimalText(RoundTo(static_cast<float>(numberOf(people)), 1));
+        }
+    }
     edit(*model);
     save("start.inp");
     open(app.file("start.inp"), ProjectSource::File);
@@ -489,7 +506,7 @@ bool InvariantRoad::session(const Step& step)
     const std::map<SideOfZone, SideOfZone> holdersBefore = holders_;
     followPlaces(now, sketch.levels());
     checkGeometry(now);
-    checkShares(sides_, now, lastMessage_, holdersBefore);
+    checkShares(sides_, now, lastMessage_, holdersBefore, rotation_ != rotationBefore || ceilings_ != ceilingsBefore);
     // A side saved while the drawing gave nothing of it comes back as drawn, and says so.
     for (const SideOfZone& side : savedWithoutThem_)
         if (gone_.count(side) && now.count(side) && now.at(side).drawn > 0) {
@@ -801,7 +818,7 @@ bool givesBackFilesWindow(const std::string& line)
 }  // namespace
 
 void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std::string& message,
-                                const std::map<SideOfZone, SideOfZone>& holdersBefore)
+                                const std::map<SideOfZone, SideOfZone>& holdersBefore, bool windowsRedrawn)
 {
     const bool si = model->identity.unitSystem == UnitSystem::SI;
     const double glassUnit = si ? 0.1 : 1;
@@ -842,8 +859,17 @@ void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std
         const double shares = static_cast<double>(is.walls.size() + was.walls.size()) - rounded(is.walls) - rounded(was.walls);
         const double tolerance =
             0.5 * glassUnit * (rounded(is.walls) + rounded(was.walls) * ratio) + 0.05 * glassUnit * shares + 1e-3;
-        EXPECT_NEAR(glassOf(is.walls), glassOf(was.walls) * ratio, tolerance)
-            << where << "glass not following the facade's length\n" << told_;
+        // (Walls whose windows are the drawing's hold the glass the drawing gives: a ceiling drawn
+        // higher, or the building turned onto a facade of another window ratio, gives them other
+        // glass than the facade's length.)
+        const bool drawingsWindows = std::any_of(was.walls.begin(), was.walls.end(), [&](const SurfaceRecord& w) {
+            return std::find(was.drawnWindows.begin(), was.drawnWindows.end(), std::pair(w.sillHeight, w.windowHeight)) !=
+                   was.drawnWindows.end();
+        });
+        if (!drawingsWindows || !windowsRedrawn) {
+            EXPECT_NEAR(glassOf(is.walls), glassOf(was.walls) * ratio, tolerance)
+                << where << "glass not following the facade's length\n" << told_;
+        }
         EXPECT_EQ(is.doors.size(), was.doors.size()) << where << "a door lost\n" << told_;
         for (std::size_t d = 0; d < std::min(is.doors.size(), was.doors.size()); ++d) {
             const double unit = std::pow(10.0, -std::max(1, decimalsOfNumber(decimalText(is.doors[d].area))));

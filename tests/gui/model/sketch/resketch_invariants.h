@@ -70,13 +70,13 @@ using SideOfZone = std::pair<std::string, long>;
 
 class InvariantRoad : public ResketchRoad {
 protected:
-    // The sample with the user's changes `edit`, saved and opened again: the project every reverse
-    // gives back.
-    void start(const char* sample, const std::function<void(ProjectModel&)>& edit);
+    // The sample (saved in the other units first where `otherUnits`) with the user's changes
+    // `edit`, saved and opened again: the project every reverse gives back.
+    void start(const char* sample, const std::function<void(ProjectModel&)>& edit, bool otherUnits = false);
     // ... with `variant` on its facade `facade` (makeVariant).
-    void start(const char* sample, Variant variant, int facade)
+    void start(const char* sample, Variant variant, int facade, bool otherUnits = false)
     {
-        start(sample, [&](ProjectModel& m) { makeVariant(m, variant, facade); });
+        start(sample, [&](ProjectModel& m) { makeVariant(m, variant, facade); }, otherUnits);
     }
     // One session (Step) with every invariant checked after its zone step. False where the
     // conversion refused the sketch (nothing changed; the rectangles drawn are not kept).
@@ -113,9 +113,10 @@ private:
     void checkGeometry(const Sides& now);
     void checkPieces(const SideOfZone& side, const Side& facts, double proportion,
                      const std::array<std::set<std::string>, 3>& usersDevices);
-    // (`holdersBefore`: the holders as the session found them.)
+    // (`holdersBefore`: the holders as the session found them; `windowsRedrawn`: the session turned
+    // the building or set a ceiling height.)
     void checkShares(const Sides& before, const Sides& now, const std::string& message,
-                     const std::map<SideOfZone, SideOfZone>& holdersBefore);
+                     const std::map<SideOfZone, SideOfZone>& holdersBefore, bool windowsRedrawn);
     void checkGivenBack();
 
     std::string startBody_;

@@ -53,6 +53,8 @@ struct Road {
     // The project comes back to the byte: the road's numbers follow the lengths exactly, and no wall
     // was covered whole with the project saved.
     bool toTheByte = true;
+    // The sample saved in the other units before the road.
+    bool otherUnits = false;
 };
 
 SurfaceRecord& surface(ProjectModel& m, int zone, int s)
@@ -629,6 +631,14 @@ const std::vector<Road>& roadsOfSeeds()
           {{}, {0}, Between::SaveAndReopen, {}, {}},
           {{{1, 22, 27, 85, 34, 87}}, {}, Between::Save, {}, {}},
           {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        // A wall drawn in two parts and the wall of the user's beside it, its glass per area a quarter
+        // higher: half a tenth of a square metre is all the rounding a glass of .5 sq.m carries, so
+        // the parts are one wall again and the wall beside them stays a wall of its own.
+        {"seed 3576: School-Minneapolis.inp, a facade in three walls with doors in two (facade 2)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 2),
+         {{{{1, 14, 14, 80, 19, 89}}, {}, Between::Save, {}, {}},
+          {{{2, 6, 47, 20, 51, 24}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::SaveAndReopen, {}, {}}}},
         // A fin or shade of the user's that the drawing gives another piece of the facade too stays
         // the user's on every part of the wall.
         {"seed 2501: School-Minneapolis.inp, a facade in two walls (facade 15)", "School-Minneapolis.inp", variant(Variant::TwoWalls, 15),
@@ -647,7 +657,7 @@ protected:
     // must not hold.
     void take(const Road& road)
     {
-        start(road.sample, road.edit);
+        start(road.sample, road.edit, road.otherUnits);
         for (std::size_t s = 0; s < road.sessions.size(); ++s) {
             const Session& session = road.sessions[s];
             ASSERT_TRUE(this->session(session)) << "session " << s + 1;
