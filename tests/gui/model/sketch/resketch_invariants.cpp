@@ -894,6 +894,49 @@ void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std
     }
 }
 
+namespace {
+
+// A project file's text with the walls next to each other in a zone's list that are alike in every
+// value but their area and glass written as one wall holding both: the merge takes them for one
+// wall drawn in parts, which changes nothing the engine computes (resketch_merge.h), and a saved
+// file drawn small enough no longer tells them apart by their glass per area.
+std::string alikeWallsAsOne(const std::string& body)
+{
+    const std::vector<std::string> lines = splitLines(body);
+    std::vector<std::string> out;
+    std::size_t lastWall = std::string::npos;  // where the last surface written starts in `out`
+    const auto isValue = [](const std::string& line, const char* key) { return line.starts_with(key); };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].starts_with("Wall ID.") || i + surfaceValueCount > lines.size()) {
+            out.push_back(lines[i]);
+            lastWall = std::string::npos;
+            continue;
+        }
+        const std::vector<std::string> block(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                                             lines.begin() + static_cast<std::ptrdiff_t>(i + surfaceValueCount));
+        i += surfaceValueCount - 1;
+        bool alike = lastWall != std::string::npos && !trimmed(block[0].substr(10)).starts_with("11");
+        for (std::size_t k = 0; alike && k < block.size(); ++k)
+            alike = isValue(block[k], "Wall Area ") || isValue(block[k], "Win. Area ") || block[k] == out[lastWall + k];
+        if (!alike) {
+            lastWall = out.size();
+            out.insert(out.end(), block.begin(), block.end());
+            continue;
+        }
+        for (std::size_t k = 0; k < block.size(); ++k)
+            if (isValue(block[k], "Wall Area ") || isValue(block[k], "Win. Area "))
+                out[lastWall + k] = block[k].substr(0, 10) +
+                                    printForm(static_cast<float>(numberOf(out[lastWall + k].substr(10)) +
+                                                                 numberOf(block[k].substr(10))));
+    }
+    std::string text;
+    for (const std::string& line : out)
+        text += line + "\r\n";
+    return text;
+}
+
+}  // namespace
+
 void InvariantRoad::checkGivenBack()
 {
     const std::string body = projectFileBody(*model);
@@ -905,7 +948,7 @@ void InvariantRoad::checkGivenBack()
     // drawing's again (both steps named it).
     const auto compared = [&](const std::string& text) {
         std::string kept, zone;
-        for (const std::string& line : splitLines(withoutSides(text, savedWithoutThem_))) {
+        for (const std::string& line : splitLines(alikeWallsAsOne(withoutSides(text, savedWithoutThem_)))) {
             if (line.starts_with("Zone No.  "))
                 zone = trimmed(line.substr(10));
             if (!line.starts_with("Ext. Shd. ") || !savedUsersDeviceAsDrawn_.count(zone))

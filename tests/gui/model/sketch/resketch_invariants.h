@@ -7,7 +7,8 @@
 // and shade, no piece holding more than its area), the facades' glass and doors must follow their lengths and
 // the user's walls and doors stay while their facade stands; whenever every rectangle is given back,
 // the project is the one it started from, within the rounding of its numbers (to the byte where
-// nothing was saved between), but for a wall or roof covered whole while the project was saved.
+// nothing was saved between; with a save, walls next to each other alike in all but area and glass
+// taken as one wall holding both), but for a wall or roof covered whole while the project was saved.
 #include "gui/model/sketch/resketch_road.h"
 #include "model/sketch/sketch_conversion.h"
 #include "model/sketch/sketch_level.h"

@@ -639,6 +639,13 @@ const std::vector<Road>& roadsOfSeeds()
           {{{2, 6, 47, 20, 51, 24}}, {}, Between::Nothing, {}, {}},
           {{}, {0}, Between::Nothing, {}, {}},
           {{}, {1}, Between::SaveAndReopen, {}, {}}}},
+        // Two walls of the user's alike but in glass per area, drawn a tenth as long and saved: the
+        // glass written (.3 sq.m on each) no longer tells them apart, and they come back as one wall
+        // holding both, which the engine computes alike.
+        {"seed 2582: School-Minneapolis.inp, a facade in three walls with doors in two (facade 28)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 28),
+         {{{{2, 21, 10, 6, 16, 8}, {1, 7, 26, 81, 34, 87}, {2, 11, 45, 13, 48, 21}, {2, 1, 15, 17, 21, 22}}, {}, Between::Nothing, {}, {}},
+          {{}, {2, 0}, Between::Save, {}, {}},
+          {{}, {3, 1}, Between::Nothing, {}, {}}}},
         // A fin or shade of the user's that the drawing gives another piece of the facade too stays
         // the user's on every part of the wall.
         {"seed 2501: School-Minneapolis.inp, a facade in two walls (facade 15)", "School-Minneapolis.inp", variant(Variant::TwoWalls, 15),
