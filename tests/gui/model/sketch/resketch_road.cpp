@@ -427,7 +427,8 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
                 continue;
             }
             if (line->kind == MessageLine::StaysRemoved) {
-                if (std::any_of(was.surfaces.begin(), was.surfaces.end(),
+                // (Named, as the line names it, by the way it faces now that the building turned.)
+                if (std::any_of(heldBefore.begin(), heldBefore.end(),
                                 [&](const NamedSurface& a) { return a.name == line->surface; }))
                     faults.push_back("told " + line->text + ", but the zone held such a surface");
                 continue;
@@ -679,9 +680,12 @@ std::vector<std::string> beyondRounding(const std::string& after, const std::str
         constexpr std::size_t key = 10;
         const bool keyed = a[i].size() > key && b[i].size() > key && a[i].compare(0, key, b[i], 0, key) == 0;
         const int decimals = keyed ? std::max(decimalsOfNumber(a[i].substr(key)), decimalsOfNumber(b[i].substr(key))) : -1;
+        const int fewer = keyed ? std::min(decimalsOfNumber(a[i].substr(key)), decimalsOfNumber(b[i].substr(key))) : -1;
         const bool numbers = keyed && decimalsOfNumber(a[i].substr(key)) >= 0 && decimalsOfNumber(b[i].substr(key)) >= 0;
-        if (!numbers ||
-            std::fabs(numberOf(a[i].substr(key)) - numberOf(b[i].substr(key))) > std::pow(10.0, -decimals) + 1e-6)
+        // (A number held beyond the decimals of its kind may come back a few hundredths of a unit of
+        // the last decimal off, following_values.h.)
+        const double within = std::max(std::pow(10.0, -decimals), 0.05 * std::pow(10.0, -fewer));
+        if (!numbers || std::fabs(numberOf(a[i].substr(key)) - numberOf(b[i].substr(key))) > within + 1e-6)
             faults.push_back("line " + std::to_string(i + 1) + ": \"" + a[i] + "\" where it was \"" + b[i] + "\"");
     }
     return faults;

@@ -646,6 +646,19 @@ const std::vector<Road>& roadsOfSeeds()
          {{{{2, 21, 10, 6, 16, 8}, {1, 7, 26, 81, 34, 87}, {2, 11, 45, 13, 48, 21}, {2, 1, 15, 17, 21, 22}}, {}, Between::Nothing, {}, {}},
           {{}, {2, 0}, Between::Save, {}, {}},
           {{}, {3, 1}, Between::Nothing, {}, {}}}},
+        // The building turned half round: the west side the user removed faces east, and the step
+        // that covers it says it stays removed, by the way it faces now.
+        {"seed 8899: School-Minneapolis.inp, as shipped (facade 40)", "School-Minneapolis.inp", variant(Variant::None, 40),
+         {{{{1, 16, 36, 19, 47, 20}}, {}, Between::Nothing, {}, {}, 180.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
+        // A chain of five sessions saved between: the glass held beyond its whole square feet comes
+        // back within a few hundredths of one.
+        {"seed 10992: Office-Miami.inp, doors in two walls of a facade (facade 4)", "Office-Miami.inp", variant(Variant::DoorsInTwoWalls, 4),
+         {{{{1, 8, 5, 30, 10, 32}}, {}, Between::Nothing, {}, {}},
+          {{{1, 1, 31, 4, 39, 10}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{{1, 8, 5, 30, 10, 32}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
         // A fin or shade of the user's that the drawing gives another piece of the facade too stays
         // the user's on every part of the wall.
         {"seed 2501: School-Minneapolis.inp, a facade in two walls (facade 15)", "School-Minneapolis.inp", variant(Variant::TwoWalls, 15),
