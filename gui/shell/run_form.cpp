@@ -18,6 +18,7 @@
 #include "shell/shell.h"
 #include "shell/simulation.h"
 #include "weather/select_weather_form.h"
+#include "zones/zone_step.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -383,7 +384,8 @@ void RunForm::executeRun()
     if (running_ || !execute_->isEnabled() || !binding_->forOpenProject())
         return;
     Shell& shell = shell_;
-    shell.change(ProjectGroup::Session, [](ProjectModel& m) {
+    shell.change(wholeProject, [](ProjectModel& m) {
+        zones::takePendingResketch(m);
         m.session.typeDefaultsApplied = true;
         m.session.workflowSteps[WorkflowStep::ZoneDescription] = true;
         m.session.resketched = false;

@@ -318,6 +318,7 @@ bool DrawForm::open()
         return false;
     }
     inputSavedAtOpen_ = model.session.inputSaved;
+    resketchedAtOpen_ = model.session.resketched;
     startEditor(std::move(opened.sketch));
     opened_ = std::make_unique<SketchAsOpened>(sketchAsOpened(model, editor_->sketch()));
     setWindowTitle(fromLatin1("HALDRIX Building Sketch:... " + model.identity.projectName + "  " +
@@ -415,7 +416,9 @@ void DrawForm::finishSketch()
         if (context_.messages().box(sketchNotDrawnQuestion.text, sketchNotDrawnQuestion.title,
                                     MessageButtons::OkCancel, MessageIcon::Exclamation) != MessageAnswer::Ok)
             return;
-        context_.document().edit(ProjectGroup::Session, [](ProjectModel& m) { acceptSketchNotDrawn(m); });
+        const bool resketched = resketchedAtOpen_;
+        context_.document().edit(ProjectGroup::Session,
+                                 [resketched](ProjectModel& m) { acceptSketchNotDrawn(m, resketched); });
     }
     leave();
     emit finished();
@@ -437,8 +440,9 @@ void DrawForm::cancelChanges()
         return;
     // The sketch file was not touched: the next opening shows the sketch as it was.
     const int inputSaved = inputSavedAtOpen_;
-    context_.document().edit(ProjectGroup::Session, [inputSaved](ProjectModel& m) {
-        m.session.resketched = 0;
+    const bool resketched = resketchedAtOpen_;
+    context_.document().edit(ProjectGroup::Session, [inputSaved, resketched](ProjectModel& m) {
+        m.session.resketched = resketched;
         m.session.inputSaved = inputSaved;
     });
     leave();

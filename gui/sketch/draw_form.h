@@ -129,6 +129,9 @@ private:
     QAction* close3D_ = nullptr;
     PrinterCheck printerInstalled_;
     int inputSavedAtOpen_ = 0;
+    // The zones awaited the zone step of a re-sketch finished before the editor opened: a way out
+    // that converts nothing leaves them awaiting it.
+    bool resketchedAtOpen_ = false;
     int sheetWidth_ = 0;    // what "Drawing Sheet Setup" last set the sheet's width to
 };
 

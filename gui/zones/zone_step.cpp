@@ -120,6 +120,14 @@ ZonePreparation prepareZoneData(ProjectModel& m)
     return result;
 }
 
+void takePendingResketch(ProjectModel& m)
+{
+    if (m.session.resketched != 1)
+        return;
+    ZonePreparation ignored;
+    applyResketch(m, ignored);
+}
+
 std::vector<std::string> unconfirmedZones(const ProjectModel& m)
 {
     std::vector<std::string> numbers;

@@ -30,6 +30,13 @@ struct ZonePreparation {
 // service.
 ZonePreparation prepareZoneData(ProjectModel& model);
 
+// A run started while the zones await the zone step of a re-sketch (the sketch finished, the zone
+// list not opened since): the project brought into line with the new sketch as the zone step
+// brings it (the people of the zones whose floor area the sketch gave among it), so that the run,
+// and a save after it, never hold a zone's new floor area with the people of the old one. Nothing
+// where no re-sketch awaits.
+void takePendingResketch(ProjectModel& model);
+
 // The numbers of the zones whose data have not been confirmed with OK in the zone editor since
 // a conversion of the sketch made or changed them (opening a zone and cancelling confirms
 // nothing; a zone the sketch left as it was keeps its confirmation).

@@ -48,9 +48,19 @@ std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaul
     return decimalText(RoundTo(zone.floorArea / perPerson, 1));
 }
 
-PeopleOnArea peopleFollowed(const ZoneRecord& zone, const ZoneRecord* filed)
+std::string peopleHeld(const ZoneRecord& zone, float defaultAreaPerPerson, bool awaitingZoneStep)
+{
+    if (awaitingZoneStep && zone.floorAreaResketched)
+        if (const auto people = resketchedPeople(zone, defaultAreaPerPerson))
+            return *people;
+    return zone.fields[ZoneField::People];
+}
+
+PeopleOnArea peopleFollowed(const ZoneRecord& zone, const ZoneRecord* filed, bool awaitingZoneStep)
 {
     const std::string& people = zone.fields[ZoneField::People];
+    if (awaitingZoneStep && zone.floorAreaResketched)
+        return {zone.floorAreaBefore > 0 && !zone.peopleBefore.empty() ? zone.peopleBefore : people, zone.floorAreaBefore};
     if (filed && filed->floorArea > 0 && zone.floorArea > 0 && numberOf(filed->fields[ZoneField::People]) > 0 &&
         numberOf(people) == numberOf(peopleInProportion(filed->fields[ZoneField::People], filed->floorArea, zone.floorArea)))
         return {filed->fields[ZoneField::People], filed->floorArea};

@@ -22,14 +22,22 @@ std::optional<float> peopleOfArea(double floorArea, double areaPerPerson);
 // on two thirds of it); a new zone takes whole people, as the zones of a new project do.
 std::optional<std::string> resketchedPeople(const ZoneRecord& zone, float defaultAreaPerPerson);
 
+// The people a zone holds: its own, or where the last re-sketch gave it a floor area whose people
+// the zone step has not given it yet (`awaitingZoneStep`: the sketch opened again before the
+// zones), those the zone step will give it.
+std::string peopleHeld(const ZoneRecord& zone, float defaultAreaPerPerson, bool awaitingZoneStep);
+
 // The people a re-sketch of `zone` follows and the floor area they belong to: the project file's
 // (`filed`, where the file holds the zone) where the zone's people are what following the file's to
 // the zone's floor area gives (nothing typed since the save), so that a chain of sketches without a
-// save follows the file's people each time and no rounding gathers; else the zone's own.
+// save follows the file's people each time and no rounding gathers; else the zone's own. A zone
+// whose people the zone step has not yet given it (`awaitingZoneStep`) follows what the last
+// re-sketch followed, so that sketching again before the zones are opened never scales the people
+// it had by a floor area that was not theirs.
 struct PeopleOnArea {
     std::string people;
     float floorArea = 0;
 };
-PeopleOnArea peopleFollowed(const ZoneRecord& zone, const ZoneRecord* filed);
+PeopleOnArea peopleFollowed(const ZoneRecord& zone, const ZoneRecord* filed, bool awaitingZoneStep = false);
 
 }  // namespace haldrix

@@ -388,4 +388,29 @@ void BuildingSketch::giveBackZoneRecords(const std::vector<SketchLevel>& filed)
     }
 }
 
+void BuildingSketch::giveBackZoneNames(const std::vector<SketchLevel>& opened, const std::vector<SketchLevel>& filed)
+{
+    for (std::size_t l = 0; l < levels_.size(); ++l) {
+        SketchLevel& level = levels_[l];
+        const int number = static_cast<int>(l + 1);
+        const auto isDefault = [&](const std::string& name, int z) {
+            return trimmed(zoneNameOnLevel(name, number, z)) == trimmed(defaultZoneName(number, z));
+        };
+        const auto counts = level.cellCounts();
+        const auto countsOpened = l < opened.size() ? opened[l].cellCounts() : std::array<int, levelZoneCount + 1>{};
+        const auto countsFiled = l < filed.size() ? filed[l].cellCounts() : std::array<int, levelZoneCount + 1>{};
+        for (int z = 1; z <= levelZoneCount; ++z) {
+            const std::size_t i = static_cast<std::size_t>(z);
+            if (counts[i] == 0 || !isDefault(level.zoneNames[i], z))
+                continue;
+            if (countsOpened[i] > 0) {
+                if (!isDefault(opened[l].zoneNames[i], z))
+                    level.zoneNames[i] = opened[l].zoneNames[i];
+            } else if (countsFiled[i] == counts[i] && !isDefault(filed[l].zoneNames[i], z)) {
+                level.zoneNames[i] = filed[l].zoneNames[i];
+            }
+        }
+    }
+}
+
 }  // namespace haldrix

@@ -119,6 +119,12 @@ public:
     // back the rectangle and name position `filed` (the levels of the sketch the project file
     // holds) gives it, where its cells are drawn as `filed` holds them.
     void giveBackZoneRecords(const std::vector<SketchLevel>& filed);
+    // A zone drawn with its default name, which the editor gives a zone whose cells were all erased
+    // (a zone drawn over under another number, or moved, and drawn again), takes back the name it
+    // had as the sketch was opened (`opened`, where it was drawn then) or, where it was not drawn
+    // then, the name the project file's sketch (`filed`) gives it where that draws it as large: a
+    // zone is what the user made of it wherever its number goes.
+    void giveBackZoneNames(const std::vector<SketchLevel>& opened, const std::vector<SketchLevel>& filed);
 
 private:
     // The opened sketch of what was read (one blank level for none); unless `failed`, every

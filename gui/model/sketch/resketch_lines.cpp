@@ -137,13 +137,16 @@ void tellHeldArea(const SurfaceRecord& surface, ChangeLines& told, bool shading)
         told.surfaceHeld(surfaceShadingValue, values[surfaceShadingValue]);
 }
 
-void tellHeld(const SurfaceRecord& surface, ChangeLines& told)
+void tellHeld(const SurfaceRecord& surface, ChangeLines& told, bool floorsGround)
 {
     const SurfaceValues values = surfaceValuesOf(surface);
     const SurfaceKind kind = kindOf(surface);
     told.surfaceHeld(surfaceAreaValue, values[surfaceAreaValue]);
-    if (kind == SurfaceKind::Floor || kind == SurfaceKind::Core)
+    if (kind == SurfaceKind::Floor || kind == SurfaceKind::Core) {
+        if (floorsGround)
+            told.surfaceHeld(groundReflectanceValue, values[groundReflectanceValue]);
         return;
+    }
     told.surfaceHeld(surfaceGlassValue, values[surfaceGlassValue]);
     if (kind == SurfaceKind::Wall) {
         told.surfaceHeld(surfaceSillValue, values[surfaceSillValue]);

@@ -60,8 +60,9 @@ void tellHeldArea(const SurfaceRecord& surface, ChangeLines& told, bool shading 
 
 // Tells a surface new to its zone as it now stands: "area 24 sq.ft, glass 8 sq.ft, sill 2.5 ft,
 // top 6.7 ft, shading R1. N0. T.5, ground reflectance 0" (a roof's sill and top heights mean
-// nothing, nor does a floor's window).
-void tellHeld(const SurfaceRecord& surface, ChangeLines& told);
+// nothing, nor does a floor's window; with `floorsGround`, a floor's ground reflectance, the one
+// value of a floor the user sets).
+void tellHeld(const SurfaceRecord& surface, ChangeLines& told, bool floorsGround = false);
 
 // Tells every value of a surface that stands that changed from `was` to `is`: the other values,
 // then the shading device by device, the window with why it was replaced (`windowReason`), and the

@@ -178,6 +178,27 @@ struct FiledZone {
     const ConvertedZone& drawn;
 };
 
+// A side of a zone drawn now where another zone's side stood as the sketch was opened: the walls,
+// doors and values of the user's that stood there are the side's. Every side of a zone that now
+// stands on the very cells another stood on (two zones swapped, a zone moved onto the place of one
+// moved away) is so the other's; a facade new to a zone, drawn on the very cell sides where
+// another's stood, that zone no longer having a wall that way, likewise.
+struct TakenSide {
+    std::string from;                          // the number of the zone it is taken from
+    std::vector<SurfaceRecord> surfaces;       // that zone's surfaces in the project
+    const ConvertedZone* drawn = nullptr;      // that zone as the sketch was opened
+    bool wholePlace = false;                   // the zone stands on the whole of the other's place
+};
+
+// The places and facades taken: by the number of the zone taking them (and the side), what it
+// takes; by the number of the zone they are taken from (and the side), the zone that takes them.
+struct TakenSides {
+    std::map<std::string, TakenSide> places;
+    std::map<std::string, std::string> placeTakers;
+    std::map<std::pair<std::string, SideId>, TakenSide> facades;
+    std::map<std::pair<std::string, SideId>, std::string> facadeTakers;
+};
+
 // One side merged, with what telling it needs.
 struct MergedSide {
     SideId id;
@@ -190,6 +211,8 @@ struct MergedSide {
     std::vector<SurfaceRecord> filed;    // those, where it is
     std::vector<std::size_t> filedPlaces;  // their places in the file's list of the zone
     std::vector<SideKey> filedKeys;
+    std::string takenFrom;               // the zone whose side it is (TakenSide), where it is one
+    std::vector<std::size_t> takenPlaces;  // the places in that zone's list of its surfaces taken
 };
 
 // One surface of the zone as merged.
@@ -211,8 +234,8 @@ struct Placed {
 class ZoneMerge {
 public:
     ZoneMerge(const std::vector<SurfaceRecord>& stored, const ConvertedZone* before, const ConvertedZone& now,
-              const std::optional<FiledZone>& filed, const MergeContext& context)
-        : stored_(stored), before_(before), now_(now), filed_(filed), context_(context)
+              const std::optional<FiledZone>& filed, const MergeContext& context, const TakenSides* taken = nullptr)
+        : stored_(stored), before_(before), now_(now), filed_(filed), context_(context), taken_(taken)
     {
     }
 
@@ -234,6 +257,8 @@ public:
             if (const SideSurface* now = surfaceOf(m, key)) {
                 tellChanges(stored_[s], now->record, now->windowReason, fromFileAsHeld(m, *now), context_.turn() != 0,
                             told);
+                if (!m.takenFrom.empty())
+                    told.because("taken from zone " + m.takenFrom + " that stood there");
                 told.endLine(now_.number, surfaceName(now->record));
                 tellUsersDeviceNowDrawn(*now, told);
                 continue;
@@ -247,6 +272,10 @@ public:
             tellAdded(m, p, told);
             if (const SideSurface* s = surfaceOf(m, p.key))
                 tellUsersDeviceNowDrawn(*s, told);
+        }
+        for (const MergedSide& m : sides_) {
+            tellRemovedByTheUserGone(m, told);
+            tellTakenWithoutWalls(m, told);
         }
     }
 
@@ -264,6 +293,8 @@ private:
         if (before_)
             add(before_->surfaces, context_.turn());
         add(now_.surfaces, 0);
+        if (const TakenSide* place = takenPlace())
+            add(place->surfaces, context_.turn());
         return ids;
     }
 
@@ -283,6 +314,27 @@ private:
             const double filedTurn = filedTurnTo(context_.rotationNow);
             m.filedPlaces = onSide(filed_->surfaces, id, filedTurn);
             m.filed = picked(filed_->surfaces, m.filedPlaces);
+        }
+        // A side drawn where another zone's stood is that zone's: every side of a zone standing on
+        // the whole of another's place; a facade new to the zone unless the project file holds the
+        // zone's own, which then comes back. What the zone held of the side is the side's that its
+        // own place went to, or no longer drawn.
+        if (const TakenSide* taken = takenSide(id);
+            taken && (taken->wholePlace || (!m.now.pieces.empty() && m.stored.empty() && m.before.pieces.empty() &&
+                                            m.filed.empty()))) {
+            m.takenFrom = taken->from;
+            m.takenPlaces = onSide(taken->surfaces, id, turn);
+            m.merged = mergeSide(id.kind, picked(taken->surfaces, m.takenPlaces),
+                                 drawnSide(taken->drawn, id, turn, context_.sizerBefore, context_.sizerBefore), turn,
+                                 m.now, context_.rules);
+            // What the zone held of the side is read as a side of its own: a surface taken in its
+            // place (its first wall by the first wall taken, its roof by the roof) is told as the
+            // same surface changed.
+            m.storedKeys = mergeSide(id.kind, stored, m.before, turn, m.now, context_.rules).userKeys;
+            return m;
+        }
+        if (filed_) {
+            const double filedTurn = filedTurnTo(context_.rotationNow);
             const DrawnSide filedDrawing =
                 drawnSide(&filed_->drawn, id, filedTurn, context_.sizerFiled, context_.sizerFiled);
             // What the merge makes of the file's side for the sketch as opened: where the project
@@ -308,6 +360,36 @@ private:
         m.merged = mergeSide(id.kind, stored, m.before, turn, m.now, context_.rules);
         m.storedKeys = m.merged.userKeys;
         return m;
+    }
+
+    // The place of another zone the zone stands on whole, where it does.
+    const TakenSide* takenPlace() const
+    {
+        if (!taken_)
+            return nullptr;
+        const auto place = taken_->places.find(now_.number);
+        return place == taken_->places.end() ? nullptr : &place->second;
+    }
+
+    const TakenSide* takenSide(const SideId& id) const
+    {
+        if (!taken_)
+            return nullptr;
+        if (const auto place = taken_->places.find(now_.number); place != taken_->places.end())
+            return &place->second;
+        const auto found = taken_->facades.find({now_.number, id});
+        return found == taken_->facades.end() ? nullptr : &found->second;
+    }
+
+    // The zone that takes side `id` of this zone, which no longer has it there; empty for none.
+    std::string takerOf(const SideId& id) const
+    {
+        if (!taken_)
+            return "";
+        if (const auto place = taken_->placeTakers.find(now_.number); place != taken_->placeTakers.end())
+            return place->second;
+        const auto found = taken_->facadeTakers.find({now_.number, id});
+        return found == taken_->facadeTakers.end() ? "" : found->second;
     }
 
     static const SideSurface* surfaceOf(const MergedSide& m, const SideKey& key)
@@ -350,13 +432,22 @@ private:
     // The zone's surfaces in their order: those that continue the project's where these stood (a
     // wall drawn in more parts with its parts right after it), then each surface new to the zone
     // right after the last that the drawing gives before it and the doors beside that.
+    //
+    // A zone standing on the whole of another's place takes that zone's order as it takes its sides.
     void place()
     {
         storedSide_.assign(stored_.size(), {0, {}});
         for (std::size_t side = 0; side < sides_.size(); ++side)
             for (std::size_t k = 0; k < sides_[side].stored.size(); ++k)
                 storedSide_[sides_[side].stored[k]] = {side, sides_[side].storedKeys[k]};
-        placeKeys();
+        std::vector<std::pair<std::size_t, SideKey>> order = storedSide_;
+        if (const TakenSide* taken = takenPlace()) {
+            order.assign(taken->surfaces.size(), {0, {}});
+            for (std::size_t side = 0; side < sides_.size(); ++side)
+                for (std::size_t k = 0; k < sides_[side].takenPlaces.size(); ++k)
+                    order[sides_[side].takenPlaces[k]] = {side, sides_[side].merged.userKeys[k]};
+        }
+        placeKeys(order);
         std::vector<std::vector<bool>> used(sides_.size());
         for (std::size_t side = 0; side < sides_.size(); ++side)
             used[side].assign(sides_[side].merged.surfaces.size(), false);
@@ -366,9 +457,10 @@ private:
             used[side][k] = true;
         };
         const auto isStoredKey = [&](const MergedSide& m, const SideKey& key) {
-            return std::find(m.storedKeys.begin(), m.storedKeys.end(), key) != m.storedKeys.end();
+            const std::vector<SideKey>& keys = m.takenPlaces.empty() ? m.storedKeys : m.merged.userKeys;
+            return std::find(keys.begin(), keys.end(), key) != keys.end();
         };
-        for (std::size_t s = 0; s < stored_.size(); ++s) {
+        for (std::size_t s = 0; s < placeSide_.size(); ++s) {
             const auto [side, key] = placeSide_[s];
             const MergedSide& m = sides_[side];
             // The parts of its wall that come before it in the side (the part holding the doors
@@ -399,19 +491,19 @@ private:
     // What stands at each place of the project's list: its own surface, but that a wall of the
     // user's drawn as one with some of its walls goes on where its first walls stood, so that the
     // wall keeps its place in the list (before the doors that followed it).
-    void placeKeys()
+    void placeKeys(const std::vector<std::pair<std::size_t, SideKey>>& order)
     {
-        placeSide_ = storedSide_;
+        placeSide_ = order;
         std::map<std::pair<std::size_t, int>, std::vector<std::size_t>> wallsOf;
-        for (std::size_t s = 0; s < stored_.size(); ++s)
-            if (storedSide_[s].second.kind == SideKey::Wall)
-                wallsOf[{storedSide_[s].first, storedSide_[s].second.index}].push_back(s);
+        for (std::size_t s = 0; s < order.size(); ++s)
+            if (order[s].second.kind == SideKey::Wall)
+                wallsOf[{order[s].first, order[s].second.index}].push_back(s);
         for (const auto& [wall, places] : wallsOf) {
             const MergedSide& m = sides_[wall.first];
             std::vector<SideKey> going;
             for (std::size_t s : places)
-                if (surfaceOf(m, storedSide_[s].second))
-                    going.push_back(storedSide_[s].second);
+                if (surfaceOf(m, order[s].second))
+                    going.push_back(order[s].second);
             for (std::size_t i = 0; i < places.size(); ++i)
                 placeSide_[places[i]].second = i < going.size() ? going[i] : SideKey{SideKey::Wall, wall.second, -1};
         }
@@ -423,7 +515,7 @@ private:
     {
         const auto [side, key] = placeSide_[s];
         const MergedSide& m = sides_[side];
-        for (std::size_t later = s + 1; later < stored_.size(); ++later) {
+        for (std::size_t later = s + 1; later < placeSide_.size(); ++later) {
             const auto [otherSide, otherKey] = placeSide_[later];
             if (otherSide == side && otherKey.kind == SideKey::Wall && otherKey.index == key.index &&
                 surfaceOf(m, otherKey))
@@ -527,7 +619,22 @@ private:
             told.endLine(now_.number, name + " removed (no wall larger than it faces that way):");
             return;
         }
-        if (m.now.pieces.empty()) {
+        if (const std::string taker = takerOf(m.id); (m.now.pieces.empty() || !m.takenFrom.empty()) && !taker.empty()) {
+            // The side is the zone's that stands where it stood now, with everything it held.
+            std::string why = "now zone " + taker + "'s, which stands where it stood";
+            if (!m.takenFrom.empty() && m.merged.surfaces.empty() && !m.now.pieces.empty())
+                why += "; zone " + m.takenFrom + " had none where this zone now stands";
+            if (key.kind == SideKey::Door) {
+                tellHeldArea(gone, told);
+                told.endLine(now_.number, name + " removed with its wall (" + why + "):");
+                return;
+            }
+            const std::vector<SurfaceRecord> doors = key.index == 0 && key.part == 0 ? doorsOf(m) : std::vector<SurfaceRecord>{};
+            tellRemovedValues(gone, drawnPieceOf(m, s), doors, told);
+            told.endLine(now_.number, name + " removed (" + why + "):", true);
+            return;
+        }
+        if (m.now.pieces.empty() || !m.takenFrom.empty()) {
             // The side is gone, and everything it held.
             const std::vector<std::string> inside =
                 before_ ? againstOnly(now_, *before_, placeOf(gone, context_.rotationBefore)) : std::vector<std::string>{};
@@ -564,9 +671,47 @@ private:
                      true);
     }
 
+    // A side the user removed (the drawing gave it, the zone holds nothing of it) that the drawing
+    // no longer gives: it stays removed, but a project saved so no longer tells it from a side the
+    // drawing never gave, and drawn again it comes back as drawn.
+    void tellRemovedByTheUserGone(const MergedSide& m, ChangeLines& told) const
+    {
+        if (!m.stored.empty() || m.before.pieces.empty() || !m.now.pieces.empty())
+            return;
+        SurfaceRecord piece = m.before.pieces[0];
+        piece.orientation = static_cast<float>(turned(piece.orientation, context_.turn()));
+        if (const std::string taker = takerOf(m.id); !taker.empty()) {
+            told.line("Zone " + now_.number + ": " + surfaceName(piece) + " stays removed (zone " + taker +
+                      " now stands where it stood, and has none there either)");
+            return;
+        }
+        const std::vector<std::string> inside =
+            before_ ? againstOnly(now_, *before_, placeOf(m.before.pieces[0], context_.rotationBefore))
+                    : std::vector<std::string>{};
+        std::string why;
+        if (!inside.empty())
+            why = (kindOf(piece) == SurfaceKind::Roof ? "now covered by " : "now inside, against ") + zonesText(inside) + "; ";
+        told.line("Zone " + now_.number + ": " + surfaceName(piece) + " stays removed (" + why +
+                  "if the project is saved before it is drawn again, it comes back as drawn)");
+    }
+
+    // A side taken from a zone whose user removed it: it stays removed.
+    void tellTakenWithoutWalls(const MergedSide& m, ChangeLines& told) const
+    {
+        if (m.takenFrom.empty() || !m.merged.surfaces.empty() || m.now.pieces.empty() || !m.stored.empty())
+            return;
+        told.line("Zone " + now_.number + ": " + surfaceName(m.now.pieces[0]) + " stays removed (zone " + m.takenFrom +
+                  " that stood there had none there)");
+    }
+
     void tellAdded(const MergedSide& m, const Placed& p, ChangeLines& told) const
     {
         std::string what = surfaceName(p.record);
+        if (!m.takenFrom.empty()) {
+            tellHeld(p.record, told, true);
+            told.endLine(now_.number, what + " added, taken from zone " + m.takenFrom + " that stood there, with its values:");
+            return;
+        }
         const bool apart = p.key.kind == SideKey::Wall &&
                            std::any_of(m.storedKeys.begin(), m.storedKeys.end(), [&](const SideKey& k) {
                                return k.kind == SideKey::Wall && k.index == p.key.index;
@@ -623,6 +768,7 @@ private:
     const ConvertedZone& now_;
     std::optional<FiledZone> filed_;
     const MergeContext& context_;
+    const TakenSides* taken_;
     std::vector<MergedSide> sides_;
     std::vector<std::pair<std::size_t, SideKey>> storedSide_;
     std::vector<std::pair<std::size_t, SideKey>> placeSide_;  // what stands at each place (placeKeys)
@@ -634,11 +780,13 @@ private:
 void tellPeople(const ProjectModel& model, const ZoneRecord& project, float floorArea, ChangeLines& told)
 {
     ZoneRecord resketched = project;
-    const PeopleOnArea followed = peopleFollowed(project, model.asFiled.zoneRecord(project.number));
+    const bool awaiting = model.session.resketched;
+    const PeopleOnArea followed = peopleFollowed(project, model.asFiled.zoneRecord(project.number), awaiting);
     resketched.floorAreaBefore = followed.floorArea;
     resketched.peopleBefore = followed.people;
     resketched.floorArea = floorArea;
-    const std::string& people = project.fields[ZoneField::People];
+    resketched.floorAreaResketched = true;
+    const std::string people = peopleHeld(project, model.catalog.defaultAreaPerPerson, awaiting);
     const auto now = resketchedPeople(resketched, model.catalog.defaultAreaPerPerson);
     if (now && trimmed(*now) != trimmed(people))
         told.value("people", people, *now);
@@ -672,6 +820,78 @@ std::optional<FiledZone> filedZone(const ProjectModel& model, const SketchConver
         if (zone.record.number == number)
             return FiledZone{zone.surfaces, *drawn};
     return std::nullopt;
+}
+
+std::vector<SurfaceRecord> projectSurfaces(const ProjectModel& model, int zone)
+{
+    const std::size_t k = static_cast<std::size_t>(zone);
+    const int count = std::clamp(model.zoning.zones[k].surfaceCount, 0, maxSurfaces);
+    return {model.zoning.surfaces[k].begin() + 1, model.zoning.surfaces[k].begin() + 1 + count};
+}
+
+std::string levelPart(const std::string& number)
+{
+    return number.substr(0, number.find('-'));
+}
+
+// The zones of the project drawn now on the whole of another's place as the sketch was opened (the
+// very cells), their own place taken so by another: zones that exchanged their places (two swapped,
+// or more in a ring). Each takes every side of the zone whose place it took. Besides, a facade new to
+// a zone of the project, drawn on the very cell sides where another's stood, that zone no longer
+// having a wall that way, is taken from it.
+TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpened, const SketchConversion& conversion,
+                      double rotationNow)
+{
+    TakenSides taken;
+    std::map<std::string, const ConvertedZone*> standsOn;  // by zone: the zone as opened whose place it stands on
+    for (const ConvertedZone& zone : conversion.zones) {
+        const ConvertedZone* before = zoneOf(asOpened, zone.number);
+        if (!before || projectZone(model, zone.number) == 0 || before->cells == zone.cells)
+            continue;
+        for (const ConvertedZone& other : asOpened.zones)
+            if (other.number != zone.number && levelPart(other.number) == levelPart(zone.number) &&
+                other.cells == zone.cells && projectZone(model, other.number) > 0)
+                standsOn[zone.number] = &other;
+    }
+    // Only places given and taken within the zones that moved: no place is left without the zone
+    // that takes its sides, and no zone keeps sides another took.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = standsOn.begin(); it != standsOn.end();) {
+            const bool placeTaken = std::any_of(standsOn.begin(), standsOn.end(), [&](const auto& other) {
+                return other.second->number == it->first;
+            });
+            if (!standsOn.count(it->second->number) || !placeTaken) {
+                it = standsOn.erase(it);
+                changed = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const auto& [number, other] : standsOn) {
+        taken.places[number] = {other->number, projectSurfaces(model, projectZone(model, other->number)), other, true};
+        taken.placeTakers[other->number] = number;
+    }
+    for (const ConvertedZone& zone : conversion.zones) {
+        const ConvertedZone* before = zoneOf(asOpened, zone.number);
+        if (!before || projectZone(model, zone.number) == 0 || standsOn.count(zone.number))
+            continue;
+        for (const ConvertedZone& other : asOpened.zones) {
+            const int k = projectZone(model, other.number);
+            if (other.number == zone.number || levelPart(other.number) != levelPart(zone.number) || k == 0)
+                continue;
+            const ConvertedZone* otherNow = zoneOf(conversion, other.number);
+            for (std::size_t side = 1; side < zone.wallCells.size(); ++side)
+                if (!zone.wallCells[side].empty() && before->wallCells[side].empty() &&
+                    zone.wallCells[side] == other.wallCells[side] && !(otherNow && !otherNow->wallCells[side].empty())) {
+                    const SideId id{SideKind::Facade, orientationKey(90.0 * static_cast<double>(side - 1) + rotationNow)};
+                    taken.facades[{zone.number, id}] = {other.number, projectSurfaces(model, k), &other, false};
+                    taken.facadeTakers[{other.number, id}] = zone.number;
+                }
+        }
+    }
+    return taken;
 }
 
 MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asOpened, const SketchConversion& asFiled,
@@ -735,6 +955,7 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                                              const SketchConversion& asFiled, SketchConversion& conversion)
 {
     const MergeContext context = mergeContext(model, asOpened, asFiled, conversion);
+    const TakenSides taken = takenSides(model, asOpened, conversion, context.rotationNow);
     ChangeLines told(model.identity.unitSystem, conversion.replacedValues);
     // A change of the project's zones is told; the first zones of a project are simply drawn.
     const int projectZones = std::clamp(model.zoning.zoneCount, 0, maxZones);
@@ -754,22 +975,36 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                 zone.newFloorArea = false;
                 if (filed->drawn.name == zone.name)
                     zone.name = record->name;
-                const std::vector<SurfaceRecord> none;
-                ZoneMerge merge(none, nullptr, zone, filed, context);
-                takeSurfaces(zone, merge.merge(), filed);
+                // Every side of the zone as the project file holds it (its floors and doors that the
+                // sketch never draws among them), merged from the drawing it was made from.
+                MergeContext fromFile = context;
+                fromFile.rotationBefore = context.rotationFiled;
+                fromFile.sizerBefore = context.sizerFiled;
+                ZoneMerge merge(filed->surfaces, &filed->drawn, zone, filed, fromFile);
+                std::vector<SurfaceRecord> merged = merge.merge();
+                std::vector<std::string> lines;
+                ChangeLines changes(model.identity.unitSystem, lines);
+                if (zone.name != record->name)
+                    changes.value("name", record->name, zone.name);
+                changes.endLine(zone.number, "");
+                merge.tell(changes);
+                takeSurfaces(zone, std::move(merged), filed);
+                if (projectZones > 0) {
+                    told.endLine(zone.number, lines.empty() ? "given back as the project file holds it"
+                                                            : "given back from the project file, as now drawn; "
+                                                              "what differs from the file follows",
+                                 true);
+                    conversion.replacedValues.insert(conversion.replacedValues.end(), lines.begin(), lines.end());
+                }
+            } else if (projectZones > 0) {
+                told.endLine(zone.number, "added as drawn, with its building type's zone data", true);
             }
-            if (projectZones > 0)
-                told.endLine(zone.number, givenBack ? "given back as the project file holds it"
-                                                    : "added as drawn, with its building type's zone data", true);
             if (zone.surfaces.size() > static_cast<std::size_t>(maxSurfaces))
                 return tooManySurfaces(zone);
             continue;
         }
-        const std::size_t k = static_cast<std::size_t>(zone.continues);
-        const ZoneRecord& project = model.zoning.zones[k];
-        const int count = std::clamp(project.surfaceCount, 0, maxSurfaces);
-        const std::vector<SurfaceRecord> stored(model.zoning.surfaces[k].begin() + 1,
-                                                model.zoning.surfaces[k].begin() + 1 + count);
+        const ZoneRecord& project = model.zoning.zones[static_cast<std::size_t>(zone.continues)];
+        const std::vector<SurfaceRecord> stored = projectSurfaces(model, zone.continues);
         if (const ConvertedZone* before = zoneOf(asOpened, zone.number)) {
             if (before->name == zone.name)
                 zone.name = project.name;
@@ -784,12 +1019,13 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                 tellPeople(model, project, zone.floorArea, told);
             }
             told.endLine(zone.number, "");
-            ZoneMerge merge(stored, before, zone, filed, context);
+            ZoneMerge merge(stored, before, zone, filed, context, &taken);
             std::vector<SurfaceRecord> merged = merge.merge();
             merge.tell(told);
             takeSurfaces(zone, std::move(merged), filed);
         }
-        zone.newFloorArea = zone.floorArea != project.floorArea;
+        // (A floor area the last re-sketch gave, whose people the zone step has not given yet, is new still.)
+        zone.newFloorArea = zone.floorArea != project.floorArea || (model.session.resketched && project.floorAreaResketched);
         bool sameSurfaces = zone.surfaces.size() == stored.size();
         for (std::size_t s = 0; sameSurfaces && s < stored.size(); ++s)
             sameSurfaces = surfaceValuesOf(zone.surfaces[s]) == surfaceValuesOf(stored[s]);
@@ -807,10 +1043,15 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                          true);
     }
     // The building's floor area, which the zone step gives the project information.
-    const std::string& floorArea = model.identity.projectInfo[ProjectInfoField::FloorArea];
-    const float floorAreaNow = RoundTo(conversion.totalFloorArea, 0);
-    if (projectZones > 0 && !trimmed(floorArea).empty() && static_cast<float>(numberOf(floorArea)) != floorAreaNow)
-        told.line("Building: floor area " + trimmed(floorArea) + " -> " + decimalText(floorAreaNow) + told.areaUnit());
+    // (As the zone step gives it, where the sketch was opened again before that step.)
+    const std::string floorArea = model.session.resketched == 1
+                                      ? floorAreaTaken(model.identity.projectInfo[ProjectInfoField::FloorArea],
+                                                       model.identity.totalFloorArea)
+                                      : model.identity.projectInfo[ProjectInfoField::FloorArea];
+    // (The zone step takes the zones' floor areas on all their floors as they add up, tenths and all.)
+    const std::string floorAreaNow = floorAreaTaken(floorArea, conversion.totalFloorArea);
+    if (projectZones > 0 && !trimmed(floorArea).empty() && trimmed(floorAreaNow) != trimmed(floorArea))
+        told.line("Building: floor area " + trimmed(floorArea) + " -> " + trimmed(floorAreaNow) + told.areaUnit());
     return std::nullopt;
 }
 

@@ -24,7 +24,12 @@
 //    (1 for a side new to the zone, which takes the drawing's values); no wall or door is larger than
 //    that; glass is at most its surface's area; a window's sill is at most its top and its top at most
 //    the ceiling; every door has a wall facing its way larger than it; a zone holds no door the user
-//    did not give it (the sketch draws none) and no surface twice.
+//    did not give it or the side it took (the sketch draws none) and no surface twice. Each wall record stands on one
+//    piece: a piece is every cell side of the facade alike in fins and shade, wherever it stands (the
+//    tracing merges them into one surface, so one piece may lie in two places); the walls and doors
+//    on a piece make its area times the user's proportion, no wall is larger, and a wall's fins and
+//    shade are its piece's but for a device of the user's. A wall of the user's spanning two pieces
+//    is written in parts, one on each.
 // 2. Shares follow length. After a step a facade's glass, and each of its doors with its glass, are
 //    what they were times the facade's new drawn length over its old, within the rounding of the
 //    numbers written (following_values.h), unless the message names what replaced them: a window of
@@ -48,7 +53,25 @@
 //    value it loses and that it comes back as drawn if the project is saved first; the step that
 //    gives it back names every value it takes: area, glass, sill, top, shading and ground
 //    reflectance). A zone covered whole likewise comes back with its building type's data,
-//    which the step that removes it says.
+//    which the step that removes it says; drawn again with nothing saved between (under its number
+//    again, as large as the file holds it), it is given back whole from the project file: its
+//    record, name, floors, walls and doors, each side merged from the file's to the drawing now.
+//    A side the user removed (the drawing gives it, the zone holds nothing of it) stays removed
+//    while the drawing gives it; where the drawing no longer gives it, the step says so ("west wall
+//    stays removed (...; if the project is saved before it is drawn again, it comes back as
+//    drawn)"), for saved so the file no longer tells it from a side the drawing never gave.
+//    A zone keeps its name wherever its number goes: the default name the editor gives a zone whose
+//    cells were all erased (drawn over under another number, moved, swapped) is no name of the
+//    user's, and a zone drawn again takes back the name it had (BuildingSketch::giveBackZoneNames).
+//    A side goes with its place. Zones that exchange their places whole (two swapped, or more in a
+//    ring: each drawn on the very cells another stood on as the sketch was opened, its own taken by
+//    one of them) each take every side of the zone whose place they took (walls, doors, roof, floor
+//    edge and core, a side the user removed staying removed, in that zone's order), and a facade new
+//    to a zone drawn on the very cell sides where another zone's stood, that zone no longer having a
+//    wall that way, is taken from it with its walls and doors; each step says where each went ("east
+//    wall removed (now zone 1-3's, which stands where it stood)", "east wall added, taken from zone
+//    1-4 that stood there, with its values: ..."). So swapped and swapped back, saved between or not,
+//    every side comes back, and the zones keep their records, names and people.
 //    What a saved file cannot tell apart, and so the same exception named on both steps: a fin or
 //    shade of the user's that the drawing comes to give as well (the building turned onto a facade
 //    whose overhang is the user's, a zone drawn beside a wall whose fin is the user's) stays, and
@@ -60,7 +83,9 @@
 //    and as it is: every value changed on a surface that stands, every surface and zone added or
 //    removed with what it holds (a piece drawn apart with its fins, a door with its glass, a wall given
 //    back with its shading and ground reflectance), a zone's name, its floor area and the people that
-//    follow it, the building's floor area ("Building: floor area 19200 -> 19328 sq.ft") and a turn of
+//    follow it, the building's floor area ("Building: floor area 19200 -> 19328 sq.ft"), each as the
+//    project holds it before the step (where the sketch was opened again before the zone step, the
+//    people and floor area the last step gave, which the zone step would give), and a turn of
 //    the building; and a fin or shade of the user's that stays where the drawing now gives it too
 //    ("Zone 2-1: north wall shading N0. N0. N0. stays the project's, which the drawing now gives it
 //    too (...)").

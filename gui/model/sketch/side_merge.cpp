@@ -190,15 +190,23 @@ bool alikeBesidesParts(const SurfaceRecord& a, const SurfaceRecord& b, const std
     return true;
 }
 
+// The rounding a glass area `glass` may carry: half a unit of its last decimal, which is at least
+// the decimals the project holds glass to (3 sq.m of an SI project is 3.0), or that of a glass
+// shared out among the parts of a wall (`shareError`, shareDeviation).
+double glassRounding(float glass, int glassDecimals, double shareError)
+{
+    return std::max(0.5 * std::pow(10.0, -std::max(decimalsWritten(glass), glassDecimals)), shareError);
+}
+
 // Whether two walls hold as much glass for their areas (`gross`, the doors they hold included),
 // within the rounding of the glass written or, for the parts of one wall, of its glass shared out
-// among them (`shareError`, shareDeviation).
-bool sameGlassPerArea(float glassA, double grossA, float glassB, double grossB, double shareError)
+// among them.
+bool sameGlassPerArea(float glassA, double grossA, float glassB, double grossB, int glassDecimals, double shareError)
 {
     if (!(grossA > 0) || !(grossB > 0))
         return glassA == glassB;
-    const double unitA = std::max(std::pow(10.0, -decimalsWritten(glassA)), shareError);
-    const double unitB = std::max(std::pow(10.0, -decimalsWritten(glassB)), shareError);
+    const double unitA = glassRounding(glassA, glassDecimals, shareError);
+    const double unitB = glassRounding(glassB, glassDecimals, shareError);
     return std::fabs(glassA * grossB - glassB * grossA) <= unitA * grossB + unitB * grossA + slack;
 }
 
@@ -262,17 +270,17 @@ std::vector<float> glassSharedOut(float glass, const std::vector<double>& gross,
 // shared out among its parts (glassSharedOut), within the rounding of the glass written or of its
 // sharing out (`shareError`).
 bool glassSharedWithinWalls(const std::vector<float>& glass, const std::vector<double>& gross,
-                            const std::vector<float>& net, double shareError)
+                            const std::vector<float>& net, int glassDecimals, double shareError)
 {
     if (glass.size() < 2 || glass[0] != net[0] || !(gross[0] > net[0]))
         return false;
     const CappedShares parts = sharedWithinCaps(writtenSum(glass), gross, std::vector<double>(net.begin(), net.end()));
     double errors = 0;
     for (float g : glass)
-        errors += std::max(std::pow(10.0, -decimalsWritten(g)), shareError);
+        errors += glassRounding(g, glassDecimals, shareError);
     const double whole = std::accumulate(gross.begin(), gross.end(), 0.0);
     for (std::size_t i = 0; i < glass.size(); ++i) {
-        const double own = std::max(std::pow(10.0, -decimalsWritten(glass[i])), shareError);
+        const double own = glassRounding(glass[i], glassDecimals, shareError);
         if (std::fabs(glass[i] - parts.shares[i]) > own + errors * gross[i] / whole + slack)
             return false;
     }
@@ -341,9 +349,11 @@ struct Facade {
                 const SurfaceRecord& before = user[walls[last]];
                 const bool drawings = drawingsWindow[last] && drawingsWindow[w];
                 if (alikeBesidesParts(before, wall, drawn.pieces, drawings) &&
-                    (drawings || sameGlassPerArea(before.glassArea, gross[last], wall.glassArea, gross[w], shareError) ||
+                    (drawings ||
+                     sameGlassPerArea(before.glassArea, gross[last], wall.glassArea, gross[w], rules.glassDecimals,
+                                      shareError) ||
                      glassSharedWithinWalls(valuesOf(&SurfaceRecord::glassArea, w), grossOf(w),
-                                            valuesOf(&SurfaceRecord::area, w), shareError))) {
+                                            valuesOf(&SurfaceRecord::area, w), rules.glassDecimals, shareError))) {
                     groups.back().push_back(w);
                     continue;
                 }

@@ -149,11 +149,16 @@ public:
             zone.ceilingHeight = level.ceilingHeight;
             for (std::size_t place = 0; place < zone.against.size(); ++place)
                 zone.against[place] = zoneNumbers(traced.against[i][place], place == 0 ? number + 1 : number);
+            zone.wallCells = traced.wallCells[i];
             c_.totalFloorArea += level.floorCount * zone.floorArea;
             c_.zoneNameList.push_back(padRight(zone.number, 5) + zone.name);
             zoneOf[i] = c_.zones.size();
             c_.zones.push_back(std::move(zone));
         }
+        for (int row = 1; row <= sketchGridRows; ++row)
+            for (int column = 1; column <= sketchGridColumns; ++column)
+                if (const int z = level.cell(row, column); z > 0 && z <= traced.highestZone)
+                    c_.zones[zoneOf[static_cast<std::size_t>(z)]].cells.push_back(gridCell(row, column));
         if (topLevel) {
             c_.zoneNameList.push_back("99");
             c_.zoneAreaList.push_back("Zone..Area ");
@@ -328,6 +333,30 @@ void takeConvertedValues(ZoneRecord& zone, const ConvertedZone& converted)
         zone.fields[ZoneField::FloorArea] = floorAreaText(zone.fields[ZoneField::FloorArea], converted.floorArea);
 }
 
+// The floor area a zone takes from the conversion, with what its people follow at the zone step
+// (zone_people.h): the people `held` (the project zone continued, none for a new zone) had on the
+// floor area they belonged to.
+void followFloorArea(ZoneRecord& zone, const ConvertedZone& converted, const ZoneRecord* held, const ProjectModel& model)
+{
+    zone.floorAreaResketched = converted.newFloorArea;
+    zone.floorAreaBefore = 0;
+    zone.peopleBefore.clear();
+    if (held) {
+        const PeopleOnArea followed = peopleFollowed(*held, model.asFiled.zoneRecord(held->number), model.session.resketched);
+        zone.floorAreaBefore = followed.floorArea;
+        zone.peopleBefore = followed.people;
+    }
+}
+
+// The zone as the zone step leaves it: the people of a floor area the sketch gave.
+ZoneRecord afterTheZoneStep(ZoneRecord zone, const ProjectModel& model)
+{
+    if (zone.floorAreaResketched)
+        if (const auto people = resketchedPeople(zone, model.catalog.defaultAreaPerPerson))
+            zone.fields[ZoneField::People] = *people;
+    return zone;
+}
+
 // A zone new to the project starts from its building type's defaults (`newZone`), and a zone of
 // floor area 0, which the run left out, comes into the run with the floor area the sketch gives it
 // and the values it held: the first such zone whose OK would refuse the values the sketch leaves in
@@ -342,12 +371,22 @@ std::optional<SketchNotice> zonesEnteringFault(const ProjectModel& model, const 
     const auto refusal = [](const ZoneFault& fault, const std::string& why) {
         return SketchNotice{limitsTitle, fault.roadStatement + "  " + why + unchanged};
     };
+    const int unitSystem = model.identity.unitSystem;
+    const auto peopleAdvice = [](const ConvertedZone& converted) {
+        return "The zone step gives zone " + converted.number + " the people of the floor area it is drawn with; "
+               "draw the zone smaller, or give it fewer people or a larger area per person in Zone Description, then "
+               "finish the sketch again.";
+    };
     for (const ConvertedZone& converted : c.zones) {
         if (converted.filedRecord)
             continue;
         if (converted.continues == 0) {
             ZoneRecord zone = c.newZone;
             takeConvertedValues(zone, converted);
+            followFloorArea(zone, converted, nullptr, model);
+            zone = afterTheZoneStep(zone, model);
+            if (const auto fault = zoneBoxFault(zone, ZoneField::People, unitSystem))
+                return refusal(*fault, peopleAdvice(converted));
             if (const auto fault = zoneValuesFault(zone, *judged, lookups))
                 return refusal(*fault, "A zone the sketch adds takes its building type's defaults, its use-profile "
                                        "slots and its HVAC system's row of " +
@@ -358,6 +397,12 @@ std::optional<SketchNotice> zonesEnteringFault(const ProjectModel& model, const 
         const ZoneRecord& held = model.zoning.zones[static_cast<std::size_t>(converted.continues)];
         ZoneRecord zone = held;
         takeConvertedValues(zone, converted);
+        followFloorArea(zone, converted, &held, model);
+        zone = afterTheZoneStep(zone, model);
+        // The people the zone step works out of the floor area drawn are judged as typed ones are.
+        if (converted.newFloorArea)
+            if (const auto fault = zoneBoxFault(zone, ZoneField::People, unitSystem))
+                return refusal(*fault, peopleAdvice(converted));
         if (zoneInRunOf(held) != ZoneInRun::LeftOut || zoneInRunOf(zone) != ZoneInRun::Kept)
             continue;
         if (const auto fault = zoneValuesFault(zone, *judged, lookups))
@@ -571,15 +616,8 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
                : converted.filedRecord ? *converted.filedRecord
                                        : c.newZone;
         takeConvertedValues(zone, converted);
-        zone.floorAreaResketched = converted.newFloorArea;
-        zone.floorAreaBefore = 0;
-        zone.peopleBefore.clear();
-        if (converted.continues > 0) {
-            const ZoneRecord& record = records[static_cast<std::size_t>(converted.continues)];
-            const PeopleOnArea followed = peopleFollowed(record, model.asFiled.zoneRecord(record.number));
-            zone.floorAreaBefore = followed.floorArea;
-            zone.peopleBefore = followed.people;
-        }
+        followFloorArea(zone, converted, converted.continues > 0 ? &records[static_cast<std::size_t>(converted.continues)] : nullptr,
+                        model);
         if (converted.changed)
             zone.opened = 0;
         for (std::size_t s = 0; s < converted.surfaces.size(); ++s)
@@ -606,8 +644,14 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
 {
     // A zone's rectangle erased while the zone stays, drawn as the project file holds it, comes back.
     BuildingSketch sketch = drawn;
+    const std::vector<SketchLevel> filedLevels =
+        model.asFiled.held ? readSketchLevels(model.asFiled.sketchFile, false).levels : std::vector<SketchLevel>{};
     if (model.asFiled.held)
-        sketch.giveBackZoneRecords(readSketchLevels(model.asFiled.sketchFile, false).levels);
+        sketch.giveBackZoneRecords(filedLevels);
+    // A zone whose name the editor set back to its default when its cells were all erased, drawn
+    // again, keeps the name the user gave it.
+    if (opened)
+        sketch.giveBackZoneNames(opened->sketch.levels(), filedLevels);
     FinishOutcome outcome;
     // A grid size of 0, or drawn levels of 0 floors, leave the area 0: refused, rather than taken
     // for a sketch not drawn.
@@ -712,9 +756,15 @@ void takeSketchFloorArea(ProjectModel& model)
     setUnlessSameNumber(model.identity.projectInfo[ProjectInfoField::FloorArea], signedText(model.identity.sketchFloorArea));
 }
 
-void acceptSketchNotDrawn(ProjectModel& model)
+std::string floorAreaTaken(std::string text, float floorArea)
 {
-    model.session.resketched = 0;
+    setUnlessSameNumber(text, signedText(floorArea));
+    return text;
+}
+
+void acceptSketchNotDrawn(ProjectModel& model, bool resketchedAtOpen)
+{
+    model.session.resketched = resketchedAtOpen;
 }
 
 }  // namespace haldrix

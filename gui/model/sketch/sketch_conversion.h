@@ -64,6 +64,11 @@ struct ConvertedZone {
     // to 4 west, as drawn, before the building's rotation) and, at 0, over them on the level above.
     // They tell why a wall or roof of it comes or goes when the sketch changes.
     std::array<std::vector<std::string>, 5> against;
+    // Where it stands: its cells (gridCell, in grid order), and those whose side North to West (1
+    // to 4, as drawn) is an exterior wall (TracedLevel::wallCells). A zone drawn where another
+    // stood, or where another's walls stood, tells by them.
+    std::vector<int> cells;
+    std::array<std::vector<int>, 5> wallCells;
     std::vector<SurfaceValues> surfaceValues;  // as its zone file holds them
     std::vector<SurfaceRecord> surfaces;       // the same, as the model holds them
     // The project's zone (1 to its zone count) this one continues, the zone of the same number;
@@ -140,9 +145,14 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, co
 // and floor area (sketchFloorArea); a text that already says the same number stays as it stands.
 void takeSketchRotation(ProjectModel& model);
 void takeSketchFloorArea(ProjectModel& model);
+// The project information's floor area text `text` as taking the floor area `floorArea` leaves it.
+std::string floorAreaTaken(std::string text, float floorArea);
 
-// The editor's question when nothing was drawn, and what its OK does to the project.
+// The editor's question when nothing was drawn, and what its OK does to the project: the zones
+// stay as the editor found them, and so does whether they await the zone step after a re-sketch
+// finished before (`resketchedAtOpen`), so that a zone is never left with a floor area drawn and
+// the people of the one before.
 extern const SketchNotice sketchNotDrawnQuestion;
-void acceptSketchNotDrawn(ProjectModel& model);
+void acceptSketchNotDrawn(ProjectModel& model, bool resketchedAtOpen);
 
 }  // namespace haldrix

@@ -156,6 +156,8 @@ TracedLevel traceLevel(const SketchLevel& level, const TracingContext& context)
                     traced.mostSegments = maxLevelSegments + 1;
                     return traced;
                 }
+                traced.wallCells[static_cast<std::size_t>(zone)][static_cast<std::size_t>(side)].push_back(
+                    gridCell(rows + 1 - i, j));
                 SurfaceSegment segment;
                 segment.zone = zone;
                 segment.side = side;

@@ -44,6 +44,9 @@ struct TracedLevel {
     // zones of the level beside its cells across that side, at 0 the zones of the level above
     // over its cells.
     std::array<std::array<std::uint32_t, 5>, levelZoneCount + 1> against{};
+    // The cells of each zone whose side North to West is an exterior wall (gridCell), in grid
+    // order: where its walls stand.
+    std::array<std::array<std::vector<int>, 5>, levelZoneCount + 1> wallCells{};
     int highestZone = 0;
     // The largest number of segments the level's list held: more than maxLevelSegments stops
     // the tracing (the segments are then incomplete).
@@ -57,6 +60,13 @@ struct TracingContext {
     double heightAbove = 0;   // from this level's floor to the top of the building
     float gridSize = 2;
 };
+
+// A cell of a level as TracedLevel::wallCells and ConvertedZone::cells name it (rows and columns as
+// SketchLevel numbers them).
+constexpr int gridCell(int row, int column)
+{
+    return row * (sketchGridColumns + 1) + column;
+}
 
 // Traces `level` (its cells must hold zones 0 to 25). The facing shade of a wall whose straight
 // view across a gap of g empty cells meets the building is sin(atan(H / (g * gridSize))) rounded

@@ -63,7 +63,16 @@ float heldValue(double exact, int decimals)
 
 float followingLength(float value, double ratio, int decimals)
 {
-    return ratio == 1 ? value : heldValue(static_cast<double>(value) * ratio, decimals);
+    if (ratio == 1)
+        return value;
+    const double exact = static_cast<double>(value) * ratio;
+    // A value held beyond the decimals of its kind carries the rounding of its last decimal, which
+    // the ratio carries on: drawn many times larger again, it may lie that far from the value it
+    // came from.
+    const int written = decimalsWritten(value);
+    const double carried = written > decimals ? 0.5 * std::pow(10.0, -written) * std::fabs(ratio) : 0;
+    return held(exact, decimals, mostDecimals(exact, decimals),
+                std::max(gatheredError * std::pow(10.0, -decimals), carried));
 }
 
 std::vector<float> sharedOut(float total, const std::vector<double>& weights, int decimals)

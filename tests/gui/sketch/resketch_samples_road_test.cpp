@@ -312,7 +312,7 @@ TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
           "Zone 2-1: north wall glass 12.6 -> 15.12 sq.m, area 126 -> 151.2 sq.m",
           "Zone 2-1: south wall glass 18.9 -> 22.68 sq.m, area 126 -> 151.2 sq.m",
           "Zone 2-1: east wall glass 10.5 -> 12.6 sq.m, area 105 -> 126 sq.m", "Zone 2-1: roof area 540 -> 777.6 sq.m",
-          "Building: floor area 2340 -> 3370 sq.m"}},
+          "Building: floor area 2340 -> 3369.6 sq.m"}},
         {"the gymnasium's ceiling 3 m",
          [this](DrawForm&) {
              control<QPushButton>(sketch(), "LevUp").click();

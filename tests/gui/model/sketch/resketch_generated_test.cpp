@@ -1,12 +1,14 @@
 // The re-sketch's contract (resketch_merge.h) over generated roads: from a list of fixed seeds, a
-// sample (the office in I-P or the school in SI) with or without facades of the user's own, and
+// sample (the office or the school, in its own units or saved in the other's) with or without
+// facades of the user's own, and
 // chains of two to five sketch sessions that draw random rectangles over it (new zones, a zone's own
 // number extending it, inside other zones, across the building's corners, apart from it, on either
 // level) and give them back again in any order, with saves and reopenings at random between. Every
 // session is checked (resketch_invariants.h), and every reverse must give the project back.
 //
 // HALDRIX_RESKETCH_CASES sets how many seeds to run (a long run: several thousand), from
-// HALDRIX_RESKETCH_FIRST on (1 unless set); HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
+// HALDRIX_RESKETCH_FIRST on (1 unless set); HALDRIX_RESKETCH_UNITS=both saves half the samples in
+// the other units first; HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
 // of the table, with the messages its sessions showed. A seed that ever fails becomes a row of the table
 // of roads (resketch_roads_test.cpp).
 #include "gui/model/sketch/resketch_invariants.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,6 +53,23 @@ Drawn drawnOn(const SketchLevel& level)
     return d;
 }
 
+// The cells of zone `zone` on a level: its bounds (none where it is not drawn there).
+std::optional<Rectangle> boundsOf(const SketchLevel& level, int levelNumber, int zone)
+{
+    Rectangle r{levelNumber, zone, 61, 91, 0, 0};
+    for (int row = 1; row <= sketchGridRows; ++row)
+        for (int column = 1; column <= sketchGridColumns; ++column)
+            if (level.cell(row, column) == zone) {
+                r.row1 = std::min(r.row1, row);
+                r.row2 = std::max(r.row2, row);
+                r.column1 = std::min(r.column1, column);
+                r.column2 = std::max(r.column2, column);
+            }
+    if (r.row2 == 0)
+        return std::nullopt;
+    return r;
+}
+
 unsigned fromEnvironment(const char* name, unsigned otherwise)
 {
     const char* value = std::getenv(name);
@@ -82,19 +102,46 @@ protected:
         std::mt19937 random(seed);
         const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
         const char* sample = pick(0, 1) ? "School-Minneapolis.inp" : "Office-Miami.inp";
-        const auto variant = static_cast<Variant>(pick(0, 6));
+        const auto variant = static_cast<Variant>(pick(0, 8));
         const int facade = pick(0, 40);
-        const std::string what = "seed " + std::to_string(seed) + ": " + sample + ", " + test::variantName(variant) +
-                                 " (facade " + std::to_string(facade) + ")";
+        // With HALDRIX_RESKETCH_UNITS=both, the sample in its own units or saved in the other's (drawn
+        // from a generator of its own, so that the road of a seed is the one it always was).
+        const char* units = std::getenv("HALDRIX_RESKETCH_UNITS");
+        const bool otherUnits = units && std::string(units) == "both" && std::mt19937(seed ^ 0x5eedu)() % 2 == 1;
+        const bool si = (std::string(sample) == "School-Minneapolis.inp") != otherUnits;
+        const std::string what = "seed " + std::to_string(seed) + ": " + sample + (otherUnits ? (si ? " in SI" : " in I-P") : "") +
+                                 ", " + test::variantName(variant) + " (facade " + std::to_string(facade) + ")";
         SCOPED_TRACE(what);
         failuresBefore_ = failures();
-        start(sample, variant, facade);
+        start(sample, variant, facade, otherUnits);
         const auto between = [&] { return static_cast<Between>(pick(0, 2)); };
         const Rectangle a = randomRectangle(random), b = randomRectangle(random);
         std::vector<Step> steps;
         // The chains: crossed, nested, a cycle, two drawn in one sketch, two given back in one, the
         // building turned and turned back, a ceiling raised and lowered back.
-        switch (pick(0, 8)) {
+        // ... and the shapes of whole zones: a zone renumbered and drawn back, two zones swapped, a
+        // zone moved, a zone extended by its own number into an L, a U or around a courtyard, three or
+        // four rectangles drawn in one sketch and given back in other orders and sketches, a
+        // rectangle across two zones.
+        const int level = pick(1, static_cast<int>(startLevels().size()));
+        const SketchLevel& drawnLevel = startLevels()[static_cast<std::size_t>(level - 1)];
+        const Drawn onLevel = drawnOn(drawnLevel);
+        const auto zoneBounds = [&](int zone) { return *boundsOf(drawnLevel, level, zone); };
+        const auto anyZone = [&] {
+            return onLevel.zones[static_cast<std::size_t>(pick(0, static_cast<int>(onLevel.zones.size()) - 1))];
+        };
+        const auto otherNumber = [&] {
+            int number = 0;
+            do
+                number = pick(1, levelZoneCount);
+            while (std::find(onLevel.zones.begin(), onLevel.zones.end(), number) != onLevel.zones.end());
+            return number;
+        };
+        mayRemoveZones_ = false;
+        int chain = pick(0, 14);
+        if (onLevel.zones.empty() || (chain == 10 && onLevel.zones.size() < 2))
+            chain = 0;
+        switch (chain) {
         case 0: steps = {{{a}, {}, between()}, {{}, {0}, between()}}; break;
         case 1: steps = {{{a}, {}, between()}, {{b}, {}, between()}, {{}, {0}, between()}, {{}, {1}, between()}}; break;
         case 2: steps = {{{a}, {}, between()}, {{b}, {}, between()}, {{}, {1}, between()}, {{}, {0}, between()}}; break;
@@ -110,21 +157,103 @@ protected:
             steps = {{{a}, {}, between(), turn}, {{}, {0}, between(), 0.0f}};
             break;
         }
-        default: {
-            const int level = pick(1, static_cast<int>(startLevels().size()));
+        case 8: {
             const float height = startLevels()[static_cast<std::size_t>(level - 1)].ceilingHeight;
             const float higher = height + (model->identity.unitSystem == UnitSystem::SI ? 0.5f : 1.0f);
             steps = {{{a}, {}, between(), std::nullopt, std::pair<int, float>(level, higher)},
                      {{}, {0}, between(), std::nullopt, std::pair<int, float>(level, height)}};
             break;
         }
+        case 9: {
+            // Drawn over whole under another number and, in the next sketch with nothing saved
+            // between (saved so, it would come back with its building type's data), drawn back.
+            Rectangle renumbered = zoneBounds(anyZone());
+            renumbered.zone = otherNumber();
+            mayRemoveZones_ = true;
+            steps = {{{renumbered}, {}, Between::Nothing}, {{}, {0}, between()}};
+            break;
         }
+        case 10: {
+            const int first = anyZone();
+            int second = first;
+            while (second == first)
+                second = anyZone();
+            Rectangle overFirst = zoneBounds(first), overSecond = zoneBounds(second);
+            overFirst.zone = second;
+            overSecond.zone = first;
+            // (Saved while swapped or not: each side's walls go with their place and come back.)
+            steps = {{{overFirst, overSecond}, {}, between()}, {{}, {0, 1}, between()}};
+            break;
+        }
+        case 11: {
+            // Erased where it stands and drawn as large apart from the building.
+            const int zone = anyZone();
+            Rectangle erased = zoneBounds(zone), moved = erased;
+            erased.zone = 0;
+            const int width = moved.column2 - moved.column1, depth = moved.row2 - moved.row1;
+            moved.column1 = onLevel.column2 + 3 + width <= sketchGridColumns ? onLevel.column2 + 3 : 1;
+            moved.row1 = pick(1, std::max(1, sketchGridRows - depth));
+            moved.column2 = std::min(sketchGridColumns, moved.column1 + width);
+            moved.row2 = std::min(sketchGridRows, moved.row1 + depth);
+            if (pick(0, 1))
+                steps = {{{erased, moved}, {}, between()}, {{}, {0, 1}, between()}};
+            else
+                steps = {{{erased, moved}, {}, between()}, {{}, {1}, between()}, {{}, {0}, between()}};
+            break;
+        }
+        case 12: {
+            // Legs of its own number on its south or north side, and a bar across their ends.
+            const Rectangle z = zoneBounds(anyZone());
+            const int depth = pick(2, 6), leg = std::max(1, std::min(pick(1, 6), (z.column2 - z.column1) / 3));
+            const bool south = pick(0, 1) == 1;
+            const int near1 = south ? z.row1 - depth : z.row2 + 1, near2 = south ? z.row1 - 1 : z.row2 + depth;
+            const Rectangle left{level, z.zone, near1, z.column1, near2, z.column1 + leg - 1};
+            const Rectangle right{level, z.zone, near1, z.column2 - leg + 1, near2, z.column2};
+            const int bar = south ? near1 - 1 : near2 + 1;
+            const Rectangle across{level, z.zone, bar, z.column1, bar - (south ? pick(0, 2) : -pick(0, 2)), z.column2};
+            switch (pick(0, 2)) {
+            case 0: steps = {{{left}, {}, between()}, {{}, {0}, between()}}; break;  // an L
+            case 1: steps = {{{left, right}, {}, between()}, {{}, {1}, between()}, {{}, {0}, between()}}; break;  // a U
+            default:  // around a courtyard
+                steps = {{{left, right, across}, {}, between()}, {{}, {2, 0}, between()}, {{}, {1}, between()}};
+                break;
+            }
+            break;
+        }
+        case 13: {
+            const Rectangle c = randomRectangle(random), d = randomRectangle(random);
+            if (pick(0, 1))
+                steps = {{{a, b, c, d}, {}, between()}, {{}, {2, 0}, between()}, {{}, {3, 1}, between()}};
+            else
+                steps = {{{a, b, c}, {}, between()}, {{}, {1}, between()}, {{}, {2, 0}, between()}};
+            break;
+        }
+        default: {
+            // Across the side between a zone and the one beside it.
+            const Rectangle z = zoneBounds(anyZone());
+            const int width = pick(2, 8), depth = pick(1, 6);
+            const int column = (pick(0, 1) ? z.column2 : z.column1) - width / 2;
+            const int row = pick(z.row1, std::max(z.row1, z.row2 - depth + 1));
+            const Rectangle across{level, pick(0, 1) ? z.zone : otherNumber(), row, std::max(1, column),
+                                   std::min(sketchGridRows, row + depth - 1),
+                                   std::min(sketchGridColumns, std::max(1, column) + width - 1)};
+            steps = {{{across}, {}, between()}, {{}, {0}, between()}};
+            break;
+        }
+        }
+        for (Step& step : steps)
+            for (Rectangle& r : step.drawn) {
+                r.row1 = std::clamp(r.row1, 1, sketchGridRows);
+                r.row2 = std::clamp(r.row2, 1, sketchGridRows);
+                r.column1 = std::clamp(r.column1, 1, sketchGridColumns);
+                r.column2 = std::clamp(r.column2, 1, sketchGridColumns);
+            }
         if (std::getenv("HALDRIX_RESKETCH_ROW")) {
             std::string row = "{\"" + what + "\", \"" + sample + "\", variant(Variant::" + variantCode(variant) + ", " +
                               std::to_string(facade) + "),\n {";
             for (std::size_t k = 0; k < steps.size(); ++k)
                 row += (k ? ",\n  " : "") + test::rowText(steps[k]);
-            std::printf("%s}},\n", row.c_str());
+            std::printf("%s}%s},\n", row.c_str(), otherUnits ? ", true, true" : "");
         }
         for (const Step& step : steps)
             if (!run(step))
@@ -136,7 +265,8 @@ protected:
 private:
     static const char* variantCode(Variant v)
     {
-        static const char* codes[] = {"None", "TwoWalls", "ThreeWalls", "TwoDoors", "DoorsInTwoWalls", "Fins", "SillAndTop"};
+        static const char* codes[] = {"None", "TwoWalls", "ThreeWalls", "TwoDoors", "DoorsInTwoWalls", "Fins",
+                                      "SillAndTop", "ThreeWallsDoorsInTwo", "FinsAndOverhang"};
         return codes[static_cast<int>(v)];
     }
 
@@ -144,7 +274,7 @@ private:
     // ends there: a zone drawn over whole is no longer the project's).
     bool run(const Step& step)
     {
-        if (failures() > failuresBefore_ || !keepsEveryZone(step.drawn, step.givenBack))
+        if (failures() > failuresBefore_ || (!mayRemoveZones_ && !keepsEveryZone(step.drawn, step.givenBack)))
             return false;
         return session(step) && failures() == failuresBefore_;
     }
@@ -237,6 +367,7 @@ private:
     }
 
     int failuresBefore_ = 0;
+    bool mayRemoveZones_ = false;  // the chain covers a zone whole, with nothing saved before it comes back
 };
 
 }  // namespace

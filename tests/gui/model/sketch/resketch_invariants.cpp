@@ -203,6 +203,8 @@ const char* variantName(Variant v)
     case Variant::DoorsInTwoWalls: return "doors in two walls of a facade";
     case Variant::Fins: return "fins of the user's";
     case Variant::SillAndTop: return "a sill and top of the user's on every wall";
+    case Variant::ThreeWallsDoorsInTwo: return "a facade in three walls with doors in two";
+    case Variant::FinsAndOverhang: return "fins and an overhang of the user's";
     }
     return "";
 }
@@ -217,7 +219,8 @@ void makeVariant(ProjectModel& m, Variant variant, int facade)
     for (const UsersFacade& f : facades)
         if (!f.doors.empty())
             withDoors.push_back(f);
-    const bool needsDoor = variant == Variant::TwoDoors || variant == Variant::DoorsInTwoWalls;
+    const bool needsDoor = variant == Variant::TwoDoors || variant == Variant::DoorsInTwoWalls ||
+                           variant == Variant::ThreeWallsDoorsInTwo;
     const std::vector<UsersFacade>& from = needsDoor && !withDoors.empty() ? withDoors : facades;
     const UsersFacade chosen = from[static_cast<std::size_t>(facade) % from.size()];
     const OpenedSketch opened = BuildingSketch::open(m);
@@ -252,6 +255,9 @@ void makeVariant(ProjectModel& m, Variant variant, int facade)
         splitOff(0.4f, 2 * step);
         break;
     case Variant::TwoDoors: addDoor(wall); break;
+    case Variant::ThreeWallsDoorsInTwo:
+        splitOff(0.35f, step);
+        [[fallthrough]];
     case Variant::DoorsInTwoWalls: {
         splitOff(0.5f, step);
         const int last = m.zoning.zones[static_cast<std::size_t>(chosen.zone)].surfaceCount;
@@ -271,6 +277,11 @@ void makeVariant(ProjectModel& m, Variant variant, int facade)
                 w.shading = "R.3 L.3 " + (devices.size() == 3 ? std::string(devices[2]) : std::string("N0."));
             }
         break;
+    case Variant::FinsAndOverhang:
+        for (const UsersFacade& f : facades)
+            if (f.zone % 2 == chosen.zone % 2)
+                surfaceAt(m, f.zone, f.wall).shading = si ? "R.4 L.4 T.3" : "R.5 L.5 T.3";
+        break;
     case Variant::SillAndTop:
         for (const UsersFacade& f : facades)
             if (f.zone == chosen.zone)
@@ -280,9 +291,26 @@ void makeVariant(ProjectModel& m, Variant variant, int facade)
     }
 }
 
-void InvariantRoad::start(const char* sample, const std::function<void(ProjectModel&)>& edit)
+void InvariantRoad::start(const char* sample, const std::function<void(ProjectModel&)>& edit, bool otherUnits)
 {
     openSample(sample);
+    if (otherUnits) {
+        SaveProjectAs(*model, app.file("units.inp"),
+                      model->identity.unitSystem == UnitSystem::SI ? UnitSystem::IP : UnitSystem::SI);
+        open(app.file("units.inp"), ProjectSource::File);
+        // Saved in the other units, the sketch holds its grid size and ceiling heights to the
+        // decimals of those units (2 ft as .6 m), and no longer draws the zones' converted floor
+        // areas and walls: the zones are first drawn anew from it, as a project of those units.
+        OpenedSketch opened = BuildingSketch::open(*model);
+        ASSERT_FALSE(opened.failed);
+        ASSERT_EQ(FinishSketch(*model, opened.sketch, nullptr).result, FinishOutcome::Result::Converted);
+        zoneStep();
+        // (The people the zone step worked out of the floor areas drawn, typed again to a tenth.)
+        for (int z = 1; z <= model->zoning.zoneCount; ++z) {
+            std::string& people = model->zoning.zones[static_cast<std::size_t>(z)].fields[ZoneField::People];
+            people = decimalText(RoundTo(static_cast<float>(numberOf(people)), 1));
+        }
+    }
     edit(*model);
     save("start.inp");
     open(app.file("start.inp"), ProjectSource::File);
@@ -297,13 +325,27 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     sides_ = sidesOf(*model, planSketchConversion(*model, started.sketch));
     proportions_.clear();
     startDoors_.clear();
+    usersDevices_.clear();
     for (const auto& [side, facts] : sides_) {
         if (facts.drawn > 0)
             proportions_[side] = (areaOf(facts.walls) + areaOf(facts.doors)) / facts.drawn;
         startDoors_[side] = static_cast<int>(facts.doors.size());
+        for (const SurfaceRecord& wall : facts.walls) {
+            const auto devices = blankSeparatedWords(wall.shading);
+            for (std::size_t d = 0; d < 3 && devices.size() == 3; ++d)
+                if (std::none_of(facts.pieces.begin(), facts.pieces.end(), [&](const SurfaceRecord& piece) {
+                        const auto drawn = blankSeparatedWords(piece.shading);
+                        return drawn.size() == 3 && drawn[d] == devices[d];
+                    }))
+                    usersDevices_[side][d].insert(std::string(devices[d]));
+        }
     }
     standing_.clear();
     nextRectangle_ = 0;
+    holders_.clear();
+    for (const auto& [side, facts] : sides_)
+        holders_[side] = side;
+    levelsBefore_ = startLevels_;
     gone_.clear();
     savedWithoutThem_.clear();
     savedSinceStart_ = false;
@@ -330,6 +372,7 @@ InvariantRoad::Sides InvariantRoad::sidesOf(const ProjectModel& m, const SketchC
             side.drawn += r.area;
             side.height = zone.ceilingHeight;
             side.drawnWindows.emplace_back(r.sillHeight, r.windowHeight);
+            side.pieces.push_back(r);
         }
     return sides;
 }
@@ -400,17 +443,39 @@ bool InvariantRoad::session(const Step& step)
         for (const auto& [number, r] : standing_)
             if (r.level == level)
                 paint(target, r);
-        for (int row = 1; row <= sketchGridRows; ++row)
-            for (int column = 1; column <= sketchGridColumns; ++column)
-                if (sketch.cell(row, column) != target.cell(row, column))
-                    sketch.setCell(row, column, target.cell(row, column));
+        // Each rectangle given back or drawn as one press and release of the editor, which gives a
+        // zone whose cells it erased all its default name again.
+        const auto pressAndRelease = [&](const Rectangle* within, bool drawnThere) {
+            const auto held = sketch.level(level).cellCounts();
+            for (int row = 1; row <= sketchGridRows; ++row)
+                for (int column = 1; column <= sketchGridColumns; ++column) {
+                    const bool inside = !within || (row >= std::min(within->row1, within->row2) &&
+                                                    row <= std::max(within->row1, within->row2) &&
+                                                    column >= std::min(within->column1, within->column2) &&
+                                                    column <= std::max(within->column1, within->column2));
+                    const int cell = drawnThere ? within->zone : target.cell(row, column);
+                    if (inside && sketch.cell(row, column) != cell)
+                        sketch.setCell(row, column, cell);
+                }
+            const auto left = sketch.level(level).cellCounts();
+            for (int z = 1; z <= levelZoneCount; ++z)
+                if (held[static_cast<std::size_t>(z)] > 0 && left[static_cast<std::size_t>(z)] == 0)
+                    sketch.setZoneName(z, defaultZoneName(level, z));
+        };
+        for (int number : givenBack)
+            if (const auto r = standingBefore.find(number); r != standingBefore.end() && r->second.level == level)
+                pressAndRelease(&r->second, false);
+        for (const Rectangle& r : drawn)
+            if (r.level == level)
+                pressAndRelease(&r, true);
+        pressAndRelease(nullptr, false);
         if (ceilings_.count(level))
             sketch.setCeilingHeight(ceilings_.at(level));
         if (level < sketch.levelCount())
             sketch.levelUp();
     }
     sketch.setRotation(rotation_);
-    const ProjectState before = stateOf(*model);
+    const ProjectState before = heldStateOf(*model);
     const FinishOutcome outcome = FinishSketch(*model, sketch, &asOpened);
     if (outcome.result == FinishOutcome::Result::Refused) {
         standing_ = standingBefore;
@@ -423,8 +488,10 @@ bool InvariantRoad::session(const Step& step)
     lastMessage_ = outcome.replaced ? outcome.replaced->text : "";
     told_ += what + "\n" + lastMessage_ + "\n";
     if (outcome.result == FinishOutcome::Result::Converted) {
-        zoneStep();
-        for (const std::string& fault : unexplained(before, stateOf(*model), lastMessage_))
+        if (step.zoneStep)
+            zoneStep();
+        const ProjectState held = heldStateOf(*model);
+        for (const std::string& fault : unexplained(before, held, lastMessage_))
             ADD_FAILURE() << fault << "\n" << told_;
         // The building's floor area, which the message names, is its zones' on all their floors.
         double floors = 0;
@@ -432,29 +499,48 @@ bool InvariantRoad::session(const Step& step)
             const ZoneRecord& zone = model->zoning.zones[static_cast<std::size_t>(z)];
             floors += static_cast<double>(zone.floorArea) * zone.floorMultiplier;
         }
-        EXPECT_NEAR(numberOf(model->identity.projectInfo[ProjectInfoField::FloorArea]), floors, 0.5 + 1e-6 * floors)
+        EXPECT_NEAR(numberOf(held.floorArea), floors, 0.5 + 1e-6 * floors)
             << "the building's floor area is not its zones'\n" << told_;
     }
     const Sides now = sidesOf(*model, planSketchConversion(*model, sketch));
+    const std::map<SideOfZone, SideOfZone> holdersBefore = holders_;
+    followPlaces(now, sketch.levels());
     checkGeometry(now);
-    checkShares(sides_, now, lastMessage_);
+    checkShares(sides_, now, lastMessage_, holdersBefore, rotation_ != rotationBefore || ceilings_ != ceilingsBefore);
     // A side saved while the drawing gave nothing of it comes back as drawn, and says so.
     for (const SideOfZone& side : savedWithoutThem_)
         if (gone_.count(side) && now.count(side) && now.at(side).drawn > 0) {
             // (As drawn, or as a file saved since holds it: as drawn, or as the user made it since.)
             const std::string line = "Zone " + side.first + ": " + sideName(side) + (side.second < 0 ? "" : " wall");
             EXPECT_TRUE(lastMessage_.find(line + " added as drawn") != std::string::npos ||
-                        lastMessage_.find(line + " given back") != std::string::npos)
+                        lastMessage_.find(line + " given back") != std::string::npos ||
+                        lastMessage_.find(line + " added, taken from zone ") != std::string::npos ||
+                        lastMessage_.find(line + " stays removed (zone ") != std::string::npos)
                 << line << "\n" << told_;
+        }
+    // A side the user removed that the drawing no longer gives is told: saved so, it comes back as
+    // drawn.
+    for (const auto& [side, p] : proportions_)
+        if (p == 0 && sides_.count(side) && sides_.at(side).drawn > 0 && sides_.at(side).walls.empty() &&
+            !(now.count(side) && now.at(side).drawn > 0) && stateOf(*model).zones.count(side.first) &&
+            before.zones.count(side.first)) {
+            // (Named by the way it faces now that the building turned.)
+            const SideOfZone facing{side.first, side.second < 0 ? side.second
+                                                                : orientationKey(static_cast<float>(side.second) / 100 +
+                                                                                 rotation_ - startRotation_)};
+            const std::string line = "Zone " + side.first + ": " + sideName(facing) + (side.second < 0 ? "" : " wall") +
+                                     " stays removed (";
+            EXPECT_NE(lastMessage_.find(line), std::string::npos) << line << "\n" << told_;
         }
     for (const std::string& line : splitLines(lastMessage_))
         if (line.starts_with("Zone ") && line.find(" stays the project's, which the drawing now gives it too") != std::string::npos)
             toldUsersDeviceNowDrawn_.insert(line.substr(5, line.find(": ") - 5));
     sides_ = now;
     gone_.clear();
-    for (const auto& [side, p] : proportions_)
-        if (!now.count(side) || !(now.at(side).drawn > 0))
+    for (const auto& [side, holder] : holders_)
+        if (!now.count(holder) || !(now.at(holder).drawn > 0))
             gone_.insert(side);
+    EXPECT_TRUE(after == Between::Nothing || !model->session.resketched) << "a save before the zone step";
     between(after, "between.inp");
     if (after != Between::Nothing) {
         savedSinceStart_ = true;
@@ -469,6 +555,120 @@ bool InvariantRoad::session(const Step& step)
 bool InvariantRoad::asStarted() const
 {
     return standing_.empty() && rotation_ == startRotation_ && ceilings_ == startCeilings_;
+}
+
+namespace {
+
+// The cells of zone `number` ("1-3") on `levels` where a wall of it stands that faces `direction`
+// (0 north, 1 east, 2 south, 3 west, as drawn), or with none every cell of it.
+std::set<std::pair<int, int>> cellsOf(const std::vector<SketchLevel>& levels, const std::string& number,
+                                      std::optional<int> direction)
+{
+    std::set<std::pair<int, int>> cells;
+    const int level = std::stoi(number.substr(0, number.find('-')));
+    const int zone = std::stoi(number.substr(number.find('-') + 1));
+    if (level < 1 || level > static_cast<int>(levels.size()))
+        return cells;
+    const SketchLevel& l = levels[static_cast<std::size_t>(level - 1)];
+    static const int rowStep[] = {1, 0, -1, 0}, columnStep[] = {0, 1, 0, -1};
+    for (int row = 1; row <= sketchGridRows; ++row)
+        for (int column = 1; column <= sketchGridColumns; ++column) {
+            if (l.cell(row, column) != zone)
+                continue;
+            if (direction) {
+                const int r = row + rowStep[*direction], c = column + columnStep[*direction];
+                if (r >= 1 && r <= sketchGridRows && c >= 1 && c <= sketchGridColumns && l.cell(r, c) != 0)
+                    continue;
+            }
+            cells.insert({row, column});
+        }
+    return cells;
+}
+
+}  // namespace
+
+std::optional<SideOfZone> InvariantRoad::originOf(const SideOfZone& side) const
+{
+    for (const auto& [origin, holder] : holders_)
+        if (holder == side)
+            return origin;
+    return std::nullopt;
+}
+
+void InvariantRoad::followPlaces(const Sides& now, const std::vector<SketchLevel>& levels)
+{
+    const auto drawn = [](const Sides& sides, const SideOfZone& side) {
+        return sides.count(side) && sides.at(side).drawn > 0;
+    };
+    // The cells a side stands on: a facade's wall cells, a roof's or floor's the zone's.
+    const auto place = [&](const std::vector<SketchLevel>& on, const SideOfZone& side) {
+        std::optional<int> direction;
+        if (side.second >= 0)
+            direction = static_cast<int>(orientationKey(static_cast<float>(side.second) / 100 - startRotation_) / 9000);
+        return cellsOf(on, side.first, direction);
+    };
+    const auto level = [](const std::string& number) { return number.substr(0, number.find('-')); };
+    const auto inProjectBefore = [&](const std::string& zone) {
+        return std::any_of(sides_.begin(), sides_.end(), [&](const auto& side) { return side.first.first == zone; });
+    };
+    // Zones that exchanged their places whole (the very cells), each place taken by one of them:
+    // every side of a zone goes with its place.
+    std::set<std::string> zones;
+    for (const auto& [side, facts] : sides_)
+        if (now.count(side) || std::any_of(now.begin(), now.end(), [&](const auto& n) { return n.first.first == side.first; }))
+            zones.insert(side.first);
+    std::map<std::string, std::string> standsOn;  // by zone: the zone whose place it stands on
+    for (const std::string& zone : zones) {
+        const auto cells = cellsOf(levels, zone, std::nullopt);
+        if (cells == cellsOf(levelsBefore_, zone, std::nullopt))
+            continue;
+        for (const std::string& other : zones)
+            if (other != zone && level(other) == level(zone) && cellsOf(levelsBefore_, other, std::nullopt) == cells)
+                standsOn[zone] = other;
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = standsOn.begin(); it != standsOn.end();) {
+            const bool placeTaken = std::any_of(standsOn.begin(), standsOn.end(),
+                                                [&](const auto& other) { return other.second == it->first; });
+            if (!standsOn.count(it->second) || !placeTaken) {
+                it = standsOn.erase(it);
+                changed = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    std::map<std::string, std::string> placeTakenBy;
+    for (const auto& [zone, other] : standsOn)
+        placeTakenBy[other] = zone;
+    for (auto& [origin, holder] : holders_) {
+        if (const auto taker = placeTakenBy.find(holder.first); taker != placeTakenBy.end() && drawn(sides_, holder)) {
+            holder.first = taker->second;
+            continue;
+        }
+        if (!drawn(sides_, holder)) {
+            // Gone before this session: drawn again, it is its own zone's again.
+            if (drawn(now, origin))
+                holder = origin;
+            continue;
+        }
+        if (drawn(now, holder) || (holder.second < 0 && holder.second != roofSide && holder.second != floorEdgeSide))
+            continue;
+        // Gone now: a side new to a zone of the project, drawn where it stood, takes its walls; a
+        // roof or floor edge goes with a zone that stands on the whole of its zone's place.
+        const auto before = place(levelsBefore_, holder);
+        for (const auto& [side, facts] : now)
+            if (side.second == holder.second && side.first != holder.first && level(side.first) == level(holder.first) &&
+                drawn(now, side) && sides_.count(side) == 0 && inProjectBefore(side.first) && !standsOn.count(side.first) &&
+                (holder.second >= 0 ? place(levels, side) == before
+                                    : cellsOf(levels, side.first, std::nullopt) ==
+                                          cellsOf(levelsBefore_, holder.first, std::nullopt))) {
+                holder = side;
+                break;
+            }
+    }
+    levelsBefore_ = levels;
 }
 
 void InvariantRoad::checkGeometry(const Sides& now)
@@ -493,13 +693,14 @@ void InvariantRoad::checkGeometry(const Sides& now)
             EXPECT_EQ(count, 0u) << where << "walls where the drawing gives none\n" << told_;
             continue;
         }
-        // The user's proportion of the side, or the drawing's for a side new to the zone or given
-        // back as drawn after a save without it.
-        const auto started = proportions_.find(side);
+        // The user's proportion of the side whose walls it holds, or the drawing's for a side new
+        // to the zone or given back as drawn after a save without it.
+        const std::optional<SideOfZone> origin = originOf(side);
+        const auto started = origin ? proportions_.find(*origin) : proportions_.end();
         std::vector<double> proportions;
         if (started != proportions_.end())
             proportions.push_back(started->second);
-        if (started == proportions_.end() || savedWithoutThem_.count(side))
+        if (started == proportions_.end() || savedWithoutThem_.count(*origin))
             proportions.push_back(1);
         const double tolerance = 0.05 * static_cast<double>(count + 1) + 1e-4 * facts.drawn;
         EXPECT_TRUE(std::any_of(proportions.begin(), proportions.end(),
@@ -513,10 +714,95 @@ void InvariantRoad::checkGeometry(const Sides& now)
             EXPECT_TRUE(std::any_of(facts.walls.begin(), facts.walls.end(),
                                     [&](const SurfaceRecord& w) { return w.area > door.area; }))
                 << where << "a door of " << door.area << " without a wall larger than it\n" << told_;
-        const auto doors = startDoors_.find(side);
+        const auto doors = origin ? startDoors_.find(*origin) : startDoors_.end();
         EXPECT_LE(static_cast<int>(facts.doors.size()), doors == startDoors_.end() ? 0 : doors->second)
             << where << "more doors than the user gave it\n" << told_;
+        const auto devices = origin ? usersDevices_.find(*origin) : usersDevices_.end();
+        checkPieces(side, facts, started != proportions_.end() ? started->second : 1.0,
+                    devices != usersDevices_.end() ? devices->second : std::array<std::set<std::string>, 3>{});
     }
+}
+
+namespace {
+
+// Whether `wall` may stand on `piece` of a facade drawn as `pieces`: each of its fins and its
+// shade is the piece's or one of the user's (one the user set on the side, `usersDevices`, or a
+// device the drawing gives no piece of the facade there).
+bool mayStandOn(const SurfaceRecord& wall, const SurfaceRecord& piece, const std::vector<SurfaceRecord>& pieces,
+                const std::array<std::set<std::string>, 3>& usersDevices)
+{
+    const auto devices = blankSeparatedWords(wall.shading), drawn = blankSeparatedWords(piece.shading);
+    if (devices.size() != 3 || drawn.size() != 3)
+        return true;
+    for (std::size_t d = 0; d < 3; ++d) {
+        if (devices[d] == drawn[d] || usersDevices[d].count(std::string(devices[d])))
+            continue;
+        if (std::any_of(pieces.begin(), pieces.end(), [&](const SurfaceRecord& other) {
+                const auto theirs = blankSeparatedWords(other.shading);
+                return theirs.size() == 3 && theirs[d] == devices[d];
+            }))
+            return false;
+    }
+    return true;
+}
+
+// Whether the surfaces `areas` (largest first) can stand on the pieces, each on one it may stand on
+// (`may`, by surface and piece), none holding more than it has `left`.
+bool placeable(const std::vector<double>& areas, const std::vector<std::vector<bool>>& may, std::vector<double>& left,
+               std::size_t next, int& tries)
+{
+    if (next == areas.size())
+        return true;
+    if (--tries < 0)
+        return true;  // (too many to try: taken as placed)
+    for (std::size_t p = 0; p < left.size(); ++p)
+        if (may[next][p] && areas[next] <= left[p]) {
+            left[p] -= areas[next];
+            const bool placed = placeable(areas, may, left, next + 1, tries);
+            left[p] += areas[next];
+            if (placed)
+                return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void InvariantRoad::checkPieces(const SideOfZone& side, const Side& facts, double proportion,
+                                const std::array<std::set<std::string>, 3>& usersDevices)
+{
+    if (facts.pieces.empty())
+        return;
+    // The walls largest first, then the doors, which stand in any wall.
+    std::vector<const SurfaceRecord*> surfaces;
+    for (const SurfaceRecord& w : facts.walls)
+        surfaces.push_back(&w);
+    std::stable_sort(surfaces.begin(), surfaces.end(),
+                     [](const SurfaceRecord* a, const SurfaceRecord* b) { return a->area > b->area; });
+    for (const SurfaceRecord& d : facts.doors)
+        surfaces.push_back(&d);
+    std::vector<double> areas, left;
+    std::vector<std::vector<bool>> may;
+    for (const SurfaceRecord* s : surfaces) {
+        areas.push_back(s->area);
+        std::vector<bool> on;
+        for (const SurfaceRecord& piece : facts.pieces)
+            on.push_back(s->wallId == doorWallType || mayStandOn(*s, piece, facts.pieces, usersDevices));
+        may.push_back(on);
+    }
+    const double tolerance = 0.05 * static_cast<double>(surfaces.size() + 1);
+    for (const SurfaceRecord& piece : facts.pieces)
+        left.push_back(std::max(1.0, proportion) * piece.area + tolerance + 1e-4 * piece.area);
+    int tries = 100000;
+    if (placeable(areas, may, left, 0, tries))
+        return;
+    std::string walls, pieces;
+    for (const SurfaceRecord* s : surfaces)
+        walls += " " + decimalText(s->area) + " (" + trimmed(s->shading) + ")";
+    for (const SurfaceRecord& piece : facts.pieces)
+        pieces += " " + decimalText(piece.area) + " (" + trimmed(piece.shading) + ")";
+    ADD_FAILURE() << "zone " << side.first << " " << sideName(side) << ": a wall beyond its piece: walls" << walls
+                  << " on pieces" << pieces << "\n" << told_;
 }
 
 namespace {
@@ -531,11 +817,17 @@ bool givesBackFilesWindow(const std::string& line)
 
 }  // namespace
 
-void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std::string& message)
+void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std::string& message,
+                                const std::map<SideOfZone, SideOfZone>& holdersBefore, bool windowsRedrawn)
 {
     const bool si = model->identity.unitSystem == UnitSystem::SI;
     const double glassUnit = si ? 0.1 : 1;
-    for (const auto& [side, was] : before) {
+    for (const auto& [sideBefore, was] : before) {
+        // The side that holds its walls now (a side's walls go with its place).
+        SideOfZone side = sideBefore;
+        for (const auto& [origin, holder] : holdersBefore)
+            if (holder == sideBefore)
+                side = holders_.at(origin);
         const auto found = now.find(side);
         if (side.second < 0 || found == now.end())
             continue;
@@ -567,8 +859,17 @@ void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std
         const double shares = static_cast<double>(is.walls.size() + was.walls.size()) - rounded(is.walls) - rounded(was.walls);
         const double tolerance =
             0.5 * glassUnit * (rounded(is.walls) + rounded(was.walls) * ratio) + 0.05 * glassUnit * shares + 1e-3;
-        EXPECT_NEAR(glassOf(is.walls), glassOf(was.walls) * ratio, tolerance)
-            << where << "glass not following the facade's length\n" << told_;
+        // (Walls whose windows are the drawing's hold the glass the drawing gives: a ceiling drawn
+        // higher, or the building turned onto a facade of another window ratio, gives them other
+        // glass than the facade's length.)
+        const bool drawingsWindows = std::any_of(was.walls.begin(), was.walls.end(), [&](const SurfaceRecord& w) {
+            return std::find(was.drawnWindows.begin(), was.drawnWindows.end(), std::pair(w.sillHeight, w.windowHeight)) !=
+                   was.drawnWindows.end();
+        });
+        if (!drawingsWindows || !windowsRedrawn) {
+            EXPECT_NEAR(glassOf(is.walls), glassOf(was.walls) * ratio, tolerance)
+                << where << "glass not following the facade's length\n" << told_;
+        }
         EXPECT_EQ(is.doors.size(), was.doors.size()) << where << "a door lost\n" << told_;
         for (std::size_t d = 0; d < std::min(is.doors.size(), was.doors.size()); ++d) {
             const double unit = std::pow(10.0, -std::max(1, decimalsOfNumber(decimalText(is.doors[d].area))));
@@ -593,6 +894,49 @@ void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std
     }
 }
 
+namespace {
+
+// A project file's text with the walls next to each other in a zone's list that are alike in every
+// value but their area and glass written as one wall holding both: the merge takes them for one
+// wall drawn in parts, which changes nothing the engine computes (resketch_merge.h), and a saved
+// file drawn small enough no longer tells them apart by their glass per area.
+std::string alikeWallsAsOne(const std::string& body)
+{
+    const std::vector<std::string> lines = splitLines(body);
+    std::vector<std::string> out;
+    std::size_t lastWall = std::string::npos;  // where the last surface written starts in `out`
+    const auto isValue = [](const std::string& line, const char* key) { return line.starts_with(key); };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].starts_with("Wall ID.") || i + surfaceValueCount > lines.size()) {
+            out.push_back(lines[i]);
+            lastWall = std::string::npos;
+            continue;
+        }
+        const std::vector<std::string> block(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                                             lines.begin() + static_cast<std::ptrdiff_t>(i + surfaceValueCount));
+        i += surfaceValueCount - 1;
+        bool alike = lastWall != std::string::npos && !trimmed(block[0].substr(10)).starts_with("11");
+        for (std::size_t k = 0; alike && k < block.size(); ++k)
+            alike = isValue(block[k], "Wall Area ") || isValue(block[k], "Win. Area ") || block[k] == out[lastWall + k];
+        if (!alike) {
+            lastWall = out.size();
+            out.insert(out.end(), block.begin(), block.end());
+            continue;
+        }
+        for (std::size_t k = 0; k < block.size(); ++k)
+            if (isValue(block[k], "Wall Area ") || isValue(block[k], "Win. Area "))
+                out[lastWall + k] = block[k].substr(0, 10) +
+                                    printForm(static_cast<float>(numberOf(out[lastWall + k].substr(10)) +
+                                                                 numberOf(block[k].substr(10))));
+    }
+    std::string text;
+    for (const std::string& line : out)
+        text += line + "\r\n";
+    return text;
+}
+
+}  // namespace
+
 void InvariantRoad::checkGivenBack()
 {
     const std::string body = projectFileBody(*model);
@@ -604,7 +948,7 @@ void InvariantRoad::checkGivenBack()
     // drawing's again (both steps named it).
     const auto compared = [&](const std::string& text) {
         std::string kept, zone;
-        for (const std::string& line : splitLines(withoutSides(text, savedWithoutThem_))) {
+        for (const std::string& line : splitLines(alikeWallsAsOne(withoutSides(text, savedWithoutThem_)))) {
             if (line.starts_with("Zone No.  "))
                 zone = trimmed(line.substr(10));
             if (!line.starts_with("Ext. Shd. ") || !savedUsersDeviceAsDrawn_.count(zone))

@@ -3,14 +3,17 @@
 // user's own facades or not, opened; rectangles of cells drawn over the sketch and given back again
 // in sessions of the sketch editor ("<< Back"), each followed by the zone step with every zone
 // confirmed, and saves and reopenings between. After every session its message must name exactly
-// what changed, the geometry must hold, the facades' glass and doors must follow their lengths and
+// what changed, the geometry must hold (each wall record on a piece the drawing gives, with its fins
+// and shade, no piece holding more than its area), the facades' glass and doors must follow their lengths and
 // the user's walls and doors stay while their facade stands; whenever every rectangle is given back,
 // the project is the one it started from, within the rounding of its numbers (to the byte where
-// nothing was saved between), but for a wall or roof covered whole while the project was saved.
+// nothing was saved between; with a save, walls next to each other alike in all but area and glass
+// taken as one wall holding both), but for a wall or roof covered whole while the project was saved.
 #include "gui/model/sketch/resketch_road.h"
 #include "model/sketch/sketch_conversion.h"
 #include "model/sketch/sketch_level.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -45,14 +48,19 @@ struct Step {
     Between after = Between::Save;
     std::optional<float> turnTo;
     std::optional<std::pair<int, float>> ceiling;  // level, height
+    // The zone step after it; without it the sketch is opened again before the zones (nothing can
+    // be saved between).
+    bool zoneStep = true;
 };
 // The step as a session of a row of the table of roads (resketch_roads_test.cpp) is written.
 std::string rowText(const Step& step);
 
 // What the user made of the sample's facades before the sketch is opened: a facade's wall split into
 // two or three walls of their own windows, a second door, doors in two walls of a facade, fins of
-// their own, a sill and top of their own on every wall.
-enum class Variant { None, TwoWalls, ThreeWalls, TwoDoors, DoorsInTwoWalls, Fins, SillAndTop };
+// their own, a sill and top of their own on every wall, three walls with doors in two of them, fins
+// and an overhang of their own.
+enum class Variant { None, TwoWalls, ThreeWalls, TwoDoors, DoorsInTwoWalls, Fins, SillAndTop, ThreeWallsDoorsInTwo,
+                     FinsAndOverhang };
 const char* variantName(Variant v);
 // `variant` made on the facade `facade` of the project (an index into its facades that hold a door
 // where the variant needs one, else into its facades).
@@ -63,13 +71,13 @@ using SideOfZone = std::pair<std::string, long>;
 
 class InvariantRoad : public ResketchRoad {
 protected:
-    // The sample with the user's changes `edit`, saved and opened again: the project every reverse
-    // gives back.
-    void start(const char* sample, const std::function<void(ProjectModel&)>& edit);
+    // The sample (saved in the other units first where `otherUnits`) with the user's changes
+    // `edit`, saved and opened again: the project every reverse gives back.
+    void start(const char* sample, const std::function<void(ProjectModel&)>& edit, bool otherUnits = false);
     // ... with `variant` on its facade `facade` (makeVariant).
-    void start(const char* sample, Variant variant, int facade)
+    void start(const char* sample, Variant variant, int facade, bool otherUnits = false)
     {
-        start(sample, [&](ProjectModel& m) { makeVariant(m, variant, facade); });
+        start(sample, [&](ProjectModel& m) { makeVariant(m, variant, facade); }, otherUnits);
     }
     // One session (Step) with every invariant checked after its zone step. False where the
     // conversion refused the sketch (nothing changed; the rectangles drawn are not kept).
@@ -91,26 +99,44 @@ private:
         double height = 0;  // its level's ceiling height
         std::vector<SurfaceRecord> walls, doors;
         std::vector<std::pair<float, float>> drawnWindows;  // the sill and top the drawing gives its pieces
+        std::vector<SurfaceRecord> pieces;                  // the drawing's pieces of a facade
     };
     using Sides = std::map<SideOfZone, Side>;
     // The sides of the project's zones, the facades by the way they faced as the project started.
     Sides sidesOf(const ProjectModel& m, const SketchConversion& drawing) const;
     bool asStarted() const;
 
+    // The side of the project as it started whose walls `side` holds now (itself, or one whose
+    // place its zone took); none for a side the drawing gave anew.
+    std::optional<SideOfZone> originOf(const SideOfZone& side) const;
+    // Where the sides of the project as it started stand after a session drawn as `levels`.
+    void followPlaces(const Sides& now, const std::vector<SketchLevel>& levels);
     void checkGeometry(const Sides& now);
-    void checkShares(const Sides& before, const Sides& now, const std::string& message);
+    void checkPieces(const SideOfZone& side, const Side& facts, double proportion,
+                     const std::array<std::set<std::string>, 3>& usersDevices);
+    // (`holdersBefore`: the holders as the session found them; `windowsRedrawn`: the session turned
+    // the building or set a ceiling height.)
+    void checkShares(const Sides& before, const Sides& now, const std::string& message,
+                     const std::map<SideOfZone, SideOfZone>& holdersBefore, bool windowsRedrawn);
     void checkGivenBack();
 
     std::string startBody_;
     std::vector<SketchLevel> startLevels_;
     std::map<SideOfZone, double> proportions_;  // of the sides the project started with
     std::map<SideOfZone, int> startDoors_;
+    // The fins and shades of the user's on each side as the project started (a device of a wall not
+    // one the drawing gave any piece of the side there), by their place in a shading text.
+    std::map<SideOfZone, std::array<std::set<std::string>, 3>> usersDevices_;
     Sides sides_;                               // after the last session
     std::map<int, Rectangle> standing_;
     float startRotation_ = 0, rotation_ = 0;
     std::map<int, float> startCeilings_, ceilings_;
     int nextRectangle_ = 0;
-    std::set<SideOfZone> gone_;                 // sides the drawing now gives nothing of
+    // Where the walls of each side of the project as it started stand: the side of its own zone,
+    // or of the zone that took its place (two zones swapped); the levels as the last session left them.
+    std::map<SideOfZone, SideOfZone> holders_;
+    std::vector<SketchLevel> levelsBefore_;
+    std::set<SideOfZone> gone_;                 // sides whose walls the drawing now gives no place
     std::set<SideOfZone> savedWithoutThem_;     // ... saved while it gave nothing of them
     bool savedSinceStart_ = false;
     // The zones of which a step told that a fin or shade of the user's stays where the drawing now

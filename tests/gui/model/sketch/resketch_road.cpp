@@ -72,7 +72,7 @@ struct ValueChange {
 struct MessageLine {
     std::string zone;
     std::string surface;  // empty for the zone itself
-    enum Kind { Changed, SurfaceAdded, SurfaceRemoved, ZoneAdded, ZoneRemoved, Building, Turned, Kept } kind = Changed;
+    enum Kind { Changed, SurfaceAdded, SurfaceRemoved, ZoneAdded, ZoneRemoved, Building, Turned, Kept, StaysRemoved } kind = Changed;
     std::vector<ValueChange> changes;
     // What a surface that goes or comes is told to hold beyond its values: its devices one by one
     // (0 and 1 its fins, 2 its overhang or shade), and the doors set into a wall that goes (area and
@@ -203,6 +203,12 @@ std::vector<MessageLine> readMessage(const std::string& text)
             m.kind = MessageLine::Kept;
             m.changes.push_back({static_cast<int>(surfaceShadingValue), "",
                                  rest.substr(8, rest.find(" stays the project's") - 8)});
+            lines.push_back(m);
+            continue;
+        }
+        if (!m.surface.empty() && rest.starts_with("stays removed (")) {
+            // A side the user removed that the drawing no longer gives: nothing changes.
+            m.kind = MessageLine::StaysRemoved;
             lines.push_back(m);
             continue;
         }
@@ -418,6 +424,13 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
             }
             if (line->kind == MessageLine::SurfaceAdded) {
                 added.push_back(line);
+                continue;
+            }
+            if (line->kind == MessageLine::StaysRemoved) {
+                // (Named, as the line names it, by the way it faces now that the building turned.)
+                if (std::any_of(heldBefore.begin(), heldBefore.end(),
+                                [&](const NamedSurface& a) { return a.name == line->surface; }))
+                    faults.push_back("told " + line->text + ", but the zone held such a surface");
                 continue;
             }
             if (line->kind == MessageLine::Kept) {
@@ -667,9 +680,12 @@ std::vector<std::string> beyondRounding(const std::string& after, const std::str
         constexpr std::size_t key = 10;
         const bool keyed = a[i].size() > key && b[i].size() > key && a[i].compare(0, key, b[i], 0, key) == 0;
         const int decimals = keyed ? std::max(decimalsOfNumber(a[i].substr(key)), decimalsOfNumber(b[i].substr(key))) : -1;
+        const int fewer = keyed ? std::min(decimalsOfNumber(a[i].substr(key)), decimalsOfNumber(b[i].substr(key))) : -1;
         const bool numbers = keyed && decimalsOfNumber(a[i].substr(key)) >= 0 && decimalsOfNumber(b[i].substr(key)) >= 0;
-        if (!numbers ||
-            std::fabs(numberOf(a[i].substr(key)) - numberOf(b[i].substr(key))) > std::pow(10.0, -decimals) + 1e-6)
+        // (A number held beyond the decimals of its kind may come back a few hundredths of a unit of
+        // the last decimal off, following_values.h.)
+        const double within = std::max(std::pow(10.0, -decimals), 0.05 * std::pow(10.0, -fewer));
+        if (!numbers || std::fabs(numberOf(a[i].substr(key)) - numberOf(b[i].substr(key))) > within + 1e-6)
             faults.push_back("line " + std::to_string(i + 1) + ": \"" + a[i] + "\" where it was \"" + b[i] + "\"");
     }
     return faults;
@@ -732,6 +748,15 @@ void confirmEveryZone(ProjectModel& m, const ScopedServices* services)
     }
     zones::leaveZoneList(m);
     zones::finishZoneStep(m);
+}
+
+ProjectState heldStateOf(const ProjectModel& m)
+{
+    if (!m.session.resketched)
+        return stateOf(m);
+    const auto copy = std::make_unique<ProjectModel>(m);
+    confirmEveryZone(*copy);
+    return stateOf(*copy);
 }
 
 void ResketchRoad::zoneStep()

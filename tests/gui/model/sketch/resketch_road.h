@@ -42,6 +42,10 @@ struct ProjectState {
     std::string floorArea;
 };
 ProjectState stateOf(const ProjectModel& m);
+// The project as the user is shown it: where the sketch was finished and the zones not opened since,
+// as the zone step then gives it (the people that follow the floor areas drawn, the building's floor
+// area), the model left as it is.
+ProjectState heldStateOf(const ProjectModel& m);
 
 // What differs between `before` and `after` that `message` does not name, and what it names that
 // did not happen; empty when the message names exactly what changed. A line the reading does not
@@ -61,7 +65,8 @@ std::set<SurfacePlace> addedAsDrawn(const ProjectModel& m, const ProjectState& o
 
 // Where two saved projects differ beyond the rounding of the numbers written: a line that differs
 // other than in a number off by one unit of its last decimal (a glass area of 462 saved as 463, a
-// door of 4.2 sq.m as 4.3). The surfaces `asDrawn` of `after` are left out, and with each the
+// door of 4.2 sq.m as 4.3), or a number held to more decimals off by a few hundredths of a unit of
+// the other's last decimal (231.045 for 231). The surfaces `asDrawn` of `after` are left out, and with each the
 // surface of its zone and kind that `before` held and `after` no longer does. Empty when they are
 // alike but for that rounding.
 std::vector<std::string> beyondRounding(const std::string& after, const std::string& before,

@@ -38,6 +38,13 @@ struct Session : test::Step {
     std::vector<std::string> untold;  // texts its message does not hold
 };
 
+// The session, the sketch opened again after it before the zones.
+Session beforeTheZones(Session session)
+{
+    session.zoneStep = false;
+    return session;
+}
+
 struct Road {
     const char* what;
     const char* sample;
@@ -46,6 +53,8 @@ struct Road {
     // The project comes back to the byte: the road's numbers follow the lengths exactly, and no wall
     // was covered whole with the project saved.
     bool toTheByte = true;
+    // The sample saved in the other units before the road.
+    bool otherUnits = false;
 };
 
 SurfaceRecord& surface(ProjectModel& m, int zone, int s)
@@ -176,11 +185,97 @@ const std::vector<Road>& roads()
            {},
            std::nullopt,
            std::pair<int, float>(1, 3.5f)}}},
+        {"the gymnasium drawn over whole as zone 7 and, in the next sketch with nothing saved, as zone 1 again: it "
+         "comes back with its name and both floors",
+         "School-Minneapolis.inp", asShipped,
+         {{{{2, 7, 17, 3, 46, 20}}, {}, Between::Nothing, {"Zone 2-7: added as drawn, with its building type's zone data"}, {}},
+          {{}, {0}, Between::Save, {"Zone 2-1: given back as the project file holds it"}, {"name"}}}},
+        {"North Perim 1 drawn over whole as zone 6 and drawn back as zone 3", "Office-Miami.inp", asShipped,
+         {{{{1, 6, 43, 11, 50, 70}}, {}, Between::Nothing, {}, {}},
+          {{{1, 3, 43, 11, 50, 70}}, {}, Between::Nothing, {"Zone 1-3: given back as the project file holds it"}, {"name"}}}},
+        {"West Perim 1 and the core swapped and swapped back, nothing saved: both keep their names", "Office-Miami.inp",
+         asShipped,
+         {{{{1, 4, 19, 19, 42, 62}, {1, 5, 19, 11, 42, 18}}, {}, Between::Nothing, {}, {"name"}},
+          {{{1, 5, 19, 19, 42, 62}, {1, 4, 19, 11, 42, 18}}, {}, Between::Save, {}, {"name"}}}},
+        {"the school's library and admin swapped and swapped back with a reopening between: both keep their names, "
+         "and the admin's east wall with its door and the library's west side the user removed go with their place "
+         "and come back",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 4, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}}, {}, Between::SaveAndReopen,
+           {"Zone 1-3: east wall added, taken from zone 1-4 that stood there, with its values: area 30.8 sq.m, glass "
+            "10.5 sq.m, sill .9 m, top 2.4 m, shading R.3 L.3 N0., ground reflectance .2",
+            "Zone 1-3: west wall stays removed (zone 1-4 now stands where it stood, and has none there either)",
+            "Zone 1-4: east door removed with its wall (now zone 1-3's, which stands where it stood): area 4.2 sq.m, "
+            "glass 0 sq.m",
+            "Zone 1-4: west wall stays removed (zone 1-3 that stood there had none there)"},
+           {"name", "comes back as drawn"}},
+          {{{1, 3, 26, 21, 35, 40}, {1, 4, 26, 41, 35, 80}}, {}, Between::Save,
+           {"Zone 1-4: east door added, taken from zone 1-3 that stood there, with its values: area 4.2 sq.m, glass 0 "
+            "sq.m, sill 0 m, top 0 m, shading N0. N0. N0., ground reflectance .2"},
+           {"name", "added as drawn"}}}},
+        {"West Perim 1 and the core swapped, saved, swapped back: the west wall and floor edge go with their place "
+         "and come back",
+         "Office-Miami.inp", asShipped,
+         {{{{1, 4, 19, 19, 42, 62}, {1, 5, 19, 11, 42, 18}}, {}, Between::Save,
+           {"Zone 1-5: west wall added, taken from zone 1-4 that stood there, with its values: area 576 sq.ft, glass "
+            "173 sq.ft, sill 2.5 ft, top 6.1 ft, shading N0. N0. T.5, ground reflectance .2",
+            "Zone 1-5: floor edge added, taken from zone 1-4 that stood there, with its values: area 144 sq.ft, "
+            "ground reflectance .2",
+            "Zone 1-4: floor edge removed (now zone 1-5's, which stands where it stood): ground reflectance .2"},
+           {"comes back as drawn"}},
+          {{{1, 5, 19, 19, 42, 62}, {1, 4, 19, 11, 42, 18}}, {}, Between::SaveAndReopen, {}, {"added as drawn"}}}},
+        {"zone 5 drawn against the north classrooms' west side, whose walls the user removed, saved, erased: the step "
+         "that covers it says that, saved so, it comes back as drawn",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 5, 35, 17, 45, 20}}, {}, Between::Save,
+           {"Zone 1-2: west wall stays removed (now inside, against zone 1-5; if the project is saved before it is "
+            "drawn again, it comes back as drawn)"},
+           {}},
+          {{}, {0}, Between::Save, {}, {}}},
+         false},
+        {"South Perim 1 drawn longer three times, the sketch opened again each time before the zones: each step "
+         "tells the people and floor area the last gave, and the people follow the floor area from the 9.6 the "
+         "project held on 1920 sq.ft",
+         "Office-Miami.inp", asShipped,
+         {beforeTheZones({{{1, 1, 9, 11, 10, 38}}, {}, Between::Nothing,
+                          {"Zone 1-1: floor area 1920 -> 2144 sq.ft, people 9.6 -> 10.72",
+                           "Building: floor area 19200 -> 19424 sq.ft"},
+                          {}}),
+          beforeTheZones({{{1, 1, 8, 11, 8, 40}}, {}, Between::Nothing,
+                          {"Zone 1-1: floor area 2144 -> 2264 sq.ft, people 10.72 -> 11.32",
+                           "Building: floor area 19424 -> 19544 sq.ft"},
+                          {}}),
+          {{{1, 1, 7, 11, 7, 30}}, {}, Between::Nothing,
+           {"Zone 1-1: floor area 2264 -> 2344 sq.ft, people 11.32 -> 11.72", "Building: floor area 19544 -> 19624 sq.ft"},
+           {}},
+          {{}, {0, 1, 2}, Between::Nothing, {"Zone 1-1: floor area 2344 -> 1920 sq.ft, people 11.72 -> 9.6"}, {}}}},
         {"South Perim 1 drawn longer twice, saved each time, and given back in one sketch", "Office-Miami.inp",
          asShipped,
          {{{{1, 1, 11, 71, 14, 80}}, {}, Between::Save, {}, {}},
           {{{1, 1, 11, 81, 14, 85}}, {}, Between::Save, {}, {}},
           {{}, {0, 1}, Between::Save, {}, {}}}},
+        // The tracing gives a fin to the cells of a wall whose diagonal meets another part of the
+        // building and merges the cells of a facade alike in fins and shade wherever they stand:
+        // South Classrooms' south facade is then a piece of 52.5 sq.m with a fin (its 15 m next to
+        // the wing) and one of 192.5 sq.m without (its other 25 m and the wing's 30 m face).
+        {"South Classrooms extended by its own number into a wing south of its east end: each wall record is a "
+         "piece the drawing gives, with its fins",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 1, 1, 61, 15, 90}}, {}, Between::Save,
+           {"Zone 1-1: south wall glass 84 -> 77 sq.m, area 210 -> 192.5 sq.m",
+            "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 52.5 sq.m, glass 21 "
+            "sq.m, sill .9 m, top 2.4 m, shading R1. N0. T.5, ground reflectance .2"},
+           {}},
+          {{}, {0}, Between::Save, {}, {}}}},
+        {"South Perim 1 with fins and an overhang of the user's, extended south of its east end: the wall in two "
+         "pieces, each with the user's devices",
+         "Office-Miami.inp", [](ProjectModel& m) { surface(m, 1, 1).shading = "R.5 L.5 T.5"; },
+         {{{{1, 1, 2, 54, 10, 70}}, {}, Between::Nothing,
+           {"Zone 1-1: south wall glass 462 -> 392.7 sq.ft, area 1380 -> 1164 sq.ft",
+            "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 216 sq.ft, glass 69.3 "
+            "sq.ft, sill 2.5 ft, top 6.7 ft, shading R.5 L.5 T.5, ground reflectance .2"},
+           {}},
+          {{}, {0}, Between::Save, {}, {}}}},
     };
     return all;
 }
@@ -513,6 +608,65 @@ const std::vector<Road>& roadsOfSeeds()
           {{}, {0}, Between::SaveAndReopen, {}, {}},
           {{{1, 6, 27, 81, 27, 84}}, {}, Between::Nothing, {}, {}},
           {{}, {1, 2}, Between::Save, {}, {}}}},
+        // Walls of the user's alike but in glass per area, an SI project's glass of 3 sq.m written
+        // "3": its rounding is a tenth, not a whole square metre, so they are two walls and not one
+        // drawn in parts.
+        {"seed 739: School-Minneapolis.inp, a facade in three walls with doors in two (facade 0)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 0),
+         {{{{2, 10, 45, 1, 50, 4}}, {}, Between::Nothing, {}, {}},
+          {{{1, 4, 22, 89, 28, 90}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{2, 10, 45, 1, 50, 4}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        {"seed 1178: School-Minneapolis.inp, a facade in three walls with doors in two (facade 34)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 34),
+         {{{{1, 4, 15, 55, 22, 61}}, {}, Between::Save, {}, {}, {}, std::pair<int, float>(1, 4.0f)},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, {}, std::pair<int, float>(1, 3.5f)}}},
+        {"seed 2873: School-Minneapolis.inp, a facade in three walls with doors in two (facade 36)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 36),
+         {{{{1, 9, 20, 81, 25, 82}}, {}, Between::Save, {}, {}},
+          {{{1, 11, 9, 31, 15, 39}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}},
+        {"seed 2974: School-Minneapolis.inp, a facade in three walls with doors in two (facade 6)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 6),
+         {{{{1, 22, 27, 85, 34, 87}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{1, 14, 39, 43, 46, 52}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 22, 27, 85, 34, 87}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        // A wall drawn in two parts and the wall of the user's beside it, its glass per area a quarter
+        // higher: half a tenth of a square metre is all the rounding a glass of .5 sq.m carries, so
+        // the parts are one wall again and the wall beside them stays a wall of its own.
+        {"seed 3576: School-Minneapolis.inp, a facade in three walls with doors in two (facade 2)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 2),
+         {{{{1, 14, 14, 80, 19, 89}}, {}, Between::Save, {}, {}},
+          {{{2, 6, 47, 20, 51, 24}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::SaveAndReopen, {}, {}}}},
+        // Two walls of the user's alike but in glass per area, drawn a tenth as long and saved: the
+        // glass written (.3 sq.m on each) no longer tells them apart, and they come back as one wall
+        // holding both, which the engine computes alike.
+        {"seed 2582: School-Minneapolis.inp, a facade in three walls with doors in two (facade 28)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 28),
+         {{{{2, 21, 10, 6, 16, 8}, {1, 7, 26, 81, 34, 87}, {2, 11, 45, 13, 48, 21}, {2, 1, 15, 17, 21, 22}}, {}, Between::Nothing, {}, {}},
+          {{}, {2, 0}, Between::Save, {}, {}},
+          {{}, {3, 1}, Between::Nothing, {}, {}}}},
+        // The building turned half round: the west side the user removed faces east, and the step
+        // that covers it says it stays removed, by the way it faces now.
+        {"seed 8899: School-Minneapolis.inp, as shipped (facade 40)", "School-Minneapolis.inp", variant(Variant::None, 40),
+         {{{{1, 16, 36, 19, 47, 20}}, {}, Between::Nothing, {}, {}, 180.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
+        // A chain of five sessions saved between: the glass held beyond its whole square feet comes
+        // back within a few hundredths of one.
+        {"seed 10992: Office-Miami.inp, doors in two walls of a facade (facade 4)", "Office-Miami.inp", variant(Variant::DoorsInTwoWalls, 4),
+         {{{{1, 8, 5, 30, 10, 32}}, {}, Between::Nothing, {}, {}},
+          {{{1, 1, 31, 4, 39, 10}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{{1, 8, 5, 30, 10, 32}}, {}, Between::Save, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}},
+        // A fin or shade of the user's that the drawing gives another piece of the facade too stays
+        // the user's on every part of the wall.
+        {"seed 2501: School-Minneapolis.inp, a facade in two walls (facade 15)", "School-Minneapolis.inp", variant(Variant::TwoWalls, 15),
+         {{{{1, 2, 40, 1, 40, 11}}, {}, Between::Save, {}, {}, 270.0f},
+          {{}, {0}, Between::Save, {}, {}, 0.0f}}},
+        {"seed 2920: School-Minneapolis.inp, doors in two walls of a facade (facade 19)", "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 19),
+         {{{{2, 1, 17, 37, 23, 45}}, {}, Between::Save, {}, {}, 90.0f},
+          {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
     };
     return all;
 }
@@ -523,7 +677,7 @@ protected:
     // must not hold.
     void take(const Road& road)
     {
-        start(road.sample, road.edit);
+        start(road.sample, road.edit, road.otherUnits);
         for (std::size_t s = 0; s < road.sessions.size(); ++s) {
             const Session& session = road.sessions[s];
             ASSERT_TRUE(this->session(session)) << "session " << s + 1;

@@ -353,8 +353,11 @@ TEST_F(SketchConversionTest, NothingDrawnConvertsNothing)
     EXPECT_TRUE(test::conversionFiles(app_.path()).empty() ||
                 test::conversionFiles(app_.path()) == std::vector<std::string>{"sketch/bld_mtx.all"});
     EXPECT_EQ(sketchNotDrawnQuestion.title, "Building plan not drawn.");
-    acceptSketchNotDrawn(*model_);
+    acceptSketchNotDrawn(*model_, false);
     EXPECT_EQ(model_->session.resketched, 0);
+    // Zones that awaited the zone step of a re-sketch before await it still.
+    acceptSketchNotDrawn(*model_, true);
+    EXPECT_EQ(model_->session.resketched, 1);
 }
 
 // Each limit is refused before anything changes: the project's zones, zone files, list files and

@@ -140,5 +140,36 @@ TEST_F(SketchNewZones, AZoneLeftOutThatTheSketchBringsIntoTheRunIsJudgedFirst)
     EXPECT_EQ(zoneInRunOf(model->zoning.zones[2]), ZoneInRun::Kept);
 }
 
+// The people the zone step works out of a floor area drawn are judged as typed ones: where the
+// drawing would give a zone more people than its OK takes, finishing names the zone, the value and
+// the range and changes nothing. A new zone of 9,000,000 sq.ft at 7 sq.ft a person (an auditorium's)
+// would hold 1285714 people; a zone of 10 people on 64 sq.ft drawn at that size, 1406250.
+TEST_F(SketchNewZones, PeopleTheZoneStepWorksOutOfAFloorAreaDrawnAreJudged)
+{
+    model->catalog.defaultAreaPerPerson = 7;
+    const SketchAsOpened opened = sketchAsOpened(*model, twoZones);
+    const std::string projectBefore = projectFileBody(*model);
+    const auto filesBefore = test::filesWithBytes(app.path() + "/temp");
+    const struct {
+        BuildingSketch sketch;
+        const char* told;
+    } cases[] = {
+        {BuildingSketch(app.path(), {test::drawnLevel(1, {"3"})}, 3000, 0),
+         "The number of people \"1285714\" of zone 1-3 is outside "},
+        {BuildingSketch(app.path(), {test::drawnLevel(1, {"12"})}, 3000, 0),
+         "The number of people \"1406250\" of zone 1-1 is outside "},
+    };
+    for (const auto& c : cases) {
+        const FinishOutcome outcome = FinishSketch(*model, c.sketch, &opened);
+        EXPECT_EQ(outcome.result, FinishOutcome::Result::Refused) << c.told;
+        ASSERT_EQ(outcome.notices.size(), 1u) << c.told;
+        EXPECT_EQ(outcome.notices[0].text.rfind(c.told, 0), 0u) << outcome.notices[0].text;
+        EXPECT_NE(outcome.notices[0].text.find(engineRangeText(EngineValue::People, UnitSystem::IP)), std::string::npos)
+            << outcome.notices[0].text;
+        EXPECT_EQ(projectFileBody(*model), projectBefore);
+        EXPECT_EQ(test::filesChanged(filesBefore, test::filesWithBytes(app.path() + "/temp")), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace haldrix

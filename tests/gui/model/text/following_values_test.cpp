@@ -41,6 +41,14 @@ TEST(FollowingValues, AValueDrawnThroughOtherLengthsAndBackIsItself)
         EXPECT_EQ(value, start) << start;
     }
     EXPECT_EQ(followingLength(46.6667f, 1, 0), 46.6667f);
+    // Drawn many times smaller and back: the rounding of the value held small, carried back by the
+    // ratio, is no part of it (226 people on 600 sq.m drawn on 4 sq.m and back, and 40 on 9).
+    const float small = followingLength(226, 4.0 / 600, 1);
+    EXPECT_EQ(small, 1.5067f);
+    EXPECT_EQ(followingLength(small, 600.0 / 4, 1), 226.0f);
+    EXPECT_EQ(followingLength(followingLength(40, 1.0 / 270, 1), 270, 1), 40.0f);
+    // ... while a value the ratio gives a few hundredths off is that value.
+    EXPECT_EQ(followingLength(1.5067f, 2, 1), 3.0134f);
 }
 
 // Shares add up to the total to its last decimal, the largest taking the rest.
