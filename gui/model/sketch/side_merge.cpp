@@ -1,11 +1,11 @@
 #include "model/sketch/side_merge.h"
 
 #include "model/files/zone_surface_file.h"
+#include "model/project/surface_glass.h"
 #include "model/text/following_values.h"
 #include "model/sketch/resketch_surfaces.h"
 #include "model/sketch/shading_devices.h"
 #include "model/sketch/wall_window.h"
-#include "model/project/surface_glass.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -823,16 +823,15 @@ std::vector<SurfaceRecord> withGlassAreas(std::vector<SurfaceRecord> surfaces, i
 }
 
 // The surface of the user's or the drawing's that a surface merged continues; none for a part of
-// the user's wall that no surface of the user's stood for.
+// the user's wall that no surface of the user's stood for (a part drawn apart).
 const SurfaceRecord* continued(const SideKey& key, const std::vector<SurfaceRecord>& user,
                                const std::vector<SideKey>& userKeys, const DrawnSide& now)
 {
     if (key.kind == SideKey::Drawn)
         return key.index >= 0 && at(key.index) < now.pieces.size() ? &now.pieces[at(key.index)] : nullptr;
-    for (const SideKey& exact : {key, SideKey{key.kind, key.index, 0}})
-        for (std::size_t s = 0; s < userKeys.size() && s < user.size(); ++s)
-            if (userKeys[s] == exact)
-                return &user[s];
+    for (std::size_t s = 0; s < userKeys.size() && s < user.size(); ++s)
+        if (userKeys[s] == key)
+            return &user[s];
     return nullptr;
 }
 
