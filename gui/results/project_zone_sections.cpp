@@ -3,6 +3,7 @@
 #include "model/text/rounding.h"
 #include "model/text/error_messages.h"
 #include "model/project/project_model.h"
+#include "model/project/surface_glass.h"
 #include "model/files/sketch_file.h"
 #include "results/front_matter_pages.h"
 
@@ -184,7 +185,7 @@ private:
             for (int s = 1; s <= zone.surfaceCount; ++s) {
                 const SurfaceRecord& surface = m_.zoning.surfaces[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)];
                 const double a = surface.area;
-                const double g = surface.glassArea;
+                const double g = glassAreaOf(surface, m_.identity.unitSystem);
                 const double uo = numberOf(tableEntry(m_.envelope.wallTypes, surface.wallId, "the wall type").uFactor);
                 const double ug = numberOf(tableEntry(m_.envelope.windowTypes, surface.windowId, "the window type").uFactor);
                 const double ua = (a - g) * uo + (surface.windowId > 0 ? g * ug : 0);
@@ -445,14 +446,16 @@ private:
             const SurfaceRecord& surface = m_.zoning.surfaces[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)];
             const WallType& wall = tableEntry(m_.envelope.wallTypes, surface.wallId, "the wall type");
             const WindowType& window = tableEntry(m_.envelope.windowTypes, surface.windowId, "the window type");
+            // The glass the value stands for (in I-P a value of 1 or less is a fraction of its wall).
+            const float glass = static_cast<float>(glassAreaOf(surface, m_.identity.unitSystem));
             // The type number ends in column 8, so that a two-digit one keeps a blank before the name.
             out_.col(5).text(surface.swb).col(6).right(signedText(surface.wallId), 3).col(10)
                 .text(leftText(wall.description, 25))
-                .col(35).right(signedText(RoundTo(surface.area - surface.glassArea, 2)), 7)
+                .col(35).right(signedText(RoundTo(surface.area - glass, 2)), 7)
                 .col(44).right(orientationText(surface.orientation), 6)
                 .col(51).text(groundText(surface.exposure)).col(60).text(surface.shading)
                 .col(74).text(signedText(surface.windowId)).col(79).text(window.description)
-                .col(112).text(signedText(surface.glassArea)).col(122).text(signedText(surface.slope)).end();
+                .col(112).text(signedText(glass)).col(122).text(signedText(surface.slope)).end();
         }
         w_.sectionRule(2);
         out_.col(82).text("SYMBOL NOTE:  H=Overhang,  L=Lightshelf").end();

@@ -106,7 +106,7 @@ WindowCopy copyWindowFractions(ProjectModel& model, const ZoneEditorState& edito
             if (!facade)
                 continue;
             surface.glassArea =
-                glassAreaOfFraction(surface.area, each.record.windowFraction[at(*facade)], units, decimals);
+                glassOfFraction(surface.area, each.record.windowFraction[at(*facade)], units, decimals);
             ++copy.sized;
         }
         copied.push_back(std::move(each));

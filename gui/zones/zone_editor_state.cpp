@@ -383,8 +383,8 @@ int ZoneEditorState::applyFractions()
         const auto facade = facadeOf(wholeCell(row[ExposureColumn]), singleCell(row[OrientationColumn]));
         if (!facade)
             continue;
-        const float glass = glassAreaOfFraction(singleCell(row[AreaColumn]), numberOf(fractionTexts_[at(*facade)]),
-                                                unitSystem_, unitDecimals_);
+        const float glass = glassOfFraction(singleCell(row[AreaColumn]), numberOf(fractionTexts_[at(*facade)]),
+                                            unitSystem_, unitDecimals_);
         setCell(r, GlassAreaColumn, signedText(glass));
         ++sized;
     }
@@ -559,8 +559,9 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
 
 // A glass area below 1 that the user typed may be meant as a fraction of its wall: asked once;
 // Yes turns every such fraction into the area it stands for, No leaves the editor open for a
-// correction. A glass area the program made (the drawing's, a window sizer's share of a small
-// wall) or the zone held is an area and stays as it is.
+// correction, with the areas as entered (in I-P, where a value below 1 is a fraction of its wall,
+// each held as the fraction that gives it). A glass area the program made (the drawing's, a window
+// sizer's share of a small wall) or the zone held stays as it is.
 bool ZoneEditorState::askAboutSmallGlassAreas()
 {
     auto typedFraction = [this](int r) {
@@ -579,19 +580,22 @@ bool ZoneEditorState::askAboutSmallGlassAreas()
         "Your window area is less than 1.0.  Is this intended to be a fraction of the wall area?  If you answer "
         "'Yes', the actual window area will be computed.  If you answer 'No', the area will be as entered.",
         "Window area alert", MessageButtons::YesNo, MessageIcon::Exclamation);
-    if (answer != MessageAnswer::Yes) {
-        markCell(first, GlassAreaColumn, TextColour::Navy);
-        return false;
-    }
+    const bool areas = answer != MessageAnswer::Yes;
     for (int r = 1; r <= maxSurfaces; ++r) {
         if (!typedFraction(r))
             continue;
         const GridRow& row = rows_[at(r)];
-        setCell(r, GlassAreaColumn,
-                signedText(glassAreaOfFraction(singleCell(row[AreaColumn]), numberOf(row[GlassAreaColumn]),
-                                               unitSystem_, unitDecimals_)));
+        const float area = singleCell(row[AreaColumn]);
+        const double glass = numberOf(row[GlassAreaColumn]);
+        const float typed = static_cast<float>(glass);
+        if (!areas)
+            setCell(r, GlassAreaColumn, signedText(glassOfFraction(area, glass, unitSystem_, unitDecimals_)));
+        else if (const float held = glassValueOf(typed, glass, area, unitSystem_); held != typed)
+            setCell(r, GlassAreaColumn, signedText(held));
     }
-    return true;
+    if (areas)
+        markCell(first, GlassAreaColumn, TextColour::Navy);
+    return !areas;
 }
 
 void ZoneEditorState::commit(ProjectModel& model)

@@ -2,7 +2,6 @@
 
 #include "input_rules/coded_values.h"
 
-#include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
 namespace haldrix::zones {
@@ -27,12 +26,6 @@ bool outdoorAirKeptAsWritten(std::string_view text)
 {
     const input_rules::OutdoorAirValue air = input_rules::readOutdoorAirValue(text);
     return air.readable() && air.rate != 0;
-}
-
-float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitDecimals)
-{
-    const float glass = RoundTo(static_cast<double>(area) * fraction, unitDecimals);
-    return unitSystem == UnitSystem::IP && glass < 1 ? 0.0f : glass;
 }
 
 }  // namespace haldrix::zones

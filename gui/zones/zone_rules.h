@@ -1,11 +1,11 @@
 #pragma once
 // The rules of a zone's texts that the zone list and the zone editor share: the outdoor-air value
-// the zone keeps, glass areas from window fractions and the number of people from the floor area.
-// The rules of the texts as the zone's check judges them (the cells of a surface row, the shading
-// devices, the outdoor air taken apart) are the model's (zone_text_rules.h). Plain C++ over the
-// model.
+// the zone keeps and the number of people from the floor area. The rules of the texts as the zone's
+// check judges them (the cells of a surface row, the shading devices, the outdoor air taken apart)
+// and the glass of a window fraction (surface_glass.h) are the model's. Plain C++ over the model.
 #include "model/files/zone_text_rules.h"
 #include "model/project/project_model.h"
+#include "model/project/surface_glass.h"
 #include "model/project/zone_people.h"
 
 #include <optional>
@@ -25,11 +25,5 @@ std::string normalisedOutdoorAir(std::string_view text, const ProjectModel& mode
 // it, "CP 20.0", " CS .085", "15", which the engine takes per person, or a code it takes for none,
 // which the run names). A value without a rate takes the building type's code rate.
 bool outdoorAirKeptAsWritten(std::string_view text);
-
-// ---- Surface rows --------------------------------------------------------------------------------
-
-// The glass area of a surface of `area` with a window fraction: rounded to the units' decimals,
-// and in I-P units nothing below 1 square foot.
-float glassAreaOfFraction(float area, double fraction, int unitSystem, int unitDecimals);
 
 }  // namespace haldrix::zones

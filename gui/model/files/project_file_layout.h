@@ -38,6 +38,12 @@ constexpr const char* listEnd = "9999";
 
 constexpr const char* profileHeading =
     "PROFILES    1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  3p  4p  5p  6p  7p  8p  9p 10p 11p 12M";
+// The heading two blanks shorter after "PROFILES", written by the inch-pound converting writer. An SI
+// file that holds it was saved from an I-P project by an earlier version of the program, which held
+// a small window there as the fraction of its wall (the SI converting writer now writes the heading
+// above, and every glass of an SI file is an area).
+constexpr const char* convertedProfileHeading =
+    "PROFILES  1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  3p  4p  5p  6p  7p  8p  9p 10p 11p 12M";
 constexpr const char* profileKindEnd = "99";
 
 constexpr const char* zonesTitle = "ZONES";

@@ -13,8 +13,10 @@
 #include "model/files/sketch_file.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
+#include "model/project/surface_glass.h"
 #include "model/project/weather_choice.h"
 #include "model/text/error_messages.h"
+#include "model/text/following_values.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -456,20 +458,21 @@ std::optional<int> profileEntrySlot(const std::string& line)
     return wholeNumberWithin(leftText(line, 2), 0, 99);
 }
 
-void readProfiles(ProjectModel& m, LineCursor& in)
+// Reads the use profiles; whether their heading is the inch-pound converting writer's.
+bool readProfiles(ProjectModel& m, LineCursor& in)
 {
-    in.titled(profileHeading, 4);
+    const bool convertedHeading = in.titled(profileHeading, 4) == convertedProfileHeading;
     for (int kind = 1; kind <= profileKindCount; ++kind) {
         // A file of an earlier layout with fewer kinds goes on with its zones.
         if (in.take("the title of profile kind " + std::to_string(kind)) == zonesTitle)
-            return;
+            return convertedHeading;
         SlotsOfAList slots;
         const std::string which = "profile kind " + std::to_string(kind) + ": profile ";
         for (int entries = 0;; ++entries) {
             const std::string& line = in.take("a profile entry or \"99\"");
             if (line == zonesTitle) {
                 slots.refuseSecondEntry(in, which);
-                return;
+                return convertedHeading;
             }
             const auto slot = profileEntrySlot(line);
             if (slot && *slot == 99) {
@@ -506,6 +509,7 @@ void readProfiles(ProjectModel& m, LineCursor& in)
     if (line != zonesTitle)
         in.fail("the title \"ZONES\" was expected after the seventh profile kind, the line reads \"" +
                 leftText(line, 40) + "\"");
+    return convertedHeading;
 }
 
 struct ZoneFile {
@@ -513,14 +517,14 @@ struct ZoneFile {
     std::vector<SurfaceValues> surfaces;
 };
 
-// The window fraction of a glazed surface's facade: glass area over surface area, where a glass
-// area of 1 or less is already that fraction.
+// The window fraction of a glazed surface's facade: the glass the value stands for over the surface
+// area (in I-P a glass of 1 or less is already that fraction).
 void noteWindowFraction(ProjectModel& m, ZoneRecord& zone, const SurfaceRecord& surface)
 {
     if (surface.exposure >= SurfaceExposure::SlabEdge || surface.area == 0)
         return;
     const auto facade = facadeOf(surface.exposure, surface.orientation);
-    const float ratio = surface.glassArea <= 1 ? surface.glassArea : surface.glassArea / surface.area;
+    const auto ratio = static_cast<float>(glassAreaOf(surface, m.identity.unitSystem) / surface.area);
     if (!facade || ratio == 0)
         return;
     const auto f = static_cast<std::size_t>(*facade);
@@ -564,7 +568,19 @@ void checkOutdoorAir(const LineCursor& in, const std::string& value, const char*
                                                            : "is not a number"));
 }
 
-void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberValue, ZoneFile& file)
+// An SI file the inch-pound converting writer's heading tells was saved from an I-P project by an
+// earlier version, which wrote a glass of 1 or less on a surface with an area as that fraction of
+// the area: the project holds the area it stands for.
+void takeGlassFractionAsArea(SurfaceRecord& surface, SurfaceValues& values, int decimals)
+{
+    if (!glassIsFraction(surface.glassArea, surface.area, UnitSystem::IP))
+        return;
+    surface.glassArea = heldValue(glassAreaOf(surface, UnitSystem::IP), decimals);
+    values[surfaceGlassValue] = surfaceValuesOf(surface)[surfaceGlassValue];
+}
+
+void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberValue, bool glassFractions,
+              ZoneFile& file)
 {
     const std::size_t numberLine = in.lineNumber();
     ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
@@ -662,6 +678,8 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
             if (const std::string fault = surfaceWriteBackFault(values, written, k); !fault.empty())
                 refuse(k, fault);
         }
+        if (glassFractions)
+            takeGlassFractionAsArea(surface, values, m.identity.unitDecimals);
         m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)] = surface;
         file.surfaces.push_back(values);
 
@@ -670,7 +688,7 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
     zone.surfaceCount = static_cast<int>(file.surfaces.size());
 }
 
-std::vector<ZoneFile> readZones(ProjectModel& m, LineCursor& in)
+std::vector<ZoneFile> readZones(ProjectModel& m, LineCursor& in, bool glassFractions)
 {
     std::vector<ZoneFile> files;
     std::set<std::string> numbers;
@@ -685,7 +703,7 @@ std::vector<ZoneFile> readZones(ProjectModel& m, LineCursor& in)
         if (line.compare(0, keyWidth, zoneLines[0].key) != 0)
             in.fail("\"Zone No.\" or \"BUILDING MATRIX\" was expected, the line reads \"" + leftText(line, 40) + "\"");
         ZoneFile file;
-        readZone(m, in, z, fromColumn(line, keyWidth + 1), file);
+        readZone(m, in, z, fromColumn(line, keyWidth + 1), glassFractions, file);
         if (!numbers.insert(file.number).second)
             in.fail("the zone number " + file.number + " is used twice");
         files.push_back(std::move(file));
@@ -717,8 +735,9 @@ void LoadProjectFile(ProjectModel& model, const std::string& path)
     readWeather(m, in);
     readEconomics(m, in);
     readTypeTables(m, in);
-    readProfiles(m, in);
-    const std::vector<ZoneFile> zoneFiles = readZones(m, in);
+    const bool convertedHeading = readProfiles(m, in);
+    const std::vector<ZoneFile> zoneFiles =
+        readZones(m, in, convertedHeading && m.identity.unitSystem == UnitSystem::SI);
     const std::size_t matrixLine = in.lineNumber();
     const std::vector<std::string> sketch = in.rest();
     // A building matrix out of shape would put the converting writers out of step, and one cut

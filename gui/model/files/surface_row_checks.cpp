@@ -1,6 +1,7 @@
 #include "model/files/surface_row_checks.h"
 
 #include "model/files/engine_input_limits.h"
+#include "model/project/surface_glass.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
@@ -327,8 +328,10 @@ std::optional<RowFault> findRowFault(const SurfaceGrid& grid, const EnvelopeType
         return fault;
     if (auto fault = rangeFault(rows, unitSystem, judged))
         return fault;
-    if (auto fault = firstFault(rows, RowCheck::GlassOverWall, {AreaColumn, GlassAreaColumn}, [](const GridRow& row) {
-            return valueOf(row, GlassAreaColumn) > valueOf(row, AreaColumn);
+    // The glass a value stands for (in I-P a value of 1 or less is a fraction of its wall).
+    if (auto fault = firstFault(rows, RowCheck::GlassOverWall, {AreaColumn, GlassAreaColumn}, [&](const GridRow& row) {
+            const auto area = static_cast<float>(valueOf(row, AreaColumn));
+            return glassAreaOf(static_cast<float>(valueOf(row, GlassAreaColumn)), area, unitSystem) > area;
         }))
         return fault;
     return doorFault(rows);

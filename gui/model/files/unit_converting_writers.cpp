@@ -11,6 +11,7 @@
 #include "model/files/sketch_line_rules.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
+#include "model/project/surface_glass.h"
 #include "model/project/weather_statistics.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -222,14 +223,9 @@ constexpr Conversion ipToSi{
     .designTemperatureWidth = 5,
     .naturalVentilationKey = naturalVentilationKeySi};
 
-// The converting writers' profile heading is two blanks shorter after "PROFILES".
-constexpr const char* convertedProfileHeading =
-    "PROFILES  1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  3p  4p  5p  6p  7p  8p  9p 10p 11p 12M";
-
-// A small window written as a fraction of its wall keeps 6 decimals (at most 8 characters, within
-// the engine's 10-column field); one written as an area with decimals keeps 2.
-constexpr int glassFractionDecimals = 6;
+// A small SI window, written as an area with decimals, keeps 2 (or as many as give it at all).
 constexpr int glassAreaDecimals = 2;
+constexpr int glassAreaMostDecimals = glassFractionDecimals;
 constexpr std::size_t stationFieldWidth = 6;   // latitude, longitude, time zone and elevation
 constexpr std::size_t elevationColumn = 75;
 constexpr std::size_t sketchLabelWidth = 13;   // label and ":"
@@ -427,23 +423,30 @@ std::string zoneFieldValue(int field, const std::string& held, const Conversion&
     return factor->text(heldNumber(held, quotedKey(zoneFieldKey(field)), owner));
 }
 
-// The glass area of a surface in the other units, written so that every reader (this program's
-// and the engine's) takes the same glass: on a surface with an area, a value of 1 or less is the
-// fraction of that area, a larger one an area; on a surface without area, every value is an area.
+// The glass of a surface in the other units, written so that every reader (this program's and the
+// engine's) takes the glass the project holds (surface_glass.h): an SI file's glass is an area; in an
+// I-P file a value of 1 or less on a surface with an area is that fraction of it, a larger one an
+// area.
 std::string convertedGlassArea(const SurfaceRecord& surface, float writtenArea, const Conversion& c)
 {
-    const bool heldAsFraction = surface.glassArea <= 1 && surface.area != 0;
-    if (heldAsFraction && writtenArea != 0)
-        return signedText(surface.glassArea);  // a fraction has no unit
-    // The glass as an area (a fraction of a surface area that converts to 0 stands for an area).
-    const float glass = heldAsFraction ? surface.glassArea * surface.area : surface.glassArea;
+    const int from = c.toSi ? UnitSystem::IP : UnitSystem::SI;
+    const double glass = glassAreaOf(surface, from);
     const float rounded = c.surfaceArea.of(glass);
+    const double exact = c.surfaceArea.exact(glass);
+    if (c.toSi) {
+        // Whole square metres would make a small window none or twice as large: it keeps decimals.
+        if (rounded > 1 || glass == 0)
+            return signedText(rounded);
+        int decimals = glassAreaDecimals;
+        while (RoundTo(exact, decimals) == 0 && decimals < glassAreaMostDecimals)
+            ++decimals;
+        return signedText(RoundTo(exact, decimals));
+    }
+    // In square feet a glass of 1 or less would read as a fraction of its wall (a window of 0.09
+    // sq.m as the whole wall): it is written as the fraction of the written surface area that gives
+    // its area, or, on a surface without area, where every value is an area, with decimals.
     if (rounded > 1 || glass == 0)
         return signedText(rounded);
-    // Rounded to the other units' decimals, a small window would read as a fraction of its wall
-    // (12 ft2 as 1, a whole glass wall) or vanish (4 ft2 as 0): it is written as the fraction of
-    // the written surface area that gives its area, or, where that is no fraction, with decimals.
-    const double exact = c.surfaceArea.exact(glass);
     if (writtenArea > 0 && exact <= writtenArea)
         return signedText(RoundTo(exact / writtenArea, glassFractionDecimals));
     return signedText(RoundTo(exact, glassAreaDecimals));
@@ -566,7 +569,9 @@ void writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& ou
             return heldEmpty(held) ? held : typeLead + c.typeCost.text(heldNumber(held, quotedKey(wallKeys[6]), ofAType));
         });
     // A thermostat day is its 24 hours: a row of other than 24 numbers is refused, not converted.
-    writeProfiles(model, out, convertedProfileHeading, [&](const std::string& row) {
+    // The SI file takes the reference heading: the converted one in an SI file tells a file of an
+    // earlier version, whose small windows were fractions of their walls.
+    writeProfiles(model, out, c.toSi ? profileHeading : convertedProfileHeading, [&](const std::string& row) {
         if (const std::string fault = dayHoursFault(row, "thermostat profile"); !fault.empty())
             throw FileError(error_number::typeMismatch, fault);
         return convertedThermostatRow(row, c.toSi);

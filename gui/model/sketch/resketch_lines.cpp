@@ -1,8 +1,9 @@
 #include "model/sketch/resketch_lines.h"
 
-#include "model/files/zone_surface_file.h"
+#include "model/project/surface_glass.h"
 #include "model/sketch/resketch_surfaces.h"
 #include "model/sketch/shading_devices.h"
+#include "model/text/following_values.h"
 #include "model/text/text_layer.h"
 
 #include <array>
@@ -27,7 +28,7 @@ bool isWindowValue(std::size_t v)
 }  // namespace
 
 ChangeLines::ChangeLines(int unitSystem, std::vector<std::string>& lines)
-    : areaUnit_(unitSystem == UnitSystem::SI ? " sq.m" : " sq.ft"), lengthUnit_(unitSystem == UnitSystem::SI ? " m" : " ft"),
+    : unitSystem_(unitSystem), areaUnit_(unitSystem == UnitSystem::SI ? " sq.m" : " sq.ft"), lengthUnit_(unitSystem == UnitSystem::SI ? " m" : " ft"),
       lines_(lines)
 {
 }
@@ -83,6 +84,27 @@ const char* ChangeLines::unitOf(std::size_t v) const
                                                             : "";
 }
 
+namespace {
+
+// The glass area a surface's glass value stands for, held as a glass area worked out is held (to
+// the decimals of its kind, or up to three more).
+float toldGlass(const SurfaceRecord& surface, int unitSystem)
+{
+    if (!glassIsFraction(surface.glassArea, surface.area, unitSystem))
+        return surface.glassArea;
+    return heldValue(glassAreaOf(surface, unitSystem), unitSystem == UnitSystem::SI ? 1 : 0);
+}
+
+}  // namespace
+
+SurfaceValues toldValuesOf(const SurfaceRecord& surface, int unitSystem)
+{
+    SurfaceValues values = surfaceValuesOf(surface);
+    if (glassIsFraction(surface.glassArea, surface.area, unitSystem))
+        values[surfaceGlassValue] = printForm(toldGlass(surface, unitSystem));
+    return values;
+}
+
 bool holdsUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn)
 {
     const SurfaceValues mine = surfaceValuesOf(stored), given = surfaceValuesOf(drawn);
@@ -95,8 +117,8 @@ bool holdsUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn)
 void tellRemovedValues(const SurfaceRecord& stored, const SurfaceRecord* drawn,
                        const std::vector<SurfaceRecord>& doorsSetIn, ChangeLines& told)
 {
-    const SurfaceValues mine = surfaceValuesOf(stored);
-    const SurfaceValues given = drawn ? surfaceValuesOf(*drawn) : SurfaceValues{};
+    const SurfaceValues mine = toldValuesOf(stored, told.unitSystem());
+    const SurfaceValues given = drawn ? toldValuesOf(*drawn, told.unitSystem()) : SurfaceValues{};
     const SurfaceKind kind = kindOf(stored);
     const bool wall = kind == SurfaceKind::Wall;
     const bool glazed = wall || kind == SurfaceKind::Roof;
@@ -125,12 +147,12 @@ void tellRemovedValues(const SurfaceRecord& stored, const SurfaceRecord* drawn,
                           groundReflectanceValue})
         tell(v);
     for (const SurfaceRecord& door : doorsSetIn)
-        told.part("door " + told.area(door.area) + " with glass " + told.area(door.glassArea));
+        told.part("door " + told.area(door.area) + " with glass " + told.area(toldGlass(door, told.unitSystem())));
 }
 
 void tellHeldArea(const SurfaceRecord& surface, ChangeLines& told, bool shading)
 {
-    const SurfaceValues values = surfaceValuesOf(surface);
+    const SurfaceValues values = toldValuesOf(surface, told.unitSystem());
     told.surfaceHeld(surfaceAreaValue, values[surfaceAreaValue]);
     told.surfaceHeld(surfaceGlassValue, values[surfaceGlassValue]);
     if (shading)
@@ -139,7 +161,7 @@ void tellHeldArea(const SurfaceRecord& surface, ChangeLines& told, bool shading)
 
 void tellHeld(const SurfaceRecord& surface, ChangeLines& told, bool floorsGround)
 {
-    const SurfaceValues values = surfaceValuesOf(surface);
+    const SurfaceValues values = toldValuesOf(surface, told.unitSystem());
     const SurfaceKind kind = kindOf(surface);
     told.surfaceHeld(surfaceAreaValue, values[surfaceAreaValue]);
     if (kind == SurfaceKind::Floor || kind == SurfaceKind::Core) {
@@ -163,7 +185,7 @@ void tellHeld(const SurfaceRecord& surface, ChangeLines& told, bool floorsGround
 void tellChanges(const SurfaceRecord& was, const SurfaceRecord& is, const std::string& windowReason, bool filed,
                  bool buildingTurned, ChangeLines& told)
 {
-    const SurfaceValues kept = surfaceValuesOf(was), now = surfaceValuesOf(is);
+    const SurfaceValues kept = toldValuesOf(was, told.unitSystem()), now = toldValuesOf(is, told.unitSystem());
     for (std::size_t v = 0; v < kept.size(); ++v) {
         const bool own = v == surfaceShadingValue || v == surfaceAreaValue || isWindowValue(v);
         if (!own && kept[v] != now[v] && !(v == surfaceOrientationValue && buildingTurned))

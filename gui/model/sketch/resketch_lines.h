@@ -2,6 +2,7 @@
 // The message after a re-sketch (resketch_merge.h): what it changed of the zones, told one surface
 // or zone a line ("Zone 1-1: south wall glass 462 -> 385 sq.ft, area 1380 -> 1150 sq.ft"), each
 // value as it was and as it is, with the units of the project.
+#include "model/files/zone_surface_file.h"
 #include "model/project/project_records.h"
 
 #include <string>
@@ -26,6 +27,7 @@ public:
     // Why the values told last changed, said right after them.
     void because(const std::string& reason);
     const char* areaUnit() const { return areaUnit_; }
+    int unitSystem() const { return unitSystem_; }
     // An area in the project's unit: "60 sq.ft".
     std::string area(float area) const;
 
@@ -38,11 +40,16 @@ public:
 private:
     const char* unitOf(std::size_t v) const;
 
+    int unitSystem_;
     const char* areaUnit_;
     const char* lengthUnit_;
     std::vector<std::string>& lines_;
     std::vector<std::string> parts_;
 };
+
+// The values of a surface as a message tells them: its glass the glass area the value stands for
+// (in I-P a value of 1 or less on a surface with an area is that fraction of it).
+SurfaceValues toldValuesOf(const SurfaceRecord& surface, int unitSystem);
 
 // Whether a surface holds a value the drawing (`drawn`, the surface it gave in its place) does
 // not give it: drawn again, it would not come back as it stands.

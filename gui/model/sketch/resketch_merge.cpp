@@ -904,7 +904,7 @@ MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asO
     for (const ConvertedZone& zone : conversion.zones)
         context.zonesNow.push_back(zone.number);
     const bool si = model.identity.unitSystem == UnitSystem::SI;
-    context.rules = {si ? 1 : 0, si ? 0.75f : 2.5f, si ? 2.25f : 7.5f};
+    context.rules = {si ? 1 : 0, si ? 0.75f : 2.5f, si ? 2.25f : 7.5f, si ? UnitSystem::SI : UnitSystem::IP};
     context.sizerBefore = asOpened.sizer;
     context.sizerNow = conversion.sizer;
     context.sizerFiled = asFiled.sizer;

@@ -1,6 +1,7 @@
 #include "model/sketch/side_merge.h"
 
 #include "model/files/zone_surface_file.h"
+#include "model/project/surface_glass.h"
 #include "model/text/following_values.h"
 #include "model/sketch/resketch_surfaces.h"
 #include "model/sketch/shading_devices.h"
@@ -67,11 +68,11 @@ bool sameLength(double a, double b)
 }
 
 // The glass the drawing gives an area of a facade whose window ratio is `ratio`, worked out as the
-// conversion works it out.
-float drawnGlass(float ratio, float area, int decimals)
+// conversion works it out: the glass area its value stands for.
+float drawnGlass(float ratio, float area, const SideRules& rules)
 {
-    const float glass = ratio * area;
-    return RoundTo(glass, decimals);
+    const float held = glassOfFraction(area, ratio, rules.unitSystem, rules.glassDecimals);
+    return static_cast<float>(glassAreaOf(held, area, rules.unitSystem));
 }
 
 WallWindow windowOf(const SurfaceRecord& s)
@@ -85,7 +86,7 @@ WallWindow drawnWindowOn(const SurfaceRecord& piece, float area, const DrawnSide
 {
     if (area == piece.area)
         return windowOf(piece);
-    const float glass = drawnGlass(side.glassRatio, area, rules.glassDecimals);
+    const float glass = drawnGlass(side.glassRatio, area, rules);
     return drawnWindow(glass, side.height > 0 ? area / side.height : 0, side.height, rules.sill, rules.top);
 }
 
@@ -704,7 +705,7 @@ private:
         const float gross = writtenSum(grossAreas), net = writtenSum(netAreas);
         const bool newRatio = now_.ratioWhenDrawn != now_.glassRatio;
         const float had = writtenSum(glass);
-        const float glassNow = newRatio ? drawnGlass(now_.glassRatio, drawnShare(gross), rules_.glassDecimals)
+        const float glassNow = newRatio ? drawnGlass(now_.glassRatio, drawnShare(gross), rules_)
                                         : followingLength(had, unit.ratio, rules_.glassDecimals);
         const WallWindow mine{glassNow, first.sillHeight, first.windowHeight};
         const bool fits = mine.top <= now_.height + slack && mine.sill <= mine.top + slack && glassNow <= net + slack &&
@@ -792,7 +793,7 @@ SideMerge mergeArea(SideKind kind, const std::vector<SurfaceRecord>& user, const
             r.area = std::max(0.0f, writtenSum({mine.area, is.area, -was.area}));
         if (kind == SideKind::Roof) {
             if (mine.glassArea == was.glassArea || now.ratioWhenDrawn != now.glassRatio)
-                r.glassArea = r.area == is.area ? is.glassArea : drawnGlass(now.glassRatio, r.area, rules.glassDecimals);
+                r.glassArea = r.area == is.area ? is.glassArea : drawnGlass(now.glassRatio, r.area, rules);
             else
                 r.glassArea = followingLength(mine.glassArea, factor, rules.glassDecimals);
             r.glassArea = std::min(r.glassArea, r.area);
@@ -805,14 +806,63 @@ SideMerge mergeArea(SideKind kind, const std::vector<SurfaceRecord>& user, const
     return result;
 }
 
+SideMerge mergeGlassAreas(SideKind kind, const std::vector<SurfaceRecord>& user, const DrawnSide& drawn, double turn,
+                          const DrawnSide& now, const SideRules& rules)
+{
+    if (kind == SideKind::Facade)
+        return FacadeMerge(user, drawn, turn, now, rules).merge();
+    return mergeArea(kind, user, drawn, now, rules);
+}
+
+// The surfaces with each glass the area its value stands for.
+std::vector<SurfaceRecord> withGlassAreas(std::vector<SurfaceRecord> surfaces, int unitSystem)
+{
+    for (SurfaceRecord& s : surfaces)
+        s.glassArea = static_cast<float>(glassAreaOf(s, unitSystem));
+    return surfaces;
+}
+
+// The surface of the user's or the drawing's that a surface merged continues; none for a part of
+// the user's wall that no surface of the user's stood for (a part drawn apart).
+const SurfaceRecord* continued(const SideKey& key, const std::vector<SurfaceRecord>& user,
+                               const std::vector<SideKey>& userKeys, const DrawnSide& now)
+{
+    if (key.kind == SideKey::Drawn)
+        return key.index >= 0 && at(key.index) < now.pieces.size() ? &now.pieces[at(key.index)] : nullptr;
+    for (std::size_t s = 0; s < userKeys.size() && s < user.size(); ++s)
+        if (userKeys[s] == key)
+            return &user[s];
+    return nullptr;
+}
+
+// The value that holds the glass area `glass` of a merged surface of `area`: the value of the
+// surface it continues where that surface keeps its area and glass, else the glass area as the
+// project's units hold one the program works out (surface_glass.h: in I-P, an area of 1 sq.ft or
+// less as its fraction of the surface).
+float heldGlass(float glass, float area, const SurfaceRecord* from, int unitSystem)
+{
+    if (from && from->area == area &&
+        std::fabs(glassAreaOf(*from, unitSystem) - glass) <= 1e-5 * std::max(1.0f, std::fabs(glass)))
+        return from->glassArea;
+    return glassValueOf(glass, glass, area, unitSystem);
+}
+
 }  // namespace
 
 SideMerge mergeSide(SideKind kind, const std::vector<SurfaceRecord>& user, const DrawnSide& drawn, double turn,
                     const DrawnSide& now, const SideRules& rules)
 {
-    if (kind == SideKind::Facade)
-        return FacadeMerge(user, drawn, turn, now, rules).merge();
-    return mergeArea(kind, user, drawn, now, rules);
+    // The merge follows glass areas; in I-P a glass of 1 or less is a fraction of its surface.
+    if (rules.unitSystem == UnitSystem::SI)
+        return mergeGlassAreas(kind, user, drawn, turn, now, rules);
+    DrawnSide drawnAreas = drawn, nowAreas = now;
+    drawnAreas.pieces = withGlassAreas(drawn.pieces, rules.unitSystem);
+    nowAreas.pieces = withGlassAreas(now.pieces, rules.unitSystem);
+    SideMerge merged = mergeGlassAreas(kind, withGlassAreas(user, rules.unitSystem), drawnAreas, turn, nowAreas, rules);
+    for (SideSurface& s : merged.surfaces)
+        s.record.glassArea = heldGlass(s.record.glassArea, s.record.area,
+                                       continued(s.key, user, merged.userKeys, now), rules.unitSystem);
+    return merged;
 }
 
 }  // namespace haldrix::resketch

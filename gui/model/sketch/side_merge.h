@@ -3,6 +3,7 @@
 // doors (a facade), its roof, or its floor's edge strip or core. The user's surfaces of the side, the
 // drawing they were made from and the drawing now give the side's surfaces now, each with the key
 // that says which of the user's surfaces it continues.
+#include "model/project/project_codes.h"
 #include "model/project/project_records.h"
 
 #include <compare>
@@ -24,11 +25,13 @@ struct DrawnSide {
     float ratioWhenDrawn = 0;
 };
 
-// The window the sketch gives a wall, and the decimals of the project's glass areas.
+// The window the sketch gives a wall, the decimals of the project's glass areas and its units (in
+// I-P a glass of 1 or less on a surface with an area is a fraction of it, surface_glass.h).
 struct SideRules {
     int glassDecimals = 0;
     float sill = 2.5f;
     float top = 7.5f;
+    int unitSystem = UnitSystem::IP;
 };
 
 // Where a surface of a side comes from: part `part` of the user's wall (or roof, strip) `index`,

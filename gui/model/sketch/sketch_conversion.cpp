@@ -9,6 +9,7 @@
 #include "model/files/sketch_file.h"
 #include "model/files/type_profiles.h"
 #include "model/project/project_model.h"
+#include "model/project/surface_glass.h"
 #include "model/project/zone_people.h"
 #include "model/project/window_sizer_boxes.h"
 #include "model/sketch/resketch_merge.h"
@@ -278,14 +279,16 @@ private:
         if (!(area > 0))
             return;
         const bool glazed = kind != SegmentKind::Floor;
-        const float glass =
-            glazed ? RoundTo(sizer_.ratios[static_cast<std::size_t>(facade)] * area,
-                             defaults_.glassDecimals)
-                   : 0.0f;
+        const int units = model_.identity.unitSystem;
+        const float glass = glazed ? glassOfFraction(area, sizer_.ratios[static_cast<std::size_t>(facade)], units,
+                                                     defaults_.glassDecimals)
+                                   : 0.0f;
         // A wall's window ends below its ceiling and within its wall.
-        const WallWindow window = kind == SegmentKind::Wall
-                                      ? drawnWindow(glass, wall.length, wall.height, defaults_.sillHeight, defaults_.windowTop)
-                                      : WallWindow{glass, defaults_.sillHeight, defaults_.windowTop};
+        const auto glassArea = static_cast<float>(glassAreaOf(glass, area, units));
+        const WallWindow window =
+            kind == SegmentKind::Wall
+                ? drawnWindow(glassArea, wall.length, wall.height, defaults_.sillHeight, defaults_.windowTop)
+                : WallWindow{glassArea, defaults_.sillHeight, defaults_.windowTop};
         SurfaceValues v = {wallType,
                            printForm(area),
                            printForm(orientation),

@@ -324,6 +324,21 @@ TEST(FrontMatter, SectionOneCountsEveryFloorOfALevelButTheRoofOnce)
     EXPECT_TRUE(contains(lines, "         Wall UA= 192.6 "));
 }
 
+// A glass of 1 or less on a wall of an I-P project is the fraction of the wall the engine takes:
+// the report counts and lists the glass it stands for, as it does the same glass held as an area.
+TEST(FrontMatter, AGlassFractionIsTheGlassItStandsFor)
+{
+    ResultsApp app;
+    ProjectModel m = reportableProject(app);
+    ASSERT_EQ(m.identity.unitSystem, UnitSystem::IP);
+    ASSERT_FLOAT_EQ(m.zoning.surfaces[1][1].area, 1200);
+    m.zoning.surfaces[1][1].glassArea = 300;
+    const std::vector<std::string> asArea = frontMatter(m);
+    m.zoning.surfaces[1][1].glassArea = .25f;
+    EXPECT_EQ(frontMatter(m), asArea);
+    EXPECT_TRUE(contains(asArea, "Glass A= 300 "));
+}
+
 TEST(FrontMatter, ZonePages)
 {
     ResultsApp app;

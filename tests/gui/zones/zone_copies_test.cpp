@@ -3,6 +3,7 @@
 // number and name, a floor area with its number, nor an answer toggled in an opening given up),
 // window fractions into other zones, and the copy dialog's layout.
 #include "zones/zone_copies.h"
+#include "model/project/surface_glass.h"
 
 #include "gui/zones/zone_fixture.h"
 #include "model/text/text_layer.h"
@@ -23,12 +24,14 @@ TEST(WindowFractionRounding, GlassAreasOfFractions)
         int units;
         float glass;
     };
-    const Case cases[] = {{400, .25, UnitSystem::IP, 100}, {40, .02, UnitSystem::IP, 1}, {40, .01, UnitSystem::IP, 0},
-                          {30, .03, UnitSystem::IP, 1},    {2, .25, UnitSystem::IP, 1},  {1380, .34, UnitSystem::IP, 469},
+    // In I-P a glass that would round to 1 sq.ft, which the engine reads as the whole wall, is held as
+    // its fraction.
+    const Case cases[] = {{400, .25, UnitSystem::IP, 100}, {40, .02, UnitSystem::IP, .02f}, {40, .01, UnitSystem::IP, 0},
+                          {30, .03, UnitSystem::IP, .03f}, {2, .25, UnitSystem::IP, .25f}, {1380, .34, UnitSystem::IP, 469},
                           {4, .1, UnitSystem::SI, .4f},    {6, .1, UnitSystem::SI, .6f}, {128.2f, .3, UnitSystem::SI, 38.5f},
                           {500, 0, UnitSystem::IP, 0},     {500, 1, UnitSystem::SI, 500}};
     for (const Case& c : cases)
-        EXPECT_EQ(glassAreaOfFraction(c.area, c.fraction, c.units, c.units == UnitSystem::IP ? 0 : 1), c.glass)
+        EXPECT_EQ(glassOfFraction(c.area, c.fraction, c.units, c.units == UnitSystem::IP ? 0 : 1), c.glass)
             << c.area << " x " << c.fraction;
 }
 
@@ -201,6 +204,41 @@ TEST_F(ZoneCopies, WindowFractionsSizeTheSurfacesOfTheOtherZones)
     EXPECT_EQ(model->zoning.surfaces[1][3].glassArea, 58);   // the edited zone: its working copy only
     EXPECT_EQ(editor.cell(3, GlassAreaColumn), " 96");
     EXPECT_EQ(copyWindowFractions(*model, editor, {1}).sized, 0);
+}
+
+// A window fraction of a small wall gives the glass the engine takes as that fraction, through the
+// sizer, a copy and OK: in I-P a glass that would round to 1 sq.ft (the whole wall to the engine)
+// is held as the fraction itself; in SI a glass below 1 is an area and stays one.
+TEST_F(ZoneCopies, ASmallWallTakesTheGlassOfItsFractionOnEveryRoad)
+{
+    const struct Case {
+        int units;
+        float wall;
+        const char* fraction;
+        const char* glass;
+        double meant;  // the glass the engine takes, in the project's units
+    } cases[] = {
+        {UnitSystem::IP, 40, ".02", " .02", .8},  {UnitSystem::IP, 30, ".03", " .03", .9},
+        {UnitSystem::IP, 2, ".25", " .25", .5},   {UnitSystem::IP, 40, ".01", " 0", 0},
+        {UnitSystem::IP, 400, ".02", " 8", 8},    {UnitSystem::SI, 4, ".1", " .4", .4},
+        {UnitSystem::SI, 6, ".1", " .6", .6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fraction) + " of " + std::to_string(c.wall) + (c.units == UnitSystem::SI ? " SI" : " I-P"));
+        model = test::zoneProject(c.units);
+        model->zoning.surfaces[1][3].area = c.wall;  // the east wall of the zone edited
+        model->zoning.surfaces[2][1].area = c.wall;  // the east wall of the other zone
+        editor.open(*model, 1);
+        editor.setFractionText(Facade::East, c.fraction);
+        EXPECT_EQ(editor.cell(3, GlassAreaColumn), c.glass);
+        ASSERT_EQ(copyWindowFractions(*model, editor, {2}).sized, 1);
+        const SurfaceRecord& copied = model->zoning.surfaces[2][1];
+        EXPECT_EQ(signedText(copied.glassArea), c.glass);
+        EXPECT_NEAR(glassAreaOf(copied, c.units), c.meant, 1e-4);
+        ASSERT_TRUE(editor.checkForCommit(*model)) << services.lastShown();
+        editor.commit(*model);
+        EXPECT_NEAR(glassAreaOf(model->zoning.surfaces[1][3], c.units), c.meant, 1e-4);
+    }
 }
 
 }  // namespace

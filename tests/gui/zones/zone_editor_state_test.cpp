@@ -3,6 +3,7 @@
 #include "zones/zone_editor_state.h"
 
 #include "gui/zones/zone_fixture.h"
+#include "model/project/surface_glass.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
@@ -530,11 +531,13 @@ TEST_F(ZoneEditorStateTest, SmallGlassAreasMayBeFractionsOfTheirWalls)
     EXPECT_FALSE(ok());
     EXPECT_EQ(lastTitle(), "Window area alert");
     EXPECT_EQ(state.cellColour(1, GlassAreaColumn), TextColour::Navy);
-    // Asked once: the next OK stores them as entered.
+    // Asked once: the next OK stores them as entered, areas (in I-P each as the fraction of its wall
+    // that gives it, as the engine reads a value below 1).
     services.messages.shown.clear();
     EXPECT_TRUE(ok());
     EXPECT_TRUE(services.messages.shown.empty());
-    EXPECT_FLOAT_EQ(storedSurface(1).glassArea, 0.25f);
+    EXPECT_FLOAT_EQ(storedSurface(1).glassArea, 0.000181f);
+    EXPECT_FLOAT_EQ(storedSurface(3).glassArea, 0.002604f);
 
     // Yes computes the areas they stand for; a small area the zone held, not typed, stays.
     model->zoning.surfaces[1][2].glassArea = 0.5f;
@@ -546,6 +549,46 @@ TEST_F(ZoneEditorStateTest, SmallGlassAreasMayBeFractionsOfTheirWalls)
     EXPECT_FLOAT_EQ(storedSurface(1).glassArea, 345);
     EXPECT_FLOAT_EQ(storedSurface(3).glassArea, 96);
     EXPECT_FLOAT_EQ(storedSurface(2).glassArea, 0.5f);
+}
+
+// The answer to the question gives a glass the engine takes as the glass meant, in either units:
+// Yes the area of the fraction (in I-P the fraction itself where that area would round to 1 sq.ft,
+// the whole wall to the engine), No the area as entered (in SI an area below 1 is one; in I-P it is
+// held as the fraction of its wall that gives it).
+TEST_F(ZoneEditorStateTest, TheWindowAreaAnswerGivesTheGlassMeantInEitherUnits)
+{
+    const struct Case {
+        int units;
+        const char* wall;
+        const char* typed;
+        MessageAnswer answer;
+        const char* glass;  // the cell, and the glass stored, after the answer
+        double meant;       // the glass the engine takes, in the project's units
+    } cases[] = {
+        {UnitSystem::IP, "192", ".25", MessageAnswer::Yes, " 48", 48},
+        {UnitSystem::IP, "40", ".02", MessageAnswer::Yes, " .02", .8},
+        {UnitSystem::IP, "40", ".6", MessageAnswer::No, " .015", .6},
+        {UnitSystem::SI, "4", ".1", MessageAnswer::Yes, " .4", .4},
+        {UnitSystem::SI, "2.2", ".6", MessageAnswer::Yes, " 1.3", 1.3},
+        {UnitSystem::SI, "2.2", ".6", MessageAnswer::No, ".6", .6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " on " + c.wall + (c.units == UnitSystem::SI ? " SI" : " I-P"));
+        model = test::zoneProject(c.units);
+        model->zoning.surfaces[1][3].area = static_cast<float>(numberOf(c.wall));
+        open();
+        typeOverCell(3, GlassAreaColumn, c.typed);
+        services.messages.answers.push_back(c.answer);
+        const bool stored = ok();
+        EXPECT_EQ(lastTitle(), "Window area alert");
+        EXPECT_EQ(state.cell(3, GlassAreaColumn), c.glass);
+        if (!stored) {
+            services.messages.shown.clear();
+            ASSERT_TRUE(ok()) << lastText();
+        }
+        EXPECT_FLOAT_EQ(storedSurface(3).glassArea, static_cast<float>(numberOf(c.glass)));
+        EXPECT_NEAR(glassAreaOf(storedSurface(3), c.units), c.meant, 1e-3);
+    }
 }
 
 // A fraction becomes its area rounded to the project's decimals, which on a small wall may take it

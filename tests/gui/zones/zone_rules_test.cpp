@@ -139,25 +139,6 @@ TEST(ZoneRules, OutdoorAirIsTakenApartByItsLetters)
     EXPECT_DOUBLE_EQ(parseOutdoorAir("15.5").rate, 15.5);
 }
 
-TEST(ZoneRules, GlassAreaOfAFractionInBothUnits)
-{
-    struct Case {
-        float area;
-        double fraction;
-        int units;
-        float glass;
-    };
-    const Case cases[] = {
-        {40, .02, UnitSystem::IP, 1},    {40, .01, UnitSystem::IP, 0},     {30, .03, UnitSystem::IP, 1},
-        {400, .25, UnitSystem::IP, 100}, {2, .25, UnitSystem::IP, 1},      {10, .04, UnitSystem::IP, 0},
-        {1380, .335, UnitSystem::IP, 462}, {4, .1, UnitSystem::SI, 0.4f},  {12.34f, .5, UnitSystem::SI, 6.2f},
-        {210, .4, UnitSystem::SI, 84},   {1, .04, UnitSystem::SI, 0},      {3, .25, UnitSystem::SI, 0.8f},
-    };
-    for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(glassAreaOfFraction(c.area, c.fraction, c.units, c.units == UnitSystem::IP ? 0 : 1), c.glass)
-            << c.area << " x " << c.fraction << (c.units == UnitSystem::IP ? " I-P" : " SI");
-}
-
 TEST(ZoneRules, PeopleOfAFloorArea)
 {
     struct Case {

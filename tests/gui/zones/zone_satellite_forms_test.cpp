@@ -9,6 +9,7 @@
 #include "model/data/heating_fuel_table.h"
 #include "model/data/hvac_table.h"
 #include "model/files/engine_input.h"
+#include "model/project/surface_glass.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 #include "results/breakdown_chart.h"
@@ -466,10 +467,8 @@ TEST_F(ZoneSatelliteForms, TheWindowSizerAndItsCopies)
     EXPECT_EQ(west.windowFraction[Facade::East], .5f);
     EXPECT_EQ(west.windowFraction[Facade::North], .1f);
     const SurfaceRecord& westWall = shell->model().zoning.surfaces[4][1];
-    EXPECT_EQ(westWall.glassArea,
-              zones::glassAreaOfFraction(westWall.area, west.windowFraction[static_cast<std::size_t>(
-                                                            *facadeOf(westWall.exposure, westWall.orientation))],
-                                         UnitSystem::IP, 0));
+    const auto westFacade = static_cast<std::size_t>(*facadeOf(westWall.exposure, westWall.orientation));
+    EXPECT_EQ(westWall.glassArea, glassOfFraction(westWall.area, west.windowFraction[westFacade], UnitSystem::IP, 0));
     // To all zones: every other zone's fractions now, the zone's own with its OK.
     control<QPushButton>(editor(), "copyall_1").click();
     for (int z = 1; z <= 10; ++z) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,26 +117,47 @@ TEST_F(ConvertedRoundTrip, StationElevationStaysInItsFieldAndKeepsTheTimeMeridia
     }
 }
 
-// The glass of a surface as the readers take it: a value of 1 or less on a surface with an area
-// is that fraction of it.
-double glassArea(const SurfaceRecord& s)
+// The "Win. Area " value of a project file's first surface.
+std::string firstGlassValue(const std::vector<std::string>& lines)
 {
-    return s.glassArea <= 1 && s.area != 0 ? static_cast<double>(s.glassArea) * s.area : s.glassArea;
+    const auto glassLine = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.compare(0, 10, "Win. Area ") == 0;
+    });
+    return glassLine == lines.end() ? "(none)" : fromColumn(*glassLine, 11);
 }
 
+// The glass of the first surface as the engine takes it from its input, in square feet: on a
+// surface with an area a value of 1 or less is that fraction of it.
+double engineGlass(const std::vector<std::string>& input)
+{
+    const auto wallIt = std::find_if(input.begin(), input.end(), [](const std::string& line) {
+        return line.compare(0, 10, "Wall Area ") == 0;
+    });
+    if (wallIt == input.end() || input.end() - wallIt < 6)
+        return -1;
+    const double wall = numberOf(fromColumn(*wallIt, 11));
+    const double glass = numberOf(fromColumn(*(wallIt + 5), 11));  // "Win. Area "
+    return glass <= 1 && wall != 0 ? glass * wall : glass;
+}
+
+// An I-P project saved in SI: each glass becomes the area it stands for in square metres, small ones
+// with decimals, and opened again the SI project holds that area, its facade's window fraction and,
+// in the engine input of its run, the same glass in square feet.
 TEST_F(ConvertedRoundTrip, SmallWindowsKeepTheirGlassThroughSi)
 {
     const struct {
         float wall, glass;     // ft2; a glass of 1 or less is a fraction of the wall
-        const char* written;   // the glass value of the SI file
+        const char* written;   // the glass value of the SI file, an area in m2
         double tolerance;      // m2: the glass kept, or as near as whole square metres come
     } cases[] = {
-        {192, 12, " .061935", .01},  // 1.11 m2 would round to 1, a whole glass wall: 1.11 of 18 m2
-        {192, 16, " .08258", .01},
-        {192, 4, " .020645", .01},   // .37 m2 would round to 0, no window
-        {2000, 1.5, " .000749", .01},
-        {192, 17, " 2", .5},         // 1.58 m2: an area, whole square metres as before
-        {192, .25f, " .25", .125},   // a fraction stays a fraction (of a wall of whole square metres)
+        {192, 12, " 1.11", .01},     // 1.11 m2 would round to 1
+        {192, 16, " 1.49", .01},
+        {192, 4, " .37", .01},       // .37 m2 would round to 0, no window
+        {2000, 1.5, " .14", .01},
+        {192, 17, " 2", .5},         // 1.58 m2: whole square metres as before
+        {192, .25f, " 4", .5},       // a fraction of the wall: 48 ft2
+        {192, .01f, " .18", .01},    // 1.92 ft2
+        {2000, .000005f, " .001", .001},  // .01 ft2: as many decimals as keep it
         {0, 10, " .93", .01},        // without a wall area every value is an area
         {5, 3, " .28", .01},         // the 5 ft2 wall becomes 0 m2: its glass is kept as an area
         {5, .5f, " .23", .01},       // ... also when it was a fraction of that wall
@@ -147,33 +169,132 @@ TEST_F(ConvertedRoundTrip, SmallWindowsKeepTheirGlassThroughSi)
         SurfaceRecord& surface = model->zoning.surfaces[1][1];
         surface.area = c.wall;
         surface.glassArea = c.glass;
-        const double glassFt2 = glassArea(surface);
+        const double glassFt2 = c.glass <= 1 && c.wall != 0 ? c.glass * c.wall : c.glass;
 
         auto si = reopenedInOtherUnits(*model);
-        const std::vector<std::string> file = readTextLines(app.file("converted.inp"));
-        const auto glassLine = std::find_if(file.begin(), file.end(), [](const std::string& line) {
-            return line.compare(0, 10, "Win. Area ") == 0;
-        });
-        ASSERT_NE(glassLine, file.end());
-        EXPECT_EQ(fromColumn(*glassLine, 11), c.written);
+        EXPECT_EQ(firstGlassValue(readTextLines(app.file("converted.inp"))), c.written);
         const SurfaceRecord& read = si->zoning.surfaces[1][1];
-        EXPECT_NEAR(glassArea(read), glassFt2 * 0.09290304, c.tolerance);
+        EXPECT_NEAR(read.glassArea, glassFt2 * 0.09290304, c.tolerance);
         // The facade's window fraction, from which the zone editor computes the glass again.
         if (c.wall > 5 && c.tolerance < .5) {
-            EXPECT_FLOAT_EQ(si->zoning.zones[1].windowFraction[Facade::South],
-                            RoundTo(glassFt2 / c.wall, 2));
+            EXPECT_FLOAT_EQ(si->zoning.zones[1].windowFraction[Facade::South], RoundTo(glassFt2 / c.wall, 2));
         }
-
         // The engine input of the SI project: inch-pound areas again.
-        const std::vector<std::string> input = engineInput(*si);
-        const auto wallIt = std::find_if(input.begin(), input.end(), [](const std::string& line) {
-            return line.compare(0, 10, "Wall Area ") == 0;
-        });
-        ASSERT_NE(wallIt, input.end());
-        const double wall = numberOf(fromColumn(*wallIt, 11));
-        const double glass = numberOf(fromColumn(*(wallIt + 5), 11));  // "Win. Area "
-        const double engineGlass = glass <= 1 && wall != 0 ? glass * wall : glass;
-        EXPECT_NEAR(engineGlass, glassFt2, c.tolerance * 10.76391 + 0.06) << *(wallIt + 5);
+        EXPECT_NEAR(engineGlass(engineInput(*si)), glassFt2, c.tolerance * 10.76391 + 0.06);
+    }
+}
+
+// An SI project's glass is always an area: its run gives the engine that area in square feet, and
+// saved in I-P, where a glass of 1 sq.ft or less would read as a fraction of its wall, such a one is
+// written as the fraction of the written wall that gives it; opened again it is the same glass.
+TEST_F(ConvertedRoundTrip, SmallWindowsKeepTheirGlassThroughIp)
+{
+    const struct {
+        float wall, glass;    // m2
+        const char* written;  // the glass value of the I-P file and of the engine input
+        double feet;          // the glass the engine takes, ft2
+    } cases[] = {
+        {2.2f, .6f, " 6.5", 6.46},        // not 60 % of the wall
+        {2.2f, 1, " 10.8", 10.76},        // not the whole wall
+        {2.2f, .05f, " .022709", .538},   // .5 ft2 of the 23.7 ft2 written
+        {10, .09f, " .009003", .969},     // 1 ft2, which would read as the whole wall
+        {0, .6f, " 6.5", 6.46},
+        {0, .05f, " .54", .538},          // without a wall area every value is an area
+        {2.2f, 0, " 0", 0},
+    };
+    const std::string sketch = app.read("sketch/bld_mtx.all");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.glass) + " m2 on " + std::to_string(c.wall) + " m2");
+        app.write("sketch/bld_mtx.all", sketch);  // as each opening in I-P left it
+        auto model = project(UnitSystem::SI);
+        SurfaceRecord& surface = model->zoning.surfaces[1][1];
+        surface.area = c.wall;
+        surface.glassArea = c.glass;
+
+        // The run.
+        const std::vector<std::string> input = engineInput(*model);
+        EXPECT_EQ(firstGlassValue(input), c.written);
+        EXPECT_NEAR(engineGlass(input), c.feet, .06);
+
+        // Saved in I-P and opened again.
+        auto ip = reopenedInOtherUnits(*model);
+        EXPECT_EQ(firstGlassValue(readTextLines(app.file("converted.inp"))), c.written);
+        const SurfaceRecord& read = ip->zoning.surfaces[1][1];
+        const double feet = read.glassArea <= 1 && read.area != 0 ? read.glassArea * read.area : read.glassArea;
+        EXPECT_NEAR(feet, c.feet, .06);
+        if (c.wall != 0 && c.glass != 0) {
+            EXPECT_FLOAT_EQ(ip->zoning.zones[1].windowFraction[Facade::South], RoundTo(feet / read.area, 2));
+        }
+        EXPECT_NEAR(engineGlass(engineInput(*ip)), c.feet, .06);
+    }
+}
+
+// Saved and opened again in its own units, a project holds the same glass and its facade's window
+// fraction is that glass over the wall: an SI glass below 1 is an area there, an I-P one a fraction.
+TEST_F(ConvertedRoundTrip, SavedAndOpenedAgainEachGlassKeepsItsWindowFraction)
+{
+    const struct {
+        int units;
+        float wall, glass;
+        float fraction;  // of the south facade after opening
+    } cases[] = {
+        {UnitSystem::SI, 2.2f, .6f, .27f}, {UnitSystem::SI, 4, .4f, .1f},   {UnitSystem::SI, 10, 1, .1f},
+        {UnitSystem::IP, 40, .25f, .25f},  {UnitSystem::IP, 40, 10, .25f},  {UnitSystem::IP, 40, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.glass) + " on " + std::to_string(c.wall) + (c.units == UnitSystem::SI ? " SI" : " I-P"));
+        auto model = project(c.units);
+        SurfaceRecord& surface = model->zoning.surfaces[1][1];
+        surface.area = c.wall;
+        surface.glassArea = c.glass;
+        const std::string path = app.file("same.inp");
+        WriteProjectFileAt(*model, path, projectFileTag, model->identity.weatherSeedText, c.units, c.units);
+        auto reopened = std::make_unique<ProjectModel>();
+        reopened->appPath = app.path();
+        LoadProjectFile(*reopened, path);
+        EXPECT_FLOAT_EQ(reopened->zoning.surfaces[1][1].glassArea, c.glass);
+        EXPECT_FLOAT_EQ(reopened->zoning.zones[1].windowFraction[Facade::South], c.fraction);
+        EXPECT_EQ(reopened->zoning.windowPercentByFacade[Facade::South], std::lround(c.fraction * 100));
+        EXPECT_FLOAT_EQ(reopened->zoning.windowRatioByFacade[Facade::South], c.fraction);
+    }
+}
+
+// An SI file that an earlier version saved from an I-P project (its profile heading two blanks
+// shorter, as the inch-pound converting writer writes it) held a small window as the fraction of
+// its wall: opened, the project holds the area it stands for. The same value in an SI file of today
+// is an area.
+TEST_F(ConvertedRoundTrip, AnSiFileOfAnEarlierVersionKeepsItsWindowFractions)
+{
+    const struct {
+        const char* glass;   // the file's value on the 18 m2 wall
+        bool earlier;        // the file of an earlier version
+        float area;          // m2, as opened
+    } cases[] = {
+        {" .25", true, 4.5f},  {" .061935", true, 1.1148f}, {" 1", true, 18},   {" 4", true, 4},
+        {" .25", false, .25f}, {" 1", false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.glass) + (c.earlier ? " earlier" : " today"));
+        auto model = project(UnitSystem::IP);
+        model->zoning.surfaces[1][1].area = 192;
+        static_cast<void>(reopenedInOtherUnits(*model));
+        std::vector<std::string> lines = readTextLines(app.file("converted.inp"));
+        for (std::string& line : lines) {
+            if (line.compare(0, 8, "PROFILES") == 0 && c.earlier)
+                line = "PROFILES  " + line.substr(line.find("1a"));
+            if (line.compare(0, 10, "Win. Area ") == 0)
+                line = "Win. Area " + std::string(c.glass);
+        }
+        app.write("earlier.inp", crLfJoined(lines));
+        auto opened = std::make_unique<ProjectModel>();
+        opened->appPath = app.path();
+        LoadProjectFile(*opened, app.file("earlier.inp"));
+        const SurfaceRecord& read = opened->zoning.surfaces[1][1];
+        ASSERT_FLOAT_EQ(read.area, 18);
+        EXPECT_FLOAT_EQ(read.glassArea, c.area);
+        EXPECT_FLOAT_EQ(opened->zoning.zones[1].windowFraction[Facade::South], RoundTo(c.area / 18, 2));
+        // The run gives the engine that area.
+        EXPECT_NEAR(engineGlass(engineInput(*opened)), c.area * 10.76391, .06);
     }
 }
 

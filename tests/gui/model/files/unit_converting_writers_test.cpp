@@ -305,11 +305,12 @@ TEST_F(ConvertingWriters, EverySurfaceIsWrittenOpaqueOnesIncluded)
     }
 }
 
-TEST_F(ConvertingWriters, GlassAreaFractionsHaveNoUnit)
+// A glass of 1 or less on an I-P wall is that fraction of the wall; an SI file's glass is an area.
+TEST_F(ConvertingWriters, AGlassFractionIsWrittenInSiAsTheAreaItStandsFor)
 {
-    ip->zoning.surfaces[1][1].glassArea = .4f;
+    ip->zoning.surfaces[1][1].glassArea = .4f;  // of 1200 sq.ft: 480 sq.ft, 44.6 sq.m
     const auto lines = convertedLines(*ip, true, app.file("si.inp"));
-    EXPECT_EQ(valueOf(lines, "Win. Area "), " .4");
+    EXPECT_EQ(valueOf(lines, "Win. Area "), " 45");
 }
 
 TEST_F(ConvertingWriters, SlotLimitsAgreeWithTheReaderAndTheEngine)
@@ -331,9 +332,15 @@ TEST_F(ConvertingWriters, SlotLimitsAgreeWithTheReaderAndTheEngine)
     EXPECT_EQ(countOf(lines, "10  \"Library profile 10\""), 7);
     EXPECT_EQ(countOf(lines, " 2  \"Library profile 2\""), 7);
     EXPECT_EQ(lines[lineIndex(lines, "9999") + 2].substr(0, 10), "ID. #     ");
-    EXPECT_NE(lineIndex(lines, "PROFILES  1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  "
+    // The SI file takes the reference profile heading (the inch-pound converting writer's, two
+    // blanks shorter, tells an SI file of an earlier version, whose small windows were fractions).
+    EXPECT_NE(lineIndex(lines, "PROFILES    1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  "
                                "3p  4p  5p  6p  7p  8p  9p 10p 11p 12M"),
               lines.size());
+    const auto ipLines = convertedLines(*siProject(), false, app.file("ip.inp"));
+    EXPECT_NE(lineIndex(ipLines, "PROFILES  1a  2a  3a  4a  5a  6a  7a  8a  9a 10a 11a 12N  1p  2p  "
+                                 "3p  4p  5p  6p  7p  8p  9p 10p 11p 12M"),
+              ipLines.size());
 }
 
 TEST_F(ConvertingWriters, FailureLeavesTheOldFileAsItWas)

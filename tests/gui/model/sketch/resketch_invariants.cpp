@@ -3,6 +3,7 @@
 #include "model/files/project_file_writer.h"
 #include "model/files/project_save.h"
 #include "model/files/zone_surface_file.h"
+#include "model/project/surface_glass.h"
 #include "model/sketch/building_sketch.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -355,19 +356,26 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     told_.clear();
 }
 
+// Each side's surfaces with the glass area each glass value stands for (in I-P a value of 1 or less
+// is a fraction of its surface).
 InvariantRoad::Sides InvariantRoad::sidesOf(const ProjectModel& m, const SketchConversion& drawing) const
 {
+    const auto withGlassArea = [&m](SurfaceRecord r) {
+        r.glassArea = static_cast<float>(glassAreaOf(r, m.identity.unitSystem));
+        return r;
+    };
     Sides sides;
     for (int z = 1; z <= m.zoning.zoneCount; ++z) {
         const ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
         for (int s = 1; s <= zone.surfaceCount; ++s) {
-            const SurfaceRecord& r = m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+            const SurfaceRecord r = withGlassArea(m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)]);
             Side& side = sides[{zone.number, sideOfSurface(r, startRotation_ - rotation_)}];
             (isDoor(r) ? side.doors : side.walls).push_back(r);
         }
     }
     for (const ConvertedZone& zone : drawing.zones)
-        for (const SurfaceRecord& r : zone.surfaces) {
+        for (const SurfaceRecord& held : zone.surfaces) {
+            const SurfaceRecord r = withGlassArea(held);
             Side& side = sides[{zone.number, sideOfSurface(r, startRotation_ - rotation_)}];
             side.drawn += r.area;
             side.height = zone.ceilingHeight;

@@ -2,6 +2,7 @@
 
 #include "model/files/project_save.h"
 #include "model/files/zone_surface_file.h"
+#include "model/sketch/resketch_lines.h"
 #include "model/text/text_layer.h"
 #include "shell/startup_rules.h"
 #include "zones/zone_editor_state.h"
@@ -19,10 +20,10 @@ namespace haldrix::test {
 
 // ---- The project as the message speaks of it ---------------------------------------------------
 
-NamedSurface named(const SurfaceRecord& r)
+NamedSurface named(const SurfaceRecord& r, int unitSystem)
 {
     NamedSurface s;
-    const SurfaceValues values = surfaceValuesOf(r);
+    const SurfaceValues values = resketch::toldValuesOf(r, unitSystem);
     for (std::size_t v = 0; v < values.size(); ++v)
         s.values[v] = trimmed(values[v]);
     if (r.exposure == 6)
@@ -49,7 +50,8 @@ ProjectState stateOf(const ProjectModel& m)
         s.floorArea = trimmed(printForm(zone.floorArea));
         s.people = trimmed(zone.fields[ZoneField::People]);
         for (int k = 1; k <= zone.surfaceCount; ++k)
-            s.surfaces.push_back(named(m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(k)]));
+            s.surfaces.push_back(named(m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(k)],
+                                       m.identity.unitSystem));
     }
     state.floorArea = trimmed(m.identity.projectInfo[ProjectInfoField::FloorArea]);
     return state;
@@ -596,7 +598,8 @@ std::set<SurfacePlace> addedAsDrawn(const ProjectModel& m, const ProjectState& o
             const std::vector<NamedSurface>& held =
                 original.zones.count(zone.number) ? original.zones.at(zone.number).surfaces : std::vector<NamedSurface>{};
             for (int k = 1; k <= zone.surfaceCount; ++k) {
-                const NamedSurface s = named(m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(k)]);
+                const NamedSurface s = named(m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(k)],
+                                             m.identity.unitSystem);
                 if (s.name == line.surface && std::find(held.begin(), held.end(), s) == held.end() &&
                     added.insert({zone.number, k - 1}).second)
                     break;

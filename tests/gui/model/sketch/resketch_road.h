@@ -27,7 +27,9 @@ struct NamedSurface {
     std::array<std::string, 14> values;
     bool operator==(const NamedSurface&) const = default;
 };
-NamedSurface named(const SurfaceRecord& r);
+// A surface as the message names it and tells its values (its glass the area the value stands for
+// in the project's units, `unitSystem`).
+NamedSurface named(const SurfaceRecord& r, int unitSystem = UnitSystem::SI);
 
 struct ZoneState {
     std::string name;

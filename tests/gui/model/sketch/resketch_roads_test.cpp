@@ -92,6 +92,32 @@ std::function<void(ProjectModel&)> southPerimInTwoWalls(bool secondDoor)
 
 void asShipped(ProjectModel&) {}
 
+// The school's gymnasium (zone 2-1) with its east wall of 105 sq.m and 10.5 of glass as two walls,
+// the second of 7 sq.m with a window of its own of .7 sq.m, the last east window of the project
+// file: a glass below 1 that is an area, a tenth of its wall as the facade's window ratio is.
+void gymnasiumWithASmallEastWindow(ProjectModel& m)
+{
+    for (int z = 1; z <= m.zoning.zoneCount; ++z) {
+        if (m.zoning.zones[static_cast<std::size_t>(z)].number != "2-1")
+            continue;
+        for (int s = 1; s <= m.zoning.zones[static_cast<std::size_t>(z)].surfaceCount; ++s) {
+            SurfaceRecord& east = surface(m, z, s);
+            if (east.orientation != 90 || east.exposure != 2 || east.glassArea == 0)
+                continue;
+            SurfaceRecord small = east;
+            east.area = 98;
+            east.glassArea = 9.8f;
+            small.area = 7;
+            small.glassArea = 0.7f;
+            small.sillHeight = 1;  // a window of its own: another wall than the first
+            small.windowHeight = 2;
+            append(m, z, small);
+            return;
+        }
+    }
+    FAIL() << "the school's gymnasium has no east window";
+}
+
 std::function<void(ProjectModel&)> variant(Variant v, int facade)
 {
     return [v, facade](ProjectModel& m) { test::makeVariant(m, v, facade); };
@@ -667,6 +693,12 @@ const std::vector<Road>& roadsOfSeeds()
         {"seed 2920: School-Minneapolis.inp, doors in two walls of a facade (facade 19)", "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 19),
          {{{{2, 1, 17, 37, 23, 45}}, {}, Between::Save, {}, {}, 90.0f},
           {{}, {0}, Between::SaveAndReopen, {}, {}, 0.0f}}},
+        // A part of 2.85 sq.ft drawn apart takes .657 sq.ft of its wall's glass, which an I-P project
+        // holds as its fraction of the part (a glass below 1 is a fraction to the engine).
+        {"seed 905: Office-Miami.inp, a facade in two walls (facade 25)", "Office-Miami.inp", variant(Variant::TwoWalls, 25),
+         {{{{2, 14, 23, 55, 26, 58}, {2, 5, 24, 84, 29, 84}, {2, 12, 9, 70, 12, 76}, {1, 8, 12, 20, 18, 28}}, {}, Between::Save, {}, {}},
+          {{}, {2, 0}, Between::SaveAndReopen, {}, {}},
+          {{}, {3, 1}, Between::Save, {}, {}}}},
     };
     return all;
 }
@@ -701,6 +733,29 @@ TEST_F(ResketchRoads, EveryRoadOfTheFaultsFoundHoldsTheContract)
             EXPECT_EQ(projectFileBody(*model), startBody()) << told();
         }
     }
+}
+
+// The school with a small east window of its own (.7 sq.m, a tenth of its 7 sq.m wall) last among
+// its east windows, saved and opened again: the east window ratio stays a tenth (the window is an
+// area, not 70 % of its wall), so a zone drawn then takes a tenth of its east wall in glass.
+TEST_F(ResketchRoads, ASmallSiWindowKeepsItsFacadesWindowRatioThroughAReopening)
+{
+    start("School-Minneapolis.inp", gymnasiumWithASmallEastWindow);
+    EXPECT_EQ(model->zoning.windowPercentByFacade[Facade::East], 10);
+    ASSERT_TRUE(session({{{2, 15, 50, 65, 52, 70}}, {}, Between::Save}));
+    int east = 0;
+    for (int z = 1; z <= model->zoning.zoneCount; ++z) {
+        if (model->zoning.zones[static_cast<std::size_t>(z)].number != "2-15")
+            continue;
+        for (int s = 1; s <= model->zoning.zones[static_cast<std::size_t>(z)].surfaceCount; ++s) {
+            const SurfaceRecord& wall = surface(*model, z, s);
+            if (wall.orientation == 90 && wall.exposure == 2) {
+                EXPECT_FLOAT_EQ(wall.glassArea, RoundTo(wall.area * 0.1, 1)) << told();
+                ++east;
+            }
+        }
+    }
+    EXPECT_EQ(east, 1) << told();
 }
 
 TEST_F(ResketchRoads, EveryRoadOfASeedThatOnceFailedHoldsTheContract)

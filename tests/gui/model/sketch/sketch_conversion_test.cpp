@@ -268,7 +268,7 @@ TEST_F(SketchConversionTest, OneMetreGridInSi)
 
 TEST_F(SketchConversionTest, GlassAndOverhangsByUnitsAndHemisphere)
 {
-    // A wall of 1.2: 0.36 of glass is 0.4 in an SI project and 0 in an I-P one. The wall is the
+    // A wall of 1.2: 0.36 of glass is 0.4 in an SI project and none in an I-P one. The wall is the
     // north end of a strip one cell wide and 25 deep, a zone of 4, the smallest the simulation takes.
     const SketchLevel thin = test::drawnLevel(1, test::block(1, 25), 3);
     model_->identity.unitSystem = UnitSystem::SI;
@@ -278,6 +278,12 @@ TEST_F(SketchConversionTest, GlassAndOverhangsByUnitsAndHemisphere)
     model_->identity.unitSystem = UnitSystem::IP;
     finish(sketchOf({thin}, 0.4f));
     EXPECT_FLOAT_EQ(model_->zoning.surfaces[1][1].glassArea, 0);
+    // A wall of 3 sq.ft: its 0.9 of glass would round to 1, which the engine reads as the whole
+    // wall; it holds the ratio, which the engine reads as that glass.
+    finish(sketchOf({thin}, 1));
+    EXPECT_FLOAT_EQ(model_->zoning.surfaces[1][1].area, 3);
+    EXPECT_FLOAT_EQ(model_->zoning.surfaces[1][1].glassArea, 0.3f);
+    EXPECT_EQ(splitLines(app_.read("temp/temp1-1.zon"))[6], " .3");
 
     // Which walls of level 2 get the sizer's projection factor, by latitude.
     model_->zoning.projectionFactorTexts = {".1", ".2", ".3", ".4"};
