@@ -21,6 +21,7 @@
 #include "model/text/text_layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -517,25 +518,62 @@ struct ZoneFile {
     std::vector<SurfaceValues> surfaces;
 };
 
-// The window fraction of a glazed surface's facade: the glass the value stands for over the surface
-// area (in I-P a glass of 1 or less is already that fraction).
-void noteWindowFraction(ProjectModel& m, ZoneRecord& zone, const SurfaceRecord& surface)
+// The glass per area of a glazed surface of a facade, to a hundredth: the glass the value stands
+// for over the surface area (in I-P a glass of 1 or less is already that fraction).
+std::optional<std::pair<std::size_t, float>> glazedFraction(const ProjectModel& m, const SurfaceRecord& surface)
 {
     if (surface.exposure >= SurfaceExposure::SlabEdge || surface.area == 0)
-        return;
+        return std::nullopt;
     const auto facade = facadeOf(surface.exposure, surface.orientation);
     const auto ratio = static_cast<float>(glassAreaOf(surface, m.identity.unitSystem) / surface.area);
     if (!facade || ratio == 0)
-        return;
-    const auto f = static_cast<std::size_t>(*facade);
-    const float fraction = RoundTo(ratio, 2);
-    zone.windowFraction[f] = fraction;
-    if (const auto percent = integerOf(100.0f * fraction)) {
-        m.zoning.savedWindowPercentByFacade[f] = *percent;
-        m.zoning.windowPercentByFacade[f] = *percent;
+        return std::nullopt;
+    return std::pair{static_cast<std::size_t>(*facade), RoundTo(ratio, 2)};
+}
+
+// A zone's window fraction of a facade is that of its last glazed surface there.
+void noteWindowFraction(const ProjectModel& m, ZoneRecord& zone, const SurfaceRecord& surface)
+{
+    if (const auto glazed = glazedFraction(m, surface))
+        zone.windowFraction[glazed->first] = glazed->second;
+}
+
+// The building's window percentage of each facade, which the window sizer shows and the sketch gives
+// the walls it draws: the percentage that most of the facade's glazed wall area holds (the later
+// where two hold as much). Neither a door's glass nor a small wall's, whose glass written to its
+// decimals gives another percentage, stands for the facade; nor does a window of the user's on a
+// wall or two of the facade.
+void noteWindowPercents(ProjectModel& m)
+{
+    std::array<std::vector<std::pair<int, double>>, 5> areaByPercent;  // in the order first met
+    for (int z = 1; z <= m.zoning.zoneCount; ++z) {
+        const ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
+        for (int s = 1; s <= zone.surfaceCount; ++s) {
+            const SurfaceRecord& surface = m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+            const auto glazed = surface.wallId == doorWallType ? std::nullopt : glazedFraction(m, surface);
+            const auto percent = glazed ? integerOf(100.0f * glazed->second) : std::nullopt;
+            if (!percent)
+                continue;
+            auto& held = areaByPercent[glazed->first];
+            auto it = std::find_if(held.begin(), held.end(), [&](const auto& p) { return p.first == *percent; });
+            if (it == held.end())
+                it = held.insert(held.end(), {*percent, 0.0});
+            it->second += surface.area;
+        }
+    }
+    for (std::size_t f = 0; f < areaByPercent.size(); ++f) {
+        const auto& held = areaByPercent[f];
+        if (held.empty())
+            continue;
+        auto most = held.begin();
+        for (auto it = held.begin(); it != held.end(); ++it)
+            if (it->second >= most->second)
+                most = it;
+        m.zoning.savedWindowPercentByFacade[f] = most->first;
+        m.zoning.windowPercentByFacade[f] = most->first;
         // The window sizer's ratio follows, as the sizer's next loading would set it; the
         // sketch reads it without loading the sizer.
-        m.zoning.windowRatioByFacade[f] = static_cast<float>(*percent) / 100;
+        m.zoning.windowRatioByFacade[f] = static_cast<float>(most->first) / 100;
     }
 }
 
@@ -708,6 +746,7 @@ std::vector<ZoneFile> readZones(ProjectModel& m, LineCursor& in, bool glassFract
             in.fail("the zone number " + file.number + " is used twice");
         files.push_back(std::move(file));
     }
+    noteWindowPercents(m);
     const std::string& last = m.zoning.zones[static_cast<std::size_t>(m.zoning.zoneCount)].number;
     m.sketch.levelCount = levelOfZoneNumber(last);
     return files;

@@ -261,11 +261,11 @@ TEST_F(ResketchSamples, ALevelLoweredBelowTheWindowsTellsWhatItReplaced)
     EXPECT_EQ(shownOnFinish[0].title, "Zone Values Replaced");
     EXPECT_EQ(shownOnFinish[0].text,
               "The new sketch replaced these values of the zones:\r\n"
-              "Zone 1-1: south wall glass 84 -> 19.8 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall), "
+              "Zone 1-1: south wall glass 84 -> 52.8 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall), "
               "area 210 -> 132 sq.m\r\n"
               "Zone 1-1: east wall glass 7 -> 2.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall), "
               "area 35 -> 22 sq.m\r\n"
-              "Zone 1-2: north wall glass 73.5 -> 13.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized "
+              "Zone 1-2: north wall glass 73.5 -> 46.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized "
               "wall), area 210 -> 132 sq.m\r\n"
               "Zone 1-2: east wall glass 7 -> 2.2 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized wall), "
               "area 35 -> 22 sq.m\r\n"
@@ -320,9 +320,9 @@ TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
          },
          {"Zone 2-1: west wall glass 21 -> 9 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
           "area 206.2 -> 86.2 sq.m",
-          "Zone 2-1: north wall glass 12.6 -> 5.4 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
+          "Zone 2-1: north wall glass 12.6 -> 18.9 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
           "area 126 -> 54 sq.m",
-          "Zone 2-1: south wall glass 18.9 -> 8.1 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
+          "Zone 2-1: south wall glass 18.9 -> 21.6 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
           "area 126 -> 54 sq.m",
           "Zone 2-1: east wall glass 10.5 -> 9 sq.m, sill 4.5 -> .75 m, top 6.5 -> 2.25 m (did not fit the resized wall), "
           "area 105 -> 45 sq.m"}},
@@ -450,10 +450,10 @@ TEST_F(ResketchSamples, AWallTakenByANewZoneIsToldWithTheUsersValuesAndAgainWhen
           "Zone 1-1: floor core area 590 -> 530 sq.m",
           "Zone 1-1: south wall added as drawn (now outside, where zone 1-5 stood against it; the project file holds "
           "no such wall, so it takes the drawing's values): area 210 sq.m, "
-           "glass 31.5 sq.m, sill .75 m, top 2.25 m, shading N0. N0. T.5, ground reflectance 0",
+           "glass 84 sq.m, sill .75 m, top 2.25 m, shading N0. N0. T.5, ground reflectance 0",
           "Zone 1-5: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)",
           "Building: floor area 2460 -> 2340 sq.m"},
-         {31.5f, 0.75f, 2.25f}},
+         {84.0f, 0.75f, 2.25f}},
     };
     const auto message = [](const std::vector<const char*>& lines) {
         std::string text = "The new sketch replaced these values of the zones:";

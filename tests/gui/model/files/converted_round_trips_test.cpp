@@ -259,6 +259,54 @@ TEST_F(ConvertedRoundTrip, SavedAndOpenedAgainEachGlassKeepsItsWindowFraction)
     }
 }
 
+// Opened again, a facade's window percentage, which the sketch draws its walls with, is the one most
+// of its glazed wall area holds: not a glazed door's, nor that of a small wall whose glass written
+// to a tenth gives another, nor of one wall with a window of the user's, whichever comes last.
+TEST_F(ConvertedRoundTrip, AFacadesWindowPercentageIsTheOneMostOfItsWallsHold)
+{
+    struct Surface {
+        int wallId;
+        float area, glass;
+    };
+    const struct {
+        const char* what;
+        std::vector<Surface> south;
+        int percent;
+    } cases[] = {
+        {"a glazed door last", {{1, 133.2f, 46.6f}, {doorWallType, 4, 2}}, 35},
+        {"a small wall last", {{1, 133.2f, 46.6f}, {1, 2.2f, .7f}}, 35},
+        {"a user's window between the drawing's", {{1, 100, 30}, {1, 40, 20}, {1, 100, 30}}, 30},
+        {"two percentages over as much area: the later", {{1, 50, 10}, {1, 50, 15}}, 30},
+        {"a door alone gives none", {{doorWallType, 4, 2}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto model = project(UnitSystem::SI);
+        model->zoning.windowPercentByFacade = {};
+        model->zoning.zones[1].surfaceCount = static_cast<int>(c.south.size()) + 1;
+        const SurfaceRecord roof = model->zoning.surfaces[1][2];
+        for (std::size_t s = 0; s < c.south.size(); ++s) {
+            SurfaceRecord& surface = model->zoning.surfaces[1][s + 1];
+            surface = model->zoning.surfaces[1][1];
+            surface.wallId = c.south[s].wallId;
+            surface.area = c.south[s].area;
+            surface.glassArea = c.south[s].glass;
+        }
+        model->zoning.surfaces[1][c.south.size() + 1] = roof;
+        const std::string path = app.file("percent.inp");
+        WriteProjectFileAt(*model, path, projectFileTag, model->identity.weatherSeedText, UnitSystem::SI, UnitSystem::SI);
+        auto reopened = std::make_unique<ProjectModel>();
+        reopened->appPath = app.path();
+        LoadProjectFile(*reopened, path);
+        EXPECT_EQ(reopened->zoning.windowPercentByFacade[Facade::South], c.percent);
+        EXPECT_EQ(reopened->zoning.savedWindowPercentByFacade[Facade::South], c.percent);
+        EXPECT_FLOAT_EQ(reopened->zoning.windowRatioByFacade[Facade::South], c.percent / 100.0f);
+        // (The zone's own window fraction stays that of its last glazed surface.)
+        const Surface& last = c.south.back();
+        EXPECT_FLOAT_EQ(reopened->zoning.zones[1].windowFraction[Facade::South], RoundTo(last.glass / last.area, 2));
+    }
+}
+
 // An SI file that an earlier version saved from an I-P project (its profile heading two blanks
 // shorter, as the inch-pound converting writer writes it) held a small window as the fraction of
 // its wall: opened, the project holds the area it stands for. The same value in an SI file of today

@@ -79,35 +79,45 @@ unsigned fromEnvironment(const char* name, unsigned otherwise)
 class ResketchGenerated : public test::InvariantRoad {
 protected:
     // The seeds of one quarter of the run, which the four tests run side by side: the suite's seeds
-    // are 1 to 240; HALDRIX_RESKETCH_CASES and _FIRST set others, HALDRIX_RESKETCH_SEED runs one seed.
+    // are 1 to 240 in each sample's own units and 1 to 120 with the sample saved in the other units;
+    // HALDRIX_RESKETCH_CASES and _FIRST set others, HALDRIX_RESKETCH_SEED runs one seed, and
+    // HALDRIX_RESKETCH_UNITS=both runs each seed in the units its own generator draws, =other each in
+    // the other units.
     void everySeed(unsigned quarter)
     {
         constexpr unsigned quarters = 4;
+        const std::string units = std::getenv("HALDRIX_RESKETCH_UNITS") ? std::getenv("HALDRIX_RESKETCH_UNITS") : "";
+        const bool drawnUnits = units == "both" || units == "other";
+        // (Drawn from a generator of its own, so that the road of a seed is the one it always was.)
+        const auto otherUnitsOf = [&](unsigned seed) {
+            return units == "other" || std::mt19937(seed ^ 0x5eedu)() % 2 == 1;
+        };
         if (const unsigned one = fromEnvironment("HALDRIX_RESKETCH_SEED", 0); one != 0) {
             if (one % quarters == quarter)
-                road(one);
+                road(one, drawnUnits && otherUnitsOf(one));
             return;
         }
         const unsigned cases = fromEnvironment("HALDRIX_RESKETCH_CASES", 240);
         const unsigned first = std::max(1u, fromEnvironment("HALDRIX_RESKETCH_FIRST", 1));
         for (unsigned seed = first; seed < first + cases; ++seed)
             if (seed % quarters == quarter)
-                road(seed);
+                road(seed, drawnUnits && otherUnitsOf(seed));
+        if (drawnUnits)
+            return;
+        for (unsigned seed = first; seed < first + cases / 2; ++seed)
+            if (seed % quarters == quarter)
+                road(seed, true);
     }
 
-    // The road of seed `seed`. With HALDRIX_RESKETCH_ROW set, its sessions are written out as a row
-    // of the table of roads.
-    void road(unsigned seed)
+    // The road of seed `seed`, with the sample saved in the other units where `otherUnits`. With
+    // HALDRIX_RESKETCH_ROW set, its sessions are written out as a row of the table of roads.
+    void road(unsigned seed, bool otherUnits)
     {
         std::mt19937 random(seed);
         const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
         const char* sample = pick(0, 1) ? "School-Minneapolis.inp" : "Office-Miami.inp";
         const auto variant = static_cast<Variant>(pick(0, 8));
         const int facade = pick(0, 40);
-        // With HALDRIX_RESKETCH_UNITS=both, the sample in its own units or saved in the other's (drawn
-        // from a generator of its own, so that the road of a seed is the one it always was).
-        const char* units = std::getenv("HALDRIX_RESKETCH_UNITS");
-        const bool otherUnits = units && std::string(units) == "both" && std::mt19937(seed ^ 0x5eedu)() % 2 == 1;
         const bool si = (std::string(sample) == "School-Minneapolis.inp") != otherUnits;
         const std::string what = "seed " + std::to_string(seed) + ": " + sample + (otherUnits ? (si ? " in SI" : " in I-P") : "") +
                                  ", " + test::variantName(variant) + " (facade " + std::to_string(facade) + ")";

@@ -200,13 +200,13 @@ const std::vector<Road>& roads()
          "named, and come back from the project file",
          "School-Minneapolis.inp", asShipped,
          {{{}, {}, Between::Nothing,
-           {"Zone 1-1: south wall glass 84 -> 19.8 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized "
+           {"Zone 1-1: south wall glass 84 -> 52.8 sq.m, sill .9 -> .75 m, top 2.4 -> 2.2 m (did not fit the resized "
             "wall), area 210 -> 132 sq.m"},
            {},
            std::nullopt,
            std::pair<int, float>(1, 2.2f)},
           {{}, {}, Between::Save,
-           {"Zone 1-1: south wall glass 19.8 -> 84 sq.m, sill .75 -> .9 m, top 2.2 -> 2.4 m, area 132 -> 210 sq.m (as "
+           {"Zone 1-1: south wall glass 52.8 -> 84 sq.m, sill .75 -> .9 m, top 2.2 -> 2.4 m, area 132 -> 210 sq.m (as "
             "the project file holds it)"},
            {},
            std::nullopt,
