@@ -802,6 +802,8 @@ SideMerge mergeArea(SideKind kind, const std::vector<SurfaceRecord>& user, const
         }
         if (r.area > 0)
             result.surfaces.push_back({r, result.userKeys[s], n, "", usersDeviceNowDrawn(mine.shading, was.shading, is.shading)});
+        else if (mine.area > 0 && is.area > 0 && kind != SideKind::Roof)
+            result.leftWithoutArea.push_back({result.userKeys[s], writtenSum({was.area, -mine.area}), is.area});
     }
     return result;
 }

@@ -92,6 +92,19 @@ std::function<void(ProjectModel&)> southPerimInTwoWalls(bool secondDoor)
 
 void asShipped(ProjectModel&) {}
 
+// The school's South Classrooms (zone 1-1) with 60 sq.m of its floor edge (70, 10 sq.m narrower
+// than the drawing's already) given to its core.
+void southClassroomsWithANarrowFloorEdge(ProjectModel& m)
+{
+    for (int s = 1; s <= m.zoning.zones[1].surfaceCount; ++s) {
+        SurfaceRecord& floor = surface(m, 1, s);
+        if (floor.exposure == SurfaceExposure::SlabEdge)
+            floor.area -= 60;
+        else if (floor.exposure >= SurfaceExposure::BelowGradeFirst && floor.exposure <= SurfaceExposure::BelowGradeLast)
+            floor.area += 60;
+    }
+}
+
 // The school's gymnasium (zone 2-1) with its east wall of 105 sq.m and 10.5 of glass as two walls,
 // the second of 7 sq.m with a window of its own of .7 sq.m, the last east window of the project
 // file: a glass below 1 that is an area, a tenth of its wall as the facade's window ratio is.
@@ -699,6 +712,15 @@ const std::vector<Road>& roadsOfSeeds()
          {{{{2, 14, 23, 55, 26, 58}, {2, 5, 24, 84, 29, 84}, {2, 12, 9, 70, 12, 76}, {1, 8, 12, 20, 18, 28}}, {}, Between::Save, {}, {}},
           {{}, {2, 0}, Between::SaveAndReopen, {}, {}},
           {{}, {3, 1}, Between::Save, {}, {}}}},
+        {"the south classrooms, whose floor edge the project holds 70 sq.m narrower than drawn, drawn a third as "
+         "long: the edge the drawing gives leaves the project's none, and the step says why; drawn back, it comes "
+         "back",
+         "School-Minneapolis.inp", southClassroomsWithANarrowFloorEdge,
+         {{{{1, 5, 16, 41, 25, 80}}, {}, Between::Nothing,
+           {"Zone 1-1: floor edge removed (drawn 30 sq.m, less than the 70 sq.m by which the project held it narrower "
+            "than drawn, which leaves it none): area 10 sq.m, glass 0 sq.m"},
+           {"holds none in its place"}},
+          {{}, {0}, Between::Nothing, {"Zone 1-1: floor edge given back as the project file holds it: area 10 sq.m"}, {}}}},
     };
     return all;
 }
