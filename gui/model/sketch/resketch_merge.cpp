@@ -666,9 +666,9 @@ private:
             return;
         }
         tellHeldArea(gone, told);
-        const auto& short_ = m.merged.leftWithoutArea;
-        if (const auto left = std::find_if(short_.begin(), short_.end(), [&](const auto& l) { return l.key == key; });
-            left != short_.end()) {
+        const auto& leftWithout = m.merged.leftWithoutArea;
+        if (const auto left = std::find_if(leftWithout.begin(), leftWithout.end(), [&](const auto& l) { return l.key == key; });
+            left != leftWithout.end()) {
             told.endLine(now_.number,
                          name + " removed (drawn " + told.area(left->drawnNow) + ", less than the " +
                              told.area(left->takenOff) + " by which the project held it narrower than drawn, which leaves it none):",

@@ -61,8 +61,8 @@ struct SideMerge {
     // The user's doors that go where no wall of the side is larger than they are, as the zone form
     // asks of a door.
     std::vector<SideKey> doorsWithoutWall;
-    // A floor's edge strip of the user's that keeps its difference from the drawing's, drawn now
-    // narrower than the area the user took off the drawing's (`takenOff`), which leaves it none.
+    // A floor's edge strip or core of the user's that keeps its difference from the drawing's, drawn
+    // now smaller than the area the user took off the drawing's (`takenOff`), which leaves it none.
     struct LeftWithoutArea {
         SideKey key;
         float takenOff = 0;
