@@ -696,7 +696,7 @@ StagedFile writeTemporaryFile(const std::string& path, std::string_view bytes)
     auto failWith = [&](int err) {
         ::close(fd);
         ::unlink(temporary.c_str());
-        throw FileError(errorNumberOf(err), "cannot write " + shown + ": " + std::strerror(err));
+        throw writeFailure(path, err);
     };
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -718,7 +718,7 @@ StagedFile writeTemporaryFile(const std::string& path, std::string_view bytes)
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temporary.c_str());
-        throw FileError(errorNumberOf(err), "cannot write " + shown + ": " + std::strerror(err));
+        throw writeFailure(path, err);
     }
     return {temporary, file};
 }
