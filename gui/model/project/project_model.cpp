@@ -135,11 +135,13 @@ void rememberAsFiled(ProjectModel& model, std::vector<std::string> sketchFile)
     filed.sketchFile = std::move(sketchFile);
     filed.windowRatios = model.zoning.windowRatioByFacade;
     filed.projectionFactors = model.zoning.projectionFactorTexts;
+    model.setAside = ProjectSetAside{};
 }
 
 void forgetAsFiled(ProjectModel& model)
 {
     model.asFiled = ProjectAsFiled{};
+    model.setAside = ProjectSetAside{};
 }
 
 int buildingCategoryOf(int buildingType)

@@ -13,6 +13,7 @@
 #include "model/project/project_as_filed.h"
 #include "model/project/project_codes.h"
 #include "model/project/project_records.h"
+#include "model/project/project_set_aside.h"
 #include "model/project/results_in_temp.h"
 #include "model/project/run_settings.h"
 #include "model/project/session_flags.h"
@@ -170,6 +171,8 @@ struct ProjectModel {
     ResultsInTemp tempResults;
     // The zones and sketch as the project's file holds them (rememberAsFiled), for the re-sketch.
     ProjectAsFiled asFiled;
+    // What re-sketches took out of the project since then, for the re-sketch to give back.
+    ProjectSetAside setAside;
 
     // New project: the project file becomes newProjectFileName and the project holds nothing of
     // the one before: its texts, weather lines and statistics, economics and demand steps, type
@@ -188,8 +191,8 @@ struct ProjectModel {
 };
 
 // The project as its file now holds it (just read or saved, with the building matrix `sketchFile`)
-// is what the re-sketch gives back (ProjectAsFiled); forgetting it leaves the re-sketch nothing to
-// give back.
+// is what the re-sketch gives back (ProjectAsFiled), with nothing set aside since; forgetting it
+// leaves the re-sketch nothing to give back.
 void rememberAsFiled(ProjectModel& model, std::vector<std::string> sketchFile);
 void forgetAsFiled(ProjectModel& model);
 

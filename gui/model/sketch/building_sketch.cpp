@@ -388,7 +388,8 @@ void BuildingSketch::giveBackZoneRecords(const std::vector<SketchLevel>& filed)
     }
 }
 
-void BuildingSketch::giveBackZoneNames(const std::vector<SketchLevel>& opened, const std::vector<SketchLevel>& filed)
+void BuildingSketch::giveBackZoneNames(const std::vector<SketchLevel>& opened, const std::vector<SketchLevel>& filed,
+                                       const std::map<std::string, std::string>& setAside)
 {
     for (std::size_t l = 0; l < levels_.size(); ++l) {
         SketchLevel& level = levels_[l];
@@ -403,10 +404,14 @@ void BuildingSketch::giveBackZoneNames(const std::vector<SketchLevel>& opened, c
             const std::size_t i = static_cast<std::size_t>(z);
             if (counts[i] == 0 || !isDefault(level.zoneNames[i], z))
                 continue;
+            const auto aside = setAside.find(std::to_string(number) + "-" + std::to_string(z));
             if (countsOpened[i] > 0) {
                 if (!isDefault(opened[l].zoneNames[i], z))
                     level.zoneNames[i] = opened[l].zoneNames[i];
-            } else if (countsFiled[i] == counts[i] && !isDefault(filed[l].zoneNames[i], z)) {
+            } else if (aside != setAside.end()) {
+                if (!isDefault(aside->second, z))
+                    level.zoneNames[i] = aside->second;
+            } else if (countsFiled[i] > 0 && !isDefault(filed[l].zoneNames[i], z)) {
                 level.zoneNames[i] = filed[l].zoneNames[i];
             }
         }

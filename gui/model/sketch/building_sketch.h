@@ -9,6 +9,7 @@
 #include "model/sketch/sketch_level.h"
 #include "model/sketch/sketch_notice.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,9 +123,11 @@ public:
     // A zone drawn with its default name, which the editor gives a zone whose cells were all erased
     // (a zone drawn over under another number, or moved, and drawn again), takes back the name it
     // had as the sketch was opened (`opened`, where it was drawn then) or, where it was not drawn
-    // then, the name the project file's sketch (`filed`) gives it where that draws it as large: a
-    // zone is what the user made of it wherever its number goes.
-    void giveBackZoneNames(const std::vector<SketchLevel>& opened, const std::vector<SketchLevel>& filed);
+    // then, the name it was drawn with when an earlier re-sketch removed it (`setAside`, the sketch's
+    // names by zone number) or else the name the project file's sketch (`filed`) gives it, however
+    // large it is drawn now: a zone is what the user made of it wherever its number goes.
+    void giveBackZoneNames(const std::vector<SketchLevel>& opened, const std::vector<SketchLevel>& filed,
+                           const std::map<std::string, std::string>& setAside = {});
 
 private:
     // The opened sketch of what was read (one blank level for none); unless `failed`, every

@@ -33,6 +33,7 @@ struct MergeContext {
     std::vector<std::string> zonesNow;  // the numbers of the conversion's zones
     SideRules rules;
     WindowSizerValues sizerBefore, sizerNow, sizerFiled;
+    const ProjectSetAside* setAside = nullptr;  // what earlier re-sketches set aside
     double turn() const { return rotationNow - rotationBefore; }
 };
 
@@ -82,6 +83,32 @@ std::vector<SurfaceRecord> picked(const std::vector<SurfaceRecord>& surfaces, co
     for (std::size_t p : places)
         list.push_back(surfaces[p]);
     return list;
+}
+
+// `side` as drawn now, for surfaces of the user's drawn with the window sizer's `ratios`: another
+// ratio of its facade now is a new window ratio.
+DrawnSide forSurfacesDrawnWith(DrawnSide side, const std::array<float, facadeCount + 1>& ratios)
+{
+    side.ratioWhenDrawn = side.pieces.empty() ? 0 : ratios[static_cast<std::size_t>(facadeOf(side.pieces[0]))];
+    return side;
+}
+
+// What the drawing gave a side set aside.
+DrawnSide drawingOf(const SideSetAside& aside)
+{
+    DrawnSide side;
+    side.pieces = aside.drawn.surfaces;
+    side.height = aside.drawn.ceilingHeight;
+    if (!side.pieces.empty())
+        side.glassRatio = side.ratioWhenDrawn = aside.drawn.windowRatios[static_cast<std::size_t>(facadeOf(side.pieces[0]))];
+    return side;
+}
+
+// Whether `aside` is side `id` (as the building stands now, turned `rotationNow`) of zone `zone`.
+bool isSide(const SideSetAside& aside, const std::string& zone, const SideId& id, double rotationNow)
+{
+    return aside.zone == zone && !aside.drawn.surfaces.empty() &&
+           sideOf(aside.drawn.surfaces[0], rotationNow - aside.drawn.rotation) == id;
 }
 
 // Side `id` of a drawing (`zone`, none where it does not draw the zone) made with `sizer`, for
@@ -213,6 +240,9 @@ struct MergedSide {
     std::vector<SideKey> filedKeys;
     std::string takenFrom;               // the zone whose side it is (TakenSide), where it is one
     std::vector<std::size_t> takenPlaces;  // the places in that zone's list of its surfaces taken
+    bool fromAside = false;              // an earlier re-sketch set it aside (SideSetAside)
+    std::vector<SurfaceRecord> source;   // the surfaces of the user's it was merged from
+    std::vector<SideKey> sourceKeys;     // by them
 };
 
 // One surface of the zone as merged.
@@ -255,10 +285,12 @@ public:
             const auto [side, key] = storedSide_[s];
             const MergedSide& m = sides_[side];
             if (const SideSurface* now = surfaceOf(m, key)) {
-                tellChanges(stored_[s], now->record, now->windowReason, fromFileAsHeld(m, *now), context_.turn() != 0,
-                            told);
+                const bool asFiled = fromFileAsHeld(m, *now);
+                tellChanges(stored_[s], now->record, now->windowReason, asFiled && m.takenFrom.empty(),
+                            context_.turn() != 0, told);
                 if (!m.takenFrom.empty())
-                    told.because("taken from zone " + m.takenFrom + " that stood there");
+                    told.because("taken from zone " + m.takenFrom + " that stood there" +
+                                 (asFiled ? "; as the project file holds it" : ""));
                 told.endLine(now_.number, surfaceName(now->record));
                 tellUsersDeviceNowDrawn(*now, told);
                 continue;
@@ -277,6 +309,27 @@ public:
             tellRemovedByTheUserGone(m, told);
             tellTakenWithoutWalls(m, told);
         }
+    }
+
+    // The sides the drawing gave the zone as the sketch was opened and no longer gives (no zone
+    // taking them), as the zone held them: what a re-sketch before a save gives back.
+    std::vector<SideSetAside> sidesNoLongerDrawn() const
+    {
+        std::vector<SideSetAside> aside;
+        for (const MergedSide& m : sides_)
+            if (!m.before.pieces.empty() && m.now.pieces.empty() && takerOf(m.id).empty())
+                aside.push_back({now_.number, picked(stored_, m.stored),
+                                 {m.before.pieces, m.before.height, static_cast<float>(context_.rotationBefore),
+                                  context_.sizerBefore.ratios}});
+        return aside;
+    }
+
+    // Whether the drawing gives the zone the side `aside` again.
+    bool drawsAgain(const SideSetAside& aside) const
+    {
+        return std::any_of(sides_.begin(), sides_.end(), [&](const MergedSide& m) {
+            return !m.now.pieces.empty() && isSide(aside, now_.number, m.id, context_.rotationNow);
+        });
     }
 
 private:
@@ -300,6 +353,15 @@ private:
 
     double filedTurnTo(double rotation) const { return rotation - context_.rotationFiled; }
 
+    // The user's surfaces of a side and the drawing they were made from, with the building's
+    // rotation and the window sizer's ratios of that drawing.
+    struct SideSource {
+        std::vector<SurfaceRecord> surfaces;
+        DrawnSide drawn;
+        double rotation = 0;
+        std::array<float, facadeCount + 1> ratios{};
+    };
+
     MergedSide mergedSide(const SideId& id) const
     {
         MergedSide m;
@@ -311,55 +373,76 @@ private:
         m.now = drawnSide(&now_, id, 0, context_.sizerNow, context_.sizerBefore);
         const std::vector<SurfaceRecord> stored = picked(stored_, m.stored);
         if (filed_) {
-            const double filedTurn = filedTurnTo(context_.rotationNow);
-            m.filedPlaces = onSide(filed_->surfaces, id, filedTurn);
+            m.filedPlaces = onSide(filed_->surfaces, id, filedTurnTo(context_.rotationNow));
             m.filed = picked(filed_->surfaces, m.filedPlaces);
         }
+        SideSource source{stored, m.before, context_.rotationBefore, context_.sizerBefore.ratios};
+        bool own = true;
         // A side drawn where another zone's stood is that zone's: every side of a zone standing on
         // the whole of another's place; a facade new to the zone unless the project file holds the
         // zone's own, which then comes back. What the zone held of the side is the side's that its
         // own place went to, or no longer drawn.
-        if (const TakenSide* taken = takenSide(id);
-            taken && (taken->wholePlace || (!m.now.pieces.empty() && m.stored.empty() && m.before.pieces.empty() &&
-                                            m.filed.empty()))) {
+        const bool newToTheZone = !m.now.pieces.empty() && m.stored.empty() && m.before.pieces.empty();
+        if (const TakenSide* taken = takenSide(id); taken && (taken->wholePlace || (newToTheZone && m.filed.empty()))) {
             m.takenFrom = taken->from;
             m.takenPlaces = onSide(taken->surfaces, id, turn);
-            m.merged = mergeSide(id.kind, picked(taken->surfaces, m.takenPlaces),
-                                 drawnSide(taken->drawn, id, turn, context_.sizerBefore, context_.sizerBefore), turn,
-                                 m.now, context_.rules);
+            source = {picked(taken->surfaces, m.takenPlaces),
+                      drawnSide(taken->drawn, id, turn, context_.sizerBefore, context_.sizerBefore),
+                      context_.rotationBefore, context_.sizerBefore.ratios};
             // What the zone held of the side is read as a side of its own: a surface taken in its
             // place (its first wall by the first wall taken, its roof by the roof) is told as the
             // same surface changed.
             m.storedKeys = mergeSide(id.kind, stored, m.before, turn, m.now, context_.rules).userKeys;
-            return m;
+            own = false;
+        } else if (const SideSetAside* aside = newToTheZone ? asideOf(id) : nullptr) {
+            // A side an earlier re-sketch no longer drew, drawn again before a save: the zone takes
+            // it back as it then held it.
+            m.fromAside = true;
+            source = {aside->surfaces, drawingOf(*aside), aside->drawn.rotation, aside->drawn.windowRatios};
+            own = false;
         }
+        m.source = source.surfaces;
         if (filed_) {
-            const double filedTurn = filedTurnTo(context_.rotationNow);
-            const DrawnSide filedDrawing =
-                drawnSide(&filed_->drawn, id, filedTurn, context_.sizerFiled, context_.sizerFiled);
-            // What the merge makes of the file's side for the sketch as opened: where the project
-            // holds just that, nothing of the user's came since, and the file's side is merged.
-            DrawnSide before = m.before;
-            before.ratioWhenDrawn = before.pieces.empty() ? 0 : context_.sizerFiled.ratios[static_cast<std::size_t>(facadeOf(before.pieces[0]))];
-            const SideMerge asOpened = mergeSide(id.kind, m.filed, filedDrawing, filedTurnTo(context_.rotationBefore),
-                                                 before, context_.rules);
-            std::vector<SurfaceRecord> made;
-            for (const SideSurface& s : asOpened.surfaces)
-                made.push_back(s.record);
-            if (const auto same = sameWithinRounding(made, stored)) {
+            // What the merge makes of the file's side for the drawing the side's surfaces stand on:
+            // where they are just that, nothing of the user's came since the project was opened or
+            // saved, and the file's side is merged.
+            const DrawnSide filedDrawing = drawnSide(&filed_->drawn, id, filedTurnTo(context_.rotationNow),
+                                                     context_.sizerFiled, context_.sizerFiled);
+            const SideMerge made =
+                mergeSide(id.kind, m.filed, filedDrawing, filedTurnTo(source.rotation),
+                          forSurfacesDrawnWith(source.drawn, context_.sizerFiled.ratios), context_.rules);
+            std::vector<SurfaceRecord> madeRecords;
+            for (const SideSurface& s : made.surfaces)
+                madeRecords.push_back(s.record);
+            if (const auto same = sameWithinRounding(madeRecords, source.surfaces)) {
                 m.fromFile = true;
-                DrawnSide now = m.now;
-                now.ratioWhenDrawn = now.pieces.empty() ? 0 : context_.sizerFiled.ratios[static_cast<std::size_t>(facadeOf(now.pieces[0]))];
-                m.merged = mergeSide(id.kind, m.filed, filedDrawing, filedTurn, now, context_.rules);
+                m.merged = mergeSide(id.kind, m.filed, filedDrawing, filedTurnTo(context_.rotationNow),
+                                     forSurfacesDrawnWith(m.now, context_.sizerFiled.ratios), context_.rules);
                 for (std::size_t k : *same)
-                    m.storedKeys.push_back(asOpened.surfaces[k].key);
+                    m.sourceKeys.push_back(made.surfaces[k].key);
+                if (own)
+                    m.storedKeys = m.sourceKeys;
                 m.filedKeys = m.merged.userKeys;
                 return m;
             }
         }
-        m.merged = mergeSide(id.kind, stored, m.before, turn, m.now, context_.rules);
-        m.storedKeys = m.merged.userKeys;
+        m.merged = mergeSide(id.kind, source.surfaces, source.drawn, context_.rotationNow - source.rotation,
+                             forSurfacesDrawnWith(m.now, source.ratios), context_.rules);
+        m.sourceKeys = m.merged.userKeys;
+        if (own)
+            m.storedKeys = m.sourceKeys;
         return m;
+    }
+
+    // The side `id` of the zone that an earlier re-sketch set aside, where it did.
+    const SideSetAside* asideOf(const SideId& id) const
+    {
+        if (!context_.setAside)
+            return nullptr;
+        for (const SideSetAside& aside : context_.setAside->sides)
+            if (isSide(aside, now_.number, id, context_.rotationNow))
+                return &aside;
+        return nullptr;
     }
 
     // The place of another zone the zone stands on whole, where it does.
@@ -398,6 +481,15 @@ private:
             if (s.key == key)
                 return &s;
         return nullptr;
+    }
+
+    // Whether a surface merged from what an earlier re-sketch set aside stands as it was then.
+    static bool asHeldBefore(const MergedSide& m, const Placed& p)
+    {
+        for (std::size_t k = 0; k < m.source.size() && k < m.sourceKeys.size(); ++k)
+            if (m.sourceKeys[k] == p.key)
+                return surfaceValuesOf(m.source[k]) == surfaceValuesOf(p.record);
+        return false;
     }
 
     // Whether a surface merged from the project file stands as the file holds it.
@@ -445,7 +537,7 @@ private:
             order.assign(taken->surfaces.size(), {0, {}});
             for (std::size_t side = 0; side < sides_.size(); ++side)
                 for (std::size_t k = 0; k < sides_[side].takenPlaces.size(); ++k)
-                    order[sides_[side].takenPlaces[k]] = {side, sides_[side].merged.userKeys[k]};
+                    order[sides_[side].takenPlaces[k]] = {side, sides_[side].sourceKeys[k]};
         }
         placeKeys(order);
         std::vector<std::vector<bool>> used(sides_.size());
@@ -457,7 +549,7 @@ private:
             used[side][k] = true;
         };
         const auto isStoredKey = [&](const MergedSide& m, const SideKey& key) {
-            const std::vector<SideKey>& keys = m.takenPlaces.empty() ? m.storedKeys : m.merged.userKeys;
+            const std::vector<SideKey>& keys = m.takenPlaces.empty() ? m.storedKeys : m.sourceKeys;
             return std::find(keys.begin(), keys.end(), key) != keys.end();
         };
         for (std::size_t s = 0; s < placeSide_.size(); ++s) {
@@ -732,6 +824,9 @@ private:
                 const SideSurface* s = surfaceOf(m, p.key);
                 what += s && fromFileAsHeld(m, *s) ? " given back as the project file holds it"
                                                    : " given back from the project file, as now drawn";
+            } else if (m.fromAside && p.key.kind != SideKey::Drawn) {
+                what += asHeldBefore(m, p) ? " given back as it was before an earlier sketch took it away"
+                                           : " given back from before an earlier sketch took it away, as now drawn";
             } else {
                 what += " added as drawn";
             }
@@ -851,6 +946,10 @@ std::string levelPart(const std::string& number)
 TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpened, const SketchConversion& conversion,
                       double rotationNow)
 {
+    const auto setAside = [&](const std::string& zone, const SideId& id) {
+        return std::any_of(model.setAside.sides.begin(), model.setAside.sides.end(),
+                           [&](const SideSetAside& aside) { return isSide(aside, zone, id, rotationNow); });
+    };
     TakenSides taken;
     std::map<std::string, const ConvertedZone*> standsOn;  // by zone: the zone as opened whose place it stands on
     for (const ConvertedZone& zone : conversion.zones) {
@@ -895,6 +994,9 @@ TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpene
                 if (!zone.wallCells[side].empty() && before->wallCells[side].empty() &&
                     zone.wallCells[side] == other.wallCells[side] && !(otherNow && !otherNow->wallCells[side].empty())) {
                     const SideId id{SideKind::Facade, orientationKey(90.0 * static_cast<double>(side - 1) + rotationNow)};
+                    // (A facade of its own that an earlier re-sketch set aside comes back instead.)
+                    if (setAside(zone.number, id))
+                        continue;
                     taken.facades[{zone.number, id}] = {other.number, projectSurfaces(model, k), &other, false};
                     taken.facadeTakers[{other.number, id}] = zone.number;
                 }
@@ -917,6 +1019,7 @@ MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asO
     context.sizerBefore = asOpened.sizer;
     context.sizerNow = conversion.sizer;
     context.sizerFiled = asFiled.sizer;
+    context.setAside = &model.setAside;
     return context;
 }
 
@@ -958,6 +1061,167 @@ std::string tooManySurfaces(const ConvertedZone& zone)
            "then finish the sketch again.";
 }
 
+// What the project holds set aside as the conversion leaves it (ProjectSetAside): a zone or side
+// drawn again leaves it, and a zone removed or a side no longer drawn joins it, in the place of what
+// it held of the same.
+class SetAsideNow {
+public:
+    explicit SetAsideNow(ProjectSetAside& held) : held_(held) {}
+
+    // The sides of a zone merged: those drawn again leave, those no longer drawn join.
+    void take(const ZoneMerge& merge)
+    {
+        std::erase_if(held_.sides, [&](const SideSetAside& s) { return merge.drawsAgain(s); });
+        for (SideSetAside& side : merge.sidesNoLongerDrawn()) {
+            std::erase_if(held_.sides, [&](const SideSetAside& s) { return sameSide(s, side); });
+            held_.sides.push_back(std::move(side));
+        }
+    }
+    // A zone the project holds again.
+    void givenBack(const std::string& number)
+    {
+        std::erase_if(held_.zones, [&](const ZoneSetAside& z) { return z.record.number == number; });
+    }
+    void remove(ZoneSetAside zone)
+    {
+        givenBack(zone.record.number);
+        held_.zones.push_back(std::move(zone));
+    }
+
+private:
+    // (Each read as its own drawing had the building turned.)
+    static bool sameSide(const SideSetAside& a, const SideSetAside& b)
+    {
+        return a.zone == b.zone && !a.drawn.surfaces.empty() && !b.drawn.surfaces.empty() &&
+               sideOf(a.drawn.surfaces[0], -a.drawn.rotation) == sideOf(b.drawn.surfaces[0], -b.drawn.rotation);
+    }
+
+    ProjectSetAside& held_;
+};
+
+// The zone `z` of the project as a re-sketch that removes it sets it aside, with `drawn`, what the
+// drawing as opened gave it: its people as the zone step gives them, where it has not yet.
+ZoneSetAside asRemoved(const ProjectModel& model, int z, const ConvertedZone& drawn, const MergeContext& context)
+{
+    ZoneSetAside aside;
+    aside.record = model.zoning.zones[static_cast<std::size_t>(z)];
+    if (model.session.resketched && aside.record.floorAreaResketched) {
+        aside.record.fields[ZoneField::People] = peopleHeld(aside.record, model.catalog.defaultAreaPerPerson, true);
+        aside.record.floorAreaResketched = false;
+        aside.record.floorAreaBefore = 0;
+        aside.record.peopleBefore.clear();
+    }
+    aside.surfaces = projectSurfaces(model, z);
+    aside.drawn = {drawn.surfaces, drawn.ceilingHeight, static_cast<float>(context.rotationBefore),
+                   context.sizerBefore.ratios};
+    aside.drawnName = drawn.name;
+    aside.sketchName = drawn.sketchName;
+    aside.drawnFloorArea = drawn.floorArea;
+    aside.against = drawn.against;
+    return aside;
+}
+
+// A zone the project no longer holds, drawn again under its number: the record and surfaces it
+// takes back, the drawing they were made from (with its rotation and window ratios) and whether they
+// are the project file's.
+struct GivenBack {
+    ZoneRecord record;
+    std::vector<SurfaceRecord> surfaces;
+    ConvertedZone drawn;
+    MergeContext context;
+    bool asFiled = false;
+};
+
+bool sameZoneData(const ZoneRecord& a, const ZoneRecord& b)
+{
+    return a.name == b.name && a.floorArea == b.floorArea && a.fields == b.fields &&
+           a.naturalVentilation == b.naturalVentilation && a.daylighting == b.daylighting &&
+           a.economizer == b.economizer;
+}
+
+bool sameSurfaceValues(const std::vector<SurfaceRecord>& a, const std::vector<SurfaceRecord>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SurfaceRecord& x, const SurfaceRecord& y) {
+        return surfaceValuesOf(x) == surfaceValuesOf(y);
+    });
+}
+
+// What zone `number` takes back: what an earlier re-sketch set aside of it, else the project file's
+// zone; none for a zone the project held neither way.
+std::optional<GivenBack> givenBack(const ProjectModel& model, const std::string& number,
+                                   const std::optional<FiledZone>& filed, const MergeContext& context)
+{
+    const ZoneRecord* filedRecord = model.asFiled.zoneRecord(number);
+    if (const ZoneSetAside* aside = model.setAside.zone(number)) {
+        GivenBack back{aside->record, aside->surfaces, {}, context};
+        back.drawn.number = number;
+        back.drawn.name = aside->drawnName;
+        back.drawn.sketchName = aside->sketchName;
+        back.drawn.floorArea = aside->drawnFloorArea;
+        back.drawn.ceilingHeight = aside->drawn.ceilingHeight;
+        back.drawn.against = aside->against;
+        back.drawn.surfaces = aside->drawn.surfaces;
+        back.context.rotationBefore = aside->drawn.rotation;
+        back.context.sizerBefore.ratios = aside->drawn.windowRatios;
+        back.asFiled = filed && filedRecord && sameZoneData(aside->record, *filedRecord) &&
+                       sameSurfaceValues(aside->surfaces, filed->surfaces);
+        return back;
+    }
+    if (!filed || !filedRecord)
+        return std::nullopt;
+    GivenBack back{*filedRecord, filed->surfaces, filed->drawn, context, true};
+    back.context.rotationBefore = context.rotationFiled;
+    back.context.sizerBefore = context.sizerFiled;
+    return back;
+}
+
+// Zone `zone` takes back `back`: its record (its people following its floor area as on any
+// re-sketch), and every side it held (floors and doors the sketch never draws among them) merged
+// from the drawing it was made from to the drawing now; told, where `tell`, as given back with what
+// differs. A refusal where it would hold more than 33 surfaces.
+std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& back,
+                                    const std::optional<FiledZone>& filed, ConvertedZone& zone, SetAsideNow& setAside,
+                                    SketchConversion& conversion, bool tell, ChangeLines& told)
+{
+    const ZoneRecord& record = back.record;
+    zone.givenBackRecord = record;
+    if (back.drawn.name == zone.name)
+        zone.name = record.name;
+    if (back.drawn.floorArea == zone.floorArea) {
+        conversion.totalFloorArea += (record.floorArea - zone.floorArea) * static_cast<float>(zone.floorMultiplier);
+        zone.floorArea = record.floorArea;
+    }
+    zone.newFloorArea = zone.floorArea != record.floorArea;
+    ZoneMerge merge(back.surfaces, &back.drawn, zone, filed, back.context);
+    std::vector<SurfaceRecord> merged = merge.merge();
+    std::vector<std::string> lines;
+    ChangeLines changes(model.identity.unitSystem, lines);
+    if (zone.name != record.name)
+        changes.value("name", record.name, zone.name);
+    if (zone.newFloorArea) {
+        changes.value("floor area", printForm(record.floorArea), printForm(zone.floorArea), changes.areaUnit());
+        tellPeople(model, record, zone.floorArea, changes);
+    }
+    changes.endLine(zone.number, "");
+    merge.tell(changes);
+    setAside.take(merge);
+    setAside.givenBack(zone.number);
+    takeSurfaces(zone, std::move(merged), filed);
+    if (tell) {
+        const char* heading = back.asFiled ? (lines.empty() ? "given back as the project file holds it"
+                                                            : "given back from the project file, as now drawn; what "
+                                                              "differs from the file follows")
+                                           : (lines.empty() ? "given back as it was before an earlier sketch removed it"
+                                                            : "given back from before an earlier sketch removed it, as "
+                                                              "now drawn; what differs follows");
+        told.endLine(zone.number, heading, true);
+        conversion.replacedValues.insert(conversion.replacedValues.end(), lines.begin(), lines.end());
+    }
+    if (zone.surfaces.size() > static_cast<std::size_t>(maxSurfaces))
+        return tooManySurfaces(zone);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> keepProjectValues(const ProjectModel& model, const SketchConversion& asOpened,
@@ -966,6 +1230,8 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
     const MergeContext context = mergeContext(model, asOpened, asFiled, conversion);
     const TakenSides taken = takenSides(model, asOpened, conversion, context.rotationNow);
     ChangeLines told(model.identity.unitSystem, conversion.replacedValues);
+    conversion.setAside = model.setAside;
+    SetAsideNow setAside(conversion.setAside);
     // A change of the project's zones is told; the first zones of a project are simply drawn.
     const int projectZones = std::clamp(model.zoning.zoneCount, 0, maxZones);
     if (projectZones > 0 && context.turn() != 0)
@@ -975,39 +1241,16 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
         zone.continues = projectZone(model, zone.number);
         const std::optional<FiledZone> filed = filedZone(model, asFiled, zone.number);
         if (zone.continues == 0) {
-            // A zone new to the project, or given back as the project file holds it where the
-            // sketch draws it as it then stood.
-            const ZoneRecord* record = model.asFiled.zoneRecord(zone.number);
-            const bool givenBack = filed && record && record->floorArea == zone.floorArea;
-            if (givenBack) {
-                zone.filedRecord = *record;
-                zone.newFloorArea = false;
-                if (filed->drawn.name == zone.name)
-                    zone.name = record->name;
-                // Every side of the zone as the project file holds it (its floors and doors that the
-                // sketch never draws among them), merged from the drawing it was made from.
-                MergeContext fromFile = context;
-                fromFile.rotationBefore = context.rotationFiled;
-                fromFile.sizerBefore = context.sizerFiled;
-                ZoneMerge merge(filed->surfaces, &filed->drawn, zone, filed, fromFile);
-                std::vector<SurfaceRecord> merged = merge.merge();
-                std::vector<std::string> lines;
-                ChangeLines changes(model.identity.unitSystem, lines);
-                if (zone.name != record->name)
-                    changes.value("name", record->name, zone.name);
-                changes.endLine(zone.number, "");
-                merge.tell(changes);
-                takeSurfaces(zone, std::move(merged), filed);
-                if (projectZones > 0) {
-                    told.endLine(zone.number, lines.empty() ? "given back as the project file holds it"
-                                                            : "given back from the project file, as now drawn; "
-                                                              "what differs from the file follows",
-                                 true);
-                    conversion.replacedValues.insert(conversion.replacedValues.end(), lines.begin(), lines.end());
-                }
-            } else if (projectZones > 0) {
-                told.endLine(zone.number, "added as drawn, with its building type's zone data", true);
+            // A zone new to the project, or one it held drawn again under its number, wherever and
+            // however large: it takes back the record an earlier re-sketch set aside, else the
+            // project file's.
+            if (const std::optional<GivenBack> back = givenBack(model, zone.number, filed, context)) {
+                if (const auto tooMany = takeBack(model, *back, filed, zone, setAside, conversion, projectZones > 0, told))
+                    return tooMany;
+                continue;
             }
+            if (projectZones > 0)
+                told.endLine(zone.number, "added as drawn, with its building type's zone data", true);
             if (zone.surfaces.size() > static_cast<std::size_t>(maxSurfaces))
                 return tooManySurfaces(zone);
             continue;
@@ -1031,6 +1274,7 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
             ZoneMerge merge(stored, before, zone, filed, context, &taken);
             std::vector<SurfaceRecord> merged = merge.merge();
             merge.tell(told);
+            setAside.take(merge);
             takeSurfaces(zone, std::move(merged), filed);
         }
         // (A floor area the last re-sketch gave, whose people the zone step has not given yet, is new still.)
@@ -1045,11 +1289,14 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
     }
     for (int z = 1; z <= projectZones; ++z) {
         const ZoneRecord& zone = model.zoning.zones[static_cast<std::size_t>(z)];
-        if (!zoneOf(conversion, zone.number))
-            told.endLine(zone.number,
-                         "removed (no longer drawn; if the project is saved before it is drawn again, it comes back as "
-                         "drawn, with its building type's zone data)",
-                         true);
+        if (zoneOf(conversion, zone.number))
+            continue;
+        told.endLine(zone.number,
+                     "removed (no longer drawn; if the project is saved before it is drawn again, it comes back as "
+                     "drawn, with its building type's zone data)",
+                     true);
+        if (const ConvertedZone* drawn = zoneOf(asOpened, zone.number))
+            setAside.remove(asRemoved(model, z, *drawn, context));
     }
     // The building's floor area, which the zone step gives the project information.
     // (As the zone step gives it, where the sketch was opened again before that step.)

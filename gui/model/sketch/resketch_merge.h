@@ -22,8 +22,8 @@
 // window sizer) and whatever was saved or opened again between:
 // 1. Geometry. A facade's walls and doors together make its drawn area times the user's proportion
 //    (1 for a side new to the zone, which takes the drawing's values); no wall or door is larger than
-//    that; glass is at most its surface's area; a window's sill is at most its top and its top at most
-//    the ceiling; every door has a wall facing its way larger than it; a zone holds no door the user
+//    that; glass is at most its surface's area; a window's (and a door's glass's) sill is at most its top and
+//    its top at most the ceiling; every door has a wall facing its way larger than it; a zone holds no door the user
 //    did not give it or the side it took (the sketch draws none) and no surface twice. Each wall record stands on one
 //    piece: a piece is every cell side of the facade alike in fins and shade, wherever it stands (the
 //    tracing merges them into one surface, so one piece may lie in two places); the walls and doors
@@ -52,10 +52,14 @@
 //    drawing gives it, without its doors; both steps say so (the step that covers it names every
 //    value it loses and that it comes back as drawn if the project is saved first; the step that
 //    gives it back names every value it takes: area, glass, sill, top, shading and ground
-//    reflectance). A zone covered whole likewise comes back with its building type's data,
-//    which the step that removes it says; drawn again with nothing saved between (under its number
-//    again, as large as the file holds it), it is given back whole from the project file: its
-//    record, name, floors, walls and doors, each side merged from the file's to the drawing now.
+//    reflectance). With nothing saved between, a side comes back as the user made it, whatever was
+//    drawn meanwhile: a side the drawing no longer gives is set aside (ProjectSetAside) and, drawn
+//    again in any later sketch, takes back its surfaces (a side the user removed stays removed). A
+//    zone covered whole likewise comes back with its building type's data, which the step that
+//    removes it says; drawn again with nothing saved between (under its number, wherever and
+//    however large), it is given back whole: what the re-sketch that removed it set aside, else the
+//    project file's zone: its record (its people following its floor area), name, floors, walls
+//    and doors, each side merged from the drawing it was made from to the drawing now.
 //    A side the user removed (the drawing gives it, the zone holds nothing of it) stays removed
 //    while the drawing gives it; where the drawing no longer gives it, the step says so ("west wall
 //    stays removed (...; if the project is saved before it is drawn again, it comes back as
@@ -77,8 +81,9 @@
 //    whose overhang is the user's, a zone drawn beside a wall whose fin is the user's) stays, and
 //    the step says it stays and that, saved so, it is taken for the drawing's; the reverse after such
 //    a save gives the drawing's and names the change. Likewise a window replaced because it no longer
-//    fits a ceiling drawn lower, or a door removed where no wall is larger than it, is named with its
-//    values; drawn back without a save, it comes back from the project file.
+//    fits a ceiling drawn lower, a door's top brought down to such a ceiling, or a door removed where
+//    no wall is larger than it, is named with its values; drawn back without a save, it comes back
+//    from the project file.
 // 5. A step names exactly what it changes (`SketchConversion::replacedValues`), each value as it was
 //    and as it is: every value changed on a surface that stands, every surface and zone added or
 //    removed with what it holds (a piece drawn apart with its fins, a door with its glass, a wall given
@@ -90,12 +95,14 @@
 //    ("Zone 2-1: north wall shading N0. N0. N0. stays the project's, which the drawing now gives it
 //    too (...)").
 //
-// How it holds them. Each side of a zone is merged on its own (side_merge.h): from the project's
-// surfaces of the side and the drawing as the sketch was opened or, where the project's are exactly
-// what the merge makes of the project file's for the sketch as opened (nothing of the user's came
-// since the project was opened or saved), from the project file's surfaces and the drawing they were
-// made from. So a chain of sessions without a save goes from the file each time (nothing gathers,
-// and the file's bytes come back), a side the drawing gave nothing of comes back from the file, and
+// How it holds them. Each side of a zone is merged on its own (side_merge.h) from the surfaces of
+// the user's it stands for and the drawing they were made from: the project's and the drawing as
+// opened; the side of the zone whose place it took; or, for a side new to the zone, the side an
+// earlier re-sketch set aside. Where those surfaces are exactly what the merge makes of the project
+// file's side for that drawing (nothing of the user's came since the project was opened or saved),
+// the file's surfaces and the drawing they were made from are merged instead. So a chain of
+// sessions without a save goes from the file each time (nothing gathers, and the file's bytes come
+// back), a side the drawing gave nothing of comes back from the file or from what was set aside, and
 // a value of the user's set since the file was saved is merged from the project. A facade is the
 // ordered list of the user's walls along its length, its doors in its first wall: drawn at the same
 // lengths, every wall stays on its piece; drawn at other lengths or in other pieces, each wall of
@@ -113,11 +120,12 @@ namespace haldrix {
 
 struct ProjectModel;
 
-// Fills in, for every zone of `conversion`, the project zone it continues and the values it keeps
-// (`asOpened` is the conversion of the sketch as opened, empty when unknown: then a continued zone
-// takes the conversion's surfaces and keeps its other data; `asFiled` the conversion of the sketch
-// the project file holds, empty when none), and the lines of the message. Returns a refusal text when
-// a zone would hold more than 33 surfaces.
+// Fills in, for every zone of `conversion`, the project zone it continues or the record it takes
+// back, the values it keeps (`asOpened` is the conversion of the sketch as opened, empty when
+// unknown: then a continued zone takes the conversion's surfaces and keeps its other data; `asFiled`
+// the conversion of the sketch the project file holds, empty when none), the lines of the message
+// and what the project holds set aside once the conversion is made. Returns a refusal text when a
+// zone would hold more than 33 surfaces.
 std::optional<std::string> keepProjectValues(const ProjectModel& model, const SketchConversion& asOpened,
                                              const SketchConversion& asFiled, SketchConversion& conversion);
 

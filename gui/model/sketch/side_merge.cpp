@@ -445,7 +445,7 @@ public:
         }
         for (std::size_t d = 0; d < doors_.size(); ++d)
             if (!doorGoes_[d])
-                result_.surfaces.push_back({doors_[d], {SideKey::Door, static_cast<int>(d), 0}, -1, ""});
+                result_.surfaces.push_back({doors_[d], {SideKey::Door, static_cast<int>(d), 0}, -1, doorReasons_[d]});
         return result_;
     }
 
@@ -481,7 +481,16 @@ private:
             // area stays within it.)
             if (glassWithin)
                 door.glassArea = std::min(door.glassArea, door.area);
+            // A door's glass stands under the ceiling, as a wall's window does: a level drawn lower
+            // brings its top down to the ceiling.
+            std::string reason;
+            if (now_.height > 0 && door.windowHeight > now_.height + slack) {
+                door.windowHeight = now_.height;
+                door.sillHeight = std::min(door.sillHeight, door.windowHeight);
+                reason = "did not fit the resized wall";
+            }
             doors_.push_back(door);
+            doorReasons_.push_back(reason);
             areas.push_back(door.area);
         }
         doorArea_ = writtenSum(areas);
@@ -746,6 +755,7 @@ private:
     double ratio_ = 1;
     std::vector<int> pairs_;
     std::vector<SurfaceRecord> doors_;
+    std::vector<std::string> doorReasons_;  // why a door's window is not the user's
     std::vector<bool> doorGoes_;
     float doorArea_ = 0;
 };
@@ -838,13 +848,18 @@ const SurfaceRecord* continued(const SideKey& key, const std::vector<SurfaceReco
 }
 
 // The value that holds the glass area `glass` of a merged surface of `area`: the value of the
-// surface it continues where that surface keeps its area and glass, else the glass area as the
-// project's units hold one the program works out (surface_glass.h: in I-P, an area of 1 sq.ft or
-// less as its fraction of the surface).
+// surface it continues where that surface keeps its area and glass, or where the user gave its
+// glass as a fraction of it that still gives the glass (a fraction follows its surface by itself),
+// else the glass area as the project's units hold one the program works out (surface_glass.h: in
+// I-P, an area of 1 sq.ft or less as its fraction of the surface).
 float heldGlass(float glass, float area, const SurfaceRecord* from, int unitSystem)
 {
-    if (from && from->area == area &&
-        std::fabs(glassAreaOf(*from, unitSystem) - glass) <= 1e-5 * std::max(1.0f, std::fabs(glass)))
+    const double tolerance = 1e-5 * std::max(1.0f, std::fabs(glass));
+    if (from && from->area == area && std::fabs(glassAreaOf(*from, unitSystem) - glass) <= tolerance)
+        return from->glassArea;
+    // (The glass followed the surface's length to the decimals following_values.h holds it to.)
+    if (from && glassIsFraction(from->glassArea, from->area, unitSystem) && area > 0 &&
+        std::fabs(static_cast<double>(from->glassArea) * area - glass) <= 5e-4 + tolerance)
         return from->glassArea;
     return glassValueOf(glass, glass, area, unitSystem);
 }

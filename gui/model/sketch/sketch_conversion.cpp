@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -145,6 +146,7 @@ public:
             ConvertedZone zone;
             zone.number = std::to_string(number) + "-" + std::to_string(z);
             zone.name = sketchedZoneName(level.zoneNames[i]);
+            zone.sketchName = level.zoneNames[i];
             zone.floorArea = zoneAreaOf(traced.cellCounts[i], grid);
             zone.floorMultiplier = static_cast<int>(RoundTo(level.floorCount, 0));
             zone.ceilingHeight = level.ceilingHeight;
@@ -381,9 +383,7 @@ std::optional<SketchNotice> zonesEnteringFault(const ProjectModel& model, const 
                "finish the sketch again.";
     };
     for (const ConvertedZone& converted : c.zones) {
-        if (converted.filedRecord)
-            continue;
-        if (converted.continues == 0) {
+        if (converted.continues == 0 && !converted.givenBackRecord) {
             ZoneRecord zone = c.newZone;
             takeConvertedValues(zone, converted);
             followFloorArea(zone, converted, nullptr, model);
@@ -397,7 +397,9 @@ std::optional<SketchNotice> zonesEnteringFault(const ProjectModel& model, const 
                                            "; correct them, then finish the sketch again.");
             continue;
         }
-        const ZoneRecord& held = model.zoning.zones[static_cast<std::size_t>(converted.continues)];
+        const ZoneRecord& held = converted.givenBackRecord
+                                     ? *converted.givenBackRecord
+                                     : model.zoning.zones[static_cast<std::size_t>(converted.continues)];
         ZoneRecord zone = held;
         takeConvertedValues(zone, converted);
         followFloorArea(zone, converted, &held, model);
@@ -615,12 +617,12 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
     for (std::size_t n = 0; n < c.zones.size(); ++n) {
         const ConvertedZone& converted = c.zones[n];
         ZoneRecord& zone = zoning.zones[n + 1];
-        zone = converted.continues > 0 ? records[static_cast<std::size_t>(converted.continues)]
-               : converted.filedRecord ? *converted.filedRecord
-                                       : c.newZone;
+        const ZoneRecord* held = converted.continues > 0 ? &records[static_cast<std::size_t>(converted.continues)]
+                                 : converted.givenBackRecord ? &*converted.givenBackRecord
+                                                             : nullptr;
+        zone = held ? *held : c.newZone;
         takeConvertedValues(zone, converted);
-        followFloorArea(zone, converted, converted.continues > 0 ? &records[static_cast<std::size_t>(converted.continues)] : nullptr,
-                        model);
+        followFloorArea(zone, converted, held, model);
         if (converted.changed)
             zone.opened = 0;
         for (std::size_t s = 0; s < converted.surfaces.size(); ++s)
@@ -641,6 +643,7 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
     for (std::size_t level = 1; level < c.levels.size(); ++level)
         state.levels[level] = c.levels[level];
     state.newSketch = 0;
+    model.setAside = c.setAside;
 }
 
 FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, const SketchAsOpened* opened)
@@ -653,8 +656,12 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
         sketch.giveBackZoneRecords(filedLevels);
     // A zone whose name the editor set back to its default when its cells were all erased, drawn
     // again, keeps the name the user gave it.
-    if (opened)
-        sketch.giveBackZoneNames(opened->sketch.levels(), filedLevels);
+    if (opened) {
+        std::map<std::string, std::string> setAsideNames;
+        for (const ZoneSetAside& zone : model.setAside.zones)
+            setAsideNames[zone.record.number] = zone.sketchName;
+        sketch.giveBackZoneNames(opened->sketch.levels(), filedLevels, setAsideNames);
+    }
     FinishOutcome outcome;
     // A grid size of 0, or drawn levels of 0 floors, leave the area 0: refused, rather than taken
     // for a sketch not drawn.
@@ -698,7 +705,7 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
             c = refused(*tooMany);
     }
     if (!c.refusal && std::any_of(c.zones.begin(), c.zones.end(),
-                                  [](const ConvertedZone& z) { return z.continues == 0 && !z.filedRecord; })) {
+                                  [](const ConvertedZone& z) { return z.continues == 0 && !z.givenBackRecord; })) {
         try {
             c.newZone = typeDefaultZone(model);
         } catch (const FileError& e) {

@@ -15,6 +15,7 @@
 // were.
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_records.h"
+#include "model/project/project_set_aside.h"
 #include "model/sketch/building_sketch.h"
 #include "model/sketch/sketch_notice.h"
 
@@ -57,6 +58,7 @@ SketchChange sketchChange(const SketchAsOpened& opened, const BuildingSketch& sk
 struct ConvertedZone {
     std::string number;          // level-zone
     std::string name;            // its name on its level, as typed (up to 19 characters)
+    std::string sketchName;      // the same as the sketch holds it, whole
     float floorArea = 0;         // one floor
     int floorMultiplier = 0;     // its level's floors
     float ceilingHeight = 0;     // its level's
@@ -75,9 +77,10 @@ struct ConvertedZone {
     // 0 for a zone new to the project. A zone continued keeps the project zone's data but for
     // what the conversion gives it.
     int continues = 0;
-    // A zone new to the project that the project file holds, drawn as it then stood: its record
-    // is the file's (not its building type's defaults).
-    std::optional<ZoneRecord> filedRecord;
+    // A zone new to the project whose record the project takes back (an earlier re-sketch set it
+    // aside, or the project file holds it): its record is that one, not its building type's
+    // defaults, and its people follow its floor area as a continued zone's do.
+    std::optional<ZoneRecord> givenBackRecord;
     bool changed = true;          // its data are not the project zone's (they await confirming)
     bool newFloorArea = true;     // its floor area is not the project zone's (its people follow it)
 };
@@ -102,6 +105,10 @@ struct SketchConversion {
     // What the conversion changed of the project's zones (keepProjectValues), a line each:
     // "Zone 1-1: south wall glass 462 -> 385 sq.ft, area 1380 -> 1150 sq.ft".
     std::vector<std::string> replacedValues;
+    // What the project holds set aside once the conversion is made (keepProjectValues): the
+    // zones it removes and the sides it no longer draws join what earlier ones set aside, and what
+    // it draws again leaves it.
+    ProjectSetAside setAside;
 };
 
 // Works out the conversion of `sketch` for `model` (units, building type, latitude, window

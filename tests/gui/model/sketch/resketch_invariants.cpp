@@ -292,7 +292,8 @@ void makeVariant(ProjectModel& m, Variant variant, int facade)
     }
 }
 
-void InvariantRoad::start(const char* sample, const std::function<void(ProjectModel&)>& edit, bool otherUnits)
+void InvariantRoad::start(const char* sample, const std::function<void(ProjectModel&)>& edit, bool otherUnits,
+                          const std::function<void(ProjectModel&)>& unsaved)
 {
     openSample(sample);
     if (otherUnits) {
@@ -315,6 +316,8 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     edit(*model);
     save("start.inp");
     open(app.file("start.inp"), ProjectSource::File);
+    if (unsaved)
+        unsaved(*model);
     startBody_ = projectFileBody(*model);
     const OpenedSketch started = BuildingSketch::open(*model);
     startLevels_ = started.sketch.levels();
@@ -688,7 +691,8 @@ void InvariantRoad::checkGeometry(const Sides& now)
             for (const SurfaceRecord& s : *list) {
                 EXPECT_LE(s.glassArea, s.area + slack) << where << "glass beyond its surface\n" << told_;
                 EXPECT_GE(s.glassArea, 0) << where << told_;
-                if (side.second >= 0 && s.glassArea > 0 && !isDoor(s)) {
+                // (A door's glass stands between its sill and top as a wall's window does.)
+                if (side.second >= 0 && s.glassArea > 0) {
                     EXPECT_LE(s.sillHeight, s.windowHeight + slack) << where << "sill above top\n" << told_;
                     EXPECT_LE(s.windowHeight, facts.height + slack) << where << "top above the ceiling\n" << told_;
                 }

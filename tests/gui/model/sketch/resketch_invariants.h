@@ -72,8 +72,10 @@ using SideOfZone = std::pair<std::string, long>;
 class InvariantRoad : public ResketchRoad {
 protected:
     // The sample (saved in the other units first where `otherUnits`) with the user's changes
-    // `edit`, saved and opened again: the project every reverse gives back.
-    void start(const char* sample, const std::function<void(ProjectModel&)>& edit, bool otherUnits = false);
+    // `edit`, saved and opened again, and then `unsaved`, changes made since (so that no file holds
+    // them): the project every reverse gives back.
+    void start(const char* sample, const std::function<void(ProjectModel&)>& edit, bool otherUnits = false,
+               const std::function<void(ProjectModel&)>& unsaved = {});
     // ... with `variant` on its facade `facade` (makeVariant).
     void start(const char* sample, Variant variant, int facade, bool otherUnits = false)
     {

@@ -489,9 +489,9 @@ TEST_F(ResketchTest, ADoorStaysOnlyBesideAWallLargerThanIt)
 }
 
 // A wall or roof that a change takes away is told with the values the user set on it (fins, a
-// skylight removed) and the zone that now stands in its place; given anew when that zone goes
-// again, as the drawing gives it where the project holds no file that holds it, it is told too, as
-// is every other change: the floor's edge and core, the zone added and removed.
+// skylight removed) and the zone that now stands in its place; drawn again when that zone goes,
+// with nothing saved between, it comes back as the zone held it (no project file holds it), and
+// that is told too, as is every other change: the floor's edge and core, the zone added and removed.
 TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItComesBack)
 {
     struct Case {
@@ -511,8 +511,9 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
           "Zone 1-1: floor edge area 64 -> 48 sq.ft", "Zone 1-1: floor core added as drawn: area 16 sq.ft",
           "Zone 1-3: added as drawn, with its building type's zone data"},
          {"Zone 1-1: floor edge area 48 -> 64 sq.ft", "Zone 1-1: floor core removed",
-          "Zone 1-1: west wall added as drawn (now outside, where zone 1-3 stood against it): area 80 sq.ft, "
-          "glass 24 sq.ft, sill 2.5 ft, top 7.5 ft, shading N0. N0. T.5, ground reflectance 0",
+          "Zone 1-1: west wall given back as it was before an earlier sketch took it away (now outside, where zone "
+          "1-3 stood against it): area 80 sq.ft, glass 24 sq.ft, sill 2.5 ft, top 7.5 ft, shading R.3 L.3 T.25, "
+          "ground reflectance 0",
           "Zone 1-3: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)"}},
         {"a roof's skylight removed, a level drawn over it",
          [this] {
@@ -528,8 +529,8 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
          {"Zone 1-1: roof removed (now covered by zone 2-1; if the project is saved before it is drawn again, it comes back "
           "as drawn): area 64 sq.ft, glass 0 sq.ft",
           "Zone 2-1: added as drawn, with its building type's zone data"},
-         {"Zone 1-1: roof added as drawn (now open, where zone 2-1 stood over it): area 64 sq.ft, glass 6 sq.ft, "
-          "shading N0. N0. N0., ground reflectance 0",
+         {"Zone 1-1: roof given back as it was before an earlier sketch took it away (now open, where zone 2-1 stood "
+          "over it): area 64 sq.ft, glass 0 sq.ft, shading N0. N0. N0., ground reflectance 0",
           "Zone 2-1: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)"}},
         {"only the drawing's values on a wall", [] {},
          [](BuildingSketch& s) { s.fillCells(37, 28, 40, 29, 3); },
@@ -539,8 +540,9 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
           "Zone 1-2: floor core added as drawn: area 16 sq.ft",
           "Zone 1-3: added as drawn, with its building type's zone data"},
          {"Zone 1-2: floor edge area 48 -> 64 sq.ft", "Zone 1-2: floor core removed",
-          "Zone 1-2: east wall added as drawn (now outside, where zone 1-3 stood against it): area 80 sq.ft, "
-          "glass 24 sq.ft, sill 2.5 ft, top 7.5 ft, shading N0. N0. T.5, ground reflectance 0",
+          "Zone 1-2: east wall given back as it was before an earlier sketch took it away (now outside, where zone "
+          "1-3 stood against it): area 80 sq.ft, glass 24 sq.ft, sill 2.5 ft, top 7.5 ft, shading N0. N0. T.5, "
+          "ground reflectance 0",
           "Zone 1-3: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)"}},
     };
     for (const Case& c : cases) {

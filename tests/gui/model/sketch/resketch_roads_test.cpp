@@ -55,6 +55,8 @@ struct Road {
     bool toTheByte = true;
     // The sample saved in the other units before the road.
     bool otherUnits = false;
+    // Changes of the user's made after the project was last saved, before the road.
+    std::function<void(ProjectModel&)> unsaved = {};
 };
 
 SurfaceRecord& surface(ProjectModel& m, int zone, int s)
@@ -725,13 +727,93 @@ const std::vector<Road>& roadsOfSeeds()
     return all;
 }
 
+// The office's South Perim 1 with its south door glazed whole, its glass written as the fraction 1.
+void southDoorGlazedWhole(ProjectModel& m)
+{
+    surface(m, 1, 2).glassArea = 1;
+}
+
+// West Perim 1's west window set higher (sill 3 ft, top 7 ft) since the project was saved.
+void westPerimWindowRaised(ProjectModel& m)
+{
+    SurfaceRecord& west = surface(m, 4, 1);
+    west.sillHeight = 3;
+    west.windowHeight = 7;
+}
+
+// Zones and sides drawn over, moved or drawn elsewhere and drawn back over several sketches with
+// nothing saved between: each comes back as the user made it, whether the project file holds it or
+// only the project since it was saved.
+const std::vector<Road>& roadsOfSessionsWithNothingSaved()
+{
+    static const std::vector<Road> all = {
+        {"West Perim 1 erased, drawn apart smaller in the next sketch and drawn back in the one after",
+         "Office-Miami.inp", asShipped,
+         {{{{1, 0, 19, 11, 42, 18}}, {}, Between::Nothing,
+           {"Zone 1-4: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as "
+            "drawn, with its building type's zone data)"},
+           {}},
+          {{{1, 4, 21, 76, 26, 80}}, {}, Between::Nothing,
+           {"Zone 1-4: given back from the project file, as now drawn; what differs from the file follows",
+            "Zone 1-4: floor area 768 -> 120 sq.ft, people 3.8 -> .5937"},
+           {"added as drawn, with its building type"}},
+          {{}, {1, 0}, Between::Nothing, {"Zone 1-4: floor area 120 -> 768 sq.ft, people .5937 -> 3.8"}, {}}}},
+        {"the same with West Perim 1's west window raised since the project was saved", "Office-Miami.inp", asShipped,
+         {{{{1, 0, 19, 11, 42, 18}}, {}, Between::Nothing, {}, {}},
+          {{{1, 4, 21, 76, 26, 80}}, {}, Between::Nothing,
+           {"Zone 1-4: given back from before an earlier sketch removed it, as now drawn; what differs follows",
+            "Zone 1-4: west wall shading N0. N0. T.5 -> R1. L1. F.9, glass 173 -> 43.25 sq.ft, area 576 -> 144 sq.ft"},
+           {"added as drawn, with its building type"}},
+          {{}, {1, 0}, Between::Nothing,
+           {"Zone 1-4: west wall shading R1. L1. F.9 -> N0. N0. T.5, glass 43.25 -> 173 sq.ft, area 144 -> 576 sq.ft"}, {}}},
+         true, false, westPerimWindowRaised},
+        {"the south classrooms drawn over as zone 6, drawn apart as zone 1 in the next sketch and drawn back",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 6, 16, 21, 25, 80}}, {}, Between::Nothing, {}, {}},
+          {{{1, 1, 16, 81, 19, 84}}, {}, Between::Nothing,
+           {"Zone 1-1: west wall stays removed (now inside, against zone 1-6; if the project is saved before it is drawn "
+            "again, it comes back as drawn)"},
+           {"added as drawn, with its building type"}},
+          {{}, {1, 0}, Between::Nothing, {}, {"west wall added"}}}},
+        {"the same in two sketches", "School-Minneapolis.inp", asShipped,
+         {{{{1, 6, 16, 21, 25, 80}, {1, 1, 16, 81, 19, 84}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 0}, Between::Nothing, {}, {"west wall added"}}}},
+        {"the same in two sketches, every wall of the south classrooms with a window of its own since the project was "
+         "saved",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 6, 16, 21, 25, 80}, {1, 1, 16, 81, 19, 84}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 0}, Between::Nothing, {}, {"west wall added"}}},
+         true, false, variant(Variant::SillAndTop, 0)},
+        {"the library and admin swapped with the building turned, swapped and turned back", "School-Minneapolis.inp",
+         asShipped,
+         {{{{1, 3, 26, 41, 35, 80}, {1, 4, 26, 21, 35, 40}}, {}, Between::Nothing, {}, {}, 270.0f},
+          {{}, {0, 1}, Between::Nothing,
+           {"Zone 1-3: roof area 400 -> 200 sq.m (taken from zone 1-4 that stood there; as the project file holds it)"},
+           {},
+           0.0f}}},
+        {"the office's ceiling drawn below its south door's top and raised again", "Office-Miami.inp", asShipped,
+         {{{}, {}, Between::Nothing, {"Zone 1-1: south door top 7 -> 6 ft (did not fit the resized wall)"}, {},
+           std::nullopt, std::pair<int, float>(1, 6.0f)},
+          {{}, {}, Between::Nothing, {"Zone 1-1: south door top 6 -> 7 ft (as the project file holds it)"}, {},
+           std::nullopt, std::pair<int, float>(1, 12.0f)}}},
+        {"a door glazed whole, its zone drawn 20 ft longer and back", "Office-Miami.inp", southDoorGlazedWhole,
+         {{{{1, 1, 11, 71, 18, 80}}, {}, Between::Nothing,
+           {"Zone 1-1: south door glass 60 -> 70 sq.ft, area 60 -> 70 sq.ft"}, {}},
+          {{}, {0}, Between::Nothing, {}, {}}}},
+        {"a door glazed whole, its zone drawn 20 ft longer and back, saved between", "Office-Miami.inp",
+         southDoorGlazedWhole,
+         {{{{1, 1, 11, 71, 18, 80}}, {}, Between::Save, {}, {}}, {{}, {0}, Between::Save, {}, {}}}},
+    };
+    return all;
+}
+
 class ResketchRoads : public test::InvariantRoad {
 protected:
     // The road's sessions, each checked (resketch_invariants.h), with the lines its message must and
     // must not hold.
     void take(const Road& road)
     {
-        start(road.sample, road.edit, road.otherUnits);
+        start(road.sample, road.edit, road.otherUnits, road.unsaved);
         for (std::size_t s = 0; s < road.sessions.size(); ++s) {
             const Session& session = road.sessions[s];
             ASSERT_TRUE(this->session(session)) << "session " << s + 1;
@@ -744,17 +826,22 @@ protected:
                     << "session " << s + 1 << " tells " << text << "\n" << told();
         }
     }
+    // Each road, and the project at its end as it started where the road says so.
+    void takeEvery(const std::vector<Road>& all)
+    {
+        for (const Road& road : all) {
+            SCOPED_TRACE(road.what);
+            take(road);
+            if (road.toTheByte) {
+                EXPECT_EQ(projectFileBody(*model), startBody()) << told();
+            }
+        }
+    }
 };
 
 TEST_F(ResketchRoads, EveryRoadOfTheFaultsFoundHoldsTheContract)
 {
-    for (const Road& road : roads()) {
-        SCOPED_TRACE(road.what);
-        take(road);
-        if (road.toTheByte) {
-            EXPECT_EQ(projectFileBody(*model), startBody()) << told();
-        }
-    }
+    takeEvery(roads());
 }
 
 // The school with a small east window of its own (.7 sq.m, a tenth of its 7 sq.m wall) last among
@@ -778,6 +865,11 @@ TEST_F(ResketchRoads, ASmallSiWindowKeepsItsFacadesWindowRatioThroughAReopening)
         }
     }
     EXPECT_EQ(east, 1) << told();
+}
+
+TEST_F(ResketchRoads, EveryRoadOfSessionsWithNothingSavedHoldsTheContract)
+{
+    takeEvery(roadsOfSessionsWithNothingSaved());
 }
 
 TEST_F(ResketchRoads, EveryRoadOfASeedThatOnceFailedHoldsTheContract)

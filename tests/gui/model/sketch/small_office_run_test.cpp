@@ -53,6 +53,8 @@ void openOfficeUses(ProjectModel& model, const test::AppCopy& app, const test::S
     for (std::size_t z = 1; z <= 5; ++z)
         zoning.zones[z] = admin;
     zoning.windowRatioByFacade = {0.3f, 0.3f, 0.3f, 0.3f, 0, 0};
+    // (The school's zones lend the office their uses only: none of its file's zones is drawn again.)
+    forgetAsFiled(model);
 }
 
 // The input check of the engine on the model's engine input: the errors it counts.

@@ -1,0 +1,63 @@
+#pragma once
+// What re-sketches took out of the project since it was opened or last saved: the zones they
+// removed and the sides of zones that the drawing no longer gives (a zone's walls facing one way
+// with their doors, its roof, its floor's edge strip or core), each as it then stood with what the
+// drawing gave it. A zone drawn again under its number before the project is saved takes back its
+// record and surfaces, and a side drawn again its surfaces (resketch_merge.h), wherever and however
+// large it is drawn and whatever was drawn between, so that a step that says "if the project is
+// saved before it is drawn again, it comes back as drawn" holds on every road. It is never saved,
+// and it is the open project's only: a project opened, saved or new holds none (rememberAsFiled,
+// forgetAsFiled).
+#include "model/project/project_records.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace haldrix {
+
+// What a drawing gave a zone, or one side of it: its surfaces as drawn, its level's ceiling height,
+// the building's rotation and the window sizer's ratios it was drawn with.
+struct DrawnAsItStood {
+    std::vector<SurfaceRecord> surfaces;
+    float ceilingHeight = 0;
+    float rotation = 0;
+    std::array<float, facadeCount + 1> windowRatios{};
+};
+
+// One side of a zone that the drawing no longer gives: the zone's surfaces of it (none where the
+// user removed the side) and what the drawing gave it.
+struct SideSetAside {
+    std::string zone;  // the zone's number
+    std::vector<SurfaceRecord> surfaces;
+    DrawnAsItStood drawn;
+};
+
+// A zone removed: its record (its people as the zone step gives them), its surfaces in their order,
+// and what the drawing gave it: its name as drawn (`sketchName` as the sketch holds it), its floor
+// area, every side and the zones against it.
+struct ZoneSetAside {
+    ZoneRecord record;
+    std::vector<SurfaceRecord> surfaces;
+    DrawnAsItStood drawn;
+    std::string drawnName;
+    std::string sketchName;
+    float drawnFloorArea = 0;
+    std::array<std::vector<std::string>, 5> against;
+};
+
+struct ProjectSetAside {
+    std::vector<ZoneSetAside> zones;
+    std::vector<SideSetAside> sides;
+
+    // The zone of number `number` set aside; none where no such zone was removed.
+    const ZoneSetAside* zone(const std::string& number) const
+    {
+        for (const ZoneSetAside& z : zones)
+            if (z.record.number == number)
+                return &z;
+        return nullptr;
+    }
+};
+
+}  // namespace haldrix
