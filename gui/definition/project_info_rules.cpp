@@ -155,8 +155,10 @@ void ProjectInfoFormState::applyToProject(ProjectModel& m, int box, const std::s
         nameProjectForTitles(m.identity);
         break;
     case ProjectInfoField::Rotation:
+        // The building has one rotation: the sketch opens with the one typed here.
         m.session.orientationChanged = 1;
         m.sketch.buildingRotation = static_cast<float>(numberOf(text));
+        m.sketch.buildingRotationText = text;
         break;
     case ProjectInfoField::FloorArea:
         m.session.floorAreaChanged = 1;
@@ -217,6 +219,11 @@ std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
             applyToProject(m, i, boxes_[at(i)]);
         m.identity.projectInfo[at(i)] = boxes_[at(i)];
     }
+    // The building has one rotation: the sketch opens with the one confirmed here.
+    const std::string& rotation = boxes_[ProjectInfoField::Rotation];
+    if (trimmed(m.sketch.buildingRotationText).empty() ||
+        static_cast<float>(numberOf(m.sketch.buildingRotationText)) != static_cast<float>(numberOf(rotation)))
+        m.sketch.buildingRotationText = rotation;
     nameProjectForTitles(m.identity);
     forgetChanges();
     filled_ = false;

@@ -321,6 +321,12 @@ bool DrawForm::open()
     resketchedAtOpen_ = model.session.resketched;
     startEditor(std::move(opened.sketch));
     opened_ = std::make_unique<SketchAsOpened>(sketchAsOpened(model, editor_->sketch()));
+    // The building turned since the sketch was drawn (in project information) turns the walls at
+    // Finished Sketch.
+    if (const auto rotation = projectRotation(model)) {
+        editor_->sketch().setRotation(static_cast<float>(rotationWithinOneTurn(*rotation)));
+        showLevel();
+    }
     setWindowTitle(fromLatin1("HALDRIX Building Sketch:... " + model.identity.projectName + "  " +
                               model.identity.energyCodeCaption));
     const bool ip = model.identity.unitSystem != UnitSystem::SI;

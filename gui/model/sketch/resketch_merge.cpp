@@ -240,9 +240,12 @@ struct MergedSide {
     std::vector<SideKey> filedKeys;
     std::string takenFrom;               // the zone whose side it is (TakenSide), where it is one
     std::vector<std::size_t> takenPlaces;  // the places in that zone's list of its surfaces taken
-    bool fromAside = false;              // an earlier re-sketch set it aside (SideSetAside)
+    bool fromAside = false;              // merged from what an earlier re-sketch set aside (SideSetAside)
     std::vector<SurfaceRecord> source;   // the surfaces of the user's it was merged from
     std::vector<SideKey> sourceKeys;     // by them
+    // What it was merged from, for a later re-sketch before a save; none where it was merged from
+    // the project file or from nothing of the user's.
+    std::optional<SideSetAside> mergedFrom;
 };
 
 // One surface of the zone as merged.
@@ -311,26 +314,18 @@ public:
         }
     }
 
-    // The sides the drawing gave the zone as the sketch was opened and no longer gives (no zone
-    // taking them), as the zone held them: what a re-sketch before a save gives back.
-    std::vector<SideSetAside> sidesNoLongerDrawn() const
+    // What each side was merged from, as a later re-sketch before a save takes it (none for a side
+    // merged from the project file or from nothing of the user's), by the side as the building
+    // stands now; a side another zone took goes with it.
+    std::vector<std::pair<SideId, std::optional<SideSetAside>>> sidesMergedFrom() const
     {
-        std::vector<SideSetAside> aside;
+        std::vector<std::pair<SideId, std::optional<SideSetAside>>> sides;
         for (const MergedSide& m : sides_)
-            if (!m.before.pieces.empty() && m.now.pieces.empty() && takerOf(m.id).empty())
-                aside.push_back({now_.number, picked(stored_, m.stored),
-                                 {m.before.pieces, m.before.height, static_cast<float>(context_.rotationBefore),
-                                  context_.sizerBefore.ratios}});
-        return aside;
+            sides.emplace_back(m.id, m.now.pieces.empty() && !takerOf(m.id).empty() ? std::nullopt : m.mergedFrom);
+        return sides;
     }
-
-    // Whether the drawing gives the zone the side `aside` again.
-    bool drawsAgain(const SideSetAside& aside) const
-    {
-        return std::any_of(sides_.begin(), sides_.end(), [&](const MergedSide& m) {
-            return !m.now.pieces.empty() && isSide(aside, now_.number, m.id, context_.rotationNow);
-        });
-    }
+    const std::string& number() const { return now_.number; }
+    double rotationNow() const { return context_.rotationNow; }
 
 private:
     // The sides of the zone: those drawn now, those the project holds and those drawn as opened.
@@ -378,6 +373,9 @@ private:
         }
         SideSource source{stored, m.before, context_.rotationBefore, context_.sizerBefore.ratios};
         bool own = true;
+        // What the side's surfaces were merged from before, where an earlier re-sketch since the
+        // save set it aside (SideSetAside).
+        const SideSetAside* origin = asideOf(now_.number, id);
         // A side drawn where another zone's stood is that zone's: every side of a zone standing on
         // the whole of another's place; a facade new to the zone unless the project file holds the
         // zone's own, which then comes back. What the zone held of the side is the side's that its
@@ -394,27 +392,30 @@ private:
             // same surface changed.
             m.storedKeys = mergeSide(id.kind, stored, m.before, turn, m.now, context_.rules).userKeys;
             own = false;
-        } else if (const SideSetAside* aside = newToTheZone ? asideOf(id) : nullptr) {
+            origin = asideOf(taken->from, id);
+        } else if (newToTheZone && origin) {
             // A side an earlier re-sketch no longer drew, drawn again before a save: the zone takes
             // it back as it then held it.
             m.fromAside = true;
-            source = {aside->surfaces, drawingOf(*aside), aside->drawn.rotation, aside->drawn.windowRatios};
+            source = {origin->surfaces, drawingOf(*origin), origin->drawn.rotation, origin->drawn.windowRatios};
             own = false;
+            origin = nullptr;
         }
+        // Where the side's surfaces are just what the merge makes of those it was merged from before
+        // (set aside since the save, else the project file's side) for the drawing they stand on,
+        // nothing of the user's came since, and those are merged: nothing gathers over a chain of
+        // sketches, and what a sketch between had to replace (a window above a ceiling drawn lower)
+        // comes back.
+        if (origin && madeOf(m, id, *origin, source, own))
+            return m;
         m.source = source.surfaces;
         if (filed_) {
-            // What the merge makes of the file's side for the drawing the side's surfaces stand on:
-            // where they are just that, nothing of the user's came since the project was opened or
-            // saved, and the file's side is merged.
             const DrawnSide filedDrawing = drawnSide(&filed_->drawn, id, filedTurnTo(context_.rotationNow),
                                                      context_.sizerFiled, context_.sizerFiled);
             const SideMerge made =
                 mergeSide(id.kind, m.filed, filedDrawing, filedTurnTo(source.rotation),
                           forSurfacesDrawnWith(source.drawn, context_.sizerFiled.ratios), context_.rules);
-            std::vector<SurfaceRecord> madeRecords;
-            for (const SideSurface& s : made.surfaces)
-                madeRecords.push_back(s.record);
-            if (const auto same = sameWithinRounding(madeRecords, source.surfaces)) {
+            if (const auto same = sameWithinRounding(recordsOf(made), source.surfaces)) {
                 m.fromFile = true;
                 m.merged = mergeSide(id.kind, m.filed, filedDrawing, filedTurnTo(context_.rotationNow),
                                      forSurfacesDrawnWith(m.now, context_.sizerFiled.ratios), context_.rules);
@@ -423,6 +424,10 @@ private:
                 if (own)
                     m.storedKeys = m.sourceKeys;
                 m.filedKeys = m.merged.userKeys;
+                // (A side no longer drawn is set aside all the same: it tells the side from one the
+                // drawing never gave, which another zone's place would give it.)
+                if (m.now.pieces.empty())
+                    m.mergedFrom = setAsideAs(source);
                 return m;
             }
         }
@@ -431,16 +436,63 @@ private:
         m.sourceKeys = m.merged.userKeys;
         if (own)
             m.storedKeys = m.sourceKeys;
+        // What the side was merged from, for a later re-sketch before a save (a side new to the
+        // zone, which the drawing gave nothing of before, has none).
+        m.mergedFrom = setAsideAs(source);
         return m;
     }
 
-    // The side `id` of the zone that an earlier re-sketch set aside, where it did.
-    const SideSetAside* asideOf(const SideId& id) const
+    // `source` as a side set aside; none where the drawing gave nothing of it.
+    std::optional<SideSetAside> setAsideAs(const SideSource& source) const
+    {
+        if (source.drawn.pieces.empty())
+            return std::nullopt;
+        return SideSetAside{now_.number, source.surfaces,
+                            {source.drawn.pieces, source.drawn.height, static_cast<float>(source.rotation), source.ratios}};
+    }
+
+    // Side `m` merged from `origin` where the side's surfaces (`source`) are what the merge makes of
+    // it for the drawing they stand on; false, `m` untouched, where they are not.
+    bool madeOf(MergedSide& m, const SideId& id, const SideSetAside& origin, const SideSource& source, bool own) const
+    {
+        const DrawnSide drawing = drawingOf(origin);
+        const SideMerge made = mergeSide(id.kind, origin.surfaces, drawing, source.rotation - origin.drawn.rotation,
+                                         forSurfacesDrawnWith(source.drawn, origin.drawn.windowRatios), context_.rules);
+        const auto same = sameWithinRounding(recordsOf(made), source.surfaces);
+        if (!same)
+            return false;
+        m.fromAside = true;
+        m.source = origin.surfaces;
+        m.merged = mergeSide(id.kind, origin.surfaces, drawing, context_.rotationNow - origin.drawn.rotation,
+                             forSurfacesDrawnWith(m.now, origin.drawn.windowRatios), context_.rules);
+        // (Keys by the side's surfaces, for telling what the zone held.)
+        std::vector<SideKey> byStored;
+        for (std::size_t k : *same)
+            byStored.push_back(made.surfaces[k].key);
+        m.sourceKeys = m.merged.userKeys;
+        if (own)
+            m.storedKeys = byStored;
+        else
+            m.sourceKeys = byStored;
+        m.mergedFrom = SideSetAside{now_.number, origin.surfaces, origin.drawn};
+        return true;
+    }
+
+    static std::vector<SurfaceRecord> recordsOf(const SideMerge& merged)
+    {
+        std::vector<SurfaceRecord> records;
+        for (const SideSurface& s : merged.surfaces)
+            records.push_back(s.record);
+        return records;
+    }
+
+    // The side `id` of zone `zone` that an earlier re-sketch set aside, where it did.
+    const SideSetAside* asideOf(const std::string& zone, const SideId& id) const
     {
         if (!context_.setAside)
             return nullptr;
         for (const SideSetAside& aside : context_.setAside->sides)
-            if (isSide(aside, now_.number, id, context_.rotationNow))
+            if (isSide(aside, zone, id, context_.rotationNow))
                 return &aside;
         return nullptr;
     }
@@ -1068,13 +1120,16 @@ class SetAsideNow {
 public:
     explicit SetAsideNow(ProjectSetAside& held) : held_(held) {}
 
-    // The sides of a zone merged: those drawn again leave, those no longer drawn join.
+    // The sides of a zone merged: each is set aside as what it was merged from, where that was not
+    // the project file's side nor nothing of the user's.
     void take(const ZoneMerge& merge)
     {
-        std::erase_if(held_.sides, [&](const SideSetAside& s) { return merge.drawsAgain(s); });
-        for (SideSetAside& side : merge.sidesNoLongerDrawn()) {
-            std::erase_if(held_.sides, [&](const SideSetAside& s) { return sameSide(s, side); });
-            held_.sides.push_back(std::move(side));
+        for (auto& [id, from] : merge.sidesMergedFrom()) {
+            std::erase_if(held_.sides, [&](const SideSetAside& s) {
+                return isSide(s, merge.number(), id, merge.rotationNow());
+            });
+            if (from)
+                held_.sides.push_back(std::move(*from));
         }
     }
     // A zone the project holds again.
@@ -1089,13 +1144,6 @@ public:
     }
 
 private:
-    // (Each read as its own drawing had the building turned.)
-    static bool sameSide(const SideSetAside& a, const SideSetAside& b)
-    {
-        return a.zone == b.zone && !a.drawn.surfaces.empty() && !b.drawn.surfaces.empty() &&
-               sideOf(a.drawn.surfaces[0], -a.drawn.rotation) == sideOf(b.drawn.surfaces[0], -b.drawn.rotation);
-    }
-
     ProjectSetAside& held_;
 };
 
@@ -1298,6 +1346,12 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
         if (const ConvertedZone* drawn = zoneOf(asOpened, zone.number))
             setAside.remove(asRemoved(model, z, *drawn, context));
     }
+    // The rotation the project holds, which the zone step gives the project information: the sketch
+    // opens with it, so another is one the user typed in the sketch.
+    const std::string rotation = trimmed(model.sketch.buildingRotationText);
+    if (projectZones > 0 && !rotation.empty() &&
+        static_cast<float>(numberOf(rotation)) != static_cast<float>(context.rotationNow))
+        told.line("Building: rotation " + rotation + " -> " + trimmed(conversion.rotationText));
     // The building's floor area, which the zone step gives the project information.
     // (As the zone step gives it, where the sketch was opened again before that step.)
     const std::string floorArea = model.session.resketched == 1

@@ -761,6 +761,14 @@ void takeSketchRotation(ProjectModel& model)
     setUnlessSameNumber(model.identity.projectInfo[ProjectInfoField::Rotation], model.sketch.buildingRotationText);
 }
 
+std::optional<double> projectRotation(const ProjectModel& model)
+{
+    const std::string& text = model.sketch.buildingRotationText;
+    if (trimmed(text).empty())
+        return std::nullopt;
+    return numberOf(text);
+}
+
 void takeSketchFloorArea(ProjectModel& model)
 {
     setUnlessSameNumber(model.identity.projectInfo[ProjectInfoField::FloorArea], signedText(model.identity.sketchFloorArea));

@@ -151,6 +151,10 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, co
 // After a re-sketch the project information takes the sketch's rotation (buildingRotationText)
 // and floor area (sketchFloorArea); a text that already says the same number stays as it stands.
 void takeSketchRotation(ProjectModel& model);
+// The building's rotation the project holds (buildingRotationText: the last sketch's, or the one
+// typed in project information since), which the sketch editor opens with, so that finishing the
+// sketch turns the walls to it; none where the project holds none yet.
+std::optional<double> projectRotation(const ProjectModel& model);
 void takeSketchFloorArea(ProjectModel& model);
 // The project information's floor area text `text` as taking the floor area `floorArea` leaves it.
 std::string floorAreaTaken(std::string text, float floorArea);

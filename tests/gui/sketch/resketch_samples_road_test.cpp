@@ -340,8 +340,8 @@ TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
 }
 
 // The office turned a quarter: each wall keeps its fins (R.3 L.3) and takes only the overhang its
-// new facade gives, its windows stay, and the message says so; turned back, every zone is the
-// sample's, byte for byte.
+// new facade gives, its windows stay, and the message says so, with the project's new rotation;
+// turned back, every zone is the sample's, byte for byte.
 TEST_F(ResketchSamples, TheOfficeTurnedKeepsItsFinsAndTurnedBackIsTheSample)
 {
     openSample("Office-Miami.inp", false);
@@ -350,7 +350,9 @@ TEST_F(ResketchSamples, TheOfficeTurnedKeepsItsFinsAndTurnedBackIsTheSample)
     const std::vector<std::string> told = splitLines(shownOnFinish[0].text);
     ASSERT_GE(told.size(), 2u);
     EXPECT_EQ(told[1], "The building turned from 0 to 90 degrees: every wall and door turned with it.");
-    for (std::size_t k = 2; k < told.size(); ++k) {
+    // The project's rotation, which project information then shows, is named last.
+    EXPECT_EQ(told.back(), "Building: rotation 0 -> 90");
+    for (std::size_t k = 2; k + 1 < told.size(); ++k) {
         EXPECT_TRUE(told[k].find(" wall shading ") != std::string::npos && told[k].find(',') == std::string::npos)
             << told[k];
     }

@@ -6,6 +6,14 @@
 // level) and give them back again in any order, with saves and reopenings at random between. Every
 // session is checked (resketch_invariants.h), and every reverse must give the project back.
 //
+// The roads over several sessions draw from seeds of their own: a zone removed (erased, or drawn
+// over under another number), its number drawn elsewhere at another size or on another level in a
+// later sketch, and drawn back in a third or later one, nothing saved between; the building turned
+// in project information and in the sketch between sessions, with zones swapped, moved or
+// renumbered; a level's ceiling lowered below its doors and windows and raised again; the user's
+// facades (a zone whose every wall holds a window of the user's among them) made since the
+// project was saved, so that no file holds them.
+//
 // HALDRIX_RESKETCH_CASES sets how many seeds to run (a long run: several thousand), from
 // HALDRIX_RESKETCH_FIRST on (1 unless set); HALDRIX_RESKETCH_UNITS=both saves half the samples in
 // the other units first; HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
@@ -70,6 +78,15 @@ std::optional<Rectangle> boundsOf(const SketchLevel& level, int levelNumber, int
     return r;
 }
 
+// Zones `first` and `second` of a level drawn each over the other's place: swapped.
+std::vector<Rectangle> swapped(const SketchLevel& level, int levelNumber, int first, int second)
+{
+    Rectangle overFirst = *boundsOf(level, levelNumber, first), overSecond = *boundsOf(level, levelNumber, second);
+    overFirst.zone = second;
+    overSecond.zone = first;
+    return {overFirst, overSecond};
+}
+
 unsigned fromEnvironment(const char* name, unsigned otherwise)
 {
     const char* value = std::getenv(name);
@@ -83,7 +100,7 @@ protected:
     // HALDRIX_RESKETCH_CASES and _FIRST set others, HALDRIX_RESKETCH_SEED runs one seed, and
     // HALDRIX_RESKETCH_UNITS=both runs each seed in the units its own generator draws, =other each in
     // the other units.
-    void everySeed(unsigned quarter)
+    void everySeed(unsigned quarter, bool overSessions = false)
     {
         constexpr unsigned quarters = 4;
         const std::string units = std::getenv("HALDRIX_RESKETCH_UNITS") ? std::getenv("HALDRIX_RESKETCH_UNITS") : "";
@@ -92,21 +109,27 @@ protected:
         const auto otherUnitsOf = [&](unsigned seed) {
             return units == "other" || std::mt19937(seed ^ 0x5eedu)() % 2 == 1;
         };
+        const auto take = [&](unsigned seed, bool otherUnits) {
+            if (overSessions)
+                roadOverSessions(seed, otherUnits);
+            else
+                road(seed, otherUnits);
+        };
         if (const unsigned one = fromEnvironment("HALDRIX_RESKETCH_SEED", 0); one != 0) {
             if (one % quarters == quarter)
-                road(one, drawnUnits && otherUnitsOf(one));
+                take(one, drawnUnits && otherUnitsOf(one));
             return;
         }
-        const unsigned cases = fromEnvironment("HALDRIX_RESKETCH_CASES", 240);
+        const unsigned cases = fromEnvironment("HALDRIX_RESKETCH_CASES", overSessions ? 120 : 240);
         const unsigned first = std::max(1u, fromEnvironment("HALDRIX_RESKETCH_FIRST", 1));
         for (unsigned seed = first; seed < first + cases; ++seed)
             if (seed % quarters == quarter)
-                road(seed, drawnUnits && otherUnitsOf(seed));
+                take(seed, drawnUnits && otherUnitsOf(seed));
         if (drawnUnits)
             return;
         for (unsigned seed = first; seed < first + cases / 2; ++seed)
             if (seed % quarters == quarter)
-                road(seed, true);
+                take(seed, true);
     }
 
     // The road of seed `seed`, with the sample saved in the other units where `otherUnits`. With
@@ -188,11 +211,8 @@ protected:
             int second = first;
             while (second == first)
                 second = anyZone();
-            Rectangle overFirst = zoneBounds(first), overSecond = zoneBounds(second);
-            overFirst.zone = second;
-            overSecond.zone = first;
             // (Saved while swapped or not: each side's walls go with their place and come back.)
-            steps = {{{overFirst, overSecond}, {}, between()}, {{}, {0, 1}, between()}};
+            steps = {{swapped(drawnLevel, level, first, second), {}, between()}, {{}, {0, 1}, between()}};
             break;
         }
         case 11: {
@@ -264,6 +284,157 @@ protected:
             for (std::size_t k = 0; k < steps.size(); ++k)
                 row += (k ? ",\n  " : "") + test::rowText(steps[k]);
             std::printf("%s}%s},\n", row.c_str(), otherUnits ? ", true, true" : "");
+        }
+        for (const Step& step : steps)
+            if (!run(step))
+                break;
+        if (std::getenv("HALDRIX_RESKETCH_ROW"))
+            std::printf("%s", told().c_str());
+    }
+
+    // The road over several sessions of seed `seed` (its own generator), with the sample saved in
+    // the other units where `otherUnits`.
+    void roadOverSessions(unsigned seed, bool otherUnits)
+    {
+        std::mt19937 random(seed ^ 0x5e55u);
+        const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        const char* sample = pick(0, 1) ? "School-Minneapolis.inp" : "Office-Miami.inp";
+        const auto variant = static_cast<Variant>(pick(0, 8));
+        const int facade = pick(0, 40);
+        // The user's facades saved with the project, or made since it was saved.
+        const bool unsaved = pick(0, 1) == 1;
+        const bool si = (std::string(sample) == "School-Minneapolis.inp") != otherUnits;
+        const std::string what = "sessions, seed " + std::to_string(seed) + ": " + sample +
+                                 (otherUnits ? (si ? " in SI" : " in I-P") : "") + ", " + test::variantName(variant) +
+                                 " (facade " + std::to_string(facade) + ")" + (unsaved ? " since the save" : "");
+        SCOPED_TRACE(what);
+        failuresBefore_ = failures();
+        const auto made = [variant, facade](ProjectModel& m) { test::makeVariant(m, variant, facade); };
+        if (unsaved)
+            start(sample, [](ProjectModel&) {}, otherUnits, made);
+        else
+            start(sample, made, otherUnits);
+        const auto between = [&] { return static_cast<Between>(pick(0, 2)); };
+        const int level = pick(1, static_cast<int>(startLevels().size()));
+        const SketchLevel& drawnLevel = startLevels()[static_cast<std::size_t>(level - 1)];
+        const Drawn onLevel = drawnOn(drawnLevel);
+        mayRemoveZones_ = true;
+        if (onLevel.zones.empty())
+            return;
+        const auto anyZone = [&] {
+            return onLevel.zones[static_cast<std::size_t>(pick(0, static_cast<int>(onLevel.zones.size()) - 1))];
+        };
+        const auto zoneBounds = [&](int zone) { return *boundsOf(drawnLevel, level, zone); };
+        const auto otherNumber = [&] {
+            int number = 0;
+            do
+                number = pick(1, levelZoneCount);
+            while (std::find(onLevel.zones.begin(), onLevel.zones.end(), number) != onLevel.zones.end());
+            return number;
+        };
+        // A rectangle of `zone` apart from the building on level `on`, of another size than `like`.
+        const auto apart = [&](int on, int zone, const Rectangle& like) {
+            const Drawn there = drawnOn(startLevels()[static_cast<std::size_t>(on - 1)]);
+            const int width = std::max(1, (like.column2 - like.column1 + 1) * pick(3, 12) / 8);
+            const int depth = std::max(1, (like.row2 - like.row1 + 1) * pick(3, 12) / 8);
+            Rectangle r{on, zone, 1, 1, 1, 1};
+            r.column1 = there.column2 + 3 + std::min(width, 10) <= sketchGridColumns ? there.column2 + 3 : 1;
+            r.row1 = pick(1, std::max(1, sketchGridRows - depth));
+            r.column2 = std::min(sketchGridColumns, r.column1 + std::min(width, 10) - 1);
+            r.row2 = std::min(sketchGridRows, r.row1 + depth - 1);
+            return r;
+        };
+        const float rotation = static_cast<float>(90 * pick(1, 3));
+        const float startRotation = this->startRotation();
+        std::vector<Step> steps;
+        switch (pick(0, 5)) {
+        case 0: {
+            // Removed (erased, or drawn over under another number), its number drawn elsewhere at
+            // another size in a later sketch, drawn back in a third or later one.
+            const int zone = anyZone();
+            Rectangle over = zoneBounds(zone);
+            over.zone = pick(0, 1) ? 0 : otherNumber();
+            steps = {{{over}, {}, Between::Nothing}, {{apart(level, zone, over)}, {}, Between::Nothing}};
+            if (pick(0, 1))
+                steps.push_back({{}, {1, 0}, between()});
+            else
+                steps.insert(steps.end(), {{{}, {1}, Between::Nothing}, {{}, {0}, between()}});
+            break;
+        }
+        case 1: {
+            // Moved to another level (its number there another zone's) and back.
+            const int zone = anyZone();
+            Rectangle erased = zoneBounds(zone);
+            erased.zone = 0;
+            const int other = startLevels().size() > 1 ? (level == 1 ? 2 : 1) : level;
+            steps = {{{erased}, {}, Between::Nothing}, {{apart(other, zone, erased)}, {}, Between::Nothing},
+                     {{}, {0, 1}, between()}};
+            break;
+        }
+        case 2: {
+            // Turned in project information with two zones swapped; swapped back, turned back in
+            // project information or in the sketch.
+            if (onLevel.zones.size() < 2)
+                return;
+            const int first = anyZone();
+            int second = first;
+            while (second == first)
+                second = anyZone();
+            Step back{{}, {0, 1}, between()};
+            if (pick(0, 1))
+                back.typedRotation = startRotation;
+            else
+                back.turnTo = startRotation;
+            steps = {{swapped(drawnLevel, level, first, second), {}, Between::Nothing, std::nullopt, std::nullopt, rotation},
+                     back};
+            break;
+        }
+        case 3: {
+            // Renumbered with the building turned in project information, drawn back after a
+            // sketch that turns it back.
+            Rectangle renumbered = zoneBounds(anyZone());
+            renumbered.zone = otherNumber();
+            steps = {{{renumbered}, {}, Between::Nothing, std::nullopt, std::nullopt, rotation},
+                     {{}, {}, Between::Nothing, startRotation},
+                     {{}, {0}, between()}};
+            break;
+        }
+        case 4: {
+            // A level's ceiling drawn below its doors and windows, a rectangle drawn, the ceiling
+            // raised again and the rectangle given back.
+            const float height = drawnLevel.ceilingHeight;
+            const float low = si ? 2.0f : 6.0f;
+            const Rectangle moved = apart(level, otherNumber(), zoneBounds(anyZone()));
+            steps = {{{}, {}, Between::Nothing, std::nullopt, std::pair<int, float>(level, low)},
+                     {{moved}, {}, Between::Nothing},
+                     {{}, {0}, between(), std::nullopt, std::pair<int, float>(level, height)}};
+            break;
+        }
+        default: {
+            // Moved apart with the building turned in project information, moved back with it
+            // turned back in the sketch.
+            const int zone = anyZone();
+            Rectangle erased = zoneBounds(zone);
+            erased.zone = 0;
+            steps = {{{erased, apart(level, zone, erased)}, {}, Between::Nothing, std::nullopt, std::nullopt, rotation},
+                     {{}, {0, 1}, between(), startRotation}};
+            break;
+        }
+        }
+        if (std::getenv("HALDRIX_RESKETCH_ROW")) {
+            std::string row = "{\"" + what + "\", \"" + sample + "\", " +
+                              (unsaved ? std::string("asShipped") : "variant(Variant::" + std::string(variantCode(variant)) +
+                                                                        ", " + std::to_string(facade) + ")") +
+                              ",\n {";
+            for (std::size_t k = 0; k < steps.size(); ++k)
+                row += (k ? ",\n  " : "") + test::rowText(steps[k]);
+            std::printf("%s}%s%s},\n", row.c_str(), otherUnits || unsaved ? ", true, " : "",
+                        otherUnits || unsaved ? (std::string(otherUnits ? "true" : "false") +
+                                                 (unsaved ? ", variant(Variant::" + std::string(variantCode(variant)) +
+                                                                ", " + std::to_string(facade) + ")"
+                                                          : ""))
+                                                    .c_str()
+                                              : "");
         }
         for (const Step& step : steps)
             if (!run(step))
@@ -400,6 +571,26 @@ TEST_F(ResketchGenerated, RoadsOfTheThirdQuarterOfTheSeeds)
 TEST_F(ResketchGenerated, RoadsOfTheLastQuarterOfTheSeeds)
 {
     everySeed(3);
+}
+
+TEST_F(ResketchGenerated, RoadsOverSessionsOfTheFirstQuarterOfTheSeeds)
+{
+    everySeed(0, true);
+}
+
+TEST_F(ResketchGenerated, RoadsOverSessionsOfTheSecondQuarterOfTheSeeds)
+{
+    everySeed(1, true);
+}
+
+TEST_F(ResketchGenerated, RoadsOverSessionsOfTheThirdQuarterOfTheSeeds)
+{
+    everySeed(2, true);
+}
+
+TEST_F(ResketchGenerated, RoadsOverSessionsOfTheLastQuarterOfTheSeeds)
+{
+    everySeed(3, true);
 }
 
 }  // namespace haldrix

@@ -1,5 +1,6 @@
 #include "gui/model/sketch/resketch_invariants.h"
 
+#include "definition/project_info_rules.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/project_save.h"
 #include "model/files/zone_surface_file.h"
@@ -321,7 +322,7 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     startBody_ = projectFileBody(*model);
     const OpenedSketch started = BuildingSketch::open(*model);
     startLevels_ = started.sketch.levels();
-    startRotation_ = rotation_ = started.sketch.rotation();
+    startRotation_ = rotation_ = heldRotation_ = started.sketch.rotation();
     startCeilings_.clear();
     for (std::size_t l = 0; l < startLevels_.size(); ++l)
         startCeilings_[static_cast<int>(l + 1)] = startLevels_[l].ceilingHeight;
@@ -353,6 +354,7 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     gone_.clear();
     savedWithoutThem_.clear();
     savedSinceStart_ = false;
+    removedUnsaved_.clear();
     toldUsersDeviceNowDrawn_.clear();
     savedUsersDeviceAsDrawn_.clear();
     sessions_ = 0;
@@ -408,11 +410,14 @@ std::string rowText(const Step& step)
         const std::string t = decimalText(x);
         return t + (t.find('.') == std::string::npos ? ".0f" : "f");
     };
-    if (step.turnTo || step.ceiling)
+    if (step.turnTo || step.ceiling || step.typedRotation)
         text += ", " + (step.turnTo ? floatText(*step.turnTo) : std::string("{}"));
-    if (step.ceiling)
-        text += ", std::pair<int, float>(" + std::to_string(step.ceiling->first) + ", " +
-                floatText(step.ceiling->second) + ")";
+    if (step.ceiling || step.typedRotation)
+        text += step.ceiling ? ", std::pair<int, float>(" + std::to_string(step.ceiling->first) + ", " +
+                                   floatText(step.ceiling->second) + ")"
+                             : std::string(", {}");
+    if (step.typedRotation)
+        text += ", " + floatText(*step.typedRotation);
     return text + "}";
 }
 
@@ -424,8 +429,16 @@ bool InvariantRoad::session(const Step& step)
     const std::map<int, Rectangle> standingBefore = standing_;
     const float rotationBefore = rotation_;
     const std::map<int, float> ceilingsBefore = ceilings_;
-    if (step.turnTo)
-        rotation_ = *step.turnTo;
+    if (step.typedRotation) {
+        // Project Information's rotation typed and confirmed: the project's rotation, which the
+        // sketch opens with.
+        ProjectInfoFormState info;
+        info.activate(*model);
+        info.edited(ProjectInfoField::Rotation, decimalText(*step.typedRotation));
+        EXPECT_FALSE(info.confirm(*model).has_value());
+        heldRotation_ = *step.typedRotation;
+    }
+    rotation_ = step.turnTo ? *step.turnTo : heldRotation_;
     if (step.ceiling)
         ceilings_[step.ceiling->first] = step.ceiling->second;
     ++sessions_;
@@ -438,6 +451,8 @@ bool InvariantRoad::session(const Step& step)
         what += " rectangle " + std::to_string(nextRectangle_) + " (" + describe(r) + ") drawn;";
         standing_[nextRectangle_++] = r;
     }
+    if (step.typedRotation)
+        what += " project information's rotation typed" + signedText(*step.typedRotation) + ";";
     if (rotation_ != startRotation_)
         what += " the building turned to" + signedText(rotation_) + " degrees;";
     for (const auto& [level, height] : ceilings_)
@@ -449,6 +464,10 @@ bool InvariantRoad::session(const Step& step)
     EXPECT_FALSE(opened.failed);
     BuildingSketch& sketch = opened.sketch;
     const SketchAsOpened asOpened = sketchAsOpened(*model, sketch);
+    // The sketch opens with the rotation the project holds.
+    if (const auto held = projectRotation(*model))
+        sketch.setRotation(static_cast<float>(*held));
+    EXPECT_EQ(sketch.rotation(), heldRotation_) << "the sketch opened with another rotation than the project's";
     for (int level = 1; level <= sketch.levelCount(); ++level) {
         SketchLevel target = startLevels_[static_cast<std::size_t>(level - 1)];
         for (const auto& [number, r] : standing_)
@@ -485,17 +504,19 @@ bool InvariantRoad::session(const Step& step)
         if (level < sketch.levelCount())
             sketch.levelUp();
     }
-    sketch.setRotation(rotation_);
+    if (step.turnTo)
+        sketch.setRotation(*step.turnTo);
     const ProjectState before = heldStateOf(*model);
     const FinishOutcome outcome = FinishSketch(*model, sketch, &asOpened);
     if (outcome.result == FinishOutcome::Result::Refused) {
         standing_ = standingBefore;
-        rotation_ = rotationBefore;
+        rotation_ = rotationBefore;  // (the project keeps a rotation typed in project information)
         ceilings_ = ceilingsBefore;
         return false;
     }
     EXPECT_TRUE(outcome.result == FinishOutcome::Result::Converted || outcome.result == FinishOutcome::Result::Unchanged)
         << static_cast<int>(outcome.result);
+    heldRotation_ = rotation_;
     lastMessage_ = outcome.replaced ? outcome.replaced->text : "";
     told_ += what + "\n" + lastMessage_ + "\n";
     if (outcome.result == FinishOutcome::Result::Converted) {
@@ -512,6 +533,23 @@ bool InvariantRoad::session(const Step& step)
         }
         EXPECT_NEAR(numberOf(held.floorArea), floors, 0.5 + 1e-6 * floors)
             << "the building's floor area is not its zones'\n" << told_;
+        // A zone removed since the save and drawn again takes back its record and name; a zone of
+        // its building type's data is one the project held no record of.
+        for (const auto& [number, zone] : held.zones) {
+            if (before.zones.count(number))
+                continue;
+            const auto removed = removedUnsaved_.find(number);
+            EXPECT_EQ(lastMessage_.find("Zone " + number + ": added as drawn, with its building type's zone data") ==
+                          std::string::npos,
+                      removed != removedUnsaved_.end())
+                << "zone " << number << "\n" << told_;
+            if (removed != removedUnsaved_.end()) {
+                EXPECT_EQ(zone.name, removed->second) << "zone " << number << " drawn again\n" << told_;
+            }
+        }
+        for (const auto& [number, zone] : before.zones)
+            if (!held.zones.count(number))
+                removedUnsaved_[number] = zone.name;
     }
     const Sides now = sidesOf(*model, planSketchConversion(*model, sketch));
     const std::map<SideOfZone, SideOfZone> holdersBefore = holders_;
@@ -555,6 +593,7 @@ bool InvariantRoad::session(const Step& step)
     between(after, "between.inp");
     if (after != Between::Nothing) {
         savedSinceStart_ = true;
+        removedUnsaved_.clear();
         savedUsersDeviceAsDrawn_.insert(toldUsersDeviceNowDrawn_.begin(), toldUsersDeviceNowDrawn_.end());
         savedWithoutThem_.insert(gone_.begin(), gone_.end());
     }

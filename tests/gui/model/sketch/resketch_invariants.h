@@ -38,16 +38,19 @@ std::string describe(const Rectangle& r);
 // step; then what comes `after`.
 struct Step {
     Step(std::vector<Rectangle> drawnHere, std::vector<int> givenBackHere, Between afterIt,
-         std::optional<float> turnedTo = std::nullopt, std::optional<std::pair<int, float>> ceilingSet = std::nullopt)
+         std::optional<float> turnedTo = std::nullopt, std::optional<std::pair<int, float>> ceilingSet = std::nullopt,
+         std::optional<float> rotationTyped = std::nullopt)
         : drawn(std::move(drawnHere)), givenBack(std::move(givenBackHere)), after(afterIt), turnTo(turnedTo),
-          ceiling(ceilingSet)
+          ceiling(ceilingSet), typedRotation(rotationTyped)
     {
     }
     std::vector<Rectangle> drawn;
     std::vector<int> givenBack;
     Between after = Between::Save;
-    std::optional<float> turnTo;
+    std::optional<float> turnTo;                   // typed in the sketch's rotation box
     std::optional<std::pair<int, float>> ceiling;  // level, height
+    // The building's rotation typed in project information (and OK) before the sketch is opened.
+    std::optional<float> typedRotation;
     // The zone step after it; without it the sketch is opened again before the zones (nothing can
     // be saved between).
     bool zoneStep = true;
@@ -92,8 +95,9 @@ protected:
     const std::string& lastMessage() const { return lastMessage_; }
     // The project file's body as the project started.
     const std::string& startBody() const { return startBody_; }
-    // The levels of the sketch the project started from.
+    // The levels of the sketch the project started from, and the building's rotation then.
     const std::vector<SketchLevel>& startLevels() const { return startLevels_; }
+    float startRotation() const { return startRotation_; }
 
 private:
     struct Side {
@@ -131,7 +135,8 @@ private:
     std::map<SideOfZone, std::array<std::set<std::string>, 3>> usersDevices_;
     Sides sides_;                               // after the last session
     std::map<int, Rectangle> standing_;
-    float startRotation_ = 0, rotation_ = 0;
+    float startRotation_ = 0, rotation_ = 0;  // the walls' as the project started and now
+    float heldRotation_ = 0;                   // the project's, which the sketch opens with
     std::map<int, float> startCeilings_, ceilings_;
     int nextRectangle_ = 0;
     // Where the walls of each side of the project as it started stand: the side of its own zone,
@@ -145,6 +150,9 @@ private:
     // gives it too, and those saved so: the file holds it as the drawing's (resketch_merge.h).
     std::set<std::string> toldUsersDeviceNowDrawn_;
     std::set<std::string> savedUsersDeviceAsDrawn_;
+    // The zones a session removed since the project was last saved, with their names: drawn again,
+    // each takes back its record.
+    std::map<std::string, std::string> removedUnsaved_;
     int sessions_ = 0;
     std::string told_, lastMessage_;
 };

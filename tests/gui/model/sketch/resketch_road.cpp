@@ -54,6 +54,7 @@ ProjectState stateOf(const ProjectModel& m)
                                        m.identity.unitSystem));
     }
     state.floorArea = trimmed(m.identity.projectInfo[ProjectInfoField::FloorArea]);
+    state.rotation = trimmed(m.identity.projectInfo[ProjectInfoField::Rotation]);
     return state;
 }
 
@@ -74,7 +75,9 @@ struct ValueChange {
 struct MessageLine {
     std::string zone;
     std::string surface;  // empty for the zone itself
-    enum Kind { Changed, SurfaceAdded, SurfaceRemoved, ZoneAdded, ZoneRemoved, Building, Turned, Kept, StaysRemoved } kind = Changed;
+    enum Kind {
+        Changed, SurfaceAdded, SurfaceRemoved, ZoneAdded, ZoneRemoved, Building, Rotation, Turned, Kept, StaysRemoved
+    } kind = Changed;
     std::vector<ValueChange> changes;
     // What a surface that goes or comes is told to hold beyond its values: its devices one by one
     // (0 and 1 its fins, 2 its overhang or shade), and the doors set into a wall that goes (area and
@@ -165,6 +168,14 @@ std::vector<MessageLine> readMessage(const std::string& text)
             const std::string rest = line.substr(std::string("Building: floor area ").size());
             const std::size_t arrow = rest.find(" -> ");
             m.changes.push_back({-1, rest.substr(0, arrow), withoutUnitAndReason(rest.substr(arrow + 4))});
+            lines.push_back(m);
+            continue;
+        }
+        if (line.starts_with("Building: rotation ") && line.find(" -> ") != std::string::npos) {
+            m.kind = MessageLine::Rotation;
+            const std::string rest = line.substr(std::string("Building: rotation ").size());
+            const std::size_t arrow = rest.find(" -> ");
+            m.changes.push_back({-1, rest.substr(0, arrow), rest.substr(arrow + 4)});
             lines.push_back(m);
             continue;
         }
@@ -391,6 +402,18 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
             turn = numberOf(line.changes[0].is) - numberOf(line.changes[0].was);
     if (buildingArea != afterStep.floorArea)
         faults.push_back("the building's floor area " + beforeStep.floorArea + " -> " + afterStep.floorArea + " untold");
+    // The building's rotation, which the zone step gives the project information: told where its
+    // number changes.
+    std::string rotation = beforeStep.rotation;
+    for (const MessageLine& line : lines)
+        if (line.kind == MessageLine::Rotation) {
+            if (line.changes.size() != 1 || numberOf(line.changes[0].was) != numberOf(rotation))
+                faults.push_back("told " + line.text + ", but the building's rotation was " + rotation);
+            else
+                rotation = line.changes[0].is;
+        }
+    if (numberOf(rotation) != numberOf(afterStep.rotation))
+        faults.push_back("the building's rotation " + beforeStep.rotation + " -> " + afterStep.rotation + " untold");
     std::map<std::string, std::vector<const MessageLine*>> byZone;
     for (const MessageLine& line : lines)
         byZone[line.zone].push_back(&line);

@@ -37,11 +37,12 @@ struct ZoneState {
     std::string people;
     std::vector<NamedSurface> surfaces;
 };
-// The project's zones by number, and the building's floor area as the project information holds it
-// (the message names it as the zone step will give it).
+// The project's zones by number, and the building's floor area and rotation as the project
+// information holds them (the message names them as the zone step will give them).
 struct ProjectState {
     std::map<std::string, ZoneState> zones;
     std::string floorArea;
+    std::string rotation;
 };
 ProjectState stateOf(const ProjectModel& m);
 // The project as the user is shown it: where the sketch was finished and the zones not opened since,

@@ -29,8 +29,9 @@ struct Session : test::Step {
     Session(std::vector<Rectangle> drawnHere, std::vector<int> givenBackHere, Between afterIt,
             std::vector<std::string> toldHere, std::vector<std::string> untoldHere,
             std::optional<float> turnedTo = std::nullopt,
-            std::optional<std::pair<int, float>> ceilingSet = std::nullopt)
-        : Step(std::move(drawnHere), std::move(givenBackHere), afterIt, turnedTo, ceilingSet),
+            std::optional<std::pair<int, float>> ceilingSet = std::nullopt,
+            std::optional<float> rotationTyped = std::nullopt)
+        : Step(std::move(drawnHere), std::move(givenBackHere), afterIt, turnedTo, ceilingSet, rotationTyped),
           told(std::move(toldHere)), untold(std::move(untoldHere))
     {
     }
@@ -796,6 +797,21 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
            std::nullopt, std::pair<int, float>(1, 6.0f)},
           {{}, {}, Between::Nothing, {"Zone 1-1: south door top 6 -> 7 ft (as the project file holds it)"}, {},
            std::nullopt, std::pair<int, float>(1, 12.0f)}}},
+        {"the office turned in project information, a zone drawn: the walls turn with it", "Office-Miami.inp",
+         asShipped,
+         {{{{1, 7, 11, 73, 18, 80}}, {}, Between::Nothing,
+           {"The building turned from 0 to 90 degrees: every wall and door turned with it."}, {"Building: rotation"},
+           {}, {}, 90.0f},
+          {{}, {0}, Between::Nothing, {"The building turned from 90 to 0 degrees: every wall and door turned with it."},
+           {"Building: rotation"}, {}, {}, 0.0f}}},
+        {"the office turned in project information and back in the sketch", "Office-Miami.inp", asShipped,
+         {{{{1, 7, 11, 73, 18, 80}}, {}, Between::Nothing, {"Building: rotation 90 -> 0"}, {"turned from"}, 0.0f, {},
+           90.0f},
+          {{}, {0}, Between::Nothing, {}, {"turned from", "Building: rotation"}}}},
+        {"the school turned in project information while its zones await their step, swapped and swapped back",
+         "School-Minneapolis.inp", asShipped,
+         {beforeTheZones({{{1, 4, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}}, {}, Between::Nothing, {}, {}, {}, {}, 180.0f}),
+          {{{1, 3, 26, 21, 35, 40}, {1, 4, 26, 41, 35, 80}}, {}, Between::Nothing, {}, {}, {}, {}, 0.0f}}},
         {"a door glazed whole, its zone drawn 20 ft longer and back", "Office-Miami.inp", southDoorGlazedWhole,
          {{{{1, 1, 11, 71, 18, 80}}, {}, Between::Nothing,
            {"Zone 1-1: south door glass 60 -> 70 sq.ft, area 60 -> 70 sq.ft"}, {}},
