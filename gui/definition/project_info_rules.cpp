@@ -3,6 +3,7 @@
 #include "model/project/project_model.h"
 #include "model/project/results_in_temp.h"
 #include "model/sketch/sketch_conversion.h"
+#include "model/text/number_taken.h"
 #include "model/text/text_layer.h"
 
 namespace haldrix {
@@ -220,10 +221,7 @@ std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
         m.identity.projectInfo[at(i)] = boxes_[at(i)];
     }
     // The building has one rotation: the sketch opens with the one confirmed here.
-    const std::string& rotation = boxes_[ProjectInfoField::Rotation];
-    if (trimmed(m.sketch.buildingRotationText).empty() ||
-        static_cast<float>(numberOf(m.sketch.buildingRotationText)) != static_cast<float>(numberOf(rotation)))
-        m.sketch.buildingRotationText = rotation;
+    m.sketch.buildingRotationText = numberTaken(m.sketch.buildingRotationText, boxes_[ProjectInfoField::Rotation]);
     nameProjectForTitles(m.identity);
     forgetChanges();
     filled_ = false;

@@ -2,7 +2,7 @@
 
 #include "model/project/surface_glass.h"
 #include "model/sketch/resketch_surfaces.h"
-#include "model/sketch/shading_devices.h"
+#include "model/sketch/shading_merge.h"
 #include "model/text/following_values.h"
 #include "model/text/text_layer.h"
 

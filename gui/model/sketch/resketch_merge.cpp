@@ -5,6 +5,7 @@
 #include "model/sketch/resketch_lines.h"
 #include "model/sketch/resketch_surfaces.h"
 #include "model/sketch/side_merge.h"
+#include "model/text/number_taken.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -1355,11 +1356,11 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
     // The building's floor area, which the zone step gives the project information.
     // (As the zone step gives it, where the sketch was opened again before that step.)
     const std::string floorArea = model.session.resketched == 1
-                                      ? floorAreaTaken(model.identity.projectInfo[ProjectInfoField::FloorArea],
-                                                       model.identity.totalFloorArea)
+                                      ? numberTaken(model.identity.projectInfo[ProjectInfoField::FloorArea],
+                                                    signedText(model.identity.totalFloorArea))
                                       : model.identity.projectInfo[ProjectInfoField::FloorArea];
     // (The zone step takes the zones' floor areas on all their floors as they add up, tenths and all.)
-    const std::string floorAreaNow = floorAreaTaken(floorArea, conversion.totalFloorArea);
+    const std::string floorAreaNow = numberTaken(floorArea, signedText(conversion.totalFloorArea));
     if (projectZones > 0 && !trimmed(floorArea).empty() && trimmed(floorAreaNow) != trimmed(floorArea))
         told.line("Building: floor area " + trimmed(floorArea) + " -> " + trimmed(floorAreaNow) + told.areaUnit());
     return std::nullopt;

@@ -1,6 +1,6 @@
 #include "model/sketch/resketch_surfaces.h"
 
-#include "model/sketch/shading_devices.h"
+#include "model/sketch/shading_merge.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>

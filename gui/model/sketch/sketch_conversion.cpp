@@ -15,6 +15,7 @@
 #include "model/sketch/resketch_merge.h"
 #include "model/sketch/sketch_tracing.h"
 #include "model/sketch/wall_window.h"
+#include "model/text/number_taken.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -739,26 +740,10 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
     return outcome;
 }
 
-namespace {
-
-// A text that says the number already (as the model holds numbers, in single precision) stays as
-// it stands; a new number takes the text's place in its form (the blanks before it), so that a
-// change and its reverse give back the text's bytes.
-void setUnlessSameNumber(std::string& text, const std::string& value)
-{
-    if (trimmed(text).empty()) {
-        text = value;
-    } else if (static_cast<float>(numberOf(text)) != static_cast<float>(numberOf(value))) {
-        const std::size_t number = value.find_first_not_of(' ');
-        text = text.substr(0, text.find_first_not_of(' ')) + (number == std::string::npos ? "" : value.substr(number));
-    }
-}
-
-}  // namespace
-
 void takeSketchRotation(ProjectModel& model)
 {
-    setUnlessSameNumber(model.identity.projectInfo[ProjectInfoField::Rotation], model.sketch.buildingRotationText);
+    std::string& rotation = model.identity.projectInfo[ProjectInfoField::Rotation];
+    rotation = numberTaken(rotation, model.sketch.buildingRotationText);
 }
 
 std::optional<double> projectRotation(const ProjectModel& model)
@@ -771,13 +756,8 @@ std::optional<double> projectRotation(const ProjectModel& model)
 
 void takeSketchFloorArea(ProjectModel& model)
 {
-    setUnlessSameNumber(model.identity.projectInfo[ProjectInfoField::FloorArea], signedText(model.identity.sketchFloorArea));
-}
-
-std::string floorAreaTaken(std::string text, float floorArea)
-{
-    setUnlessSameNumber(text, signedText(floorArea));
-    return text;
+    std::string& floorArea = model.identity.projectInfo[ProjectInfoField::FloorArea];
+    floorArea = numberTaken(floorArea, signedText(model.identity.sketchFloorArea));
 }
 
 void acceptSketchNotDrawn(ProjectModel& model, bool resketchedAtOpen)

@@ -156,8 +156,6 @@ void takeSketchRotation(ProjectModel& model);
 // sketch turns the walls to it; none where the project holds none yet.
 std::optional<double> projectRotation(const ProjectModel& model);
 void takeSketchFloorArea(ProjectModel& model);
-// The project information's floor area text `text` as taking the floor area `floorArea` leaves it.
-std::string floorAreaTaken(std::string text, float floorArea);
 
 // The editor's question when nothing was drawn, and what its OK does to the project: the zones
 // stay as the editor found them, and so does whether they await the zone step after a re-sketch

@@ -1,4 +1,4 @@
-#include "model/sketch/shading_devices.h"
+#include "model/sketch/shading_merge.h"
 
 #include "model/text/text_layer.h"
 

@@ -1,8 +1,9 @@
 #pragma once
-// A surface's shading as its text holds it: three devices, each a letter and a number, separated by
-// blanks (" R1. N0. T.25": a fin on the right, none on the left, an overhang of a quarter of the
-// window's height). The drawing gives the fins from the walls beside the surface and the overhang
-// from its facade; each device stands on its own.
+// The re-sketch's merge of a surface's shading devices: the drawing's with the user's. A shading
+// text holds three devices, each a letter and a number, separated by blanks (" R1. N0. T.25": a fin
+// on the right, none on the left, an overhang of a quarter of the window's height); the drawing
+// gives the fins from the walls beside the surface and the overhang from its facade, and each
+// device is merged on its own. (How the simulation reads a device is input_rules/shading_devices.h.)
 #include <string>
 #include <vector>
 

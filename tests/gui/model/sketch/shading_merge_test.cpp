@@ -1,6 +1,6 @@
 // A surface's shading is three devices: what a new drawing gives anew replaces only its own device,
 // never one the user set.
-#include "model/sketch/shading_devices.h"
+#include "model/sketch/shading_merge.h"
 
 #include <gtest/gtest.h>
 
