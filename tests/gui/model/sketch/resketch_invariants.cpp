@@ -6,6 +6,7 @@
 #include "model/files/zone_surface_file.h"
 #include "model/project/surface_glass.h"
 #include "model/sketch/building_sketch.h"
+#include "model/sketch/wall_window.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -866,6 +867,26 @@ bool givesBackFilesWindow(const std::string& line)
            (line.find(" sill ") != std::string::npos || line.find(" top ") != std::string::npos);
 }
 
+// Whether `wall`'s window is one the drawing gives: a piece's of its side, or the one the sketch
+// gives a wall of its length and glass (its top raised where the band must hold more glass), as the
+// merge gives a wall drawn in parts the drawing's window.
+bool drawingsWindow(const SurfaceRecord& wall, const std::vector<std::pair<float, float>>& drawnWindows, double height,
+                    double doors, bool si)
+{
+    if (std::find(drawnWindows.begin(), drawnWindows.end(), std::pair(wall.sillHeight, wall.windowHeight)) !=
+        drawnWindows.end())
+        return true;
+    if (!(height > 0))
+        return false;
+    for (const double gross : {static_cast<double>(wall.area), wall.area + doors}) {
+        const WallWindow drawn = drawnWindow(wall.glassArea, static_cast<float>(gross / height), static_cast<float>(height),
+                                             si ? 0.75f : 2.5f, si ? 2.25f : 7.5f);
+        if (drawn.sill == wall.sillHeight && drawn.top == wall.windowHeight)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std::string& message,
@@ -913,9 +934,9 @@ void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std
         // (Walls whose windows are the drawing's hold the glass the drawing gives: a ceiling drawn
         // higher, or the building turned onto a facade of another window ratio, gives them other
         // glass than the facade's length.)
+        const double doorsWere = areaOf(was.doors);
         const bool drawingsWindows = std::any_of(was.walls.begin(), was.walls.end(), [&](const SurfaceRecord& w) {
-            return std::find(was.drawnWindows.begin(), was.drawnWindows.end(), std::pair(w.sillHeight, w.windowHeight)) !=
-                   was.drawnWindows.end();
+            return drawingsWindow(w, was.drawnWindows, was.height, doorsWere, si);
         });
         if (!drawingsWindows || !windowsRedrawn) {
             EXPECT_NEAR(glassOf(is.walls), glassOf(was.walls) * ratio, tolerance)
@@ -937,9 +958,7 @@ void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std
             identitiesIs.insert(identityOf(w, false));
         }
         for (const SurfaceRecord& w : was.walls) {
-            const bool drawnWindow = std::find(was.drawnWindows.begin(), was.drawnWindows.end(),
-                                               std::pair(w.sillHeight, w.windowHeight)) != was.drawnWindows.end();
-            const std::string id = identityOf(w, !drawnWindow);
+            const std::string id = identityOf(w, !drawingsWindow(w, was.drawnWindows, was.height, doorsWere, si));
             EXPECT_TRUE(identitiesIs.count(id)) << where << "a wall of the user's lost: " << id << "\n" << told_;
         }
     }

@@ -812,6 +812,15 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
          "School-Minneapolis.inp", asShipped,
          {beforeTheZones({{{1, 4, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}}, {}, Between::Nothing, {}, {}, {}, {}, 180.0f}),
           {{{1, 3, 26, 21, 35, 40}, {1, 4, 26, 41, 35, 80}}, {}, Between::Nothing, {}, {}, {}, {}, 0.0f}}},
+        // A wall drawn in parts whose first part holds the window the drawing gives it, turned onto a
+        // facade whose window rises higher: its window is still the drawing's, and turned back, the
+        // drawing's again.
+        {"sessions, seed 1014: School-Minneapolis.inp in I-P, a facade in three walls (facade 35) since the save",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 6, 26, 41, 35, 80}}, {}, Between::Nothing, {}, {}, {}, {}, 90.0f},
+          {{}, {}, Between::Nothing, {}, {}, 0.0f},
+          {{}, {0}, Between::Save, {}, {}}},
+         true, true, variant(Variant::ThreeWalls, 35)},
         {"a door glazed whole, its zone drawn 20 ft longer and back", "Office-Miami.inp", southDoorGlazedWhole,
          {{{{1, 1, 11, 71, 18, 80}}, {}, Between::Nothing,
            {"Zone 1-1: south door glass 60 -> 70 sq.ft, area 60 -> 70 sq.ft"}, {}},
