@@ -248,13 +248,29 @@ TEST_F(ProjectInfoRules, UndoLastRestoresTheLastChangesInTurnAndCancelDropsTheRe
 TEST_F(ProjectInfoRules, RotationAndFloorAreaReachTheProjectAtOnce)
 {
     m->identity.projectInfo[ProjectInfoField::Rotation] = " 15";
+    m->sketch.buildingRotationText = " 15";
     form.close();
     form.activate(*m);
     form.edited(ProjectInfoField::Rotation, " 45");
     ProjectInfoFormState::applyToProject(*m, ProjectInfoField::Rotation, " 45");
     EXPECT_FLOAT_EQ(m->sketch.buildingRotation, 45);
+    EXPECT_EQ(m->sketch.buildingRotationText, " 45");  // the rotation the sketch opens with
     form.cancel(*m);  // the typed rotation goes back with its box
     EXPECT_FLOAT_EQ(m->sketch.buildingRotation, 15);
+    EXPECT_EQ(m->sketch.buildingRotationText, " 15");
+    // Confirmed, it is the building's one rotation, in the sketch's form.
+    for (const auto& [box, text] : std::vector<std::pair<int, const char*>>{
+             {ProjectInfoField::EvaluationYear, "2025"}, {ProjectInfoField::Rotation, " 15"},
+             {ProjectInfoField::FloorArea, "1000"}, {ProjectInfoField::ConstructionCost, "200"},
+             {ProjectInfoField::OccupiedDays, "5"}, {ProjectInfoField::Holidays, "10"}})
+        m->identity.projectInfo[static_cast<std::size_t>(box)] = text;
+    form.close();
+    form.activate(*m);
+    form.edited(ProjectInfoField::Rotation, "90");
+    const auto refused = form.confirm(*m);
+    EXPECT_FALSE(refused) << refused->text;
+    EXPECT_EQ(m->identity.projectInfo[ProjectInfoField::Rotation], "90");
+    EXPECT_EQ(m->sketch.buildingRotationText, " 90");
 
     EXPECT_TRUE(ProjectInfoFormState::reachesProject(ProjectInfoField::Rotation));
     EXPECT_FALSE(ProjectInfoFormState::reachesProject(ProjectInfoField::SchemeNumber));

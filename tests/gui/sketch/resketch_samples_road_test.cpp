@@ -3,6 +3,7 @@
 // project saved and compared zone by zone. The user's windows, fins, removed walls and zone
 // records stay where the change does not force them out; a change and its reverse give back the
 // sample; what must be replaced is told.
+#include "definition/project_info_form.h"
 #include "gui/sketch/sheet_mouse.h"
 #include "gui/zones/zone_form_fixture.h"
 #include "model/project/results_in_temp.h"
@@ -337,6 +338,50 @@ TEST_F(ResketchSamples, TheMessageNamesEachSurfaceAndWhyItsWindowWasReplaced)
             expected += std::string("\r\n") + line;
         EXPECT_EQ(shownOnFinish[0].text, expected);
     }
+}
+
+// The office turned in Project Information: the sketch opens with the rotation typed there, and a
+// zone drawn turns every wall to it at "<< Back" (the message says so); the project saved holds the
+// rotation typed. Turned back in the sketch, the walls are the sample's again and the message
+// names the rotation the project then holds.
+TEST_F(ResketchSamples, ARotationTypedInProjectInformationTurnsTheWallsAtTheNextSketch)
+{
+    openSample("Office-Miami.inp", false);
+    shell->projectInformation();
+    ProjectInfoForm& info = shell->forms().form<ProjectInfoForm>();
+    ASSERT_TRUE(info.isVisible()) << lastText();
+    QLineEdit& rotationBox = control<QLineEdit>(info, "projectid_7");
+    rotationBox.selectAll();
+    QTest::keyClicks(&rotationBox, "90");
+    control<QPushButton>(info, "OK").click();
+    ASSERT_FALSE(info.isVisible()) << lastText();
+
+    resketch(
+        [](DrawForm& form) {
+            EXPECT_EQ(trimmed(control<QLineEdit>(form, "Rotation").text().toStdString()), "90");
+            drawn(7, 73, 11, 80, 18)(form);
+        },
+        "turned.inp");
+    ASSERT_EQ(shownOnFinish.size(), 1u);
+    const std::vector<std::string> told = splitLines(shownOnFinish[0].text);
+    EXPECT_EQ(told.at(1), "The building turned from 0 to 90 degrees: every wall and door turned with it.");
+    EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const std::string& l) { return l.starts_with("Building: rotation"); }), 0);
+    const std::string saved = app.read("turned.inp");
+    EXPECT_NE(saved.find("\r\nOrient.   90\r\n"), std::string::npos);
+    EXPECT_EQ(windowOf("turned.inp", "1-1", 270), (std::vector<float>{462, 2.5f, 6.7f}));  // the south wall, turned
+
+    reopen("turned");
+    resketch(
+        [this](DrawForm& form) {
+            rotation("0")(form);
+            form.editor().pickZone(7);
+            form.findChild<QAction*>("Erase_area")->trigger();
+            test::drawCells(form.canvas(), 73, 11, 80, 18);
+        },
+        "back.inp");
+    ASSERT_EQ(shownOnFinish.size(), 1u);
+    EXPECT_NE(shownOnFinish[0].text.find("\r\nBuilding: rotation 90 -> 0"), std::string::npos) << shownOnFinish[0].text;
+    EXPECT_EQ(zonesNotAsShipped(app.read("back.inp"), shipped("Office-Miami.inp")), std::vector<std::string>{});
 }
 
 // The office turned a quarter: each wall keeps its fins (R.3 L.3) and takes only the overhang its
