@@ -557,9 +557,10 @@ bool InvariantRoad::session(const Step& step)
     followPlaces(now, sketch.levels());
     checkGeometry(now);
     checkShares(sides_, now, lastMessage_, holdersBefore, rotation_ != rotationBefore || ceilings_ != ceilingsBefore);
-    // A side saved while the drawing gave nothing of it comes back as drawn, and says so.
+    // A side saved while the drawing gave nothing of it comes back as drawn, and says so (a zone that
+    // comes back whole is told as a zone).
     for (const SideOfZone& side : savedWithoutThem_)
-        if (gone_.count(side) && now.count(side) && now.at(side).drawn > 0) {
+        if (gone_.count(side) && now.count(side) && now.at(side).drawn > 0 && before.zones.count(side.first)) {
             // (As drawn, or as a file saved since holds it: as drawn, or as the user made it since.)
             const std::string line = "Zone " + side.first + ": " + sideName(side) + (side.second < 0 ? "" : " wall");
             EXPECT_TRUE(lastMessage_.find(line + " added as drawn") != std::string::npos ||

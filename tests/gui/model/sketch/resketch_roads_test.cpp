@@ -759,6 +759,18 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
             "Zone 1-4: floor area 768 -> 120 sq.ft, people 3.8 -> .5937"},
            {"added as drawn, with its building type"}},
           {{}, {1, 0}, Between::Nothing, {"Zone 1-4: floor area 120 -> 768 sq.ft, people .5937 -> 3.8"}, {}}}},
+        {"the same with the project saved after it was erased: as the step said, it comes back with its building "
+         "type's data",
+         "Office-Miami.inp", asShipped,
+         {{{{1, 0, 19, 11, 42, 18}}, {}, Between::SaveAndReopen, {}, {}},
+          {{{1, 4, 21, 76, 26, 80}}, {}, Between::Nothing, {"Zone 1-4: added as drawn, with its building type's zone data"},
+           {"given back"}}},
+         false},
+        {"the same in SI, nothing saved", "Office-Miami.inp", asShipped,
+         {{{{1, 0, 19, 11, 42, 18}}, {}, Between::Nothing, {}, {}},
+          {{{1, 4, 21, 76, 26, 80}}, {}, Between::Nothing, {}, {"added as drawn, with its building type"}},
+          {{}, {1, 0}, Between::Nothing, {}, {}}},
+         true, true},
         {"the same with West Perim 1's west window raised since the project was saved", "Office-Miami.inp", asShipped,
          {{{{1, 0, 19, 11, 42, 18}}, {}, Between::Nothing, {}, {}},
           {{{1, 4, 21, 76, 26, 80}}, {}, Between::Nothing,
@@ -779,6 +791,19 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
         {"the same in two sketches", "School-Minneapolis.inp", asShipped,
          {{{{1, 6, 16, 21, 25, 80}, {1, 1, 16, 81, 19, 84}}, {}, Between::Nothing, {}, {}},
           {{}, {1, 0}, Between::Nothing, {}, {"west wall added"}}}},
+        {"the same in two sketches in I-P", "School-Minneapolis.inp", asShipped,
+         {{{{1, 6, 16, 21, 25, 80}, {1, 1, 16, 81, 19, 84}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 0}, Between::Nothing, {}, {"west wall added"}}},
+         true, true},
+        {"the same in two sketches, opened again between: saved so, the west wall comes back as drawn, as the first "
+         "step said",
+         "School-Minneapolis.inp", asShipped,
+         {{{{1, 6, 16, 21, 25, 80}, {1, 1, 16, 81, 19, 84}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1, 0}, Between::Nothing, {"Zone 1-1: west wall added, taken from zone 1-6 that stood there, with its "
+                                          "values: area 35 sq.m, glass 3.5 sq.m, sill .75 m, top 2.25 m, shading N0. "
+                                          "N0. T.5, ground reflectance 0"},
+           {}}},
+         false},
         {"the same in two sketches, every wall of the south classrooms with a window of its own since the project was "
          "saved",
          "School-Minneapolis.inp", asShipped,
