@@ -121,6 +121,7 @@ OutdoorAirValue readOutdoorAirValue(std::string_view text)
         value.notANumber->first += shift;
         value.notANumber->last += shift;
     }
+    value.numbers = numbers;
     value.moreThanOneRate = numbers > 1;
     value.beyondRange = !std::isfinite(value.rate);
     return value;

@@ -66,6 +66,7 @@ struct OutdoorAirValue {
     std::optional<Word> notANumber;  // the first word after the code that is no number
     bool beyondRange = false;        // the rate is beyond single precision
     bool moreThanOneRate = false;
+    int numbers = 0;                 // the numbers the words after the code hold ("5-3" holds two)
     std::string_view letters;        // the code's letters as written
     std::string code;                // their first three characters, blank-padded ("CS ")
     OutdoorAirBasis basis = OutdoorAirBasis::PerPerson;

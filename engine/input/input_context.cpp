@@ -149,7 +149,11 @@ const FreadResult& InputContext::splitNumbers(const std::string& text, int first
 
 void InputContext::requireNumberCount(int count, std::string_view which) const
 {
-    const int held = fields.NUMS;
+    requireNumberCount(fields.NUMS, count, which);
+}
+
+void InputContext::requireNumberCount(int held, int count, std::string_view which) const
+{
     if (held == count)
         return;
     refuseLine(" holds " + std::to_string(held) + (held == 1 ? " number" : " numbers") + " where " +

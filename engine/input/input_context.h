@@ -68,6 +68,8 @@ struct InputContext {
     // Ends the run when the line last split holds other than `count` numbers: "Kcalc$.inp line 27
     // holds 2 numbers where 3 belong (" + `which` + ")."
     void requireNumberCount(int count, std::string_view which) const;
+    // The same for a line that holds `held` numbers as its own rule reads them.
+    void requireNumberCount(int held, int count, std::string_view which) const;
     // Ends the run (input that cannot be read) with "Kcalc$.inp line n" and `what`.
     [[noreturn]] void refuseLine(std::string_view what) const;
     // Reports the current line's key as wrong where the section keyword `expected` belongs.

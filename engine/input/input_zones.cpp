@@ -8,7 +8,6 @@
 #include "io/fortran_line.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -346,23 +345,22 @@ void checkOutdoorAir(InputContext& input, const std::string& owner, const std::s
 }
 
 // The outdoor-air line holds a basis code (letters, or none) and one rate, which may follow the
-// code without a blank ("PA20"); any other word, or a second rate, would be read as no rate or the
-// wrong one. The code and the rate are read by the rule the desktop program judges them by
-// (input_rules/coded_values.h), which keeps the sign before a point ("CS-.5" is -0.5).
+// code without a blank ("PA20"); any other word, or a second rate, joined to the code or not
+// ("CS.5-.5"), would be read as no rate or the wrong one, so it ends the run. The code and the rate
+// are read by the rule the desktop program judges them by (input_rules/coded_values.h), which keeps
+// the sign before a point ("CS-.5" is -0.5).
 input_rules::OutdoorAirValue readOutdoorAir(InputContext& input)
 {
     input.keyedLine("OA CFM    ");
-    const std::string value = fixedText(input.line, 11, kFreadLineLength);
-    std::size_t rate = value.find_first_not_of(' ');  // after the code, the words that must be numbers
-    while (rate < value.size() && std::isalpha(static_cast<unsigned char>(value[rate])))
-        ++rate;
-    input.splitText(value, 11);
-    if (rate != std::string::npos)
-        input.refuseWordsNotNumbers(std::string_view(value).substr(rate), 11 + static_cast<int>(rate),
-                                    [](int) { return std::string("the outdoor air rate"); });
-    if (input.fields.NUMS > 1)
-        input.requireNumberCount(1, "the outdoor air rate");
-    return input_rules::readOutdoorAirValue(value);
+    const std::string value = fixedText(input.line, kValueColumn, kFreadLineLength);
+    input.splitText(value, kValueColumn);  // a number beyond single precision ends the run
+    const input_rules::OutdoorAirValue read = input_rules::readOutdoorAirValue(value);
+    if (read.notANumber)
+        input.refuseLine(", " + shownWord(value, *read.notANumber, kValueColumn) +
+                         " is not a number (the outdoor air rate).");
+    if (read.moreThanOneRate)
+        input.requireNumberCount(read.numbers, 1, "the outdoor air rate");
+    return read;
 }
 
 // Reads the zone's lines after its number. The values of a zone that is kept (a floor area
