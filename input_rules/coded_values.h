@@ -71,6 +71,7 @@ struct OutdoorAirValue {
     std::string code;                // their first three characters, blank-padded ("CS ")
     OutdoorAirBasis basis = OutdoorAirBasis::PerPerson;
     double rate = 0.0;               // the first number, 0 when there is none
+    std::string_view rateText;       // the first number as written, empty when there is none
     // Whether the engine reads the value at all.
     bool readable() const { return !notANumber && !beyondRange && !moreThanOneRate; }
 };

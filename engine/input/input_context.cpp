@@ -119,6 +119,11 @@ int16_t InputContext::integerValue(std::string_view key)
     return value;
 }
 
+std::string InputContext::keyedText() const
+{
+    return std::string(input_rules::beforeComma(fixedText(line, kValueColumn, kValueWidth)));
+}
+
 std::string InputContext::textValue(std::string_view key, int width)
 {
     return fixedText(keyedLine(key), 11, width);
