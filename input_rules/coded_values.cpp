@@ -111,8 +111,10 @@ OutdoorAirValue readOutdoorAirValue(std::string_view text)
     value.notANumber = findWord(after, [&](std::string_view word, const Word&) {
         if (!isNumbers(word))
             return true;
-        if (numbers == 0)
+        if (numbers == 0) {
             value.rate = freeNumber(word);
+            value.rateText = word.substr(0, numberLength(word, true));
+        }
         numbers += numberCount(word);
         return false;
     });
@@ -121,6 +123,7 @@ OutdoorAirValue readOutdoorAirValue(std::string_view text)
         value.notANumber->first += shift;
         value.notANumber->last += shift;
     }
+    value.numbers = numbers;
     value.moreThanOneRate = numbers > 1;
     value.beyondRange = !std::isfinite(value.rate);
     return value;

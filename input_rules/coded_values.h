@@ -66,10 +66,12 @@ struct OutdoorAirValue {
     std::optional<Word> notANumber;  // the first word after the code that is no number
     bool beyondRange = false;        // the rate is beyond single precision
     bool moreThanOneRate = false;
+    int numbers = 0;                 // the numbers the words after the code hold ("5-3" holds two)
     std::string_view letters;        // the code's letters as written
     std::string code;                // their first three characters, blank-padded ("CS ")
     OutdoorAirBasis basis = OutdoorAirBasis::PerPerson;
     double rate = 0.0;               // the first number, 0 when there is none
+    std::string_view rateText;       // the first number as written, empty when there is none
     // Whether the engine reads the value at all.
     bool readable() const { return !notANumber && !beyondRange && !moreThanOneRate; }
 };

@@ -31,6 +31,7 @@ struct RUNCTL {
     std::string UNITWD = std::string(2, '\0');  // units word "IP" or "SI" (2 characters)
     float TLOW = 0.0f;   // lower comfort limit
     float THIGH = 0.0f;  // upper comfort limit
+    std::string comfortWritten[2];  // TLOW and THIGH as the run parameters write them, for messages
     int16_t MONUSE[13] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // 1 normal, 0 use gains off
     int32_t NDAYPM = 0;  // days simulated per month
 
@@ -71,6 +72,7 @@ struct PROJ {
     float CCOST = 0.0f;   // construction cost
     float OCCDAY = 0.0f;  // occupied days per week
     float HOLDAY = 0.0f;  // holidays per year
+    std::string holidaysWritten;  // HOLDAY as the input writes it, for messages
     float RUNYR = 0.0f;   // year of the run date
 };
 

@@ -63,7 +63,7 @@ void afterFullTable(InputContext& input, std::string_view section, std::string_v
 float assemblyValue(InputContext& input, std::string_view key, const std::string& owner, const ValueRange& range)
 {
     const float value = input.realValue(key);
-    checkValue(input, owner, range, value);
+    checkValue(input, owner, range, value, input.keyedText());
     return value;
 }
 

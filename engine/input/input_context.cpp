@@ -119,6 +119,11 @@ int16_t InputContext::integerValue(std::string_view key)
     return value;
 }
 
+std::string InputContext::keyedText() const
+{
+    return std::string(input_rules::beforeComma(fixedText(line, kValueColumn, kValueWidth)));
+}
+
 std::string InputContext::textValue(std::string_view key, int width)
 {
     return fixedText(keyedLine(key), 11, width);
@@ -149,7 +154,11 @@ const FreadResult& InputContext::splitNumbers(const std::string& text, int first
 
 void InputContext::requireNumberCount(int count, std::string_view which) const
 {
-    const int held = fields.NUMS;
+    requireNumberCount(fields.NUMS, count, which);
+}
+
+void InputContext::requireNumberCount(int held, int count, std::string_view which) const
+{
     if (held == count)
         return;
     refuseLine(" holds " + std::to_string(held) + (held == 1 ? " number" : " numbers") + " where " +

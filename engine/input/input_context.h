@@ -1,4 +1,5 @@
 #pragma once
+#include "blocks/building.h"
 #include "input/diagnostics.h"
 #include "io/free_format.h"
 
@@ -25,6 +26,9 @@ struct InputContext {
     int tableOverflows = 0;
     double seed = 0.0;  // first number of the header line
     std::string line;   // the line last read from the engine input
+    // Each day row of the use profiles read, its hours as written (from column 11), by kind, set
+    // number and day type: the zones' checks quote their set points from it.
+    std::string profileRows[kProfileKinds + 1][kProfileSets + 1][kDayTypes + 1];
     FreadResult fields;  // results of the last FREAD
 
     // Reads the next line of the engine input; its end ends the run (EngineStop).
@@ -52,6 +56,9 @@ struct InputContext {
     float realValue(std::string_view key);
     // Reads the next line (keyedLine) and returns the whole number in its columns 11-20, likewise.
     int16_t integerValue(std::string_view key);
+    // The value of the keyed line last read as the line writes it, for messages: its columns 11 to
+    // 20 up to a comma.
+    std::string keyedText() const;
     // Reads the next line (keyedLine) and returns `width` columns of text from column 11.
     std::string textValue(std::string_view key, int width);
     // Reads the next line (keyedLine) and splits its columns 11-142 with FREAD.
@@ -68,6 +75,8 @@ struct InputContext {
     // Ends the run when the line last split holds other than `count` numbers: "Kcalc$.inp line 27
     // holds 2 numbers where 3 belong (" + `which` + ")."
     void requireNumberCount(int count, std::string_view which) const;
+    // The same for a line that holds `held` numbers as its own rule reads them.
+    void requireNumberCount(int held, int count, std::string_view which) const;
     // Ends the run (input that cannot be read) with "Kcalc$.inp line n" and `what`.
     [[noreturn]] void refuseLine(std::string_view what) const;
     // Reports the current line's key as wrong where the section keyword `expected` belongs.

@@ -64,11 +64,12 @@ void readSet(InputContext& input, int kind, int n)
         // The day's label in columns 1-10 ("M-F" in quotes), its 24 hours from column 11.
         input.nextLine();
         input.splitFrom(1);
-        input.refuseWordsNotNumbers(fixedText(input.line, 11, kFreadLineLength - 10), 11,
-                                    [](int k) { return "hour " + std::to_string(k) + " of the day"; });
+        const std::string hours = fixedText(input.line, 11, kFreadLineLength - 10);
+        input.refuseWordsNotNumbers(hours, 11, [](int k) { return "hour " + std::to_string(k) + " of the day"; });
         input.requireNumberCount(kHoursPerDay, "the hours of the day");
         if (n == 0)
             continue;
+        input.profileRows[kind][n][d] = hours;
         float total = 0.0f;
         for (int h = 1; h <= kHoursPerDay; ++h) {
             const double value = input.fields.number(h);
@@ -77,7 +78,7 @@ void readSet(InputContext& input, int kind, int n)
                 checkValue(input,
                            std::string(kKindNames[kind]) + " PROFILE " + std::to_string(n) + "," + kDayLabels[d] +
                                " HOUR " + std::to_string(h),
-                           valueRange(kind), static_cast<float>(value));
+                           valueRange(kind), static_cast<float>(value), numberText(hours, h));
             }
             b.PROF[kind][n][h][d] = static_cast<float>(kind <= kReceptacleProfile ? value / 100.0 : value);
             total += b.PROF[kind][n][h][d];

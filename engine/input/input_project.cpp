@@ -52,7 +52,8 @@ long readStatisticsLine(InputContext& input, int row, float* values, const Value
     record.column(11);
     for (int month = 1; month <= 12; ++month) {
         values[month] = record.field(label + " " + std::string(TEXTS::MONTHS[month])).real(6);
-        if (!checkValue(input, "WEATHER, " + std::string(TEXTS::MONTHS[month]), range, values[month]) && valid)
+        const std::string owner = "WEATHER, " + std::string(TEXTS::MONTHS[month]);
+        if (!checkValue(input, owner, range, values[month], record.written()) && valid)
             valid[month] = false;
     }
     return input.run.files.project().lineNumber();
@@ -82,7 +83,7 @@ void checkMonthStatistics(InputContext& input, const WXSTAT& wx, int month, long
 float checkedEvaluationYear(InputContext& input, float year)
 {
     const ValueRange& range = ranges::kEvaluationYear;
-    if (checkValue(input, "PROJECT", range, year))
+    if (checkValue(input, "PROJECT", range, year, input.keyedText()))
         return year;
     return year > range.high ? range.high : range.low;
 }
@@ -112,7 +113,7 @@ bool checkUnitWord(InputContext& input)
 float projectValue(InputContext& input, std::string_view key, const ValueRange& range)
 {
     const float value = input.realValue(key);
-    checkValue(input, "PROJECT", range, value);
+    checkValue(input, "PROJECT", range, value, input.keyedText());
     return value;
 }
 
@@ -138,16 +139,17 @@ std::string dewPointContradiction(float mean, float meanDewPoint)
     return {};
 }
 
-std::string designTemperatureContradiction(float summerDryBulb, float wetBulb, float winterDryBulb)
+std::string designTemperatureContradiction(float summerDryBulb, float wetBulb, float winterDryBulb,
+                                           const DesignTemperatureTexts& written)
 {
-    auto above = [summerDryBulb](const char* name, float value) {
-        return std::string(name) + " " + shownValue(value) + " F IS ABOVE THE SUMMER DESIGN DRY BULB " +
-               shownValue(summerDryBulb) + " F";
+    auto above = [&](const char* name, float value, std::string_view valueWritten) {
+        return std::string(name) + " " + shownValue(value, valueWritten) + " F IS ABOVE THE SUMMER DESIGN DRY BULB " +
+               shownValue(summerDryBulb, written.summerDryBulb) + " F";
     };
     if (wetBulb > summerDryBulb)
-        return above("SUMMER DESIGN WET BULB", wetBulb);
+        return above("SUMMER DESIGN WET BULB", wetBulb, written.wetBulb);
     if (winterDryBulb > summerDryBulb)
-        return above("WINTER DESIGN DRY BULB", winterDryBulb);
+        return above("WINTER DESIGN DRY BULB", winterDryBulb, written.winterDryBulb);
     return {};
 }
 
@@ -219,8 +221,9 @@ void readProjectAndWeather(InputContext& input)
     proj.CCOST = projectValue(input, "Con. Cost ", ranges::kConstructionCost);
     proj.OCCDAY = projectValue(input, "Occ. Days ", ranges::kOccupiedDays);
     proj.HOLDAY = projectValue(input, "An Hldays ", ranges::kHolidays);  // the set-up checks them against the occupied days
+    proj.holidaysWritten = input.keyedText();
     runctl.ICODE = input.integerValue("Code Num  ");
-    checkValue(input, "PROJECT", ranges::kEnergyCode, runctl.ICODE);
+    checkValue(input, "PROJECT", ranges::kEnergyCode, runctl.ICODE, input.keyedText());
 
     // Weather: title and captions echoed into the weather summary.
     for (int k = 0; k < 2; ++k)
@@ -230,17 +233,21 @@ void readProjectAndWeather(InputContext& input)
     wx.STNID = fixedText(input.line, 51, 6) + "  ";
     static constexpr const char* kSiteValues[] = {"the latitude", "the longitude", "the standard time meridian",
                                                   "the elevation"};
-    input.splitNumbers(fixedText(input.line, 57, 40), 57,
+    const std::string site = fixedText(input.line, 57, 40);
+    input.splitNumbers(site, 57,
                        [](int k) { return std::string(k <= 4 ? kSiteValues[k - 1] : "a value after the elevation"); });
     input.requireNumberCount(4, "the latitude, the longitude, the standard time meridian and the elevation");
-    wx.LAT = static_cast<float>(input.fields.number(1));
-    wx.LONG = static_cast<float>(input.fields.number(2));
-    wx.TMER = static_cast<float>(input.fields.number(3));
-    wx.ELEVAT = static_cast<float>(input.fields.number(4));
-    checkValue(input, "WEATHER", ranges::kLatitude, wx.LAT);
-    checkValue(input, "WEATHER", ranges::kLongitude, wx.LONG);
-    checkValue(input, "WEATHER", ranges::kTimeMeridian, wx.TMER);
-    checkValue(input, "WEATHER", ranges::kElevation, wx.ELEVAT);
+    const struct {
+        float& value;
+        const ValueRange& range;
+    } siteValues[] = {{wx.LAT, ranges::kLatitude},
+                      {wx.LONG, ranges::kLongitude},
+                      {wx.TMER, ranges::kTimeMeridian},
+                      {wx.ELEVAT, ranges::kElevation}};
+    for (int k = 1; k <= 4; ++k)
+        siteValues[k - 1].value = static_cast<float>(input.fields.number(k));
+    for (int k = 1; k <= 4; ++k)
+        checkValue(input, "WEATHER", siteValues[k - 1].range, siteValues[k - 1].value, numberText(site, k));
     input.nextLine();  // month captions
     bool temperaturesValid[13];
     std::fill(std::begin(temperaturesValid), std::end(temperaturesValid), true);
@@ -259,7 +266,8 @@ void readProjectAndWeather(InputContext& input)
     static constexpr const char* kDesignValues[] = {"the summer design dry bulb", "its coincident wet bulb",
                                                     "the winter design dry bulb"};
     input.keyedLine("DesTemps: ");
-    const FreadResult& design = input.splitNumbers(fixedText(input.line, 11, kFreadLineLength), 11, [](int k) {
+    const std::string designText = fixedText(input.line, 11, kFreadLineLength);
+    const FreadResult& design = input.splitNumbers(designText, 11, [](int k) {
         return std::string(k <= 3 ? kDesignValues[k - 1] : "a value after the winter design dry bulb");
     });
     input.requireNumberCount(3, "the summer design dry bulb, its coincident wet bulb and the winter design dry bulb");
@@ -268,10 +276,13 @@ void readProjectAndWeather(InputContext& input)
     bool designValid[4] = {};
     for (int k = 1; k <= 3; ++k) {
         wx.DESTMP[k] = static_cast<float>(design.number(k));
-        designValid[k] = checkValue(input, "WEATHER", *designRanges[k], wx.DESTMP[k]);
+        designValid[k] = checkValue(input, "WEATHER", *designRanges[k], wx.DESTMP[k], numberText(designText, k));
     }
     if (designValid[1] && designValid[2] && designValid[3]) {
-        const std::string contradiction = designTemperatureContradiction(wx.DESTMP[1], wx.DESTMP[2], wx.DESTMP[3]);
+        const DesignTemperatureTexts written{numberText(designText, 1), numberText(designText, 2),
+                                             numberText(designText, 3)};
+        const std::string contradiction =
+            designTemperatureContradiction(wx.DESTMP[1], wx.DESTMP[2], wx.DESTMP[3], written);
         if (!contradiction.empty())
             reportValueError(input, "WEATHER", contradiction);
     }
@@ -302,7 +313,7 @@ bool readEconomics(InputContext& input)
         {"WaterEsc. ", &econ.WTESC, "ECONOMICS, WATER", ranges::kEscalation}};
     for (const EconomicsValue& e : economics) {
         *e.value = input.realValue(e.key);
-        checkValue(input, e.owner, e.range, *e.value);
+        checkValue(input, e.owner, e.range, *e.value, input.keyedText());
     }
     return readAnswer(input, "DemCharge ", "ECONOMICS", "DEMAND CHARGE", true) == 'Y';
 }
@@ -311,7 +322,8 @@ void readDemandSteps(InputContext& input)
 {
     ECON& econ = input.run.econ;
     input.keyedLine("DemChgRate");
-    const FreadResult& rates = input.splitNumbers(fixedText(input.line, 11, kFreadLineLength), 11, [](int k) {
+    const std::string steps = fixedText(input.line, 11, kFreadLineLength);
+    const FreadResult& rates = input.splitNumbers(steps, 11, [](int k) {
         return std::string(k % 2 == 1 ? "the kW" : "the charge") + " of demand step " + std::to_string((k + 1) / 2);
     });
     // Each step is a pair: an odd number left over is a charge or a step lost.
@@ -323,8 +335,8 @@ void readDemandSteps(InputContext& input)
         econ.DSTEP[k] = static_cast<float>(rates.number(2 * k - 1));
         econ.DRATE[k] = static_cast<float>(rates.number(2 * k));
         const std::string owner = "DEMAND RATE STEP " + std::to_string(k);
-        checkValue(input, owner, ranges::kDemandStep, econ.DSTEP[k]);
-        checkValue(input, owner, ranges::kDemandCharge, econ.DRATE[k]);
+        checkValue(input, owner, ranges::kDemandStep, econ.DSTEP[k], numberText(steps, 2 * k - 1));
+        checkValue(input, owner, ranges::kDemandCharge, econ.DRATE[k], numberText(steps, 2 * k));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tarv {
 
@@ -22,13 +23,19 @@ void readProjectAndWeather(InputContext& input);
 // that each lie within their ranges but contradict one another describe no weather (a mean of
 // 122 F under a mean maximum of 82.1 F makes a sunrise of 170 F). Each function returns the input
 // error's words, or nothing when the values agree; every real climate agrees.
-// The mean daily maximum (F) below the mean, or a mean daily minimum below -100 F.
+// The mean daily maximum (F) below the mean, or a mean daily minimum below -100 F. (The statistics
+// are fields of 6 columns, whose numbers single precision prints as they are written.)
 std::string dryBulbContradiction(float mean, float meanMaximum);
 // The mean dew point above the mean dry bulb.
 std::string dewPointContradiction(float mean, float meanDewPoint);
 // The design wet bulb or the winter design dry bulb above the summer design dry bulb: the synthetic
-// days take their maxima at most, and their minima at least, at these.
-std::string designTemperatureContradiction(float summerDryBulb, float wetBulb, float winterDryBulb);
+// days take their maxima at most, and their minima at least, at these. The words quote each value
+// as `written` where given (shownValue).
+struct DesignTemperatureTexts {
+    std::string_view summerDryBulb, wetBulb, winterDryBulb;
+};
+std::string designTemperatureContradiction(float summerDryBulb, float wetBulb, float winterDryBulb,
+                                           const DesignTemperatureTexts& written = {});
 
 // Input section 2: the eleven economics values and the demand charge answer, on a new page, each
 // value checked against its range. Returns true when demand charges are on (the answer begins

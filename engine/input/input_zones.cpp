@@ -8,7 +8,6 @@
 #include "io/fortran_line.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -70,11 +69,13 @@ struct SurfaceInput {
     std::string written[kLines];  // each value as the line writes it, for messages
     std::string shadeAt[4];  // where each shading device's word stands
     std::string shadeLetters[4];  // the letters of each device's word as written
+    std::string shadeWritten[4];  // the number of each device's word as written
     // The first word after the third that gives a device: a surface takes three.
     struct ExtraDevice {
         int index = 0;
         std::string letters;
         float value = 0;
+        std::string written;
         std::string at;
     };
     std::optional<ExtraDevice> extraDevice;
@@ -85,17 +86,16 @@ constexpr int kValueColumn = 11;
 constexpr int kFieldLastColumn = 20;
 
 // A shading device as the errors name it: its place on the line, its letters, its value.
-std::string shadingDeviceText(int index, const std::string& letters, float value)
+std::string shadingDeviceText(int index, const std::string& letters, float value, const std::string& written)
 {
     return "SHADING DEVICE " + std::to_string(index) + " \"" + (letters.empty() ? std::string(" ") : letters) + "\" " +
-           shownValue(value);
+           shownValue(value, written);
 }
 
-// A keyed line's value as the line writes it: its columns 11 to 20 up to a comma.
-std::string keyedWritten(const InputContext& input)
+// The number of a device's word as written: the word after its letters.
+std::string deviceNumberText(std::string_view devices, const input_rules::ShadingDevice& device)
 {
-    const std::string field = fixedText(input.line, kValueColumn, kFieldLastColumn - kValueColumn + 1);
-    return std::string(input_rules::beforeComma(field));
+    return std::string(input_rules::wordText(devices, device.word).substr(device.letters.size()));
 }
 
 void readSurfaceLines(InputContext& input, SurfaceInput& s)
@@ -103,12 +103,13 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
     auto real = [&input, &s](std::string_view key, SurfaceInput::Line line) {
         const float value = input.realValue(key);
         s.at[line] = input.where();
-        s.written[line] = keyedWritten(input);
+        s.written[line] = input.keyedText();
         return value;
     };
     s.area = real("Wall Area ", SurfaceInput::kArea);
     s.orientation = real("WallOrien ", SurfaceInput::kOrientation);
     s.exposure = input.realValue("Surf Exp. ");
+    s.written[SurfaceInput::kExposure] = input.keyedText();
     s.at[SurfaceInput::kExposure] = input.whereColumns(kValueColumn, kFieldLastColumn);
     input.freeValue("Ext. Shd. ");
     // Each device is a letter and a number ("T.5"): FREAD would read "T.5.5" as .55. The line is
@@ -130,13 +131,15 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
         s.shade[i] = device.letter;
         s.shadeValue[i] = device.value;
         s.shadeLetters[i] = std::string(device.letters);
+        s.shadeWritten[i] = deviceNumberText(devices, device);
         s.shadeAt[i] = columnsOf(device.word);
     }
     // A word after the third is no device when it gives none (N, or a value of 0); any other
     // would be dropped without a word.
     if (read.extra)
         s.extraDevice = SurfaceInput::ExtraDevice{read.extra->word.index, std::string(read.extra->letters),
-                                                  read.extra->value, columnsOf(read.extra->word)};
+                                                  read.extra->value, deviceNumberText(devices, *read.extra),
+                                                  columnsOf(read.extra->word)};
     s.window = input.integerValue("Window ID ");
     s.glassArea = real("Win. Area ", SurfaceInput::kGlass);
     s.slope = real("Rf/Wl Slp ", SurfaceInput::kSlope);
@@ -166,7 +169,8 @@ void checkSurface(InputContext& input, const SurfaceInput& s, const std::string&
     checkValue(input, s.at[L::kOrientation], owner, ranges::kOrientation, s.orientation, s.written[L::kOrientation]);
     if (!isExposureCode(s.exposure))
         reportValueError(input, s.at[L::kExposure], owner,
-                         "EXPOSURE " + shownValue(s.exposure) + " IS NONE OF " + std::string(kExposureCodes));
+                         "EXPOSURE " + shownValue(s.exposure, s.written[L::kExposure]) + " IS NONE OF " +
+                             std::string(kExposureCodes));
     for (int i = 1; i <= 3; ++i) {
         if (s.shadeAt[i].empty())
             break;  // the line gives no further device
@@ -176,17 +180,19 @@ void checkSurface(InputContext& input, const SurfaceInput& s, const std::string&
             break;
         case input_rules::DeviceFault::Letter:
             reportValueError(input, s.shadeAt[i], owner,
-                             shadingDeviceText(i, s.shadeLetters[i], s.shadeValue[i]) +
+                             shadingDeviceText(i, s.shadeLetters[i], s.shadeValue[i], s.shadeWritten[i]) +
                                  ": THE LETTER IS NONE OF N, F, T, L AND R");
             break;
         case input_rules::DeviceFault::Range:
-            checkValue(input, s.shadeAt[i], owner, input_rules::deviceRange(s.shade[i]), s.shadeValue[i]);
+            checkValue(input, s.shadeAt[i], owner, input_rules::deviceRange(s.shade[i]), s.shadeValue[i],
+                       s.shadeWritten[i]);
             break;
         }
     }
     if (s.extraDevice)
         reportValueError(input, s.extraDevice->at, owner,
-                         shadingDeviceText(s.extraDevice->index, s.extraDevice->letters, s.extraDevice->value) +
+                         shadingDeviceText(s.extraDevice->index, s.extraDevice->letters, s.extraDevice->value,
+                                           s.extraDevice->written) +
                              ": A SURFACE TAKES AT MOST THREE SHADING DEVICES");
     checkValue(input, s.at[L::kGlass], owner, ranges::kGlassArea, s.glassArea, s.written[L::kGlass]);
     checkValue(input, s.at[L::kSlope], owner, ranges::kSlope, s.slope, s.written[L::kSlope]);
@@ -203,8 +209,8 @@ void checkSurface(InputContext& input, const SurfaceInput& s, const std::string&
     const bool topValid = checkValue(input, s.at[L::kTop], owner, ranges::kWindowTop, s.windowTop, s.written[L::kTop]);
     if (sillValid && topValid && s.glassArea > 0.0f && s.windowTop < s.sill)
         reportValueError(input, s.at[L::kTop], owner,
-                         "WINDOW TOP HEIGHT " + shownValue(s.windowTop) + " FT IS BELOW THE SILL HEIGHT " +
-                             shownValue(s.sill) + " FT");
+                         "WINDOW TOP HEIGHT " + shownValue(s.windowTop, s.written[L::kTop]) +
+                             " FT IS BELOW THE SILL HEIGHT " + shownValue(s.sill, s.written[L::kSill]) + " FT");
     checkValue(input, s.at[L::kGround], owner, ranges::kGroundReflectance, s.groundReflectance, s.written[L::kGround]);
 }
 
@@ -307,10 +313,13 @@ void checkSetPoints(InputContext& input, int z, const std::string& owner)
             const float down = b.PROF[kHeatingThermostatProfile][heating][h][d];
             if (down <= up)
                 continue;
+            const std::string& downRow = input.profileRows[kHeatingThermostatProfile][heating][d];
+            const std::string& upRow = input.profileRows[kCoolingThermostatProfile][cooling][d];
             reportValueError(input, owner,
-                             "HEATING SET POINT " + shownValue(down) + " F OF PROFILE " + std::to_string(heating) +
-                                 " LIES ABOVE COOLING SET POINT " + shownValue(up) + " F OF PROFILE " +
-                                 std::to_string(cooling) + " AT " + kDays[d] + " HOUR " + std::to_string(h));
+                             "HEATING SET POINT " + shownValue(down, numberText(downRow, h)) + " F OF PROFILE " +
+                                 std::to_string(heating) + " LIES ABOVE COOLING SET POINT " +
+                                 shownValue(up, numberText(upRow, h)) + " F OF PROFILE " + std::to_string(cooling) +
+                                 " AT " + kDays[d] + " HOUR " + std::to_string(h));
             return;
         }
     }
@@ -318,17 +327,18 @@ void checkSetPoints(InputContext& input, int z, const std::string& owner)
 
 // The outdoor air of a zone: a rate per person ("CP" or no letters), per square foot ("CS") or a
 // percentage of the supply air ("PA"). The basis is the letters that begin the line's value.
-void checkOutdoorAir(InputContext& input, const std::string& owner, const std::string& basis, float rate)
+void checkOutdoorAir(InputContext& input, const std::string& owner, const std::string& basis, float rate,
+                     const std::string& rateWritten)
 {
     switch (input_rules::outdoorAirBasisOf(basis)) {
     case input_rules::OutdoorAirBasis::PerPerson:
-        checkValue(input, owner, ranges::kAirPerPerson, rate);
+        checkValue(input, owner, ranges::kAirPerPerson, rate, rateWritten);
         break;
     case input_rules::OutdoorAirBasis::PerArea:
-        checkValue(input, owner, ranges::kAirPerArea, rate);
+        checkValue(input, owner, ranges::kAirPerArea, rate, rateWritten);
         break;
     case input_rules::OutdoorAirBasis::PercentOfSupply:
-        checkValue(input, owner, ranges::kAirPercent, rate);
+        checkValue(input, owner, ranges::kAirPercent, rate, rateWritten);
         break;
     case input_rules::OutdoorAirBasis::None: {
         const std::string value = fixedText(input.line, kValueColumn, kFreadLineLength);
@@ -346,23 +356,28 @@ void checkOutdoorAir(InputContext& input, const std::string& owner, const std::s
 }
 
 // The outdoor-air line holds a basis code (letters, or none) and one rate, which may follow the
-// code without a blank ("PA20"); any other word, or a second rate, would be read as no rate or the
-// wrong one. The code and the rate are read by the rule the desktop program judges them by
-// (input_rules/coded_values.h), which keeps the sign before a point ("CS-.5" is -0.5).
-input_rules::OutdoorAirValue readOutdoorAir(InputContext& input)
+// code without a blank ("PA20"); any other word, or a second rate, joined to the code or not
+// ("CS.5-.5"), would be read as no rate or the wrong one, so it ends the run. The code and the rate
+// are read by the rule the desktop program judges them by (input_rules/coded_values.h), which keeps
+// the sign before a point ("CS-.5" is -0.5).
+struct OutdoorAir {
+    std::string code;         // the basis code's first three letters, blank-padded
+    float rate = 0.0f;
+    std::string rateWritten;  // the rate as written, for messages
+};
+
+OutdoorAir readOutdoorAir(InputContext& input)
 {
     input.keyedLine("OA CFM    ");
-    const std::string value = fixedText(input.line, 11, kFreadLineLength);
-    std::size_t rate = value.find_first_not_of(' ');  // after the code, the words that must be numbers
-    while (rate < value.size() && std::isalpha(static_cast<unsigned char>(value[rate])))
-        ++rate;
-    input.splitText(value, 11);
-    if (rate != std::string::npos)
-        input.refuseWordsNotNumbers(std::string_view(value).substr(rate), 11 + static_cast<int>(rate),
-                                    [](int) { return std::string("the outdoor air rate"); });
-    if (input.fields.NUMS > 1)
-        input.requireNumberCount(1, "the outdoor air rate");
-    return input_rules::readOutdoorAirValue(value);
+    const std::string value = fixedText(input.line, kValueColumn, kFreadLineLength);
+    input.splitText(value, kValueColumn);  // a number beyond single precision ends the run
+    const input_rules::OutdoorAirValue read = input_rules::readOutdoorAirValue(value);
+    if (read.notANumber)
+        input.refuseLine(", " + shownWord(value, *read.notANumber, kValueColumn) +
+                         " is not a number (the outdoor air rate).");
+    if (read.moreThanOneRate)
+        input.requireNumberCount(read.numbers, 1, "the outdoor air rate");
+    return {read.code, static_cast<float>(read.rate), std::string(read.rateText)};
 }
 
 // Reads the zone's lines after its number. The values of a zone that is kept (a floor area
@@ -377,11 +392,11 @@ void readZoneLines(InputContext& input, int z)
     b.ZAREA[z] = input.realValue("Flr. Area ");
     const bool kept = b.ZAREA[z] != 0.0f;
     if (kept)
-        checkValue(input, owner, ranges::kZoneArea, b.ZAREA[z], keyedWritten(input));
+        checkValue(input, owner, ranges::kZoneArea, b.ZAREA[z], input.keyedText());
     auto value = [&input, &owner, kept](std::string_view key, const ValueRange& range) {
         const float v = input.realValue(key);
         if (kept)
-            checkValue(input, owner, range, v, keyedWritten(input));
+            checkValue(input, owner, range, v, input.keyedText());
         return v;
     };
     b.ZMASS[z] = value("Int. Mass ", ranges::kInternalMass);
@@ -389,11 +404,11 @@ void readZoneLines(InputContext& input, int z)
     b.ZPROF[kOccupancyProfile][z] = input.integerValue("Occ. Prof ");
     b.ZRATE[kHotWaterUse][z] = value("HW/person ", ranges::kHotWater);
     b.ZPROF[kHotWaterProfile][z] = input.integerValue("HW.  Prof ");
-    const input_rules::OutdoorAirValue outdoorAir = readOutdoorAir(input);
-    b.ZRATE[kOutdoorAirUse][z] = static_cast<float>(outdoorAir.rate);
+    const OutdoorAir outdoorAir = readOutdoorAir(input);
+    b.ZRATE[kOutdoorAirUse][z] = outdoorAir.rate;
     b.ZOAB[z] = outdoorAir.code;
     if (kept)
-        checkOutdoorAir(input, owner, b.ZOAB[z], b.ZRATE[kOutdoorAirUse][z]);
+        checkOutdoorAir(input, owner, b.ZOAB[z], b.ZRATE[kOutdoorAirUse][z], outdoorAir.rateWritten);
     b.ZLAMP[z] = input.integerValue("Lite Type ");
     if (kept && !input_rules::isLampType(b.ZLAMP[z]))
         reportValueError(input, input.whereColumns(kValueColumn, kFieldLastColumn), owner,
@@ -519,11 +534,13 @@ void readSketch(InputContext& input)
             return;
         const std::string owner = "LEVEL " + std::to_string(level) + " OF THE BUILDING MATRIX";
         input.nextLine();
-        const float floors = FixedRecord(input.line, input.where()).column(14).field("the number of floors").real(10);
-        checkValue(input, owner, ranges::kFloors, floors);
+        FixedRecord floorsLine(input.line, input.where());
+        const float floors = floorsLine.column(14).field("the number of floors").real(10);
+        checkValue(input, owner, ranges::kFloors, floors, floorsLine.written());
         input.nextLine();
-        const float height = FixedRecord(input.line, input.where()).column(14).field("the room height").real(10);
-        checkValue(input, owner, ranges::kRoomHeight, height);
+        FixedRecord heightLine(input.line, input.where());
+        const float height = heightLine.column(14).field("the room height").real(10);
+        checkValue(input, owner, ranges::kRoomHeight, height, heightLine.written());
         if (!input.nextLineIfAny() || !input.nextLineIfAny())  // floor area, section area
             return;
         const int32_t multiplier =

@@ -73,8 +73,8 @@ void checkComfortBand(const RunState& run)
     if (problem.empty())
         return;
     throw EngineStop{kExitUnreadableInput, std::string(files::kRunParameters) + " line 9: the comfort band " +
-                                               shownValue(r.TLOW) + " to " + shownValue(r.THIGH) + unit + " " + problem +
-                                               "."};
+                                               shownValue(r.TLOW, r.comfortWritten[0]) + " to " +
+                                               shownValue(r.THIGH, r.comfortWritten[1]) + unit + " " + problem + "."};
 }
 
 void readSkippedMonthsAndComfortBand(RunState& run)
@@ -100,6 +100,7 @@ void readSkippedMonthsAndComfortBand(RunState& run)
         if (month < 1 || month > 12) {
             std::string shown = formatF(48, 0, month);
             shown.erase(0, shown.find_first_not_of(' '));
+            shown = quotedAsWritten(shown, static_cast<float>(months.number(k)), numberText(listed, k));
             throw EngineStop{kExitUnreadableInput, file.where() + ": the month " + shown +
                                                        " to switch off is not a month 1 to 12."};
         }
@@ -110,7 +111,9 @@ void readSkippedMonthsAndComfortBand(RunState& run)
     FixedRecord comfortLimits(line, file.where());
     comfortLimits.column(12);
     r.TLOW = comfortLimits.field("the lower comfort limit").real(10);
+    r.comfortWritten[0] = comfortLimits.written();
     r.THIGH = comfortLimits.field("the upper comfort limit").real(10);
+    r.comfortWritten[1] = comfortLimits.written();
     file.close();
     run.files.monitor().writeLine("kcalc$.tmp read successfully.           ");
 }

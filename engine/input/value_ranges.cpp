@@ -2,10 +2,13 @@
 
 #include "input/input_context.h"
 #include "io/fixed_record.h"
+#include "io/fortran_line.h"
 #include "io/free_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace tarv {
 
@@ -20,25 +23,54 @@ std::string shownValue(float value)
 
 std::string shownValue(float value, std::string_view written)
 {
-    const std::string shown = shownValue(value);
-    const std::size_t first = written.find_first_not_of(" \t");
+    return quotedAsWritten(shownValue(value), value, written);
+}
+
+namespace {
+
+// A number as a text writes it (blanks around it aside; an exponent letter D as E).
+std::optional<double> numberOf(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
+        return std::nullopt;
+    std::string number(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    for (char& c : number)
+        if (c == 'D' || c == 'd')
+            c = 'E';
+    if (number[0] == '+')
+        number.erase(0, 1);
+    double read = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), read);
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size())
+        return std::nullopt;
+    return read;
+}
+
+}  // namespace
+
+std::string quotedAsWritten(const std::string& shown, float value, std::string_view written)
+{
+    const std::optional<double> writtenNumber = numberOf(written);
+    const std::optional<double> shownNumber = numberOf(shown);
+    if (!writtenNumber || !shownNumber || *shownNumber == *writtenNumber)
         return shown;
-    const std::string text(written.substr(first, written.find_last_not_of(" \t") - first + 1));
-    // The numbers the texts write, read in double precision (an exponent letter D as E).
-    const auto numberOf = [](std::string number, double& read) {
-        for (char& c : number)
-            if (c == 'D' || c == 'd')
-                c = 'E';
-        if (!number.empty() && number[0] == '+')
-            number.erase(0, 1);
-        const auto result = std::from_chars(number.data(), number.data() + number.size(), read);
-        return result.ec == std::errc() && result.ptr == number.data() + number.size();
-    };
-    double writtenNumber = 0.0, shownNumber = 0.0;
-    if (!numberOf(text, writtenNumber) || !numberOf(shown, shownNumber))
+    // The value read stands for the number written within single precision, however it was built.
+    constexpr double kSinglePrecisionShare = 1.0e-5;
+    if (!(std::fabs(static_cast<double>(value) - *writtenNumber) <= kSinglePrecisionShare * std::fabs(*writtenNumber)))
         return shown;
-    return shownNumber == writtenNumber ? shown : text;
+    const std::size_t first = written.find_first_not_of(" \t");
+    return std::string(written.substr(first, written.find_last_not_of(" \t") - first + 1));
+}
+
+std::string shownField(int width, int decimals, float value, std::string_view written)
+{
+    const std::string field = formatF(width, decimals, value);
+    const std::string quoted = quotedAsWritten(field, value, written);
+    if (quoted == field)
+        return field;
+    return std::string(static_cast<std::size_t>(std::max(width - 1 - static_cast<int>(quoted.size()), 0)), ' ') + " " +
+           quoted;
 }
 
 std::string withinRule(const ValueRange& range)

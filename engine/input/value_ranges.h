@@ -27,17 +27,25 @@ std::string rangeFault(const ValueRange& range, float value, std::string_view wr
 // digits.
 std::string shownValue(float value);
 // The same, but as `written` (its text in the file) where the number read is not the number
-// written: single precision holds 999999999 as 1e+09.
+// written: single precision holds 999999999 as 1e+09 and prints 7.0000005 as 7.
 std::string shownValue(float value, std::string_view written);
+// `shown`, the text a message gives the value read (`value`) in, or `written`, the value's text in
+// the file without the blanks around it, where `shown` is another number than the one written (a
+// report format prints 260.04 as 260.0). A `written` that is no number, or that `value` does not
+// stand for, leaves `shown`: every error of the input quotes its values through here.
+std::string quotedAsWritten(const std::string& shown, float value, std::string_view written);
+// `value` in the report format Fw.d (`width`, `decimals`), or `written` after a blank, right-aligned
+// in the field's width, where that format prints another number ("  260.0" for 260.04).
+std::string shownField(int width, int decimals, float value, std::string_view written);
 
 // Reports `value` as an input error of the section being read when it lies outside `range`:
 // "   ** ERROR ** " owner ": " name value unit rule " (Kcalc$.inp line n)." The value stands on
 // the current line, or on the line `where` names. Returns whether the value lies within.
-// `written` is the value's text as the file writes it, where known (shownValue).
+// `written` is the value's text as the file writes it (shownValue).
 bool checkValue(InputContext& input, std::string_view owner, const ValueRange& range, float value,
-                std::string_view written = {});
+                std::string_view written);
 bool checkValue(InputContext& input, const std::string& where, std::string_view owner, const ValueRange& range,
-                float value, std::string_view written = {});
+                float value, std::string_view written);
 
 // An input error about a value that no single range states (a heating set point above the
 // cooling set point): "   ** ERROR ** " owner ": " message " (" where ")."

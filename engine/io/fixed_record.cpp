@@ -54,6 +54,8 @@ std::string_view FixedRecord::take(int width, bool numeric, int& firstColumn, in
         }
     }
     lastColumn = static_cast<int>(end);
+    if (numeric)
+        written_ = field;
     return field;
 }
 

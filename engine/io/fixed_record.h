@@ -33,6 +33,8 @@ public:
     int32_t integer(int width);
     int16_t integer16(int width);
     float real(int width, int impliedDecimals = 0);
+    // The characters of the numeric field read last, before its comma, as the line writes them.
+    std::string_view written() const { return written_; }
 
 private:
     // A whole number; one outside lowest to highest ends the run quoting the field as written.
@@ -45,6 +47,7 @@ private:
     std::string where_;
     std::string field_;
     std::size_t position_ = 0;
+    std::string_view written_;
 };
 
 // The text of `width` columns from firstColumn on (blank-padded).

@@ -289,6 +289,26 @@ bool isTextWord(std::string_view word)
     return shape.quoted || !shape.digit;
 }
 
+std::string_view numberText(std::string_view text, int k)
+{
+    std::string_view found;
+    int count = 0;
+    input_rules::findWord(text, [&](std::string_view word, const FreeWord&) {
+        if (!isNumbers(word))
+            return false;
+        for (std::size_t at = 0; at < word.size();) {
+            const std::size_t length = numberLength(word.substr(at), true);
+            if (++count == k) {
+                found = word.substr(at, length);
+                return true;
+            }
+            at += length;
+        }
+        return false;
+    });
+    return found;
+}
+
 std::string shownWord(std::string_view text, const FreeWord& word, int firstColumn)
 {
     const int offset = firstColumn - 1;

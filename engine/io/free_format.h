@@ -83,6 +83,11 @@ using input_rules::wordAt;
 // The characters of `word`, a word of `text`.
 using input_rules::wordText;
 
+// The characters of number `k` (from 1) among the words of `text` that are numbers, which hold
+// them one after the other ("5-3" is 5 and -3), as FREAD numbers them: a value's text as written,
+// for messages. Empty when the text holds fewer.
+std::string_view numberText(std::string_view text, int k);
+
 // "columns 12-14: "abc"": where a word of `text` stands in its line (the text began in column
 // `firstColumn`) and what it reads, for messages.
 std::string shownWord(std::string_view text, const FreeWord& word, int firstColumn);

@@ -2,6 +2,7 @@
 
 #include "blocks/run_state.h"
 #include "input/diagnostics.h"
+#include "input/value_ranges.h"
 #include "io/fixed_record.h"
 #include "io/fortran_line.h"
 #include "loads/ground_temperature.h"
@@ -162,7 +163,8 @@ void setHourWeight(RunState& run)
     s.WKDFR = 1.0f - p.HOLDAY / (days * 52.0f);
     if (s.WKDFR <= 0.0f) {
         FortranLine line;
-        setUpError(run, line.tab(5).a("** ERROR **  HOLIDAYS PER YEAR OF").f(7, 1, p.HOLDAY)
+        setUpError(run, line.tab(5).a("** ERROR **  HOLIDAYS PER YEAR OF")
+                                  .a(shownField(7, 1, p.HOLDAY, p.holidaysWritten))
                                   .a(" ARE NOT FEWER THAN THE").f(6, 0, days * 52.0f)
                                   .a(" OCCUPIED DAYS OF THE YEAR."));
         s.WKDFR = 1.0f;

@@ -65,7 +65,8 @@ std::vector<Field> zoneFields(bool si)
     fields.push_back({"OA CFM    ",
                       {"CS .085", "cs .085", " CS .085", "CS.085", "CS", "CS 0", "", ".085", "15", "CP 15", "CP15",
                        "PA 20", "PA20", "CS -.085", "CS-.085", "CS+.085", "C S .085", "CSX .085", "CX .085",
-                       "CS .085 .1", "CS 8.5E-2", "CS .085,", "CS 5-3", "CS 99", "cp 15", "Cs .085"}});
+                       "CS .085 .1", "CS 8.5E-2", "CS .085,", "CS 5-3", "CS 99", "cp 15", "Cs .085", "CS.5-.5",
+                       "CS+.5-.5", "CP.5-.5", "PA.5-.5", "CS-.5+.5", "CS .5-.5", "cs.5-.5", "C.5-.5"}});
     return fields;
 }
 
