@@ -193,6 +193,9 @@ CityChangeResult changeCityDatabase(const std::string& path, CityChange change, 
     try {
         writeRegionCities(path, records);
     } catch (const FileError& error) {
+        // A read-only file is told as every save tells it.
+        if (!error.refusal.empty())
+            return refused(error.refusal + "  Nothing was saved.");
         return refused("The city file " + paths::pathText(path) + " could not be written (" + error.what() +
                        "); it is left as it was.");
     }

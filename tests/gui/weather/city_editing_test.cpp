@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -95,6 +97,19 @@ TEST_F(CityEditing, UpdateReplacesTheShownCityAndKeepsItsLineOne)
         if (line < 10 || line >= 20) {
             EXPECT_EQ(after[line], before[line]) << line;
         }
+    }
+}
+
+// A city file made read-only is told in the words of every save, and keeps its bytes.
+TEST_F(CityEditing, AReadOnlyCityFileIsToldAsEverySaveTellsIt)
+{
+    ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
+    for (const CityChange change : {CityChange::Update, CityChange::AddNew, CityChange::Delete}) {
+        const CityChangeResult result =
+            changeCityDatabase(path(), change, {1, "Boulder"}, boxesOf("Boulder", "Colorado"), UnitSystem::IP);
+        ASSERT_TRUE(result.refusal);
+        EXPECT_EQ(result.refusal->text, "The file " + path() + " is read-only.  Nothing was saved.");
+        EXPECT_EQ(file(), original);
     }
 }
 
