@@ -643,7 +643,10 @@ void DrawForm::view3D()
             MessageAnswer::Yes)
             return;
     }
-    context_.forms().form<IsometricForm>().showView(view, model.zoning.windowRatioByFacade);
+    // Above the sketch, which stays usable beside it.
+    IsometricForm& view3D = context_.forms().form<IsometricForm>();
+    ownBy(view3D, *this);
+    view3D.showView(view, model.zoning.windowRatioByFacade);
 }
 
 void DrawForm::close3D()
