@@ -156,7 +156,8 @@ CityChangeResult changeCityDatabase(const std::string& path, CityChange change, 
         made = cityRecordFromBoxes(boxes, unitSystem, shownInPlace ? &records[*shown.record] : nullptr);
         if (const auto* fault = std::get_if<WeatherRefusal>(&made))
             return {*fault, 0};
-        if (const auto fault = weatherStatisticsFault(cityWeather(std::get<CityRecord>(made)), unitSystem))
+        if (const auto fault =
+                weatherStatisticsFault(writtenAsInBoxes(cityWeather(std::get<CityRecord>(made)), boxes), unitSystem))
             return refused(*fault + weatherRefusedByTheSimulation + "  Nothing was saved.");
     }
 
