@@ -158,7 +158,7 @@ void CatalogForm::ok()
                 const CatalogNotice done = state_.writeExport(context_.document().model());
                 context_.messages().box(done.text, done.title, MessageButtons::Ok, MessageIcon::None);
             } catch (const FileError& error) {
-                ShowErrorMessage(error.number, std::string("Catalog export: ") + error.what());
+                ShowErrorMessage(error, "The catalog was not updated.");
             }
             return;  // the form stays open: a second OK closes it
         }

@@ -398,8 +398,10 @@ HvacFormState::SaveResult HvacFormState::save(const ProjectModel& model)
         files.addLines(reportPath, reportLines());
         files.publish();
     } catch (const FileError& error) {
-        return {false, {std::string("The HVAC system table could not be updated: ") + error.what() +
-                            "\r\nThe table the runs read is unchanged, and your edits are still on the form.",
+        // A read-only file is told as every save tells it.
+        const std::string failure =
+            error.refusal.empty() ? "The HVAC system table could not be updated: " + std::string(error.what()) : error.refusal;
+        return {false, {failure + "\r\nThe table the runs read is unchanged, and your edits are still on the form.",
                         "Update HVAC System Database"},
                 true};
     }

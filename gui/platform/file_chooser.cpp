@@ -11,6 +11,8 @@
 #include <pwd.h>
 #include <string_view>
 #include <system_error>
+#include <set>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,25 +111,62 @@ std::string notAFileRefusal(const std::string& path, std::string_view what)
            "  Please choose another name for " + std::string(what) + ".";
 }
 
-std::optional<std::string> savedFileOf(const std::string& path)
+namespace {
+
+constexpr int mostLinks = 40;  // as the system follows them
+
+// Where the links from a path end: the file (or the name a dangling link gives), or none.
+enum class LinkChain { File, Loop, TooLong };
+struct LinkEnd {
+    LinkChain chain = LinkChain::File;
+    std::string file;
+};
+
+// Follows the links from `path` until a name that is no link: a link met again leads round in a
+// loop; a chain longer than the system follows leads to no file it opens.
+LinkEnd linkEndOf(const std::string& path)
 {
-    constexpr int mostLinks = 40;  // as the system follows them
+    std::set<std::pair<dev_t, ino_t>> met;
     std::string at = path;
-    for (int followed = 0; followed <= mostLinks; ++followed) {
+    for (;;) {
         struct stat there {};
         if (::lstat(at.c_str(), &there) != 0 || !S_ISLNK(there.st_mode))
-            return at;
+            return {static_cast<int>(met.size()) > mostLinks ? LinkChain::TooLong : LinkChain::File, at};
+        if (!met.insert({there.st_dev, there.st_ino}).second)
+            return {LinkChain::Loop, {}};
         std::string target(static_cast<std::size_t>(there.st_size > 0 ? there.st_size : PATH_MAX), '\0');
         const ssize_t length = ::readlink(at.c_str(), target.data(), target.size());
         if (length < 0)
-            return at;
+            return {LinkChain::File, at};
         target.resize(static_cast<std::size_t>(length));
         if (!target.empty() && target.front() == '/')
             at = target;
         else
             at = at.substr(0, at.find_last_of('/') + 1) + target;  // beside the link (npos + 1 is 0)
     }
-    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> savedFileOf(const std::string& path)
+{
+    LinkEnd end = linkEndOf(path);
+    if (end.chain != LinkChain::File)
+        return std::nullopt;
+    return std::move(end.file);
+}
+
+std::string linkChainFault(const std::string& path)
+{
+    switch (linkEndOf(path).chain) {
+    case LinkChain::File:
+        break;
+    case LinkChain::Loop:
+        return "is a link that leads round to itself, not to a file";
+    case LinkChain::TooLong:
+        return "is a chain of more than " + std::to_string(mostLinks) + " links, more than the system follows to a file";
+    }
+    return {};
 }
 
 bool isReadOnlyFile(const std::string& path)
@@ -146,7 +185,7 @@ std::string saveTargetRefusal(const std::string& path, std::string_view what)
     const std::string another = "  Please choose another name for " + std::string(what) + ".";
     const std::optional<std::string> file = savedFileOf(onDisk);
     if (!file)
-        return paths::pathText(onDisk) + " is a link that leads round to itself, not to a file." + another;
+        return paths::pathText(onDisk) + " " + linkChainFault(onDisk) + "." + another;
     if (std::string refusal = notAFileRefusal(onDisk, what); !refusal.empty())
         return refusal;
     if (isReadOnlyFile(*file))

@@ -70,18 +70,23 @@ std::string notAFileRefusal(const std::string& path, std::string_view what = "th
 // The file a save to `path` writes: `path` itself, or, where `path` is a symbolic link, the file the
 // link leads to (a link's target read beside the link, link after link), so that a save through a
 // link writes the file it points to and keeps the link; a dangling link leads to the file the save
-// then makes. No value when the links lead round in a loop (a link to itself, or more than 40 in a
-// row), where no file can be written.
+// then makes. No value where the links lead to no file the system opens: they lead round in a loop
+// (a link to itself, or one that a link after it leads back to), or they are a chain of more than
+// the 40 links the system follows (linkChainFault tells which).
 std::optional<std::string> savedFileOf(const std::string& path);
+// Why the links from `path` lead to no file, as a save's refusal tells it after the name: "is a link
+// that leads round to itself, not to a file", or "is a chain of more than 40 links, more than the
+// system follows to a file"; empty where they lead to a file, or `path` is none.
+std::string linkChainFault(const std::string& path);
 // Whether the file at `path` (through links) is read-only as its user sees it: its permissions give
 // no one the right to write it, or not this user. Judged by its mode, so that root, whom the system
 // lets write any file, is held to it too; a file the user may truly write (by its owner's, group's
 // or others' rights, or an access list) is not read-only. False where there is no file.
 bool isReadOnlyFile(const std::string& path);
 // Why a save cannot write the file the user named at `path`, empty when it can: what
-// notAFileRefusal refuses, a link that leads round to itself ("... is a link that leads round to
-// itself, not to a file."), and a read-only file ("... is read-only."); each asks for another name
-// for `what`. Every save of a file the user names refuses such a name at once, before it asks to
+// notAFileRefusal refuses, links that lead to no file (linkChainFault: "... is a link that leads
+// round to itself, not to a file."), and a read-only file ("... is read-only."); each asks for
+// another name for `what`. Every save of a file the user names refuses such a name at once, before it asks to
 // replace anything.
 std::string saveTargetRefusal(const std::string& path, std::string_view what = "the file");
 // Whether a save to `path` replaces something there: a file, a link (a dangling one too) or

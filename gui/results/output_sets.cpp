@@ -266,13 +266,28 @@ bool isDegreeHoursFigures(const std::string& line)
     return figures == 3;
 }
 
+constexpr std::string_view cumulativeHours = "  Cumulative Hours This Year:";
+
+// A heading of the comfort averages: the text, a month and a colon.
+bool isAveragesHeading(const std::string& line)
+{
+    const std::size_t month = comfortAverages.size();
+    return startsWith(line, comfortAverages) && line.size() == month + 4 &&
+           isMonthName(std::string_view(line).substr(month, 3)) && line.back() == ':';
+}
+
+// The five lines after the heading of a block of comfort averages, from `first` on.
+bool isAveragesTail(const std::vector<std::string>& lines, std::size_t first)
+{
+    return startsWith(lines[first], cumulativeHours) && lines[first + 1].find("Occupied Hours)") != std::string::npos &&
+           trimmed(lines[first + 2]).empty() && startsWith(lines[first + 3], "  Cumulative Degree-Hours:") &&
+           isDegreeHoursFigures(lines[first + 4]);
+}
+
 // The lines from `first` on are the comfort averages through `month` with their five lines.
 bool isAveragesBlock(const std::vector<std::string>& lines, std::size_t first, const std::string& month)
 {
-    return lines[first] == std::string(comfortAverages) + month + ":" &&
-           startsWith(lines[first + 1], "  Cumulative Hours This Year:") &&
-           lines[first + 2].find("Occupied Hours)") != std::string::npos && trimmed(lines[first + 3]).empty() &&
-           startsWith(lines[first + 4], "  Cumulative Degree-Hours:") && isDegreeHoursFigures(lines[first + 5]);
+    return lines[first] == std::string(comfortAverages) + month + ":" && isAveragesTail(lines, first + 1);
 }
 
 }  // namespace
@@ -296,13 +311,33 @@ std::optional<ReportCut> reportCutShort(const std::vector<std::string>& report)
         return ReportCut{report.size(), "the rule under the title of " + sectionIx};
     }
     constexpr std::size_t averagesLines = 6;
-    if (end >= title + 1 + averagesLines && isAveragesBlock(report, end - averagesLines, month))
+    if (end >= title + 1 + averagesLines &&
+        (isAveragesBlock(report, end - averagesLines, month) ||
+         (isAveragesTail(report, end - averagesLines + 1) && !isAveragesHeading(report[end - averagesLines]))))
         return std::nullopt;
     return ReportCut{report.size(),
                      "the closing block of " + sectionIx + ", its comfort averages through " + month + ","};
 }
 
-std::optional<MonthRowFault> monthRowOutOfPlace(const std::vector<std::string>& report)
+std::optional<ReportLineFault> comfortHeadingFault(const std::vector<std::string>& report)
+{
+    const auto ix = std::find_if(report.begin(), report.end(), [](const std::string& line) { return startsWith(line, "IX."); });
+    std::vector<std::size_t> headings;  // the line before each "Cumulative Hours" line
+    for (auto hours = ix; hours != report.end(); ++hours)
+        if (startsWith(*hours, cumulativeHours) && hours - 1 != ix)
+            headings.push_back(static_cast<std::size_t>(hours - 1 - report.begin()));
+    if (headings.empty())
+        return std::nullopt;
+    // The first block tells the run's first month, the last one the report's end.
+    for (const std::size_t heading : {headings.front(), headings.back()})
+        if (!isAveragesHeading(report[heading]))
+            return ReportLineFault{heading + 1,
+                                   "the heading of the comfort averages of the space temperature report (section IX)",
+                                   report[heading]};
+    return std::nullopt;
+}
+
+std::optional<ReportLineFault> monthRowOutOfPlace(const std::vector<std::string>& report)
 {
     const auto lineFrom = [&report](std::size_t from, std::string_view start) {
         while (from < report.size() && !startsWith(report[from], start))
@@ -328,7 +363,7 @@ std::optional<MonthRowFault> monthRowOutOfPlace(const std::vector<std::string>& 
             return std::nullopt;
         const bool expectedRow = month >= 0 && month < 12 && isMonthRow(row) && row.compare(0, 3, monthNames[month]) == 0;
         if (!expectedRow)
-            return MonthRowFault{line + 1,
+            return ReportLineFault{line + 1,
                                  month >= 12  ? "the rule under the month rows" + where + ", after DEC,"
                                  : month >= 0 ? std::string("the month row of ") + monthNames[month] + where
                                               : "a month row" + where,
@@ -348,12 +383,13 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
                                                    ": the file ends where " +
                                                    cut->expected + " was expected: the output set is cut short.");
     // The monthly charts take the month rows by their place: a row missing, doubled or out of
-    // place would draw every later month at another's.
-    if (const auto fault = monthRowOutOfPlace(report))
-        throw FileError(damagedOutputSetError, paths::pathText(path) + ", line " + std::to_string(fault->line) +
-                                                   ": " + fault->expected +
-                                                   " was expected, the line reads \"" + leftText(fault->found, 40) +
-                                                   "\".");
+    // place would draw every later month at another's. The comfort averages tell the run's first
+    // month: a heading of theirs damaged is named first.
+    for (const auto& fault : {comfortHeadingFault(report), monthRowOutOfPlace(report)})
+        if (fault)
+            throw FileError(damagedOutputSetError, paths::pathText(path) + ", line " + std::to_string(fault->line) +
+                                                       ": " + fault->expected + " was expected, the line reads \"" +
+                                                       leftText(fault->found, 40) + "\".");
     // The charts take each figure of those rows from its columns: a figure that stands elsewhere,
     // runs into the next or is no number would be charted as another.
     if (const auto fault = summaryRowFault(report))

@@ -87,18 +87,26 @@ struct ReportCut {
 // A whole report ends with its last section, the space temperature report (section IX): after a
 // simulation with the comfort averages of the run's last month (the last month row of section III),
 // after an input check with the rule under the section's title. Blank lines after the end are
-// allowed, and the line end of the last line may be missing (nothing is lost without it).
+// allowed, and the line end of the last line may be missing (nothing is lost without it). A last
+// block of averages whole but for a heading that is none is not cut short (comfortHeadingFault).
 std::optional<ReportCut> reportCutShort(const std::vector<std::string>& report);
 
-// Where the month rows of section III, as the monthly charts take them (from the fifth line after
-// the "MON" heading up to the rule under them), are not one row for each month of the run in turn,
-// from the month of the first comfort averages of section IX.
-struct MonthRowFault {
+// A line of a set's results report where another was expected.
+struct ReportLineFault {
     std::size_t line = 0;  // 1-based
     std::string expected;
     std::string found;     // the line as it reads
 };
-std::optional<MonthRowFault> monthRowOutOfPlace(const std::vector<std::string>& report);
+// Where a heading of the comfort averages of section IX (" AVERAGE Indoor Comfort Conditions For
+// All Zones Through" and a month with its colon) the program reads, the first one, by which the
+// run's first month is known, or the last one, by which the report's end is, is none: each block of
+// averages is found by the line after its heading ("  Cumulative Hours This Year:"), so that a
+// damaged heading is named where it stands.
+std::optional<ReportLineFault> comfortHeadingFault(const std::vector<std::string>& report);
+// Where the month rows of section III, as the monthly charts take them (from the fifth line after
+// the "MON" heading up to the rule under them), are not one row for each month of the run in turn,
+// from the month of the first comfort averages of section IX.
+std::optional<ReportLineFault> monthRowOutOfPlace(const std::vector<std::string>& report);
 
 struct RetrievedSet {
     ReportIdentity identity;

@@ -547,23 +547,41 @@ void DrawForm::cleanup()
 
 // ---- The boxes -----------------------------------------------------------------------------------
 
-// Every change of a box's text takes effect at once; the box is tidied when it is left.
+// The grid size, floors or ceiling height as the sketch holds it, for its box.
+float DrawForm::headerValue(const QLineEdit* box) const
+{
+    const BuildingSketch& sketch = editor_->sketch();
+    return box == gridSize_ ? sketch.gridSize() : box == floors_ ? sketch.floorCount() : sketch.ceilingHeight();
+}
+
+// Sets the value of the grid size, floors or ceiling height box; a grid size not above 0 is
+// refused with its notice.
+std::optional<SketchNotice> DrawForm::setHeaderValue(const QLineEdit* box, float value)
+{
+    BuildingSketch& sketch = editor_->sketch();
+    if (box == gridSize_)
+        return sketch.setGridSize(value);
+    if (box == floors_)
+        sketch.setFloorCount(value);
+    else
+        sketch.setCeilingHeight(value);
+    return std::nullopt;
+}
+
+// Every change of a box's text takes effect at once, a number the sketch file cannot hold (and a
+// grid size not above 0) aside; the box is tidied when it is left.
 void DrawForm::boxEdited(QLineEdit* box)
 {
     if (!editor_)
         return;
-    BuildingSketch& sketch = editor_->sketch();
     const double value = numberOf(toLatin1(box->text()));
-    if (box == gridSize_) {
-        if (value > 0)
-            sketch.setGridSize(static_cast<float>(value));
-    } else if (box == floors_) {
-        sketch.setFloorCount(static_cast<float>(value));
-    } else if (box == ceiling_) {
-        sketch.setCeilingHeight(static_cast<float>(value));
-    } else if (box == rotation_) {
-        sketch.setRotation(static_cast<float>(value));
+    if (box == rotation_) {
+        editor_->sketch().setRotation(static_cast<float>(value));
         compass_->setRotation(value);
+    } else if (box == gridSize_ || box == floors_ || box == ceiling_) {
+        valueBeforeEdit_ = valueBeforeEdit_.value_or(headerValue(box));
+        if (sketchHeaderValueText(value) && (box != gridSize_ || value > 0))
+            setHeaderValue(box, static_cast<float>(value));
     }
     showReadouts();
 }
@@ -572,19 +590,24 @@ void DrawForm::boxFinished(QLineEdit* box)
 {
     if (!editor_)
         return;
-    BuildingSketch& sketch = editor_->sketch();
-    if (box == gridSize_) {
-        const double value = numberOf(toLatin1(box->text()));
-        const std::optional<SketchNotice> refused = sketch.setGridSize(static_cast<float>(value));
-        gridSize_->setText(fromLatin1(boxText(sketch.gridSize())));
-        if (refused)
-            context_.messages().box(refused->text, refused->title, MessageButtons::Ok, MessageIcon::Exclamation);
-    } else if (box == floors_) {
-        floors_->setText(fromLatin1(boxText(sketch.floorCount())));
-    } else if (box == ceiling_) {
-        ceiling_->setText(fromLatin1(boxText(sketch.ceilingHeight())));
-    } else if (box == rotation_) {
-        rotation_->setText(fromLatin1(sketch.rotationText()));
+    const std::optional<float> before = std::exchange(valueBeforeEdit_, std::nullopt);
+    if (box == rotation_) {
+        rotation_->setText(fromLatin1(editor_->sketch().rotationText()));
+    } else if (box == gridSize_ || box == floors_ || box == ceiling_) {
+        // A number the sketch file cannot hold is refused as typed, and the box keeps its value.
+        const std::string typed = toLatin1(box->text());
+        const bool grid = box == gridSize_;
+        const float kept = before.value_or(headerValue(box));
+        SketchNotice refused{grid ? "Drawing Grid Size" : box == floors_ ? "Number of Floors" : "Ceiling Height",
+                             sketchBoxRefusal(grid ? "grid size" : box == floors_ ? "number of floors" : "ceiling height",
+                                              typed, kept)};
+        if (!refused.text.empty())
+            setHeaderValue(box, kept);
+        else if (grid)
+            refused = setHeaderValue(box, static_cast<float>(numberOf(typed))).value_or(SketchNotice{});
+        box->setText(fromLatin1(boxText(headerValue(box))));
+        if (!refused.text.empty())
+            context_.messages().box(refused.text, refused.title, MessageButtons::Ok, MessageIcon::Exclamation);
     }
     showReadouts();
 }
@@ -649,7 +672,10 @@ void DrawForm::view3D()
             MessageAnswer::Yes)
             return;
     }
-    context_.forms().form<IsometricForm>().showView(view, model.zoning.windowRatioByFacade);
+    // Above the sketch, which stays usable beside it.
+    IsometricForm& view3D = context_.forms().form<IsometricForm>();
+    ownBy(view3D, *this);
+    view3D.showView(view, model.zoning.windowRatioByFacade);
 }
 
 void DrawForm::close3D()
@@ -712,6 +738,10 @@ void DrawForm::drawingSheetSetup()
     if (!size) {
         const SketchNotice refused = *editor_->sketch().setGridSize(0);
         context_.messages().box(refused.text, refused.title, MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    if (const std::string refused = sheetWidthRefusal(*answer, *size, editor_->sketch().gridSize()); !refused.empty()) {
+        context_.messages().box(refused, "Drawing Grid Size", MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     sheetWidth_ = static_cast<int>(std::lround(sketchGridColumns * *size));

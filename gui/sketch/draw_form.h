@@ -13,11 +13,13 @@
 // The windows it opened (3-D view, window sizer, drawing save and load) go with it. When another
 // project takes the place of the one it was opened for, the editor goes with them and changes
 // nothing of that project.
+#include "model/sketch/sketch_notice.h"
 #include "sketch/picture_printing.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -104,6 +106,8 @@ private:
     void released(bool changed);
     void boxEdited(QLineEdit* box);
     void boxFinished(QLineEdit* box);
+    float headerValue(const QLineEdit* box) const;
+    std::optional<SketchNotice> setHeaderValue(const QLineEdit* box, float value);
     void boxClicked(QLineEdit* box);
     void markInputUnsaved();
 
@@ -119,6 +123,9 @@ private:
     QLineEdit* floors_ = nullptr;
     QLineEdit* ceiling_ = nullptr;
     QLineEdit* rotation_ = nullptr;
+    // The value of the grid size, floors or ceiling height box as its editing began: what the box
+    // keeps when the number typed does not fit the sketch file.
+    std::optional<float> valueBeforeEdit_;
     QLineEdit* level_ = nullptr;
     QLineEdit* zoneArea_ = nullptr;
     QLineEdit* coordinates_[2] = {};

@@ -4,6 +4,7 @@
 #include "model/text/text_layer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -79,7 +80,32 @@ bool rotationTextAccepted(std::string_view text)
 
 std::string boxText(double value)
 {
-    return decimalText(value);
+    return trimmed(sketchHeaderValueText(value).value_or(signedText(value)));
+}
+
+namespace {
+
+std::string doesNotFit(const std::string& quoted)
+{
+    return quoted + " does not fit the " + std::to_string(sketchHeaderValueWidth) +
+           " characters the sketch file holds for it.";
+}
+
+std::string capitalised(std::string text)
+{
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+}  // namespace
+
+std::string sketchBoxRefusal(const std::string& what, const std::string& typed, double held)
+{
+    if (sketchHeaderValueText(numberOf(typed)))
+        return {};
+    return doesNotFit("The " + what + " \"" + trimmed(typed) + "\"") + "  " + capitalised("the " + what) +
+           " stays " + boxText(held) + ".";
 }
 
 double rotationWithinOneTurn(double degrees)
@@ -93,6 +119,14 @@ std::optional<float> gridSizeForSheetWidth(double width)
     if (!(size > 0))
         return std::nullopt;
     return static_cast<float>(size);
+}
+
+std::string sheetWidthRefusal(const std::string& typedWidth, float gridSize, float held)
+{
+    if (sketchHeaderValueText(gridSize))
+        return {};
+    return doesNotFit("A drawing sheet \"" + trimmed(typedWidth) + "\" wide gives a grid size that") +
+           "  The grid size stays " + boxText(held) + ".";
 }
 
 std::string gridSizeMessage(float gridSize)

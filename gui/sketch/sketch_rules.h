@@ -43,8 +43,14 @@ bool numberBoxTextAccepted(std::string_view text);
 bool floorsTextAccepted(std::string_view text);
 // The rotation box also holds no more than 359 degrees.
 bool rotationTextAccepted(std::string_view text);
-// A value as its box shows it: the number's text without a blank before it ("3.5").
+// A value of the grid size, floors or ceiling height box as the box shows it: as the sketch file
+// holds it (sketchHeaderValueText) without a blank before it ("3.5", "9999999999").
 std::string boxText(double value);
+// Why a number typed in the grid size, floors or ceiling height box (`what`: "ceiling height") is
+// not taken, quoting it as typed: its number does not fit the 10 characters the sketch file holds
+// for it ("The ceiling height "123456789012" does not fit ...  The ceiling height stays 10."); empty
+// when it does. `held` is the value the box keeps.
+std::string sketchBoxRefusal(const std::string& what, const std::string& typed, double held);
 // A rotation kept from an older file beyond a full turn, as the same rotation within one: 0 up to
 // 360 degrees (-90 is 270, 450 is 90).
 double rotationWithinOneTurn(double degrees);
@@ -54,6 +60,9 @@ double rotationWithinOneTurn(double degrees);
 // width over 90 raised to the next half unit (a hundredth above one is not raised); no value
 // when it is not above 0.
 std::optional<float> gridSizeForSheetWidth(double width);
+// Why the grid size a sheet `typedWidth` wide gives (`gridSize`) is not taken: it does not fit the
+// 10 characters the sketch file holds for it; empty when it does. `held` is the grid size kept.
+std::string sheetWidthRefusal(const std::string& typedWidth, float gridSize, float held);
 std::string gridSizeMessage(float gridSize);
 
 // ---- Zones ---------------------------------------------------------------------------------

@@ -156,7 +156,8 @@ CityChangeResult changeCityDatabase(const std::string& path, CityChange change, 
         made = cityRecordFromBoxes(boxes, unitSystem, shownInPlace ? &records[*shown.record] : nullptr);
         if (const auto* fault = std::get_if<WeatherRefusal>(&made))
             return {*fault, 0};
-        if (const auto fault = weatherStatisticsFault(cityWeather(std::get<CityRecord>(made)), unitSystem))
+        if (const auto fault =
+                weatherStatisticsFault(writtenAsInBoxes(cityWeather(std::get<CityRecord>(made)), boxes), unitSystem))
             return refused(*fault + weatherRefusedByTheSimulation + "  Nothing was saved.");
     }
 
@@ -193,6 +194,9 @@ CityChangeResult changeCityDatabase(const std::string& path, CityChange change, 
     try {
         writeRegionCities(path, records);
     } catch (const FileError& error) {
+        // A read-only file is told as every save tells it.
+        if (!error.refusal.empty())
+            return refused(error.refusal + "  Nothing was saved.");
         return refused("The city file " + paths::pathText(path) + " could not be written (" + error.what() +
                        "); it is left as it was.");
     }

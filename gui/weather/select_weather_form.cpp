@@ -3,6 +3,7 @@
 #include "common/app_context.h"
 #include "common/form_geometry.h"
 #include "common/named_widgets.h"
+#include "common/owned_window.h"
 #include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/project/project_model.h"
@@ -177,7 +178,10 @@ void SelectWeatherForm::chooseLayout(int layout)
 
 void SelectWeatherForm::showSample(int item)
 {
-    context_.forms().form<FormatSampleForm>().showSample(item);
+    // Above this dialog, which stays usable beside it.
+    FormatSampleForm& sample = context_.forms().form<FormatSampleForm>();
+    ownBy(sample, *this);
+    sample.showSample(item);
 }
 
 void SelectWeatherForm::setYearChecked(int checked)
@@ -225,9 +229,10 @@ bool SelectWeatherForm::previewChosen()
     std::vector<std::string> lines;
     if (!readChosen(lines))
         return false;
-    context_.forms().form<WeatherViewerForm>().showLines(
-        weatherPreviewLines(lines),
-        "Weather Selection:...  Energy Code = " + context_.document().model().identity.energyCodeCaption);
+    WeatherViewerForm& viewer = context_.forms().form<WeatherViewerForm>();
+    ownBy(viewer, *this);
+    viewer.showLines(weatherPreviewLines(lines),
+                     "Weather Selection:...  Energy Code = " + context_.document().model().identity.energyCodeCaption);
     return true;
 }
 

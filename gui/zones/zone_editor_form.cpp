@@ -4,6 +4,7 @@
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
+#include "common/owned_window.h"
 #include "common/project_binding.h"
 #include "common/project_document.h"
 #include "model/text/text_layer.h"
@@ -572,8 +573,12 @@ void ZoneEditorForm::clickBox(int field)
     switch (wanted) {
     case BoxClick::ProfileEditor:
         for (int kind = 1; kind <= profileKindCount; ++kind)
-            if (profileFieldOfKind(kind) == field)
-                context_.forms().form<ProfileEditorForm>().open(kind);
+            if (profileFieldOfKind(kind) == field) {
+                // The editor stays usable beside it; the profile editor stays above it.
+                ProfileEditorForm& profiles = context_.forms().form<ProfileEditorForm>();
+                ownBy(profiles, *this);
+                profiles.open(kind);
+            }
         break;
     case BoxClick::VentilationEntry:
         openVentilationEntry();
@@ -602,6 +607,7 @@ void ZoneEditorForm::openTypePicker(int table)
     const int kind = table == 2 ? 2 : 1;
     context_.document().edit(ProjectGroup::Session,
                              [kind](ProjectModel& m) { m.session.envelopeTableOpened[static_cast<std::size_t>(kind)] = 1; });
+    ownBy(picker, *this);  // above the editor, which stays usable beside it
     picker.open(kind == 1 ? TypeTable::Walls : TypeTable::Windows);
 }
 

@@ -1,6 +1,7 @@
 #include "zones/zone_editor_state.h"
 
 #include "model/files/zone_checks.h"
+#include "model/files/zone_surface_file.h"
 #include "model/text/text_layer.h"
 #include "platform/shell_services.h"
 
@@ -663,11 +664,14 @@ void ZoneEditorState::storeSurfaces(ProjectModel& model) const
         s.sillHeight = singleCell(row[SillColumn]);
         s.windowHeight = singleCell(row[WindowTopColumn]);
         s.groundReflectance = singleCell(row[ReflectanceColumn]);
-        // A number left empty is 0 to the simulation and stays empty in the project file.
+        // A number left empty is 0 to the simulation and stays empty in the project file; one the
+        // print form would not give back within its columns is held as the row gives it.
         s.emptyValues = 0;
-        for (int k = 0; k < gridColumnCount; ++k)
+        for (int k = 0; k < gridColumnCount; ++k) {
             if (k != ShadingColumn && k != SeasonColumn && isBlank(row[at(k)]))
                 s.emptyValues = static_cast<std::uint16_t>(s.emptyValues | 1u << k);
+            holdSurfaceValueText(s, static_cast<std::size_t>(k), cellNumberText(row[at(k)], k));
+        }
         if (s.wallId >= 1 && s.wallId <= writtenTypeSlots)
             model.envelope.wallTypes[at(s.wallId)].inUse = 1;
         if (s.windowId >= 1 && s.windowId <= writtenTypeSlots)

@@ -711,7 +711,10 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
         } catch (const SurfaceValueError& e) {
             refuse(e.value, e.fault);
         }
-        const SurfaceValues written = surfaceValuesOf(surface);
+        // Judged by the print form, which the number takes once it is changed.
+        SurfaceRecord printed = surface;
+        printed.writtenTexts.clear();
+        const SurfaceValues written = surfaceValuesOf(printed);
         for (std::size_t k = 0; k < surfaceValueCount; ++k) {
             if (const std::string fault = surfaceWriteBackFault(values, written, k); !fault.empty())
                 refuse(k, fault);

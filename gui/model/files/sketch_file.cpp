@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace haldrix {
@@ -30,9 +32,44 @@ void writeSketchFile(const ProjectModel& model, const std::vector<std::string>& 
     out.commit();
 }
 
+std::optional<std::string> sketchHeaderValueText(double value)
+{
+    const float held = static_cast<float>(value);
+    std::string text = signedText(held);
+    if (text.size() <= sketchHeaderValueWidth)
+        return text;
+    // Without the sign's blank, the digits the width leaves: every decimal that fits, or, for a
+    // value past the largest whole number of that many digits, that number.
+    const std::size_t room = sketchHeaderValueWidth - (held < 0 ? 1 : 0);
+    const double magnitude = std::fabs(static_cast<double>(held));
+    if (magnitude >= std::pow(10.0, static_cast<double>(room))) {
+        text = std::string(room, '9');
+    } else {
+        char digits[64];
+        for (int decimals = static_cast<int>(room); decimals >= 0; --decimals) {
+            std::snprintf(digits, sizeof digits, "%.*f", decimals, magnitude);
+            text = digits;
+            if (decimals > 0)
+                text.erase(text.find_last_not_of('0') + 1);  // "12.50" is "12.5"
+            if (text.back() == '.')
+                text.pop_back();
+            if (text.rfind("0.", 0) == 0)
+                text.erase(0, 1);  // ".5", as the print form writes it
+            if (text.size() <= room)
+                break;
+        }
+    }
+    if (held < 0)
+        text.insert(0, "-");
+    const std::optional<double> read = plainDecimalOf(text);
+    if (text.size() > sketchHeaderValueWidth || !read || static_cast<float>(*read) != held)
+        return std::nullopt;
+    return text;
+}
+
 std::string sketchHeaderLine(const std::string& label, double value)
 {
-    return padRight(label, 12) + ":" + signedText(value);
+    return padRight(label, 12) + ":" + sketchHeaderValueText(value).value_or(signedText(value));
 }
 
 double sketchHeaderNumber(const std::string& line)

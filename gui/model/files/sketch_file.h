@@ -27,8 +27,16 @@ std::vector<std::string> readSketchFile(const ProjectModel& model);
 // Replaces the sketch file with `lines` (CR LF, atomically); throws FileError.
 void writeSketchFile(const ProjectModel& model, const std::vector<std::string>& lines);
 
-// A level header line: `label` padded to 12 characters, ":", the value's signed text (a blank or
-// the minus sign in column 14) and nothing after it.
+// The 10 characters from column 14 that the readers, and the engine for a level's floors and room
+// height, read a level header's value from.
+constexpr std::size_t sketchHeaderValueWidth = 10;
+// A level header's value, held in single precision, as its line holds it from column 14: its signed
+// text (" 2"), or where that runs past the 10 characters read there, the plain decimal of at most 10
+// characters nearest to it that single precision reads back as the same number ("9999999999" for
+// the 1e10 a typed 9999999999 is held as); none where no such text fits.
+std::optional<std::string> sketchHeaderValueText(double value);
+// A level header line: `label` padded to 12 characters, ":", the value as sketchHeaderValueText
+// gives it (its signed text where none fits, which the readers refuse) and nothing after it.
 std::string sketchHeaderLine(const std::string& label, double value);
 // The number of a level header line (its text from column 14); 0 for a blank field.
 double sketchHeaderNumber(const std::string& line);

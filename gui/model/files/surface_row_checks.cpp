@@ -1,6 +1,7 @@
 #include "model/files/surface_row_checks.h"
 
 #include "model/files/engine_input_limits.h"
+#include "model/files/project_value_rules.h"
 #include "model/project/surface_glass.h"
 #include "model/text/text_layer.h"
 
@@ -112,6 +113,43 @@ RangedColumn rangeOf(const GridRow& row, const RangedColumn& ranged)
     return ranged;
 }
 
+// The numbers of a row with the names a message gives them, in the row's order.
+struct NamedColumn {
+    int column;
+    const char* name;
+};
+constexpr NamedColumn numberColumns[] = {
+    {WallIdColumn, "wall ID"},         {AreaColumn, "surface area"},
+    {OrientationColumn, "orientation"}, {ExposureColumn, "outdoor exposure"},
+    {WindowIdColumn, "window ID"},     {GlassAreaColumn, "glass area"},
+    {SlopeColumn, "slope"},            {BlindColumn, "venetian blind"},
+    {DiffuseColumn, "diffuse shade transmittance"}, {SillColumn, "sill height"},
+    {WindowTopColumn, "window top height"}, {ReflectanceColumn, "ground reflectance"},
+};
+
+// The first number of a row, of the cells judged, that runs past the columns the simulation reads
+// of its line as the row gives it written; the simulation reads every surface's lines.
+std::optional<RowFault> lengthFault(const JudgedRows& rows)
+{
+    for (int r = 1; r <= maxSurfaces; ++r) {
+        const GridRow& row = rows.rows[static_cast<std::size_t>(r)];
+        if (rowIsEmpty(row))
+            continue;
+        for (const NamedColumn& number : numberColumns) {
+            const std::string& cell = cellOf(row, number.column);
+            if (rows.found && cell == cellOf((*rows.found)[static_cast<std::size_t>(r)], number.column))
+                continue;
+            const std::string written = cellNumberText(cell, number.column);
+            if (fitsKeyedValueColumns(written))
+                continue;
+            // Behind a light shelf the diffuse value is the shelf's depth.
+            const char* name = rangeOf(row, {number.column, EngineValue::DiffuseTransmittance, number.name}).name;
+            return RowFault{RowCheck::TooLong, r, {number.column}, keyedValueText(written), {}, name};
+        }
+    }
+    return std::nullopt;
+}
+
 template <typename Judged>
 std::optional<RowFault> rangeFault(const JudgedRows& rows, int unitSystem, Judged judged)
 {
@@ -211,6 +249,9 @@ RowFaultMessage messageOf(const RowFault& fault)
     const std::string correct = "Please correct your input.";
     const std::string chooseExposure = "Select its type from the Exterior Exposure pull-down Menu.";
     switch (fault.check) {
+    case RowCheck::TooLong:
+        return {"The " + fault.name + " \"" + fault.value + "\" of " + rowText(fault.row) + " " + keyedValueTooLong + ".",
+                correct, "Error", true};
     case RowCheck::WallId:
         return {"One of your wall ID numbers is not in the catalog.",
                 "Please double click the ID number and select the correct ID.", "Error", true};
@@ -279,6 +320,7 @@ std::string roadStatementOf(const RowFault& fault, const SurfaceGrid& rows)
                cell(OrientationColumn) + ".";
     case RowCheck::DoorOrientation:
         return "no wall has the orientation " + cell(OrientationColumn) + " of the door" + of + ".";
+    case RowCheck::TooLong:
     case RowCheck::Exposure:
     case RowCheck::Season:
     case RowCheck::Blind:
@@ -309,6 +351,8 @@ std::optional<RowFault> findRowFault(const SurfaceGrid& grid, const EnvelopeType
                                      ZoneInRun inRun, const SurfaceGrid* found)
 {
     const JudgedRows rows{grid, found};
+    if (auto fault = lengthFault(rows))
+        return fault;
     if (auto fault = firstFault(rows, RowCheck::WallId, {WallIdColumn},
                                 [&](const GridRow& row) { return !wallIdInCatalog(row[WallIdColumn], envelope); }))
         return fault;

@@ -26,7 +26,7 @@ bool rowIsEmpty(const GridRow& row);
 bool surfaceInRun(const GridRow& row, int unitSystem);
 
 enum class RowCheck {
-    WallId, WindowId, Exposure, Shading, Season, Blind, OutOfRange, TopBelowSill, GlassOverWall, DoorArea,
+    TooLong, WallId, WindowId, Exposure, Shading, Season, Blind, OutOfRange, TopBelowSill, GlassOverWall, DoorArea,
     DoorOrientation
 };
 
@@ -34,7 +34,8 @@ struct RowFault {
     RowCheck check;
     int row = 0;                    // 1 to 33
     std::vector<int> columns = {};  // the cells to mark
-    std::string value = {};         // the first cell as written, without the blanks around it
+    std::string value = {};         // the first cell as written, without the blanks around it (a number
+                                    // too long for its columns with the blanks before it)
     std::string range = {};         // a number outside its range: the range the simulation takes
     std::string name = {};          // ... and what the cell holds ("orientation", "light shelf depth")
     std::string detail = {};        // what is wrong with a shading, as shadingFault tells it
@@ -43,7 +44,9 @@ struct RowFault {
 // What OK tells the user about a fault. A coded cell the engine would refuse (exposure, season,
 // blind) is named with its row and its value: "The outdoor exposure "9" of surface row 3 is none of
 // the types 1 to 7 and 71 to 76.  ...", and so is a number outside its range, with the range the
-// cell takes: "The orientation "400" of surface row 3 is outside 0 to 360 degrees.  ...".
+// cell takes: "The orientation "400" of surface row 3 is outside 0 to 360 degrees.  ...", and a
+// number longer than the columns the simulation reads of its line: "The ground reflectance
+// " 2.000000E-01" of surface row 1 is longer than the 10 characters the simulation reads.  ...".
 // The message is what is wrong (`statement`) and what to do (`advice`).
 struct RowFaultMessage {
     std::string statement;
@@ -69,7 +72,9 @@ bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);
 // judges none of its surfaces' values.
 enum class ZoneInRun { Kept, LeftOut };
 
-// The first fault of the rows, or none. The numbers lie within the ranges the simulation takes, as
+// The first fault of the rows, or none. Each number ends within the ten columns the simulation
+// reads of its line, as the row gives it written (fitsKeyedValueColumns), in every row, since the
+// simulation reads every line of a surface. The numbers lie within the ranges the simulation takes, as
 // a run writes them in the project's units (`unitSystem`): areas, orientation, slope, the diffuse
 // transmittance (or, behind a light shelf, the shelf's depth), sill and window top, with the top
 // not below the sill of a row with glass, and the ground reflectance. A door must have a number for
@@ -79,8 +84,8 @@ enum class ZoneInRun { Kept, LeftOut };
 // surface it keeps, are judged only in a zone the run keeps and a row with an area or glass as the
 // run writes them (the simulation drops a surface without either).
 // With the rows as a road found them (`found`), a fault of a row the road left as it found it is
-// not judged, nor a door's where neither its row nor any wall's area, orientation, exposure or type
-// changed.
+// not judged (nor a number's length where its cell is as found), nor a door's where neither its row
+// nor any wall's area, orientation, exposure or type changed.
 std::optional<RowFault> findRowFault(const SurfaceGrid& rows, const EnvelopeTypes& envelope,
                                      int unitSystem = UnitSystem::IP, ZoneInRun inRun = ZoneInRun::Kept,
                                      const SurfaceGrid* found = nullptr);

@@ -494,7 +494,8 @@ std::string convertedSketchHeader(const std::string& line, int headerLine, const
         return line;
     // The value from column 14, where the reader and the engine take it.
     const double value = plainDecimalOf(fromColumn(line, sketchValueColumn)).value_or(0);
-    return padRight(line, sketchLabelWidth) + printForm(factor->of(value));
+    const float converted = factor->of(value);
+    return padRight(line, sketchLabelWidth) + sketchHeaderValueText(converted).value_or(signedText(converted)) + " ";
 }
 
 // A zone line with its ceiling height converted: the height the reader takes (the third number

@@ -546,23 +546,28 @@ SurfaceGrid surfaceGridOf(const ProjectModel& model, int zone)
 SurfaceGrid surfaceGridOf(const ZoneSurfaces& surfaces, int count)
 {
     SurfaceGrid rows;
-    // Areas with all their decimals, so that the rows give back what the project holds.
+    // Areas with all their decimals, so that the rows give back what the project holds; a number
+    // held as written shows so.
     for (int j = 1; j <= std::clamp(count, 0, maxSurfaces); ++j) {
         const SurfaceRecord& s = surfaces[at(j)];
-        rows[at(j)] = {wallIdCellText(s.wallId),
-                       signedText(s.area),
-                       signedText(s.orientation),
-                       exposureCellText(s.exposure),
+        const auto number = [&s](int k, double value) {
+            const std::string* written = surfaceValueWrittenText(s, static_cast<std::size_t>(k));
+            return written ? *written : signedText(value);
+        };
+        rows[at(j)] = {wallIdCellText(s.wallId, number(WallIdColumn, s.wallId)),
+                       number(AreaColumn, s.area),
+                       number(OrientationColumn, s.orientation),
+                       exposureCellText(s.exposure, number(ExposureColumn, s.exposure)),
                        s.shading,
-                       signedText(s.windowId),
-                       signedText(s.glassArea),
-                       signedText(s.slope),
+                       number(WindowIdColumn, s.windowId),
+                       number(GlassAreaColumn, s.glassArea),
+                       number(SlopeColumn, s.slope),
                        s.swb,
-                       signedText(s.blind),
-                       signedText(s.diffuseTransmittance),
-                       signedText(s.sillHeight),
-                       signedText(s.windowHeight),
-                       signedText(s.groundReflectance)};
+                       number(BlindColumn, s.blind),
+                       number(DiffuseColumn, s.diffuseTransmittance),
+                       number(SillColumn, s.sillHeight),
+                       number(WindowTopColumn, s.windowHeight),
+                       number(ReflectanceColumn, s.groundReflectance)};
         // A number the project file gives empty shows empty, as the simulation reads it: 0.
         for (int k = 0; k < gridColumnCount; ++k)
             if (surfaceValueHeldEmpty(s, static_cast<std::size_t>(k)))

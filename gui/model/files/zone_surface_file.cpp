@@ -30,21 +30,75 @@ SurfaceValues surfaceValuesOf(const SurfaceRecord& s)
                             printForm(s.glassArea), printForm(s.slope),    s.swb,
                             printForm(s.blind),    printForm(s.diffuseTransmittance),
                             printForm(s.sillHeight), printForm(s.windowHeight), printForm(s.groundReflectance)};
-    for (std::size_t k = 0; k < surfaceValueCount; ++k)
+    for (std::size_t k = 0; k < surfaceValueCount; ++k) {
         if (surfaceValueHeldEmpty(s, k))
             values[k].clear();
+        else if (const std::string* written = surfaceValueWrittenText(s, k))
+            values[k] = *written;
+    }
     return values;
 }
+
+namespace {
+
+bool isSurfaceText(std::size_t k)
+{
+    return k == surfaceShadingValue || k == surfaceSeasonValue;
+}
+
+// Number `k` of a surface as it holds it (0 for the two texts).
+double surfaceNumber(const SurfaceRecord& s, std::size_t k)
+{
+    const std::array<double, surfaceValueCount> numbers = {
+        double(s.wallId),    s.area,        s.orientation,          double(s.exposure), 0,
+        double(s.windowId),  s.glassArea,   s.slope,                0,                  double(s.blind),
+        s.diffuseTransmittance, s.sillHeight, s.windowHeight,       s.groundReflectance};
+    return numbers[k];
+}
+
+// The number a text of value `k` stands for as the surface holds it: a whole number for a whole
+// value, else single precision; none for a text that is no such number.
+std::optional<double> heldNumberOf(const std::string& text, std::size_t k)
+{
+    const std::optional<double> value = keyedNumberOf(text);
+    if (!value || !fitsSinglePrecision(*value))
+        return std::nullopt;
+    if (!isWholeSurfaceValue(k))
+        return static_cast<float>(*value);
+    const std::optional<int> whole = integerOf(*value);
+    return whole ? std::optional<double>(*whole) : std::nullopt;
+}
+
+}  // namespace
 
 bool surfaceValueHeldEmpty(const SurfaceRecord& s, std::size_t k)
 {
     if (k >= surfaceValueCount || (s.emptyValues >> k & 1u) == 0)
         return false;
-    const std::array<double, surfaceValueCount> numbers = {
-        double(s.wallId),    s.area,        s.orientation,          double(s.exposure), 0,
-        double(s.windowId),  s.glassArea,   s.slope,                0,                  double(s.blind),
-        s.diffuseTransmittance, s.sillHeight, s.windowHeight,       s.groundReflectance};
-    return k != surfaceShadingValue && k != surfaceSeasonValue && numbers[k] == 0;
+    return !isSurfaceText(k) && surfaceNumber(s, k) == 0;
+}
+
+bool surfaceValueHeldAsWritten(const std::string& text, std::size_t k)
+{
+    if (k >= surfaceValueCount || isSurfaceText(k) || trimmed(text).empty())
+        return false;
+    const std::optional<double> number = heldNumberOf(text, k);
+    return number && (!fitsKeyedValueColumns(text) || !fitsKeyedValueColumns(printForm(*number)));
+}
+
+const std::string* surfaceValueWrittenText(const SurfaceRecord& s, std::size_t k)
+{
+    for (const auto& [place, text] : s.writtenTexts)
+        if (place == k)
+            return heldNumberOf(text, k) == surfaceNumber(s, k) ? &text : nullptr;
+    return nullptr;
+}
+
+void holdSurfaceValueText(SurfaceRecord& s, std::size_t k, const std::string& text)
+{
+    std::erase_if(s.writtenTexts, [k](const auto& held) { return held.first == k; });
+    if (surfaceValueHeldAsWritten(text, k))
+        s.writtenTexts.emplace_back(static_cast<std::uint8_t>(k), text);
 }
 
 namespace {
@@ -123,9 +177,11 @@ SurfaceRecord surfaceFromValues(const SurfaceValues& v)
     s.sillHeight = singleValue(v[11], 11);
     s.windowHeight = singleValue(v[12], 12);
     s.groundReflectance = singleValue(v[13], 13);
-    for (std::size_t k = 0; k < surfaceValueCount; ++k)
-        if (k != surfaceShadingValue && k != surfaceSeasonValue && trimmed(v[k]).empty())
+    for (std::size_t k = 0; k < surfaceValueCount; ++k) {
+        if (!isSurfaceText(k) && trimmed(v[k]).empty())
             s.emptyValues = static_cast<std::uint16_t>(s.emptyValues | 1u << k);
+        holdSurfaceValueText(s, k, v[k]);
+    }
     return s;
 }
 

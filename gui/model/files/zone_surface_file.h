@@ -38,6 +38,16 @@ SurfaceValues surfaceValuesOf(const SurfaceRecord& surface);
 // Whether number `k` of a surface stands empty: the project file gave it as an empty field
 // (SurfaceRecord::emptyValues), which the engine reads as 0, and it is 0 still.
 bool surfaceValueHeldEmpty(const SurfaceRecord& surface, std::size_t k);
+// Whether `text`, given for number `k` of a surface, is held as written (SurfaceRecord::writtenTexts):
+// a number that runs past the ten columns the simulation reads of its line (" 2.000000E-01"), or
+// whose print form would ("1E-10", printed ".0000000001").
+bool surfaceValueHeldAsWritten(const std::string& text, std::size_t k);
+// The text of number `k` of a surface as written, while it is the number the surface holds; none
+// where its print form stands for it.
+const std::string* surfaceValueWrittenText(const SurfaceRecord& surface, std::size_t k);
+// Number `k` of a surface given as `text`: held as written where surfaceValueHeldAsWritten, and no
+// text held before kept.
+void holdSurfaceValueText(SurfaceRecord& surface, std::size_t k, const std::string& text);
 // A value of a surface that is no number its field holds: which value, and why.
 class SurfaceValueError : public FileError {
 public:

@@ -36,12 +36,38 @@ OutdoorAir parseOutdoorAir(std::string_view text)
 
 std::string wallIdCellText(int wallType)
 {
-    return surfaceKindLabel(wallType) + " " + signedText(wallType);
+    return wallIdCellText(wallType, signedText(wallType));
+}
+
+std::string wallIdCellText(int wallType, const std::string& written)
+{
+    return surfaceKindLabel(wallType) + " " + written;
 }
 
 std::string exposureCellText(int exposure)
 {
-    return signedText(exposure) + " " + exposureLabel(exposure);
+    return exposureCellText(exposure, signedText(exposure));
+}
+
+std::string exposureCellText(int exposure, const std::string& written)
+{
+    return written + " " + exposureLabel(exposure);
+}
+
+std::string cellNumberText(std::string_view cell, int column)
+{
+    if (column == WallIdColumn) {
+        if (const auto type = surfaceTypeNumber(cell)) {
+            const std::string kind = surfaceKindLabel(*type) + " ";
+            if (cell.substr(0, kind.size()) == kind)
+                return std::string(cell.substr(kind.size()));
+        }
+    } else if (column == ExposureColumn) {
+        const std::string name = " " + exposureLabel(integerOf(numberOf(cell)).value_or(0));
+        if (cell.size() >= name.size() && cell.substr(cell.size() - name.size()) == name)
+            return std::string(cell.substr(0, cell.size() - name.size()));
+    }
+    return std::string(cell);
 }
 
 std::optional<int> surfaceTypeNumber(std::string_view cell)

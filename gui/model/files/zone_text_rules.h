@@ -33,10 +33,17 @@ enum GridColumn : int {
 };
 constexpr int gridColumnCount = 14;
 
-// The wall-id cell of a wall type: its kind, a blank and the number text ("Wall  5", "Door  11").
+// The wall-id cell of a wall type: its kind, a blank and the number text ("Wall  5", "Door  11"),
+// or the number as the surface holds it written ("Wall  000000005").
 std::string wallIdCellText(int wallType);
-// The exposure cell of an exposure code: the number text, a blank and its short name (" 2 Conc.").
+std::string wallIdCellText(int wallType, const std::string& written);
+// The exposure cell of an exposure code: the number text, a blank and its short name (" 2 Conc."),
+// or the number as written, a blank and its short name.
 std::string exposureCellText(int exposure);
+std::string exposureCellText(int exposure, const std::string& written);
+// The number a cell of a surface row gives, as written: the cell itself, but the number after the
+// kind of a wall-id cell and before the short name of an exposure cell.
+std::string cellNumberText(std::string_view cell, int column);
 // The type number a wall-id cell names: the number after its kind word ("Wall  5" -> 5, "11" ->
 // 11); no value when the cell holds no number.
 std::optional<int> surfaceTypeNumber(std::string_view cell);

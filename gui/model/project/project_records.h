@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace haldrix {
 
@@ -108,6 +110,11 @@ struct SurfaceRecord {
     // The numbers the project file gives as an empty field, one bit a value in file order (bit 9 the
     // blind): the engine reads an empty field as 0, and a value of 0 so held is written back empty.
     std::uint16_t emptyValues = 0;
+    // The numbers given in a form that their print form would not give back within the ten columns
+    // the simulation reads of their line (a text that runs past them, " 2.000000E-01", or one whose
+    // print form would, "1E-10"), each by its place in file order with its text as written: it is
+    // written back so while it is the number held, and the run judges it as written.
+    std::vector<std::pair<std::uint8_t, std::string>> writtenTexts{};
 };
 
 // The columns of one building type; its name is buildingTypeNames[type].

@@ -266,7 +266,7 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
     choice.region = boxes.region;
     ProjectWeather weather;
     weather.weatherBlock = choice.weatherBlock;
-    if (const auto fault = weatherStatisticsFault(engineWeatherOf(weather, unitSystem), unitSystem))
+    if (const auto fault = weatherStatisticsFault(writtenAsInBoxes(engineWeatherOf(weather, unitSystem), boxes), unitSystem))
         return refusal(*fault + weatherRefusedByTheSimulation);
     return choice;
 }

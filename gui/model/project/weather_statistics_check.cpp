@@ -52,6 +52,11 @@ public:
     explicit Shown(int unitSystem) : si_(unitSystem == UnitSystem::SI) {}
 
     std::string operator()(Quantity q, float inchPound) const { return number(q, inchPound) + " " + unit(q); }
+    // A value as written where its text is known, else as the form shows it.
+    std::string operator()(Quantity q, float inchPound, const std::string& written) const
+    {
+        return trimmed(written).empty() ? (*this)(q, inchPound) : trimmed(written) + " " + unit(q);
+    }
     std::string range(const Bound& b) const
     {
         return number(b.quantity, b.low) + " to " + number(b.quantity, b.high) + " " + unit(b.quantity);
@@ -98,9 +103,9 @@ std::string ended(const std::string& text)
     return !text.empty() && text.back() == '.' ? text : text + ".";
 }
 
-std::string outside(const Shown& shown, const Bound& b, float value)
+std::string outside(const Shown& shown, const Bound& b, float value, const std::string& written)
 {
-    return ended(std::string(b.name) + " " + shown(b.quantity, value) + " is outside " + shown.range(b));
+    return ended(std::string(b.name) + " " + shown(b.quantity, value, written) + " is outside " + shown.range(b));
 }
 
 std::string capitalised(std::string text)
@@ -110,8 +115,17 @@ std::string capitalised(std::string text)
     return text;
 }
 
-// One month's statistics.
-using Month = std::array<float, weatherStatisticCount>;
+// One month's statistics, with their texts as written (empty where not known).
+struct Month {
+    std::array<float, weatherStatisticCount> values{};
+    std::array<std::string, weatherStatisticCount> texts{};
+    float operator[](std::size_t row) const { return values[row]; }
+    // Statistic `row` as the fault tells it.
+    std::string told(const Shown& shown, Row row) const
+    {
+        return shown(Quantity::Temperature, values[static_cast<std::size_t>(row)], texts[static_cast<std::size_t>(row)]);
+    }
+};
 
 // A rule of a month's statistics together: the fault in words (after the month's name), empty
 // when the month keeps the rule.
@@ -121,8 +135,8 @@ std::string maximumNotBelowMean(const Month& m, const Shown& shown)
 {
     if (!(m[MaxDryBulb] < m[MeanDryBulb]))
         return {};
-    return ended(std::string(statisticBounds[MaxDryBulb].name) + " " + shown(Quantity::Temperature, m[MaxDryBulb]) +
-                 " is below " + statisticBounds[MeanDryBulb].name + " " + shown(Quantity::Temperature, m[MeanDryBulb]));
+    return ended(std::string(statisticBounds[MaxDryBulb].name) + " " + m.told(shown, MaxDryBulb) + " is below " +
+                 statisticBounds[MeanDryBulb].name + " " + m.told(shown, MeanDryBulb));
 }
 
 std::string minimumWithinItsRange(const Month& m, const Shown& shown)
@@ -130,9 +144,9 @@ std::string minimumWithinItsRange(const Month& m, const Shown& shown)
     const float minimum = 2.0f * m[MeanDryBulb] - m[MaxDryBulb];
     if (meanMinimumBound.holds(minimum))
         return {};
-    return ended(std::string(statisticBounds[MeanDryBulb].name) + " " + shown(Quantity::Temperature, m[MeanDryBulb]) +
-                 " and " + statisticBounds[MaxDryBulb].name + " " + shown(Quantity::Temperature, m[MaxDryBulb]) +
-                 " give a " + meanMinimumBound.name + " of " + shown(Quantity::Temperature, minimum) + ", outside " +
+    return ended(std::string(statisticBounds[MeanDryBulb].name) + " " + m.told(shown, MeanDryBulb) + " and " +
+                 statisticBounds[MaxDryBulb].name + " " + m.told(shown, MaxDryBulb) + " give a " +
+                 meanMinimumBound.name + " of " + shown(Quantity::Temperature, minimum) + ", outside " +
                  shown.range(meanMinimumBound));
 }
 
@@ -140,8 +154,8 @@ std::string dewPointNotAboveMean(const Month& m, const Shown& shown)
 {
     if (!(m[DewPoint] > m[MeanDryBulb]))
         return {};
-    return ended(std::string(statisticBounds[DewPoint].name) + " " + shown(Quantity::Temperature, m[DewPoint]) +
-                 " is above " + statisticBounds[MeanDryBulb].name + " " + shown(Quantity::Temperature, m[MeanDryBulb]));
+    return ended(std::string(statisticBounds[DewPoint].name) + " " + m.told(shown, DewPoint) + " is above " +
+                 statisticBounds[MeanDryBulb].name + " " + m.told(shown, MeanDryBulb));
 }
 
 // The rules of a month's statistics together, in the order the simulation checks them.
@@ -198,10 +212,21 @@ EngineWeather engineWeatherOf(const ProjectWeather& weather, int unitSystem)
     engine.longitude = static_cast<float>(station.longitude.value_or(0));
     engine.timeMeridian = static_cast<float>(station.timeZone.value_or(0));
     engine.elevation = parsed.stationElevation;
+    // The station values in their six columns from column 57, the elevation the line's last six.
+    const std::string& stationLine = weather.weatherBlock[2];
+    constexpr std::size_t stationColumn = weatherLocationWidth + weatherStationWidth + 1;
+    for (std::size_t i = 0; i + 1 < engine.siteTexts.size(); ++i)
+        engine.siteTexts[i] = trimmed(columns(stationLine, stationColumn + i * weatherFieldWidth,
+                                              stationColumn + (i + 1) * weatherFieldWidth - 1));
+    engine.siteTexts[3] = trimmed(rightText(stationLine, weatherFieldWidth));
     for (int row = 0; row < weatherStatisticCount; ++row)
-        for (int month = 1; month <= 12; ++month)
-            engine.monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month - 1)] = static_cast<float>(
+        for (int month = 1; month <= 12; ++month) {
+            const auto r = static_cast<std::size_t>(row), m = static_cast<std::size_t>(month - 1);
+            engine.monthly[r][m] = static_cast<float>(
                 numberOf(monthlyStatistic(parsed.monthlyWeather[static_cast<std::size_t>(month)], firstStatisticLine + row)));
+            engine.monthlyTexts[r][m] = trimmed(columns(weather.weatherBlock[firstStatisticLine + r],
+                                                        m * weatherFieldWidth + 1, (m + 1) * weatherFieldWidth));
+        }
     return withDesignTemperatures(engine, parsed, unitSystem);
 }
 
@@ -223,6 +248,15 @@ EngineWeather engineWeatherOf(float latitude, float longitude, float timeMeridia
     return withDesignTemperatures(engine, parsed, UnitSystem::IP);
 }
 
+EngineWeather writtenAsInBoxes(EngineWeather weather, const WeatherChoiceBoxes& boxes)
+{
+    weather.siteTexts = heldStationTexts(boxes);
+    for (std::size_t row = 0; row < weatherStatisticCount; ++row)
+        for (std::size_t month = 0; month < 12; ++month)
+            weather.monthlyTexts[row][month] = boxes.monthly[row][month];
+    return weather;
+}
+
 bool holdsWeatherLines(const ProjectWeather& weather)
 {
     return !trimmed(weather.weatherBlock[2]).empty();
@@ -235,19 +269,22 @@ std::optional<std::string> weatherStatisticsFault(const EngineWeather& w, int un
                                                     {longitudeBound, w.longitude},
                                                     {meridianBound, w.timeMeridian},
                                                     {elevationBound, w.elevation}};
-    for (const auto& [bound, value] : site)
-        if (!bound.holds(value))
-            return capitalised(outside(shown, bound, value));
-    for (int row = 0; row < weatherStatisticCount; ++row)
-        for (int month = 0; month < 12; ++month) {
-            const float value = w.monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month)];
+    for (std::size_t i = 0; i < std::size(site); ++i)
+        if (!site[i].first.holds(site[i].second))
+            return capitalised(outside(shown, site[i].first, site[i].second, w.siteTexts[i]));
+    for (std::size_t row = 0; row < weatherStatisticCount; ++row)
+        for (std::size_t month = 0; month < 12; ++month) {
+            const float value = w.monthly[row][month];
             if (!statisticBounds[row].holds(value))
-                return std::string(monthNames[month]) + ": " + outside(shown, statisticBounds[row], value);
+                return std::string(monthNames[month]) + ": " +
+                       outside(shown, statisticBounds[row], value, w.monthlyTexts[row][month]);
         }
     for (int month = 0; month < 12; ++month) {
         Month m;
-        for (int row = 0; row < weatherStatisticCount; ++row)
-            m[static_cast<std::size_t>(row)] = w.monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month)];
+        for (std::size_t row = 0; row < weatherStatisticCount; ++row) {
+            m.values[row] = w.monthly[row][static_cast<std::size_t>(month)];
+            m.texts[row] = w.monthlyTexts[row][static_cast<std::size_t>(month)];
+        }
         for (const MonthRule rule : monthRules)
             if (const std::string fault = rule(m, shown); !fault.empty())
                 return std::string(monthNames[month]) + ": " + fault;

@@ -25,22 +25,32 @@ struct EngineWeather {
     float latitude = 0, longitude = 0, timeMeridian = 0, elevation = 0;
     std::array<std::array<float, 12>, weatherStatisticCount> monthly{};
     float summerDesign = 0, designWetBulb = 0, winterDesign = 0;
+    // The site values (latitude north positive, longitude and time meridian west positive,
+    // elevation) and the statistics as written, in the units a fault tells them in, where a form
+    // or the weather summary gives them: a fault quotes each so; empty where none is known.
+    std::array<std::string, 4> siteTexts{};
+    std::array<std::array<std::string, 12>, weatherStatisticCount> monthlyTexts{};
 };
 
 // The weather of a project's summary lines (held in `unitSystem`) as a run writes it for the
 // engine: its station line, its statistics in inch-pound values and the design temperatures they
-// give.
+// give, with the values as the lines write them.
 EngineWeather engineWeatherOf(const ProjectWeather& weather, int unitSystem);
 // A station and its inch-pound statistics (a city of the database), with the design temperatures
 // they give.
 EngineWeather engineWeatherOf(float latitude, float longitude, float timeMeridian, float elevation,
                               const std::array<std::array<float, 12>, weatherStatisticCount>& monthly);
 
+// `weather` with its values as written in the boxes of a weather form (the latitude north and the
+// longitude west positive, as held), which a fault then quotes.
+EngineWeather writtenAsInBoxes(EngineWeather weather, const WeatherChoiceBoxes& boxes);
+
 // Whether the project holds weather summary lines (its station line is not blank).
 bool holdsWeatherLines(const ProjectWeather& weather);
 
 // The first check the weather fails, in words that name the month and the values in the units of
-// `unitSystem` (as the weather form shows them); none when it passes every check.
+// `unitSystem`: each value as written where its text is known, else as the weather form shows it;
+// none when it passes every check.
 std::optional<std::string> weatherStatisticsFault(const EngineWeather& weather, int unitSystem);
 
 }  // namespace haldrix

@@ -443,6 +443,12 @@ SketchConversion asFiledConversion(const ProjectModel& model)
     return c.refusal ? SketchConversion{} : c;
 }
 
+// A level's number of floors or ceiling height as the sketch file holds it, after a blank (" 12").
+std::string heldLevelValue(float value)
+{
+    return " " + trimmed(sketchHeaderValueText(value).value_or(signedText(value)));
+}
+
 // The first level with zones drawn that stands for less than one floor, as a refusal: its zones
 // would reach the engine without floors, and its cells would hide the roof of the level below.
 std::optional<std::string> levelWithoutFloors(const std::vector<SketchLevel>& levels)
@@ -451,7 +457,7 @@ std::optional<std::string> levelWithoutFloors(const std::vector<SketchLevel>& le
         const auto counts = levels[l].cellCounts();
         const bool drawn = counts[0] < sketchGridRows * sketchGridColumns;
         if (drawn && !(levels[l].floorCount >= 1))
-            return "Level " + std::to_string(l + 1) + " has" + signedText(levels[l].floorCount) +
+            return "Level " + std::to_string(l + 1) + " has" + heldLevelValue(levels[l].floorCount) +
                    " floors (Num. Flrs./ Level); a level with zones stands for at least one floor. Set its "
                    "number of floors, or erase the level, then finish the sketch again.";
     }
@@ -459,8 +465,8 @@ std::optional<std::string> levelWithoutFloors(const std::vector<SketchLevel>& le
 }
 
 // The first level or zone the simulation would refuse, as a refusal: a level's number of floors and
-// room height within what the simulation takes, and each zone drawn at least the smallest zone
-// it takes, in the project's units.
+// room height within what the simulation takes, and each zone drawn within the zone floor areas it
+// takes, in the project's units; a zone too large is drawn smaller, one too small larger.
 std::optional<std::string> outsideEngineRanges(const std::vector<SketchLevel>& levels, float grid, int unitSystem)
 {
     const std::string then = ", then finish the sketch again.";
@@ -468,10 +474,10 @@ std::optional<std::string> outsideEngineRanges(const std::vector<SketchLevel>& l
         const SketchLevel& level = levels[l];
         const std::string name = "Level " + std::to_string(l + 1);
         if (!engineTakes(EngineValue::Floors, level.floorCount, unitSystem))
-            return name + " has" + signedText(level.floorCount) + " floors (Num. Flrs./ Level); the simulation takes " +
+            return name + " has" + heldLevelValue(level.floorCount) + " floors (Num. Flrs./ Level); the simulation takes " +
                    engineRangeText(EngineValue::Floors, unitSystem) + ". Set its number of floors" + then;
         if (!engineTakes(EngineValue::RoomHeight, level.ceilingHeight, unitSystem))
-            return name + " has a ceiling height of" + signedText(level.ceilingHeight) +
+            return name + " has a ceiling height of" + heldLevelValue(level.ceilingHeight) +
                    " (CeilingHt./ Floor); the simulation takes " + engineRangeText(EngineValue::RoomHeight, unitSystem) +
                    ". Set its ceiling height" + then;
         const auto counts = level.cellCounts();
@@ -480,11 +486,15 @@ std::optional<std::string> outsideEngineRanges(const std::vector<SketchLevel>& l
             if (cells == 0)
                 continue;
             const float area = zoneAreaOf(cells, grid);
-            if (!engineTakes(EngineValue::ZoneFloorArea, area, unitSystem))
-                return "Zone " + std::to_string(l + 1) + "-" + std::to_string(z) + " has a floor area of" +
-                       signedText(area) + "; the simulation takes " +
-                       engineRangeText(EngineValue::ZoneFloorArea, unitSystem) +
-                       ". Draw it with more cells or a larger grid size" + then;
+            if (engineTakes(EngineValue::ZoneFloorArea, area, unitSystem))
+                continue;
+            // An area beyond single precision is told as the cells and the grid size give it.
+            const double told = std::isfinite(area) ? area : cells * static_cast<double>(grid) * grid;
+            const bool tooLarge = told > numberOf(engineRange(EngineValue::ZoneFloorArea, unitSystem).low);
+            return "Zone " + std::to_string(l + 1) + "-" + std::to_string(z) + " has a floor area of" +
+                   signedText(told) + "; the simulation takes " +
+                   engineRangeText(EngineValue::ZoneFloorArea, unitSystem) + ". Draw it with " +
+                   (tooLarge ? "fewer cells or a smaller grid size" : "more cells or a larger grid size") + then;
         }
     }
     return std::nullopt;

@@ -667,15 +667,14 @@ FileError readOnlyFailure(const std::string& path, const std::string& verb = "sa
 
 // Writes `bytes` to a new temporary file beside the file a save to `path` writes. Every failure is
 // told of `path`, the file the user named, never of the temporary file: a name that is no file (a
-// folder, a device, a pipe, a link that leads round to itself), a read-only file and a name longer
-// than the file system takes are refused before anything is written.
+// folder, a device, a pipe, links that lead to no file, linkChainFault), a read-only file and a
+// name longer than the file system takes are refused before anything is written.
 StagedFile writeTemporaryFile(const std::string& path, std::string_view bytes)
 {
     const std::string shown = paths::pathText(path);
     const std::optional<std::string> saved = savedFileOf(path);
     if (!saved)
-        throw FileError(error_number::pathAccess,
-                        "cannot save to " + shown + ": it is a link that leads round to itself, not to a file");
+        throw FileError(error_number::pathAccess, "cannot save to " + shown + ": it " + linkChainFault(path));
     const std::string& file = *saved;
     // Renaming over a device, a pipe or a folder would replace it instead of saving into it.
     struct stat target {};

@@ -223,7 +223,7 @@ private:
 // which the temporary file is written, and the link stays. Throws FileError (61 when the disk or
 // the file-size limit is full, 70 when the folder is not writable or the file is read-only,
 // isReadOnlyFile, which it never replaces, 75 when `path` is a folder, device or pipe, which
-// renaming would replace, or a link that leads round to itself, 52 when its name is longer than
+// renaming would replace, or links that lead to no file (linkChainFault), 52 when its name is longer than
 // the file system takes); on failure the old file stays as it was and no temporary file is left
 // behind. The temporary file's name stays within the file system's limit of a name, so that every
 // name the file system takes can be saved; every message names `path`.

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 
 namespace haldrix {
 namespace {
@@ -282,6 +283,49 @@ TEST_F(CatalogForms, TheConstructionCatalogCopiesItsEntriesIntoTheTypesAndExport
     EXPECT_TRUE(help.windowTitle().startsWith("WINDOW AND SKYLIGHT PROPERTIES -- ")) << help.windowTitle().toStdString();
     catalog().close();
     EXPECT_TRUE(mainMenuShown());
+}
+
+// An update over a read-only file of the catalogs (the wall or window catalog's export, the HVAC
+// table the runs read) is told in the words of every save, the file named, and the file keeps its
+// bytes and the form its edits.
+TEST_F(CatalogForms, AnUpdateOverAReadOnlyFileIsToldAsEverySaveTellsIt)
+{
+    const struct {
+        const char* menu;
+        const char* file;  // below the application folder
+        bool hvac;
+        const char* cell;
+        const char* typed;
+        const char* says;  // after the sentence of the read-only file
+    } roads[] = {
+        {"dbase_1", "profiles/B9Prof6.dat", false, "UF_5", ".3", " The catalog was not updated."},
+        {"dbase_2", "profiles/B9Prof7.dat", false, "UF_0", ".3", " The catalog was not updated."},
+        {"dbase_3", "temp/HVAC-Eff-90.txt", true, "seer_3", "12",
+         "\r\nThe table the runs read is unchanged, and your edits are still on the form."},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.file);
+        if (!app.exists(road.file))
+            app.write(road.file, road.hvac ? shippedTable() : "an earlier export\r\n");
+        const std::string file = app.file(road.file);
+        ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        const std::string before = app.read(road.file);
+        menuCommand(road.menu);
+        QWidget& form = road.hvac ? static_cast<QWidget&>(hvac()) : catalog();
+        ASSERT_TRUE(form.isVisible()) << lastText();
+        typeInto(cell(form, road.cell), road.typed);
+        messages.shown.clear();
+        messages.answers = {MessageAnswer::Yes, MessageAnswer::Ok};
+        control<QPushButton>(form, "OK").click();
+        ASSERT_EQ(messages.shown.size(), 2u);
+        EXPECT_EQ(messages.shown[1].text.rfind("The file " + file + " is read-only." + road.says, 0), 0u)
+            << messages.shown[1].text;
+        EXPECT_EQ(app.read(road.file), before);
+        EXPECT_EQ(cell(form, road.cell).text(), road.typed);
+        messages.answers = {MessageAnswer::No};
+        control<QPushButton>(form, "OK").click();
+        EXPECT_FALSE(form.isVisible());
+    }
 }
 
 // The catalog's message says what its update did and no more: the edited entries were written to

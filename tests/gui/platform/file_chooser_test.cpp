@@ -152,9 +152,10 @@ TEST(FileChooser, ANameThatIsAFolderIsRefusedNamingTheFolder)
 }
 
 // What a save refuses at once, before any question, beyond a name that is no file: a read-only
-// file (judged by its permissions, for root too; through a link too) and a link that leads round
-// to itself. A file some user may write, a dangling link and a link to a file are none. A dangling
-// link is a name that is there, which a save asks about like any other.
+// file (judged by its permissions, for root too; through a link too), a link that leads round to
+// itself and a chain of more links than the 40 the system follows, each told as what it is. A file
+// some user may write, a dangling link and a link to a file (through 40 links too) are none. A
+// dangling link is a name that is there, which a save asks about like any other.
 TEST(FileChooser, AReadOnlyFileAndALinkLoopAreRefusedNamingThem)
 {
     const testsupport::ScratchFolder scratch("chooser-read-only");
@@ -170,6 +171,9 @@ TEST(FileChooser, AReadOnlyFileAndALinkLoopAreRefusedNamingThem)
     fs::create_symlink("self.wri", scratch.path() / "self.wri");
     fs::create_symlink("b.wri", scratch.path() / "a.wri");
     fs::create_symlink("a.wri", scratch.path() / "b.wri");
+    for (int hop = 1; hop <= 45; ++hop)  // hop1.wri to plain.wri by 45 links
+        fs::create_symlink(hop < 45 ? "hop" + std::to_string(hop + 1) + ".wri" : "plain.wri",
+                           scratch.path() / ("hop" + std::to_string(hop) + ".wri"));
     const std::string another = "  Please choose another name for the project.";
     const struct {
         const char* name;
@@ -186,6 +190,9 @@ TEST(FileChooser, AReadOnlyFileAndALinkLoopAreRefusedNamingThem)
         {"to-locked.wri", root + "/to-locked.wri is read-only." + another, true},
         {"self.wri", root + "/self.wri is a link that leads round to itself, not to a file." + another, true},
         {"a.wri", root + "/a.wri is a link that leads round to itself, not to a file." + another, true},
+        {"hop1.wri",
+         root + "/hop1.wri is a chain of more than 40 links, more than the system follows to a file." + another, true},
+        {"hop6.wri", "", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(saveTargetRefusal(root + "/" + c.name, "the project"), c.refusal) << c.name;

@@ -395,6 +395,49 @@ TEST(OutputSets, ASetWithAMonthRowMissingDoubledOrOutOfPlaceIsRefusedNamingTheRo
     }
 }
 
+// The comfort averages of section IX tell the run's first month, and their last block the report's
+// end. A set of a real run whose first or last heading of them is damaged (a word, its month, the
+// month and colon gone, the line emptied) was refused naming an intact month row of section III, or
+// as cut short; it is refused naming the damaged heading, and the results in temp stay as they were.
+// A heading between them, which the program does not read, leaves the set retrieved as before.
+TEST(OutputSets, ASetWithADamagedComfortHeadingIsRefusedNamingThatLine)
+{
+    SetApp app;
+    const ProjectModel open = reportableProject(app);
+    const std::string heading = " AVERAGE Indoor Comfort Conditions For All Zones Through";
+    const struct {
+        const char* month;
+        const char* damaged;
+    } cases[] = {
+        {"JAN", " AVERAGE Indoor Comfort Conditions Xor All Zones ThroughJAN:"},
+        {"JAN", " AVERAGE Indoor Comfort Conditions For All Zones ThroughJAX:"},
+        {"JAN", " AVERAGE Indoor Comfort Conditions For All Zones Through"},
+        {"DEC", " AVERAGE Indoor Comfort Conditions For All Zones ThroughDEC"},
+        {"DEC", ""},
+    };
+    for (const char* name : {"Office-Miami.ot1", "School-Minneapolis.ot1"}) {
+        const std::vector<std::string> whole =
+            splitLines(testsupport::readFile(std::string(FIXTURE_DIR) + "/gui-readers/saved-before-layouts/" + name));
+        const std::string before[] = {app.read("temp/kcalc$.out"), app.read("temp/Kcalc$.flt")};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.damaged);
+            std::vector<std::string> damaged = whole;
+            const auto at = std::find(damaged.begin(), damaged.end(), heading + c.month + ":");
+            ASSERT_NE(at, damaged.end());
+            *at = c.damaged;
+            EXPECT_EQ(retrievalOf(app, damaged, open),
+                      app.folder + "/damaged.ot1, line " + std::to_string(at - damaged.begin() + 1) +
+                          ": the heading of the comfort averages of the space temperature report (section IX) was "
+                          "expected, the line reads \"" + std::string(c.damaged).substr(0, 40) + "\".");
+            EXPECT_EQ(app.read("temp/kcalc$.out"), before[0]);
+            EXPECT_EQ(app.read("temp/Kcalc$.flt"), before[1]);
+        }
+        std::vector<std::string> between = whole;
+        *std::find(between.begin(), between.end(), heading + "MAR:") = "";
+        EXPECT_EQ(retrievalOf(app, between, open), "retrieved");
+    }
+}
+
 // The charts take each figure of section III's month rows, annual rows and site-energy row from
 // the columns its writer gives it. A set of a real run whose figures ran together or are no
 // numbers charted other figures without a word (JUL's hours run together shifted the costs, a

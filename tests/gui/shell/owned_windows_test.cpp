@@ -1,7 +1,10 @@
 // Every window that takes input away from the window it was opened from (disables it, or is modal
 // over it) is owned by that window: the window system keeps it above its opener and brings it to
-// the front with it, so that a click on the greyed opener never hides the window that answers.
-// Walked as a user does, on the office sample.
+// the front with it, so that a click on the greyed opener never hides the window that answers. So
+// is a window opened beside an opener that stays usable (the zone editor's profile editor, type
+// picker and copies, the recorded weather dialog's file view and layout sample, the sketch's 3-D
+// view), so that a click on the opener never hides it. Walked as a user does, on the
+// office sample.
 #include "definition/economics_form.h"
 #include "gui/support/main_menu_roads.h"
 #include "gui/support/stand_in_engine.h"
@@ -11,8 +14,12 @@
 #include "sketch/isometric_form.h"
 #include "sketch/load_form.h"
 #include "sketch/save_form.h"
+#include "weather/format_sample_form.h"
 #include "weather/select_weather_form.h"
+#include "weather/weather_viewer_form.h"
 #include "zones/copy_to_zone_form.h"
+#include "zones/profile_editor_form.h"
+#include "zones/type_picker_form.h"
 #include "zones/ventilation_rate_form.h"
 #include "zones/zone_editor_form.h"
 #include "zones/zone_list_form.h"
@@ -32,12 +39,16 @@
 namespace haldrix {
 namespace {
 
-// The windows that take input away from their opener, each reached as a user reaches it.
+// The windows opened from another window, each reached as a user reaches it.
 enum class Owned {
     VentilationRate,    // the zone editor's outdoor-air box
     CopyToZone,         // the zone editor's "Selected Zones ..." of the E-Z window sizer
+    ProfileEditor,      // the zone editor's occupancy profile box
+    WallTypePicker,     // a double click on the zone editor's wall ID cell
     DemandCharge,       // the economics form's demand-charge answer turned on
     RecordedWeather,    // the run dialog's "Recorded Weather:"
+    WeatherPreview,     // the recorded weather dialog's View of a weather file
+    FormatSample,       // the recorded weather dialog's sample of a layout
     OpenProject,        // File > Open on the main menu
     SampleProject,      // the main menu's sample projects
     SaveProject,        // File > Save Project File
@@ -45,11 +56,13 @@ enum class Owned {
     SketchDrawingSave,  // the sketch editor's Save Dwg
     SketchDrawingLoad,  // the sketch editor's Load Dwg
     PictureOf3DView,    // the 3-D view's picture save
+    View3D,             // the sketch editor's 3-D view
 };
 
-const char* const ownedNames[] = {"VentilationRate", "CopyToZone",      "DemandCharge",      "RecordedWeather",
+const char* const ownedNames[] = {"VentilationRate", "CopyToZone",      "ProfileEditor",     "WallTypePicker",
+                                  "DemandCharge",    "RecordedWeather", "WeatherPreview",    "FormatSample",
                                   "OpenProject",     "SampleProject",   "SaveProject",       "SaveOutputOnExit",
-                                  "SketchDrawingSave", "SketchDrawingLoad", "PictureOf3DView"};
+                                  "SketchDrawingSave", "SketchDrawingLoad", "PictureOf3DView", "View3D"};
 
 // Whether `window` is owned by the window of `opener` as the window system sees it: the opener's
 // window is its transient parent, and it is a dialog, the kind a window manager keeps over its owner.
@@ -111,6 +124,14 @@ protected:
             opener = &zoneEditor();
             control<QPushButton>(*opener, "copyzone_1").click();
             return forms.form<zones::CopyToZoneForm>();
+        case Owned::ProfileEditor:
+            opener = &zoneEditor();
+            QTest::mouseClick(&control<QLineEdit>(*opener, "zone_6"), Qt::LeftButton);
+            return forms.form<zones::ProfileEditorForm>();
+        case Owned::WallTypePicker:
+            opener = &zoneEditor();
+            QTest::mouseDClick(&control<QLineEdit>(*opener, "wallid_1"), Qt::LeftButton);
+            return forms.form<zones::TypePickerForm>();
         case Owned::DemandCharge:
             clickLabel(shell->mainMenu(), "economicsdata");
             opener = &forms.form<EconomicsForm>();
@@ -123,6 +144,20 @@ protected:
             opener = &forms.form<RunForm>();
             control<QRadioButton>(*opener, "weather_1").click();
             return forms.form<SelectWeatherForm>();
+        case Owned::WeatherPreview:
+        case Owned::FormatSample: {
+            clickLabel(shell->mainMenu(), "executerun");
+            control<QPushButton>(forms.form<RunOptionsForm>(), "Command1").click();
+            control<QRadioButton>(forms.form<RunForm>(), "weather_1").click();
+            opener = &forms.form<SelectWeatherForm>();
+            if (GetParam() == Owned::FormatSample) {
+                opener->findChild<QAction*>("fileform_1")->trigger();
+                return forms.form<FormatSampleForm>();
+            }
+            control<QLineEdit>(*opener, "Text1").setText(QString::fromStdString(std::string(REALDATA_DIR) + "/12839.tm2"));
+            control<QPushButton>(*opener, "view").click();
+            return forms.form<WeatherViewerForm>();
+        }
         case Owned::OpenProject:
             menuCommand("retrieveitem");
             return forms.form<OpenProjectForm>();
@@ -153,6 +188,10 @@ protected:
             opener = &sketchEditor();
             forms.form<DrawForm>().loadDrawing();
             return forms.form<LoadForm>();
+        case Owned::View3D:
+            opener = &sketchEditor();
+            forms.form<DrawForm>().view3D();
+            return forms.form<IsometricForm>();
         case Owned::PictureOf3DView:
             sketchEditor().view3D();
             opener = &forms.form<IsometricForm>();
@@ -186,17 +225,22 @@ TEST_P(OwnedWindow, StaysAboveTheWindowItWasOpenedFrom)
     QWidget& window = open(opener);
     ASSERT_TRUE(window.isVisible()) << lastTitle() << ": " << lastText();
     ASSERT_TRUE(opener->isVisible());
-    EXPECT_TRUE(!opener->isEnabled() || window.isModal() || GetParam() == Owned::CopyToZone)
-        << "the road does not hold its opener";
+    const Owned road = GetParam();
+    const bool besideItsOpener = road == Owned::CopyToZone || road == Owned::ProfileEditor ||
+                                 road == Owned::WallTypePicker || road == Owned::WeatherPreview ||
+                                 road == Owned::FormatSample || road == Owned::View3D;
+    EXPECT_TRUE(!opener->isEnabled() || window.isModal() || besideItsOpener) << "the road does not hold its opener";
     EXPECT_TRUE(ownedBy(window, *opener));
     EXPECT_EQ(windowsHeldWithoutOwner(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OwnedWindow,
-                         ::testing::Values(Owned::VentilationRate, Owned::CopyToZone, Owned::DemandCharge,
-                                           Owned::RecordedWeather, Owned::OpenProject, Owned::SampleProject,
-                                           Owned::SaveProject, Owned::SaveOutputOnExit, Owned::SketchDrawingSave,
-                                           Owned::SketchDrawingLoad, Owned::PictureOf3DView),
+                         ::testing::Values(Owned::VentilationRate, Owned::CopyToZone, Owned::ProfileEditor,
+                                           Owned::WallTypePicker, Owned::DemandCharge, Owned::RecordedWeather,
+                                           Owned::WeatherPreview, Owned::FormatSample, Owned::OpenProject,
+                                           Owned::SampleProject, Owned::SaveProject, Owned::SaveOutputOnExit,
+                                           Owned::SketchDrawingSave, Owned::SketchDrawingLoad, Owned::PictureOf3DView,
+                                           Owned::View3D),
                          [](const ::testing::TestParamInfo<Owned>& road) {
                              return std::string(ownedNames[static_cast<int>(road.param)]);
                          });

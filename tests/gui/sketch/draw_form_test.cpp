@@ -827,8 +827,59 @@ TEST_F(DrawFormTest, SaveDwgKeepsAReadOnlyFileAndWritesThroughALink)
     EXPECT_EQ(app.read("elsewhere/aimed.wri"), crLfJoined(form.editor().sketch().sketchFileLines()));
 }
 
-// What Save Dwg writes, Load Dwg opens again: a grid size of 1308 (typed "1e308", the key filter
-// dropping the "e") makes a floor area of 1,026,518,400, which does not fit the ten characters the
+// The grid size, floors and ceiling height boxes take a number the sketch file holds within the 10
+// characters of its line, as typed where it fits them (a grid size typed 9999999999, which single
+// precision holds as 1e10, is shown and written as typed), and refuse one it cannot hold, quoting
+// it as typed, the box and the sketch keeping the value they had.
+TEST_F(DrawFormTest, ABoxTakesWhatTheSketchFileHoldsAndQuotesWhatItRefusesAsTyped)
+{
+    writeSketch({test::drawnLevel(1, test::block(3, 3))});
+    DrawForm& form = openForm();
+    const std::string huge = "1" + std::string(29, '0');
+    const struct {
+        const char* box;
+        std::string typed;
+        const char* title;  // of the refusal; empty: taken
+        std::string refusal;
+        const char* shown;  // the box once left
+    } cases[] = {
+        {"gridsize", "9999999999", "", "", "9999999999"},
+        {"gridsize", huge, "Drawing Grid Size",
+         "The grid size \"" + huge + "\" does not fit the 10 characters the sketch file holds for it.  The grid size "
+         "stays 9999999999.", "9999999999"},
+        {"ceiling_ht", "12.5", "", "", "12.5"},
+        {"ceiling_ht", "123456789012", "Ceiling Height",
+         "The ceiling height \"123456789012\" does not fit the 10 characters the sketch file holds for it.  The "
+         "ceiling height stays 12.5.", "12.5"},
+        {"num_floors", "123456789012", "Number of Floors",
+         "The number of floors \"123456789012\" does not fit the 10 characters the sketch file holds for it.  The "
+         "number of floors stays 1.", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        QLineEdit& box = control<QLineEdit>(form, c.box);
+        services.messages.shown.clear();
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, QString::fromStdString(c.typed));
+        QTest::keyClick(&box, Qt::Key_Return);
+        if (*c.title) {
+            ASSERT_EQ(services.messages.shown.size(), 1u);
+            EXPECT_EQ(services.messages.shown[0].title, c.title);
+            EXPECT_EQ(services.messages.shown[0].text, c.refusal);
+        } else {
+            EXPECT_TRUE(services.messages.shown.empty()) << services.lastShown();
+        }
+        EXPECT_EQ(box.text().toStdString(), c.shown);
+    }
+    const std::vector<std::string> lines = form.editor().sketch().sketchFileLines();
+    EXPECT_EQ(lines[0], "Grid Size   :9999999999");
+    EXPECT_EQ(lines[2], "No. of Flrs : 1");
+    EXPECT_EQ(lines[3], "Room Height : 12.5");
+}
+
+// What Save Dwg writes, Load Dwg opens again: a grid size of 15000 (typed "1e5000", the key filter
+// dropping the "e") makes a floor area of 135,000,000,000, which does not fit the ten characters the
 // drawing holds for it. Save Dwg refuses it naming the value and writes nothing; at a grid size
 // whose areas fit, the same drawing is saved and opens again.
 TEST_F(DrawFormTest, SaveDwgRefusesADrawingLoadDwgCouldNotOpen)
@@ -837,9 +888,9 @@ TEST_F(DrawFormTest, SaveDwgRefusesADrawingLoadDwgCouldNotOpen)
     DrawForm& form = openForm();
     QLineEdit& grid = control<QLineEdit>(form, "gridsize");
     grid.selectAll();
-    QTest::keyClicks(&grid, "1e308");
+    QTest::keyClicks(&grid, "1e5000");
     QTest::keyClick(&grid, Qt::Key_Return);
-    ASSERT_FLOAT_EQ(form.editor().sketch().gridSize(), 1308);
+    ASSERT_FLOAT_EQ(form.editor().sketch().gridSize(), 15000);
     SaveForm& save = context->forms().form<SaveForm>();
     const auto saveAsBig = [&] {
         services.messages.shown.clear();
@@ -855,7 +906,7 @@ TEST_F(DrawFormTest, SaveDwgRefusesADrawingLoadDwgCouldNotOpen)
     EXPECT_EQ(services.messages.shown[0].text,
               "File Error\n\n" + app.file("big.wri") +
                   " was not saved, as Load Dwg could not open it again.\n\nIn level 1 of the drawing, the floor area "
-                  "\"1026518000\" does not fit the 10 characters read from column 14.");
+                  "\"135000000000\" does not fit the 10 characters read from column 14.");
     EXPECT_TRUE(save.isVisible());
     EXPECT_FALSE(std::filesystem::exists(app.file("big.wri")));
     save.cancel();

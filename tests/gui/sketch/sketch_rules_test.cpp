@@ -68,6 +68,11 @@ TEST(SketchRules, SheetWidthGivesTheGridSize)
     EXPECT_FALSE(gridSizeForSheetWidth(0).has_value());
     EXPECT_FALSE(gridSizeForSheetWidth(-20).has_value());
     EXPECT_EQ(gridSizeMessage(2.5f).substr(0, 44), "Your drawing grid scale will be 2.5 units pe");
+    // A grid size the sketch file cannot hold in its 10 characters is refused, the sheet quoted as typed.
+    EXPECT_EQ(sheetWidthRefusal("899999999910", *gridSizeForSheetWidth(899999999910), 2), "");
+    EXPECT_EQ(sheetWidthRefusal(" 9000000000000", *gridSizeForSheetWidth(9000000000000), 2),
+              "A drawing sheet \"9000000000000\" wide gives a grid size that does not fit the 10 characters the sketch "
+              "file holds for it.  The grid size stays 2.");
 }
 
 TEST(SketchRules, ARectanglesRecordOrdersItsCornersAndCentresTheName)

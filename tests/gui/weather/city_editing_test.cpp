@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -95,6 +97,19 @@ TEST_F(CityEditing, UpdateReplacesTheShownCityAndKeepsItsLineOne)
         if (line < 10 || line >= 20) {
             EXPECT_EQ(after[line], before[line]) << line;
         }
+    }
+}
+
+// A city file made read-only is told in the words of every save, and keeps its bytes.
+TEST_F(CityEditing, AReadOnlyCityFileIsToldAsEverySaveTellsIt)
+{
+    ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
+    for (const CityChange change : {CityChange::Update, CityChange::AddNew, CityChange::Delete}) {
+        const CityChangeResult result =
+            changeCityDatabase(path(), change, {1, "Boulder"}, boxesOf("Boulder", "Colorado"), UnitSystem::IP);
+        ASSERT_TRUE(result.refusal);
+        EXPECT_EQ(result.refusal->text, "The file " + path() + " is read-only.  Nothing was saved.");
+        EXPECT_EQ(file(), original);
     }
 }
 
@@ -319,7 +334,7 @@ TEST(CityEditingOfTheShippedFiles, OneValueUpdatedIsWrittenAsTypedAndNothingElse
 
 // Statistics the engine would refuse are refused before anything is written, with the month and
 // the values in the form's units: a month's statistics together, each within its range, and the
-// design temperatures they give.
+// design temperatures they give. A value the user typed is quoted as typed, all its digits.
 TEST(CityEditingOfTheShippedFiles, StatisticsTheSimulationRefusesAreNeverWritten)
 {
     const struct {
@@ -354,6 +369,14 @@ TEST(CityEditingOfTheShippedFiles, StatisticsTheSimulationRefusesAreNeverWritten
          "The statistics give a summer design dry bulb of 151.5 Deg. F"},
         {"a latitude out of range", ip, [](WeatherChoiceBoxes& b) { b.latitude = "95"; },
          "The latitude 95 degrees is outside -90 to 90 degrees."},
+        {"a latitude with its decimals", ip, [](WeatherChoiceBoxes& b) { b.latitude = "95.55"; },
+         "The latitude 95.55 degrees is outside -90 to 90 degrees."},
+        {"an elevation of twelve digits", ip, [](WeatherChoiceBoxes& b) { b.elevation = "123456789012"; },
+         "The elevation 123456789012 ft is outside -1500 to 18000 ft."},
+        {"the same in SI", si, [](WeatherChoiceBoxes& b) { b.elevation = "123456789012"; },
+         "The elevation 123456789012 m is outside -457.2 to 5486.4 m."},
+        {"a wind with its decimals", si, [](WeatherChoiceBoxes& b) { b.monthly[7][11] = "44.75"; },
+         "December: the mean wind speed 44.75 m/sec. is outside 0 to 44.7 m/sec."},
     };
     for (const auto& c : cases) {
         for (const CityChange change : {CityChange::Update, CityChange::AddNew}) {

@@ -21,14 +21,22 @@
 namespace haldrix::zones {
 namespace {
 
+// Where the line of the first zone's first surface that begins with `key` begins in `file`, after
+// its line feed.
+std::size_t firstSurfaceLine(const std::string& file, const std::string& key)
+{
+    const std::size_t at = file.find("\n" + key, file.find("\nWall ID.  "));
+    EXPECT_NE(at, std::string::npos);
+    return at;
+}
+
 // The sample with the line of its first zone's first surface that begins with `key` written as the
 // key and `value`, saved as temp/edited.inp; returns the file's text.
 std::string writeFirstSurfaceLine(test::SampleInEngine& sample, const char* name, const std::string& key,
                                   const std::string& value)
 {
     std::string file = sample.app.read("sample/" + std::string(name));
-    const std::size_t at = file.find("\n" + key, file.find("Wall ID.  "));
-    EXPECT_NE(at, std::string::npos);
+    const std::size_t at = firstSurfaceLine(file, key);
     file.replace(at + 1, file.find('\n', at + 1) - at - 1, key + value);
     sample.app.write("temp/edited.inp", file);
     return file;
@@ -131,6 +139,50 @@ TEST(SurfaceFormsEngineRuns, AnEmptyNumberOpensConfirmsUnchangedAndRuns)
             sample.expectRunOfFile("temp/edited.inp", "");
             expectConfirmedUnchanged(sample, services, written, key);
             EXPECT_FALSE(projectZonesFault(*sample.model));
+        }
+    }
+}
+
+// A number written longer than the ten columns the engine reads of its line (" 2.000000E-01" from
+// column 11) opens and is held as written: the zone editor confirms it unchanged and the project
+// saves as it was read, but the run refuses it, as the engine on the file does, in either units.
+// One that fits them as written, whose print form would not ("1E-10", printed ".0000000001"), is
+// held as written too, and runs.
+TEST(SurfaceFormsEngineRuns, ANumberRunningPastItsColumnsIsHeldAsWrittenAndRefusedByTheRun)
+{
+    const struct {
+        const char* key;
+        const char* written;  // the value; "0" fills a whole number out to it
+        const char* name;
+    } numbers[] = {
+        {"Grnd Refl ", " 2.000000E-01", "ground reflectance"}, {"Win. Area ", " 462.000e+00", "glass area"},
+        {"Wall Area ", "1380.0000E0", "surface area"},         {"Sill High ", " 2.500000E+00", "sill height"},
+        {"Wall ID.  ", "0", "wall ID"},                         {"Surf Exp. ", "0", "outdoor exposure"},
+        {"DiffTrans ", "1E-10", ""},
+    };
+    for (const char* name : {test::officeSample, test::schoolSample}) {
+        for (const auto& number : numbers) {
+            SCOPED_TRACE(std::string(name) + ": \"" + number.key + number.written + "\"");
+            test::ScopedServices services;
+            test::SampleInEngine sample(name);
+            std::string value = number.written;
+            if (value == "0") {
+                const std::string file = sample.app.read("sample/" + std::string(name));
+                const std::size_t at = firstSurfaceLine(file, number.key) + 11;
+                value = trimmed(file.substr(at, file.find('\r', at) - at));
+                value.insert(0, 11 - value.size(), '0');  // "00000000006"
+            }
+            const std::string written = writeFirstSurfaceLine(sample, name, number.key, value);
+            const std::string refusal = *number.name == 0 ? ""
+                                        : "In zone 1-1, the " + std::string(number.name) + " \"" + value +
+                                              "\" of surface row 1 is longer than the 10 characters the simulation "
+                                              "reads.  Please correct it in Zone Description before the run.";
+            sample.expectRunOfFile("temp/edited.inp", refusal);
+            if (refusal.empty()) {
+                EXPECT_NE(sample.app.read("temp/Kcalc$.inp").find("\n" + std::string(number.key) + value + "\r"),
+                          std::string::npos);
+            }
+            expectConfirmedUnchanged(sample, services, written, "");
         }
     }
 }

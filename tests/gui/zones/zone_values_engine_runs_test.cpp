@@ -172,7 +172,7 @@ TEST_P(ZoneValuesEngineRuns, EverySurfaceNumberOkLetsThroughRuns)
                               diffuse = bounds(EngineValue::DiffuseTransmittance),
                               shelf = bounds(EngineValue::LightShelfDepth), sill = bounds(EngineValue::SillHeight),
                               top = bounds(EngineValue::WindowTop), reflectance = bounds(EngineValue::GroundReflectance);
-    const std::vector<Typed> cases = {
+    std::vector<Typed> cases = {
         {{{AreaColumn, area.taken[1]}}, ""},
         {{{AreaColumn, area.refused[0]}}, outside("surface area", area.refused[0], EngineValue::SurfaceArea)},
         {{{OrientationColumn, orientation.taken[1]}}, ""},
@@ -200,6 +200,22 @@ TEST_P(ZoneValuesEngineRuns, EverySurfaceNumberOkLetsThroughRuns)
         {{{ReflectanceColumn, reflectance.refused[0]}},
          outside("ground reflectance", reflectance.refused[0], EngineValue::GroundReflectance)},
     };
+    // Written from column 11 as typed where its print form would not be the same number within the
+    // ten columns there, a number is read from them: in ten characters it runs, in eleven it is refused.
+    const struct {
+        int column;
+        const std::string& taken;
+        const char* name;
+    } cells[] = {{AreaColumn, area.taken[1], "surface area"}, {GlassAreaColumn, glass.taken[0], "glass area"},
+                 {SillColumn, sill.taken[0], "sill height"},  {ReflectanceColumn, reflectance.taken[1], "ground reflectance"}};
+    for (const auto& cell : cells) {
+        cases.push_back({{{cell.column, test::widenedText(cell.taken, 10)}}, ""});
+        const std::string longer = test::widenedText(cell.taken, 11);
+        cases.push_back({{{cell.column, longer}},
+                         "The " + std::string(cell.name) + " \"" + longer + "\" of surface row " +
+                             std::to_string(row) + " is longer than the 10 characters the simulation reads.  Please "
+                             "correct your input."});
+    }
     expectEach(cases, true);
 }
 

@@ -5,9 +5,12 @@
 // check runs with no error): the check refuses only what the engine refuses.
 //
 // In I-P units the project file is the engine's input as it stands. In SI units the run converts
-// the project: the engine then checks the input the run would write of a project that opens.
+// the project: the engine then checks the input the run would write of a project that opens; but a
+// number that runs past the columns the engine reads of its line is judged on the file as written,
+// whose columns the engine reads before their number, in either units.
 #include "gui/support/sample_in_engine.h"
 #include "model/files/project_open.h"
+#include "model/files/project_value_rules.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
@@ -87,15 +90,16 @@ std::vector<Field> surfaceFields()
         // make.)
         {"Ven. Blnd ", {" 0 ", "0", "1", "5", "+1", "1,", "2", "1.", "1.0", "-1", "10", ""}},
         {"Wall ID.  ", {" 6 ", "6", "+6", "6,", "06", "6.", "6.0", "27", "0", "x", ""}},
-        {"Wall Area ", {" 1380 ", "1380.", "1380,", "+1380", "1.38E3", "1380,5", "-1380", "1 380", "2e7"}},
+        {"Wall Area ", {" 1380 ", "1380.", "1380,", "+1380", "1.38E3", "1380,5", "-1380", "1 380", "2e7", " 1380.00e+00",
+                        "1380.000E0", "1380.0000E0"}},
         {"WallOrien ", {" 90 ", "90.", "+90", "90,", "9E1", "400", "-400", "-90"}, 3},
         {"Window ID ", {" 1 ", "1", "+1", "1,", "1.", "0", "99", ""}},
-        {"Win. Area ", {" 462 ", "462.", "462,", "4.62E2", "-462", "1400", ""}},
-        {"Sill High ", {" 2.5 ", "2.5,", "+2.5", "2.5E0", "-2.5", "1001", ""}},
+        {"Win. Area ", {" 462 ", "462.", "462,", "4.62E2", "-462", "1400", "", " 462.000e+00"}},
+        {"Sill High ", {" 2.5 ", "2.5,", "+2.5", "2.5E0", "-2.5", "1001", "", " 2.500000E+00"}},
         {"Window Ht ", {" 6.7 ", "6.7,", "+6.7", "67E-1", "2", "-6.7", ""}},
         {"Rf/Wl Slp ", {" 90 ", "90.", "90,", "+90", "9E1", "190", "-5", ""}},
         {"DiffTrans ", {" 0 ", "0.", "0,", ".5", "1.5", "-.1", ""}},
-        {"Grnd Refl ", {" .2 ", ".2,", "+.2", "2E-1", "1.2", "-.2", ""}},
+        {"Grnd Refl ", {" .2 ", ".2,", "+.2", "2E-1", "1.2", "-.2", "", " 2.000000E-01", "2.00000E-1", " 2.00000E-1"}},
     };
 }
 
@@ -123,7 +127,7 @@ struct Verdicts {
     std::string engine;   // the engine's errors
 };
 
-Verdicts verdictsOf(test::SampleInEngine& sample)
+Verdicts verdictsOf(test::SampleInEngine& sample, bool pastItsColumns)
 {
     Verdicts v;
     try {
@@ -143,7 +147,7 @@ Verdicts verdictsOf(test::SampleInEngine& sample)
     }
     // The engine's input: the project file itself in I-P units; the run's conversion in SI, of a
     // project the program opened (one it cannot open the run never writes).
-    if (!sample.si()) {
+    if (!sample.si() || pastItsColumns) {
         sample.app.write("temp/Kcalc$.inp", sample.app.read("temp/edited.inp"));
     } else {
         if (!v.opened)
@@ -170,7 +174,7 @@ void expectOneVerdict(const char* name, const std::vector<Field>& fields)
         for (const std::string& form : field.forms) {
             SCOPED_TRACE(std::string(name) + ": \"" + field.key + form + "\"");
             writeEdited(sample, name, field, form);
-            const Verdicts v = verdictsOf(sample);
+            const Verdicts v = verdictsOf(sample, isKeyedNumber(form) && !fitsKeyedValueColumns(form));
             if (sample.si() && !v.opened)
                 continue;  // the run never writes what the program does not open
             const bool programTakes = v.opened && v.program.empty();

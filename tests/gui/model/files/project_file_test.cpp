@@ -6,6 +6,7 @@
 #include "model/files/project_file_writer.h"
 #include "model/files/project_save.h"
 #include "model/files/sketch_file.h"
+#include "model/files/sketch_line_rules.h"
 #include "model/sketch/sketch_level.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/weather_block.h"
@@ -242,7 +243,7 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileAndTheProjectAsTheyWere)
 }
 
 // What a save in the other units writes, the program opens again: a level's section area of
-// 108,000,000 sq.m fits the ten characters its line holds, but as 1,162,502,000 sq.ft it does not.
+// 972,000,000 sq.m fits the ten characters its line holds, but as 10,462,520,000 sq.ft it does not.
 // The save in I-P units is refused naming the value, and the old file stays; in S-I units it saves.
 TEST_F(ProjectFileTest, ASketchValueTooLongOnceConvertedIsNotSaved)
 {
@@ -253,7 +254,7 @@ TEST_F(ProjectFileTest, ASketchValueTooLongOnceConvertedIsNotSaved)
     level.floorCount = 200;
     for (auto& row : level.cells)
         row.fill(1);
-    app.write("sketch/bld_mtx.all", crLfJoined(sketchFileLines({level}, 10, 0)));
+    app.write("sketch/bld_mtx.all", crLfJoined(sketchFileLines({level}, 30, 0)));
     try {
         SaveProjectAs(*model, app.file("keep.inp"), UnitSystem::IP);
         ADD_FAILURE() << "saved";
@@ -261,7 +262,7 @@ TEST_F(ProjectFileTest, ASketchValueTooLongOnceConvertedIsNotSaved)
         EXPECT_EQ(errorMessageText(e), "The building sketch, converted to the units chosen, holds a value the project "
                                        "file cannot hold.");
         EXPECT_EQ(std::string(e.what()), "Converted to I-P units, in level 1 of the building matrix, the section area "
-                                         "\"1162502000\" does not fit the 10 characters read from column 14.");
+                                         "\"10462520000\" does not fit the 10 characters read from column 14.");
     }
     EXPECT_EQ(app.read("keep.inp"), old);
     SaveProjectAs(*model, app.file("keep.inp"), UnitSystem::SI);
@@ -922,6 +923,39 @@ TEST_F(ProjectFileTest, SketchHeaderLines)
     writeSketchFile(*model, {"Grid Size   : 5 ", "Rotation    : 0 "});
     EXPECT_EQ(app.read("sketch/bld_mtx.all"), "Grid Size   : 5 \r\nRotation    : 0 \r\n");
     EXPECT_EQ(readSketchFile(*model).size(), 2u);
+}
+
+// A level header's value, held in single precision, is written within the 10 characters read from
+// column 14: its signed text, or where that runs past them, the plain decimal of at most 10
+// characters nearest to it that single precision reads back as the same number, so that a grid size
+// typed 9999999999 (held as 1e10) is written as typed and read again; a value with no such text is
+// written in its signed text, which the readers refuse.
+TEST_F(ProjectFileTest, ASketchHeaderValueIsWrittenWithinItsColumnsWhereItFits)
+{
+    const struct {
+        int header;  // 1 the grid size, 2 the rotation
+        double value;
+        const char* line;  // after the label and ":"
+        bool readable;
+    } cases[] = {
+        {1, 2, " 2", true},
+        {1, 10.5, " 10.5", true},
+        {1, 99999999, " 100000000", true},   // single precision's 1e8, its print form
+        {1, 999999999, "1000000000", true},  // single precision's 1e9
+        {1, 9999999999.0, "9999999999", true},
+        {1, 1234567891, "1234567936", true},  // single precision's 1234567936
+        {2, -999999999, "-999999999", true},  // -1e9
+        {1, 123456789012.0, " 123456800000", false},
+    };
+    for (const auto& c : cases) {
+        const std::string label = c.header == 1 ? "Grid Size" : "Rotation";
+        const std::string line = sketchHeaderLine(label, c.value);
+        EXPECT_EQ(line, padRight(label, 12) + ":" + c.line) << c.value;
+        EXPECT_EQ(sketchHeaderFault(line, c.header).empty(), c.readable) << sketchHeaderFault(line, c.header);
+        if (c.readable) {
+            EXPECT_EQ(static_cast<float>(sketchHeaderNumber(line)), static_cast<float>(c.value)) << c.value;
+        }
+    }
 }
 
 TEST_F(ProjectFileTest, ZonesBeyondTheFileKeepTheirDataAndUnnumberedZonesAreSkipped)

@@ -71,6 +71,11 @@ TEST(WeatherChoice, EveryBoxIsCheckedBeforeAnythingIsCommitted)
         {"empty month", [](WeatherChoiceBoxes& b) { b.monthly[3][5] = ""; }, "deviation of the maximum of June"},
         {"text in a month", [](WeatherChoiceBoxes& b) { b.monthly[6][0] = "sunny"; }, "solar radiation of January"},
         {"month too long", [](WeatherChoiceBoxes& b) { b.monthly[0][11] = "-100.5"; }, "does not fit"},
+        // Values the simulation refuses are quoted as typed, all their digits.
+        {"a latitude of 95.55", [](WeatherChoiceBoxes& b) { b.latitude = "95.55"; },
+         "The latitude 95.55 degrees is outside -90 to 90 degrees."},
+        {"a mean of 130.05", [](WeatherChoiceBoxes& b) { b.monthly[0][3] = "130.05"; },
+         "April: the mean dry bulb 130.05 Deg. F is outside -100 to 130 Deg. F."},
     };
     for (const auto& c : cases) {
         WeatherChoiceBoxes boxes = houston();

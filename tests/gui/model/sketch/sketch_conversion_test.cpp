@@ -400,10 +400,10 @@ TEST_F(SketchConversionTest, LimitsAreRefusedWithNothingChanged)
             checkerboard.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = (r + c) % 2;
     SketchLevel badCell = test::drawnLevel(1, test::block(3, 3));
     badCell.cells[12][7] = 26;
-    // 23 zones of 2,400,000 sq.ft on 20 floors: each zone within what the simulation takes, the
-    // level's section area of 1,080,000,000 too long for the ten characters its line holds.
+    // 23 zones of 2,400,000 sq.ft on 200 floors: each zone within what the simulation takes, the
+    // level's section area of 10,800,000,000 too long for the ten characters its line holds.
     SketchLevel tall = blankLevel(1, 10);
-    tall.floorCount = 20;
+    tall.floorCount = 200;
     for (int r = 1; r <= sketchGridRows; ++r)
         for (int c = 1; c <= sketchGridColumns; ++c)
             tall.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((c - 1) / 4 + 1);
@@ -425,7 +425,7 @@ TEST_F(SketchConversionTest, LimitsAreRefusedWithNothingChanged)
         {"0 floors only", sketchOf({test::drawnLevel(1, test::block(3, 3), 10, 0)}), "Level 1 has 0 floors"},
         {"a section area too long", sketchOf({tall}, 100),
          "The sketch cannot be written as drawn, for the program could not open it again: in level 1 of the sketch, "
-         "the section area \"1080000000\" does not fit the 10 characters read from column 14."},
+         "the section area \"10800000000\" does not fit the 10 characters read from column 14."},
     };
     for (const Case& c : cases) {
         const FinishOutcome outcome = FinishSketch(*model_, c.sketch);

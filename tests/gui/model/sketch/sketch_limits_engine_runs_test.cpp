@@ -1,8 +1,9 @@
 // Whatever Finished Sketch turns into zones runs in the engine: the first level of each sample
 // (I-P and SI) is given a number of floors and a ceiling height at the bounds the simulation takes
 // and one step beyond them, and a zone of one cell at the smallest area it takes and below. Finished
-// Sketch either refuses the sketch naming the level or zone, the value and the range, changing
-// nothing, or turns it into the project's zones, and the engine's input check ends with status 0.
+// Sketch either refuses the sketch naming the level or zone, the value and the range (and for a zone
+// whether to draw it larger or smaller), changing nothing, or turns it into the project's zones, and
+// the engine's input check ends with status 0.
 #include "model/sketch/building_sketch.h"
 #include "model/sketch/sketch_conversion.h"
 
@@ -108,7 +109,17 @@ TEST_P(SketchLimitsEngineRuns, EveryLevelAndZoneFinishedSketchLetsThroughRuns)
         {"a lone cell at the smallest zone", loneZoneOn(si ? 0.6f : 2.0f), ""},
         {"a lone cell below the smallest zone", loneZoneOn(si ? 0.5f : 1.9f),
          " has a floor area of " + std::string(si ? ".3" : "3.6") + range +
-             engineRangeText(EngineValue::ZoneFloorArea, units) + "."},
+             engineRangeText(EngineValue::ZoneFloorArea, units) +
+             ". Draw it with more cells or a larger grid size, then finish the sketch again."},
+        // A zone too large is drawn smaller, and its area is a number even beyond single precision.
+        {"zones on a grid of 1000", [](BuildingSketch& s) { s.setGridSize(1000); },
+         "Zone 1-1 has a floor area of " + std::string(si ? "600000000" : "480000000") + range +
+             engineRangeText(EngineValue::ZoneFloorArea, units) +
+             ". Draw it with fewer cells or a smaller grid size, then finish the sketch again."},
+        {"zones on a grid of 1e29", [](BuildingSketch& s) { s.setGridSize(1e29f); },
+         "Zone 1-1 has a floor area of " + std::string(si ? "6000000" : "4800000") + std::string(54, '0') + range +
+             engineRangeText(EngineValue::ZoneFloorArea, units) +
+             ". Draw it with fewer cells or a smaller grid size, then finish the sketch again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -630,8 +630,9 @@ TEST_F(TextFileWriterTest, AReadOnlyFileIsNeverReplacedAndSaysSo)
 
 // A save to a name that is a symbolic link writes the file the link leads to, wherever it stands
 // (another folder, by a relative or an absolute target, through a chain of links), and keeps the
-// link; a dangling link makes the file it points to. A read-only file behind a link is refused, and
-// a link that leads round to itself is refused naming it, all left as they were.
+// link; a dangling link makes the file it points to. A read-only file behind a link is refused, a
+// link that leads round to itself is refused naming it, and so is a chain of more links than the 40
+// the system follows, as such, all left as they were.
 TEST_F(TextFileWriterTest, ALinkIsWrittenThroughAndKept)
 {
     const fs::path projects = folder / "projects";
@@ -649,6 +650,9 @@ TEST_F(TextFileWriterTest, ALinkIsWrittenThroughAndKept)
         {"protected.inp", "../elsewhere/protected.inp", "", "the file is read-only"},
         {"self.inp", "self.inp", "", "it is a link that leads round to itself, not to a file"},
         {"loop.inp", "round.inp", "", "it is a link that leads round to itself, not to a file"},
+        // With the 44 links from hop1.inp on, 45 links and 40.
+        {"long.inp", "hop1.inp", "", "it is a chain of more than 40 links, more than the system follows to a file"},
+        {"forty.inp", "hop6.inp", "elsewhere/office.inp", ""},
     };
     for (const auto& c : cases)
         for (const SaveWay way : saveWays) {
@@ -661,6 +665,9 @@ TEST_F(TextFileWriterTest, ALinkIsWrittenThroughAndKept)
             ASSERT_EQ(::chmod((elsewhere / "protected.inp").c_str(), 0444), 0);
             fs::create_symlink("../elsewhere/office.inp", projects / "relative.inp");
             fs::create_symlink("loop.inp", projects / "round.inp");
+            for (int hop = 1; hop <= 44; ++hop)
+                fs::create_symlink(hop < 44 ? "hop" + std::to_string(hop + 1) + ".inp" : "../elsewhere/office.inp",
+                                   projects / ("hop" + std::to_string(hop) + ".inp"));
             if (!fs::is_symlink(fs::symlink_status(projects / c.name)))
                 fs::create_symlink(c.target, projects / c.name);
             const auto before = filesWithoutLinks(folder);
