@@ -267,6 +267,9 @@ TEST_F(BuildingSketchTest, CellsNamesAndValuesOfTheLevelOnScreen)
     EXPECT_NE(refused->text.find("above 0"), std::string::npos);
     EXPECT_FLOAT_EQ(sketch.gridSize(), 2);
     EXPECT_TRUE(sketch.setGridSize(-1).has_value());
+    // The grid size kept is quoted as the sketch file holds it, not as single precision prints it.
+    EXPECT_FALSE(sketch.setGridSize(9999999999.0f).has_value());
+    EXPECT_NE(sketch.setGridSize(0)->text.find("The grid size stays 9999999999."), std::string::npos);
     EXPECT_FALSE(sketch.setGridSize(2.5f).has_value());
     EXPECT_FLOAT_EQ(sketch.zoneArea(12), 56.3f);  // 56.25 to one decimal
 
