@@ -1,13 +1,14 @@
 #pragma once
-// What re-sketches took out of the project since it was opened or last saved: the zones they
-// removed and the sides of zones that the drawing no longer gives (a zone's walls facing one way
-// with their doors, its roof, its floor's edge strip or core), each as it then stood with what the
-// drawing gave it. A zone drawn again under its number before the project is saved takes back its
-// record and surfaces, and a side drawn again its surfaces (resketch_merge.h), wherever and however
-// large it is drawn and whatever was drawn between, so that a step that says "if the project is
-// saved before it is drawn again, it comes back as drawn" holds on every road. It is never saved,
-// and it is the open project's only: a project opened, saved or new holds none (rememberAsFiled,
-// forgetAsFiled).
+// What re-sketches set aside since the project was opened or last saved: the zones they removed,
+// and for each side of a zone (its walls facing one way with their doors, its roof, its floor's
+// edge strip or core) what the last re-sketch merged it from where that was the user's own since
+// the save (a side the drawing no longer gives among them), each with what the drawing gave it. A
+// zone drawn again under its number before the project is saved takes back its record and surfaces,
+// and a side its surfaces (resketch_merge.h), wherever and however large it is drawn and whatever
+// was drawn between, so that a step that says "if the project is saved before it is drawn again, it
+// comes back as drawn" holds on every road, and a side merged from it gathers nothing over a chain
+// of sketches. It is never saved, and it is the open project's only: a project opened, saved or new
+// holds none (rememberAsFiled, forgetAsFiled).
 #include "model/project/project_records.h"
 
 #include <array>
@@ -25,8 +26,8 @@ struct DrawnAsItStood {
     std::array<float, facadeCount + 1> windowRatios{};
 };
 
-// One side of a zone that the drawing no longer gives: the zone's surfaces of it (none where the
-// user removed the side) and what the drawing gave it.
+// One side of a zone as a re-sketch merged it from: the zone's surfaces of it (none where the user
+// removed the side) and what the drawing they stood on gave it.
 struct SideSetAside {
     std::string zone;  // the zone's number
     std::vector<SurfaceRecord> surfaces;
