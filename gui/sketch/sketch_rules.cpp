@@ -80,7 +80,7 @@ bool rotationTextAccepted(std::string_view text)
 
 std::string boxText(double value)
 {
-    return trimmed(sketchHeaderValueText(value).value_or(signedText(value)));
+    return sketchHeaderValueShown(value);
 }
 
 namespace {

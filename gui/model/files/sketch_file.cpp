@@ -67,6 +67,11 @@ std::optional<std::string> sketchHeaderValueText(double value)
     return text;
 }
 
+std::string sketchHeaderValueShown(double value)
+{
+    return trimmed(sketchHeaderValueText(value).value_or(signedText(value)));
+}
+
 std::string sketchHeaderLine(const std::string& label, double value)
 {
     return padRight(label, 12) + ":" + sketchHeaderValueText(value).value_or(signedText(value));

@@ -35,6 +35,9 @@ constexpr std::size_t sketchHeaderValueWidth = 10;
 // characters nearest to it that single precision reads back as the same number ("9999999999" for
 // the 1e10 a typed 9999999999 is held as); none where no such text fits.
 std::optional<std::string> sketchHeaderValueText(double value);
+// The same without a blank before it, as a box or a message shows it ("3.5", "9999999999"); the
+// signed text where no text fits.
+std::string sketchHeaderValueShown(double value);
 // A level header line: `label` padded to 12 characters, ":", the value as sketchHeaderValueText
 // gives it (its signed text where none fits, which the readers refuse) and nothing after it.
 std::string sketchHeaderLine(const std::string& label, double value);

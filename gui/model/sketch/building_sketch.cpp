@@ -344,8 +344,7 @@ std::optional<SketchNotice> BuildingSketch::setGridSize(float size)
     if (!(size > 0))
         return SketchNotice{"Drawing Grid Size",
                             "The grid size must be above 0: with a grid size of 0 every area would be 0. "
-                            "The grid size stays " +
-                                trimmed(sketchHeaderValueText(gridSize_).value_or(signedText(gridSize_))) + "."};
+                            "The grid size stays " + sketchHeaderValueShown(gridSize_) + "."};
     gridSize_ = size;
     return std::nullopt;
 }
