@@ -36,7 +36,7 @@ struct SideSetAside {
 
 // A zone removed: its record (its people as the zone step gives them), its surfaces in their order,
 // and what the drawing gave it: its name as drawn (`sketchName` as the sketch holds it), its floor
-// area, every side and the zones against it.
+// area, every side, the zones against it and its place (its cells, in grid order).
 struct ZoneSetAside {
     ZoneRecord record;
     std::vector<SurfaceRecord> surfaces;
@@ -45,11 +45,30 @@ struct ZoneSetAside {
     std::string sketchName;
     float drawnFloorArea = 0;
     std::array<std::vector<std::string>, 5> against;
+    std::vector<int> cells;
+};
+
+// A zone given back on other cells than its own place (those it stood on when it was removed): the
+// sides it holds are its own, carried with it, not those of the place it stands on. Zones that
+// exchange places take no side of such a zone, so that drawn back on its own place it takes back
+// its own sides.
+struct ZoneCarried {
+    std::string number;
+    std::vector<int> ownCells;
 };
 
 struct ProjectSetAside {
     std::vector<ZoneSetAside> zones;
     std::vector<SideSetAside> sides;
+    std::vector<ZoneCarried> carried;
+
+    const ZoneCarried* carriedZone(const std::string& number) const
+    {
+        for (const ZoneCarried& c : carried)
+            if (c.number == number)
+                return &c;
+        return nullptr;
+    }
 
     // The zone of number `number` set aside; none where no such zone was removed.
     const ZoneSetAside* zone(const std::string& number) const

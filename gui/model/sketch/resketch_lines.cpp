@@ -150,6 +150,18 @@ void tellRemovedValues(const SurfaceRecord& stored, const SurfaceRecord* drawn,
         told.part("door " + told.area(door.area) + " with glass " + told.area(toldGlass(door, told.unitSystem())));
 }
 
+void tellRemovedZone(const ZoneRecord& zone, const std::string& people, const std::vector<SurfaceRecord>& surfaces,
+                     ChangeLines& told)
+{
+    told.part("floor area " + told.area(zone.floorArea));
+    if (!trimmed(people).empty())
+        told.part("people " + trimmed(people));
+    for (const SurfaceRecord& s : surfaces)
+        if (s.wallId == doorWallType)
+            told.part(surfaceName(s) + " " + told.area(s.area) + " with glass " +
+                      told.area(toldGlass(s, told.unitSystem())));
+}
+
 void tellHeldArea(const SurfaceRecord& surface, ChangeLines& told, bool shading)
 {
     const SurfaceValues values = toldValuesOf(surface, told.unitSystem());

@@ -61,6 +61,12 @@ bool holdsUsersValues(const SurfaceRecord& stored, const SurfaceRecord& drawn);
 void tellRemovedValues(const SurfaceRecord& stored, const SurfaceRecord* drawn,
                        const std::vector<SurfaceRecord>& doorsSetIn, ChangeLines& told);
 
+// Tells what a zone that goes held besides its walls: its floor area, its people (`people`, as the
+// zone step gives them) and each of its doors with its glass ("floor area 768 sq.ft, people 3.8,
+// south door 60 sq.ft with glass 42 sq.ft").
+void tellRemovedZone(const ZoneRecord& zone, const std::string& people, const std::vector<SurfaceRecord>& surfaces,
+                     ChangeLines& told);
+
 // Tells a door's, or any surface's, area and glass: "area 60 sq.ft, glass 42 sq.ft"; with
 // `shading`, its shading too, which tells a part of a wall from the others.
 void tellHeldArea(const SurfaceRecord& surface, ChangeLines& told, bool shading = false);

@@ -995,7 +995,8 @@ std::string levelPart(const std::string& number)
 // very cells), their own place taken so by another: zones that exchanged their places (two swapped,
 // or more in a ring). Each takes every side of the zone whose place it took. Besides, a facade new to
 // a zone of the project, drawn on the very cell sides where another's stood, that zone no longer
-// having a wall that way, is taken from it.
+// having a wall that way, is taken from it. A zone given back on another's place since the save
+// carries its own sides (ZoneCarried): no exchange takes them, nor gives it another's.
 TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpened, const SketchConversion& conversion,
                       double rotationNow)
 {
@@ -1007,11 +1008,13 @@ TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpene
     std::map<std::string, const ConvertedZone*> standsOn;  // by zone: the zone as opened whose place it stands on
     for (const ConvertedZone& zone : conversion.zones) {
         const ConvertedZone* before = zoneOf(asOpened, zone.number);
-        if (!before || projectZone(model, zone.number) == 0 || before->cells == zone.cells)
+        if (!before || projectZone(model, zone.number) == 0 || before->cells == zone.cells ||
+            model.setAside.carriedZone(zone.number))
             continue;
         for (const ConvertedZone& other : asOpened.zones)
             if (other.number != zone.number && levelPart(other.number) == levelPart(zone.number) &&
-                other.cells == zone.cells && projectZone(model, other.number) > 0)
+                other.cells == zone.cells && projectZone(model, other.number) > 0 &&
+                !model.setAside.carriedZone(other.number))
                 standsOn[zone.number] = &other;
     }
     // Only places given and taken within the zones that moved: no place is left without the zone
@@ -1141,7 +1144,23 @@ public:
     void remove(ZoneSetAside zone)
     {
         givenBack(zone.record.number);
+        // (A zone removed where it was carried to keeps its own place.)
+        if (const ZoneCarried* carried = held_.carriedZone(zone.record.number))
+            zone.cells = carried->ownCells;
+        std::erase_if(held_.carried, [&](const ZoneCarried& c) { return c.number == zone.record.number; });
         held_.zones.push_back(std::move(zone));
+    }
+    // Zone `number` stands on `cells`: carried where they are not its own place `ownCells`.
+    void standsOn(const std::string& number, const std::vector<int>& cells, const std::vector<int>& ownCells)
+    {
+        std::erase_if(held_.carried, [&](const ZoneCarried& c) { return c.number == number; });
+        if (!ownCells.empty() && cells != ownCells)
+            held_.carried.push_back({number, ownCells});
+    }
+    // Zone `number`, continued, stands on `cells`: no longer carried where they are its own place.
+    void standsOn(const std::string& number, const std::vector<int>& cells)
+    {
+        std::erase_if(held_.carried, [&](const ZoneCarried& c) { return c.number == number && c.ownCells == cells; });
     }
 
 private:
@@ -1167,6 +1186,7 @@ ZoneSetAside asRemoved(const ProjectModel& model, int z, const ConvertedZone& dr
     aside.sketchName = drawn.sketchName;
     aside.drawnFloorArea = drawn.floorArea;
     aside.against = drawn.against;
+    aside.cells = drawn.cells;
     return aside;
 }
 
@@ -1209,6 +1229,7 @@ std::optional<GivenBack> givenBack(const ProjectModel& model, const std::string&
         back.drawn.floorArea = aside->drawnFloorArea;
         back.drawn.ceilingHeight = aside->drawn.ceilingHeight;
         back.drawn.against = aside->against;
+        back.drawn.cells = aside->cells;
         back.drawn.surfaces = aside->drawn.surfaces;
         back.context.rotationBefore = aside->drawn.rotation;
         back.context.sizerBefore.ratios = aside->drawn.windowRatios;
@@ -1255,6 +1276,7 @@ std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& 
     merge.tell(changes);
     setAside.take(merge);
     setAside.givenBack(zone.number);
+    setAside.standsOn(zone.number, zone.cells, back.drawn.cells);
     takeSurfaces(zone, std::move(merged), filed);
     if (tell) {
         const char* heading = back.asFiled ? (lines.empty() ? "given back as the project file holds it"
@@ -1324,6 +1346,7 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
             std::vector<SurfaceRecord> merged = merge.merge();
             merge.tell(told);
             setAside.take(merge);
+            setAside.standsOn(zone.number, zone.cells);
             takeSurfaces(zone, std::move(merged), filed);
         }
         // (A floor area the last re-sketch gave, whose people the zone step has not given yet, is new still.)
@@ -1340,9 +1363,11 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
         const ZoneRecord& zone = model.zoning.zones[static_cast<std::size_t>(z)];
         if (zoneOf(conversion, zone.number))
             continue;
+        tellRemovedZone(zone, peopleHeld(zone, model.catalog.defaultAreaPerPerson, model.session.resketched),
+                        projectSurfaces(model, z), told);
         told.endLine(zone.number,
                      "removed (no longer drawn; if the project is saved before it is drawn again, it comes back as "
-                     "drawn, with its building type's zone data)",
+                     "drawn, with its building type's zone data):",
                      true);
         if (const ConvertedZone* drawn = zoneOf(asOpened, zone.number))
             setAside.remove(asRemoved(model, z, *drawn, context));

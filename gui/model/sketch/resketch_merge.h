@@ -75,7 +75,11 @@
 //    wall that way, is taken from it with its walls and doors; each step says where each went ("east
 //    wall removed (now zone 1-3's, which stands where it stood)", "east wall added, taken from zone
 //    1-4 that stood there, with its values: ..."). So swapped and swapped back, saved between or not,
-//    every side comes back, and the zones keep their records, names and people.
+//    every side comes back, and the zones keep their records, names and people. A zone removed and,
+//    before a save, given back on other cells than those it was removed from carries its own sides
+//    there (ZoneCarried): no exchange of places takes them or gives it another's, so that drawn back
+//    on its own place it takes back its own sides (zones erased, drawn on one another's places and
+//    back give the project back to the byte).
 //    What a saved file cannot tell apart, and so the same exception named on both steps: a fin or
 //    shade of the user's that the drawing comes to give as well (the building turned onto a facade
 //    whose overhang is the user's, a zone drawn beside a wall whose fin is the user's) stays, and

@@ -356,6 +356,9 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     savedWithoutThem_.clear();
     savedSinceStart_ = false;
     removedUnsaved_.clear();
+    ownPlaces_.clear();
+    carried_.clear();
+    carriedAsOpened_.clear();
     toldUsersDeviceNowDrawn_.clear();
     savedUsersDeviceAsDrawn_.clear();
     sessions_ = 0;
@@ -422,12 +425,18 @@ std::string rowText(const Step& step)
     return text + "}";
 }
 
+namespace {
+std::set<std::pair<int, int>> cellsOf(const std::vector<SketchLevel>& levels, const std::string& number,
+                                      std::optional<int> direction);
+}  // namespace
+
 bool InvariantRoad::session(const Step& step)
 {
     const std::vector<Rectangle>& drawn = step.drawn;
     const std::vector<int>& givenBack = step.givenBack;
     const Between after = step.after;
     const std::map<int, Rectangle> standingBefore = standing_;
+    carriedAsOpened_ = carried_;
     const float rotationBefore = rotation_;
     const std::map<int, float> ceilingsBefore = ceilings_;
     if (step.typedRotation) {
@@ -551,6 +560,25 @@ bool InvariantRoad::session(const Step& step)
         for (const auto& [number, zone] : before.zones)
             if (!held.zones.count(number))
                 removedUnsaved_[number] = zone.name;
+        // Where each zone stands: a zone removed since the save keeps its own place; drawn again
+        // elsewhere, it carries its own sides there (no exchange of places takes them), until it
+        // stands on its own place again.
+        const auto carriedNow = carried_;
+        for (const auto& [number, zone] : before.zones)
+            if (!held.zones.count(number)) {
+                ownPlaces_[number] = carriedNow.count(number) ? carriedNow.at(number) : cellsOf(levelsBefore_, number, std::nullopt);
+                carried_.erase(number);
+            }
+        for (const auto& [number, zone] : held.zones) {
+            const auto cells = cellsOf(sketch.levels(), number, std::nullopt);
+            if (!before.zones.count(number) && ownPlaces_.count(number)) {
+                if (cells != ownPlaces_.at(number))
+                    carried_[number] = ownPlaces_.at(number);
+                ownPlaces_.erase(number);
+            } else if (carried_.count(number) && carried_.at(number) == cells) {
+                carried_.erase(number);
+            }
+        }
     }
     const Sides now = sidesOf(*model, planSketchConversion(*model, sketch));
     const std::map<SideOfZone, SideOfZone> holdersBefore = holders_;
@@ -596,6 +624,8 @@ bool InvariantRoad::session(const Step& step)
     if (after != Between::Nothing) {
         savedSinceStart_ = true;
         removedUnsaved_.clear();
+        ownPlaces_.clear();
+        carried_.clear();
         savedUsersDeviceAsDrawn_.insert(toldUsersDeviceNowDrawn_.begin(), toldUsersDeviceNowDrawn_.end());
         savedWithoutThem_.insert(gone_.begin(), gone_.end());
     }
@@ -669,13 +699,15 @@ void InvariantRoad::followPlaces(const Sides& now, const std::vector<SketchLevel
     for (const auto& [side, facts] : sides_)
         if (now.count(side) || std::any_of(now.begin(), now.end(), [&](const auto& n) { return n.first.first == side.first; }))
             zones.insert(side.first);
+    // (A zone carried to another's place takes no part in an exchange.)
     std::map<std::string, std::string> standsOn;  // by zone: the zone whose place it stands on
     for (const std::string& zone : zones) {
         const auto cells = cellsOf(levels, zone, std::nullopt);
-        if (cells == cellsOf(levelsBefore_, zone, std::nullopt))
+        if (cells == cellsOf(levelsBefore_, zone, std::nullopt) || carriedAsOpened_.count(zone))
             continue;
         for (const std::string& other : zones)
-            if (other != zone && level(other) == level(zone) && cellsOf(levelsBefore_, other, std::nullopt) == cells)
+            if (other != zone && level(other) == level(zone) && cellsOf(levelsBefore_, other, std::nullopt) == cells &&
+                !carriedAsOpened_.count(other))
                 standsOn[zone] = other;
     }
     for (bool changed = true; changed;) {

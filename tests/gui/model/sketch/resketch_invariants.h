@@ -153,6 +153,11 @@ private:
     // The zones a session removed since the project was last saved, with their names: drawn again,
     // each takes back its record.
     std::map<std::string, std::string> removedUnsaved_;
+    // Since the save: the places (cells) of the zones removed, and the zones drawn again elsewhere,
+    // which carry their own sides, with their own places; `carriedAsOpened_` as the last session
+    // found them.
+    using Cells = std::set<std::pair<int, int>>;
+    std::map<std::string, Cells> ownPlaces_, carried_, carriedAsOpened_;
     int sessions_ = 0;
     std::string told_, lastMessage_;
 };

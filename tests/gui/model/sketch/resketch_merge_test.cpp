@@ -514,7 +514,7 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
           "Zone 1-1: west wall given back as it was before an earlier sketch took it away (now outside, where zone "
           "1-3 stood against it): area 80 sq.ft, glass 24 sq.ft, sill 2.5 ft, top 7.5 ft, shading R.3 L.3 T.25, "
           "ground reflectance 0",
-          "Zone 1-3: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)"}},
+          "Zone 1-3: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data): floor area 32 sq.ft"}},
         {"a roof's skylight removed, a level drawn over it",
          [this] {
              for (int s = 1; s <= zone(1).surfaceCount; ++s)
@@ -531,7 +531,7 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
           "Zone 2-1: added as drawn, with its building type's zone data"},
          {"Zone 1-1: roof given back as it was before an earlier sketch took it away (now open, where zone 2-1 stood "
           "over it): area 64 sq.ft, glass 0 sq.ft, shading N0. N0. N0., ground reflectance 0",
-          "Zone 2-1: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)"}},
+          "Zone 2-1: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data): floor area 64 sq.ft"}},
         {"only the drawing's values on a wall", [] {},
          [](BuildingSketch& s) { s.fillCells(37, 28, 40, 29, 3); },
          [](BuildingSketch& s) { s.fillCells(37, 28, 40, 29, 0); },
@@ -543,7 +543,7 @@ TEST_F(ResketchTest, ASurfaceTakenAwayIsToldWithTheUsersValuesAndAgainWhenItCome
           "Zone 1-2: east wall given back as it was before an earlier sketch took it away (now outside, where zone "
           "1-3 stood against it): area 80 sq.ft, glass 24 sq.ft, sill 2.5 ft, top 7.5 ft, shading N0. N0. T.5, "
           "ground reflectance 0",
-          "Zone 1-3: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)"}},
+          "Zone 1-3: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data): floor area 32 sq.ft"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -771,7 +771,7 @@ TEST_F(ResketchTest, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
         // the zone erased.
         const std::vector<std::string> lines = replacedLines(erased);
         ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back(), "Zone 1-3: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)");
+        EXPECT_EQ(lines.back(), "Zone 1-3: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data): floor area 16 sq.ft");
         for (std::size_t k = 1; k + 1 < lines.size(); ++k)
             EXPECT_TRUE(lines[k].ends_with("(as the project file holds it)") || lines[k].find(" removed (drawn as one with the ") != std::string::npos)
                 << lines[k];
@@ -948,7 +948,7 @@ TEST_F(ResketchTest, AWallDrawnInTwoKeepsTheUsersValuesOnBothPiecesAndWholeAgain
         << erased.replaced->text;
     EXPECT_TRUE(tells(erased, "Zone 1-1: south door glass 7 -> 14 sq.ft, area 10 -> 20 sq.ft (as the project file holds it)"))
         << erased.replaced->text;
-    EXPECT_TRUE(tells(erased, "Zone 1-3: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)")) << erased.replaced->text;
+    EXPECT_TRUE(tells(erased, "Zone 1-3: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data): floor area 16 sq.ft")) << erased.replaced->text;
 }
 
 // A wall area the user set below the wall drawn (a wall partly against a lower building) keeps its
@@ -990,7 +990,7 @@ TEST_F(ResketchTest, AZoneErasedAndDrawnAgainIsGivenBackAsTheProjectFileHoldsIt)
     const FinishOutcome gone = finish(erased, reopened(sketch));
     ASSERT_EQ(gone.result, FinishOutcome::Result::Converted);
     ASSERT_EQ(model->zoning.zoneCount, 1);
-    EXPECT_TRUE(tells(gone, "Zone 1-2: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)")) << gone.replaced->text;
+    EXPECT_TRUE(tells(gone, "Zone 1-2: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data): floor area 64 sq.ft, people 9.6")) << gone.replaced->text;
     EXPECT_TRUE(tells(gone, "Zone 1-1: east wall added as drawn (now outside, where zone 1-2 stood against it; the project "
                             "file holds no such wall, so it takes the drawing's values): area 80 sq.ft, glass 24 sq.ft, "
                             "sill 2.5 ft, top 7.5 ft, shading N0. N0. T.5, ground reflectance 0"))

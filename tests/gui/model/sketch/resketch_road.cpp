@@ -378,6 +378,23 @@ NamedSurface turnedBy(NamedSurface surface, double turn)
 
 }  // namespace
 
+// What the line of a zone removed does not tell of what the zone held: its floor area, its people
+// and each door with its area, as a wall removed tells its doors.
+static std::vector<std::string> untoldOfZoneRemoved(const ZoneState& was, const MessageLine& line)
+{
+    std::vector<std::string> faults;
+    std::vector<std::string> held = {"floor area " + trimmed(was.floorArea) + " "};
+    if (!trimmed(was.people).empty())
+        held.push_back("people " + trimmed(was.people));
+    for (const NamedSurface& s : was.surfaces)
+        if (s.name.ends_with(" door"))
+            held.push_back(s.name + " " + trimmed(s.values[surfaceAreaValue]) + " ");
+    for (const std::string& text : held)
+        if (line.text.find(text) == std::string::npos)
+            faults.push_back("told " + line.text + ", without " + text);
+    return faults;
+}
+
 // What differs between `before` and `after` that `message` does not name, and what it names that
 // did not happen; empty when the message names exactly what changed.
 std::vector<std::string> unexplained(const ProjectState& beforeStep, const ProjectState& afterStep,
@@ -431,6 +448,11 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
             const MessageLine::Kind kind = before.count(number) ? MessageLine::ZoneRemoved : MessageLine::ZoneAdded;
             if (!kindTold(kind))
                 faults.push_back("zone " + number + (before.count(number) ? " removed" : " added") + " untold");
+            else if (kind == MessageLine::ZoneRemoved)
+                for (const MessageLine* line : told)
+                    if (line->kind == kind)
+                        for (const std::string& fault : untoldOfZoneRemoved(before.at(number), *line))
+                            faults.push_back(fault);
             continue;
         }
         const ZoneState& was = before.at(number);

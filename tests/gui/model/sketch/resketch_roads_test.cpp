@@ -143,6 +143,11 @@ std::function<void(ProjectModel&)> variant(Variant v, int facade)
 // west end and beside it.
 constexpr Rectangle officeZone6{1, 6, 7, 31, 10, 38};
 constexpr Rectangle officeZone7{1, 7, 7, 39, 10, 46};
+// The office's perimeter zones' places, drawn as zone `zone` (0 erases them).
+constexpr Rectangle officeSouthPerim(int zone) { return {1, zone, 11, 11, 18, 70}; }
+constexpr Rectangle officeNorthPerim(int zone) { return {1, zone, 43, 11, 50, 70}; }
+constexpr Rectangle officeEastPerim(int zone) { return {1, zone, 19, 63, 42, 70}; }
+constexpr Rectangle officeWestPerim(int zone) { return {1, zone, 19, 11, 42, 18}; }
 
 const std::vector<Road>& roads()
 {
@@ -752,7 +757,7 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
          "Office-Miami.inp", asShipped,
          {{{{1, 0, 19, 11, 42, 18}}, {}, Between::Nothing,
            {"Zone 1-4: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as "
-            "drawn, with its building type's zone data)"},
+            "drawn, with its building type's zone data): floor area 768 sq.ft, people 3.8"},
            {}},
           {{{1, 4, 21, 76, 26, 80}}, {}, Between::Nothing,
            {"Zone 1-4: given back from the project file, as now drawn; what differs from the file follows",
@@ -846,6 +851,41 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
           {{}, {}, Between::Nothing, {}, {}, 0.0f},
           {{}, {0}, Between::Save, {}, {}}},
          true, true, variant(Variant::ThreeWalls, 35)},
+        {"South Perim 1 of two walls and two doors erased: its floor area, people and doors are told", "Office-Miami.inp",
+         southPerimInTwoWalls(true),
+         {{{officeSouthPerim(0)}, {}, Between::Nothing,
+           {"Zone 1-1: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as "
+            "drawn, with its building type's zone data): floor area 1920 sq.ft, people 9.6, south door 60 sq.ft with "
+            "glass 42 sq.ft, south door 30 sq.ft with glass 15 sq.ft"},
+           {}},
+          {{}, {0}, Between::Nothing, {"Zone 1-1: given back as the project file holds it"}, {}}}},
+        {"East and West Perim 1 erased, drawn on each other's places in the next sketch and back in the one after: "
+         "each takes back its own outer wall",
+         "Office-Miami.inp", asShipped,
+         {{{officeEastPerim(0), officeWestPerim(0)}, {}, Between::Nothing, {}, {}},
+          {{officeWestPerim(2), officeEastPerim(4)}, {}, Between::Nothing, {}, {}},
+          {{officeEastPerim(2), officeWestPerim(4)}, {}, Between::Nothing, {}, {"taken from zone"}}}},
+        {"the same in SI", "Office-Miami.inp", asShipped,
+         {{{officeEastPerim(0), officeWestPerim(0)}, {}, Between::Nothing, {}, {}},
+          {{officeWestPerim(2), officeEastPerim(4)}, {}, Between::Nothing, {}, {}},
+          {{officeEastPerim(2), officeWestPerim(4)}, {}, Between::Nothing, {}, {}}},
+         true, true},
+        {"South Perim 1 of two walls and two doors and North Perim 1 erased, drawn on each other's places and back: "
+         "each takes back its own walls and doors",
+         "Office-Miami.inp", southPerimInTwoWalls(true),
+         {{{officeSouthPerim(0), officeNorthPerim(0)}, {}, Between::Nothing, {}, {}},
+          {{officeNorthPerim(1), officeSouthPerim(3)}, {}, Between::Nothing, {}, {}},
+          {{officeSouthPerim(1), officeNorthPerim(3)}, {}, Between::Nothing, {}, {"taken from zone"}}}},
+        {"the same with the building turned in project information between", "Office-Miami.inp",
+         southPerimInTwoWalls(true),
+         {{{officeSouthPerim(0), officeNorthPerim(0)}, {}, Between::Nothing, {}, {}},
+          {{officeNorthPerim(1), officeSouthPerim(3)}, {}, Between::Nothing, {}, {}, {}, {}, 90.0f},
+          {{officeSouthPerim(1), officeNorthPerim(3)}, {}, Between::Nothing, {}, {}, {}, {}, 0.0f}}},
+        {"the school's library and admin erased, drawn on each other's places and back", "School-Minneapolis.inp",
+         asShipped,
+         {{{{1, 0, 26, 21, 35, 40}, {1, 0, 26, 41, 35, 80}}, {}, Between::Nothing, {}, {}},
+          {{{1, 4, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}}, {}, Between::Nothing, {}, {}},
+          {{{1, 3, 26, 21, 35, 40}, {1, 4, 26, 41, 35, 80}}, {}, Between::Nothing, {}, {}}}},
         {"a door glazed whole, its zone drawn 20 ft longer and back", "Office-Miami.inp", southDoorGlazedWhole,
          {{{{1, 1, 11, 71, 18, 80}}, {}, Between::Nothing,
            {"Zone 1-1: south door glass 60 -> 70 sq.ft, area 60 -> 70 sq.ft"}, {}},
