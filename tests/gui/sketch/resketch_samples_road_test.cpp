@@ -482,7 +482,7 @@ TEST_F(ResketchSamples, AWallTakenByANewZoneIsToldWithTheUsersValuesAndAgainWhen
           "Zone 1-1: south wall added as drawn (now outside, where zone 1-6 stood against it; the project file holds "
           "no such wall, so it takes the drawing's values): area 1440 sq.ft, "
            "glass 504 sq.ft, sill 2.5 ft, top 7.5 ft, shading N0. N0. T.5, ground reflectance 0",
-          "Zone 1-6: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)",
+          "Zone 1-6: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data): floor area 480 sq.ft, people 2",
           "Building: floor area 19680 -> 19200 sq.ft"},
          {504, 2.5f, 7.5f}},
         {"School-Minneapolis.inp", true, 5, 21, 14, 80, 15,
@@ -498,7 +498,7 @@ TEST_F(ResketchSamples, AWallTakenByANewZoneIsToldWithTheUsersValuesAndAgainWhen
           "Zone 1-1: south wall added as drawn (now outside, where zone 1-5 stood against it; the project file holds "
           "no such wall, so it takes the drawing's values): area 210 sq.m, "
            "glass 84 sq.m, sill .75 m, top 2.25 m, shading N0. N0. T.5, ground reflectance 0",
-          "Zone 1-5: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)",
+          "Zone 1-5: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data): floor area 120 sq.m, people 40",
           "Building: floor area 2460 -> 2340 sq.m"},
          {84.0f, 0.75f, 2.25f}},
     };
@@ -580,7 +580,7 @@ TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
           "Zone 1-4: west wall glass 144.167 -> 173 sq.ft, area 480 -> 576 sq.ft (as the project file holds it)",
           "Zone 1-4: west wall removed (drawn as one with the west wall, which takes its area and glass): area 96 "
            "sq.ft, glass 28.833 sq.ft, shading R1. N0. T.5",
-          "Zone 1-6: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)",
+          "Zone 1-6: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data): floor area 144 sq.ft, people 1",
           "Building: floor area 19344 -> 19200 sq.ft"}},
         {"office, east end of zone 1-1's south wall", "Office-Miami.inp", false, false, 6, 71, 10, 74, 18,
          {"Zone 1-1: south wall glass 462 -> 454.3 sq.ft, area 1380 -> 1356 sq.ft",
@@ -607,7 +607,7 @@ TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
           "Zone 1-2: east wall glass 144.167 -> 173 sq.ft, area 480 -> 576 sq.ft (as the project file holds it)",
           "Zone 1-2: east wall removed (drawn as one with the east wall, which takes its area and glass): area 96 "
            "sq.ft, glass 28.833 sq.ft, shading N0. L1. T.5",
-          "Zone 1-6: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)",
+          "Zone 1-6: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data): floor area 144 sq.ft, people 1",
           "Building: floor area 19344 -> 19200 sq.ft"}},
         {"school, zone 2-2 over 1-1 and a row past the gymnasium's south wall", "School-Minneapolis.inp", true, true, 2,
          21, 15, 80, 25,
@@ -627,7 +627,7 @@ TEST_F(ResketchSamples, AWallDrawnInTwoAndWholeAgainKeepsTheUsersValues)
            "sq.m, glass 2.1 sq.m, shading R1. N0. T.5",
           "Zone 2-1: east wall shading L1. -> N0., glass 7.35 -> 10.5 sq.m, area 73.5 -> 105 sq.m (as the project "
            "file holds it)",
-          "Zone 2-2: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data)",
+          "Zone 2-2: removed (no longer drawn; if the project is saved before it is drawn again, it comes back as drawn, with its building type's zone data): floor area 660 sq.m, people 220",
           "Building: floor area 3000 -> 2340 sq.m"}},
     };
     const auto message = [](const std::vector<const char*>& lines) {

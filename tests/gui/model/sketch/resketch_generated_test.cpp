@@ -14,6 +14,12 @@
 // facades (a zone whose every wall holds a window of the user's among them) made since the
 // project was saved, so that no file holds them.
 //
+// The roads of swaps draw from seeds of their own: two or three zones of a level erased, drawn on
+// one another's places in a later sketch and given back to their own in a third or later one,
+// nothing saved between (saved at the end or not), with the building turned in project
+// information or in the sketch between or not, with the user's facades or not: given back, the
+// project is the one it started from to the byte.
+//
 // HALDRIX_RESKETCH_CASES sets how many seeds to run (a long run: several thousand), from
 // HALDRIX_RESKETCH_FIRST on (1 unless set); HALDRIX_RESKETCH_UNITS=both saves half the samples in
 // the other units first; HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
@@ -100,7 +106,8 @@ protected:
     // HALDRIX_RESKETCH_CASES and _FIRST set others, HALDRIX_RESKETCH_SEED runs one seed, and
     // HALDRIX_RESKETCH_UNITS=both runs each seed in the units its own generator draws, =other each in
     // the other units.
-    void everySeed(unsigned quarter, bool overSessions = false)
+    enum class Roads { Chains, OverSessions, Swaps };
+    void everySeed(unsigned quarter, Roads roads = Roads::Chains)
     {
         constexpr unsigned quarters = 4;
         const std::string units = std::getenv("HALDRIX_RESKETCH_UNITS") ? std::getenv("HALDRIX_RESKETCH_UNITS") : "";
@@ -110,8 +117,10 @@ protected:
             return units == "other" || std::mt19937(seed ^ 0x5eedu)() % 2 == 1;
         };
         const auto take = [&](unsigned seed, bool otherUnits) {
-            if (overSessions)
+            if (roads == Roads::OverSessions)
                 roadOverSessions(seed, otherUnits);
+            else if (roads == Roads::Swaps)
+                roadOfSwaps(seed, otherUnits);
             else
                 road(seed, otherUnits);
         };
@@ -120,7 +129,8 @@ protected:
                 take(one, drawnUnits && otherUnitsOf(one));
             return;
         }
-        const unsigned cases = fromEnvironment("HALDRIX_RESKETCH_CASES", overSessions ? 120 : 240);
+        const unsigned cases =
+            fromEnvironment("HALDRIX_RESKETCH_CASES", roads == Roads::Chains ? 240 : roads == Roads::OverSessions ? 120 : 80);
         const unsigned first = std::max(1u, fromEnvironment("HALDRIX_RESKETCH_FIRST", 1));
         for (unsigned seed = first; seed < first + cases; ++seed)
             if (seed % quarters == quarter)
@@ -421,29 +431,120 @@ protected:
             break;
         }
         }
-        if (std::getenv("HALDRIX_RESKETCH_ROW")) {
-            std::string row = "{\"" + what + "\", \"" + sample + "\", " +
-                              (unsaved ? std::string("asShipped") : "variant(Variant::" + std::string(variantCode(variant)) +
-                                                                        ", " + std::to_string(facade) + ")") +
-                              ",\n {";
+        takeSteps(steps, what, sample, variant, facade, unsaved, otherUnits);
+    }
+
+    // The road of swaps of seed `seed` (its own generator), with the sample saved in the other units
+    // where `otherUnits`.
+    void roadOfSwaps(unsigned seed, bool otherUnits)
+    {
+        std::mt19937 random(seed ^ 0x5a4bu);
+        const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        const char* sample = pick(0, 1) ? "School-Minneapolis.inp" : "Office-Miami.inp";
+        const auto variant = static_cast<Variant>(pick(0, 8));
+        const int facade = pick(0, 40);
+        // (The user's facades saved with the project: a side of facades made since the save, set
+        // aside and given back, does not yet come back to its place in the zone's list.)
+        const bool si = (std::string(sample) == "School-Minneapolis.inp") != otherUnits;
+        const std::string what = "swaps, seed " + std::to_string(seed) + ": " + sample +
+                                 (otherUnits ? (si ? " in SI" : " in I-P") : "") + ", " + test::variantName(variant) +
+                                 " (facade " + std::to_string(facade) + ")";
+        SCOPED_TRACE(what);
+        failuresBefore_ = failures();
+        start(sample, variant, facade, otherUnits);
+        const int level = pick(1, static_cast<int>(startLevels().size()));
+        const SketchLevel& drawnLevel = startLevels()[static_cast<std::size_t>(level - 1)];
+        std::vector<int> zones = drawnOn(drawnLevel).zones;
+        mayRemoveZones_ = true;
+        if (zones.size() < 2)
+            return;
+        std::shuffle(zones.begin(), zones.end(), random);
+        zones.resize(std::min<std::size_t>(zones.size(), static_cast<std::size_t>(pick(2, 3))));
+        // Each erased, each drawn on the place of the next (a ring), and the rectangles of both.
+        std::vector<Rectangle> erased, ring;
+        for (std::size_t k = 0; k < zones.size(); ++k) {
+            Rectangle place = *boundsOf(drawnLevel, level, zones[(k + 1) % zones.size()]);
+            place.zone = zones[k];
+            ring.push_back(place);
+            Rectangle own = *boundsOf(drawnLevel, level, zones[k]);
+            own.zone = 0;
+            erased.push_back(own);
+        }
+        const int count = static_cast<int>(zones.size());
+        std::vector<int> all, ringOnes, erasures;
+        for (int r = 2 * count - 1; r >= 0; --r)
+            all.push_back(r);
+        for (int r = 0; r < count; ++r) {
+            erasures.push_back(r);
+            ringOnes.push_back(count + r);
+        }
+        const float rotation = static_cast<float>(90 * pick(1, 3));
+        const float startRotation = this->startRotation();
+        std::vector<Step> steps;
+        switch (pick(0, 3)) {
+        case 0: steps = {{erased, {}, Between::Nothing}, {ring, {}, Between::Nothing}, {{}, all, anyBetween(random)}}; break;
+        case 1: {
+            // Turned in project information with the ring; turned back with the zones given back,
+            // in project information or in the sketch.
+            Step back{{}, all, anyBetween(random)};
+            if (pick(0, 1))
+                back.typedRotation = startRotation;
+            else
+                back.turnTo = startRotation;
+            steps = {{erased, {}, Between::Nothing},
+                     {ring, {}, Between::Nothing, std::nullopt, std::nullopt, rotation},
+                     back};
+            break;
+        }
+        case 2:
+            // A session between that draws nothing but turns the building and back.
+            steps = {{erased, {}, Between::Nothing},
+                     {ring, {}, Between::Nothing},
+                     {{}, {}, Between::Nothing, std::nullopt, std::nullopt, rotation},
+                     {{}, all, anyBetween(random), std::nullopt, std::nullopt, startRotation}};
+            break;
+        default:
+            // The ring given back first (the zones erased again), then the erasures.
+            steps = {{erased, {}, Between::Nothing},
+                     {ring, {}, Between::Nothing},
+                     {{}, ringOnes, Between::Nothing},
+                     {{}, erasures, anyBetween(random)}};
+            break;
+        }
+        takeSteps(steps, what, sample, variant, facade, false, otherUnits);
+    }
+
+private:
+    // The road's sessions, as far as they keep the contract; with HALDRIX_RESKETCH_ROW set, written
+    // out as a row of the table of roads (the user's facades made since the save where `unsaved`),
+    // with the messages its sessions showed.
+    void takeSteps(const std::vector<Step>& steps, const std::string& what, const char* sample, Variant variant,
+                   int facade, bool unsaved, bool otherUnits)
+    {
+        const bool row = std::getenv("HALDRIX_RESKETCH_ROW") != nullptr;
+        if (row) {
+            const std::string made = "variant(Variant::" + std::string(variantCode(variant)) + ", " + std::to_string(facade) + ")";
+            std::string text = "{\"" + what + "\", \"" + sample + "\", " + (unsaved ? std::string("asShipped") : made) + ",\n {";
             for (std::size_t k = 0; k < steps.size(); ++k)
-                row += (k ? ",\n  " : "") + test::rowText(steps[k]);
-            std::printf("%s}%s%s},\n", row.c_str(), otherUnits || unsaved ? ", true, " : "",
-                        otherUnits || unsaved ? (std::string(otherUnits ? "true" : "false") +
-                                                 (unsaved ? ", variant(Variant::" + std::string(variantCode(variant)) +
-                                                                ", " + std::to_string(facade) + ")"
-                                                          : ""))
-                                                    .c_str()
-                                              : "");
+                text += (k ? ",\n  " : "") + test::rowText(steps[k]);
+            if (otherUnits || unsaved)
+                text += std::string("}, true, ") + (otherUnits ? "true" : "false") + (unsaved ? ", " + made : "");
+            else
+                text += "}";
+            std::printf("%s},\n", text.c_str());
         }
         for (const Step& step : steps)
             if (!run(step))
                 break;
-        if (std::getenv("HALDRIX_RESKETCH_ROW"))
+        if (row)
             std::printf("%s", told().c_str());
     }
 
-private:
+    static Between anyBetween(std::mt19937& random)
+    {
+        return static_cast<Between>(std::uniform_int_distribution<int>(0, 2)(random));
+    }
+
     static const char* variantCode(Variant v)
     {
         static const char* codes[] = {"None", "TwoWalls", "ThreeWalls", "TwoDoors", "DoorsInTwoWalls", "Fins",
@@ -575,22 +676,42 @@ TEST_F(ResketchGenerated, RoadsOfTheLastQuarterOfTheSeeds)
 
 TEST_F(ResketchGenerated, RoadsOverSessionsOfTheFirstQuarterOfTheSeeds)
 {
-    everySeed(0, true);
+    everySeed(0, Roads::OverSessions);
 }
 
 TEST_F(ResketchGenerated, RoadsOverSessionsOfTheSecondQuarterOfTheSeeds)
 {
-    everySeed(1, true);
+    everySeed(1, Roads::OverSessions);
 }
 
 TEST_F(ResketchGenerated, RoadsOverSessionsOfTheThirdQuarterOfTheSeeds)
 {
-    everySeed(2, true);
+    everySeed(2, Roads::OverSessions);
 }
 
 TEST_F(ResketchGenerated, RoadsOverSessionsOfTheLastQuarterOfTheSeeds)
 {
-    everySeed(3, true);
+    everySeed(3, Roads::OverSessions);
+}
+
+TEST_F(ResketchGenerated, RoadsOfSwapsOfTheFirstQuarterOfTheSeeds)
+{
+    everySeed(0, Roads::Swaps);
+}
+
+TEST_F(ResketchGenerated, RoadsOfSwapsOfTheSecondQuarterOfTheSeeds)
+{
+    everySeed(1, Roads::Swaps);
+}
+
+TEST_F(ResketchGenerated, RoadsOfSwapsOfTheThirdQuarterOfTheSeeds)
+{
+    everySeed(2, Roads::Swaps);
+}
+
+TEST_F(ResketchGenerated, RoadsOfSwapsOfTheLastQuarterOfTheSeeds)
+{
+    everySeed(3, Roads::Swaps);
 }
 
 }  // namespace haldrix
