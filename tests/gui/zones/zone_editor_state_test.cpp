@@ -65,6 +65,8 @@ protected:
 
 TEST_F(ZoneEditorStateTest, OpeningPreparesAWorkingCopyAndLeavesTheProjectAlone)
 {
+    // A zone the sketch has just made, which no OK has confirmed yet.
+    model->zoning.zones[1].opened = 0;
     model->zoning.zones[1].fields[ZoneField::OccupancyProfile] = "";
     model->zoning.zones[1].fields[ZoneField::OutdoorAir] = "CP";
     model->zoning.zones[1].economizer = " yes";
