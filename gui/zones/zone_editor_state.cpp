@@ -677,6 +677,7 @@ void ZoneEditorState::storeSurfaces(ProjectModel& model) const
         // A number left empty is 0 to the simulation and stays empty in the project file; one the
         // print form would not give back within its columns is held as the row gives it.
         s.emptyValues = 0;
+        s.readTexts.clear();
         for (int k = 0; k < gridColumnCount; ++k) {
             if (k != ShadingColumn && k != SeasonColumn && isBlank(row[at(k)]))
                 s.emptyValues = static_cast<std::uint16_t>(s.emptyValues | 1u << k);
