@@ -237,6 +237,13 @@ KeyVerdict ZoneEditorState::keyPress(int field, char code)
 {
     if (field != ZoneField::Number && field != ZoneField::Name)
         boxSnapshot_[at(field)] = boxText(field);
+    // A minus sign is told as what it would make of the value, as OK tells a value out of range.
+    if (code == '-')
+        if (const auto negative = negativeBoxFault(working_, field, unitSystem_)) {
+            shellServices().beep();
+            messages().box(negative->okText(), negative->title, MessageButtons::Ok, MessageIcon::Exclamation);
+            return {};
+        }
     return zoneBoxKey(field, code);
 }
 

@@ -380,6 +380,19 @@ std::optional<ZoneFault> zoneBoxFault(const ZoneRecord& zone, int field, int uni
     return std::nullopt;
 }
 
+std::optional<ZoneFault> negativeBoxFault(const ZoneRecord& zone, int field, int unitSystem)
+{
+    const auto box = std::find_if(std::begin(rangedBoxes), std::end(rangedBoxes),
+                                  [field](const RangedBox& b) { return b.field == field; });
+    if (box == std::end(rangedBoxes))
+        return std::nullopt;
+    return namedFault(zone, field,
+                      "The " + boxName(*box, unitSystem) + " of zone " + zoneNumber(zone) +
+                          " cannot be negative: it must lie within " +
+                          engineRangeText(box->value, unitSystem, BoxSign::Unsigned) + ".",
+                      correctInput);
+}
+
 std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const SurfaceGrid& rows,
                                            const EnvelopeTypes& envelope, int unitSystem, const ZoneAsFound& found)
 {

@@ -91,6 +91,10 @@ std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem, 
 // One box as the zone's OK judges it (a number box or the outdoor air; any other box passes): for
 // a choice that fills boxes of a zone.
 std::optional<ZoneFault> zoneBoxFault(const ZoneRecord& zone, int field, int unitSystem);
+// A minus sign typed or pasted into number box `field` of a zone, which takes none: the value cannot
+// be negative, told with the range the box takes; none for a box that is no number box judged by a
+// range.
+std::optional<ZoneFault> negativeBoxFault(const ZoneRecord& zone, int field, int unitSystem);
 // The zone's surface rows (findRowFault) as its OK judges them.
 std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const SurfaceGrid& rows,
                                            const EnvelopeTypes& envelope, int unitSystem, const ZoneAsFound& found = {});
