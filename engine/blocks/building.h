@@ -92,6 +92,10 @@ struct BLDG {
     int16_t ZLAST[kMaxZones + 1] = {};  // number of the zone's last surface; ZLAST[0] = 0
     int32_t ZMULT[kMaxZones + 1] = {};  // identical floors the zone stands for
     float ZHGT[kMaxZones + 1] = {};     // room height of the zone's sketch level, ft
+    // The number of floors of the zone's sketch level as the building matrix writes it, and the
+    // line it stands on ("Kcalc$.inp line 412"), for messages; empty while no zone line matches.
+    std::string floorsWritten[kMaxZones + 1];
+    std::string floorsAt[kMaxZones + 1];
 
     // Surfaces, 1..ZLAST[NZONE], numbered in one sequence across the zones.
     int16_t SASSM[kMaxSurfaces + 1] = {};    // wall or roof assembly I.D.

@@ -214,7 +214,8 @@ void readHeatingFuels(RunState& run)
         if (!file.readLine(line))
             break;
         FREAD(line, numbers);
-        refuseOverflow(numbers, line, 1, file.where());
+        refuseOverflow(numbers, line, 1, file.where(),
+                       [type](int) { return "a value of heating type " + std::to_string(type); });
         // A name beside the numbers holds no digit: FREAD would take it as a number.
         if (const std::optional<FreeWord> word = firstUnexpectedWord(line, OtherWords::Names))
             throw EngineStop{kExitUnreadableInput, file.where() + ", " + shownWord(line, *word, 1) +

@@ -46,15 +46,16 @@ std::string InputContext::key() const
     return fixedText(line, 1, 4);
 }
 
-const FreadResult& InputContext::splitFrom(int first)
+const FreadResult& InputContext::splitFrom(int first, const std::function<std::string(int)>& valueName)
 {
-    return splitText(fixedText(line, first, kFreadLineLength), first);
+    return splitText(fixedText(line, first, kFreadLineLength), first, valueName);
 }
 
-const FreadResult& InputContext::splitText(const std::string& text, int firstColumn)
+const FreadResult& InputContext::splitText(const std::string& text, int firstColumn,
+                                           const std::function<std::string(int)>& valueName)
 {
     FREAD(text, fields);
-    refuseOverflow(fields, text, firstColumn, where());
+    refuseOverflow(fields, text, firstColumn, where(), valueName);
     return fields;
 }
 
@@ -129,10 +130,12 @@ std::string InputContext::textValue(std::string_view key, int width)
     return fixedText(keyedLine(key), 11, width);
 }
 
-const FreadResult& InputContext::freeValue(std::string_view key)
+const FreadResult& InputContext::freeValue(std::string_view key, const std::function<std::string(int)>& valueName)
 {
     keyedLine(key);
-    return splitFrom(11);
+    if (valueName)
+        return splitFrom(kValueColumn, valueName);
+    return splitFrom(kValueColumn, [name = keyName(key)](int) { return name; });
 }
 
 void InputContext::refuseWordsNotNumbers(std::string_view text, int firstColumn,
@@ -147,7 +150,7 @@ void InputContext::refuseWordsNotNumbers(std::string_view text, int firstColumn,
 const FreadResult& InputContext::splitNumbers(const std::string& text, int firstColumn,
                                               const std::function<std::string(int)>& valueName)
 {
-    splitText(text, firstColumn);
+    splitText(text, firstColumn, valueName);
     refuseWordsNotNumbers(text, firstColumn, valueName);
     return fields;
 }

@@ -40,10 +40,12 @@ struct InputContext {
     // Columns 1-4 of the current line, blank-padded.
     std::string key() const;
     // Splits columns `first` to `first` + 131 of the current line with FREAD. A number beyond
-    // single precision ends the run as an unreadable field does (EngineStop).
-    const FreadResult& splitFrom(int first);
+    // single precision ends the run as an unreadable field does (EngineStop), naming the value it
+    // stands for: `valueName(k)` for the k-th number of the split text.
+    const FreadResult& splitFrom(int first, const std::function<std::string(int)>& valueName);
     // Splits `text`, which stands in the current line from column `firstColumn`, likewise.
-    const FreadResult& splitText(const std::string& text, int firstColumn);
+    const FreadResult& splitText(const std::string& text, int firstColumn,
+                                 const std::function<std::string(int)>& valueName);
     // Reads the next line, whose columns 1-10 must hold `key` (such as "Flr. Area "): the lines
     // are read by their place, so a line whose key is cut short or that stands out of place ends
     // the run (EngineStop) naming it: "Kcalc$.inp line 134 reads "Flr. Ar" where the line
@@ -61,8 +63,9 @@ struct InputContext {
     std::string keyedText() const;
     // Reads the next line (keyedLine) and returns `width` columns of text from column 11.
     std::string textValue(std::string_view key, int width);
-    // Reads the next line (keyedLine) and splits its columns 11-142 with FREAD.
-    const FreadResult& freeValue(std::string_view key);
+    // Reads the next line (keyedLine) and splits its columns 11-142 with FREAD; a number beyond
+    // single precision is named as `valueName(k)` names the k-th number, or else by the line's key.
+    const FreadResult& freeValue(std::string_view key, const std::function<std::string(int)>& valueName = {});
     // Ends the run (EngineStop) when a word of `text`, which stands in the current line from column
     // `firstColumn`, is no number (FREAD would take its digits and drop or keep its other
     // characters as a text): "Kcalc$.inp line 27, columns 12-14: "abc" is not a number (the

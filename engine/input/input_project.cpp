@@ -110,6 +110,27 @@ bool checkUnitWord(InputContext& input)
     return false;
 }
 
+// The values of the header line after its tag, by their word: the seed of the synthetic weather, the
+// input format number and the unit word.
+std::string headerValueName(int word)
+{
+    static constexpr const char* kNames[] = {"the seed of the synthetic weather", "the input format number"};
+    return word <= 2 ? kNames[word - 1] : "a value after the input format number";
+}
+
+// A word of the header that holds a digit is a number: the seed or the format number. Written
+// otherwise than FREAD reads a number (".31e5" is the number .315 and the text "e"), it would seed
+// another weather and stand before the unit word as its text, so it ends the run as a number that
+// cannot be read.
+void refuseHeaderNumbersReadOtherwise(InputContext& input)
+{
+    constexpr int kFirstColumn = 11;
+    const std::string words = fixedText(input.line, kFirstColumn, kFreadLineLength);
+    if (const std::optional<FreeWord> word = firstUnexpectedWord(words, OtherWords::Names))
+        input.refuseLine(", " + shownWord(words, *word, kFirstColumn) + " is not a number (" +
+                         headerValueName(word->index) + ").");
+}
+
 float projectValue(InputContext& input, std::string_view key, const ValueRange& range)
 {
     const float value = input.realValue(key);
@@ -194,7 +215,8 @@ void readProjectAndWeather(InputContext& input)
 
     // Header line: units word and the seed of the random sequence.
     input.nextLine();
-    const FreadResult& header = input.splitFrom(11);
+    const FreadResult& header = input.splitFrom(11, headerValueName);
+    refuseHeaderNumbersReadOtherwise(input);
     runctl.UNITWD = std::string(header.text(1).substr(0, 2));
     // The run parameters' comfort band is in the project's units: without them it cannot be judged,
     // and the unit word's error ends the run after the input.

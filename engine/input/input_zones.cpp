@@ -28,6 +28,15 @@ int16_t wholeMagnitude(double value)
     return static_cast<int16_t>(magnitude);
 }
 
+// A field's characters without the blanks around them.
+std::string trimmed(std::string_view field)
+{
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(field.substr(first, field.find_last_not_of(' ') - first + 1));
+}
+
 // "1-1": the zone's level and its number on that level, two whole numbers. Any other writing
 // would be read as another zone ("1.5-1" as zone 1 of level 1) and ends the run.
 void readZoneNumber(InputContext& input, const std::string& text)
@@ -111,7 +120,14 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
     s.exposure = input.realValue("Surf Exp. ");
     s.written[SurfaceInput::kExposure] = input.keyedText();
     s.at[SurfaceInput::kExposure] = input.whereColumns(kValueColumn, kFieldLastColumn);
-    input.freeValue("Ext. Shd. ");
+    // A number beyond single precision is named by its device: its word.
+    input.freeValue("Ext. Shd. ", [&input](int) {
+        const std::string text = fixedText(input.line, kValueColumn, kFreadLineLength);
+        const int digit = input.fields.overflowFirst;
+        const std::optional<FreeWord> word =
+            input_rules::findWord(text, [digit](std::string_view, const FreeWord& w) { return w.last >= digit; });
+        return "shading device " + std::to_string(word ? word->index : 1);
+    });
     // Each device is a letter and a number ("T.5"): FREAD would read "T.5.5" as .55. The line is
     // read by the rule the desktop program judges it by (input_rules/shading_devices.h).
     const std::string devices = fixedText(input.line, 11, kFreadLineLength);
@@ -143,7 +159,7 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
     s.window = input.integerValue("Window ID ");
     s.glassArea = real("Win. Area ", SurfaceInput::kGlass);
     s.slope = real("Rf/Wl Slp ", SurfaceInput::kSlope);
-    s.season = UPCASE(input.freeValue("S/W/B     ").firstChar(1));
+    s.season = UPCASE(input.freeValue("S/W/B     ", [](int) { return std::string("the season"); }).firstChar(1));
     // The first letter counts: "SW", which the zone editor's cell takes, is summer.
     const std::string season = fixedText(input.line, kValueColumn, kFreadLineLength);
     s.seasonFault = setFault(input, season, kValueColumn, "SEASON", "IS NONE OF S, W AND B",
@@ -370,7 +386,8 @@ OutdoorAir readOutdoorAir(InputContext& input)
 {
     input.keyedLine("OA CFM    ");
     const std::string value = fixedText(input.line, kValueColumn, kFreadLineLength);
-    input.splitText(value, kValueColumn);  // a number beyond single precision ends the run
+    // A number beyond single precision ends the run.
+    input.splitText(value, kValueColumn, [](int) { return std::string("the outdoor air rate"); });
     const input_rules::OutdoorAirValue read = input_rules::readOutdoorAirValue(value);
     if (read.notANumber)
         input.refuseLine(", " + shownWord(value, *read.notANumber, kValueColumn) +
@@ -537,6 +554,8 @@ void readSketch(InputContext& input)
         FixedRecord floorsLine(input.line, input.where());
         const float floors = floorsLine.column(14).field("the number of floors").real(10);
         checkValue(input, owner, ranges::kFloors, floors, floorsLine.written());
+        const std::string floorsWritten = trimmed(floorsLine.written());
+        const std::string floorsAt = input.where();
         input.nextLine();
         FixedRecord heightLine(input.line, input.where());
         const float height = heightLine.column(14).field("the room height").real(10);
@@ -559,6 +578,8 @@ void readSketch(InputContext& input)
                 if (b.ZLEV[z] == level && b.ZNUM[z] == k) {
                     b.ZMULT[z] = multiplier;
                     b.ZHGT[z] = height;
+                    b.floorsWritten[z] = floorsWritten;
+                    b.floorsAt[z] = floorsAt;
                     break;
                 }
             }

@@ -87,7 +87,7 @@ void readSkippedMonthsAndComfortBand(RunState& run)
     file.readRequiredLine(line);
     FreadResult months;
     FREAD(line, months);
-    refuseOverflow(months, line, 1, file.where());
+    refuseOverflow(months, line, 1, file.where(), [](int) { return std::string("a month to switch off"); });
     // The months follow the line's 12-character key; a word among them that is no number would
     // lose its letters and keep its digits.
     constexpr int kMonthsColumn = 13;

@@ -26,10 +26,7 @@ std::string shownValue(float value, std::string_view written)
     return quotedAsWritten(shownValue(value), value, written);
 }
 
-namespace {
-
-// A number as a text writes it (blanks around it aside; an exponent letter D as E).
-std::optional<double> numberOf(std::string_view text)
+std::optional<double> numberWritten(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -47,12 +44,24 @@ std::optional<double> numberOf(std::string_view text)
     return read;
 }
 
+namespace {
+
+// A message's name of a value ("NATURAL VENTILATION") as a refusal of an unreadable line names it.
+std::string lowerCase(std::string_view name)
+{
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 }  // namespace
 
 std::string quotedAsWritten(const std::string& shown, float value, std::string_view written)
 {
-    const std::optional<double> writtenNumber = numberOf(written);
-    const std::optional<double> shownNumber = numberOf(shown);
+    const std::optional<double> writtenNumber = numberWritten(written);
+    const std::optional<double> shownNumber = numberWritten(shown);
     if (!writtenNumber || !shownNumber || *shownNumber == *writtenNumber)
         return shown;
     // The value read stands for the number written within single precision, however it was built.
@@ -107,7 +116,8 @@ std::optional<SetFault> setFault(const InputContext& input, std::string_view tex
 char readAnswer(InputContext& input, std::string_view key, std::string_view owner, std::string_view name,
                 bool check)
 {
-    const char answer = UPCASE(input.freeValue(key).firstChar(1));
+    const std::string answerName = "the " + lowerCase(name) + " answer";
+    const char answer = UPCASE(input.freeValue(key, [&answerName](int) { return answerName; }).firstChar(1));
     if (!check)
         return answer;
     constexpr int kValueColumn = 11;

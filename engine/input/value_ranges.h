@@ -23,6 +23,10 @@ std::string withinRule(const ValueRange& range);
 // 50". The value is shown as written where its text is given, else as the number read.
 std::string rangeFault(const ValueRange& range, float value, std::string_view written = {});
 
+// The number a text writes (blanks around it aside; an exponent letter D as E), none when it is
+// no number.
+std::optional<double> numberWritten(std::string_view text);
+
 // A value as an input error shows it: a whole number as such, else with up to 7 significant
 // digits.
 std::string shownValue(float value);

@@ -44,6 +44,7 @@ public:
         result_.NTEXT = 0;
         result_.overflowFirst = 0;
         result_.overflowLast = 0;
+        result_.overflowNumber = 0;
         std::memset(result_.TEXTS, ' ', sizeof(result_.TEXTS));
         for (double& n : result_.NUMBER)
             n = 0.0;
@@ -173,6 +174,7 @@ private:
         if (!std::isfinite(value_) && result_.overflowFirst == 0) {
             result_.overflowFirst = firstDigit_ + 1;
             result_.overflowLast = lastDigit_ + 1;
+            result_.overflowNumber = result_.NUMS;
         }
         resetNumber(last_);
     }
@@ -218,7 +220,8 @@ void FREAD(std::string_view line, FreadResult& result)
     scanner.scan();
 }
 
-void refuseOverflow(const FreadResult& result, std::string_view line, int firstColumn, const std::string& where)
+void refuseOverflow(const FreadResult& result, std::string_view line, int firstColumn, const std::string& where,
+                    const std::function<std::string(int)>& valueName)
 {
     if (result.overflowFirst == 0)
         return;
@@ -229,7 +232,7 @@ void refuseOverflow(const FreadResult& result, std::string_view line, int firstC
     const int offset = firstColumn - 1;
     throw EngineStop{kExitUnreadableInput, where + ", columns " + std::to_string(result.overflowFirst + offset) + "-" +
                                                std::to_string(result.overflowLast + offset) + ": \"" + digits +
-                                               "\" is out of range."};
+                                               "\" is out of range (" + valueName(result.overflowNumber) + ")."};
 }
 
 namespace {

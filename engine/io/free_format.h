@@ -2,6 +2,7 @@
 #include "input_rules/words.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ struct FreadResult {
     // 0 when every number fits.
     int32_t overflowFirst = 0;
     int32_t overflowLast = 0;
+    int32_t overflowNumber = 0;  // its place among the numbers (from 1)
 
     // Text k (1-based) with its blank padding, 54 characters.
     std::string_view text(int k) const
@@ -46,8 +48,11 @@ void FREAD(std::string_view line, FreadResult& result);
 // Ends the run (EngineStop, input that cannot be read) when the last FREAD of `line` met a
 // number beyond single precision, as a fixed-column field does: the message names `where` (such
 // as "Kcalc$.inp line 17"), the number's columns in the file (the split text began in column
-// `firstColumn`) and its digits.
-void refuseOverflow(const FreadResult& result, std::string_view line, int firstColumn, const std::string& where);
+// `firstColumn`), its digits and the value it stands for, `valueName(k)` for the k-th number of
+// the line (from 1): "Kcalc$.inp line 27, columns 17-56: "999...9" is out of range (the winter
+// design dry bulb)."
+void refuseOverflow(const FreadResult& result, std::string_view line, int firstColumn, const std::string& where,
+                    const std::function<std::string(int)>& valueName);
 
 // A word of a free-format line: a run of characters between blanks (or other white space), with
 // its columns in the text split (from 1). A control character or a byte above 126, which FREAD

@@ -160,12 +160,19 @@ void setHourWeight(RunState& run)
         s.WKDFR = 1.0f;
         return;
     }
-    s.WKDFR = 1.0f - p.HOLDAY / (days * 52.0f);
+    const float occupiedDays = days * 52.0f;
+    s.WKDFR = 1.0f - p.HOLDAY / occupiedDays;
     if (s.WKDFR <= 0.0f) {
+        // The holidays are held in single precision, as every value of the input: written fewer
+        // than the occupied days (259.99999 of 260), they may be held as many.
+        const std::optional<double> written = numberWritten(p.holidaysWritten);
+        const std::string held = written && *written < static_cast<double>(occupiedDays)
+                                     ? " (HELD AS " + shownValue(p.HOLDAY) + " IN SINGLE PRECISION)"
+                                     : std::string();
         FortranLine line;
         setUpError(run, line.tab(5).a("** ERROR **  HOLIDAYS PER YEAR OF")
-                                  .a(shownField(7, 1, p.HOLDAY, p.holidaysWritten))
-                                  .a(" ARE NOT FEWER THAN THE").f(6, 0, days * 52.0f)
+                                  .a(shownField(7, 1, p.HOLDAY, p.holidaysWritten) + held)
+                                  .a(" ARE NOT FEWER THAN THE").f(6, 0, occupiedDays)
                                   .a(" OCCUPIED DAYS OF THE YEAR."));
         s.WKDFR = 1.0f;
     }

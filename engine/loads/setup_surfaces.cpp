@@ -23,15 +23,22 @@ constexpr float kGroundDaylight[8] = {0.0f, 0.18f, 0.55f, 0.06f, 0.06f, 0.0f, 0.
 
 constexpr std::string_view kKnownShades = "NFTLR";
 
-// A zone stands for ZMULT floors of its sketch level and takes the level's room height; both
-// come from the zone's line in the building matrix. A zone without that line has neither.
+// A zone stands for ZMULT floors of its sketch level, the whole floors of the level's number, and
+// takes the level's room height; both come from the zone's line in the building matrix. A zone
+// without that line has neither; one whose level has fewer than one floor stands for none.
 void checkZoneGeometry(RunState& run, int z)
 {
     const BLDG& b = run.bldg;
     FortranLine line;
     if (b.ZMULT[z] < 1) {
-        setUpError(run, line.tab(5).a("** ERROR **  ZONE").a(zoneLabel(run, z), 5)
-                                  .a(" HAS NO ZONE LINE WITH ITS NUMBER OF FLOORS IN THE BUILDING MATRIX."));
+        line.tab(5).a("** ERROR **  ZONE").a(zoneLabel(run, z), 5);
+        if (b.floorsAt[z].empty())
+            line.a(" HAS NO ZONE LINE WITH ITS NUMBER OF FLOORS IN THE BUILDING MATRIX.");
+        else
+            line.a(" STANDS FOR NO WHOLE FLOOR: THE NUMBER OF FLOORS OF ITS LEVEL IN THE BUILDING MATRIX IS ")
+                .a(b.floorsWritten[z].empty() ? std::string("BLANK") : b.floorsWritten[z])
+                .a(" (" + b.floorsAt[z] + ").");
+        setUpError(run, line);
         return;
     }
     if (b.ZHGT[z] <= 0.0f)

@@ -276,6 +276,19 @@ bool isAveragesHeading(const std::string& line)
            isMonthName(std::string_view(line).substr(month, 3)) && line.back() == ':';
 }
 
+// Where a line that is no heading of the comfort averages departs from one: the first character
+// of the text that differs, else the month that is none, else the colon missing, else what follows it.
+std::size_t averagesHeadingDamage(const std::string& line)
+{
+    std::size_t at = 0;
+    while (at < line.size() && at < comfortAverages.size() && line[at] == comfortAverages[at])
+        ++at;
+    const std::string_view month = std::string_view(line).substr(at);
+    if (at < comfortAverages.size() || month.size() < 3 || !isMonthName(month.substr(0, 3)))
+        return at;
+    return month.size() > 3 && month[3] == ':' ? at + 4 : at + 3;
+}
+
 // The five lines after the heading of a block of comfort averages, from `first` on.
 bool isAveragesTail(const std::vector<std::string>& lines, std::size_t first)
 {
@@ -319,6 +332,13 @@ std::optional<ReportCut> reportCutShort(const std::vector<std::string>& report)
                      "the closing block of " + sectionIx + ", its comfort averages through " + month + ","};
 }
 
+std::string quotedReportLine(const ReportLineFault& fault)
+{
+    constexpr std::size_t quoted = 40;
+    constexpr std::size_t pastDamage = 20;
+    return leftText(fault.found, std::max(quoted, fault.damagedAt + pastDamage));
+}
+
 std::optional<ReportLineFault> comfortHeadingFault(const std::vector<std::string>& report)
 {
     const auto ix = std::find_if(report.begin(), report.end(), [](const std::string& line) { return startsWith(line, "IX."); });
@@ -333,7 +353,7 @@ std::optional<ReportLineFault> comfortHeadingFault(const std::vector<std::string
         if (!isAveragesHeading(report[heading]))
             return ReportLineFault{heading + 1,
                                    "the heading of the comfort averages of the space temperature report (section IX)",
-                                   report[heading]};
+                                   report[heading], averagesHeadingDamage(report[heading])};
     return std::nullopt;
 }
 
@@ -389,7 +409,7 @@ RetrievedSet retrieveOutputSet(const std::string& appPath, const std::string& pa
         if (fault)
             throw FileError(damagedOutputSetError, paths::pathText(path) + ", line " + std::to_string(fault->line) +
                                                        ": " + fault->expected + " was expected, the line reads \"" +
-                                                       leftText(fault->found, 40) + "\".");
+                                                       quotedReportLine(*fault) + "\".");
     // The charts take each figure of those rows from its columns: a figure that stands elsewhere,
     // runs into the next or is no number would be charted as another.
     if (const auto fault = summaryRowFault(report))

@@ -96,7 +96,12 @@ struct ReportLineFault {
     std::size_t line = 0;  // 1-based
     std::string expected;
     std::string found;     // the line as it reads
+    std::size_t damagedAt = 0;  // where it departs from what was expected (0-based)
 };
+// A line of a fault as its message quotes it: its first 40 characters, or, where the line departs
+// from what was expected further on, up to 20 characters past that place, so that the quote shows
+// the damage.
+std::string quotedReportLine(const ReportLineFault& fault);
 // Where a heading of the comfort averages of section IX (" AVERAGE Indoor Comfort Conditions For
 // All Zones Through" and a month with its colon) the program reads, the first one, by which the
 // run's first month is known, or the last one, by which the report's end is, is none: each block of

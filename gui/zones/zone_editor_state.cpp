@@ -83,10 +83,6 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     found_ = working_;
     unitSystem_ = model.identity.unitSystem;
     unitDecimals_ = model.identity.unitDecimals;
-    const int type = model.identity.buildingType;
-    defaultProfileSlot_ = type >= BuildingType::First && type <= BuildingType::Last
-                              ? model.catalog.buildingTypes[at(type)].defaultProfileSlot
-                              : 0;
     defaultAreaPerPerson_ = model.catalog.defaultAreaPerPerson;
 
     boxColours_.fill(TextColour::Normal);
@@ -109,11 +105,8 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     wallIdRow_ = 0;
     windowIdRow_ = 0;
 
-    // A profile field without a slot takes the building type's default slot.
-    for (int field = 1; field <= zoneFieldCount; ++field)
-        if (isProfileField(field) && numberOf(working_.fields[at(field)]) == 0)
-            working_.fields[at(field)] = signedText(defaultProfileSlot_);
-    // Every box shows its field as if it had just been written.
+    // Every box shows its field as if it had just been written (a profile box without a slot takes
+    // the one zeroFill gives it, if any).
     for (int field = 1; field <= zoneFieldCount; ++field)
         if (field != ZoneField::Spare)
             changeBox(field);
@@ -202,10 +195,24 @@ void ZoneEditorState::changeBox(int field)
     }
     if (keepsNonZero(field)) {
         if (numberOf(working_.fields[at(field)]) == 0)
-            setBoxText(field, " 1 ");
+            if (const auto fill = zeroFill(field))
+                setBoxText(field, *fill);
         if (numberOf(working_.fields[at(field)]) != 0)
             boxColours_[at(field)] = TextColour::Navy;
     }
+}
+
+// What a box that never keeps 0 is given for a 0 or a blank: a type box or the internal mass 1; a
+// profile box the slot filledProfileSlot gives, else nothing, the box keeping what it holds (no
+// profile of the kind, as the simulation reads it).
+std::optional<std::string> ZoneEditorState::zeroFill(int field) const
+{
+    if (!isProfileField(field))
+        return " 1 ";
+    if (!project_)
+        return std::nullopt;
+    const auto slot = filledProfileSlot(*project_, working_, field);
+    return slot ? std::optional<std::string>(signedText(*slot)) : std::nullopt;
 }
 
 void ZoneEditorState::editBox(int field, const std::string& text)
@@ -230,6 +237,13 @@ KeyVerdict ZoneEditorState::keyPress(int field, char code)
 {
     if (field != ZoneField::Number && field != ZoneField::Name)
         boxSnapshot_[at(field)] = boxText(field);
+    // A minus sign is told as what it would make of the value, as OK tells a value out of range.
+    if (code == '-')
+        if (const auto negative = negativeBoxFault(working_, field, unitSystem_)) {
+            shellServices().beep();
+            messages().box(negative->okText(), negative->title, MessageButtons::Ok, MessageIcon::Exclamation);
+            return {};
+        }
     return zoneBoxKey(field, code);
 }
 
@@ -522,11 +536,14 @@ bool ZoneEditorState::checkForCommit(const ProjectModel& model)
     const double mass = numberOf(boxText(ZoneField::InternalMass));
     if (fieldChanged(ZoneField::InternalMass) && (unitSystem_ == UnitSystem::SI ? mass < 488 : mass < 100))
         setBoxText(ZoneField::InternalMass, unitSystem_ == UnitSystem::SI ? "488" : "100");
+    // A box left without a value takes the one the editor gives it; none where the project holds no
+    // slot to give, so that OK never refuses a value of its own.
     for (int field = 1; field <= zoneFieldCount; ++field)
-        if (keepsNonZero(field) && numberOf(boxText(field)) == 0) {
-            setBoxText(field, signedText(defaultProfileSlot_));
-            boxColours_[at(field)] = TextColour::Red;
-        }
+        if (keepsNonZero(field) && numberOf(boxText(field)) == 0)
+            if (const auto fill = zeroFill(field)) {
+                setBoxText(field, *fill);
+                boxColours_[at(field)] = TextColour::Red;
+            }
 
     // The zone's one check (zone_checks.h), which every road into a zone makes too: the boxes, the
     // surface rows, then, after the question about small glass areas, the zone's use; each of what
@@ -667,6 +684,7 @@ void ZoneEditorState::storeSurfaces(ProjectModel& model) const
         // A number left empty is 0 to the simulation and stays empty in the project file; one the
         // print form would not give back within its columns is held as the row gives it.
         s.emptyValues = 0;
+        s.readTexts.clear();
         for (int k = 0; k < gridColumnCount; ++k) {
             if (k != ShadingColumn && k != SeasonColumn && isBlank(row[at(k)]))
                 s.emptyValues = static_cast<std::uint16_t>(s.emptyValues | 1u << k);

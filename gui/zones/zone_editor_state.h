@@ -21,6 +21,7 @@
 #include "zones/zone_rules.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,6 +136,7 @@ public:
 
 private:
     void changeBox(int field);
+    std::optional<std::string> zeroFill(int field) const;
     void writeBox(int field, const std::string& text);
     void markCell(int row, int column, TextColour colour);
     void storeSurfaces(ProjectModel& model) const;
@@ -152,7 +154,6 @@ private:
     SurfaceGrid foundRows_;
     int unitSystem_ = UnitSystem::IP;
     int unitDecimals_ = 0;
-    int defaultProfileSlot_ = 0;
     float defaultAreaPerPerson_ = 0;
     const ProjectModel* project_ = nullptr;
 

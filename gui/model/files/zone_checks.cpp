@@ -380,6 +380,19 @@ std::optional<ZoneFault> zoneBoxFault(const ZoneRecord& zone, int field, int uni
     return std::nullopt;
 }
 
+std::optional<ZoneFault> negativeBoxFault(const ZoneRecord& zone, int field, int unitSystem)
+{
+    const auto box = std::find_if(std::begin(rangedBoxes), std::end(rangedBoxes),
+                                  [field](const RangedBox& b) { return b.field == field; });
+    if (box == std::end(rangedBoxes))
+        return std::nullopt;
+    return namedFault(zone, field,
+                      "The " + boxName(*box, unitSystem) + " of zone " + zoneNumber(zone) +
+                          " cannot be negative: it must lie within " +
+                          engineRangeText(box->value, unitSystem, BoxSign::Unsigned) + ".",
+                      correctInput);
+}
+
 std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const SurfaceGrid& rows,
                                            const EnvelopeTypes& envelope, int unitSystem, const ZoneAsFound& found)
 {
@@ -547,11 +560,13 @@ SurfaceGrid surfaceGridOf(const ZoneSurfaces& surfaces, int count)
 {
     SurfaceGrid rows;
     // Areas with all their decimals, so that the rows give back what the project holds; a number
-    // held as written shows so.
+    // held as written, or given by the file in another form, shows so.
     for (int j = 1; j <= std::clamp(count, 0, maxSurfaces); ++j) {
         const SurfaceRecord& s = surfaces[at(j)];
         const auto number = [&s](int k, double value) {
             const std::string* written = surfaceValueWrittenText(s, static_cast<std::size_t>(k));
+            if (!written)
+                written = surfaceValueReadText(s, static_cast<std::size_t>(k));
             return written ? *written : signedText(value);
         };
         rows[at(j)] = {wallIdCellText(s.wallId, number(WallIdColumn, s.wallId)),
@@ -581,16 +596,28 @@ std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectMo
     return zoneValuesFault(zone, model, zoneLookupsOf(model));
 }
 
+std::optional<int> filledProfileSlot(const ProjectModel& model, const ZoneRecord& zone, int field)
+{
+    const auto box = std::find_if(std::begin(profileBoxes), std::end(profileBoxes),
+                                  [field](const ProfileBox& b) { return b.field == field; });
+    const int type = model.identity.buildingType;
+    if (box == std::end(profileBoxes) || type < BuildingType::First || type > BuildingType::Last)
+        return std::nullopt;
+    if (!isThermostat(box->kind) && zone.opened != 0)
+        return std::nullopt;
+    const int slot = model.catalog.buildingTypes[at(type)].defaultProfileSlot;
+    if (slot < 1 || slot > profileSlotCount || model.profiles.projectProfiles[at(box->kind)][at(slot)].slotNumber.empty())
+        return std::nullopt;
+    return slot;
+}
+
 ZoneRecord withOpenedThermostatSlots(const ZoneRecord& zone, const ProjectModel& model)
 {
     ZoneRecord opened = zone;
-    const int type = model.identity.buildingType;
-    if (type < BuildingType::First || type > BuildingType::Last)
-        return opened;
-    const int slot = model.catalog.buildingTypes[at(type)].defaultProfileSlot;
     for (int field : {ZoneField::CoolingStatProfile, ZoneField::HeatingStatProfile})
         if (numberOf(opened.fields[at(field)]) == 0)
-            opened.fields[at(field)] = signedText(slot);
+            if (const auto slot = filledProfileSlot(model, zone, field))
+                opened.fields[at(field)] = signedText(*slot);
     return opened;
 }
 

@@ -91,6 +91,10 @@ std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem, 
 // One box as the zone's OK judges it (a number box or the outdoor air; any other box passes): for
 // a choice that fills boxes of a zone.
 std::optional<ZoneFault> zoneBoxFault(const ZoneRecord& zone, int field, int unitSystem);
+// A minus sign typed or pasted into number box `field` of a zone, which takes none: the value cannot
+// be negative, told with the range the box takes; none for a box that is no number box judged by a
+// range.
+std::optional<ZoneFault> negativeBoxFault(const ZoneRecord& zone, int field, int unitSystem);
 // The zone's surface rows (findRowFault) as its OK judges them.
 std::optional<ZoneFault> zoneSurfacesFault(const ZoneRecord& zone, const SurfaceGrid& rows,
                                            const EnvelopeTypes& envelope, int unitSystem, const ZoneAsFound& found = {});
@@ -109,8 +113,16 @@ std::optional<ZoneFault> profileSlotsFault(const ZoneRecord& zone, const Project
 std::optional<ZoneFault> thermostatPairingFault(const ZoneRecord& zone, const ProjectProfileSlots& profiles,
                                                 int unitSystem, const ZoneAsFound& found = {});
 
+// The slot a zone's editor gives a profile box of 0 or blank (or -0): the building type's default
+// slot where the project holds that slot of the box's kind, in a thermostat box (every run but a
+// passive one needs a thermostat) or in a zone the sketch made or changed and no OK has confirmed
+// (ZoneRecord::opened 0). Otherwise none: the box keeps what the project holds, which the
+// simulation reads as no profile of the kind (and a run that needs a thermostat names), so that
+// the editor's OK never refuses a slot it filled in nor changes one the user left alone.
+std::optional<int> filledProfileSlot(const ProjectModel& model, const ZoneRecord& zone, int field);
+
 // The zone as its editor opens it for the thermostat pairing: a thermostat slot of 0 or blank takes
-// the building type's default slot, which the zone's OK then stores. A road (a copy, the
+// the slot filledProfileSlot gives it, which the zone's OK then stores. A road (a copy, the
 // use-profile editor) judges the pairing of such a zone as its OK will; the run reads the slot as
 // it stands and refuses it.
 ZoneRecord withOpenedThermostatSlots(const ZoneRecord& zone, const ProjectModel& model);

@@ -94,6 +94,14 @@ const std::string* surfaceValueWrittenText(const SurfaceRecord& s, std::size_t k
     return nullptr;
 }
 
+const std::string* surfaceValueReadText(const SurfaceRecord& s, std::size_t k)
+{
+    for (const auto& [place, text] : s.readTexts)
+        if (place == k)
+            return heldNumberOf(text, k) == surfaceNumber(s, k) ? &text : nullptr;
+    return nullptr;
+}
+
 void holdSurfaceValueText(SurfaceRecord& s, std::size_t k, const std::string& text)
 {
     std::erase_if(s.writtenTexts, [k](const auto& held) { return held.first == k; });
@@ -181,6 +189,13 @@ SurfaceRecord surfaceFromValues(const SurfaceValues& v)
         if (!isSurfaceText(k) && trimmed(v[k]).empty())
             s.emptyValues = static_cast<std::uint16_t>(s.emptyValues | 1u << k);
         holdSurfaceValueText(s, k, v[k]);
+    }
+    // A real number given in another form than its print form is shown and quoted as given.
+    const SurfaceValues printed = surfaceValuesOf(s);
+    for (std::size_t k = 0; k < surfaceValueCount; ++k) {
+        const std::string given = trimmed(v[k]);
+        if (!isSurfaceText(k) && !isWholeSurfaceValue(k) && !given.empty() && given != trimmed(printed[k]))
+            s.readTexts.emplace_back(static_cast<std::uint8_t>(k), given);
     }
     return s;
 }

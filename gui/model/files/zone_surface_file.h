@@ -45,6 +45,9 @@ bool surfaceValueHeldAsWritten(const std::string& text, std::size_t k);
 // The text of number `k` of a surface as written, while it is the number the surface holds; none
 // where its print form stands for it.
 const std::string* surfaceValueWrittenText(const SurfaceRecord& surface, std::size_t k);
+// The text a file gave for real number `k` of a surface in another form than its print form, while
+// it is the number the surface holds (SurfaceRecord::readTexts); none otherwise.
+const std::string* surfaceValueReadText(const SurfaceRecord& surface, std::size_t k);
 // Number `k` of a surface given as `text`: held as written where surfaceValueHeldAsWritten, and no
 // text held before kept.
 void holdSurfaceValueText(SurfaceRecord& surface, std::size_t k, const std::string& text);

@@ -115,6 +115,10 @@ struct SurfaceRecord {
     // print form would, "1E-10"), each by its place in file order with its text as written: it is
     // written back so while it is the number held, and the run judges it as written.
     std::vector<std::pair<std::uint8_t, std::string>> writtenTexts{};
+    // The real numbers a file gave in another form than their print form ("1e+5", "-0.18"), by place
+    // with the text as read: the zone editor shows them and a message quotes them so while each is
+    // the number held. They are written back in their print form; the editor's OK drops them.
+    std::vector<std::pair<std::uint8_t, std::string>> readTexts{};
 };
 
 // The columns of one building type; its name is buildingTypeNames[type].

@@ -216,6 +216,21 @@ TEST_F(InTempFolder, AHeatingTypeLineMixingDigitsAndTextEndsTheRun)
     EXPECT_EQ(monitor().find("read successfully"), std::string::npos);
 }
 
+// A number beyond single precision on a heating type's line names the type whose value it is.
+TEST_F(InTempFolder, AHeatingTypeValueBeyondSinglePrecisionNamesItsType)
+{
+    const std::string digits(40, '9');
+    write("Codes/HTfuel.txt", "Heading\r\nName Eff\r\nGas 0.80 1000.0 110\r\nElectric 1.00 " + digits + " 105\r\n");
+    try {
+        readHeatingFuels(*run_);
+        FAIL() << "no stop";
+    } catch (const EngineStop& stop) {
+        EXPECT_EQ(stop.status, kExitUnreadableInput);
+        EXPECT_EQ(stop.message, "..\\codes\\HTfuel.txt line 4, columns 15-54: \"" + digits +
+                                    "\" is out of range (a value of heating type 2).");
+    }
+}
+
 TEST_F(InTempFolder, DaylightTable)
 {
     std::string text;

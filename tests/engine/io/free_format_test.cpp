@@ -130,17 +130,18 @@ TEST(Fread, NumberBeyondSinglePrecisionIsOutOfRange)
     EXPECT_EQ(r.overflowFirst, 4);
     EXPECT_EQ(r.overflowLast, 43);
     try {
-        refuseOverflow(r, "12 " + huge + " 7", 11, "Kcalc$.inp line 9");
+        refuseOverflow(r, "12 " + huge + " 7", 11, "Kcalc$.inp line 9",
+                       [](int k) { return "value " + std::to_string(k); });
         FAIL() << "not refused";
     } catch (const EngineStop& stop) {
         EXPECT_EQ(stop.status, kExitUnreadableInput);
-        EXPECT_EQ(stop.message, "Kcalc$.inp line 9, columns 14-53: \"" + huge + "\" is out of range.");
+        EXPECT_EQ(stop.message, "Kcalc$.inp line 9, columns 14-53: \"" + huge + "\" is out of range (value 2).");
     }
 
     FREAD("-" + std::string(38, '9') + " ." + std::string(60, '0') + "5", r);
     ASSERT_EQ(r.NUMS, 2);
     EXPECT_EQ(r.overflowFirst, 0) << "38 digits and 61 digits after the point fit";
-    EXPECT_NO_THROW(refuseOverflow(r, "", 1, "here"));
+    EXPECT_NO_THROW(refuseOverflow(r, "", 1, "here", [](int) { return std::string(); }));
     FREAD("1" + std::string(39, '0'), r);
     EXPECT_EQ(r.overflowFirst, 1) << "1e39 is beyond single precision";
 }

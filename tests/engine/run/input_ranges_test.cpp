@@ -430,13 +430,8 @@ TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
         dayWithTwoPoints += h == 9 ? " 9.5.5" : "   0";
     const std::string station = "Miami, Florida                                    722020  25.8 80.27    75    7m";
     const std::string stationShort = "Miami, Florida                                    722020  25.8 80.27    75";
-    const struct {
-        const char* name;
-        const char* prefix;
-        int occurrence;
-        std::string line;
-        std::string message;  // after "*** ENGINE STOPPED: "
-    } cases[] = {
+    // Each message stands after "*** ENGINE STOPPED: ".
+    const ChangedLineCase cases[] = {
         {"design temperature as text", "DesTemps: ", 1, "DesTemps:  abc  70.8  42.4",
          "Kcalc$.inp line 27, columns 12-14: \"abc\" is not a number (the summer design dry bulb)."},
         {"design temperature missing", "DesTemps: ", 1, "DesTemps:  92.7  70.8",
@@ -610,9 +605,10 @@ TEST(InputRanges, RunParametersNumbersAndWeatherRecordsEndTheRun)
         {"comfort band in F for an SI project", withLine(base, "HALDRIX", 1, "HALDRIX10 .83766422  4  SI"),
          runParameters(3, 0), 2, "the comfort band 68 to 79 C lies outside 0 to 48.88889 C."},
         {"40 digits in a free-format line", withLine(base, "OA CFM    ", 1, "OA CFM    CS " + digits),
-         runParameters(3, 0), 2, "Kcalc$.inp line 140, columns 14-53: \"" + digits + "\" is out of range."},
+         runParameters(3, 0), 2,
+         "Kcalc$.inp line 140, columns 14-53: \"" + digits + "\" is out of range (the outdoor air rate)."},
         {"40 digits in a profile", withLine(base, "\"M-F\"", 1, "\"M-F\"     " + digits), runParameters(3, 0), 2,
-         "Kcalc$.inp line 91, columns 11-50: \"" + digits + "\" is out of range."},
+         "Kcalc$.inp line 91, columns 11-50: \"" + digits + "\" is out of range (hour 1 of the day)."},
         {"weather dry bulb 90 C", base, tmy2, 2500,
          "Recorded weather file Kcalc$.tmy has a bad record (Kcalc$.tmy line 4, error #3: the dry bulb 90 C lies "
          "outside -90 to 60 C)."},

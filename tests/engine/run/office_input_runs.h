@@ -57,6 +57,15 @@ inline EngineRun runOn(const std::string& input, const std::string& parameters, 
     return run;
 }
 
+// A case of a table of runs: the office input with one line changed, and what the run says of it.
+struct ChangedLineCase {
+    const char* name;
+    const char* prefix;  // the beginning of the line changed
+    int occurrence;      // which line with that beginning, from 1
+    std::string line;    // the line put in its place
+    std::string message;
+};
+
 // The office sample's engine input, as the desktop program writes it for a run.
 inline std::string office()
 {

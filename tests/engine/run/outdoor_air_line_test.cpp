@@ -51,7 +51,7 @@ TEST(OutdoorAirLine, EveryFormHasTheVerdictOfTheSharedRule)
         {"CS.5-", kExitUnreadableInput, "Kcalc$.inp line 140, columns 13-15: \".5-\" is not a number (the outdoor air rate)."},
         // A rate beyond single precision.
         {"CS" + std::string(40, '9'), kExitUnreadableInput,
-         "Kcalc$.inp line 140, columns 13-52: \"" + std::string(40, '9') + "\" is out of range."},
+         "Kcalc$.inp line 140, columns 13-52: \"" + std::string(40, '9') + "\" is out of range (the outdoor air rate)."},
         // One rate, with or without its code: the run goes on.
         {"CS.085", kExitNormal, ""},
         {"CS .085", kExitNormal, ""},

@@ -3,7 +3,10 @@
 // a report format prints 260.04 as 260.0), on every kind of line: the project's keyed values, the
 // site's and design temperatures' free-format numbers, the economics and the demand steps, the
 // assemblies, the use profiles, a zone's outdoor air, a surface's exposure, shading devices and
-// window, the building matrix's levels, the load set-up's holidays and the run parameters.
+// window, the building matrix's levels, the load set-up's holidays and the run parameters. A value
+// written on the fault's other side than single precision holds it (holidays of 259.99999 held as
+// the 260 occupied days) is told with the value held too, and a level's number of floors that
+// leaves its zones no whole floor is quoted in each zone's error.
 #include "engine/loads/load_input.h"
 #include "io/engine_stop.h"
 #include "office_input_runs.h"
@@ -34,20 +37,15 @@ std::string station(const std::string& numbers)
     return "Miami, Florida                                    722020" + numbers;
 }
 
-struct QuotedValue {
-    const char* name;
-    const char* prefix;  // the beginning of the line changed
-    int occurrence;      // which line with that beginning, from 1
-    std::string line;    // the line put in its place
-    std::string message;
-};
-
 TEST(ValuesAsWritten, AnInputErrorQuotesTheValueAsWritten)
 {
     const std::string zone = "ZONE 1-1 \"South Perim 1\": ";
     const std::string wall = "WALL NO. 1 OF ZONE 1-1 \"South Perim 1\": ";
     const std::string nines = "999999999";
-    const QuotedValue cases[] = {
+    // A level of fewer than one floor leaves its zones none: each is told so with the number as
+    // written, where each was told it had no zone line.
+    const std::string floors = "STANDS FOR NO WHOLE FLOOR: THE NUMBER OF FLOORS OF ITS LEVEL IN THE BUILDING MATRIX IS ";
+    const ChangedLineCase cases[] = {
         {"evaluation year", "Con. Year ", 1, "Con. Year " + nines, "PROJECT: EVALUATION YEAR 999999999 IS OUTSIDE"},
         {"building floor area", "FloorArea ", 1, "FloorArea " + nines,
          "PROJECT: BUILDING FLOOR AREA 999999999 SQ.FT. IS OUTSIDE 0 TO 100000000 (Kcalc$.inp line 10)."},
@@ -92,8 +90,25 @@ TEST(ValuesAsWritten, AnInputErrorQuotesTheValueAsWritten)
         // The load set-up's check of the holidays against the occupied days of the year.
         {"holidays of the set-up", "An Hldays ", 1, "An Hldays 260.04",
          "** ERROR **  HOLIDAYS PER YEAR OF 260.04 ARE NOT FEWER THAN THE  260. OCCUPIED DAYS OF THE YEAR."},
+        // Holidays written fewer than the occupied days of the year but held as many are told with
+        // the value held as well.
+        {"holidays written fewer, held as many", "An Hldays ", 1, "An Hldays 259.99999",
+         "** ERROR **  HOLIDAYS PER YEAR OF 259.99999 (HELD AS 260 IN SINGLE PRECISION) ARE NOT FEWER THAN THE  260. "
+         "OCCUPIED DAYS OF THE YEAR."},
+        {"holidays written more, held as many", "An Hldays ", 1, "An Hldays 260.00001",
+         "** ERROR **  HOLIDAYS PER YEAR OF 260.00001 ARE NOT FEWER THAN THE  260. OCCUPIED DAYS OF THE YEAR."},
+        {"holidays as many", "An Hldays ", 1, "An Hldays 260",
+         "** ERROR **  HOLIDAYS PER YEAR OF  260.0 ARE NOT FEWER THAN THE  260. OCCUPIED DAYS OF THE YEAR."},
+        {"level of no floors", "No. of Flrs", 1, "No. of Flrs : 0",
+         "ZONE1-1   " + floors + "0 (Kcalc$.inp line 913)."},
+        {"level of half a floor", "No. of Flrs", 2, "No. of Flrs : .5",
+         "ZONE2-5   " + floors + ".5 (Kcalc$.inp line 1004)."},
+        {"level of a blank number of floors", "No. of Flrs", 1, "No. of Flrs :",
+         "ZONE1-3   " + floors + "BLANK (Kcalc$.inp line 913)."},
+        {"zones without their zone lines", "ZoneName[1 ]", 1, "Xone",
+         "ZONE1-4   HAS NO ZONE LINE WITH ITS NUMBER OF FLOORS IN THE BUILDING MATRIX."},
     };
-    for (const QuotedValue& c : cases) {
+    for (const ChangedLineCase& c : cases) {
         SCOPED_TRACE(c.name);
         const EngineRun run = runOn(withLine(office(), c.prefix, c.occurrence, c.line), runParameters(1, 0));
         EXPECT_EQ(run.status, kExitInputErrors);

@@ -398,8 +398,9 @@ TEST(OutputSets, ASetWithAMonthRowMissingDoubledOrOutOfPlaceIsRefusedNamingTheRo
 // The comfort averages of section IX tell the run's first month, and their last block the report's
 // end. A set of a real run whose first or last heading of them is damaged (a word, its month, the
 // month and colon gone, the line emptied) was refused naming an intact month row of section III, or
-// as cut short; it is refused naming the damaged heading, and the results in temp stay as they were.
-// A heading between them, which the program does not read, leaves the set retrieved as before.
+// as cut short; it is refused naming the damaged heading, quoting it through its damage, and the
+// results in temp stay as they were. A heading between them, which the program does not read,
+// leaves the set retrieved as before.
 TEST(OutputSets, ASetWithADamagedComfortHeadingIsRefusedNamingThatLine)
 {
     SetApp app;
@@ -408,12 +409,19 @@ TEST(OutputSets, ASetWithADamagedComfortHeadingIsRefusedNamingThatLine)
     const struct {
         const char* month;
         const char* damaged;
+        const char* quoted;  // the line as the message quotes it: through 20 characters past the damage
     } cases[] = {
-        {"JAN", " AVERAGE Indoor Comfort Conditions Xor All Zones ThroughJAN:"},
-        {"JAN", " AVERAGE Indoor Comfort Conditions For All Zones ThroughJAX:"},
-        {"JAN", " AVERAGE Indoor Comfort Conditions For All Zones Through"},
-        {"DEC", " AVERAGE Indoor Comfort Conditions For All Zones ThroughDEC"},
-        {"DEC", ""},
+        {"JAN", " AVERAGE Indoor Comfort Conditions Xor All Zones ThroughJAN:",
+         " AVERAGE Indoor Comfort Conditions Xor All Zones Throug"},
+        {"JAN", " AVERAGE Indoor Comfort Conditions For All Zones ThroughJAX:",
+         " AVERAGE Indoor Comfort Conditions For All Zones ThroughJAX:"},
+        {"JAN", " AVERAGE Indoor Comfort Conditions For All Zones Through",
+         " AVERAGE Indoor Comfort Conditions For All Zones Through"},
+        {"DEC", " AVERAGE Indoor Comfort Conditions For All Zones ThroughDEC",
+         " AVERAGE Indoor Comfort Conditions For All Zones ThroughDEC"},
+        {"DEC", " AVERAGE Indoor Comfort Conditions For All Zones ThroughDEC: and more words after the colon",
+         " AVERAGE Indoor Comfort Conditions For All Zones ThroughDEC: and more words afte"},
+        {"DEC", "", ""},
     };
     for (const char* name : {"Office-Miami.ot1", "School-Minneapolis.ot1"}) {
         const std::vector<std::string> whole =
@@ -428,7 +436,7 @@ TEST(OutputSets, ASetWithADamagedComfortHeadingIsRefusedNamingThatLine)
             EXPECT_EQ(retrievalOf(app, damaged, open),
                       app.folder + "/damaged.ot1, line " + std::to_string(at - damaged.begin() + 1) +
                           ": the heading of the comfort averages of the space temperature report (section IX) was "
-                          "expected, the line reads \"" + std::string(c.damaged).substr(0, 40) + "\".");
+                          "expected, the line reads \"" + c.quoted + "\".");
             EXPECT_EQ(app.read("temp/kcalc$.out"), before[0]);
             EXPECT_EQ(app.read("temp/Kcalc$.flt"), before[1]);
         }

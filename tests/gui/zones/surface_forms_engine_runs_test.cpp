@@ -187,6 +187,43 @@ TEST(SurfaceFormsEngineRuns, ANumberRunningPastItsColumnsIsHeldAsWrittenAndRefus
     }
 }
 
+// A number outside its range, given in another form than its print form, is quoted by the run's
+// refusal as the file gives it ("1e+5", not "100000"), and shown so by the zone editor, whose OK
+// takes it unchanged, in either units.
+TEST(SurfaceFormsEngineRuns, TheRunQuotesANumberOutsideItsRangeAsTheFileGivesIt)
+{
+    const struct {
+        const char* key;
+        const char* written;
+        int column;
+        const char* name;
+        EngineValue range;
+    } numbers[] = {
+        {"Rf/Wl Slp ", "1e+5", SlopeColumn, "slope", EngineValue::Slope},
+        {"Grnd Refl ", "-0.18", ReflectanceColumn, "ground reflectance", EngineValue::GroundReflectance},
+        {"Wall Area ", "1.001e+07", AreaColumn, "surface area", EngineValue::SurfaceArea},
+        {"Sill High ", "0.5e4", SillColumn, "sill height", EngineValue::SillHeight},
+    };
+    for (const char* name : {test::officeSample, test::schoolSample}) {
+        for (const auto& number : numbers) {
+            SCOPED_TRACE(std::string(name) + ": \"" + number.key + number.written + "\"");
+            test::ScopedServices services;
+            test::SampleInEngine sample(name);
+            writeFirstSurfaceLine(sample, name, number.key, number.written);
+            const int units = sample.model->identity.unitSystem;
+            sample.expectRunOfFile("temp/edited.inp",
+                                   "In zone 1-1, the " + std::string(number.name) + " \"" + number.written +
+                                       "\" of surface row 1 is outside " +
+                                       engineRangeText(number.range, units, BoxSign::Unsigned) +
+                                       ".  Please correct it in Zone Description before the run.");
+            ZoneEditorState editor;
+            editor.open(*sample.model, 1);
+            EXPECT_EQ(editor.cell(1, number.column), number.written);
+            EXPECT_TRUE(editor.checkForCommit(*sample.model)) << services.lastShown();
+        }
+    }
+}
+
 TEST(SurfaceFormsEngineRuns, AnEmptyExposureIsRefusedByTheRunAndTheEngine)
 {
     for (const char* name : {test::officeSample, test::schoolSample}) {

@@ -9,6 +9,7 @@
 // system of an HVAC table longer than the shipped one.
 #include "gui/support/sample_in_engine.h"
 #include "model/files/project_open.h"
+#include "model/files/project_save.h"
 #include "model/files/zone_checks.h"
 #include "support/scoped_services.h"
 #include "zones/zone_editor_state.h"
@@ -25,6 +26,11 @@ namespace haldrix {
 namespace {
 
 using Edits = std::vector<std::pair<std::string, std::string>>;
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
 
 // The sample with each edit made to its first zone's lines, saved as temp/edited.inp.
 void writeEdited(test::SampleInEngine& sample, const char* name, const Edits& edits)
@@ -106,6 +112,70 @@ TEST(ZoneCodesEngineRuns, TheRunRefusesACodedValueTheSimulationCannotLookUp)
         zones::ZoneEditorState editor;
         editor.open(*sample.model, 1);
         EXPECT_TRUE(editor.checkForCommit(*sample.model)) << services.lastShown();
+    }
+}
+
+// A profile of none (0, blank or -0), which the simulation runs without, opened in the zone editor
+// and confirmed with OK without an edit, is kept as the file holds it, to the byte, whatever the
+// building type's default slot: OK never refuses, nor fills in, a slot the user left alone. A
+// thermostat of none the run names before the engine starts (only a passive run does without one);
+// the editor gives it the type's default slot only where the project holds that slot.
+TEST(ZoneCodesEngineRuns, AProfileOfNoneIsKeptByTheZonesOkAndRunsAsTheFileHoldsIt)
+{
+    const struct {
+        const char* key;
+        int field;
+        int kind;
+        const char* name;  // a thermostat's, which the run needs; else empty
+    } profiles[] = {
+        {"Occ. Prof ", ZoneField::OccupancyProfile, ProfileKind::Occupancy, ""},
+        {"HW.  Prof ", ZoneField::HotWaterProfile, ProfileKind::HotWater, ""},
+        {"Lite Prof ", ZoneField::LightingProfile, ProfileKind::Lights, ""},
+        {"Recep.Prof", ZoneField::ReceptacleProfile, ProfileKind::Receptacles, ""},
+        {"Fan Prof  ", ZoneField::FanProfile, ProfileKind::Fans, ""},
+        {"Clg. Stat ", ZoneField::CoolingStatProfile, ProfileKind::CoolingThermostat, "cooling thermostat profile"},
+        {"Htg. Stat ", ZoneField::HeatingStatProfile, ProfileKind::HeatingThermostat, "heating thermostat profile"},
+    };
+    for (const char* sample : {test::officeSample, test::schoolSample}) {
+        const std::string slot = sample == test::officeSample ? "1" : "3";
+        for (const auto& profile : profiles) {
+            for (const std::string none : {"0", "", "-0"}) {
+                SCOPED_TRACE(std::string(sample) + ": " + profile.key + none);
+                test::ScopedServices services;
+                test::SampleInEngine run(sample);
+                writeEdited(run, sample, {{profile.key + slot + "\r", profile.key + none + "\r"}});
+                const std::string thermostat = profile.name;
+                const std::string refusal =
+                    thermostat.empty() ? ""
+                    : none.empty()
+                        ? "The " + thermostat + " of zone 1-1 is not given: it must be one of the slots 1 to 12"
+                        : "The " + thermostat + " \"" + none + "\" of zone 1-1 is none of the slots 1 to 12";
+                run.expectRunOfFile("temp/edited.inp",
+                                    refusal.empty() ? ""
+                                                    : refusal + ", which every run but a passive one needs.  Please "
+                                                                "correct it in Zone Description before the run.");
+
+                ProjectModel& model = *run.model;
+                ASSERT_EQ(model.zoning.zones[1].fields[at(profile.field)], none);
+                SaveProjectAs(model, run.app.file("temp/before.inp"), model.identity.unitSystem);
+                zones::ZoneEditorState editor;
+                editor.open(model, 1);
+                ASSERT_TRUE(editor.checkForCommit(model)) << services.lastShown();
+                editor.commit(model);
+                const std::string& kept = model.zoning.zones[1].fields[at(profile.field)];
+                if (kept == none) {
+                    SaveProjectAs(model, run.app.file("temp/after.inp"), model.identity.unitSystem);
+                    EXPECT_TRUE(run.app.read("temp/after.inp") == run.app.read("temp/before.inp"))
+                        << "OK changed the file";
+                    continue;
+                }
+                // A thermostat the run needs takes a slot the project holds.
+                EXPECT_FALSE(thermostat.empty()) << kept;
+                const auto given = integerOf(numberOf(kept));
+                ASSERT_TRUE(given && *given >= 1 && *given <= profileSlotCount) << kept;
+                EXPECT_FALSE(model.profiles.projectProfiles[at(profile.kind)][at(*given)].slotNumber.empty()) << kept;
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "zones/zone_editor_state.h"
 
 #include "gui/zones/zone_fixture.h"
+#include "model/files/engine_input_limits.h"
 #include "model/project/surface_glass.h"
 #include "support/scoped_services.h"
 
@@ -65,6 +66,8 @@ protected:
 
 TEST_F(ZoneEditorStateTest, OpeningPreparesAWorkingCopyAndLeavesTheProjectAlone)
 {
+    // A zone the sketch has just made, which no OK has confirmed yet.
+    model->zoning.zones[1].opened = 0;
     model->zoning.zones[1].fields[ZoneField::OccupancyProfile] = "";
     model->zoning.zones[1].fields[ZoneField::OutdoorAir] = "CP";
     model->zoning.zones[1].economizer = " yes";
@@ -199,6 +202,47 @@ TEST_F(ZoneEditorStateTest, BoxKeysPassOrAreToldWhy)
     EXPECT_EQ(lastText(), "You should use numerical value.");
     EXPECT_FALSE(state.pasteIntoBox(ZoneField::LightingPower, "1\t2"));
     EXPECT_FALSE(state.pasteIntoBox(ZoneField::OccupancyProfile, "4"));
+}
+
+// A minus sign typed or pasted into a number box is told as what it would make of the value: one
+// outside the range the box takes, named as OK names a value out of range, in either units. The
+// spare box, which no range judges, keeps the numeric message.
+TEST_F(ZoneEditorStateTest, AMinusSignInANumberBoxIsToldByTheBoxsRange)
+{
+    const auto negative = [](const std::string& name, EngineValue value, int units) {
+        return "The " + name + " of zone 1-1 cannot be negative: it must lie within " +
+               engineRangeText(value, units, BoxSign::Unsigned) + ".  Please correct your input.";
+    };
+    const int ip = UnitSystem::IP, si = UnitSystem::SI;
+    const struct {
+        int units;
+        int field;
+        std::string text;
+    } cases[] = {
+        {ip, ZoneField::Infiltration,
+         "The infiltration rate of zone 1-1 cannot be negative: it must lie within 0 to 50 air changes an hour.  "
+         "Please correct your input."},
+        {si, ZoneField::Infiltration, negative("infiltration rate", EngineValue::Infiltration, si)},
+        {ip, ZoneField::LightingPower, negative("lighting power", EngineValue::LightingPower, ip)},
+        {si, ZoneField::FloorArea, negative("floor area", EngineValue::ZoneFloorArea, si)},
+        {ip, ZoneField::CoolingEfficiency, negative("cooling SEER", EngineValue::CoolingEfficiency, ip)},
+        {si, ZoneField::CoolingEfficiency, negative("cooling COP", EngineValue::CoolingEfficiency, si)},
+        {ip, ZoneField::Spare, "You should use numerical value."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        model = test::zoneProject(c.units);
+        open();
+        const std::string before = state.boxText(c.field);
+        services.messages.shown.clear();
+        EXPECT_FALSE(state.keyPress(c.field, '-').accepted);
+        EXPECT_EQ(lastText(), c.text);
+        EXPECT_EQ(lastTitle(), "Error");
+        services.messages.shown.clear();
+        EXPECT_FALSE(state.pasteIntoBox(c.field, "-.3"));
+        EXPECT_EQ(lastText(), c.text);
+        EXPECT_EQ(state.boxText(c.field), before);
+    }
 }
 
 TEST_F(ZoneEditorStateTest, UndoGivesUpTheLastChangedBoxOrTheGroupOneChoiceFilled)
