@@ -126,17 +126,22 @@ bool startsWith(const std::string& line, const char* word, bool lowerCaseToo)
     return true;
 }
 
-// The length most of an older level's short rows (those shorter than 90 characters) have, from
-// line `first` up to the next level; of two as common, the longer (a row loses characters more
-// often than it gains them).
+// The length of an older level's row as its level's rows are held to one length: its characters
+// when it is short, `sketchRowCells` for a row of 90 characters or more.
+std::size_t olderRowLength(const std::string& row)
+{
+    return std::min(row.size(), sketchRowCells);
+}
+
+// The length most of an older level's rows (olderRowLength) have, from line `first` up to the next
+// level; of two as common, the longer (a row loses characters more often than it gains them).
 template <typename IsLevelStart>
-std::size_t commonShortRowLength(const std::vector<std::string>& lines, std::size_t first,
+std::size_t commonOlderRowLength(const std::vector<std::string>& lines, std::size_t first,
                                  const IsLevelStart& levelStart)
 {
     std::map<std::size_t, int> counts;
     for (std::size_t i = first; i < lines.size() && !levelStart(lines[i]); ++i)
-        if (lines[i].size() < sketchRowCells)
-            ++counts[lines[i].size()];
+        ++counts[olderRowLength(lines[i])];
     std::size_t common = 0;
     int most = 0;
     for (const auto& [length, count] : counts)
@@ -208,7 +213,13 @@ std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& line
         const std::size_t firstRow = i;
         int rows = 0;
         std::size_t rowCells = 0;  // the cells of the level's longest row so far
-        const std::size_t olderRowLength = olderLayout ? commonShortRowLength(lines, i, levelStart) : 0;
+        const std::size_t olderLength = olderLayout ? commonOlderRowLength(lines, i, levelStart) : 0;
+        std::size_t rowsEnd = i;
+        while (rowsEnd < total && !levelStart(lines[rowsEnd]))
+            ++rowsEnd;
+        const RowLayout rowLayout = olderLayout ? RowLayout::Older
+                                    : isWidenedLevel(lines, i, rowsEnd, rowsEnd == total) ? RowLayout::Widened
+                                                                                          : RowLayout::Current;
         for (; i < total && !levelStart(lines[i]); ++i) {
             if (zoneLine(lines[i]))
                 return faultAt(i + 1, where + ": a zone line stands among its matrix rows");
@@ -222,14 +233,17 @@ std::optional<SketchFault> sketchShapeFault(const std::vector<std::string>& line
                 return cutAt(i + 1, where + ": its last matrix row holds " + std::to_string(matrixRowCells(lines[i])) +
                                         " of the " + std::to_string(rowCells) +
                                         " cells of the rows above it: the file is cut short");
-            if (const std::string fault = matrixRowFault(lines[i], olderLayout); !fault.empty())
+            if (const std::string fault = matrixRowFault(lines[i], rowLayout); !fault.empty())
                 return faultAt(i + 1, where + ": a matrix row " + fault);
-            // The short rows of an older level are of one length: one that lost or gained a
-            // character would have every cell after it read a column away from its own.
-            if (olderLayout && lines[i].size() < sketchRowCells && lines[i].size() != olderRowLength)
+            // The rows of an older level are of one length, all short or all of 90 cells: one
+            // that lost or gained a character would have every cell after it read a column away
+            // from its own, or be read for only its first 44.
+            if (olderLayout && olderRowLength(lines[i]) != olderLength)
                 return faultAt(i + 1, where + ": a matrix row holds " + std::to_string(lines[i].size()) +
                                           " characters where the level's other rows hold " +
-                                          std::to_string(olderRowLength) + ": the rows of a level are of one length");
+                                          (olderLength < sketchRowCells ? std::to_string(olderLength)
+                                                                        : std::string("their 90 cells")) +
+                                          ": the rows of a level are of one length");
             rowCells = std::max(rowCells, matrixRowCells(lines[i]));
         }
         if (rows < levelRows) {

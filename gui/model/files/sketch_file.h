@@ -76,9 +76,11 @@ enum class SketchWords { AsWritten, OlderSpellingsToo };
 // nothing is read shifted or changed (the line rules are in sketch_line_rules.h): each block a
 // "Grid" line and the five further header lines in their order, then the zone lines of zones 1 to
 // 25 in order, each with its seven numbers, then up to the next level exactly its matrix rows,
-// none empty, each with its 90 cells and nothing after them but blanks. A level of the older
-// layout has the lines of zones 1 to 10 and 31 rows, which may be short: its short rows are all
-// of one length (the length most of them have). `sketchRows` is the rows of a current level. A sketch holds at
+// none empty, each with its 90 cells and nothing after them but blanks (a blank is a cell only
+// in a level whose rows were widened long ago, isWidenedLevel, each of its rows then a widened
+// row). A level of the older layout has the lines of zones 1 to 10 and 31 rows, which may be
+// short: its rows are all of one length, all short or all of 90 cells (the length most of them
+// have). `sketchRows` is the rows of a current level. A sketch holds at
 // most 50 levels, and at least `levelsNeeded`, the levels the project's zones stand on. A level
 // short of rows at the end, a last row shorter than the rows above it and too few levels are a
 // file cut short. An empty sketch without zones is sound. `whole` names the lines in a fault ("level

@@ -26,6 +26,7 @@ constexpr std::size_t ceilingIndex = 2;
 constexpr double farthestPosition = 9999;      // a sign and four digits fill a position's field
 constexpr std::size_t rowCells = 90;
 constexpr std::size_t olderShortRowCells = 44;
+constexpr std::size_t widenedRowKept = 47;     // a short row's characters the editor of old kept
 
 const std::array<const char*, 7> headerValueNames = {
     "", "grid size", "rotation", "number of floors", "room height", "floor area", "section area"};
@@ -143,21 +144,43 @@ std::optional<int> sketchCellZone(char character)
     return std::nullopt;
 }
 
-bool isBlankLastCell(char character, std::size_t column)
+bool isWidenedRow(const std::string& row)
 {
-    return character == ' ' && column == rowCells;
+    if (row.size() < rowCells || row[rowCells - 1] != ' ')
+        return false;
+    for (std::size_t c = widenedRowKept; c + 1 < rowCells; ++c)
+        if (row[c] != '0')
+            return false;
+    return true;
 }
 
-std::string matrixRowFault(const std::string& row, bool olderLayout)
+bool isWidenedLevel(const std::vector<std::string>& lines, std::size_t first, std::size_t end, bool endsFile)
 {
-    std::size_t cells = std::min(row.size(), rowCells);
-    if (row.size() < rowCells) {
-        if (!olderLayout)
-            return "holds " + std::to_string(row.size()) + " of its " + std::to_string(rowCells) + " cells";
+    if (endsFile && end > first + 1 && lines[end - 1].size() < rowCells)
+        --end;  // cut inside: the rows above it tell the level's layout
+    std::size_t widened = 0;
+    for (std::size_t i = first; i < end; ++i)
+        widened += isWidenedRow(lines[i]) ? 1 : 0;
+    return widened > (end - first) - widened;
+}
+
+std::string matrixRowFault(const std::string& row, RowLayout layout)
+{
+    const bool widened = layout == RowLayout::Widened && isWidenedRow(row);
+    if (layout == RowLayout::Widened && !widened && !trimmed(row).empty())
+        return "holds " + std::to_string(row.size()) + " characters where the level's other rows, widened long ago, "
+               "hold 90, the last a blank: the rows of a level are of one length";
+    std::size_t cells = rowCells;
+    if (layout == RowLayout::Older && row.size() < rowCells) {
         cells = std::min(row.size(), olderShortRowCells);
+    } else if (!widened) {
+        // The blanks that end a row are its line end, not cells.
+        const std::size_t held = rightTrimmed(row).size();
+        if (held < rowCells)
+            return "holds " + std::to_string(held) + " of its " + std::to_string(rowCells) + " cells";
     }
     for (std::size_t c = 0; c < cells; ++c)
-        if (!sketchCellZone(row[c]) && !isBlankLastCell(row[c], c + 1))
+        if (!sketchCellZone(row[c]) && !(widened && c + 1 == rowCells))
             return "holds " + quoted(std::string(1, row[c])) + " in column " + std::to_string(c + 1) +
                    ", which stands for no zone (\"0\" to \"9\" and \"A\" to \"P\" do)";
     // Only the blank the editor puts after the cells may follow them.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace haldrix {
 
@@ -46,12 +47,24 @@ std::optional<int> zoneLineZone(const std::string& line);
 
 // The zone of a cell character: "0" to "9" and "A" to "P" stand for zones 0 to 25.
 std::optional<int> sketchCellZone(char character);
-// Whether a blank stands in column `column` of a row (from 1) as an empty cell: a short row of
-// an older layout was widened with a blank in its 90th column.
-bool isBlankLastCell(char character, std::size_t column);
+// Whether `row`, a row of a level of the current layout, is one the editor of old widened from a
+// short row: the short row's first 47 characters, 42 empty cells ("0") in columns 48 to 89 and the
+// line end's blank in column 90, which stands for one more empty cell.
+bool isWidenedRow(const std::string& row);
+// Whether most of the matrix rows lines[first, end) of a level of the current layout are widened
+// rows: the layout of a level the editor of old widened and never wrote again, the only one where a
+// blank is a cell. A row that lost a cell before its line end's blank looks like a widened row, but
+// among rows of 90 cells it holds 89. Where `endsFile`, the last row may be cut short inside and
+// does not count.
+bool isWidenedLevel(const std::vector<std::string>& lines, std::size_t first, std::size_t end, bool endsFile);
+// How a level's matrix rows are laid out: 90 cells each, widened (isWidenedLevel), or the older
+// layout's.
+enum class RowLayout { Current, Widened, Older };
 // Why a matrix row cannot be taken whole, empty when it can: a row of the current layout holds
-// its 90 cells and nothing after them but blanks; an older row shorter than that is read for its
-// first 44, as it was always widened.
-std::string matrixRowFault(const std::string& row, bool olderLayout);
+// its 90 cells and nothing after them but blanks; a row of a widened level is a widened row, the
+// blank in its column 90 one of its cells; an older row shorter than 90 is read for its first 44,
+// as it was always widened. A row short of cells is told with the cells it holds, the blanks that
+// end it not counted.
+std::string matrixRowFault(const std::string& row, RowLayout layout);
 
 }  // namespace haldrix

@@ -449,14 +449,24 @@ std::string heldLevelValue(float value)
     return " " + trimmed(sketchHeaderValueText(value).value_or(signedText(value)));
 }
 
+// Whether a cell of the level holds a zone.
+bool isDrawn(const SketchLevel& level)
+{
+    return level.cellCounts()[0] < sketchGridRows * sketchGridColumns;
+}
+
+// Whether a cell of any level holds a zone, whatever area the grid size gives it.
+bool anyZoneDrawn(const std::vector<SketchLevel>& levels)
+{
+    return std::any_of(levels.begin(), levels.end(), isDrawn);
+}
+
 // The first level with zones drawn that stands for less than one floor, as a refusal: its zones
 // would reach the engine without floors, and its cells would hide the roof of the level below.
 std::optional<std::string> levelWithoutFloors(const std::vector<SketchLevel>& levels)
 {
     for (std::size_t l = 0; l < levels.size(); ++l) {
-        const auto counts = levels[l].cellCounts();
-        const bool drawn = counts[0] < sketchGridRows * sketchGridColumns;
-        if (drawn && !(levels[l].floorCount >= 1))
+        if (isDrawn(levels[l]) && !(levels[l].floorCount >= 1))
             return "Level " + std::to_string(l + 1) + " has" + heldLevelValue(levels[l].floorCount) +
                    " floors (Num. Flrs./ Level); a level with zones stands for at least one floor. Set its "
                    "number of floors, or erase the level, then finish the sketch again.";
@@ -486,13 +496,24 @@ std::optional<std::string> outsideEngineRanges(const std::vector<SketchLevel>& l
             if (cells == 0)
                 continue;
             const float area = zoneAreaOf(cells, grid);
+            const std::string zone = "Zone " + std::to_string(l + 1) + "-" + std::to_string(z);
+            if (area == 0) {
+                // A zone drawn is never left out of the run: its area, held to one decimal, would
+                // read 0, which the simulation takes for a zone left out.
+                EngineRange drawnRange = engineRange(EngineValue::ZoneFloorArea, unitSystem);
+                drawnRange.zeroMeaning.clear();
+                // Of the grid size as the sketch shows it, so that one cell of .2 reads .04.
+                const double shownGrid = numberOf(sketchHeaderValueShown(grid));
+                return zone + " has a floor area of" + signedText(cells * shownGrid * shownGrid) +
+                       ", which rounds to 0 (the zone left out of the run); the simulation takes " +
+                       drawnRange.text() + " for a zone drawn. Draw it with more cells or a larger grid size" + then;
+            }
             if (engineTakes(EngineValue::ZoneFloorArea, area, unitSystem))
                 continue;
             // An area beyond single precision is told as the cells and the grid size give it.
             const double told = std::isfinite(area) ? area : cells * static_cast<double>(grid) * grid;
             const bool tooLarge = told > numberOf(engineRange(EngineValue::ZoneFloorArea, unitSystem).low);
-            return "Zone " + std::to_string(l + 1) + "-" + std::to_string(z) + " has a floor area of" +
-                   signedText(told) + "; the simulation takes " +
+            return zone + " has a floor area of" + signedText(told) + "; the simulation takes " +
                    engineRangeText(EngineValue::ZoneFloorArea, unitSystem) + ". Draw it with " +
                    (tooLarge ? "fewer cells or a smaller grid size" : "more cells or a larger grid size") + then;
         }
@@ -674,9 +695,9 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
         sketch.giveBackZoneNames(opened->sketch.levels(), filedLevels, setAsideNames);
     }
     FinishOutcome outcome;
-    // A grid size of 0, or drawn levels of 0 floors, leave the area 0: refused, rather than taken
-    // for a sketch not drawn.
-    if (sketch.gridSize() > 0 && sketch.buildingFloorArea() == 0 && !levelWithoutFloors(sketch.levels()))
+    // Only a sketch without a cell drawn is not drawn: a grid size of 0, drawn levels of 0 floors
+    // and zones whose areas round to 0 leave the area 0 too, and are refused as such.
+    if (sketch.gridSize() > 0 && !anyZoneDrawn(sketch.levels()))
         return outcome;
     const SketchChange change = opened ? sketchChange(*opened, sketch, windowSizerValues(model)) : SketchChange::Zones;
     if (change == SketchChange::None) {

@@ -137,9 +137,10 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& convers
 // project takes the building type's defaults, refused with the HVAC table that cannot be read),
 // and marks the project as re-sketched and unsaved; `replaced` then tells everything the
 // conversion changed of the project's zones. With only the sketch file's own values changed, the sketch
-// file alone is written. With nothing changed nothing is written and nothing changes. Without a
-// floor area nothing changes and the editor asks "Building plan not drawn." (its OK then clears
-// the re-sketch mark, see NotDrawn).
+// file alone is written. With nothing changed nothing is written and nothing changes. With no
+// cell drawn on any level nothing changes and the editor asks "Building plan not drawn." (its OK
+// then clears the re-sketch mark, see NotDrawn); a zone drawn whose floor area rounds to 0, at any
+// grid size, is refused as too small, with its area.
 struct FinishOutcome {
     enum class Result { Converted, Refused, NotDrawn, Unchanged, SketchFileOnly };
     Result result = Result::NotDrawn;

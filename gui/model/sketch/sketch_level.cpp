@@ -166,10 +166,13 @@ private:
         // an older level, whose rows end in four more empty cells).
         if (line.size() < static_cast<std::size_t>(sketchGridColumns) && !cut)
             usable = std::min<std::size_t>(line.size(), olderLayout ? 44 : 47);
+        // The shape rules take a widened row only in a widened level (isWidenedLevel); what the
+        // callers let through is read.
+        const bool widened = !olderLayout && isWidenedRow(line);
         for (std::size_t c = 0; c < usable; ++c) {
             const std::optional<int> zone = cellZone(line[c]);
-            if (!zone && isBlankLastCell(line[c], c + 1))
-                continue;  // an empty cell
+            if (!zone && widened && c + 1 == static_cast<std::size_t>(sketchGridColumns))
+                continue;  // the blank of a row widened long ago: an empty cell
             if (!zone) {
                 if (badCells_++ == 0) {
                     firstBadLine_ = index;

@@ -104,7 +104,8 @@ struct SketchReading {
 // 90 characters are widened as they always were: their first 44 characters followed by 46 empty
 // cells (a short row of a current level keeps its first 47), but a last row of the file shorter
 // than the rows above it was cut inside and is read as far as it goes. A blank in a row's 90th
-// column, where old files widened their rows, is an empty cell. A level's missing zone lines and
+// column is an empty cell only in a row the editor of old widened (isWidenedRow; the shape
+// rules take one only in a level widened long ago, isWidenedLevel). A level's missing zone lines and
 // rows are blank. A cell character outside "0" to "9" and "A" to "P" is read as an empty cell and
 // reported with its line; so are missing rows and a row cut short (a file cut short), lines
 // before the first level, lines a level cannot hold and the levels beyond the 50th. `siTemplate`

@@ -306,8 +306,8 @@ TEST_F(DamagedDrawings, GoodDrawingsLoadAsTheyWereWritten)
     expectSameSketch(kinds.sketch, BuildingSketch(app.path(), levels, 2.5f, 22.5f));
 }
 
-// A level of the older layout (ten zone lines and 31 short rows, the words in lower case, a row
-// widened with a blank in its 90th column) still loads as a drawing.
+// A level of the older layout (ten zone lines and 31 short rows, the words in lower case) and a
+// level widened long ago (each row with a blank in its 90th column) still load as a drawing.
 TEST_F(DamagedDrawings, OlderDrawingsStillLoad)
 {
     Lines lines = {"grid Size   : 3", "Rotation    : 0", "No. of Flrs : 2", "Room Height : 9", "Floor Area  : 0",
@@ -318,7 +318,11 @@ TEST_F(DamagedDrawings, OlderDrawingsStillLoad)
     for (int r = 1; r <= 31; ++r)
         lines.push_back(r == 1 ? "1" + std::string(42, '0') + "2" + "3333" : std::string(48, '0'));
     Lines current = readTextLines(std::string(SOURCE_DIR) + "/data/sketch/bld_mtx9.000");
-    current[31] = std::string(47, '5') + std::string(42, '0') + " ";  // widened long ago
+    // A level the editor of old widened and never wrote again: every row its first 47
+    // characters, 42 empty cells and a blank.
+    for (std::size_t line = 31; line < current.size(); ++line)
+        current[line] = current[line].substr(0, 47) + std::string(42, '0') + " ";
+    current[31] = std::string(47, '5') + std::string(42, '0') + " ";
     lines.insert(lines.end(), current.begin(), current.end());
     app.write("old.wri", crLfJoined(lines));
     const OpenedSketch old = BuildingSketch::openDrawing(*model, app.file("old.wri"));

@@ -135,7 +135,9 @@ TEST(SketchReading, ReadsTolerantlyAndReportsWhatItCannotTake)
     lines.push_back("1a*" + repeated('0', 87) + " ");  // unexpected characters
     lines.push_back(repeated('1', 60));                // a short row: its first 47 cells stay
     lines.push_back("");
-    lines.push_back(repeated('2', 89) + "  ");         // a row widened long ago: a blank in column 90, an empty cell
+    // A row widened long ago: its first 47 characters, 42 empty cells and a blank in column 90, an
+    // empty cell.
+    lines.push_back(repeated('2', 47) + repeated('0', 42) + "  ");
     const SketchReading reading = readSketchLevels(lines, false);
     ASSERT_EQ(reading.levels.size(), 1u);
     const SketchLevel& level = reading.levels[0];
@@ -145,7 +147,8 @@ TEST(SketchReading, ReadsTolerantlyAndReportsWhatItCannotTake)
     EXPECT_EQ(level.cell(59, 47), 1);
     EXPECT_EQ(level.cell(59, 48), 0);
     EXPECT_EQ(level.cell(59, 90), 0);
-    EXPECT_EQ(level.cell(57, 89), 2);
+    EXPECT_EQ(level.cell(57, 47), 2);
+    EXPECT_EQ(level.cell(57, 48), 0);
     EXPECT_EQ(level.cell(57, 90), 0);
     ASSERT_EQ(reading.problems.size(), 3u);
     // Each problem names the line it was found on.

@@ -4,6 +4,7 @@
 // Sketch either refuses the sketch naming the level or zone, the value and the range (and for a zone
 // whether to draw it larger or smaller), changing nothing, or turns it into the project's zones, and
 // the engine's input check ends with status 0.
+#include "model/files/engine_input_limits.h"
 #include "model/sketch/building_sketch.h"
 #include "model/sketch/sketch_conversion.h"
 
@@ -130,6 +131,83 @@ TEST_P(SketchLimitsEngineRuns, EveryLevelAndZoneFinishedSketchLetsThroughRuns)
             continue;
         }
         ASSERT_EQ(refusal, "");
+        const test::EngineCheck check = sample->check();
+        EXPECT_EQ(check.status, 0) << check.errors;
+        EXPECT_EQ(check.errors, "");
+    }
+}
+
+// Finished Sketch tells a zone too small as too small at any grid size, with its area as a number:
+// one whose area rounds to 0 would be left out of the run. Only a sketch without a cell drawn is
+// "not drawn".
+TEST_P(SketchLimitsEngineRuns, ZonesTooSmallAreToldAtAnyGridSizeAndOnlyNothingDrawnIsNotDrawn)
+{
+    const bool office = std::string(GetParam()) == test::officeSample;
+    const bool si = sample->model->identity.unitSystem == UnitSystem::SI;
+    const EngineRange range = engineRange(EngineValue::ZoneFloorArea, sample->model->identity.unitSystem);
+    if (!si) {
+        ASSERT_EQ(range.low + " to " + range.high + " " + range.unit, "4 to 10000000 sq.ft");
+    }
+    const std::string roundsToNothing = ", which rounds to 0 (the zone left out of the run); the simulation takes " +
+                                        range.low + " to " + range.high + " " + range.unit +
+                                        " for a zone drawn. Draw it with more cells or a larger grid size, then finish "
+                                        "the sketch again. The project's zones are unchanged.";
+    const auto onGrid = [](float grid) -> Change {
+        return [grid](BuildingSketch& s) { EXPECT_FALSE(s.setGridSize(grid).has_value()); };
+    };
+    const auto loneCellOnGrid = [](float grid) -> Change {
+        return [grid](BuildingSketch& s) {
+            const LoneCell lone = loneCell(s);
+            s.setCell(lone.row, lone.column, lone.zone);
+            EXPECT_FALSE(s.setGridSize(grid).has_value());
+        };
+    };
+    const auto nothingOnGrid = [](float grid) -> Change {
+        return [grid](BuildingSketch& s) {
+            while (s.levelCount() > 1) {
+                while (!s.onTopLevel())
+                    s.levelUp();
+                s.eraseLevel(true);
+            }
+            s.eraseLevel(false);
+            EXPECT_FALSE(s.setGridSize(grid).has_value());
+        };
+    };
+    const int loneZone = loneCell(BuildingSketch::open(*sample->model).sketch).zone;
+    const struct {
+        std::string what;
+        Change change;
+        FinishOutcome::Result result;
+        std::string told;  // the refusal
+    } cases[] = {
+        // Zone 1-1 holds 480 cells in the office, 600 in the school.
+        {"every zone on a grid of .001", onGrid(0.001f), FinishOutcome::Result::Refused,
+         "Zone 1-1 has a floor area of " + std::string(office ? ".00048" : ".0006") + roundsToNothing},
+        {"a lone cell on a grid of .2", loneCellOnGrid(0.2f), FinishOutcome::Result::Refused,
+         "Zone 1-" + std::to_string(loneZone) + " has a floor area of .04" + roundsToNothing},
+        {"every zone on a grid of .2", onGrid(0.2f), FinishOutcome::Result::Converted, ""},
+        {"a lone cell on the sample's grid", loneCellOnGrid(si ? 1.0f : 2.0f), FinishOutcome::Result::Converted, ""},
+        {"nothing drawn on a grid of .001", nothingOnGrid(0.001f), FinishOutcome::Result::NotDrawn, ""},
+        {"nothing drawn on a grid of .2", nothingOnGrid(0.2f), FinishOutcome::Result::NotDrawn, ""},
+        {"nothing drawn on the sample's grid", nothingOnGrid(si ? 1.0f : 2.0f), FinishOutcome::Result::NotDrawn, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sample = std::make_unique<test::SampleInEngine>(GetParam());
+        const int zoneCount = sample->model->zoning.zoneCount;
+        OpenedSketch opened = BuildingSketch::open(*sample->model);
+        const SketchAsOpened asOpened = sketchAsOpened(*sample->model, opened.sketch);
+        c.change(opened.sketch);
+        const FinishOutcome outcome = FinishSketch(*sample->model, opened.sketch, &asOpened);
+        EXPECT_EQ(outcome.result, c.result);
+        if (c.result == FinishOutcome::Result::Refused) {
+            ASSERT_EQ(outcome.notices.size(), 1u);
+            EXPECT_EQ(outcome.notices[0].text, c.told);
+        }
+        if (c.result != FinishOutcome::Result::Converted) {
+            EXPECT_EQ(sample->model->zoning.zoneCount, zoneCount);
+            continue;
+        }
         const test::EngineCheck check = sample->check();
         EXPECT_EQ(check.status, 0) << check.errors;
         EXPECT_EQ(check.errors, "");
