@@ -323,7 +323,9 @@ TEST_F(ZoneForms, BoxesTakeKeysAndPastesThroughTheirFiltersAndUndoGivesUpTheLast
     paste->trigger();
     menu->close();
     EXPECT_EQ(lighting.text().toStdString(), before + "5");
-    EXPECT_EQ(lastText(), "You should use numerical value.");
+    // A minus sign is told as the range the box takes.
+    EXPECT_EQ(lastText(), "The lighting power of zone 1-2 cannot be negative: it must lie within 0 to 100 W/sq.ft.  "
+                          "Please correct your input.");
 
     // Refused keys in a grid cell, a letter turned into its capital.
     QTest::keyClicks(&box("swb_1"), "w");
