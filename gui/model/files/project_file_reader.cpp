@@ -354,8 +354,9 @@ void readEconomics(ProjectModel& m, LineCursor& in)
     ProjectEconomy& economy = m.economy;
     for (std::size_t i = 0; i < economicsLines; ++i)
         economy.economics[i] = in.number(economicsKeys[i]);  // an empty one is saved empty
+    // The answer is kept as written ("Y", " Yes", "yes"): the simulation reads its first letter.
     economy.economics[EconomicsField::DemandCharge] = in.keyed(demandChargeKey);
-    economy.demandChargeFlag = rightText(economy.economics[EconomicsField::DemandCharge], 2);
+    economy.demandChargeFlag = economy.economics[EconomicsField::DemandCharge];
 
     std::string next = in.take("the title \"WALL AND ROOF PROPERTIES\"");
     economy.demandStepCount = 0;
