@@ -111,6 +111,12 @@ TEST_F(EconomicsRules, OkRefusesWhatTheSimulationWouldMisread)
         {EconomicsField::DiscountRate, "0.99", false},
         {EconomicsField::GasEscalation, "1", true},
         {EconomicsField::SolarLife, "40", false},
+        // Numbers as the simulation reads the line's field.
+        {EconomicsField::EconomicLife, "25,", false},
+        {EconomicsField::DiscountRate, "0.03 ,", false},
+        {EconomicsField::DiscountRate, "3E-2", false},
+        {EconomicsField::GasCost, "1.25D0", false},
+        {EconomicsField::GasCost, "1,25", true},               // the simulation would drop the 25
     };
     for (const auto& c : cases) {
         const std::string fault = economicsEntryFault(c.field, c.text);
