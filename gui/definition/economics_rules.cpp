@@ -31,7 +31,7 @@ bool isNumericKey(char key)
 
 bool demandAnswerOn(const std::string& caption)
 {
-    return caption == "Y" || caption == " Y" || caption == "Yes";
+    return isYes(caption);
 }
 
 void EconomicsFormState::open(ProjectModel& m)
@@ -100,7 +100,7 @@ bool EconomicsFormState::toggleDemand(ProjectModel& m)
 
 std::optional<EconomicsNotice> EconomicsFormState::confirm(ProjectModel& m)
 {
-    if (m.economy.demandCaption == "Y" && m.economy.demandStepCount == 0)
+    if (demandAnswerOn(m.economy.demandCaption) && m.economy.demandStepCount == 0)
         return EconomicsNotice{"Please enter the demand charge schedule.", "Demand Charge"};
     for (int f = 0; f < economicsBoxCount; ++f)
         if (const std::string fault = economicsEntryFault(f, boxes_[at(f)]); !fault.empty())

@@ -204,7 +204,7 @@ void ProjectInfoFormState::takeBoxes(const std::array<std::string, infoBoxCount>
 std::optional<InfoNotice> ProjectInfoFormState::confirm(ProjectModel& m)
 {
     const std::string& year = boxes_[ProjectInfoField::EvaluationYear];
-    if (!year.empty() && !isDigit(year.back()))
+    if (isNoConstructionYear(year))
         return InfoNotice{"You should put the construction year.", "Error", true};
     if (numberOf(boxes_[ProjectInfoField::OccupiedDays]) > maxOccupiedDays)
         return InfoNotice{"The maximum occupied days are 7 days per-week.", "Error", true};

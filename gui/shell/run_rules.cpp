@@ -13,8 +13,7 @@ namespace haldrix {
 
 bool projectTakesYear(const std::string& year, const ProjectModel& model)
 {
-    const bool endsInDigit = year.empty() || (year.back() >= '0' && year.back() <= '9');
-    return endsInDigit && !evaluationYearFault(year, model.identity.unitSystem, emptyNumbersOf(model));
+    return !isNoConstructionYear(year) && !evaluationYearFault(year, model.identity.unitSystem, emptyNumbersOf(model));
 }
 
 RunFormDefaults runFormDefaults(const ProjectModel& model)

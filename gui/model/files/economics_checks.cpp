@@ -1,5 +1,7 @@
 #include "model/files/economics_checks.h"
 
+#include "input_rules/coded_values.h"
+
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_value_rules.h"
 #include "model/project/project_model.h"
@@ -60,7 +62,9 @@ std::string economicsEntryFault(int field, const std::string& text)
     const std::string name = economicsFieldName(field);
     if (trimmed(text).empty())
         return {};
-    const auto value = singleNumber(text);
+    // A number as the simulation reads its line's field, as a zone's numbers are judged ("25,",
+    // "3E-2").
+    const auto value = keyedNumberOf(text);
     if (!value)
         return "The " + name + " \"" + trimmed(text) + "\" is not a number.";
     if (!fitsKeyedValueColumns(text))
@@ -133,6 +137,9 @@ std::optional<std::string> projectEconomicsFault(const ProjectModel& m)
     }
     if (std::string fault = demandRowsFault(kw, charge, m.identity.unitSystem); !fault.empty())
         return fault;
+    // The answer reaches the simulation only with the steps it answers for.
+    if (economy.demandStepCount > 0 && input_rules::answerOutsideSet(economy.demandChargeFlag))
+        return "The demand charge answer \"" + trimmed(economy.demandChargeFlag) + "\" is none of Yes and No.";
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "model/files/project_file_reader.h"
 
 #include "input_rules/coded_values.h"
+#include "input_rules/number_rules.h"
 
 #include "model/data/building_type_defaults.h"
 #include "model/data/code_assemblies.h"
@@ -173,6 +174,16 @@ std::optional<int> wholeNumberWithin(const std::string& text, int low, int high)
     return static_cast<int>(*number);
 }
 
+// The whole number of a keyed line's value as the simulation reads its field (a comma may end it,
+// "2,"; a blank field is 0), when it holds one within `low` to `high`.
+std::optional<int> keyedWholeWithin(const std::string& value, int low, int high)
+{
+    const input_rules::KeyedWhole number = input_rules::keyedWhole(value);
+    if (number.reading != input_rules::KeyedReading::Number || number.value < low || number.value > high)
+        return std::nullopt;
+    return number.value;
+}
+
 // The texts of a value the writer joins (see splitWrittenTexts), at most `limit` of them: a further
 // text would be lost on saving, so the line is refused naming what it holds.
 std::vector<std::string> writtenTexts(LineCursor& in, const std::string& text, std::size_t limit,
@@ -263,10 +274,11 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
     nameProjectForTitles(id);
 
     const std::string code = in.keyed(codeNumberKey);
-    const auto energyCode = wholeNumberWithin(code, EnergyCode::None, EnergyCode::Ashrae189_2017);
+    const auto energyCode = keyedWholeWithin(code, EnergyCode::None, EnergyCode::Ashrae189_2017);
     if (!energyCode)
         in.fail("the energy code \"" + code + "\" is not one of 0 to 3");
     id.energyCode = *energyCode;
+    id.energyCodeText = code;
 
     const std::string& typeText = id.projectInfo[ProjectInfoField::BuildingType];
     const auto type = integerOf(numberOf(rightText(typeText, 2)));
@@ -354,8 +366,9 @@ void readEconomics(ProjectModel& m, LineCursor& in)
     ProjectEconomy& economy = m.economy;
     for (std::size_t i = 0; i < economicsLines; ++i)
         economy.economics[i] = in.number(economicsKeys[i]);  // an empty one is saved empty
+    // The answer is kept as written ("Y", " Yes", "yes"): the simulation reads its first letter.
     economy.economics[EconomicsField::DemandCharge] = in.keyed(demandChargeKey);
-    economy.demandChargeFlag = rightText(economy.economics[EconomicsField::DemandCharge], 2);
+    economy.demandChargeFlag = economy.economics[EconomicsField::DemandCharge];
 
     std::string next = in.take("the title \"WALL AND ROOF PROPERTIES\"");
     economy.demandStepCount = 0;
@@ -386,8 +399,8 @@ void readEconomics(ProjectModel& m, LineCursor& in)
         in.fail("the title \"WALL AND ROOF PROPERTIES\" was expected");
 }
 
-// Reads a type list up to its "9999"; calls `store` with the slot and the six values after the
-// slot line.
+// Reads a type list up to its "9999"; calls `store` with the slot, its number as written and the
+// six values after the slot line.
 template <typename Store>
 void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>& keys, const char* what,
                   Store store)
@@ -404,7 +417,7 @@ void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>&
         if (first.compare(0, keyWidth, keys[0]) != 0)
             in.fail("\"" + std::string(keys[0]) + "\" or \"9999\" was expected");
         const std::string slotText = fromColumn(first, keyWidth + 1);
-        const auto slot = wholeNumberWithin(slotText, 1, writtenTypeSlots);
+        const auto slot = keyedWholeWithin(slotText, 1, writtenTypeSlots);
         if (!slot)
             in.fail("the " + std::string(what) + " number \"" + slotText + "\" is not one of 1 to 26");
         slots.add(in, *slot);
@@ -412,7 +425,7 @@ void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>&
         values[0] = in.keyed(keys[1]);  // the description; the values after it are numbers
         for (int k = 2; k < typeEntryLines; ++k)
             values[static_cast<std::size_t>(k - 1)] = in.number(keys[static_cast<std::size_t>(k)]);
-        store(*slot, values);
+        store(*slot, slotText, values);
     }
 }
 
@@ -425,10 +438,10 @@ void readTypeTables(ProjectModel& m, LineCursor& in)
         m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 0;
         m.envelope.windowTypes[static_cast<std::size_t>(slot)].inUse = 0;
     }
-    readTypeList(in, wallKeys, "wall type", [&](int slot, const auto& v) {
+    readTypeList(in, wallKeys, "wall type", [&](int slot, const std::string& number, const auto& v) {
         WallType& wall = m.envelope.wallTypes[static_cast<std::size_t>(slot)];
         wall.inUse = 1;
-        wall.id = signedText(slot);
+        wall.id = number;
         wall.description = v[0];
         wall.uFactor = v[1];
         wall.solarAbsorptance = v[2];
@@ -437,10 +450,10 @@ void readTypeTables(ProjectModel& m, LineCursor& in)
         wall.cost = v[5];
     });
     in.titled(windowTitle, 4);
-    readTypeList(in, windowKeys, "window type", [&](int slot, const auto& v) {
+    readTypeList(in, windowKeys, "window type", [&](int slot, const std::string& number, const auto& v) {
         WindowType& window = m.envelope.windowTypes[static_cast<std::size_t>(slot)];
         window.inUse = 1;
-        window.id = signedText(slot);
+        window.id = number;
         window.description = v[0];
         window.uFactor = v[1];
         window.shgc = v[2];

@@ -1,5 +1,7 @@
 #include "model/files/project_file_sections.h"
 
+#include "input_rules/number_rules.h"
+
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/project_value_rules.h"
@@ -63,6 +65,14 @@ std::string projectBlockValue(int field, const std::string& held)
     if (field < ProjectInfoField::EvaluationYear || trimmed(held).empty())
         return held;
     return blockNumber(projectBlockKeys[index(field)], held);
+}
+
+std::string energyCodeValue(const ProjectIdentity& identity)
+{
+    const input_rules::KeyedWhole held = input_rules::keyedWhole(identity.energyCodeText);
+    if (held.reading == input_rules::KeyedReading::Number && held.value == identity.energyCode)
+        return identity.energyCodeText;
+    return printForm(identity.energyCode);
 }
 
 void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)

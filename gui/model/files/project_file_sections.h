@@ -8,6 +8,7 @@
 
 namespace haldrix {
 
+struct ProjectIdentity;
 struct ProjectModel;
 struct SurfaceRecord;
 class TextFileWriter;
@@ -27,6 +28,10 @@ std::string blockNumber(const char* key, const std::string& held);
 // engine's fixed field reads it as 0. A number of the block (from the evaluation year on) that is
 // no number is refused as blockNumber refuses it ("20 19" left in the run form's Year box).
 std::string projectBlockValue(int field, const std::string& held);
+
+// The "Code Num  " value: as the file wrote it while it reads as the project's energy code, else
+// the code in print form.
+std::string energyCodeValue(const ProjectIdentity& identity);
 
 // "DemCharge " with " N" when there are no demand steps; otherwise the flag as held and the
 // "DemChgRate" line of the steps' kW and charge texts.

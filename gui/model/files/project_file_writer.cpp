@@ -55,7 +55,7 @@ void writeProjectBlock(const ProjectModel& model, TextFileWriter& out)
         writeKeyed(out, projectBlockKeys[static_cast<std::size_t>(i)],
                    projectBlockValue(i, model.identity.projectInfo[static_cast<std::size_t>(i)]));
     }
-    writeKeyed(out, codeNumberKey, printForm(model.identity.energyCode));
+    writeKeyed(out, codeNumberKey, energyCodeValue(model.identity));
 }
 
 void writeWeather(ProjectModel& model, TextFileWriter& out)

@@ -56,6 +56,13 @@ double runYearOf(double number)
     return number >= 0 && number < 100 ? number + 2000 : number;
 }
 
+bool isNoConstructionYear(const std::string& text)
+{
+    if (text.empty() || (text.back() >= '0' && text.back() <= '9'))
+        return false;
+    return !isKeyedNumber(text);
+}
+
 std::optional<std::string> evaluationYearFault(const std::string& text, int unitSystem, EmptyNumber empty)
 {
     const std::string year = trimmed(text);

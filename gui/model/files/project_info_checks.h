@@ -40,6 +40,11 @@ EmptyNumber emptyNumbersOf(const ProjectModel& model);
 // 2000). Every other number is itself. An empty box gives no number: it is no year.
 double runYearOf(double number);
 
+// Whether a construction year's text is no year at all, told "You should put the construction
+// year.": one whose last character is no digit ("2025a"), unless the simulation reads it as a
+// number all the same ("2025 ", "2025.", "2025,"). An empty text is none.
+bool isNoConstructionYear(const std::string& text);
+
 // Why the simulation would refuse the evaluation year of `text` as a run takes it (an empty box
 // as `empty` says), in Project Information's words; empty when it takes it.
 std::optional<std::string> evaluationYearFault(const std::string& text, int unitSystem, EmptyNumber empty);

@@ -238,7 +238,9 @@ std::string completionStatus(const std::string& timeOfDay, double elapsedSeconds
 RunPeriod runPeriodOf(const std::string& firstDay, const std::string& lastDay, const std::string& yearText)
 {
     RunPeriod period;
-    const std::optional<double> number = wellFormedNumberOf(yearText);
+    // The year as the simulation reads its line ("2025,", "2025."); an empty box is no year.
+    const std::optional<double> number =
+        trimmed(yearText).empty() ? std::nullopt : keyedNumberOf(yearText);
     period.year = number ? runYearOf(*number) : 0;
     // A year too large for a whole number is no year of the calendar (DayOfYear refuses 0).
     const int y = std::fabs(period.year) < 1e6 ? static_cast<int>(period.year) : 0;

@@ -1,5 +1,7 @@
 #include "model/files/type_profile_checks.h"
 
+#include "input_rules/number_rules.h"
+
 #include "model/files/project_file_layout.h"
 #include "model/files/project_value_rules.h"
 #include "model/files/zone_text_rules.h"
@@ -68,13 +70,18 @@ std::optional<TypeValueFault> typeValueFault(bool walls, int slot, int property,
                                              int unitSystem)
 {
     const PropertyRange range = propertyRange(walls, property);
-    const bool number = isSignedPlainNumber(text);
     const auto named = [&](const std::string& quoted) {
         return "The " + std::string(range.name) + " \"" + quoted + "\" of " + (walls ? "wall" : "window") + " type " +
                std::to_string(slot);
     };
-    if (!number)
-        return TypeValueFault{true, named(trimmed(text)) + " is not a number."};
+    // A number as the simulation reads its line's field, as a zone's numbers are judged: "4.8E-02",
+    // "0.048D0" and "0.048," are numbers, a blank one is 0.
+    if (!isKeyedNumber(text)) {
+        const bool beyond = input_rules::fixedReal(input_rules::beforeComma(text)).reading ==
+                            input_rules::FieldReading::OutOfRange;
+        return TypeValueFault{true, named(trimmed(text)) + (beyond ? " is beyond the range of numbers the simulation reads."
+                                                                   : " is not a number.")};
+    }
     // Written as held, a value ends within the columns the simulation reads of its line.
     if (!fitsKeyedValueColumns(text))
         return TypeValueFault{false, named(keyedValueText(text)) + " " + keyedValueTooLong + "."};

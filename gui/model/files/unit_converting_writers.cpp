@@ -259,7 +259,7 @@ void writeProjectBlock(const ProjectModel& model, const Conversion& c, TextFileW
             value = blockValue(held, c.constructionCost, projectBlockKeys[index(i)]);
         writeKeyed(out, projectBlockKeys[index(i)], value);
     }
-    writeKeyed(out, codeNumberKey, printForm(model.identity.energyCode));
+    writeKeyed(out, codeNumberKey, energyCodeValue(model.identity));
 }
 
 // Weather line 1 with converted degree-days: "HDD =" from column 11, "CDD =" from column 29 and

@@ -159,12 +159,4 @@ bool isPlainNumber(std::string_view text)
     return digits > 0 && points <= 1 && singleNumberFault(t).empty();
 }
 
-bool isSignedPlainNumber(std::string_view text)
-{
-    const std::string t = trimmed(text);
-    if (t.size() > 1 && (t[0] == '-' || t[0] == '+') && (t[1] == '.' || (t[1] >= '0' && t[1] <= '9')))
-        return isPlainNumber(std::string_view(t).substr(1));
-    return isPlainNumber(t);
-}
-
 }  // namespace haldrix

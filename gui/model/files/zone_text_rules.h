@@ -77,8 +77,5 @@ bool blindIsValid(std::string_view cell);
 // with at most one point, at least one digit, within the range of single precision. "1.2.3",
 // "1e308", "1 2", letters, a lone point and an empty text are none.
 bool isPlainNumber(std::string_view text);
-// The same with one sign before the digits, as a project file may hold a number ("-12", "+.5"):
-// a box takes no sign, but such a text is a number all the same, which its range judges.
-bool isSignedPlainNumber(std::string_view text);
 
 }  // namespace haldrix

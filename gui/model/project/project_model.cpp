@@ -63,6 +63,7 @@ void ProjectModel::startNewProject()
     for (int i = 0; i <= ProjectInfoField::EnergyCodeName; ++i)
         identity.projectInfo[static_cast<std::size_t>(i)].clear();
     identity.weatherSeedText.clear();
+    identity.energyCodeText.clear();
     identity.inputFormatNumber = 4;
     identity.buildingType = BuildingType::None;
     identity.buildingTypeName.clear();

@@ -59,6 +59,9 @@ struct ProjectIdentity {
     int buildingType = BuildingType::None;
     std::string buildingTypeName;
     int energyCode = EnergyCode::None;
+    // The "Code Num" value as the file wrote it (" 2 ", "2,"): written back while it still reads as
+    // energyCode.
+    std::string energyCodeText;
     std::string energyCodeCaption;
     float totalFloorArea = 0;
     float sketchFloorArea = 0;

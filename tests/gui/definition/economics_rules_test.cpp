@@ -81,12 +81,14 @@ TEST_F(EconomicsRules, DemandAnswerTogglesAtOnceAndOkAsksForTheSchedule)
         EXPECT_FALSE(form.toggleDemand(*m)) << on;
         EXPECT_EQ(m->economy.demandCaption, "N");
     }
-    // Only the exact answer "Y" needs a schedule.
+    // Every answer the simulation reads as yes needs a schedule, as "Y" does.
     m->economy.demandCaption = " Y";
     for (int f = 0; f < economicsBoxCount; ++f)
         form.edited(f, "0.05");
+    EXPECT_TRUE(form.confirm(*m));
+    m->economy.demandCaption = " N";
     EXPECT_FALSE(form.confirm(*m));
-    EXPECT_EQ(m->economy.demandChargeFlag, " Y");
+    EXPECT_EQ(m->economy.demandChargeFlag, " N");
     EXPECT_EQ(m->session.workflowSteps[WorkflowStep::Economics], 1);
 }
 
@@ -111,6 +113,12 @@ TEST_F(EconomicsRules, OkRefusesWhatTheSimulationWouldMisread)
         {EconomicsField::DiscountRate, "0.99", false},
         {EconomicsField::GasEscalation, "1", true},
         {EconomicsField::SolarLife, "40", false},
+        // Numbers as the simulation reads the line's field.
+        {EconomicsField::EconomicLife, "25,", false},
+        {EconomicsField::DiscountRate, "0.03 ,", false},
+        {EconomicsField::DiscountRate, "3E-2", false},
+        {EconomicsField::GasCost, "1.25D0", false},
+        {EconomicsField::GasCost, "1,25", true},               // the simulation would drop the 25
     };
     for (const auto& c : cases) {
         const std::string fault = economicsEntryFault(c.field, c.text);

@@ -199,6 +199,11 @@ TEST_F(ProjectInfoRules, OkChecksTheYearAndTheNumbersThenStoresEveryBox)
         {"2026", "1200", nullptr},
         {"", "1200", nullptr},
         {"202a", "1200", "You should put the construction year."},
+        // A year as the simulation reads its line.
+        {"2026 ", "1200", nullptr},
+        {"2026.", "1200", nullptr},
+        {"2026,", "1200", nullptr},
+        {"2026,5", "1200", "Evaluation Year must be a number, not \"2026,5\"."},
         {"2026", "12x0", "Floor Area must be a number, not \"12x0\"."},  // pasted past the key filter
         {"2026", "19 200", "Floor Area must be a number, not \"19 200\"."},  // blanks pass the key filter
     };

@@ -123,6 +123,21 @@ TEST_F(RunFlow, EntriesThatAreNotNumbersAreRefusedNamingTheirBox)
     EXPECT_EQ(model->run.evaluationYear, before.run.evaluationYear);
 }
 
+// A year as the simulation reads the project file's year line is that year, where "2025," was
+// quoted as outside the years the simulation takes.
+TEST_F(RunFlow, AYearAsTheSimulationReadsItIsThatYear)
+{
+    for (const char* year : {"2025,", "2025.", "2025 ", " 2025", "2025 ,", "2.025E3"}) {
+        RunEntries entries = wholeYear();
+        entries.year = year;
+        PreparedRun prepared = prepareRun(*model, entries);
+        EXPECT_TRUE(prepared.plan) << year << ": " << prepared.refusal.text;
+        EXPECT_EQ(prepared.yearText, "2025") << year;
+        if (prepared.plan)
+            abandonRun(*model, *prepared.plan);
+    }
+}
+
 // A run that is refused changes nothing of the project: not the year the run dialog's box holds (a
 // year the simulation refuses, or any year beside a refused period), nor anything else a save would
 // write; nothing is written into temp. A project the engine would refuse (an empty or blank Occ.

@@ -1,0 +1,82 @@
+// The demand-charge answer is read as the simulation reads it, by the first letter of its word, and
+// written back as the file wrote it: "Yes", "yes", "YES" and " Yes" run with the project's demand
+// steps, opened and run at once or after Economics' OK, in both units, and are saved as read.
+#include "definition/economics_rules.h"
+
+#include "gui/support/sample_in_engine.h"
+#include "model/files/project_file_writer.h"
+#include "support/scoped_services.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace haldrix {
+namespace {
+
+class DemandAnswer : public ::testing::TestWithParam<const char*> {
+protected:
+    // The sample with `answer` on its demand-charge line and a demand step after it.
+    std::string withAnswer(const std::string& answer)
+    {
+        std::string file = sample.app.read("sample/" + std::string(GetParam()));
+        const std::size_t line = file.find("\r\nDemCharge ");
+        EXPECT_NE(line, std::string::npos);
+        const std::size_t end = file.find("\r\n", line + 2);
+        std::string lines = "\r\nDemCharge " + answer;
+        if (file.compare(end, 12, "\r\nDemChgRate") != 0)
+            lines += "\r\nDemChgRate 100 8.5";
+        file.replace(line, end - line, lines);
+        return file;
+    }
+
+    test::ScopedServices services;
+    test::SampleInEngine sample{GetParam()};
+};
+
+TEST_P(DemandAnswer, IsReadByItsFirstLetterAndWrittenBackAsWritten)
+{
+    for (const std::string answer : {"Y", "Yes", "yes", "YES", " Yes", " y"}) {
+        const std::string file = withAnswer(answer);
+        sample.app.write("temp/demand.inp", file);
+        for (const bool throughEconomics : {false, true}) {
+            SCOPED_TRACE("\"DemCharge " + answer + "\"" + (throughEconomics ? " after Economics' OK" : ""));
+            sample.reopen("temp/demand.inp");
+            ProjectModel& m = *sample.model;
+            EXPECT_TRUE(demandAnswerOn(m.economy.demandCaption));
+            if (throughEconomics) {
+                EconomicsFormState form;
+                form.open(m);
+                const std::optional<EconomicsNotice> refusal = form.confirm(m);
+                EXPECT_FALSE(refusal) << refusal->text;
+            }
+            const int units = m.identity.unitSystem;
+            WriteProjectFileAt(m, sample.app.file("temp/again.inp"), file.substr(0, 10), m.identity.weatherSeedText,
+                               units, units);
+            EXPECT_EQ(sample.app.read("temp/again.inp"), file);
+
+            const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
+            EXPECT_EQ(run.refusal, "");
+            EXPECT_EQ(run.engine.status, 0);
+            EXPECT_EQ(run.engine.errors, "");
+            EXPECT_NE(sample.app.read("temp/Kcalc$.inp").find("\r\nDemCharge " + answer + "\r\nDemChgRate "),
+                      std::string::npos);
+        }
+    }
+}
+
+// An answer the simulation does not read as Yes or No is refused before the run, in its own words.
+TEST_P(DemandAnswer, NoneOfYesAndNoIsRefusedBeforeTheRun)
+{
+    sample.app.write("temp/demand.inp", withAnswer("Maybe"));
+    sample.expectRunOfFile("temp/demand.inp", "The demand charge answer \"Maybe\" is none of Yes and No.  Please "
+                                              "correct it in Economics before the run.");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnits, DemandAnswer, ::testing::Values(test::officeSample, test::schoolSample),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             return std::string(p.param) == test::officeSample ? std::string("IP") : std::string("SI");
+                         });
+
+}  // namespace
+}  // namespace haldrix
