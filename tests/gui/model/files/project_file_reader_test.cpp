@@ -151,7 +151,7 @@ TEST_F(OneLineChanged, AnSiProjectsValuesAreNumbersAsTheEngineReadsThem)
         {{school, "", "          HDD = ", replacing("HDD = 4083", "HDD = 40 3")},
          "the heating degree-days value \"40 3\" is not a number"},
         {{school, "", "Solar:", replacing(" 10440 14760", " 1.4.4 14760")},
-         "the \"Solar:\" value \"1.4.4\" is not a number (February)"},
+         "the \"Solar:\" value \"1.4.4\" is not a number (February, columns 17 to 22)"},
         {{school, "", "DesTemps: ", to("DesTemps:  33.5  2.1.9 -26.1 ")},
          "the \"DesTemps:\" value \"2.1.9\" is not a number"},
         {{school, "Cooling thermostat", "\"M-F\"", replacing("\"M-F\"     ", "\"M-F\"     46 2")},
