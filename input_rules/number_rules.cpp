@@ -72,6 +72,24 @@ std::string_view beforeComma(std::string_view field)
     return field.substr(0, std::min(field.find(','), field.size()));
 }
 
+FieldCut cutNumericField(std::string_view line, std::size_t firstColumn, std::size_t width)
+{
+    FieldCut cut;
+    cut.firstColumn = std::max<std::size_t>(firstColumn, 1);
+    const std::size_t start = cut.firstColumn - 1;
+    std::size_t end = start + width;
+    if (start < line.size())
+        cut.text = line.substr(start, std::min(end, line.size()) - start);
+    cut.nextColumn = end + 1;
+    if (const std::size_t comma = cut.text.find(','); comma != std::string_view::npos) {
+        cut.text = cut.text.substr(0, comma);
+        end = start + comma;
+        cut.nextColumn = end + 2;
+    }
+    cut.lastColumn = end;
+    return cut;
+}
+
 bool holdsTextAfterComma(std::string_view field)
 {
     const std::size_t comma = field.find(',');

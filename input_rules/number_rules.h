@@ -42,6 +42,17 @@ std::string_view beforeComma(std::string_view field);
 // the number as written.
 bool holdsTextAfterComma(std::string_view field);
 
+// Where one numeric field of a line lies as the engine takes it: `width` columns from column
+// `firstColumn` (1-based), a line too short counting as filled with blanks. A comma ends the field
+// early, and the next field of the line then begins after the comma.
+struct FieldCut {
+    std::string_view text;         // the field's characters before its comma, as far as the line holds them
+    std::size_t firstColumn = 1;   // its first column
+    std::size_t lastColumn = 0;    // its last column read (the one before its comma)
+    std::size_t nextColumn = 1;    // where the line's next field begins
+};
+FieldCut cutNumericField(std::string_view line, std::size_t firstColumn, std::size_t width);
+
 // A real field (its characters before the comma): blanks and tabs around the number are skipped.
 // Without a point the last `impliedDecimals` digits are the fraction.
 FixedReal fixedReal(std::string_view field, int impliedDecimals = 0);

@@ -4,6 +4,7 @@
 #include "input/input_context.h"
 #include "input/run_parameters.h"
 #include "input/value_ranges.h"
+#include "input_rules/statistics_line.h"
 #include "io/engine_stop.h"
 #include "io/fixed_record.h"
 #include "io/free_format.h"
@@ -49,9 +50,10 @@ long readStatisticsLine(InputContext& input, int row, float* values, const Value
     input.run.wxstat.WXLABL[row] = label + std::string(6, ' ');
     label.erase(label.find_last_not_of(' ') + 1);
     FixedRecord record(input.line, input.where());
-    record.column(11);
+    record.column(static_cast<int>(input_rules::kStatisticsFirstColumn));
     for (int month = 1; month <= 12; ++month) {
-        values[month] = record.field(label + " " + std::string(TEXTS::MONTHS[month])).real(6);
+        values[month] = record.field(label + " " + std::string(TEXTS::MONTHS[month]))
+                            .real(static_cast<int>(input_rules::kStatisticsFieldWidth));
         const std::string owner = "WEATHER, " + std::string(TEXTS::MONTHS[month]);
         if (!checkValue(input, owner, range, values[month], record.written()) && valid)
             valid[month] = false;

@@ -39,24 +39,22 @@ std::string_view FixedRecord::take(int width, bool numeric, int& firstColumn, in
     if (width < 0)
         width = 0;
     firstColumn = static_cast<int>(position_) + 1;
-    const std::size_t start = position_;
-    std::size_t end = start + static_cast<std::size_t>(width);
-    position_ = end;
-    std::string_view field;
-    if (start < line_.size())
-        field = line_.substr(start, std::min(end, line_.size()) - start);
     if (numeric) {
-        const std::size_t comma = field.find(',');
-        if (comma != std::string_view::npos) {
-            field = field.substr(0, comma);
-            position_ = start + comma + 1;
-            end = start + comma;
-        }
+        // The one rule of a numeric field, its comma included, by which the desktop program judges it.
+        const input_rules::FieldCut cut =
+            input_rules::cutNumericField(line_, position_ + 1, static_cast<std::size_t>(width));
+        position_ = cut.nextColumn - 1;
+        lastColumn = static_cast<int>(cut.lastColumn);
+        written_ = cut.text;
+        return cut.text;
     }
+    const std::size_t start = position_;
+    const std::size_t end = start + static_cast<std::size_t>(width);
+    position_ = end;
     lastColumn = static_cast<int>(end);
-    if (numeric)
-        written_ = field;
-    return field;
+    if (start >= line_.size())
+        return {};
+    return line_.substr(start, std::min(end, line_.size()) - start);
 }
 
 void FixedRecord::fail(int firstColumn, int lastColumn, std::string_view field, const char* what) const

@@ -139,6 +139,9 @@ std::optional<EconomicsNotice> DemandChargeFormState::confirm(ProjectModel& m) c
     // With no step the form would take nothing it shows: the economics form's own words.
     if (rows == 0)
         return EconomicsNotice{"Please enter the demand charge schedule.", "Demand Charge"};
+    // A first kW typed anew is written after the key's blank.
+    if (kw[0] != m.economy.demandSteps[1].kwIncrement)
+        m.economy.firstRateAtKey = false;
     for (int r = 0; r < rows; ++r) {
         m.economy.demandSteps[at(r + 1)].kwIncrement = kw[at(r)];
         m.economy.demandSteps[at(r + 1)].charge = charge[at(r)];

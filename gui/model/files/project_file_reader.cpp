@@ -372,12 +372,13 @@ void readEconomics(ProjectModel& m, LineCursor& in)
 
     std::string next = in.take("the title \"WALL AND ROOF PROPERTIES\"");
     economy.demandStepCount = 0;
+    economy.firstRateAtKey = false;
     if (next.compare(0, keyWidth, demandRateKey) == 0) {
-        // The steps are written from column 12, after a blank: a value from column 11 on would be
-        // read here without its first character.
-        const std::string values = fromColumn(next, 12);
-        if (next.size() > keyWidth && next[keyWidth] != ' ')
-            in.fail("the \"DemChgRate\" values begin in column 11, where the blank before them belongs");
+        // The steps are written from column 12, after a blank; the engine reads them from column
+        // 11, so a first value that begins there is read whole as well.
+        const bool afterBlank = next.size() <= keyWidth || next[keyWidth] == ' ';
+        const std::string values = fromColumn(next, afterBlank ? keyWidth + 2 : keyWidth + 1);
+        economy.firstRateAtKey = !afterBlank;
         const std::vector<std::string> tokens =
             writtenTexts(in, values, 2 * maxDemandSteps, "three demand rate steps (kW and charge each)");
         // A step is a pair: a value left over would be a charge lost, or a step without one.

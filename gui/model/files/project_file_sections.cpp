@@ -88,6 +88,8 @@ void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)
         const DemandStep& step = model.economy.demandSteps[index(j)];
         rates += " " + step.kwIncrement + " " + step.charge;
     }
+    if (model.economy.firstRateAtKey)
+        rates.erase(0, 1);
     writeKeyed(out, demandRateKey, rates);
 }
 

@@ -2,10 +2,12 @@
 
 #include "input_rules/number_rules.h"
 #include "input_rules/shading_devices.h"
+#include "input_rules/statistics_line.h"
 #include "model/project/project_codes.h"
 #include "model/text/day_of_year.h"
 #include "model/text/text_layer.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <vector>
@@ -19,7 +21,6 @@ constexpr const char* beyondRange = "is beyond the range of numbers the program 
 constexpr const char* notWhole = "is not a whole number";
 constexpr const char* outOfRange = "is out of range";
 
-constexpr std::size_t monthFieldWidth = 6;
 constexpr std::size_t firstValueColumn = 11;  // of a keyed or labelled line
 constexpr std::size_t stationValuesColumn = 57;
 constexpr std::size_t elevationWidth = 6;
@@ -150,23 +151,27 @@ std::string wordsFault(std::string_view text, std::size_t count, const std::stri
 
 std::string monthRowFault(std::string_view row, const std::string& field)
 {
-    const std::vector<std::string_view> words = blankSeparatedWords(row);
-    if (words.empty())
+    if (trimmed(row).empty())
         return {};
-    if (words.size() != std::size(monthNames))
-        return "the " + field + " line holds " + countedValues(words.size()) + " where 12 belong (one a month)";
-    for (std::size_t m = 0; m < words.size(); ++m) {
-        // A fixed field for the engine: an exponent with its letter is a number there.
-        const std::string month = " (" + std::string(monthNames[m]) + ")";
-        if (const std::string fault = numberFault(words[m]); !fault.empty())
-            return valueFaultMessage(field, words[m], fault) + month;
-        const std::size_t first = m * monthFieldWidth;
-        if (trimmed(columns(row, first + 1, first + monthFieldWidth)) != words[m])
-            return valueFaultMessage(field, words[m],
-                                     "is not in its columns " + std::to_string(firstValueColumn + first) + " to " +
-                                         std::to_string(firstValueColumn + first + monthFieldWidth - 1)) +
-                   month;
+    // The row holds the line from column 11, where January's field begins.
+    constexpr std::size_t labelColumns = firstValueColumn - 1;
+    const auto fields = input_rules::statisticsFields(row, 1);
+    for (std::size_t m = 0; m < fields.size(); ++m) {
+        const input_rules::FieldCut& cut = fields[m];
+        const input_rules::FixedReal value = input_rules::fixedReal(cut.text);
+        if (value.reading == input_rules::FieldReading::Number)
+            continue;
+        const std::size_t last = std::max(cut.lastColumn, cut.firstColumn);
+        return valueFaultMessage(field, cut.text,
+                                 value.reading == input_rules::FieldReading::OutOfRange ? beyondRange : notANumber) +
+               " (" + monthNames[m] + ", columns " + std::to_string(labelColumns + cut.firstColumn) + " to " +
+               std::to_string(labelColumns + last) + ")";
     }
+    // The simulation reads nothing after December's field: a value there would be lost.
+    const std::size_t after = fields.back().nextColumn;
+    if (const std::string rest = trimmed(fromColumn(row, after)); !rest.empty())
+        return "the " + field + " line holds \"" + rest + "\" from column " + std::to_string(labelColumns + after) +
+               ", after December's value, where the simulation reads nothing";
     return {};
 }
 

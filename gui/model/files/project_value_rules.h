@@ -11,8 +11,8 @@
 //   takes it (plainDecimalOf): it reads no exponent.
 // - A whole-number field holds a whole number, written as one (wellFormedWholeNumberOf), within
 //   the 16 bits the engine reads.
-// - A line of values holds exactly its values: the monthly statistics twelve, each in its six
-//   columns; a profile day line 24 hours.
+// - A line of values holds exactly its values: a profile day line 24 hours; the monthly
+//   statistics twelve, read by their six-column fields as the engine reads them.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -66,8 +66,10 @@ std::string wordNumbersFault(std::string_view text, const std::string& field);
 std::string wordsFault(std::string_view text, std::size_t count, const std::string& field, const std::string& which);
 
 // A weather statistics line after its label (lines 4 to 11 of the weather block): twelve values,
-// each in its six columns, January's in the first six. Why it is not, naming the line by `field`
-// ("\"DB Ave:\""); empty when it is, or when it is blank (a project whose weather is not chosen).
+// each a number of its six-column field as the engine reads it (input_rules/statistics_line.h: a
+// blank field is 0, ".00001" fills its field), and nothing after December's. Why it is not,
+// naming the line by `field` ("\"DB Ave:\""), the month and the columns; empty when it is, or
+// when it is blank (a project whose weather is not chosen).
 std::string monthRowFault(std::string_view row, const std::string& field);
 
 // The station values of weather line 2 (from column 57): latitude, longitude, time meridian and

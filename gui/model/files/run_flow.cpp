@@ -337,11 +337,12 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
                             false};
         return prepared;
     }
-    // The weather summary as the weather form judges it: the site, each monthly statistic, the
-    // months' statistics together and the design temperatures they give.
+    // The weather summary as the weather form judges it: the site, each monthly statistic and the
+    // months' statistics together. The design temperatures the run writes are the dialog's, judged
+    // above as its boxes, not those the statistics would give.
     if (holdsWeatherLines(m.weather))
-        if (const std::optional<std::string> fault =
-                weatherStatisticsFault(engineWeatherOf(m.weather, m.identity.unitSystem), m.identity.unitSystem)) {
+        if (const std::optional<std::string> fault = weatherStatisticsFault(
+                keepingDesignTemperatures(engineWeatherOf(m.weather, m.identity.unitSystem)), m.identity.unitSystem)) {
             prepared.refusal = {"Weather Data",
                                 *fault + "  Please correct it in the weather data of Project Information before the run.",
                                 false};

@@ -93,6 +93,9 @@ struct ProjectEconomy {
     std::string demandCaption;
     std::array<DemandStep, maxDemandSteps + 1> demandSteps;
     int demandStepCount = 0;
+    // The file's "DemChgRate" values begin right after the key, in column 11, where the engine
+    // reads them from: the line is written so again while the first step's kW is the one read.
+    bool firstRateAtKey = false;
 };
 
 // The project's wall and window type tables.

@@ -1,5 +1,6 @@
 #include "model/project/weather_block.h"
 
+#include "input_rules/statistics_line.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -114,10 +115,26 @@ WeatherStationFields readWeatherStationLine(const std::string& line)
     return fields;
 }
 
+namespace {
+
+input_rules::FieldCut monthField(const std::string& line, int month)
+{
+    return input_rules::statisticsFields(line, 1)[static_cast<std::size_t>(month - 1)];
+}
+
+}  // namespace
+
 std::optional<double> weatherMonthValue(const std::string& line, int month)
 {
-    const std::size_t first = weatherFieldWidth * static_cast<std::size_t>(month - 1) + 1;
-    return weatherNumber(columns(line, first, first + weatherFieldWidth - 1));
+    const std::string_view field = monthField(line, month).text;
+    if (input_rules::fixedReal(field).reading != input_rules::FieldReading::Number)
+        return std::nullopt;
+    return trimmed(field).empty() ? 0.0 : strictNumberOf(field);
+}
+
+std::string weatherMonthHeldField(const std::string& line, int month)
+{
+    return atPicture(monthField(line, month).text, weatherFieldWidth);
 }
 
 }  // namespace haldrix

@@ -13,9 +13,9 @@
 //
 // Every reader takes line 2 by these columns (the engine takes the station from columns 51 to 56
 // and reads the numbers after it blank-separated; the elevation is the line's last six
-// characters) and splits lines 4 to 11 at blanks. So each field keeps its columns, and each
-// number has a blank in front of it: a value that cannot be written so is refused, or, for the
-// station values, written with fewer decimals.
+// characters) and lines 4 to 11 by their six-column fields (input_rules/statistics_line.h). The
+// form writes each field with a blank in front of its number: a value that cannot be written so
+// is refused, or, for the station values, written with fewer decimals.
 #include <optional>
 #include <string>
 
@@ -77,8 +77,12 @@ struct WeatherStationFields {
 };
 WeatherStationFields readWeatherStationLine(const std::string& line);
 
-// The value of month `month` (1 to 12) of a statistics line; no value when its six characters
-// are blank or past the end of the line.
+// The value of month `month` (1 to 12) of a statistics line (after its label), read by its field
+// as the engine reads it (input_rules/statistics_line.h): 0 when the field is blank or past the
+// end of the line; no value when it holds no number.
 std::optional<double> weatherMonthValue(const std::string& line, int month);
+// That month's field as the line holds it, right-aligned in six characters where a comma ended it
+// early: what a line rebuilt around another month's new value keeps of it.
+std::string weatherMonthHeldField(const std::string& line, int month);
 
 }  // namespace haldrix

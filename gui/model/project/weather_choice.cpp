@@ -158,6 +158,8 @@ HeldSite heldSite(const ProjectModel& m, const WeatherChoiceBoxes& shown)
     held.heatingDegreeDays = m.weather.heatingDegreeDays;
     held.coolingDegreeDays = m.weather.coolingDegreeDays;
     held.latitude = m.weather.siteLatitude;
+    held.designTemps = m.weather.designTemps;
+    held.designTempsValid = m.session.designTempsValid;
     return held;
 }
 
@@ -180,6 +182,23 @@ std::string heldField(const std::string& line, std::size_t first)
 constexpr std::size_t stationFieldsColumn = weatherLocationWidth + weatherStationWidth + 1;
 
 }  // namespace
+
+bool keepsDesignTemperatures(const WeatherLines& held, const std::array<std::string, 4>& designTemps, bool valid,
+                             const WeatherLines& chosen)
+{
+    // The design temperatures follow the monthly statistics and the station's elevation: a choice
+    // that keeps both keeps the project's own (typed in the run dialog, or its file's).
+    if (!valid || trimmed(held[2]).empty() ||
+        rightText(held[2], weatherFieldWidth) != rightText(chosen[2], weatherFieldWidth))
+        return false;
+    for (std::size_t line = 4; line <= weatherBlockLines; ++line)
+        if (held[line] != chosen[line])
+            return false;
+    for (std::size_t i = 1; i <= 3; ++i)
+        if (trimmed(designTemps[i]).empty())
+            return false;
+    return true;
+}
 
 std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes, int unitSystem,
                                                                const HeldSite* held)
@@ -221,8 +240,7 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
         for (int month = 0; month < 12; ++month) {
             const std::string& text = monthlyText(boxes, row, month);
             if (held && text == monthlyText(held->shown, row, month)) {
-                const std::size_t first = weatherFieldWidth * static_cast<std::size_t>(month) + 1;
-                line += heldField(held->weatherBlock[lineIndex], first);
+                line += weatherMonthHeldField(held->weatherBlock[lineIndex], month + 1);
                 continue;
             }
             wholeLineKept = false;
@@ -266,7 +284,12 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
     choice.region = boxes.region;
     ProjectWeather weather;
     weather.weatherBlock = choice.weatherBlock;
-    if (const auto fault = weatherStatisticsFault(writtenAsInBoxes(engineWeatherOf(weather, unitSystem), boxes), unitSystem))
+    EngineWeather engine = writtenAsInBoxes(engineWeatherOf(weather, unitSystem), boxes);
+    // A choice that keeps the project's design temperatures leaves those the statistics give unused.
+    if (held && keepsDesignTemperatures(held->weatherBlock, held->designTemps, held->designTempsValid,
+                                        choice.weatherBlock))
+        engine = keepingDesignTemperatures(engine);
+    if (const auto fault = weatherStatisticsFault(engine, unitSystem))
         return refusal(*fault + weatherRefusedByTheSimulation);
     return choice;
 }
@@ -276,15 +299,8 @@ void commitWeatherChoice(ProjectModel& model, const WeatherChoice& choice)
     ProjectIdentity& identity = model.identity;
     ProjectWeather& weather = model.weather;
     SessionFlags& session = model.session;
-    // The design temperatures follow the monthly statistics and the station's elevation: a choice
-    // that keeps both keeps the project's own (typed in the run dialog, or its file's).
-    bool keepsDesignTemperatures = session.designTempsValid != 0 && holdsWeatherLines(weather) &&
-                                   rightText(weather.weatherBlock[2], weatherFieldWidth) ==
-                                       rightText(choice.weatherBlock[2], weatherFieldWidth);
-    for (std::size_t line = 4; line <= weatherBlockLines; ++line)
-        keepsDesignTemperatures = keepsDesignTemperatures && weather.weatherBlock[line] == choice.weatherBlock[line];
-    for (std::size_t i = 1; i <= 3; ++i)
-        keepsDesignTemperatures = keepsDesignTemperatures && !trimmed(weather.designTemps[i]).empty();
+    const bool keepsOwnDesignTemperatures = keepsDesignTemperatures(weather.weatherBlock, weather.designTemps,
+                                                                    session.designTempsValid, choice.weatherBlock);
     session.weatherDataSet = 1;
     identity.locationPlace = choice.place;
     identity.locationCity = choice.city;
@@ -303,7 +319,7 @@ void commitWeatherChoice(ProjectModel& model, const WeatherChoice& choice)
     session.workflowSteps[WorkflowStep::Weather] = 1;
     session.weatherLoaded = 1;
     ParseWeatherBlockIP(model);
-    if (!keepsDesignTemperatures)
+    if (!keepsOwnDesignTemperatures)
         ComputeDesignTemperatures(model);
     session.designTempsValid = 1;
     identity.projectInfo[ProjectInfoField::ClimateZone] = weather.climateZone;

@@ -52,6 +52,9 @@ struct WeatherChoiceBoxes {
     int region = 1;                // the weather region the place belongs to
 };
 
+// The weather summary lines 1 to 11 of a project or a choice.
+using WeatherLines = std::array<std::string, weatherBlockLines + 2>;
+
 // A choice that passed every check: what the commit writes.
 struct WeatherChoice {
     std::string place;
@@ -96,6 +99,8 @@ struct HeldSite {
     std::string climateZone;
     std::string heatingDegreeDaysText, coolingDegreeDaysText;
     float heatingDegreeDays = 0, coolingDegreeDays = 0, latitude = 0;
+    std::array<std::string, 4> designTemps;  // 1 to 3, as the project holds them
+    bool designTempsValid = false;
 };
 // What project `m` holds behind the boxes `shown`, which its own weather lines filled.
 HeldSite heldSite(const ProjectModel& m, const WeatherChoiceBoxes& shown);
@@ -110,13 +115,20 @@ bool siteStillHeld(const HeldSite& held, const ProjectModel& m);
 std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoiceBoxes& boxes, int unitSystem,
                                                                const HeldSite* held = nullptr);
 
+// Whether a choice of the lines `chosen` keeps a project's design temperatures (`designTemps` 1 to
+// 3, valid where `valid`) over its lines `held`: it keeps them while it keeps the monthly
+// statistics and the station's elevation, and the project holds all three. The commit keeps them
+// then, and the check judges them as the engine will read them.
+bool keepsDesignTemperatures(const WeatherLines& held, const std::array<std::string, 4>& designTemps, bool valid,
+                             const WeatherLines& chosen);
+
 // The words that follow a refusal of weather the simulation would not take.
 extern const char* const weatherRefusedByTheSimulation;
 
 // Writes a checked choice into the project: location, climate zone, degree-days, latitude,
 // weather lines, the weather and workflow flags, then the inch-pound statistics and the design
-// temperatures (ParseWeatherBlockIP, ComputeDesignTemperatures) and the climate zone of project
-// information.
+// temperatures (ParseWeatherBlockIP, ComputeDesignTemperatures, unless it keeps the project's:
+// keepsDesignTemperatures) and the climate zone of project information.
 void commitWeatherChoice(ProjectModel& model, const WeatherChoice& choice);
 
 }  // namespace haldrix

@@ -1,5 +1,6 @@
 #include "model/project/weather_statistics.h"
 
+#include "input_rules/statistics_line.h"
 #include "model/project/project_model.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -17,34 +18,16 @@ constexpr int solarLine = 10;
 constexpr int windLine = 11;
 constexpr int monthsPerYear = 12;
 
-// Splits a statistics line into its monthly tokens. A token keeps the blanks in front of it and
-// ends at a blank that follows a non-blank, or with the line's last character; values must
-// therefore be separated by at least one blank. At most twelve tokens are taken.
-void forEachMonthToken(const std::string& line,
-                       const std::function<void(int month, const std::string& token)>& store)
+// Calls `store` with each month's field of a statistics line (the line after its label), as the
+// engine reads it: its six columns, a blank one 0. A blank line (a project without weather) leaves
+// the months as they were.
+void forEachMonthField(const std::string& line, const std::function<void(int month, const std::string& field)>& store)
 {
-    std::string token;
-    char previous = ' ';
+    if (trimmed(line).empty())
+        return;
     int month = 0;
-    for (std::size_t i = 0; i < line.size() && month < monthsPerYear; ++i) {
-        const char c = line[i];
-        const bool last = i + 1 == line.size();
-        bool ends = false;
-        if (last) {
-            token += c;
-            ends = true;
-        } else if (c == ' ' && previous != ' ') {
-            ends = true;
-        } else {
-            token += c;
-        }
-        if (ends) {
-            ++month;
-            store(month, token);
-            token.clear();
-        }
-        previous = c;
-    }
+    for (const input_rules::FieldCut& field : input_rules::statisticsFields(line, 1))
+        store(++month, std::string(field.text));
 }
 
 double tenths(double x)
@@ -91,7 +74,7 @@ void ParseWeatherBlockIP(ProjectWeather& weather, int unitSystem)
         weather.stationElevation = static_cast<float>(std::floor(static_cast<double>(weather.stationElevation) * 3.28084));
 
     for (int line = firstStatisticLine; line <= lastStatisticLine; ++line) {
-        forEachMonthToken(weather.weatherBlock[line], [&](int month, const std::string& token) {
+        forEachMonthField(weather.weatherBlock[line], [&](int month, const std::string& token) {
             std::string& field = monthlyStatistic(weather.monthlyWeather[month], line);
             if (!si) {
                 field = token;
@@ -115,7 +98,7 @@ void ParseWeatherBlockSI(ProjectModel& model)
     model.weather.stationElevation =
         static_cast<float>(std::floor(static_cast<double>(model.weather.stationElevation) * 0.3048 + 0.5));
     for (int line = firstStatisticLine; line <= lastStatisticLine; ++line) {
-        forEachMonthToken(model.weather.weatherBlock[line], [&](int month, const std::string& token) {
+        forEachMonthField(model.weather.weatherBlock[line], [&](int month, const std::string& token) {
             const double v = numberOf(token);
             double x = 0;
             switch (line) {

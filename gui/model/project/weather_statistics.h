@@ -16,7 +16,8 @@ const std::string& monthlyStatistic(const MonthWeatherRecord& month, int line);
 
 // Reads the station elevation (last 6 characters of summary line 2) and the eight statistics
 // lines into stationElevation (feet) and monthlyWeather (inch-pound), converting an SI
-// project's values.
+// project's values. Each month is its six-column field as the engine reads it (a blank field is
+// 0), an I-P one kept as written; a blank line leaves its months as they were.
 void ParseWeatherBlockIP(ProjectModel& model);
 // The same for the weather of a project in `unitSystem`.
 void ParseWeatherBlockIP(ProjectWeather& weather, int unitSystem);

@@ -224,8 +224,8 @@ EngineWeather engineWeatherOf(const ProjectWeather& weather, int unitSystem)
             const auto r = static_cast<std::size_t>(row), m = static_cast<std::size_t>(month - 1);
             engine.monthly[r][m] = static_cast<float>(
                 numberOf(monthlyStatistic(parsed.monthlyWeather[static_cast<std::size_t>(month)], firstStatisticLine + row)));
-            engine.monthlyTexts[r][m] = trimmed(columns(weather.weatherBlock[firstStatisticLine + r],
-                                                        m * weatherFieldWidth + 1, (m + 1) * weatherFieldWidth));
+            engine.monthlyTexts[r][m] =
+                trimmed(weatherMonthHeldField(weather.weatherBlock[firstStatisticLine + r], month));
         }
     return withDesignTemperatures(engine, parsed, unitSystem);
 }
@@ -246,6 +246,12 @@ EngineWeather engineWeatherOf(float latitude, float longitude, float timeMeridia
             monthlyStatistic(parsed.monthlyWeather[static_cast<std::size_t>(month)], firstStatisticLine + row) =
                 signedText(monthly[static_cast<std::size_t>(row)][static_cast<std::size_t>(month - 1)]);
     return withDesignTemperatures(engine, parsed, UnitSystem::IP);
+}
+
+EngineWeather keepingDesignTemperatures(EngineWeather weather)
+{
+    weather.designTemperaturesKept = true;
+    return weather;
 }
 
 EngineWeather writtenAsInBoxes(EngineWeather weather, const WeatherChoiceBoxes& boxes)
@@ -289,6 +295,8 @@ std::optional<std::string> weatherStatisticsFault(const EngineWeather& w, int un
             if (const std::string fault = rule(m, shown); !fault.empty())
                 return std::string(monthNames[month]) + ": " + fault;
     }
+    if (w.designTemperaturesKept)
+        return std::nullopt;
     for (const DesignRule rule : designRules)
         if (const std::string fault = rule(w, shown); !fault.empty())
             return fault;

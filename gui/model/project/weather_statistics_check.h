@@ -5,7 +5,8 @@
 // monthly statistic within its range, a month's statistics together (the mean daily maximum not
 // below the mean dry bulb, the daily minimum they give within its range, the dew point not above
 // the mean dry bulb), and the design temperatures the statistics give, within their ranges and in
-// their order. The bounds are those of the engine's input; each rule is one line of a table.
+// their order, where the engine input carries them (a project that keeps its own has them judged
+// by the run dialog). The bounds are those of the engine's input; each rule is one line of a table.
 #include "model/project/weather_choice.h"
 
 #include <array>
@@ -25,6 +26,10 @@ struct EngineWeather {
     float latitude = 0, longitude = 0, timeMeridian = 0, elevation = 0;
     std::array<std::array<float, 12>, weatherStatisticCount> monthly{};
     float summerDesign = 0, designWetBulb = 0, winterDesign = 0;
+    // The engine input carries the project's own design temperatures (its file's, or typed in the
+    // run dialog) in place of those the statistics give: the run dialog judges them as its boxes,
+    // and those above are not judged.
+    bool designTemperaturesKept = false;
     // The site values (latitude north positive, longitude and time meridian west positive,
     // elevation) and the statistics as written, in the units a fault tells them in, where a form
     // or the weather summary gives them: a fault quotes each so; empty where none is known.
@@ -40,6 +45,9 @@ EngineWeather engineWeatherOf(const ProjectWeather& weather, int unitSystem);
 // they give.
 EngineWeather engineWeatherOf(float latitude, float longitude, float timeMeridian, float elevation,
                               const std::array<std::array<float, 12>, weatherStatisticCount>& monthly);
+
+// `weather` for a project that keeps its own design temperatures (designTemperaturesKept).
+EngineWeather keepingDesignTemperatures(EngineWeather weather);
 
 // `weather` with its values as written in the boxes of a weather form (the latitude north and the
 // longitude west positive, as held), which a fault then quotes.

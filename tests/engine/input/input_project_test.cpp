@@ -124,6 +124,34 @@ TEST(InputProject, ReadsProjectWeatherAndEconomics)
     EXPECT_EQ(h.monitor(), "");  // the main program frames the sections
 }
 
+// A statistics line is read by its six-column fields, the rule the desktop program opens it by: a
+// blank field is 0, a value may fill its field, and a comma ends a field early.
+TEST(InputProject, AStatisticsLineIsReadByItsSixColumnFields)
+{
+    const std::string rest = "  70.8  76.1  78.4  81.1  82.3  82.2  80.4  77.1  73.8  69.1";
+    const struct {
+        const char* name;
+        std::string line;
+        float january, february, march;
+    } cases[] = {
+        {"as written", "DB Ave:       68  69.4" + rest, 68.0f, 69.4f, 70.8f},
+        {"a blank field", "DB Ave:" + std::string(11, ' ') + "69.4" + rest, 0.0f, 69.4f, 70.8f},
+        {"six characters", "DB Ave:       68.00001" + rest, 68.0f, 0.00001f, 70.8f},
+        {"a negative value filling its field", "DB Ave:   -12.34  69.4" + rest, -12.34f, 69.4f, 70.8f},
+        {"a comma", "DB Ave:     68,  69.4" + rest, 68.0f, 69.4f, 70.8f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputHarness h(replaceLine(projectHead(), "DB Ave", c.line));
+        readProjectHead(h.input());
+        const WXSTAT& wx = h.run().wxstat;
+        EXPECT_FLOAT_EQ(wx.TAVG[1], c.january);
+        EXPECT_FLOAT_EQ(wx.TAVG[2], c.february);
+        EXPECT_FLOAT_EQ(wx.TAVG[3], c.march);
+        EXPECT_FLOAT_EQ(wx.TAVG[12], 69.1f);
+    }
+}
+
 TEST(InputProject, DemandRateSteps)
 {
     struct Case {

@@ -134,7 +134,7 @@ TEST(WeatherDisplay, TheProjectsOwnLinesShowAsHeldAndAnEmptyBlockShowsEmptyBoxes
     weather.weatherBlock[1] = "          HDD = 130         CDD = 4059            WMO#   Lat.  Long.  STM.  Elev";
     weather.weatherBlock[2] = padRight("Miami, Florida", 50) + "722020  25.8 80.27    75     7";
     weather.weatherBlock[4] = "    68  69.4  70.8  76.1  78.4  81.1  82.3  82.2  80.4  77.1  73.8  69.1";
-    weather.weatherBlock[10] = "  1108  1403  12.5";  // short: the months after the third are empty
+    weather.weatherBlock[10] = "  1108  1403  12.5";  // short: the months after the third are blank
     WeatherBoxes boxes;
     boxes.site.place = "Florida";
     WeatherCaptions captions;
@@ -150,8 +150,9 @@ TEST(WeatherDisplay, TheProjectsOwnLinesShowAsHeldAndAnEmptyBlockShowsEmptyBoxes
     EXPECT_EQ(boxes.site.climateZone, "1");
     EXPECT_EQ(boxes.site.monthly[0][0], "    68");
     EXPECT_EQ(boxes.site.monthly[6][2], "    13");  // solar to whole numbers: 12.5 up
-    EXPECT_EQ(boxes.site.monthly[6][3], "");
-    EXPECT_EQ(boxes.site.monthly[1][0], "");
+    // A month past the line's end, or on a blank line, is a blank field: 0, as the simulation reads it.
+    EXPECT_EQ(boxes.site.monthly[6][3], "     0");
+    EXPECT_EQ(boxes.site.monthly[1][0], "     0");
     EXPECT_EQ(captions.latitude, "N. Latitude");
     EXPECT_EQ(captions.longitude, "W. Long.");
 

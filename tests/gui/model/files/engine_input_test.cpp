@@ -276,7 +276,7 @@ TEST(EngineInput, AnSiProjectsValueIsConvertedOnlyWhenItIsANumberAsWritten)
         {"design temperature", [](ProjectModel& m) { m.weather.designTemps[2] = "2.1.9"; },
          "the \"DesTemps:\" value \"2.1.9\" is not a number"},
         {"weather statistics", [](ProjectModel& m) { m.weather.weatherBlock[4].replace(0, 6, "  46 2"); },
-         "weather: the \"DB Ave:\" line holds 13 values where 12 belong (one a month)"},
+         "weather: the \"DB Ave:\" value \"46 2\" is not a number (January, columns 11 to 16)"},
         {"thermostat row", [&day](ProjectModel& m) { m.profiles.projectProfiles[6][3].dayRows[1] = "46 2" + day.substr(4); },
          "the thermostat profile line holds 25 values where 24 belong (one an hour)"},
     };

@@ -151,7 +151,7 @@ TEST_F(OneLineChanged, AnSiProjectsValuesAreNumbersAsTheEngineReadsThem)
         {{school, "", "          HDD = ", replacing("HDD = 4083", "HDD = 40 3")},
          "the heating degree-days value \"40 3\" is not a number"},
         {{school, "", "Solar:", replacing(" 10440 14760", " 1.4.4 14760")},
-         "the \"Solar:\" value \"1.4.4\" is not a number (February)"},
+         "the \"Solar:\" value \"1.4.4\" is not a number (February, columns 17 to 22)"},
         {{school, "", "DesTemps: ", to("DesTemps:  33.5  2.1.9 -26.1 ")},
          "the \"DesTemps:\" value \"2.1.9\" is not a number"},
         {{school, "Cooling thermostat", "\"M-F\"", replacing("\"M-F\"     ", "\"M-F\"     46 2")},
@@ -174,21 +174,35 @@ TEST_F(OneLineChanged, ABlankInsideANumberIsRefused)
 }
 
 // 3. A monthly weather row of a value too many read every month after January one place late (and
-// lost December); one with an empty first month, one place early.
+// lost December). A row is read by its six-column fields, as the engine reads it: a blank field is
+// 0 and a value may fill its field, and such a row opens and is saved as read.
 TEST_F(OneLineChanged, AMonthlyWeatherRowHoldsTwelveValuesInTheirColumns)
 {
     expectEachRefused({
         {{office, "", "DB Ave:", replacing("    68", "  46 2")},
-         "the \"DB Ave:\" line holds 13 values where 12 belong (one a month)"},
-        {{office, "", "DB Ave:", replacing("    68", "      ")},
-         "the \"DB Ave:\" line holds 11 values where 12 belong (one a month)"},
+         "the \"DB Ave:\" value \"46 2\" is not a number (January, columns 11 to 16)"},
+        {{office, "", "DB Ave:", replacing("  69.1", "  69.1  70.1")},
+         "the \"DB Ave:\" line holds \"70.1\" from column 83, after December's value, where the simulation reads "
+         "nothing"},
         {{office, "", "Wind:", replacing("Wind:        9.7", "Wind:          9.7")},
-         "the \"Wind:\" value \"9.7\" is not in its columns 11 to 16 (January)"},
-        {{school, "", "DP Ave:", replacing(" -12.2", " -1-22")}, "the \"DP Ave:\" value \"-1-22\" is not a number (December)"},
+         "the \"Wind:\" value \".7  10\" is not a number (February, columns 17 to 22)"},
+        {{school, "", "DP Ave:", replacing(" -12.2", " -1-22")},
+         "the \"DP Ave:\" value \"-1-22\" is not a number (December, columns 77 to 82)"},
     });
+    const OneLine opened[] = {
+        {office, "", "DB Ave:", replacing("    68", "      ")},
+        {office, "", "Wind:", replacing("  10.7", ".00001")},
+        {school, "", "DB Ave:", replacing("  -6.5", "-16.55")},
+        {school, "", "Wind:", [](const std::string& line) { return line.substr(0, 70); }},
+    };
+    for (const OneLine& c : opened) {
+        SCOPED_TRACE(c.begins);
+        expectReadAndSavedAsRead(c);
+    }
 }
 
-// 4. Demand steps come in pairs: an odd value regrouped the steps and lost the last one.
+// 4. Demand steps come in pairs: an odd value regrouped the steps and lost the last one. The
+// engine reads them from column 11: values that begin there open and are saved so.
 TEST_F(OneLineChanged, DemandStepsArePairs)
 {
     expectRefused({office, "", "DemChgRate", to("DemChgRate 46 2 8.5 400 10.25")},
@@ -197,8 +211,13 @@ TEST_F(OneLineChanged, DemandStepsArePairs)
                   "the line holds 3 numbers where pairs belong (each demand step's kW and its charge)");
     expectRefused({office, "", "DemChgRate", to("DemChgRate 100 8.5 400 1.0.25")},
                   "the \"DemChgRate\" value \"1.0.25\" is not a number");
-    expectRefused({office, "", "DemChgRate", to("DemChgRate100 8.5 400 10.25")},
-                  "the \"DemChgRate\" values begin in column 11, where the blank before them belongs");
+    expectRefused({office, "", "DemChgRate", to("DemChgRate100 8.5 400 1.0.25")},
+                  "the \"DemChgRate\" value \"1.0.25\" is not a number");
+    const auto model = expectReadAndSavedAsRead({office, "", "DemChgRate", to("DemChgRate100 8.5 400 10.25")});
+    EXPECT_EQ(model->economy.demandStepCount, 2);
+    EXPECT_EQ(model->economy.demandSteps[1].kwIncrement, "100");
+    EXPECT_EQ(model->economy.demandSteps[2].charge, "10.25");
+    expectReadAndSavedAsRead({office, "", "DemChgRate", to("DemChgRate   100 8.5")});
 }
 
 // 5. The values the program computes with were their leading digits: a floor area "4.2.4" of 4.2,

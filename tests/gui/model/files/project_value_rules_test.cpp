@@ -51,7 +51,8 @@ TEST(ProjectValueRules, AKeyedValueIsOneNumberAWordAPlainDecimalAWholeNumberDigi
     }
 }
 
-// A statistics line is twelve values, each in its six columns, or none (no weather yet).
+// A statistics line is twelve values, each a number of its six-column field as the engine reads it
+// (a blank field is 0, a value may fill its six columns), or none (no weather yet).
 TEST(ProjectValueRules, AMonthlyStatisticsLineHoldsTwelveValuesInTheirColumns)
 {
     const std::string good = "    68  69.4  70.8  76.1  78.4  81.1  82.3  82.2  80.4  77.1  73.8  69.1";
@@ -65,15 +66,26 @@ TEST(ProjectValueRules, AMonthlyStatisticsLineHoldsTwelveValuesInTheirColumns)
         {"no weather yet", "", ""},
         {"blanks only", "      ", ""},
         {"an exponent in its field", " 68E+0" + good.substr(6), ""},
-        {"a value too many", "  46 2" + good.substr(6), "the \"DB Ave:\" line holds 13 values where 12 belong (one a month)"},
-        {"an empty first month", "      " + good.substr(6),
-         "the \"DB Ave:\" line holds 11 values where 12 belong (one a month)"},
-        {"a value after December", good + "  70.1", "the \"DB Ave:\" line holds 13 values where 12 belong (one a month)"},
+        {"an empty first month", "      " + good.substr(6), ""},
+        {"an empty month inside", good.substr(0, 30) + "      " + good.substr(36), ""},
+        {"the last months past the line's end", good.substr(0, 60), ""},
+        {"six characters filling the field", good.substr(0, 6) + ".00001" + good.substr(12), ""},
+        {"a negative value filling the field", "-12.34" + good.substr(6), ""},
+        {"run together", "    6869.4" + good.substr(12), ""},
+        {"a comma ending a field", "   68," + good.substr(6), ""},
+        {"a value too many", "  46 2" + good.substr(6),
+         "the \"DB Ave:\" value \"46 2\" is not a number (January, columns 11 to 16)"},
+        {"a value after December", good + "  70.1",
+         "the \"DB Ave:\" line holds \"70.1\" from column 83, after December's value, where the simulation reads "
+         "nothing"},
         {"two points", good.substr(0, 6) + " 6.9.4" + good.substr(12),
-         "the \"DB Ave:\" value \"6.9.4\" is not a number (February)"},
+         "the \"DB Ave:\" value \"6.9.4\" is not a number (February, columns 17 to 22)"},
         {"three columns early", good.substr(3) + "   ",
-         "the \"DB Ave:\" value \"68\" is not in its columns 11 to 16 (January)"},
-        {"run together", "    6869.4" + good.substr(12), "the \"DB Ave:\" line holds 11 values where 12 belong (one a month)"},
+         "the \"DB Ave:\" value \"68  6\" is not a number (January, columns 11 to 16)"},
+        {"a letter", good.substr(0, 66) + "  69a1",
+         "the \"DB Ave:\" value \"69a1\" is not a number (December, columns 77 to 82)"},
+        {"beyond single precision", "  9E99" + good.substr(6),
+         "the \"DB Ave:\" value \"9E99\" is beyond the range of numbers the program holds (January, columns 11 to 16)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -101,8 +101,10 @@ TEST(WeatherBlock, ShortLinesHaveNoValuesPastTheirEnd)
     EXPECT_FALSE(f.elevation);
     EXPECT_FALSE(readWeatherStationLine("").latitude);
     EXPECT_EQ(weatherMonthValue("  33.4  33.2", 2), 33.2);
-    EXPECT_FALSE(weatherMonthValue("  33.4  33.2", 3));
-    EXPECT_FALSE(weatherMonthValue("", 1));
+    // A month past a statistics line's end is a blank field, 0 as the simulation reads it.
+    EXPECT_EQ(weatherMonthValue("  33.4  33.2", 3), 0.0);
+    EXPECT_EQ(weatherMonthValue("", 1), 0.0);
+    EXPECT_FALSE(weatherMonthValue("  33.4  3a.2", 2));
 }
 
 }  // namespace

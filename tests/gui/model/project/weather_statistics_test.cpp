@@ -113,13 +113,48 @@ TEST(ComputeDesignTemperatures, EmptyStatisticsGiveNumbersWithoutFailing)
     EXPECT_FALSE(model.weather.designTemps[2].empty());
 }
 
-TEST(ParseWeatherBlockIP, KeepsInchPoundTokensWithTheirBlanks)
+TEST(ParseWeatherBlockIP, KeepsEachMonthsSixColumnsAsWritten)
 {
     ProjectModel model = exampleStation(UnitSystem::IP);
     EXPECT_EQ(model.weather.monthlyWeather[1].dbave, "    30");
-    EXPECT_EQ(model.weather.monthlyWeather[7].dbmax, "   90");  // the blank that ended a token is dropped
-    EXPECT_EQ(model.weather.monthlyWeather[12].solar, " 1500");
+    EXPECT_EQ(model.weather.monthlyWeather[7].dbmax, "    90");
+    EXPECT_EQ(model.weather.monthlyWeather[12].solar, "  1500");
     EXPECT_FLOAT_EQ(model.weather.stationElevation, 0);
+}
+
+// The months are read by their six-column fields, as the engine reads them: a blank field is 0,
+// and a value that fills its field (no blank before it) is its own month's, never run together
+// with the one before.
+TEST(ParseWeatherBlockIP, ReadsEachMonthByItsFieldAsTheEngineDoes)
+{
+    const struct {
+        const char* name;
+        std::string line;
+        std::array<double, 12> months;
+    } cases[] = {
+        {"a blank field", "      " + statisticsLine({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}).substr(6),
+         {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"six characters", statisticsLine({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}).substr(0, 6) + ".00001" +
+                               "-12.34" + statisticsLine({4, 5, 6, 7, 8, 9, 10, 11, 12}),
+         {1, 0.00001, -12.34, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"an exponent", "  1E+1" + statisticsLine({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
+         {10, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int unitSystem : {UnitSystem::IP, UnitSystem::SI}) {
+            ProjectModel model;
+            model.identity.unitSystem = unitSystem;
+            model.weather.weatherBlock[11] = c.line;  // the wind speed, m/s in an SI project
+            ParseWeatherBlockIP(model);
+            for (int m = 1; m <= 12; ++m) {
+                const double v = c.months[m - 1];
+                // An SI wind speed in mph, to a tenth.
+                const double expected = unitSystem == UnitSystem::SI ? std::floor(v * 2.236936 * 10 + 0.5) / 10 : v;
+                EXPECT_NEAR(numberOf(model.weather.monthlyWeather[m].wind), expected, 1e-9) << "month " << m;
+            }
+        }
+    }
 }
 
 TEST(ParseWeatherBlockIP, ConvertsAnSiProjectsStatistics)
@@ -146,16 +181,19 @@ TEST(ParseWeatherBlockIP, ConvertsAnSiProjectsStatistics)
             EXPECT_EQ(monthlyStatistic(model.weather.monthlyWeather[m], c.line), c.ip) << c.line;
 }
 
-TEST(ParseWeatherBlockIP, ShortLineLeavesTheLastMonthsAsTheyWere)
+// The months past a short line's end are blank fields, 0 as the engine reads them; a blank line
+// (a project without weather) leaves its months as they were.
+TEST(ParseWeatherBlockIP, AShortLinesLastMonthsAreBlankFields)
 {
     ProjectModel model;
-    model.weather.monthlyWeather[11].wind = "old";
-    model.weather.monthlyWeather[12].wind = "old";
+    for (int m = 1; m <= 12; ++m)
+        model.weather.monthlyWeather[m].wind = model.weather.monthlyWeather[m].solar = "old";
     model.weather.weatherBlock[11] = statisticsLine({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0}).substr(0, 60);
     ParseWeatherBlockIP(model);
-    EXPECT_EQ(model.weather.monthlyWeather[10].wind, "   10");
-    EXPECT_EQ(model.weather.monthlyWeather[11].wind, "old");
-    EXPECT_EQ(model.weather.monthlyWeather[12].wind, "old");
+    EXPECT_EQ(model.weather.monthlyWeather[10].wind, "    10");
+    EXPECT_EQ(model.weather.monthlyWeather[11].wind, "");
+    EXPECT_EQ(model.weather.monthlyWeather[12].wind, "");
+    EXPECT_EQ(model.weather.monthlyWeather[12].solar, "old");
 }
 
 TEST(ParseWeatherBlockSI, ConvertsInchPoundStatisticsAndElevation)
@@ -167,7 +205,7 @@ TEST(ParseWeatherBlockSI, ConvertsInchPoundStatisticsAndElevation)
         int line;
         double ip;
         const char* si;
-    } cases[] = {{4, 70, " 21.1111111111111"}, {5, 9, " 5"}, {10, 1320.8, " 14999"},
+    } cases[] = {{4, 70, " 21.1111111111111"}, {5, 9, " 5"}, {10, 1321, " 15001"},
                  {11, 8.9, " 4"}};
     for (const auto& c : cases) {
         Months values;
