@@ -118,10 +118,17 @@ std::optional<std::string> projectNumbersFault(std::span<const std::string> text
         return std::nullopt;
     // The weight of an occupied day is the share that is no holiday.
     const double occupiedDays = std::trunc(numberOf(text(ProjectInfoField::OccupiedDays))) * weeksOfAYear;
-    if (numberOf(text(ProjectInfoField::Holidays)) >= occupiedDays)
+    // The simulation holds the holidays in single precision: 259.99999 written is 260 held.
+    const double holidays = numberOf(text(ProjectInfoField::Holidays));
+    const float heldHolidays = static_cast<float>(holidays);
+    if (heldHolidays >= static_cast<float>(occupiedDays))
         return projectInfoBoxName(ProjectInfoField::Holidays) + " must be fewer than the " +
                std::to_string(static_cast<int>(occupiedDays)) + " occupied days of the year, not \"" +
-               text(ProjectInfoField::Holidays) + "\".";
+               text(ProjectInfoField::Holidays) + "\"" +
+               (holidays < occupiedDays ? " (held as " + std::to_string(static_cast<int>(heldHolidays)) +
+                                              " in single precision)"
+                                        : std::string()) +
+               ".";
     return std::nullopt;
 }
 

@@ -43,7 +43,7 @@ TEST_P(DemandAnswer, IsReadByItsFirstLetterAndWrittenBackAsWritten)
             SCOPED_TRACE("\"DemCharge " + answer + "\"" + (throughEconomics ? " after Economics' OK" : ""));
             sample.reopen("temp/demand.inp");
             ProjectModel& m = *sample.model;
-            EXPECT_TRUE(demandAnswerOn(m.economy.demandCaption));
+            EXPECT_TRUE(demandAnswerOn(m.economy.demandChargeFlag));
             if (throughEconomics) {
                 EconomicsFormState form;
                 form.open(m);

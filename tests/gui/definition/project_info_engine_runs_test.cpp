@@ -70,6 +70,11 @@ TEST_P(ProjectInfoEngineRuns, EveryNumberOkLetsThroughRuns)
         // Both samples are occupied 5 days a week: 260 days a year.
         {ProjectInfoField::Holidays, "259", ""},
         {ProjectInfoField::Holidays, "260", "Annual Holidays must be fewer than the 260 occupied days of the year, not \"260\"."},
+        // Held in single precision, as the run holds it: 259.99999 is 260.
+        {ProjectInfoField::Holidays, "259.99999",
+         "Annual Holidays must be fewer than the 260 occupied days of the year, not \"259.99999\" (held as 260 in "
+         "single precision)."},
+        {ProjectInfoField::Holidays, "259.999", ""},
         {ProjectInfoField::OccupiedDays, "0", "Occ. Days /week must lie within 1 to 7 days a week, not \"0\"."},
         {ProjectInfoField::OccupiedDays, ".5", "Occ. Days /week must lie within 1 to 7 days a week, not \".5\"."},
         {ProjectInfoField::OccupiedDays, "7", ""},

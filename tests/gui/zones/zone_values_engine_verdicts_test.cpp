@@ -272,7 +272,11 @@ void expectOneVerdict(const char* name, const std::vector<Field>& fields, bool c
             EXPECT_EQ(programTakes, v.engineTakes) << "the program: " << (programTakes ? "takes it" : v.program)
                                                    << "\nthe engine: "
                                                    << (v.engineTakes ? "takes it" : v.engine.substr(0, 3000));
-            if (confirmedUnchanged && programTakes && v.engineTakes)
+            // Without a schedule the demand answer is written as no, whatever the file says.
+            const bool answerWithoutSchedule =
+                std::string_view(field.key) == "DemCharge " &&
+                sample.app.read("sample/" + std::string(name)).find("\r\nDemChgRate") == std::string::npos;
+            if (confirmedUnchanged && programTakes && v.engineTakes && !answerWithoutSchedule)
                 expectConfirmedUnchanged(sample);
         }
     }
@@ -290,12 +294,12 @@ TEST_P(ZoneValuesEngineVerdicts, ASurfaceValueInEveryFormHasOneVerdict)
     expectOneVerdict(GetParam(), surfaceFields());
 }
 
-// Held back while the program and the engine still part on some of these forms.
-TEST_P(ZoneValuesEngineVerdicts, DISABLED_AProjectOrEconomicsValueInEveryFormHasOneVerdict)
+TEST_P(ZoneValuesEngineVerdicts, AProjectOrEconomicsValueInEveryFormHasOneVerdict)
 {
     expectOneVerdict(GetParam(), projectFields(std::string(GetParam()) == test::schoolSample), true);
 }
 
+// Held back while the program and the engine still part on some of these forms.
 TEST_P(ZoneValuesEngineVerdicts, DISABLED_AWallOrWindowTypeValueInEveryFormHasOneVerdict)
 {
     expectOneVerdict(GetParam(), typeFields(std::string(GetParam()) == test::schoolSample), true);
