@@ -1,6 +1,7 @@
 #include "model/files/economics_checks.h"
 
 #include "input_rules/coded_values.h"
+#include "input_rules/number_rules.h"
 
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_value_rules.h"
@@ -67,6 +68,9 @@ std::string economicsEntryFault(int field, const std::string& text)
     const auto value = keyedNumberOf(text);
     if (!value)
         return "The " + name + " \"" + trimmed(text) + "\" is not a number.";
+    // The simulation holds its fields in single precision, too small a number ("1e-50") as well.
+    if (input_rules::fixedReal(input_rules::beforeComma(text)).reading == input_rules::FieldReading::OutOfRange)
+        return "The " + name + " \"" + trimmed(text) + "\" is beyond the range of numbers the simulation reads.";
     if (!fitsKeyedValueColumns(text))
         return "The " + name + " \"" + keyedValueText(text) + "\" " + keyedValueTooLong + ".";
     if (isEconomicsRate(field) && *value >= 1)

@@ -80,11 +80,7 @@ std::string numberFault(std::string_view text)
     const std::optional<double> value = wellFormedNumberOf(number);
     if (!value)
         return unreadFault(number);
-    // The simulation reads a field in single precision and refuses a number too small for it
-    // ("1e-50") as it refuses one too large.
-    const bool held = fitsSinglePrecision(*value) &&
-                      input_rules::fixedReal(number).reading != input_rules::FieldReading::OutOfRange;
-    return held ? std::string() : beyondRange;
+    return fitsSinglePrecision(*value) ? std::string() : beyondRange;
 }
 
 std::string wordNumberFault(std::string_view word)

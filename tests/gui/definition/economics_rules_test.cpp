@@ -131,6 +131,9 @@ TEST_F(EconomicsRules, OkRefusesWhatTheSimulationWouldMisread)
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->text, "The Gas / Oil cost \"abc\" is not a number.");
     EXPECT_EQ(m->economy.economics[EconomicsField::GasCost], "p7");  // nothing stored
+    // Too small for single precision, as the simulation holds it: refused for that reason.
+    EXPECT_EQ(economicsEntryFault(EconomicsField::GasCost, "1e-50"),
+              "The Gas / Oil cost \"1e-50\" is beyond the range of numbers the simulation reads.");
 }
 
 TEST_F(EconomicsRules, CancelKeepsTheAnswerTakenAtOnce)

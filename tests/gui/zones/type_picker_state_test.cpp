@@ -142,7 +142,8 @@ TEST_F(TypePicker, OkRefusesAMalformedNumberAndStoresNothing)
     picker.open(*model, TypeTable::Walls);
     type(2, UFactorColumn, "5");
     picker.show(TypeTable::Windows);
-    for (const char* malformed : {"1.2.3", "1e308", ".", "", "4 5", "2x"}) {
+    // A blank cost is 0, as the simulation reads its field; text after a comma would be dropped.
+    for (const char* malformed : {"1.2.3", "1e308", ".", "1,5", "4 5", "2x"}) {
         picker.edit(19, CostColumn, malformed);
         services.messages.shown.clear();
         EXPECT_FALSE(ok()) << malformed;
