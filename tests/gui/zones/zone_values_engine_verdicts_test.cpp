@@ -299,8 +299,7 @@ TEST_P(ZoneValuesEngineVerdicts, AProjectOrEconomicsValueInEveryFormHasOneVerdic
     expectOneVerdict(GetParam(), projectFields(std::string(GetParam()) == test::schoolSample), true);
 }
 
-// Held back while the program and the engine still part on some of these forms.
-TEST_P(ZoneValuesEngineVerdicts, DISABLED_AWallOrWindowTypeValueInEveryFormHasOneVerdict)
+TEST_P(ZoneValuesEngineVerdicts, AWallOrWindowTypeValueInEveryFormHasOneVerdict)
 {
     expectOneVerdict(GetParam(), typeFields(std::string(GetParam()) == test::schoolSample), true);
 }
