@@ -65,12 +65,13 @@ std::string economicsEntryFault(int field, const std::string& text)
         return {};
     // A number as the simulation reads its line's field, as a zone's numbers are judged ("25,",
     // "3E-2").
+    // The simulation holds its fields in single precision: a number too large or too small for it
+    // ("1e39", "1e-50") is told so, not as no number.
+    if (input_rules::fixedReal(input_rules::beforeComma(text)).reading == input_rules::FieldReading::OutOfRange)
+        return "The " + name + " \"" + trimmed(text) + "\" is beyond the range of numbers the simulation reads.";
     const auto value = keyedNumberOf(text);
     if (!value)
         return "The " + name + " \"" + trimmed(text) + "\" is not a number.";
-    // The simulation holds its fields in single precision, too small a number ("1e-50") as well.
-    if (input_rules::fixedReal(input_rules::beforeComma(text)).reading == input_rules::FieldReading::OutOfRange)
-        return "The " + name + " \"" + trimmed(text) + "\" is beyond the range of numbers the simulation reads.";
     if (!fitsKeyedValueColumns(text))
         return "The " + name + " \"" + keyedValueText(text) + "\" " + keyedValueTooLong + ".";
     if (isEconomicsRate(field) && *value >= 1)

@@ -134,6 +134,8 @@ TEST_F(EconomicsRules, OkRefusesWhatTheSimulationWouldMisread)
     // Too small for single precision, as the simulation holds it: refused for that reason.
     EXPECT_EQ(economicsEntryFault(EconomicsField::GasCost, "1e-50"),
               "The Gas / Oil cost \"1e-50\" is beyond the range of numbers the simulation reads.");
+    EXPECT_EQ(economicsEntryFault(EconomicsField::GasCost, "1e39"),
+              "The Gas / Oil cost \"1e39\" is beyond the range of numbers the simulation reads.");
 }
 
 TEST_F(EconomicsRules, CancelKeepsTheAnswerTakenAtOnce)
