@@ -216,6 +216,13 @@ struct TakenSide {
     std::vector<SurfaceRecord> surfaces;       // that zone's surfaces in the project
     const ConvertedZone* drawn = nullptr;      // that zone as the sketch was opened
     bool wholePlace = false;                   // the zone stands on the whole of the other's place
+    // The building's rotation and the window sizer's values that zone was drawn with, where they
+    // are not the sketch's as opened (a zone an earlier re-sketch set aside).
+    struct Drawing {
+        double rotation = 0;
+        WindowSizerValues sizer;
+    };
+    std::optional<Drawing> drawing;
 };
 
 // The places and facades taken: by the number of the zone taking them (and the side), what it
@@ -343,7 +350,7 @@ private:
             add(before_->surfaces, context_.turn());
         add(now_.surfaces, 0);
         if (const TakenSide* place = takenPlace())
-            add(place->surfaces, context_.turn());
+            add(place->surfaces, context_.rotationNow - rotationOf(*place));
         return ids;
     }
 
@@ -383,11 +390,12 @@ private:
         // own place went to, or no longer drawn.
         const bool newToTheZone = !m.now.pieces.empty() && m.stored.empty() && m.before.pieces.empty();
         if (const TakenSide* taken = takenSide(id); taken && (taken->wholePlace || (newToTheZone && m.filed.empty()))) {
+            const double takenTurn = context_.rotationNow - rotationOf(*taken);
+            const WindowSizerValues& takenSizer = taken->drawing ? taken->drawing->sizer : context_.sizerBefore;
             m.takenFrom = taken->from;
-            m.takenPlaces = onSide(taken->surfaces, id, turn);
-            source = {picked(taken->surfaces, m.takenPlaces),
-                      drawnSide(taken->drawn, id, turn, context_.sizerBefore, context_.sizerBefore),
-                      context_.rotationBefore, context_.sizerBefore.ratios};
+            m.takenPlaces = onSide(taken->surfaces, id, takenTurn);
+            source = {picked(taken->surfaces, m.takenPlaces), drawnSide(taken->drawn, id, takenTurn, takenSizer, takenSizer),
+                      rotationOf(*taken), takenSizer.ratios};
             // What the zone held of the side is read as a side of its own: a surface taken in its
             // place (its first wall by the first wall taken, its roof by the roof) is told as the
             // same surface changed.
@@ -496,6 +504,11 @@ private:
             if (isSide(aside, zone, id, context_.rotationNow))
                 return &aside;
         return nullptr;
+    }
+
+    double rotationOf(const TakenSide& taken) const
+    {
+        return taken.drawing ? taken.drawing->rotation : context_.rotationBefore;
     }
 
     // The place of another zone the zone stands on whole, where it does.
@@ -997,6 +1010,27 @@ std::string levelPart(const std::string& number)
 // a zone of the project, drawn on the very cell sides where another's stood, that zone no longer
 // having a wall that way, is taken from it. A zone given back on another's place since the save
 // carries its own sides (ZoneCarried): no exchange takes them, nor gives it another's.
+// Of the zones each standing on the place of another (by zone, the zone whose place it stands
+// on), only those whose places are given and taken within them: no place is left without the zone
+// that takes its sides, and no zone keeps sides another took.
+void keepExchanges(std::map<std::string, std::string>& standsOn)
+{
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = standsOn.begin(); it != standsOn.end();) {
+            const bool placeTaken = std::any_of(standsOn.begin(), standsOn.end(), [&](const auto& other) {
+                return other.second == it->first;
+            });
+            if (!standsOn.count(it->second) || !placeTaken) {
+                it = standsOn.erase(it);
+                changed = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
 TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpened, const SketchConversion& conversion,
                       double rotationNow)
 {
@@ -1005,7 +1039,7 @@ TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpene
                            [&](const SideSetAside& aside) { return isSide(aside, zone, id, rotationNow); });
     };
     TakenSides taken;
-    std::map<std::string, const ConvertedZone*> standsOn;  // by zone: the zone as opened whose place it stands on
+    std::map<std::string, std::string> standsOn;  // by zone: the zone as opened whose place it stands on
     for (const ConvertedZone& zone : conversion.zones) {
         const ConvertedZone* before = zoneOf(asOpened, zone.number);
         if (!before || projectZone(model, zone.number) == 0 || before->cells == zone.cells ||
@@ -1015,27 +1049,12 @@ TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpene
             if (other.number != zone.number && levelPart(other.number) == levelPart(zone.number) &&
                 other.cells == zone.cells && projectZone(model, other.number) > 0 &&
                 !model.setAside.carriedZone(other.number))
-                standsOn[zone.number] = &other;
+                standsOn[zone.number] = other.number;
     }
-    // Only places given and taken within the zones that moved: no place is left without the zone
-    // that takes its sides, and no zone keeps sides another took.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (auto it = standsOn.begin(); it != standsOn.end();) {
-            const bool placeTaken = std::any_of(standsOn.begin(), standsOn.end(), [&](const auto& other) {
-                return other.second->number == it->first;
-            });
-            if (!standsOn.count(it->second->number) || !placeTaken) {
-                it = standsOn.erase(it);
-                changed = true;
-            } else {
-                ++it;
-            }
-        }
-    }
+    keepExchanges(standsOn);
     for (const auto& [number, other] : standsOn) {
-        taken.places[number] = {other->number, projectSurfaces(model, projectZone(model, other->number)), other, true};
-        taken.placeTakers[other->number] = number;
+        taken.places[number] = {other, projectSurfaces(model, projectZone(model, other)), zoneOf(asOpened, other), true, {}};
+        taken.placeTakers[other] = number;
     }
     for (const ConvertedZone& zone : conversion.zones) {
         const ConvertedZone* before = zoneOf(asOpened, zone.number);
@@ -1053,7 +1072,7 @@ TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpene
                     // (A facade of its own that an earlier re-sketch set aside comes back instead.)
                     if (setAside(zone.number, id))
                         continue;
-                    taken.facades[{zone.number, id}] = {other.number, projectSurfaces(model, k), &other, false};
+                    taken.facades[{zone.number, id}] = {other.number, projectSurfaces(model, k), &other, false, {}};
                     taken.facadeTakers[{other.number, id}] = zone.number;
                 }
         }
@@ -1245,13 +1264,46 @@ std::optional<GivenBack> givenBack(const ProjectModel& model, const std::string&
     return back;
 }
 
+// The zones given back now from what earlier re-sketches set aside (`backs`, by number) drawn on
+// their own places (as the project file holds them) where another of them stood when it was removed,
+// every place so left taken by another of them (zones that exchanged places and were removed, drawn
+// back on their own places): each takes every side of the zone whose place it stands on, its own
+// sides that the other took, as zones of the project that exchange places do.
+TakenSides givenBackExchanges(const ProjectModel& model, const SketchConversion& asFiled,
+                              const SketchConversion& conversion, const std::map<std::string, GivenBack>& backs)
+{
+    std::map<std::string, std::string> standsOn;  // by zone: the zone set aside whose place it stands on
+    for (const auto& [number, back] : backs) {
+        const ConvertedZone* now = zoneOf(conversion, number);
+        const ConvertedZone* filed = zoneOf(asFiled, number);
+        if (!model.setAside.zone(number) || !now || !filed || now->cells != filed->cells ||
+            now->cells == back.drawn.cells)
+            continue;
+        for (const auto& [other, otherBack] : backs)
+            if (other != number && model.setAside.zone(other) && levelPart(other) == levelPart(number) &&
+                otherBack.drawn.cells == now->cells)
+                standsOn[number] = other;
+    }
+    keepExchanges(standsOn);
+    TakenSides taken;
+    for (const auto& [number, other] : standsOn) {
+        const GivenBack& from = backs.at(other);
+        taken.places[number] = {other, from.surfaces, &from.drawn, true,
+                                TakenSide::Drawing{from.context.rotationBefore, from.context.sizerBefore}};
+        taken.placeTakers[other] = number;
+    }
+    return taken;
+}
+
 // Zone `zone` takes back `back`: its record (its people following its floor area as on any
 // re-sketch), and every side it held (floors and doors the sketch never draws among them) merged
 // from the drawing it was made from to the drawing now; told, where `tell`, as given back with what
-// differs. A refusal where it would hold more than 33 surfaces.
+// differs. A zone standing on the place of another given back (`exchanges`) takes that zone's sides.
+// A refusal where it would hold more than 33 surfaces.
 std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& back,
                                     const std::optional<FiledZone>& filed, ConvertedZone& zone, SetAsideNow& setAside,
-                                    SketchConversion& conversion, bool tell, ChangeLines& told)
+                                    SketchConversion& conversion, const TakenSides& exchanges, bool tell,
+                                    ChangeLines& told)
 {
     const ZoneRecord& record = back.record;
     zone.givenBackRecord = record;
@@ -1262,7 +1314,7 @@ std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& 
         zone.floorArea = record.floorArea;
     }
     zone.newFloorArea = zone.floorArea != record.floorArea;
-    ZoneMerge merge(back.surfaces, &back.drawn, zone, filed, back.context);
+    ZoneMerge merge(back.surfaces, &back.drawn, zone, filed, back.context, &exchanges);
     std::vector<SurfaceRecord> merged = merge.merge();
     std::vector<std::string> lines;
     ChangeLines changes(model.identity.unitSystem, lines);
@@ -1276,7 +1328,8 @@ std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& 
     merge.tell(changes);
     setAside.take(merge);
     setAside.givenBack(zone.number);
-    setAside.standsOn(zone.number, zone.cells, back.drawn.cells);
+    // (A zone that took the sides of the place it stands on carries none of its own.)
+    setAside.standsOn(zone.number, zone.cells, exchanges.places.count(zone.number) ? zone.cells : back.drawn.cells);
     takeSurfaces(zone, std::move(merged), filed);
     if (tell) {
         const char* heading = back.asFiled ? (lines.empty() ? "given back as the project file holds it"
@@ -1303,6 +1356,13 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
     ChangeLines told(model.identity.unitSystem, conversion.replacedValues);
     conversion.setAside = model.setAside;
     SetAsideNow setAside(conversion.setAside);
+    // What each zone drawn again under its number takes back.
+    std::map<std::string, GivenBack> backs;
+    for (const ConvertedZone& zone : conversion.zones)
+        if (projectZone(model, zone.number) == 0)
+            if (std::optional<GivenBack> back = givenBack(model, zone.number, filedZone(model, asFiled, zone.number), context))
+                backs.emplace(zone.number, std::move(*back));
+    const TakenSides exchanges = givenBackExchanges(model, asFiled, conversion, backs);
     // A change of the project's zones is told; the first zones of a project are simply drawn.
     const int projectZones = std::clamp(model.zoning.zoneCount, 0, maxZones);
     if (projectZones > 0 && context.turn() != 0)
@@ -1315,8 +1375,9 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
             // A zone new to the project, or one it held drawn again under its number, wherever and
             // however large: it takes back the record an earlier re-sketch set aside, else the
             // project file's.
-            if (const std::optional<GivenBack> back = givenBack(model, zone.number, filed, context)) {
-                if (const auto tooMany = takeBack(model, *back, filed, zone, setAside, conversion, projectZones > 0, told))
+            if (const auto back = backs.find(zone.number); back != backs.end()) {
+                if (const auto tooMany = takeBack(model, back->second, filed, zone, setAside, conversion, exchanges,
+                                                  projectZones > 0, told))
                     return tooMany;
                 continue;
             }

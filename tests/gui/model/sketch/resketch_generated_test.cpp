@@ -443,15 +443,22 @@ protected:
         const char* sample = pick(0, 1) ? "School-Minneapolis.inp" : "Office-Miami.inp";
         const auto variant = static_cast<Variant>(pick(0, 8));
         const int facade = pick(0, 40);
-        // (The user's facades saved with the project: a side of facades made since the save, set
-        // aside and given back, does not yet come back to its place in the zone's list.)
+        // (Drawn from a generator of their own, so that the road of a seed is the one it always was.)
+        std::mt19937 further(seed ^ 0x5a4cu);
+        const bool unsaved = std::uniform_int_distribution<int>(0, 1)(further) == 1;
+        const bool sameSession = std::uniform_int_distribution<int>(0, 1)(further) == 1;
         const bool si = (std::string(sample) == "School-Minneapolis.inp") != otherUnits;
         const std::string what = "swaps, seed " + std::to_string(seed) + ": " + sample +
                                  (otherUnits ? (si ? " in SI" : " in I-P") : "") + ", " + test::variantName(variant) +
-                                 " (facade " + std::to_string(facade) + ")";
+                                 " (facade " + std::to_string(facade) + ")" + (unsaved ? " since the save" : "") +
+                                 (sameSession ? ", erased and drawn in one sketch" : "");
         SCOPED_TRACE(what);
         failuresBefore_ = failures();
-        start(sample, variant, facade, otherUnits);
+        const auto made = [variant, facade](ProjectModel& m) { test::makeVariant(m, variant, facade); };
+        if (unsaved)
+            start(sample, [](ProjectModel&) {}, otherUnits, made);
+        else
+            start(sample, made, otherUnits);
         const int level = pick(1, static_cast<int>(startLevels().size()));
         const SketchLevel& drawnLevel = startLevels()[static_cast<std::size_t>(level - 1)];
         std::vector<int> zones = drawnOn(drawnLevel).zones;
@@ -511,7 +518,14 @@ protected:
                      {{}, erasures, anyBetween(random)}};
             break;
         }
-        takeSteps(steps, what, sample, variant, facade, false, otherUnits);
+        if (sameSession) {
+            // Erased and drawn on one another's places in one sketch.
+            std::vector<Rectangle> both = erased;
+            both.insert(both.end(), ring.begin(), ring.end());
+            steps[1].drawn = both;
+            steps.erase(steps.begin());
+        }
+        takeSteps(steps, what, sample, variant, facade, unsaved, otherUnits);
     }
 
 private:
