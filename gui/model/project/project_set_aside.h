@@ -27,11 +27,13 @@ struct DrawnAsItStood {
 };
 
 // One side of a zone as a re-sketch merged it from: the zone's surfaces of it (none where the user
-// removed the side) and what the drawing they stood on gave it.
+// removed the side) and what the drawing they stood on gave it; with the places those surfaces held
+// in the zone's list, where they were the zone's own, so that a side drawn again comes back there.
 struct SideSetAside {
     std::string zone;  // the zone's number
     std::vector<SurfaceRecord> surfaces;
     DrawnAsItStood drawn;
+    std::vector<std::size_t> places;
 };
 
 // A zone removed: its record (its people as the zone step gives them), its surfaces in their order,

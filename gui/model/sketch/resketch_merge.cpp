@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace haldrix {
 
@@ -251,6 +252,7 @@ struct MergedSide {
     bool fromAside = false;              // merged from what an earlier re-sketch set aside (SideSetAside)
     std::vector<SurfaceRecord> source;   // the surfaces of the user's it was merged from
     std::vector<SideKey> sourceKeys;     // by them
+    std::vector<std::size_t> heldPlaces;  // their places in the zone's list, for a side drawn again
     // What it was merged from, for a later re-sketch before a save; none where it was merged from
     // the project file or from nothing of the user's.
     std::optional<SideSetAside> mergedFrom;
@@ -328,8 +330,13 @@ public:
     std::vector<std::pair<SideId, std::optional<SideSetAside>>> sidesMergedFrom() const
     {
         std::vector<std::pair<SideId, std::optional<SideSetAside>>> sides;
-        for (const MergedSide& m : sides_)
-            sides.emplace_back(m.id, m.now.pieces.empty() && !takerOf(m.id).empty() ? std::nullopt : m.mergedFrom);
+        for (const MergedSide& m : sides_) {
+            std::optional<SideSetAside> from = m.now.pieces.empty() && !takerOf(m.id).empty() ? std::nullopt : m.mergedFrom;
+            // (The places of the zone's own surfaces of it, which it was merged from.)
+            if (from && m.takenFrom.empty() && m.stored.size() == from->surfaces.size())
+                from->places = m.stored;
+            sides.emplace_back(m.id, std::move(from));
+        }
         return sides;
     }
     const std::string& number() const { return now_.number; }
@@ -407,6 +414,7 @@ private:
             // it back as it then held it.
             m.fromAside = true;
             source = {origin->surfaces, drawingOf(*origin), origin->drawn.rotation, origin->drawn.windowRatios};
+            m.heldPlaces = origin->places;
             own = false;
             origin = nullptr;
         }
@@ -457,7 +465,8 @@ private:
         if (source.drawn.pieces.empty())
             return std::nullopt;
         return SideSetAside{now_.number, source.surfaces,
-                            {source.drawn.pieces, source.drawn.height, static_cast<float>(source.rotation), source.ratios}};
+                            {source.drawn.pieces, source.drawn.height, static_cast<float>(source.rotation), source.ratios},
+                            {}};
     }
 
     // Side `m` merged from `origin` where the side's surfaces (`source`) are what the merge makes of
@@ -483,7 +492,7 @@ private:
             m.storedKeys = byStored;
         else
             m.sourceKeys = byStored;
-        m.mergedFrom = SideSetAside{now_.number, origin.surfaces, origin.drawn};
+        m.mergedFrom = SideSetAside{now_.number, origin.surfaces, origin.drawn, {}};
         return true;
     }
 
@@ -639,6 +648,24 @@ private:
                         key.kind == SideKey::Wall && !isStoredKey(m, other))
                         emit(side, k);
                 }
+        }
+        // A side drawn again that the zone held since the save comes back to the places its
+        // surfaces held in the zone's list.
+        std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> returning;  // place, side, surface
+        for (std::size_t side = 0; side < sides_.size(); ++side) {
+            const MergedSide& m = sides_[side];
+            for (std::size_t k = 0; k < m.merged.surfaces.size(); ++k)
+                for (std::size_t i = 0; !used[side][k] && i < m.heldPlaces.size() && i < m.sourceKeys.size(); ++i)
+                    if (m.sourceKeys[i] == m.merged.surfaces[k].key) {
+                        returning.emplace_back(m.heldPlaces[i], side, k);
+                        used[side][k] = true;
+                    }
+        }
+        std::sort(returning.begin(), returning.end());
+        for (const auto& [heldPlace, side, k] : returning) {
+            const SideSurface& s = sides_[side].merged.surfaces[k];
+            placed_.insert(placed_.begin() + static_cast<std::ptrdiff_t>(std::min(heldPlace, placed_.size())),
+                           {s.record, side, s.key, anchorOf(sides_[side], s), filedPlaceOf(sides_[side], s.key)});
         }
         for (std::size_t side = 0; side < sides_.size(); ++side)
             for (std::size_t k = 0; k < sides_[side].merged.surfaces.size(); ++k)
