@@ -899,6 +899,28 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
             "Zone 1-1: south wall added, taken from zone 1-2 that stood there, with its values: area 210 sq.m, glass "
             "84 sq.m, sill .9 m, top 2.4 m, shading N0. N0. T.5, ground reflectance .2"},
            {}}}},
+        {"the school's classrooms swapped in one sketch, removed with the building typed turned and given back "
+         "with it typed back",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 38),
+         {{{{1, 0, 36, 21, 45, 80}, {1, 0, 16, 21, 25, 80}, {1, 2, 16, 21, 25, 80}, {1, 1, 36, 21, 45, 80}},
+           {}, Between::Nothing, {}, {}},
+          {{}, {2, 3}, Between::Nothing, {}, {}, {}, {}, 90.0f},
+          {{}, {0, 1}, Between::Nothing, {}, {}, {}, {}, 0.0f}}},
+        {"the school's classrooms swapped in one sketch, removed one at a time with the building typed turned "
+         "between and given back with it typed back",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 38),
+         {{{{1, 0, 36, 21, 45, 80}, {1, 0, 16, 21, 25, 80}, {1, 2, 16, 21, 25, 80}, {1, 1, 36, 21, 45, 80}},
+           {}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}, {}, {}, 90.0f},
+          {{},
+           {0, 1},
+           Between::Nothing,
+           {"Zone 1-1: east wall sill 1.2 -> .9 m (taken from zone 1-2 that stood there)"},
+           {},
+           {},
+           {},
+           0.0f}}},
         {"swaps, seed 72: Office-Miami.inp, doors in two walls of a facade (facade 16) since the save, erased and "
          "drawn in one sketch",
          "Office-Miami.inp", asShipped,
