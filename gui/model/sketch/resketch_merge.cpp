@@ -1126,7 +1126,9 @@ MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asO
 }
 
 // The surfaces of `zone` in the order of the project file's, where they are the file's whole (a
-// change and its reverse give back the file's bytes).
+// change and its reverse give back the file's bytes). (Only with the building as the file turns it:
+// turned otherwise, a wall may hold the values of the file's wall facing the other way, and the
+// order the file gives that wall is not its own.)
 void inFiledOrder(std::vector<SurfaceRecord>& surfaces, const std::optional<FiledZone>& filed)
 {
     if (!filed || filed->surfaces.size() != surfaces.size())
@@ -1146,9 +1148,11 @@ void inFiledOrder(std::vector<SurfaceRecord>& surfaces, const std::optional<File
     surfaces = std::move(ordered);
 }
 
-void takeSurfaces(ConvertedZone& zone, std::vector<SurfaceRecord> surfaces, const std::optional<FiledZone>& filed)
+void takeSurfaces(ConvertedZone& zone, std::vector<SurfaceRecord> surfaces, const std::optional<FiledZone>& filed,
+                  const MergeContext& context)
 {
-    inFiledOrder(surfaces, filed);
+    if (context.rotationNow == context.rotationFiled)
+        inFiledOrder(surfaces, filed);
     zone.surfaceValues.clear();
     for (const SurfaceRecord& s : surfaces)
         zone.surfaceValues.push_back(surfaceValuesOf(s));
@@ -1357,7 +1361,7 @@ std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& 
     setAside.givenBack(zone.number);
     // (A zone that took the sides of the place it stands on carries none of its own.)
     setAside.standsOn(zone.number, zone.cells, exchanges.places.count(zone.number) ? zone.cells : back.drawn.cells);
-    takeSurfaces(zone, std::move(merged), filed);
+    takeSurfaces(zone, std::move(merged), filed, back.context);
     if (tell) {
         const char* heading = back.asFiled ? (lines.empty() ? "given back as the project file holds it"
                                                             : "given back from the project file, as now drawn; what "
@@ -1435,7 +1439,7 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
             merge.tell(told);
             setAside.take(merge);
             setAside.standsOn(zone.number, zone.cells);
-            takeSurfaces(zone, std::move(merged), filed);
+            takeSurfaces(zone, std::move(merged), filed, context);
         }
         // (A floor area the last re-sketch gave, whose people the zone step has not given yet, is new still.)
         zone.newFloorArea = zone.floorArea != project.floorArea || (model.session.resketched && project.floorAreaResketched);
