@@ -147,6 +147,14 @@ bool sameWithinRounding(const SurfaceRecord& a, const SurfaceRecord& b)
     return true;
 }
 
+// Whether two lists of surfaces hold the same values in the same order.
+bool sameSurfaceValues(const std::vector<SurfaceRecord>& a, const std::vector<SurfaceRecord>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SurfaceRecord& x, const SurfaceRecord& y) {
+        return surfaceValuesOf(x) == surfaceValuesOf(y);
+    });
+}
+
 // Where two lists of surfaces hold the same surfaces in any order (a side's doors may stand beside
 // their walls or after them all): for each of `b`, the place in `a` of the same.
 std::optional<std::vector<std::size_t>> sameWithinRounding(const std::vector<SurfaceRecord>& a,
@@ -332,8 +340,8 @@ public:
         std::vector<std::pair<SideId, std::optional<SideSetAside>>> sides;
         for (const MergedSide& m : sides_) {
             std::optional<SideSetAside> from = m.now.pieces.empty() && !takerOf(m.id).empty() ? std::nullopt : m.mergedFrom;
-            // (The places of the zone's own surfaces of it, which it was merged from.)
-            if (from && m.takenFrom.empty() && m.stored.size() == from->surfaces.size())
+            // (The places of the zone's own surfaces of it, where it was merged from them.)
+            if (from && m.takenFrom.empty() && sameSurfaceValues(from->surfaces, picked(stored_, m.stored)))
                 from->places = m.stored;
             sides.emplace_back(m.id, std::move(from));
         }
@@ -1031,12 +1039,6 @@ std::string levelPart(const std::string& number)
     return number.substr(0, number.find('-'));
 }
 
-// The zones of the project drawn now on the whole of another's place as the sketch was opened (the
-// very cells), their own place taken so by another: zones that exchanged their places (two swapped,
-// or more in a ring). Each takes every side of the zone whose place it took. Besides, a facade new to
-// a zone of the project, drawn on the very cell sides where another's stood, that zone no longer
-// having a wall that way, is taken from it. A zone given back on another's place since the save
-// carries its own sides (ZoneCarried): no exchange takes them, nor gives it another's.
 // Of the zones each standing on the place of another (by zone, the zone whose place it stands
 // on), only those whose places are given and taken within them: no place is left without the zone
 // that takes its sides, and no zone keeps sides another took.
@@ -1058,6 +1060,12 @@ void keepExchanges(std::map<std::string, std::string>& standsOn)
     }
 }
 
+// The zones of the project drawn now on the whole of another's place as the sketch was opened (the
+// very cells), their own place taken so by another: zones that exchanged their places (two swapped,
+// or more in a ring). Each takes every side of the zone whose place it took. Besides, a facade new to
+// a zone of the project, drawn on the very cell sides where another's stood, that zone no longer
+// having a wall that way, is taken from it. A zone given back on another's place since the save
+// carries its own sides (ZoneCarried): no exchange takes them, nor gives it another's.
 TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpened, const SketchConversion& conversion,
                       double rotationNow)
 {
@@ -1256,13 +1264,6 @@ bool sameZoneData(const ZoneRecord& a, const ZoneRecord& b)
     return a.name == b.name && a.floorArea == b.floorArea && a.fields == b.fields &&
            a.naturalVentilation == b.naturalVentilation && a.daylighting == b.daylighting &&
            a.economizer == b.economizer;
-}
-
-bool sameSurfaceValues(const std::vector<SurfaceRecord>& a, const std::vector<SurfaceRecord>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SurfaceRecord& x, const SurfaceRecord& y) {
-        return surfaceValuesOf(x) == surfaceValuesOf(y);
-    });
 }
 
 // What zone `number` takes back: what an earlier re-sketch set aside of it, else the project file's
