@@ -24,12 +24,13 @@
 //    (1 for a side new to the zone, which takes the drawing's values); no wall or door is larger than
 //    that; glass is at most its surface's area; a window's (and a door's glass's) sill is at most its top and
 //    its top at most the ceiling; every door has a wall facing its way larger than it; a zone holds no door the user
-//    did not give it or the side it took (the sketch draws none) and no surface twice. Each wall record stands on one
-//    piece: a piece is every cell side of the facade alike in fins and shade, wherever it stands (the
-//    tracing merges them into one surface, so one piece may lie in two places); the walls and doors
-//    on a piece make its area times the user's proportion, no wall is larger, and a wall's fins and
-//    shade are its piece's but for a device of the user's. A wall of the user's spanning two pieces
-//    is written in parts, one on each.
+//    did not give it or the side it took (the sketch draws none) and no surface twice. Each wall record stands on a
+//    piece, or on pieces alike for it: a piece is every cell side of the facade alike in fins and
+//    shade, wherever it stands (the tracing merges them into one surface, so one piece may lie in two
+//    places); the walls and doors on pieces make their area times the user's proportion, no wall is
+//    larger, and a wall's fins and shade are each of its pieces' but for a device of the user's. A
+//    wall of the user's spanning two pieces is written in parts, one on each, but parts alike in
+//    every value (its own fins where the drawing gives each piece other fins) are one record.
 // 2. Shares follow length. After a step a facade's glass, and each of its doors with its glass, are
 //    what they were times the facade's new drawn length over its old, within the rounding of the
 //    numbers written (following_values.h), unless the message names what replaced them: a window of

@@ -90,6 +90,14 @@ WallWindow drawnWindowOn(const SurfaceRecord& piece, float area, const DrawnSide
     return drawnWindow(glass, side.height > 0 ? area / side.height : 0, side.height, rules.sill, rules.top);
 }
 
+// Whether two surfaces hold the same values but for their areas and glass.
+bool sameBesidesAreas(SurfaceRecord a, const SurfaceRecord& b)
+{
+    a.area = b.area;
+    a.glassArea = b.glassArea;
+    return surfaceValuesOf(a) == surfaceValuesOf(b);
+}
+
 // For each of `surfaces` (of areas `areas`, the doors they hold included), the piece of `pieces`
 // it stands on, or goes on on: the one with the same fins and shade first (they tell the pieces of
 // a facade apart), then the one of the closest size (the proportion of the surfaces together to
@@ -159,6 +167,37 @@ SurfaceRecord givenAnew(const SurfaceRecord& mine, const SurfaceRecord& was, con
     r.orientation = is.orientation;
     r.shading = mergeShading(mine.shading, was.shading, is.shading);
     return r;
+}
+
+// Whether the user's `wall`, standing on the drawing's piece `own`, holds the same values on the
+// piece `other`: where the drawing gives the two other fins or shade, the wall holds a device of
+// the user's there.
+bool alikeOnPiece(const SurfaceRecord& wall, const SurfaceRecord& own, const SurfaceRecord& other)
+{
+    return sameBesidesAreas(givenAnew(wall, own, other), wall);
+}
+
+// The window the drawing gives `area` of a wall standing on `spans` of `side`'s pieces: on one, as
+// drawnWindowOn gives it; on several, each piece's share of the area as the piece's own, their glass
+// together.
+WallWindow drawnWindowOver(const std::vector<int>& spans, float area, const DrawnSide& side, const SideRules& rules)
+{
+    if (spans.size() == 1)
+        return drawnWindowOn(side.pieces[at(spans[0])], area, side, rules);
+    std::vector<double> weights;
+    for (int p : spans)
+        weights.push_back(side.pieces[at(p)].area);
+    const std::vector<float> shares = sharedOut(area, weights, areaDecimals);
+    std::vector<float> glass;
+    WallWindow window;
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        const WallWindow own = drawnWindowOn(side.pieces[at(spans[k])], shares[k], side, rules);
+        if (k == 0)
+            window = own;
+        glass.push_back(own.glass);
+    }
+    window.glass = writtenSum(glass);
+    return window;
 }
 
 // Whether device `d` of a shading text is one the drawing gives some piece of `pieces`.
@@ -295,6 +334,9 @@ bool glassSharedWithinWalls(const std::vector<float>& glass, const std::vector<d
 struct Facade {
     std::vector<std::size_t> walls, doors;     // places in the user's list
     std::vector<int> pieceOf;                  // by wall
+    // By wall: the pieces it stands on, pieceOf's first. The merge writes the parts of a wall that
+    // are alike on several pieces (its own fins where the drawing gives each other fins) as one.
+    std::vector<std::vector<int>> spans;
     std::vector<double> gross;                 // by wall: its area, and the first the doors'
     double proportion = 1;                     // of the walls and doors together to the facade drawn
     std::vector<bool> drawingsWindow;          // by wall: its window is the one the drawing gives it
@@ -318,10 +360,10 @@ struct Facade {
         proportion = drawnArea > 0 ? std::accumulate(gross.begin(), gross.end(), 0.0) / drawnArea : 1;
         if (!(proportion > 0))
             proportion = 1;
+        spans = spansOf(wallRecords, drawn);
         for (std::size_t w = 0; w < walls.size(); ++w)
             drawingsWindow.push_back(!drawn.pieces.empty() &&
-                                     windowOf(user[walls[w]]) ==
-                                         drawnWindowOn(drawn.pieces[at(pieceOf[w])], drawnShare(gross[w]), drawn, rules));
+                                     windowOf(user[walls[w]]) == drawnWindowOver(spans[w], drawnShare(gross[w]), drawn, rules));
         // A wall drawn in parts has its glass shared out among them: no wall of the facade has more
         // glass than its walls together, nor more parts than it has walls.
         std::vector<float> glass;
@@ -369,6 +411,46 @@ struct Facade {
             keys[doors[d]] = {SideKey::Door, static_cast<int>(d), 0};
     }
 
+    // The pieces each wall stands on: its own, and each piece no wall was matched with, the largest
+    // first, goes to the wall alike on it whose area reaches furthest beyond the pieces it stands on,
+    // by at least half the piece.
+    std::vector<std::vector<int>> spansOf(const std::vector<SurfaceRecord>& wallRecords, const DrawnSide& drawn) const
+    {
+        std::vector<std::vector<int>> result;
+        std::vector<bool> matched(drawn.pieces.size(), false);
+        std::vector<double> beyond;
+        for (std::size_t w = 0; w < wallRecords.size(); ++w) {
+            if (pieceOf[w] < 0) {
+                result.push_back({});
+                beyond.push_back(0);
+                continue;
+            }
+            result.push_back({pieceOf[w]});
+            matched[at(pieceOf[w])] = true;
+            beyond.push_back(gross[w] / proportion - drawn.pieces[at(pieceOf[w])].area);
+        }
+        std::vector<std::size_t> left;
+        for (std::size_t p = 0; p < drawn.pieces.size(); ++p)
+            if (!matched[p])
+                left.push_back(p);
+        std::stable_sort(left.begin(), left.end(),
+                         [&](std::size_t a, std::size_t b) { return drawn.pieces[a].area > drawn.pieces[b].area; });
+        for (std::size_t p : left) {
+            const SurfaceRecord& piece = drawn.pieces[p];
+            int best = -1;
+            for (std::size_t w = 0; w < wallRecords.size(); ++w)
+                if (!result[w].empty() && beyond[w] >= 0.5 * piece.area &&
+                    (best < 0 || beyond[w] > beyond[at(best)]) &&
+                    alikeOnPiece(wallRecords[w], drawn.pieces[at(pieceOf[w])], piece))
+                    best = static_cast<int>(w);
+            if (best >= 0) {
+                result[at(best)].push_back(static_cast<int>(p));
+                beyond[at(best)] -= piece.area;
+            }
+        }
+        return result;
+    }
+
     // The part of the facade as drawn that an area of the user's stands for (the user's proportion
     // of the facade taken off).
     float drawnShare(double area) const
@@ -385,6 +467,8 @@ struct Part {
     float net = 0;
     std::size_t wall = 0;
     SideKey key;
+    int drawnOn = -1;  // the piece of the drawing it stood on, where not its wall's own
+    std::vector<int> alsoOn{};  // the pieces now beyond `piece` it stands on, alike on them all
 };
 
 // A wall of the user's (its walls, `members`) and the parts it is drawn as now.
@@ -436,11 +520,29 @@ public:
         leaveDoorsWithoutWall(units);
         for (const Unit& unit : units) {
             const Windows windows = windowsOf(unit);
+            const std::size_t first = result_.surfaces.size();
+            std::vector<std::size_t> wallOf;
             for (std::size_t p = 0; p < unit.parts.size(); ++p) {
                 const Part& part = unit.parts[p];
-                result_.surfaces.push_back({partOf(part, windows.windows[p]), part.key, part.piece, windows.reason,
-                                            usersDeviceNowDrawn(wall(part.wall).shading, pieceOfWall(part.wall).shading,
-                                                                now_.pieces[at(part.piece)].shading)});
+                SideSurface surface{partOf(part, windows.windows[p]), part.key, part.piece, windows.reason,
+                                    usersDeviceNowDrawn(wall(part.wall).shading, drawnUnder(part).shading,
+                                                        now_.pieces[at(part.piece)].shading)};
+                // Parts of one wall of the user's alike on their pieces are one wall, as the drawing
+                // makes pieces alike one.
+                bool joined = false;
+                for (std::size_t k = first; k < result_.surfaces.size() && !joined; ++k) {
+                    SideSurface& other = result_.surfaces[k];
+                    if (wallOf[k - first] == part.wall && sameBesidesAreas(other.record, surface.record)) {
+                        other.record.area = writtenSum({other.record.area, surface.record.area});
+                        other.record.glassArea = writtenSum({other.record.glassArea, surface.record.glassArea});
+                        other.usersDeviceNowDrawn = other.usersDeviceNowDrawn || surface.usersDeviceNowDrawn;
+                        joined = true;
+                    }
+                }
+                if (!joined) {
+                    result_.surfaces.push_back(surface);
+                    wallOf.push_back(part.wall);
+                }
             }
         }
         for (std::size_t d = 0; d < doors_.size(); ++d)
@@ -453,6 +555,10 @@ private:
     const SurfaceRecord& wall(std::size_t w) const { return user_[facade_.walls[w]]; }
     float drawnShare(double area) const { return facade_.drawnShare(area); }
     const SurfaceRecord& pieceOfWall(std::size_t w) const { return drawn_.pieces[at(facade_.pieceOf[w])]; }
+    const SurfaceRecord& drawnUnder(const Part& part) const
+    {
+        return part.drawnOn >= 0 ? drawn_.pieces[at(part.drawnOn)] : pieceOfWall(part.wall);
+    }
 
     SurfaceRecord turnedRecord(const SurfaceRecord& s) const
     {
@@ -502,7 +608,12 @@ private:
     std::vector<Unit> onTheSamePieces() const
     {
         std::vector<Unit> units;
+        std::vector<int> apart(facade_.groups.size(), 0);
         for (std::size_t w = 0; w < facade_.walls.size(); ++w) {
+            if (!alikeOnItsPiecesNow(w)) {
+                units.push_back(onItsPieces(w, apart));
+                continue;
+            }
             const int now = pairs_[at(facade_.pieceOf[w])];
             const double factor = now_.pieces[at(now)].area / static_cast<double>(pieceOfWall(w).area);
             Part part{now, wall(w).area, wall(w).area, w, facade_.keys[facade_.walls[w]]};
@@ -512,9 +623,48 @@ private:
                 part.gross = heldValue(facade_.gross[w] * factor, areaDecimals);
                 part.net = w == 0 ? difference(part.gross, doorArea_) : part.gross;
             }
+            for (std::size_t k = 1; k < facade_.spans[w].size(); ++k)
+                part.alsoOn.push_back(pairs_[at(facade_.spans[w][k])]);
             units.push_back({{w}, {part}, 1});
         }
         return units;
+    }
+
+    // Whether wall `w`, standing on several pieces, is alike on all of them now.
+    bool alikeOnItsPiecesNow(std::size_t w) const
+    {
+        const std::vector<int>& spans = facade_.spans[w];
+        const SurfaceRecord first = givenAnew(wall(w), pieceOfWall(w), now_.pieces[at(pairs_[at(spans[0])])]);
+        return std::all_of(spans.begin() + 1, spans.end(), [&](int p) {
+            return sameBesidesAreas(givenAnew(wall(w), drawn_.pieces[at(p)], now_.pieces[at(pairs_[at(p)])]), first);
+        });
+    }
+
+    // Wall `w`, standing on pieces the drawing now gives it other values on, drawn in parts, one on
+    // each: the part on its own piece continues it, the others are drawn apart (`apart` counts those
+    // of each wall of the user's).
+    Unit onItsPieces(std::size_t w, std::vector<int>& apart) const
+    {
+        const std::vector<int>& spans = facade_.spans[w];
+        std::vector<double> weights;
+        for (int p : spans)
+            weights.push_back(drawn_.pieces[at(p)].area);
+        const std::vector<float> shares = sharedOut(static_cast<float>(facade_.gross[w]), weights, areaDecimals);
+        const SideKey key = facade_.keys[facade_.walls[w]];
+        const int members = static_cast<int>(facade_.groups[at(key.index)].size());
+        Unit unit{{w}, {}, 1};
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+            const int now = pairs_[at(spans[k])];
+            const double factor = now_.pieces[at(now)].area / static_cast<double>(drawn_.pieces[at(spans[k])].area);
+            const float gross = factor == 1 ? shares[k] : heldValue(shares[k] * factor, areaDecimals);
+            Part part{now, gross, gross, w, key, k == 0 ? -1 : spans[k]};
+            if (k > 0)
+                part.key = {SideKey::Wall, key.index, members + apart[at(key.index)]++};
+            unit.parts.push_back(part);
+        }
+        if (w == 0)
+            setDoorsIn(unit.parts);
+        return unit;
     }
 
     // The facade drawn at another length or in other pieces: each wall of the user's keeps its
@@ -694,7 +844,9 @@ private:
         const auto drawingsWindows = [&] {
             result.windows.clear();
             for (const Part& part : unit.parts) {
-                WallWindow window = drawnWindowOn(now_.pieces[at(part.piece)], drawnShare(part.gross), now_, rules_);
+                std::vector<int> pieces{part.piece};
+                pieces.insert(pieces.end(), part.alsoOn.begin(), part.alsoOn.end());
+                WallWindow window = drawnWindowOver(pieces, drawnShare(part.gross), now_, rules_);
                 window.glass = std::min(window.glass, part.net);
                 result.windows.push_back(window);
             }
@@ -737,7 +889,7 @@ private:
     // device by device), the user's others, its area and window.
     SurfaceRecord partOf(const Part& part, const WallWindow& window) const
     {
-        SurfaceRecord r = givenAnew(wall(part.wall), pieceOfWall(part.wall), now_.pieces[at(part.piece)]);
+        SurfaceRecord r = givenAnew(wall(part.wall), drawnUnder(part), now_.pieces[at(part.piece)]);
         r.area = part.net;
         r.glassArea = window.glass;
         r.sillHeight = window.sill;

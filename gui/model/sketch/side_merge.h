@@ -49,7 +49,8 @@ struct SideKey {
 struct SideSurface {
     SurfaceRecord record;
     SideKey key;
-    int piece = -1;            // the piece of the drawing now that it stands on; -1 for a door
+    int piece = -1;            // the piece of the drawing now that it stands on (the first of a wall
+                               // alike on several); -1 for a door
     std::string windowReason;  // why its window is the drawing's where it was the user's
     // It keeps a fin or shade of the user's that the drawing now gives it too (usersDeviceNowDrawn).
     bool usersDeviceNowDrawn = false;
@@ -86,7 +87,9 @@ enum class SideKind { Facade, Roof, FloorEdge, FloorCore };
 // share of it: each wall of the user's, doors included, keeps its share of the facade's area, and
 // its glass and the doors follow the facade's length; the user's walls are laid along the pieces,
 // the longest piece first, a wall drawn in parts where a piece ends inside it, each part with the
-// fins and shade of its piece. A window the drawing gave follows the drawing; one the user set stays
+// fins and shade of its piece; parts of one wall alike in every value (the user's own fins where
+// the drawing gives the pieces other fins) are one wall, which stands on all their pieces and stays
+// on them where the drawing gives them at the same lengths. A window the drawing gave follows the drawing; one the user set stays
 // while its top is under the ceiling and the walls hold its glass (else the drawing's window), its
 // glass shared out by the parts' lengths but for a part the doors leave less wall than its share,
 // which is all glass, the others taking the rest. A

@@ -831,24 +831,34 @@ bool mayStandOn(const SurfaceRecord& wall, const SurfaceRecord& piece, const std
     return true;
 }
 
-// Whether the surfaces `areas` (largest first) can stand on the pieces, each on one it may stand on
-// (`may`, by surface and piece), none holding more than it has `left`.
-bool placeable(const std::vector<double>& areas, const std::vector<std::vector<bool>>& may, std::vector<double>& left,
-               std::size_t next, int& tries)
+// Whether the surfaces `areas` can stand on the pieces, each spread over pieces it may stand on
+// (`may`, by surface and piece; a wall alike on several pieces is one record over them), none
+// holding more than it has `room` for: every set of pieces has room for the surfaces that may
+// stand on none but them.
+bool placeable(const std::vector<double>& areas, const std::vector<std::vector<bool>>& may, const std::vector<double>& room)
 {
-    if (next == areas.size())
-        return true;
-    if (--tries < 0)
+    const std::size_t pieces = room.size();
+    for (const std::vector<bool>& on : may)
+        if (std::none_of(on.begin(), on.end(), [](bool m) { return m; }))
+            return false;
+    if (pieces > 16)
         return true;  // (too many to try: taken as placed)
-    for (std::size_t p = 0; p < left.size(); ++p)
-        if (may[next][p] && areas[next] <= left[p]) {
-            left[p] -= areas[next];
-            const bool placed = placeable(areas, may, left, next + 1, tries);
-            left[p] += areas[next];
-            if (placed)
-                return true;
+    for (std::uint32_t set = 1; set < (1u << pieces); ++set) {
+        double held = 0, within = 0;
+        for (std::size_t p = 0; p < pieces; ++p)
+            if (set & (1u << p))
+                held += room[p];
+        for (std::size_t s = 0; s < areas.size(); ++s) {
+            bool inside = true;
+            for (std::size_t p = 0; p < pieces && inside; ++p)
+                inside = !may[s][p] || (set & (1u << p));
+            if (inside)
+                within += areas[s];
         }
-    return false;
+        if (within > held)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -878,8 +888,7 @@ void InvariantRoad::checkPieces(const SideOfZone& side, const Side& facts, doubl
     const double tolerance = 0.05 * static_cast<double>(surfaces.size() + 1);
     for (const SurfaceRecord& piece : facts.pieces)
         left.push_back(std::max(1.0, proportion) * piece.area + tolerance + 1e-4 * piece.area);
-    int tries = 100000;
-    if (placeable(areas, may, left, 0, tries))
+    if (placeable(areas, may, left))
         return;
     std::string walls, pieces;
     for (const SurfaceRecord* s : surfaces)
@@ -952,18 +961,21 @@ void InvariantRoad::checkShares(const Sides& before, const Sides& now, const std
             continue;
         const double ratio = (is.drawn / is.height) / (was.drawn / was.height);
         // A window the drawing gave is rounded on each piece as the conversion rounds it, to the
-        // decimals of its kind; glass with more decimals is a share the merge worked out, held
-        // within a few thousandths of that last decimal.
+        // decimals of its kind (a wall alike on several pieces, one record, holds the glass of each);
+        // glass with more decimals is a share the merge worked out, held within a few thousandths of
+        // that last decimal.
         const int kindDecimals = si ? 1 : 0;
-        const auto rounded = [&](const std::vector<SurfaceRecord>& walls) {
+        const auto rounded = [&](const Side& facade) {
             double count = 0;
-            for (const SurfaceRecord& w : walls)
+            for (const SurfaceRecord& w : facade.walls)
                 count += decimalsOfNumber(decimalText(w.glassArea)) <= kindDecimals ? 1 : 0;
+            if (count > 0 && facade.pieces.size() > facade.walls.size())
+                count += static_cast<double>(facade.pieces.size() - facade.walls.size());
             return count;
         };
-        const double shares = static_cast<double>(is.walls.size() + was.walls.size()) - rounded(is.walls) - rounded(was.walls);
-        const double tolerance =
-            0.5 * glassUnit * (rounded(is.walls) + rounded(was.walls) * ratio) + 0.05 * glassUnit * shares + 1e-3;
+        const double shares = std::max(
+            0.0, static_cast<double>(is.walls.size() + was.walls.size()) - rounded(is) - rounded(was));
+        const double tolerance = 0.5 * glassUnit * (rounded(is) + rounded(was) * ratio) + 0.05 * glassUnit * shares + 1e-3;
         // (Walls whose windows are the drawing's hold the glass the drawing gives: a ceiling drawn
         // higher, or the building turned onto a facade of another window ratio, gives them other
         // glass than the facade's length.)

@@ -1024,8 +1024,8 @@ std::vector<std::string> facing(const ProjectModel& m, float orientation)
 // A zone drawn against the middle of a wall draws it in pieces, and erased, as one again: the wall
 // and its pieces are judged as a whole whatever was saved between. Drawn in pieces, the wall's
 // glass and the door set into it follow the length of all its pieces (16 ft of 24: a door of 40
-// sq.ft is 26.6667), the glass shared out by their lengths, each piece with the wall's values (the
-// user's own fins stay where the drawing gives a fin of the building's); drawn as one again, the
+// sq.ft is 26.6667); the user's own fins stay where the drawing gives a fin of the building's, so
+// the pieces are alike and the wall stays one record over them; drawn as one again, the
 // wall takes the glass and doors of its pieces back, in its place in the zone's list. The zone's own
 // rectangle drawn beside another of its walls makes that facade longer (12 ft of 8): its door
 // follows the facade's length as its glass does.
@@ -1038,9 +1038,9 @@ TEST_F(ResketchTest, AWallDrawnInPiecesAndAsOneAgainIsJudgedAsAWholeWhateverWasS
         std::vector<std::string> drawn;    // the walls of that way and their door, as drawn
     } cases[] = {
         {"a zone against the middle of the south wall", 180, {35, 24, 36, 27, 2},
-         {"53.3333 20 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "26.6667 0 0 7 N0. N0. N0."}},
+         {"133.3333 40 0 6.7 R.3 L.3 T.5", "26.6667 0 0 7 N0. N0. N0."}},
         {"the zone's own rectangle below the south wall, beside the west wall", 270, {35, 24, 36, 27, 1},
-         {"50 20 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5", "30 0 0 7 N0. N0. N0."}},
+         {"90 30 0 6.7 R.3 L.3 T.5", "30 0 0 7 N0. N0. N0."}},
     };
     for (const auto& c : cases) {
         for (const bool savedBetween : {false, true}) {
@@ -1077,6 +1077,51 @@ TEST_F(ResketchTest, AWallDrawnInPiecesAndAsOneAgainIsJudgedAsAWholeWhateverWasS
             ASSERT_EQ(finish(sketch, reopened(drawn)).result, FinishOutcome::Result::Converted);
             EXPECT_EQ(surfaces(*model, 1), surfaces(before, 1));
         }
+    }
+}
+
+// A wall whose own fins take the place of those the drawing gives its pieces is one record over
+// them. Where the drawing then gives one of those pieces a value of its own at the same lengths (a
+// zone across a gap from it turns its overhang into a shade), the wall goes in parts: the record on
+// the pieces still alike for it, and the piece's part with the shade. Given back with nothing saved,
+// it is the one record again, to the byte; saved between, its two records stay the project's, alike.
+TEST_F(ResketchTest, AWallAlikeOnSeveralPiecesIsOneRecordInPartsWhereTheDrawingMakesThemDiffer)
+{
+    for (const bool savedBetween : {false, true}) {
+        SCOPED_TRACE(savedBetween ? "saved between" : "nothing saved between");
+        model = std::make_unique<ProjectModel>();
+        SetUp();
+        const BuildingSketch sketch = sketchOf({test::drawnLevel(1, test::block(12, 4))});
+        ASSERT_EQ(FinishSketch(*model, sketch).result, FinishOutcome::Result::Converted);
+        model->session.resketched = 0;
+        SurfaceRecord& mine = wall(1, 180);
+        mine.glassArea = 60;
+        mine.sillHeight = 0;
+        mine.windowHeight = 6.7f;
+        mine.shading = "R.3 L.3 T.5";
+        saved(sketch);
+        // A zone against the middle of the south wall: pieces of 80 sq.ft (no fin), 40 (a fin on
+        // the right) and 40 (on the left).
+        BuildingSketch drawn = sketch;
+        drawn.fillCells(35, 24, 36, 27, 2);
+        ASSERT_EQ(finish(drawn, reopened(sketch)).result, FinishOutcome::Result::Converted);
+        EXPECT_EQ(facing(*model, 180), (std::vector<std::string>{"160 40 0 6.7 R.3 L.3 T.5"}));
+        saved(drawn);
+        const ProjectModel before = *model;
+
+        BuildingSketch shaded = drawn;
+        shaded.fillCells(33, 22, 33, 23, 3);
+        ASSERT_EQ(finish(shaded, reopened(drawn)).result, FinishOutcome::Result::Converted);
+        EXPECT_EQ(facing(*model, 180),
+                  (std::vector<std::string>{"120 30 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 F.9"}));
+        if (savedBetween)
+            saved(shaded);
+        ASSERT_EQ(finish(drawn, reopened(shaded)).result, FinishOutcome::Result::Converted);
+        if (savedBetween)
+            EXPECT_EQ(facing(*model, 180),
+                      (std::vector<std::string>{"120 30 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5"}));
+        else
+            EXPECT_EQ(surfaces(*model, 1), surfaces(before, 1));
     }
 }
 

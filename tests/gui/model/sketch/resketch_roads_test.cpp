@@ -314,14 +314,12 @@ const std::vector<Road>& roads()
             "sq.m, sill .9 m, top 2.4 m, shading R1. N0. T.5, ground reflectance .2"},
            {}},
           {{}, {0}, Between::Save, {}, {}}}},
-        {"South Perim 1 with fins and an overhang of the user's, extended south of its east end: the wall in two "
-         "pieces, each with the user's devices",
+        // Its user's fins take the place of the fin the drawing gives one of the two pieces: alike
+        // on both, the wall stays one record, as it was.
+        {"South Perim 1 with fins and an overhang of the user's, extended south of its east end: the wall on two "
+         "pieces, alike with the user's devices, stays one",
          "Office-Miami.inp", [](ProjectModel& m) { surface(m, 1, 1).shading = "R.5 L.5 T.5"; },
-         {{{{1, 1, 2, 54, 10, 70}}, {}, Between::Nothing,
-           {"Zone 1-1: south wall glass 462 -> 392.7 sq.ft, area 1380 -> 1164 sq.ft",
-            "Zone 1-1: south wall added, drawn apart from the south wall, with its values: area 216 sq.ft, glass 69.3 "
-            "sq.ft, sill 2.5 ft, top 6.7 ft, shading R.5 L.5 T.5, ground reflectance .2"},
-           {}},
+         {{{{1, 1, 2, 54, 10, 70}}, {}, Between::Nothing, {}, {"Zone 1-1: south wall"}},
           {{}, {0}, Between::Save, {}, {}}}},
     };
     return all;
