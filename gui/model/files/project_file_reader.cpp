@@ -552,14 +552,47 @@ void noteWindowFraction(const ProjectModel& m, ZoneRecord& zone, const SurfaceRe
         zone.windowFraction[glazed->first] = glazed->second;
 }
 
+// Whether a glazed surface holds a window the sketch gives: glass that is a whole percentage of its
+// area as the sketch rounds it and, on a wall, a window between the sketch's sill and top or in the
+// band it widens to hold more glass (its top raised toward the ceiling, then its sill lowered). A
+// window the user set (another sill or top, a glass shared out among the parts of a wall or typed)
+// is the user's, whatever facade the building has turned it onto.
+bool holdsSketchesWindow(const ProjectModel& m, const SurfaceRecord& surface)
+{
+    const bool si = m.identity.unitSystem == UnitSystem::SI;
+    constexpr float slack = 1e-4f;
+    if (surface.exposure != SurfaceExposure::Roof &&
+        (surface.sillHeight > (si ? 0.75f : 2.5f) + slack || surface.windowHeight < (si ? 2.25f : 7.5f) - slack))
+        return false;
+    const double glass = glassAreaOf(surface, m.identity.unitSystem);
+    const double percent = 100 * glass / surface.area;
+    for (double p = std::floor(percent) - 1; p <= std::ceil(percent) + 1; ++p) {
+        const double sketched = glassAreaOf(glassOfFraction(surface.area, p / 100, m.identity.unitSystem,
+                                                            m.identity.unitDecimals),
+                                            surface.area, m.identity.unitSystem);
+        if (p > 0 && std::fabs(sketched - glass) <= 1e-4 * std::max(1.0, glass))
+            return true;
+    }
+    return false;
+}
+
+void addArea(std::vector<std::pair<int, double>>& areaByPercent, int percent, double area)
+{
+    auto it = std::find_if(areaByPercent.begin(), areaByPercent.end(), [&](const auto& p) { return p.first == percent; });
+    if (it == areaByPercent.end())
+        it = areaByPercent.insert(areaByPercent.end(), {percent, 0.0});
+    it->second += area;
+}
+
 // The building's window percentage of each facade, which the window sizer shows and the sketch gives
 // the walls it draws: the percentage that most of the facade's glazed wall area holds (the later
-// where two hold as much). Neither a door's glass nor a small wall's, whose glass written to its
-// decimals gives another percentage, stands for the facade; nor does a window of the user's on a
-// wall or two of the facade.
+// where two hold as much), of the windows the sketch gives (holdsSketchesWindow) where there are
+// any. Neither a door's glass nor a small wall's, whose glass written to its decimals gives another
+// percentage, stands for the facade; nor does a window of the user's.
 void noteWindowPercents(ProjectModel& m)
 {
-    std::array<std::vector<std::pair<int, double>>, 5> areaByPercent;  // in the order first met
+    // By facade, the area each percentage holds, of the sketch's windows [0] and of all [1].
+    std::array<std::array<std::vector<std::pair<int, double>>, 2>, 5> areaByPercent;  // in the order first met
     for (int z = 1; z <= m.zoning.zoneCount; ++z) {
         const ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
         for (int s = 1; s <= zone.surfaceCount; ++s) {
@@ -568,15 +601,12 @@ void noteWindowPercents(ProjectModel& m)
             const auto percent = glazed ? integerOf(100.0f * glazed->second) : std::nullopt;
             if (!percent)
                 continue;
-            auto& held = areaByPercent[glazed->first];
-            auto it = std::find_if(held.begin(), held.end(), [&](const auto& p) { return p.first == *percent; });
-            if (it == held.end())
-                it = held.insert(held.end(), {*percent, 0.0});
-            it->second += surface.area;
+            for (int kind = holdsSketchesWindow(m, surface) ? 0 : 1; kind < 2; ++kind)
+                addArea(areaByPercent[glazed->first][static_cast<std::size_t>(kind)], *percent, surface.area);
         }
     }
     for (std::size_t f = 0; f < areaByPercent.size(); ++f) {
-        const auto& held = areaByPercent[f];
+        const auto& held = areaByPercent[f][0].empty() ? areaByPercent[f][1] : areaByPercent[f][0];
         if (held.empty())
             continue;
         auto most = held.begin();

@@ -261,12 +261,16 @@ TEST_F(ConvertedRoundTrip, SavedAndOpenedAgainEachGlassKeepsItsWindowFraction)
 
 // Opened again, a facade's window percentage, which the sketch draws its walls with, is the one most
 // of its glazed wall area holds: not a glazed door's, nor that of a small wall whose glass written
-// to a tenth gives another, nor of one wall with a window of the user's, whichever comes last.
+// to a tenth gives another, nor of one wall with a window of the user's, whichever comes last. Where
+// the sketch's windows are there, those of the user's (another sill or top, glass that is no whole
+// percentage of its wall: a building turned carries them onto another facade) do not count however
+// much of the facade they cover.
 TEST_F(ConvertedRoundTrip, AFacadesWindowPercentageIsTheOneMostOfItsWallsHold)
 {
     struct Surface {
         int wallId;
         float area, glass;
+        float sill = .75f, top = 2.25f;
     };
     const struct {
         const char* what;
@@ -278,6 +282,9 @@ TEST_F(ConvertedRoundTrip, AFacadesWindowPercentageIsTheOneMostOfItsWallsHold)
         {"a user's window between the drawing's", {{1, 100, 30}, {1, 40, 20}, {1, 100, 30}}, 30},
         {"two percentages over as much area: the later", {{1, 50, 10}, {1, 50, 15}}, 30},
         {"a door alone gives none", {{doorWallType, 4, 2}}, 0},
+        {"windows of the user's over most of the facade, set higher", {{1, 100, 30}, {1, 300, 120, 1.2f, 2.25f}}, 30},
+        {"glass shared out over most of the facade", {{1, 100, 30}, {1, 150, 52.35f}}, 30},
+        {"windows of the user's alone", {{1, 100, 40, 1.2f, 2.25f}, {1, 50, 10, .75f, 2}}, 40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -291,6 +298,8 @@ TEST_F(ConvertedRoundTrip, AFacadesWindowPercentageIsTheOneMostOfItsWallsHold)
             surface.wallId = c.south[s].wallId;
             surface.area = c.south[s].area;
             surface.glassArea = c.south[s].glass;
+            surface.sillHeight = c.south[s].sill;
+            surface.windowHeight = c.south[s].top;
         }
         model->zoning.surfaces[1][c.south.size() + 1] = roof;
         const std::string path = app.file("percent.inp");

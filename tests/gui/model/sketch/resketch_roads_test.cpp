@@ -331,6 +331,34 @@ const std::vector<Road>& roads()
 const std::vector<Road>& roadsOfSeeds()
 {
     static const std::vector<Road> all = {
+        // Zone 1-1's windows are the user's: turned onto the east facade, its south wall keeps its
+        // 31 percent, which on reopening must not stand for the east facade's ratio (10 percent) that
+        // the sketch gives the other zones' walls there.
+        {"seed 401: School-Minneapolis.inp in I-P, a sill and top of the user's on every wall (facade 13), turned a "
+         "quarter round, saved and opened again, turned back: the windows the sketch gives come back",
+         "School-Minneapolis.inp", variant(Variant::SillAndTop, 13),
+         {{{}, {}, Between::SaveAndReopen, {"Zone 1-2: south wall glass 38 -> 152 sq.ft"}, {}, 270.0f},
+          {{}, {}, Between::SaveAndReopen,
+           {"Zone 1-2: west wall glass 152 -> 38 sq.ft", "Zone 1-2: east wall shading N0. -> T.5, glass 133 -> 38 sq.ft"},
+           {},
+           0.0f}},
+         true, true},
+        // Zone 1-2's walls in parts hold their glass as shared out, zone 1-1's the sketch's: turned
+        // half round and opened again, the north facade's ratio is still that of the sketch's windows.
+        {"seed 1192: School-Minneapolis.inp in I-P, a facade in three walls with doors in two (facade 15)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 15),
+         {{{{2, 14, 34, 15, 40, 16}}, {}, Between::SaveAndReopen, {}, {}, 180.0f},
+          {{}, {0}, Between::Save, {"Zone 1-1: south wall shading N0. -> T.5, glass 797 -> 911 sq.ft"}, {}, 0.0f}},
+         true, true},
+        // Opened again with the south facade of zone 2-1 in parts (a window of the sketch's on each),
+        // the south facade's ratio stays the sketch's: drawn back, the wall takes its glass again.
+        {"seed 564: Office-Miami.inp in SI, two doors on a facade (facade 16)", "Office-Miami.inp",
+         variant(Variant::TwoDoors, 16),
+         {{{{2, 22, 5, 19, 10, 20}}, {}, Between::Nothing, {}, {}},
+          {{{2, 4, 8, 23, 10, 25}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {"Zone 2-1: south wall glass 34.2 -> 39.6 sq.m, area 97.7 -> 113.2 sq.m"}, {}},
+          {{}, {1}, Between::SaveAndReopen, {}, {}}},
+         true, true},
         {"seed 15: School-Minneapolis.inp, fins of the user's (facade 33)",
          "School-Minneapolis.inp", variant(Variant::Fins, 33),
          {{{{1, 10, 29, 16, 31, 25}}, {}, Between::Nothing, {}, {}},
