@@ -30,7 +30,8 @@
 //    places); the walls and doors on pieces make their area times the user's proportion, no wall is
 //    larger, and a wall's fins and shade are each of its pieces' but for a device of the user's. A
 //    wall of the user's spanning two pieces is written in parts, one on each, but parts alike in
-//    every value (its own fins where the drawing gives each piece other fins) are one record.
+//    every value (its own fins where the drawing gives each piece other fins) are one record, and
+//    walls of a wall in parts that the drawing makes alike again are one again.
 // 2. Shares follow length. After a step a facade's glass, and each of its doors with its glass, are
 //    what they were times the facade's new drawn length over its old, within the rounding of the
 //    numbers written (following_values.h), unless the message names what replaced them: a window of

@@ -518,21 +518,25 @@ public:
                           sameLength(drawn_.pieces[b].area / drawn_.height, now_.pieces[at(pairs_[b])].area / now_.height);
         std::vector<Unit> units = sameLengths ? onTheSamePieces() : alongTheFacade();
         leaveDoorsWithoutWall(units);
+        const std::size_t first = result_.surfaces.size();
+        std::vector<std::size_t> wallOf;  // by surface from `first`: the user's wall it continues
         for (const Unit& unit : units) {
             const Windows windows = windowsOf(unit);
-            const std::size_t first = result_.surfaces.size();
-            std::vector<std::size_t> wallOf;
             for (std::size_t p = 0; p < unit.parts.size(); ++p) {
                 const Part& part = unit.parts[p];
                 SideSurface surface{partOf(part, windows.windows[p]), part.key, part.piece, windows.reason,
                                     usersDeviceNowDrawn(wall(part.wall).shading, drawnUnder(part).shading,
                                                         now_.pieces[at(part.piece)].shading)};
-                // Parts of one wall of the user's alike on their pieces are one wall, as the drawing
-                // makes pieces alike one.
+                // Parts alike on their pieces are one wall, as the drawing makes pieces alike one:
+                // those of one wall of the project's, and walls of one wall of the user's in parts
+                // that the drawing now makes alike (walls the project holds alike stay its own).
                 bool joined = false;
                 for (std::size_t k = first; k < result_.surfaces.size() && !joined; ++k) {
                     SideSurface& other = result_.surfaces[k];
-                    if (wallOf[k - first] == part.wall && sameBesidesAreas(other.record, surface.record)) {
+                    const bool oneWall = wallOf[k - first] == part.wall;
+                    const bool madeAlike = other.key.kind == SideKey::Wall && other.key.index == part.key.index &&
+                                           !sameBesidesAreas(wall(wallOf[k - first]), wall(part.wall));
+                    if ((oneWall || madeAlike) && sameBesidesAreas(other.record, surface.record)) {
                         other.record.area = writtenSum({other.record.area, surface.record.area});
                         other.record.glassArea = writtenSum({other.record.glassArea, surface.record.glassArea});
                         other.usersDeviceNowDrawn = other.usersDeviceNowDrawn || surface.usersDeviceNowDrawn;

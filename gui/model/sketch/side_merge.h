@@ -89,7 +89,8 @@ enum class SideKind { Facade, Roof, FloorEdge, FloorCore };
 // the longest piece first, a wall drawn in parts where a piece ends inside it, each part with the
 // fins and shade of its piece; parts of one wall alike in every value (the user's own fins where
 // the drawing gives the pieces other fins) are one wall, which stands on all their pieces and stays
-// on them where the drawing gives them at the same lengths. A window the drawing gave follows the drawing; one the user set stays
+// on them where the drawing gives them at the same lengths, and so are walls of a wall in parts that
+// the drawing makes alike (walls the project holds alike stay as they are). A window the drawing gave follows the drawing; one the user set stays
 // while its top is under the ceiling and the walls hold its glass (else the drawing's window), its
 // glass shared out by the parts' lengths but for a part the doors leave less wall than its share,
 // which is all glass, the others taking the rest. A

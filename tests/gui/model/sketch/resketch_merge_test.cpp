@@ -1084,7 +1084,8 @@ TEST_F(ResketchTest, AWallDrawnInPiecesAndAsOneAgainIsJudgedAsAWholeWhateverWasS
 // them. Where the drawing then gives one of those pieces a value of its own at the same lengths (a
 // zone across a gap from it turns its overhang into a shade), the wall goes in parts: the record on
 // the pieces still alike for it, and the piece's part with the shade. Given back with nothing saved,
-// it is the one record again, to the byte; saved between, its two records stay the project's, alike.
+// it is the one record again, to the byte; saved between, its two records, which the drawing makes
+// alike again, are one again.
 TEST_F(ResketchTest, AWallAlikeOnSeveralPiecesIsOneRecordInPartsWhereTheDrawingMakesThemDiffer)
 {
     for (const bool savedBetween : {false, true}) {
@@ -1118,8 +1119,7 @@ TEST_F(ResketchTest, AWallAlikeOnSeveralPiecesIsOneRecordInPartsWhereTheDrawingM
             saved(shaded);
         ASSERT_EQ(finish(drawn, reopened(shaded)).result, FinishOutcome::Result::Converted);
         if (savedBetween)
-            EXPECT_EQ(facing(*model, 180),
-                      (std::vector<std::string>{"120 30 0 6.7 R.3 L.3 T.5", "40 10 0 6.7 R.3 L.3 T.5"}));
+            EXPECT_EQ(facing(*model, 180), (std::vector<std::string>{"160 40 0 6.7 R.3 L.3 T.5"}));
         else
             EXPECT_EQ(surfaces(*model, 1), surfaces(before, 1));
     }
