@@ -1013,9 +1013,12 @@ float heldGlass(float glass, float area, const SurfaceRecord* from, int unitSyst
     const double tolerance = 1e-5 * std::max(1.0f, std::fabs(glass));
     if (from && from->area == area && std::fabs(glassAreaOf(*from, unitSystem) - glass) <= tolerance)
         return from->glassArea;
-    // (The glass followed the surface's length to the decimals following_values.h holds it to.)
+    // (The glass followed the surface's length to the decimals following_values.h holds it to. A
+    // fraction that stood for a glass of 1 or less may be the one the program holds for so small a
+    // glass, not the user's: a larger glass is held as its area, as the program holds one.)
     if (from && glassIsFraction(from->glassArea, from->area, unitSystem) && area > 0 &&
-        std::fabs(static_cast<double>(from->glassArea) * area - glass) <= 5e-4 + tolerance)
+        std::fabs(static_cast<double>(from->glassArea) * area - glass) <= 5e-4 + tolerance &&
+        (glassAreaOf(*from, unitSystem) > 1 + tolerance || glassIsFraction(glass, area, unitSystem)))
         return from->glassArea;
     return glassValueOf(glass, glass, area, unitSystem);
 }

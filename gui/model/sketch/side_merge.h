@@ -95,7 +95,8 @@ enum class SideKind { Facade, Roof, FloorEdge, FloorCore };
 // glass shared out by the parts' lengths but for a part the doors leave less wall than its share,
 // which is all glass, the others taking the rest. A
 // door's top (its glass's) comes down to a ceiling drawn below it. A glass the user gave as a
-// fraction of its surface (I-P) stays that fraction where it still gives the glass merged. A
+// fraction of its surface (I-P) stays that fraction where it still gives the glass merged (one that
+// stood for 1 sq.ft of glass or less, as the program holds so small a glass, is the area of a larger). A
 // roof's, a strip's and a core's area of the user's keeps its relation to the area drawn.
 SideMerge mergeSide(SideKind kind, const std::vector<SurfaceRecord>& user, const DrawnSide& drawn, double turn,
                     const DrawnSide& now, const SideRules& rules);

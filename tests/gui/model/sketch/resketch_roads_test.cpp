@@ -359,6 +359,13 @@ const std::vector<Road>& roadsOfSeeds()
           {{}, {0}, Between::SaveAndReopen, {"Zone 2-1: south wall glass 34.2 -> 39.6 sq.m, area 97.7 -> 113.2 sq.m"}, {}},
           {{}, {1}, Between::SaveAndReopen, {}, {}}},
          true, true},
+        // Drawn to a tenth, a door's .801 sq.ft of glass is held as its fraction of the door (.519455),
+        // saved so; drawn back, its 8 sq.ft are held as the area they are, not as that fraction.
+        {"seed 3215: School-Minneapolis.inp in I-P, a facade in three walls with doors in two (facade 13)",
+         "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 13),
+         {{{{1, 12, 17, 81, 26, 87}}, {}, Between::Save, {"Zone 1-1: north door glass 8 -> .801 sq.ft, area 15.4 -> 1.542 sq.ft"}, {}, 270.0f},
+          {{}, {0}, Between::Nothing, {"Zone 1-1: east door glass .801 -> 8 sq.ft, area 1.542 -> 15.4 sq.ft"}, {}, 0.0f}},
+         true, true},
         {"seed 15: School-Minneapolis.inp, fins of the user's (facade 33)",
          "School-Minneapolis.inp", variant(Variant::Fins, 33),
          {{{{1, 10, 29, 16, 31, 25}}, {}, Between::Nothing, {}, {}},
