@@ -14,6 +14,7 @@
 #include "model/files/sketch_file.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
+#include "model/project/sketched_window.h"
 #include "model/project/surface_glass.h"
 #include "model/project/weather_choice.h"
 #include "model/text/error_messages.h"
@@ -559,10 +560,10 @@ void noteWindowFraction(const ProjectModel& m, ZoneRecord& zone, const SurfaceRe
 // is the user's, whatever facade the building has turned it onto.
 bool holdsSketchesWindow(const ProjectModel& m, const SurfaceRecord& surface)
 {
-    const bool si = m.identity.unitSystem == UnitSystem::SI;
     constexpr float slack = 1e-4f;
+    const SketchedWindowHeights window = sketchedWindowHeights(m.identity.unitSystem);
     if (surface.exposure != SurfaceExposure::Roof &&
-        (surface.sillHeight > (si ? 0.75f : 2.5f) + slack || surface.windowHeight < (si ? 2.25f : 7.5f) - slack))
+        (surface.sillHeight > window.sill + slack || surface.windowHeight < window.top - slack))
         return false;
     const double glass = glassAreaOf(surface, m.identity.unitSystem);
     const double percent = 100 * glass / surface.area;

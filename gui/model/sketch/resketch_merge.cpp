@@ -1,6 +1,7 @@
 #include "model/sketch/resketch_merge.h"
 
 #include "model/project/project_model.h"
+#include "model/project/sketched_window.h"
 #include "model/project/zone_people.h"
 #include "model/sketch/resketch_lines.h"
 #include "model/sketch/resketch_surfaces.h"
@@ -1125,7 +1126,8 @@ MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asO
     for (const ConvertedZone& zone : conversion.zones)
         context.zonesNow.push_back(zone.number);
     const bool si = model.identity.unitSystem == UnitSystem::SI;
-    context.rules = {si ? 1 : 0, si ? 0.75f : 2.5f, si ? 2.25f : 7.5f, si ? UnitSystem::SI : UnitSystem::IP};
+    const SketchedWindowHeights window = sketchedWindowHeights(model.identity.unitSystem);
+    context.rules = {si ? 1 : 0, window.sill, window.top, si ? UnitSystem::SI : UnitSystem::IP};
     context.sizerBefore = asOpened.sizer;
     context.sizerNow = conversion.sizer;
     context.sizerFiled = asFiled.sizer;

@@ -9,6 +9,7 @@
 #include "model/files/sketch_file.h"
 #include "model/files/type_profiles.h"
 #include "model/project/project_model.h"
+#include "model/project/sketched_window.h"
 #include "model/project/surface_glass.h"
 #include "model/project/zone_people.h"
 #include "model/project/window_sizer_boxes.h"
@@ -48,9 +49,10 @@ struct SurfaceDefaults {
 
 SurfaceDefaults defaultsFor(int unitSystem)
 {
+    const SketchedWindowHeights window = sketchedWindowHeights(unitSystem);
     if (unitSystem == UnitSystem::SI)
-        return {1.0f, 0.75f, 2.25f, 1};
-    return {3.0f, 2.5f, 7.5f, 0};
+        return {1.0f, window.sill, window.top, 1};
+    return {3.0f, window.sill, window.top, 0};
 }
 
 const std::array<const char*, 3> sideCodes = {" N0.", " R1.", " L1."};
