@@ -366,6 +366,14 @@ const std::vector<Road>& roadsOfSeeds()
          {{{{1, 12, 17, 81, 26, 87}}, {}, Between::Save, {"Zone 1-1: north door glass 8 -> .801 sq.ft, area 15.4 -> 1.542 sq.ft"}, {}, 270.0f},
           {{}, {0}, Between::Nothing, {"Zone 1-1: east door glass .801 -> 8 sq.ft, area 1.542 -> 15.4 sq.ft"}, {}, 0.0f}},
          true, true},
+        // Zone 1-3's east wall, set aside while its north wall stood in three parts, comes back after
+        // its west wall once the north wall is one again, not two places further along.
+        {"seed 4070: Office-Miami.inp in SI, doors in two walls of a facade (facade 17)", "Office-Miami.inp",
+         variant(Variant::DoorsInTwoWalls, 17),
+         {{{{1, 21, 51, 19, 52, 29}}, {}, Between::Save, {}, {}},
+          {{{1, 11, 41, 71, 51, 71}}, {}, Between::Nothing, {}, {}},
+          {{}, {0, 1}, Between::Nothing, {}, {}}},
+         true, true},
         {"seed 15: School-Minneapolis.inp, fins of the user's (facade 33)",
          "School-Minneapolis.inp", variant(Variant::Fins, 33),
          {{{{1, 10, 29, 16, 31, 25}}, {}, Between::Nothing, {}, {}},
