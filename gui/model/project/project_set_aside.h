@@ -27,10 +27,11 @@ struct DrawnAsItStood {
     std::array<float, facadeCount + 1> windowRatios{};
 };
 
-// Where a surface stood in its zone's list: after `surface` (none at the head of the list; as the
-// building stood at `rotation`), the `ordinal`th of the `count` surfaces its side then held.
-struct PlaceAfter {
-    std::optional<SurfaceRecord> surface;
+// Where a surface stood in its zone's list: its place, after `before` (none at the head of the list;
+// as the building stood at `rotation`), the `ordinal`th of the `count` surfaces its side then held.
+struct HeldPlace {
+    std::size_t place = 0;
+    std::optional<SurfaceRecord> before;
     float rotation = 0;
     std::size_t ordinal = 0;
     std::size_t count = 0;
@@ -38,15 +39,13 @@ struct PlaceAfter {
 
 // One side of a zone as a re-sketch merged it from: the zone's surfaces of it (none where the user
 // removed the side) and what the drawing they stood on gave it; with the places those surfaces held
-// in the zone's list, where they were the zone's own, and what stood before each, so that a side
-// drawn again comes back there, also where the zone's other sides are drawn in more or fewer parts
-// since.
+// in the zone's list, where they were the zone's own, so that a side drawn again comes back there,
+// also where the zone's other sides are drawn in more or fewer parts since.
 struct SideSetAside {
     std::string zone;  // the zone's number
     std::vector<SurfaceRecord> surfaces;
     DrawnAsItStood drawn;
-    std::vector<std::size_t> places;
-    std::vector<PlaceAfter> after;
+    std::vector<HeldPlace> places;
 };
 
 // A zone removed: its record (its people as the zone step gives them), its surfaces in their order,

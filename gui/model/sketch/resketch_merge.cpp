@@ -261,8 +261,7 @@ struct MergedSide {
     bool fromAside = false;              // merged from what an earlier re-sketch set aside (SideSetAside)
     std::vector<SurfaceRecord> source;   // the surfaces of the user's it was merged from
     std::vector<SideKey> sourceKeys;     // by them
-    std::vector<std::size_t> heldPlaces;  // their places in the zone's list, for a side drawn again
-    std::vector<PlaceAfter> heldAfter;    // what stood before each there
+    std::vector<HeldPlace> heldPlaces;   // their places in the zone's list, for a side drawn again
     // What it was merged from, for a later re-sketch before a save; none where it was merged from
     // the project file or from nothing of the user's.
     std::optional<SideSetAside> mergedFrom;
@@ -344,10 +343,9 @@ public:
             std::optional<SideSetAside> from = m.now.pieces.empty() && !takerOf(m.id).empty() ? std::nullopt : m.mergedFrom;
             // (The places of the zone's own surfaces of it, where it was merged from them.)
             if (from && m.takenFrom.empty() && sameSurfaceValues(from->surfaces, picked(stored_, m.stored))) {
-                from->places = m.stored;
-                from->after.clear();
+                from->places.clear();
                 for (std::size_t place : m.stored)
-                    from->after.push_back(placeAfter(place));
+                    from->places.push_back(heldPlace(place));
             }
             sides.emplace_back(m.id, std::move(from));
         }
@@ -429,7 +427,6 @@ private:
             m.fromAside = true;
             source = {origin->surfaces, drawingOf(*origin), origin->drawn.rotation, origin->drawn.windowRatios};
             m.heldPlaces = origin->places;
-            m.heldAfter = origin->after;
             own = false;
             origin = nullptr;
         }
@@ -481,7 +478,7 @@ private:
             return std::nullopt;
         return SideSetAside{now_.number, source.surfaces,
                             {source.drawn.pieces, source.drawn.height, static_cast<float>(source.rotation), source.ratios},
-                            {}, {}};
+                            {}};
     }
 
     // Side `m` merged from `origin` where the side's surfaces (`source`) are what the merge makes of
@@ -507,7 +504,7 @@ private:
             m.storedKeys = byStored;
         else
             m.sourceKeys = byStored;
-        m.mergedFrom = SideSetAside{now_.number, origin.surfaces, origin.drawn, {}, {}};
+        m.mergedFrom = SideSetAside{now_.number, origin.surfaces, origin.drawn, {}};
         return true;
     }
 
@@ -666,20 +663,20 @@ private:
         }
         // A side drawn again that the zone held since the save comes back to the places its
         // surfaces held in the zone's list.
-        std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> returning;  // place, side, surface
+        std::vector<std::tuple<std::size_t, std::size_t, std::size_t, std::size_t>> returning;  // place, side, surface, held
         for (std::size_t side = 0; side < sides_.size(); ++side) {
             const MergedSide& m = sides_[side];
             for (std::size_t k = 0; k < m.merged.surfaces.size(); ++k)
                 for (std::size_t i = 0; !used[side][k] && i < m.heldPlaces.size() && i < m.sourceKeys.size(); ++i)
                     if (m.sourceKeys[i] == m.merged.surfaces[k].key) {
-                        returning.emplace_back(m.heldPlaces[i], side, k);
+                        returning.emplace_back(m.heldPlaces[i].place, side, k, i);
                         used[side][k] = true;
                     }
         }
         std::sort(returning.begin(), returning.end());
-        for (const auto& [heldPlace, side, k] : returning) {
+        for (const auto& [place, side, k, held] : returning) {
             const SideSurface& s = sides_[side].merged.surfaces[k];
-            placed_.insert(placed_.begin() + static_cast<std::ptrdiff_t>(returnPlace(sides_[side], heldPlace)),
+            placed_.insert(placed_.begin() + static_cast<std::ptrdiff_t>(returnPlace(sides_[side].heldPlaces[held])),
                            {s.record, side, s.key, anchorOf(sides_[side], s), filedPlaceOf(sides_[side], s.key)});
         }
         for (std::size_t side = 0; side < sides_.size(); ++side)
@@ -690,39 +687,34 @@ private:
 
     // Where the project's surface at `place` stood: after the surface before it, the how-manieth of
     // its side's.
-    PlaceAfter placeAfter(std::size_t place) const
+    HeldPlace heldPlace(std::size_t place) const
     {
         if (place == 0 || place > stored_.size())
-            return {};
+            return {place, std::nullopt, 0, 0, 0};
         const std::size_t before = place - 1;
         const std::vector<std::size_t>& ofItsSide = sides_[storedSide_[before].first].stored;
         const auto ordinal = static_cast<std::size_t>(
             std::count_if(ofItsSide.begin(), ofItsSide.end(), [&](std::size_t p) { return p <= before; }));
-        return {stored_[before], static_cast<float>(context_.rotationBefore), ordinal, ofItsSide.size()};
+        return {place, stored_[before], static_cast<float>(context_.rotationBefore), ordinal, ofItsSide.size()};
     }
 
-    // The place in the list as merged so far of a surface of side `m` drawn again that stood at
-    // `heldPlace`: after the surface that stood before it, the same of its side's (its last where
-    // it was the last, also where the side is drawn in more or fewer parts since); where that side
-    // stands no more, at the place itself.
-    std::size_t returnPlace(const MergedSide& m, std::size_t heldPlace) const
+    // The place in the list as merged so far of a surface drawn again that stood at `held`: after the
+    // surface that stood before it, the same of its side's (its last where it was the last, also
+    // where the side is drawn in more or fewer parts since); where that side stands no more, at the
+    // place itself.
+    std::size_t returnPlace(const HeldPlace& held) const
     {
-        const auto held = std::find(m.heldPlaces.begin(), m.heldPlaces.end(), heldPlace);
-        const auto i = static_cast<std::size_t>(held - m.heldPlaces.begin());
-        if (held == m.heldPlaces.end() || i >= m.heldAfter.size())
-            return std::min(heldPlace, placed_.size());
-        const PlaceAfter& after = m.heldAfter[i];
-        if (!after.surface)
-            return 0;
-        const SideId sideBefore = sideOf(*after.surface, context_.rotationNow - after.rotation);
+        if (!held.before)
+            return std::min(held.place, placed_.size());
+        const SideId sideBefore = sideOf(*held.before, context_.rotationNow - held.rotation);
         std::vector<std::size_t> ofThatSide;
         for (std::size_t p = 0; p < placed_.size(); ++p)
             if (sides_[placed_[p].side].id == sideBefore)
                 ofThatSide.push_back(p);
         if (ofThatSide.empty())
-            return std::min(heldPlace, placed_.size());
+            return std::min(held.place, placed_.size());
         const std::size_t nth =
-            after.ordinal < after.count ? std::min(after.ordinal, ofThatSide.size()) : ofThatSide.size();
+            held.ordinal < held.count ? std::min(held.ordinal, ofThatSide.size()) : ofThatSide.size();
         return ofThatSide[nth - 1] + 1;
     }
 
