@@ -78,4 +78,17 @@ struct OutdoorAirValue {
 OutdoorAirValue readOutdoorAirValue(std::string_view text);
 OutdoorAirBasis outdoorAirBasisOf(std::string_view code);
 
+// ---- A zone's number -----------------------------------------------------------------------------
+
+// A zone's number as the engine reads its line's value (its text from column 11): two whole numbers,
+// the level and the zone's number on it, among words of numbers ("1-1", " 1-1 ", "1<tab>1": 1 and
+// -1, or 1 and 1), their signs dropped. None for any other value: a word that is no numbers
+// ("1-", "1e0-1"), other than two numbers ("1", "1-1-1"), a fraction ("1.5-1"), or a number beyond
+// the engine's 16-bit zone fields.
+struct ZoneNumber {
+    int level = 0;
+    int zone = 0;
+};
+std::optional<ZoneNumber> readZoneNumber(std::string_view text);
+
 }  // namespace input_rules

@@ -73,31 +73,31 @@ const std::string& InputContext::keyedLine(std::string_view key)
 
 namespace {
 
-// A comma ends a numeric field early, and the line's next field begins after it. A keyed line holds
-// one value: what follows a comma in its columns would be dropped without a word ("Elec.Cost 0,12"
-// read as 0), so such a value is no number. A comma that ends the value is kept.
-void refuseTextAfterComma(const InputContext& input, std::string_view key, const char* what)
+// A comma ends a numeric field early, and the line's next field begins after it. A field that is
+// its line's one value: what follows a comma in its columns would be dropped without a word
+// ("Elec.Cost 0,12" read as 0), so such a value is no number. A comma that ends the value is kept.
+void refuseTextAfterComma(const InputContext& input, int column, int width, std::string_view name, const char* what)
 {
-    if (!holdsTextAfterComma(fixedText(input.line, kValueColumn, kValueWidth)))
+    if (!holdsTextAfterComma(fixedText(input.line, column, width)))
         return;
-    const std::string written = input.line.substr(kValueColumn - 1, kValueWidth);
-    input.refuseLine(", columns " + std::to_string(kValueColumn) + "-" + std::to_string(kValueColumn + kValueWidth - 1) +
-                     ": \"" + written + "\" " + what + " (" + keyName(key) + ").");
+    const std::string written = input.line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width));
+    input.refuseLine(", columns " + std::to_string(column) + "-" + std::to_string(column + width - 1) + ": \"" +
+                     written + "\" " + what + " (" + std::string(name) + ").");
 }
 
-// A keyed line's value ends at column 20: characters after it would be dropped without a word
+// Such a value ends with its field: characters after it would be dropped without a word
 // ("Flr. Area      1920.5" read as 1920), so a value that runs past the field is refused, quoted
 // from its first character to its last.
-void refuseTextPastField(const InputContext& input, std::string_view key)
+void refuseTextPastField(const InputContext& input, int column, int width, std::string_view name)
 {
-    const std::size_t fieldEnd = kValueColumn - 1 + kValueWidth;
+    const std::size_t fieldEnd = static_cast<std::size_t>(column - 1 + width);
     const std::size_t last = input.line.find_last_not_of(" \r");
     if (last == std::string::npos || last < fieldEnd)
         return;
-    const std::size_t first = input.line.find_first_not_of(' ', kValueColumn - 1);
+    const std::size_t first = input.line.find_first_not_of(' ', static_cast<std::size_t>(column - 1));
     input.refuseLine(", columns " + std::to_string(first + 1) + "-" + std::to_string(last + 1) + ": \"" +
                      input.line.substr(first, last - first + 1) + "\" runs past column " + std::to_string(fieldEnd) +
-                     ", where its field ends (" + keyName(key) + ").");
+                     ", where its field ends (" + std::string(name) + ").");
 }
 
 }  // namespace
@@ -105,24 +105,34 @@ void refuseTextPastField(const InputContext& input, std::string_view key)
 float InputContext::realValue(std::string_view key)
 {
     keyedLine(key);
-    refuseTextPastField(*this, key);
-    const float value = FixedRecord(line, where()).column(kValueColumn).field(keyName(key)).real(kValueWidth);
-    refuseTextAfterComma(*this, key, "is not a number");
+    return fieldReal(kValueColumn, kValueWidth, keyName(key));
+}
+
+float InputContext::fieldReal(int column, int width, std::string_view name)
+{
+    refuseTextPastField(*this, column, width, name);
+    const float value = FixedRecord(line, where()).column(column).field(std::string(name)).real(width);
+    refuseTextAfterComma(*this, column, width, name, "is not a number");
     return value;
+}
+
+std::string InputContext::fieldText(int column, int width) const
+{
+    return std::string(input_rules::beforeComma(fixedText(line, column, width)));
 }
 
 int16_t InputContext::integerValue(std::string_view key)
 {
     keyedLine(key);
-    refuseTextPastField(*this, key);
+    refuseTextPastField(*this, kValueColumn, kValueWidth, keyName(key));
     const int16_t value = FixedRecord(line, where()).column(kValueColumn).field(keyName(key)).integer16(kValueWidth);
-    refuseTextAfterComma(*this, key, "is not a whole number");
+    refuseTextAfterComma(*this, kValueColumn, kValueWidth, keyName(key), "is not a whole number");
     return value;
 }
 
 std::string InputContext::keyedText() const
 {
-    return std::string(input_rules::beforeComma(fixedText(line, kValueColumn, kValueWidth)));
+    return fieldText(kValueColumn, kValueWidth);
 }
 
 std::string InputContext::textValue(std::string_view key, int width)

@@ -56,6 +56,12 @@ struct InputContext {
     // number, where the comma alone would end it at 0), ends the run (EngineStop) naming the line
     // by its key: "Kcalc$.inp line 134, columns 11-20: "1920-1" is not a number (Flr. Area)."
     float realValue(std::string_view key);
+    // The real in `width` columns of the current line from `column`, a field that is its line's one
+    // value, read as realValue reads columns 11-20: characters after a comma in it, or a value
+    // that runs past it, end the run naming the value by `name`.
+    float fieldReal(int column, int width, std::string_view name);
+    // That field as the line writes it, for messages: up to a comma.
+    std::string fieldText(int column, int width) const;
     // Reads the next line (keyedLine) and returns the whole number in its columns 11-20, likewise.
     int16_t integerValue(std::string_view key);
     // The value of the keyed line last read as the line writes it, for messages: its columns 11 to

@@ -16,6 +16,8 @@ namespace tarv {
 namespace {
 
 constexpr int kSketchZoneLines = 25;
+constexpr int kLevelValueColumn = 14;  // a level's floors and room height
+constexpr int kLevelValueWidth = 10;
 constexpr int kSketchSearchLines = 200;
 constexpr float kDegreesPerRadian = 57.3f;
 
@@ -550,16 +552,15 @@ void readSketch(InputContext& input)
         if (!input.nextLineIfAny())  // rotation
             return;
         const std::string owner = "LEVEL " + std::to_string(level) + " OF THE BUILDING MATRIX";
+        // Each value stands in the 10 columns from column 14, its line's one value.
         input.nextLine();
-        FixedRecord floorsLine(input.line, input.where());
-        const float floors = floorsLine.column(14).field("the number of floors").real(10);
-        checkValue(input, owner, ranges::kFloors, floors, floorsLine.written());
-        const std::string floorsWritten = trimmed(floorsLine.written());
+        const float floors = input.fieldReal(kLevelValueColumn, kLevelValueWidth, "the number of floors");
+        checkValue(input, owner, ranges::kFloors, floors, input.fieldText(kLevelValueColumn, kLevelValueWidth));
+        const std::string floorsWritten = trimmed(input.fieldText(kLevelValueColumn, kLevelValueWidth));
         const std::string floorsAt = input.where();
         input.nextLine();
-        FixedRecord heightLine(input.line, input.where());
-        const float height = heightLine.column(14).field("the room height").real(10);
-        checkValue(input, owner, ranges::kRoomHeight, height, heightLine.written());
+        const float height = input.fieldReal(kLevelValueColumn, kLevelValueWidth, "the room height");
+        checkValue(input, owner, ranges::kRoomHeight, height, input.fieldText(kLevelValueColumn, kLevelValueWidth));
         if (!input.nextLineIfAny() || !input.nextLineIfAny())  // floor area, section area
             return;
         const int32_t multiplier =

@@ -3,9 +3,12 @@
 #include "model/text/error_messages.h"
 #include "model/text/text_layer.h"
 #include "model/project/project_model.h"
+#include "model/project/weather_block.h"
 #include "results/front_matter_pages.h"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 namespace haldrix::results {
 
@@ -80,15 +83,17 @@ void WriteProjectWeatherPage(PageWriter& w)
     out.end();
     w.pageRule();
 
-    const std::string& station = m.weather.weatherBlock[2];
-    const float elevation = RoundTo(numberOf(columns(station, 76, 82)), 1);
+    // The station values as the engine reads them, the words from column 57.
+    std::vector<std::string_view> station = stationValueWords(m.weather.weatherBlock[2]);
+    station.resize(4);
+    const float elevation = RoundTo(numberOf(station[3]), 1);
     out.col(4).text("LOCATION: ").text(leftText(info[ProjectInfoField::Location], 32));
     out.col(47);
-    writeWithHemisphere(out, columns(station, 58, 62), 5, 'S', 'N');
+    writeWithHemisphere(out, station[0], 5, 'S', 'N');
     out.text(" DEG.LAT.").col(64);
-    writeWithHemisphere(out, columns(station, 63, 68), 6, 'E', 'W');
+    writeWithHemisphere(out, station[1], 6, 'E', 'W');
     out.text(" DEG.LONG.").col(81);
-    writeWithHemisphere(out, columns(station, 69, 74), 5, 'E', 'W');
+    writeWithHemisphere(out, station[2], 5, 'E', 'W');
     out.text(" DEG.TIME ZONE");
     out.col(102).right(signedText(elevation), 6)
         .text(w.units(" FT. ABOVE SEA LEVEL", " M.  ABOVE SEA LEVEL")).end();

@@ -117,13 +117,13 @@ private:
                 break;
             ++level;
             LevelRecord& record = tableEntry(m_.sketch.levels, level, "the level");
-            const double floors = numberOf(fromColumn(lines[i], 14));
+            const double floors = sketchHeaderNumber(lines[i]);
             record.repeatFloors = static_cast<int>(wholeNumber(floors));
             height += static_cast<float>(floors);
             if (++i >= lines.size())
                 throw refusedFile(error_number::pastEndOfFile, sketchFilePath(m_),
                                   sketchFilePath(m_) + " ends after a floor count");
-            record.ceilingHeight = static_cast<float>(numberOf(fromColumn(lines[i], 14)));
+            record.ceilingHeight = static_cast<float>(sketchHeaderNumber(lines[i]));
             ++i;
         } while (level < m_.sketch.levelCount);
         return height;

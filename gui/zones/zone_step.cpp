@@ -106,7 +106,7 @@ ZonePreparation prepareZoneData(ProjectModel& m)
     }
     for (int z = 1; z <= zoneCount; ++z) {
         ZoneRecord& zone = m.zoning.zones[at(z)];
-        zone.fields[ZoneField::Number] = zone.number;
+        zone.fields[ZoneField::Number] = zoneNumberValue(zone.fields[ZoneField::Number], zone.number);
         zone.fields[ZoneField::Name] = zone.name;
         // A floor area text that already says the zone's floor area is kept as it stands.
         std::string& area = zone.fields[ZoneField::FloorArea];

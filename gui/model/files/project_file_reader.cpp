@@ -16,6 +16,7 @@
 #include "model/project/project_model.h"
 #include "model/project/sketched_window.h"
 #include "model/project/surface_glass.h"
+#include "model/project/weather_block.h"
 #include "model/project/weather_choice.h"
 #include "model/text/error_messages.h"
 #include "model/text/following_values.h"
@@ -135,30 +136,6 @@ private:
     std::string path_;
     std::size_t next_ = 0;
 };
-
-// Splits a value of blank-separated texts as the writer joins them (each text followed by one
-// blank): a text ends at a blank that follows a non-blank or at the end of the line; blanks that
-// follow a blank belong to the next text, so a leading sign blank is kept.
-std::vector<std::string> splitWrittenTexts(const std::string& text, std::size_t limit)
-{
-    std::vector<std::string> tokens;
-    std::string buffer;
-    char previous = ' ';
-    for (std::size_t i = 0; i < text.size() && tokens.size() < limit; ++i) {
-        const char c = text[i];
-        const bool last = i + 1 == text.size();
-        if (c == ' ' && previous != ' ') {
-            tokens.push_back(buffer);
-            buffer.clear();
-        } else {
-            buffer += c;
-            if (last)
-                tokens.push_back(buffer);
-        }
-        previous = c;
-    }
-    return tokens;
-}
 
 // The number of a value the reader has found to be one, or of an empty one: 0.
 double numberRead(const std::string& text)
@@ -340,8 +317,7 @@ void readWeather(ProjectModel& m, LineCursor& in)
     weather.heatingDegreeDaysText = trimmed(columns(weather.weatherBlock[1], 17, 28));
     weather.coolingDegreeDaysText = trimmed(columns(weather.weatherBlock[1], 35, 46));
     // The latitude is the first value after the station, as the engine reads it.
-    const std::string stationValues = fromColumn(weather.weatherBlock[2], 57);
-    const std::vector<std::string_view> station = blankSeparatedWords(stationValues);
+    const std::vector<std::string_view> station = stationValueWords(weather.weatherBlock[2]);
     weather.siteLatitude = station.empty() ? 0.0f : static_cast<float>(plainDecimalOf(station.front()).value_or(0));
 
     const std::string& next = in.take("the design temperatures or \"ECONOMICS\"");
@@ -355,6 +331,7 @@ void readWeather(ProjectModel& m, LineCursor& in)
                                    "the summer design dry bulb, its coincident wet bulb and the winter design dry bulb"));
         for (std::size_t i = 0; i < temps.size(); ++i)
             weather.designTemps[i + 1] = temps[i];
+        weather.designTempsAsRead = values;
         economics = in.take("the title \"ECONOMICS\"");
     }
     m.session.designTempsValid = weather.designTemps[1].empty() ? 0 : 1;
@@ -388,6 +365,7 @@ void readEconomics(ProjectModel& m, LineCursor& in)
             in.fail("the line holds " + std::to_string(count) +
                     " numbers where pairs belong (each demand step's kW and its charge)");
         in.refuseIf(wordNumbersFault(values, "\"DemChgRate\""));
+        economy.demandRatesAsRead = values;
         economy.demandStepCount = static_cast<int>(count / 2);
         for (int j = 1; j <= economy.demandStepCount; ++j) {
             const std::size_t kw = static_cast<std::size_t>(2 * j - 2);
@@ -704,17 +682,26 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
             m.session.daylightingUsed = 1;
     }
 
-    zone.fields[ZoneField::Number] = repairedZoneNumber(zone.fields[ZoneField::Number]);
-    const std::string& number = zone.fields[ZoneField::Number];
-    if (!isValidZoneNumber(number))
+    // The number as the engine reads it, the value kept as written ("  1-1 "). An older number
+    // without its hyphen is written anew with it, one of a single digit without a level ("5" as
+    // "-5", which reads back as such).
+    const std::string older = trimmed(numberValue);
+    const std::size_t hyphen = older.find('-');
+    const bool olderLayout = isValidZoneNumber(older) && (hyphen == std::string::npos || hyphen == 0);
+    if (olderLayout && hyphen == std::string::npos)
+        zone.fields[ZoneField::Number] = repairedZoneNumber(older);
+    const std::optional<std::string> read =
+        olderLayout ? std::optional<std::string>(repairedZoneNumber(older)) : zoneNumberOfValue(numberValue);
+    if (!read)
         in.failAt(numberLine, "the zone number \"" + numberValue + "\" is not a level and zone number such as 1-2");
+    const std::string& number = *read;
     // The level before the hyphen (none, or 0, in a number repaired from the oldest layout).
     const std::string level = number.substr(0, number.find('-'));
     if (numberOf(level) > maxLevels)
-        in.failAt(numberLine, "the \"Zone No.\" value \"" + numberValue + "\" names level " + level +
-                                  (number != numberValue ? " (as " + number + ")" : std::string()) +
+        in.failAt(numberLine, "the \"Zone No.\" value \"" + older + "\" names level " + level +
+                                  (number != older ? " (as " + number + ")" : std::string()) +
                                   "; a project's levels are 1 to " + std::to_string(maxLevels));
-    zone.number = zone.fields[ZoneField::Number];
+    zone.number = number;
     zone.name = zone.fields[ZoneField::Name];
     zone.floorArea = static_cast<float>(numberRead(zone.fields[ZoneField::FloorArea]));
 

@@ -9,6 +9,7 @@
 #include "model/text/text_layer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace haldrix {
 
@@ -82,15 +83,18 @@ void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)
         return;
     }
     writeKeyed(out, demandChargeKey, model.economy.demandChargeFlag);
+    // The steps after the key's blank, or from the key where the first begins there.
     std::string rates;
+    std::vector<std::string> texts;
     const int steps = std::min(model.economy.demandStepCount, maxDemandSteps);
     for (int j = 1; j <= steps; ++j) {
         const DemandStep& step = model.economy.demandSteps[index(j)];
-        rates += " " + step.kwIncrement + " " + step.charge;
+        rates += (j == 1 ? "" : " ") + step.kwIncrement + " " + step.charge;
+        texts.insert(texts.end(), {step.kwIncrement, step.charge});
     }
-    if (model.economy.firstRateAtKey)
-        rates.erase(0, 1);
-    writeKeyed(out, demandRateKey, rates);
+    writeKeyed(out, demandRateKey,
+               (model.economy.firstRateAtKey ? "" : " ") +
+                   valuesAsWritten(model.economy.demandRatesAsRead, texts, rates));
 }
 
 void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const ValueForm& uFactor,

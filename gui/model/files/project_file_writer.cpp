@@ -3,6 +3,7 @@
 #include "model/files/new_project.h"
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_sections.h"
+#include "model/files/project_value_rules.h"
 #include "model/files/sketch_file.h"
 #include "model/files/unit_converting_writers.h"
 #include "model/files/zone_surface_file.h"
@@ -75,7 +76,8 @@ void writeWeather(ProjectModel& model, TextFileWriter& out)
     std::string temps;
     for (std::size_t i = 1; i <= 3; ++i)
         temps += weather.designTemps[i] + " ";
-    out.writeLine(temps);
+    out.writeLine(valuesAsWritten(weather.designTempsAsRead,
+                                  {weather.designTemps[1], weather.designTemps[2], weather.designTemps[3]}, temps));
 }
 
 void writeEconomics(const ProjectModel& model, TextFileWriter& out)

@@ -3,7 +3,9 @@
 #include "input_rules/number_rules.h"
 #include "input_rules/shading_devices.h"
 #include "input_rules/statistics_line.h"
+#include "input_rules/words.h"
 #include "model/project/project_codes.h"
+#include "model/project/weather_block.h"
 #include "model/text/day_of_year.h"
 #include "model/text/text_layer.h"
 
@@ -23,7 +25,6 @@ constexpr const char* outOfRange = "is out of range";
 
 constexpr std::size_t firstValueColumn = 11;  // of a keyed or labelled line
 constexpr std::size_t stationValuesColumn = 57;
-constexpr std::size_t elevationWidth = 6;
 
 const std::array<const char*, 4> stationValueNames = {"latitude", "longitude", "time meridian", "elevation"};
 
@@ -177,8 +178,7 @@ std::string monthRowFault(std::string_view row, const std::string& field)
 
 std::string stationValuesFault(std::string_view line)
 {
-    const std::string values = fromColumn(line, stationValuesColumn);
-    const std::vector<std::string_view> words = blankSeparatedWords(values);
+    const std::vector<std::string_view> words = stationValueWords(line);
     if (words.empty())
         return {};
     if (words.size() != stationValueNames.size())
@@ -187,8 +187,6 @@ std::string stationValuesFault(std::string_view line)
     for (std::size_t k = 0; k < words.size(); ++k)
         if (const std::string fault = wordNumberFault(words[k]); !fault.empty())
             return valueFaultMessage(stationValueNames[k], words[k], fault);
-    if (trimmed(rightText(line, elevationWidth)) != words.back())
-        return valueFaultMessage("elevation", words.back(), "is not the line's last six characters, where it is read");
     return {};
 }
 
@@ -206,6 +204,34 @@ std::string shadingDevicesFault(std::string_view devices, const std::string& fie
                                      " characters the simulation reads",
                                  owner);
     return {};
+}
+
+std::vector<std::string> splitWrittenTexts(std::string_view text, std::size_t limit)
+{
+    std::vector<std::string> texts;
+    std::string buffer;
+    bool inWord = false;
+    for (std::size_t i = 0; i < text.size() && texts.size() < limit; ++i) {
+        const bool separator = input_rules::isWordSeparator(text[i]);
+        if (separator && inWord) {
+            texts.push_back(buffer);
+            buffer.clear();
+        } else {
+            buffer += text[i];
+        }
+        inWord = !separator;
+    }
+    if (!buffer.empty() && texts.size() < limit)
+        texts.push_back(buffer);
+    return texts;
+}
+
+std::string valuesAsWritten(const std::string& asRead, const std::vector<std::string>& texts, std::string joined)
+{
+    std::vector<std::string> read = splitWrittenTexts(asRead, texts.size() + 1);
+    if (read.size() > texts.size() && trimmed(read.back()).empty())
+        read.pop_back();
+    return !asRead.empty() && read == texts ? asRead : joined;
 }
 
 std::string dayHoursFault(std::string_view hours, const std::string& field)

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace haldrix {
 
@@ -72,10 +73,10 @@ std::string wordsFault(std::string_view text, std::size_t count, const std::stri
 // when it is blank (a project whose weather is not chosen).
 std::string monthRowFault(std::string_view row, const std::string& field);
 
-// The station values of weather line 2 (from column 57): latitude, longitude, time meridian and
-// elevation, four plain decimals, the elevation the line's last six characters, where every reader
-// takes it. Why they are not; empty when they are, or when the line holds none (a project whose
-// weather is not chosen).
+// The station values of weather line 2 (the words from column 57, as the engine and every reader
+// take them: model/project/weather_block.h): latitude, longitude, time meridian and elevation, four
+// plain decimals. Why they are not; empty when they are, or when the line holds none (a project
+// whose weather is not chosen).
 std::string stationValuesFault(std::string_view line);
 
 // The shading devices of a surface (the "Ext. Shd." value) as the engine reads them
@@ -84,6 +85,15 @@ std::string stationValuesFault(std::string_view line);
 // that is none (or beyond the range of numbers), as valueFaultMessage tells it with `field` and
 // `owner`; empty when the engine reads each. Whether it takes the devices is the run's check.
 std::string shadingDevicesFault(std::string_view devices, const std::string& field, const std::string& owner);
+
+// The texts of a line of values the writers join one after the other (the design temperatures, the
+// demand steps), at most `limit` of them, as the engine reads the line: each text the white space
+// before its word and the word; the blank or tab that ends a word is the writers' join, a blank.
+std::vector<std::string> splitWrittenTexts(std::string_view text, std::size_t limit);
+// Such a line as a writer writes it: `asRead`, its text as the project file held it, while it holds
+// `texts` and nothing after them, so that a line left as read keeps its blanks and tabs to the byte;
+// else `joined`, the texts joined as the writer joins them.
+std::string valuesAsWritten(const std::string& asRead, const std::vector<std::string>& texts, std::string joined);
 
 // The hours of a profile day line (the line from column 11): 24 numbers. Why they are not, naming
 // the line by `field` ("profile \"M-F\""); empty when they are.

@@ -17,9 +17,11 @@
 #include "model/text/text_layer.h"
 #include "paths/file_path.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 namespace haldrix {
 
@@ -142,9 +144,15 @@ std::optional<RunMessage> designLineFault(const ProjectModel& m, const RunEntrie
     constexpr std::size_t designLineColumns = 132;
     if (m.identity.unitSystem == UnitSystem::SI)
         return std::nullopt;
-    std::string words;
-    for (std::size_t i = 1; i <= 3; ++i)
-        words += (i == 1 ? "" : " ") + designTemperatureText(m, entries, i);
+    std::vector<std::string> texts;
+    std::string joined;
+    for (std::size_t i = 1; i <= 3; ++i) {
+        texts.push_back(designTemperatureText(m, entries, i));
+        joined += (i == 1 ? "" : " ") + texts.back();
+    }
+    // The line as the writer writes it, the white space after its last value aside.
+    std::string words = valuesAsWritten(m.weather.designTempsAsRead, texts, joined);
+    words.erase(std::min(words.size(), words.find_last_not_of(" \t") + 1));
     if (words.size() <= designLineColumns)
         return std::nullopt;
     return error("The three design temperatures take " + std::to_string(words.size()) +

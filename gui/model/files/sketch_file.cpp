@@ -1,5 +1,7 @@
 #include "model/files/sketch_file.h"
 
+#include "input_rules/number_rules.h"
+
 #include "model/files/sketch_line_rules.h"
 
 #include "paths/file_path.h"
@@ -79,7 +81,8 @@ std::string sketchHeaderLine(const std::string& label, double value)
 
 double sketchHeaderNumber(const std::string& line)
 {
-    return numberOf(fromColumn(line, 14));
+    const input_rules::FieldCut cut = input_rules::cutNumericField(line, 14, sketchHeaderValueWidth);
+    return input_rules::fixedReal(cut.text).value;
 }
 
 bool isSketchLevelStart(const std::string& line)

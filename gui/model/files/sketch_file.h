@@ -41,7 +41,8 @@ std::string sketchHeaderValueShown(double value);
 // A level header line: `label` padded to 12 characters, ":", the value as sketchHeaderValueText
 // gives it (its signed text where none fits, which the readers refuse) and nothing after it.
 std::string sketchHeaderLine(const std::string& label, double value);
-// The number of a level header line (its text from column 14); 0 for a blank field.
+// The number of a level header line as the engine reads it (the 10 characters from column 14, a
+// comma ending them early); 0 for a blank field or one that holds no number (sketchHeaderFault).
 double sketchHeaderNumber(const std::string& line);
 // True for the first line of a level block (columns 1 to 4 read "Grid").
 bool isSketchLevelStart(const std::string& line);

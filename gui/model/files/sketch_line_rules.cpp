@@ -1,5 +1,6 @@
 #include "model/files/sketch_line_rules.h"
 
+#include "input_rules/number_rules.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ bool sameIgnoringCase(const std::string& a, const std::string& b)
 }
 
 constexpr const char* notPlain = " is not a plain number (a sign, digits and one point at most)";
+constexpr const char* notANumber = " is not a number";
 
 std::string quoted(const std::string& text)
 {
@@ -67,19 +69,27 @@ std::string sketchHeaderFault(const std::string& line, int header)
         !sameIgnoringCase(rightTrimmed(line.substr(0, labelColumns)), label))
         return "header line " + std::to_string(header) + " must hold " + quoted(label) +
                " and \":\" in columns 1 to 13";
-    const std::string field = rightTrimmed(fromColumn(line, headerValueColumn));
-    const std::string text = trimmed(field);
+    // The value is read as the engine reads a level's floors and room height: the number of the
+    // 10 columns from column 14, which a comma ends ("2,"); blanks and tabs around it.
+    const input_rules::FieldCut cut = input_rules::cutNumericField(line, headerValueColumn, headerValueWidth);
+    const std::string text = trimmed(fromColumn(line, headerValueColumn));
     const std::string value = "the " + std::string(headerValueNames[static_cast<std::size_t>(header)]) + " " +
                               quoted(text);
-    const std::optional<double> number = plainDecimalOf(text);
-    if (!number)
-        return value + notPlain;
-    if (field.size() > headerValueWidth)
+    const input_rules::FixedReal number = input_rules::fixedReal(cut.text);
+    // Characters after a comma that ends the number would not be read ("2,5" read as 2).
+    const bool textAfterComma = input_rules::holdsTextAfterComma(columns(line, headerValueColumn,
+                                                                         headerValueColumn + headerValueWidth - 1));
+    if (trimmed(cut.text).empty() || number.reading == input_rules::FieldReading::NotANumber || textAfterComma)
+        return value + notANumber;
+    if (number.reading != input_rules::FieldReading::Number)
+        return value + " is beyond the range of numbers the simulation reads";
+    // What stands after the field is not read (blanks aside, as the engine takes them).
+    if (fromColumn(line, headerValueColumn + headerValueWidth).find_first_not_of(' ') != std::string::npos)
         return value + " does not fit the " + std::to_string(headerValueWidth) + " characters read from column " +
                std::to_string(headerValueColumn);
-    if (header == 3 && !(wellFormedWholeNumberOf(text) && *number >= 0 && *number <= mostFloors))
+    if (header == 3 && !(number.value == std::trunc(number.value) && number.value >= 0 && number.value <= mostFloors))
         return value + " is not a count of floors (0 to 32767)";
-    if (header != 2 && *number < 0)
+    if (header != 2 && number.value < 0)
         return value + " is below 0";
     return {};
 }

@@ -15,8 +15,9 @@ namespace haldrix {
 extern const std::array<const char*, 7> sketchHeaderLabels;
 
 // Why header line `header` (1 to 6) cannot be taken, empty when it can. The line holds its label
-// in columns 1 to 12 and ":" in column 13; from column 14 one plain decimal number (a sign,
-// digits, at most one point) that fits the 10 characters the engine reads there: a number of
+// in columns 1 to 12 and ":" in column 13; from column 14 one number as the engine reads a level's
+// floors and room height there (input_rules/number_rules.h: the 10 characters from column 14, a
+// comma ending them early, so "1E1", "2," and "1." are numbers) and nothing after it: a number of
 // floors from 0 to 32767 (a count: a whole number), a grid size, room height and areas not below
 // 0, any rotation.
 std::string sketchHeaderFault(const std::string& line, int header);

@@ -33,9 +33,9 @@ std::optional<TypeValueFault> typeValueFault(bool walls, int slot, int property,
 
 // The range an hour of a profile kind takes (a percentage, a fan's 0 or 1, a set point).
 EngineValue profileHourRange(int kind);
-// Whether a day row holds exactly 24 hourly values: plain decimal numbers separated by blanks
-// (leading and trailing blanks allowed). "1.2.3", a lone point, a tab, a minus sign, a comma or a
-// letter fail it.
+// Whether a day row holds exactly 24 hourly values: plain decimal numbers separated by blanks or
+// tabs, as the engine reads them (leading and trailing ones allowed). "1.2.3", a lone point, a
+// minus sign, a comma or a letter fail it.
 bool profileRowIsValid(std::string_view row);
 // Why the use-profile editor's OK refuses an hour's value (empty when it takes it): "Hour 3 of the
 // M-F row of slot 1 holds 160, outside the 0 to 150 F the simulation takes." The editor's row takes

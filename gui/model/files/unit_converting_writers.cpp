@@ -11,6 +11,7 @@
 #include "model/files/sketch_line_rules.h"
 #include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
+#include "model/project/weather_block.h"
 #include "model/project/surface_glass.h"
 #include "model/project/weather_statistics.h"
 #include "model/text/rounding.h"
@@ -229,7 +230,6 @@ constexpr int glassAreaMostDecimals = glassFractionDecimals;
 constexpr std::size_t stationFieldWidth = 6;   // latitude, longitude, time zone and elevation
 constexpr std::size_t elevationColumn = 75;
 constexpr std::size_t sketchLabelWidth = 13;   // label and ":"
-constexpr std::size_t sketchValueColumn = 14;  // a header line's value, its sign place first
 
 std::size_t index(int i)
 {
@@ -274,17 +274,24 @@ std::string degreeDayLine(const ProjectModel& model, const Conversion& c)
            "WMO#   Lat.  Long.  STM.  Elev";
 }
 
-// Weather line 2 with the converted elevation in place of the held one. The elevation is the
-// line's last field, columns 75 to 80, right-aligned as the weather dialog writes it: every reader
-// takes it from there, and the engine takes the time meridian from the field before it.
+// Weather line 2 with the converted elevation in place of the held one: the line up to the end of
+// the time zone, the value before the elevation (stationValueWords), then the converted elevation
+// right-aligned in columns 75 to 80 as the weather dialog writes it, at least a blank after the
+// time zone.
 std::string stationLine(const ProjectModel& model, const Conversion& c)
 {
     const std::string& held = model.weather.weatherBlock[2];
-    std::string line = held.substr(0, held.size() >= stationFieldWidth ? held.size() - stationFieldWidth : 0);
+    const std::vector<std::string_view> words = stationValueWords(held);
+    std::string line = words.size() >= 4 ? held.substr(0, static_cast<std::size_t>(words[2].data() - held.data()) +
+                                                           words[2].size())
+                                         : held;
     if (line.size() < elevationColumn - 1)
         line.resize(elevationColumn - 1, ' ');
     const int decimals = c.toSi ? 1 : 0;
-    return line + atPicture(signedText(RoundTo(model.weather.stationElevation, decimals)), stationFieldWidth);
+    std::string elevation = atPicture(signedText(RoundTo(model.weather.stationElevation, decimals)), stationFieldWidth);
+    if (elevation.front() != ' ')
+        elevation.insert(0, " ");
+    return line + elevation;
 }
 
 bool designTemperaturesNeeded(const ProjectModel& model)
@@ -493,7 +500,7 @@ std::string convertedSketchHeader(const std::string& line, int headerLine, const
     if (!factor)
         return line;
     // The value from column 14, where the reader and the engine take it.
-    const double value = plainDecimalOf(fromColumn(line, sketchValueColumn)).value_or(0);
+    const double value = sketchHeaderNumber(line);
     const float converted = factor->of(value);
     return padRight(line, sketchLabelWidth) + sketchHeaderValueText(converted).value_or(signedText(converted)) + " ";
 }
@@ -594,16 +601,8 @@ std::string convertedThermostatRow(const std::string& row, bool toSi)
 {
     const Factor& factor = toSi ? ipToSi.thermostat : siToIp.thermostat;
     std::string result;
-    std::size_t i = 0;
-    while (i < row.size()) {
-        while (i < row.size() && row[i] == ' ')
-            ++i;
-        const std::size_t start = i;
-        while (i < row.size() && row[i] != ' ')
-            ++i;
-        if (start == i)
-            break;
-        const double v = heldWord(row.substr(start, i - start), "thermostat profile");
+    for (const std::string_view word : blankSeparatedWords(row)) {
+        const double v = heldWord(std::string(word), "thermostat profile");
         // 0 and 99 are markers, not temperatures.
         double r = v == 0 || v == 99 ? v : factor.of(v);
         if (r < 0)

@@ -23,7 +23,7 @@ OutdoorAir parseOutdoorAir(std::string_view text)
 {
     std::string packed;
     for (char c : text)
-        if (c != ' ')
+        if (!input_rules::isWordSeparator(c))
             packed += c;
     OutdoorAir value;
     std::size_t letters = 0;

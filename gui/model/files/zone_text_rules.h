@@ -14,8 +14,8 @@ namespace haldrix {
 // ---- Outdoor air -------------------------------------------------------------------------------
 
 // An outdoor-air value taken apart by its letters: the basis code (the leading letters in capitals,
-// blanks ignored; empty when the value starts with a number) and the rate after it, as written
-// (without its blanks) and as a number.
+// blanks and tabs ignored; empty when the value starts with a number) and the rate after it, as
+// written (without its blanks and tabs) and as a number.
 struct OutdoorAir {
     std::string code;
     std::string rateText;

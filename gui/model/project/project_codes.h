@@ -167,6 +167,15 @@ std::optional<int> facadeOf(int exposure, float orientation);
 // True when `number` has the form the program gives zone numbers: digits with at most one
 // hyphen (level, hyphen, zone), nothing else. Only such texts may name a zone surface file.
 bool isValidZoneNumber(const std::string& number);
+// The zone number a "Zone No." line's value names, read as the engine reads it
+// (input_rules::readZoneNumber): the value itself, without the blanks and tabs around it, where it
+// has the program's form ("1-1", "2-05"); else its level and number in that form ("1<tab>1" and
+// "+1-1" name 1-1). None for a value the engine does not read as a zone's number ("1-", "1.5-1").
+std::optional<std::string> zoneNumberOfValue(std::string_view value);
+// The value a zone's "Zone No." line holds for the zone numbered `number`: `held`, the line's value
+// as it stands, where it names that zone (zoneNumberOfValue), so that a number written with blanks
+// around it is kept as written; else `number`.
+std::string zoneNumberValue(const std::string& held, const std::string& number);
 // The level of a zone number (the whole number before its hyphen: "2-05" -> 2); 0 without one.
 int levelOfZoneNumber(const std::string& number);
 

@@ -109,8 +109,10 @@ void ProjectModel::startReadProject()
             profiles.projectProfiles[kind][slot].slotNumber.clear();
     for (int i = 1; i <= 3; ++i)
         weather.designTemps[static_cast<std::size_t>(i)].clear();
+    weather.designTempsAsRead.clear();
     for (DemandStep& step : economy.demandSteps)
         step = DemandStep{};
+    economy.demandRatesAsRead.clear();
     // The file names the place, not its region: the weather form finds the region from the place.
     weather.weatherRegion = 0;
     // The window sizer's percentages come from the glass the file's surfaces hold: a facade
@@ -213,6 +215,22 @@ bool isValidZoneNumber(const std::string& number)
             return false;
     }
     return digit && hyphens <= 1;
+}
+
+std::optional<std::string> zoneNumberOfValue(std::string_view value)
+{
+    const std::optional<input_rules::ZoneNumber> read = input_rules::readZoneNumber(value);
+    if (!read)
+        return std::nullopt;
+    const std::vector<std::string_view> words = blankSeparatedWords(value);
+    if (words.size() == 1 && isValidZoneNumber(std::string(words.front())))
+        return std::string(words.front());
+    return std::to_string(read->level) + "-" + std::to_string(read->zone);
+}
+
+std::string zoneNumberValue(const std::string& held, const std::string& number)
+{
+    return zoneNumberOfValue(held) == number ? held : number;
 }
 
 int levelOfZoneNumber(const std::string& number)

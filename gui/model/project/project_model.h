@@ -77,6 +77,9 @@ struct ProjectWeather {
     std::string coolingDegreeDaysText;
     float siteLatitude = 0;
     std::array<std::string, 4> designTemps;                  // 1 summer DB, 2 coincident WB, 3 winter DB
+    // The "DesTemps:" line from column 11 as the project file wrote it: written back so, blanks and
+    // tabs as they stood, while it holds the design temperatures held (valuesAsWritten).
+    std::string designTempsAsRead;
     std::array<MonthWeatherRecord, 13> monthlyWeather;       // months 1 to 12
     float stationElevation = 0;
     // The region the project's city was chosen in since the project began (the first region at
@@ -96,6 +99,9 @@ struct ProjectEconomy {
     // The file's "DemChgRate" values begin right after the key, in column 11, where the engine
     // reads them from: the line is written so again while the first step's kW is the one read.
     bool firstRateAtKey = false;
+    // The "DemChgRate" line from column 11 as the project file wrote it: written back so while it
+    // holds the steps held.
+    std::string demandRatesAsRead;
 };
 
 // The project's wall and window type tables.

@@ -4,6 +4,9 @@
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace haldrix {
 
 namespace {
@@ -107,12 +110,25 @@ WeatherStationFields readWeatherStationLine(const std::string& line)
     const std::size_t stationColumn = weatherLocationWidth + 1;
     fields.station = trimmed(columns(line, stationColumn, stationColumn + weatherStationWidth - 1));
     std::optional<double>* values[] = {&fields.latitude, &fields.longitude, &fields.timeZone, &fields.elevation};
-    std::size_t first = stationColumn + weatherStationWidth;
-    for (std::optional<double>* value : values) {
-        *value = weatherNumber(columns(line, first, first + weatherFieldWidth - 1));
-        first += weatherFieldWidth;
-    }
+    const std::vector<std::string_view> words = stationValueWords(line);
+    for (std::size_t i = 0; i < std::size(values) && i < words.size(); ++i)
+        *values[i] = weatherNumber(std::string(words[i]));
     return fields;
+}
+
+std::vector<std::string_view> stationValueWords(std::string_view line)
+{
+    constexpr std::size_t valuesColumn = weatherLocationWidth + weatherStationWidth + 1;
+    return blankSeparatedWords(line.substr(std::min(line.size(), valuesColumn - 1)));
+}
+
+std::string heldStationField(std::string_view line, std::size_t index)
+{
+    const std::vector<std::string_view> words = stationValueWords(line);
+    if (index >= words.size())
+        return std::string(weatherFieldWidth, ' ');
+    const std::string word(words[index]);
+    return word.size() < weatherFieldWidth ? atPicture(word, weatherFieldWidth) : " " + word;
 }
 
 namespace {

@@ -11,13 +11,15 @@
 //   4 to 11  mean dry bulb, its deviation, mean maximum, its deviation, mean dew point, its
 //            deviation, daily solar, wind: twelve six-character fields, January to December
 //
-// Every reader takes line 2 by these columns (the engine takes the station from columns 51 to 56
-// and reads the numbers after it blank-separated; the elevation is the line's last six
-// characters) and lines 4 to 11 by their six-column fields (input_rules/statistics_line.h). The
-// form writes each field with a blank in front of its number: a value that cannot be written so
-// is refused, or, for the station values, written with fewer decimals.
+// Every reader takes line 2 as the engine reads it: the station from columns 51 to 56, then the
+// four values as the words from column 57 (stationValueWords: blanks and tabs alike, wherever they
+// stand), and lines 4 to 11 by their six-column fields (input_rules/statistics_line.h). The form
+// writes each field with a blank in front of its number: a value that cannot be written so is
+// refused, or, for the station values, written with fewer decimals.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace haldrix {
 
@@ -72,10 +74,18 @@ struct WeatherStationFields {
     std::string place;         // the place before the marker (only when one was found)
     std::string marker;        // the marker, "##" for two "#"
     std::string station;       // columns 51 to 56 without the blanks around them
-    // Columns 57-62, 63-68, 69-74, 75-80; no value when blank or past the end of the line.
+    // The words from column 57 (stationValueWords); no value for one the line does not hold.
     std::optional<double> latitude, longitude, timeZone, elevation;
 };
 WeatherStationFields readWeatherStationLine(const std::string& line);
+
+// The station values of line 2 as the engine reads them: the words from column 57, the latitude,
+// longitude, time zone and elevation in turn (four where the line is sound: stationValuesFault).
+std::vector<std::string_view> stationValueWords(std::string_view line);
+// Station value `index` (0 to 3) of line 2 as the weather form writes it back where its box was left
+// as shown: the word right-aligned in its six characters, or after one blank where it fills them;
+// six blanks where the line holds no such word.
+std::string heldStationField(std::string_view line, std::size_t index);
 
 // The value of month `month` (1 to 12) of a statistics line (after its label), read by its field
 // as the engine reads it (input_rules/statistics_line.h): 0 when the field is blank or past the

@@ -174,12 +174,6 @@ bool siteStillHeld(const HeldSite& held, const ProjectModel& m)
 namespace {
 
 // A six-character field of a weather line as the project holds it, from column `first`.
-std::string heldField(const std::string& line, std::size_t first)
-{
-    return atPicture(columns(line, first, first + weatherFieldWidth - 1), weatherFieldWidth);
-}
-
-constexpr std::size_t stationFieldsColumn = weatherLocationWidth + weatherStationWidth + 1;
 
 }  // namespace
 
@@ -188,8 +182,11 @@ bool keepsDesignTemperatures(const WeatherLines& held, const std::array<std::str
 {
     // The design temperatures follow the monthly statistics and the station's elevation: a choice
     // that keeps both keeps the project's own (typed in the run dialog, or its file's).
-    if (!valid || trimmed(held[2]).empty() ||
-        rightText(held[2], weatherFieldWidth) != rightText(chosen[2], weatherFieldWidth))
+    const auto elevation = [](const std::string& line) {
+        const std::vector<std::string_view> words = stationValueWords(line);
+        return words.size() < 4 ? std::string_view() : words[3];
+    };
+    if (!valid || trimmed(held[2]).empty() || elevation(held[2]) != elevation(chosen[2]))
         return false;
     for (std::size_t line = 4; line <= weatherBlockLines; ++line)
         if (held[line] != chosen[line])
@@ -225,7 +222,7 @@ std::variant<WeatherChoice, WeatherRefusal> checkWeatherChoice(const WeatherChoi
     const std::array<std::string, 4> typed = heldStationTexts(boxes);
     for (std::size_t i = 0; i < stationFields.size(); ++i) {
         if (stationKept[i]) {
-            stationFields[i] = heldField(heldStationLine, stationFieldsColumn + i * weatherFieldWidth);
+            stationFields[i] = heldStationField(heldStationLine, i);
             continue;
         }
         const std::optional<std::string> field = weatherStationField(typed[i]);

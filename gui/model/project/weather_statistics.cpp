@@ -2,6 +2,7 @@
 
 #include "input_rules/statistics_line.h"
 #include "model/project/project_model.h"
+#include "model/project/weather_block.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -69,7 +70,8 @@ void ParseWeatherBlockIP(ProjectModel& model)
 void ParseWeatherBlockIP(ProjectWeather& weather, int unitSystem)
 {
     const bool si = unitSystem == UnitSystem::SI;
-    weather.stationElevation = static_cast<float>(numberOf(rightText(weather.weatherBlock[2], 6)));
+    const std::vector<std::string_view> station = stationValueWords(weather.weatherBlock[2]);
+    weather.stationElevation = station.size() < 4 ? 0.0f : static_cast<float>(numberOf(station[3]));
     if (si)
         weather.stationElevation = static_cast<float>(std::floor(static_cast<double>(weather.stationElevation) * 3.28084));
 

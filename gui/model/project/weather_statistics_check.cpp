@@ -212,13 +212,10 @@ EngineWeather engineWeatherOf(const ProjectWeather& weather, int unitSystem)
     engine.longitude = static_cast<float>(station.longitude.value_or(0));
     engine.timeMeridian = static_cast<float>(station.timeZone.value_or(0));
     engine.elevation = parsed.stationElevation;
-    // The station values in their six columns from column 57, the elevation the line's last six.
-    const std::string& stationLine = weather.weatherBlock[2];
-    constexpr std::size_t stationColumn = weatherLocationWidth + weatherStationWidth + 1;
-    for (std::size_t i = 0; i + 1 < engine.siteTexts.size(); ++i)
-        engine.siteTexts[i] = trimmed(columns(stationLine, stationColumn + i * weatherFieldWidth,
-                                              stationColumn + (i + 1) * weatherFieldWidth - 1));
-    engine.siteTexts[3] = trimmed(rightText(stationLine, weatherFieldWidth));
+    // The station values as the engine reads them, the words from column 57.
+    const std::vector<std::string_view> words = stationValueWords(weather.weatherBlock[2]);
+    for (std::size_t i = 0; i < engine.siteTexts.size(); ++i)
+        engine.siteTexts[i] = i < words.size() ? std::string(words[i]) : std::string();
     for (int row = 0; row < weatherStatisticCount; ++row)
         for (int month = 1; month <= 12; ++month) {
             const auto r = static_cast<std::size_t>(row), m = static_cast<std::size_t>(month - 1);

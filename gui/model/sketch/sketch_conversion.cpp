@@ -335,7 +335,7 @@ void takeConvertedValues(ZoneRecord& zone, const ConvertedZone& converted)
     zone.floorArea = converted.floorArea;
     zone.floorMultiplier = converted.floorMultiplier;
     zone.surfaceCount = static_cast<int>(converted.surfaces.size());
-    zone.fields[ZoneField::Number] = converted.number;
+    zone.fields[ZoneField::Number] = zoneNumberValue(zone.fields[ZoneField::Number], converted.number);
     zone.fields[ZoneField::Name] = converted.name;
     if (converted.newFloorArea)
         zone.fields[ZoneField::FloorArea] = floorAreaText(zone.fields[ZoneField::FloorArea], converted.floorArea);

@@ -1,5 +1,6 @@
 #include "model/text/text_layer.h"
 
+#include "input_rules/words.h"
 #include "paths/file_path.h"
 #include "platform/file_chooser.h"
 
@@ -346,17 +347,10 @@ std::string listedInProse(const std::vector<std::string>& items)
 std::vector<std::string_view> blankSeparatedWords(std::string_view text)
 {
     std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == ' ') {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ')
-            ++i;
-        words.push_back(text.substr(start, i - start));
-    }
+    input_rules::findWord(text, [&words](std::string_view word, const input_rules::Word&) {
+        words.push_back(word);
+        return false;
+    });
     return words;
 }
 

@@ -110,7 +110,9 @@ std::string columns(std::string_view text, std::size_t first, std::size_t last);
 // `text` filled with blanks on the right to `width` characters, or cut to it.
 std::string padRight(std::string_view text, std::size_t width);
 std::string trimmed(std::string_view text);
-// The words of a text: its runs of characters other than the blank, in order.
+// The words of a text, in order: its runs of characters between blanks, tabs and the other white
+// space, as the engine splits a free-format line (input_rules/words.h), so that "92.7<tab>70.8" is
+// two words to both programs.
 std::vector<std::string_view> blankSeparatedWords(std::string_view text);
 // Items as a sentence lists them: "a", "a and b", "a, b and c" (empty for none).
 std::string listedInProse(const std::vector<std::string>& items);

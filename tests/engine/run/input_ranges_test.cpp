@@ -510,6 +510,12 @@ TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
          "Kcalc$.inp line 137, columns 20-22: \"1 2\" runs past column 20, where its field ends (Occ. Prof)."},
         {"price of electricity past its field", "Elec.Cost ", 1, "Elec.Cost          0.125",
          "Kcalc$.inp line 34, columns 20-24: \"0.125\" runs past column 20, where its field ends (Elec.Cost)."},
+        // A level's floors and room height are their line's one value, in the ten columns from
+        // column 14: "1,5" was 1 floor, and a height past column 23 lost its last digits.
+        {"floors with a decimal comma", "No. of Flrs", 1, "No. of Flrs : 1,5",
+         "Kcalc$.inp line 913, columns 14-23: \" 1,5\" is not a number (the number of floors)."},
+        {"room height past its field", "Room Height", 1, "Room Height :        12.5",
+         "Kcalc$.inp line 914, columns 22-25: \"12.5\" runs past column 23, where its field ends (the room height)."},
         // A zone is named by its level and its number on the level: "1.5-1" was zone 1 of level 1.
         {"zone number with a fraction", "Zone No.  ", 1, "Zone No.  1.5-1",
          "Kcalc$.inp line 132, columns 11-15: \"1.5-1\" holds the level other than a whole number."},

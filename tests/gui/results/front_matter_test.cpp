@@ -195,7 +195,7 @@ TEST(FrontMatter, ProjectAndWeatherPage)
         const char* shown;
     };
     for (const Elevation& e : {Elevation{"  1000", "  1000"}, Elevation{"  8.25", "   8.3"}}) {
-        m.weather.weatherBlock[2] = std::string(75, ' ') + e.field;
+        m.weather.weatherBlock[2] = std::string(57, ' ') + " 25.8 80.27    75" + e.field;
         lines = frontMatter(m);
         EXPECT_EQ(lineStarting(lines, "   LOCATION: ").substr(101, 6), e.shown) << e.field;
     }
@@ -212,7 +212,7 @@ TEST(FrontMatter, ProjectAndWeatherPage)
 
 // The station line holds north and west positive; the page gives each value as the forms show it,
 // its magnitude with its hemisphere ("-13.5 DEG.LONG." was printed for Berlin), in the columns
-// the line always had.
+// the line always had, the values read as the engine reads them, wherever they stand.
 TEST(FrontMatter, TheLocationLineGivesMagnitudesWithTheirHemispheres)
 {
     struct Case {
@@ -222,7 +222,8 @@ TEST(FrontMatter, TheLocationLineGivesMagnitudesWithTheirHemispheres)
     const Case cases[] = {
         {" 25.8 80.27    75     7", " 25.8N DEG.LAT.   80.27W DEG.LONG.   75W DEG.TIME ZONE"},
         {" 52.5 -13.5   -15  49.1", " 52.5N DEG.LAT.    13.5E DEG.LONG.   15E DEG.TIME ZONE"},
-        {"-33.9-151.2  -150    39", " 33.9S DEG.LAT.   151.2E DEG.LONG.  150E DEG.TIME ZONE"},
+        {"-33.9 -151.2 -150    39", " 33.9S DEG.LAT.   151.2E DEG.LONG.  150E DEG.TIME ZONE"},
+        {"\t-33.9\t-151.2\t-150\t39", " 33.9S DEG.LAT.   151.2E DEG.LONG.  150E DEG.TIME ZONE"},
         {" 51.5     0     0    11", " 51.5N DEG.LAT.       0  DEG.LONG.    0  DEG.TIME ZONE"},
     };
     ResultsApp app;

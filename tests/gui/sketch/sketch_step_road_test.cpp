@@ -197,6 +197,39 @@ TEST_F(SampleSketchRoad, LeavingASamplesSketchUnchangedKeepsTheProjectByteIdenti
             }
 }
 
+// A project whose zone numbers and level values are written as the engine reads them, though not as
+// the program writes them (" 1-1", "1-2\t", a grid size "2E0", floors "1.", a tab before a room
+// height), opens; its sketch finished without a change and its zone list left, it is saved as its
+// file holds it, byte for byte.
+TEST_F(SampleSketchRoad, ValuesWrittenAsTheEngineReadsThemStayAsWrittenThroughTheSketchAndTheZones)
+{
+    std::string file = app.read("sample/Office-Miami.inp");
+    const std::pair<const char*, const char*> changes[] = {
+        {"Zone No.  1-1\r\n", "Zone No.   1-1\r\n"}, {"Zone No.  1-2\r\n", "Zone No.  1-2\t\r\n"},
+        {"Grid Size   : 2\r\n", "Grid Size   : 2E0\r\n"}, {"No. of Flrs : 1\r\n", "No. of Flrs : 1.\r\n"},
+        {"Room Height : 12\r\n", "Room Height :\t12\r\n"}};
+    for (const auto& [from, to] : changes) {
+        const std::size_t at = file.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        file.replace(at, std::string(from).size(), to);
+    }
+    app.write("sample/Written-Office.inp", file);
+    openSample("Written-Office.inp", false);
+    ASSERT_EQ(shell->model().zoning.zones[1].number, "1-1") << lastText();
+
+    shell->buildingSketch();
+    DrawForm& sketch = shell->forms().form<DrawForm>();
+    ASSERT_TRUE(sketch.isVisible()) << lastText();
+    sketch.findChild<QAction*>("DoneSketch")->trigger();
+    ASSERT_FALSE(sketch.isVisible()) << lastText();
+    EXPECT_FALSE(shell->model().session.resketched);
+    zoneStep();
+    control<QPushButton>(zoneList(), "back").click();
+    ASSERT_TRUE(shell->mainMenu().isVisible()) << lastText();
+    saveAs("written.inp");
+    EXPECT_TRUE(app.read("written.inp") == file) << differenceFromSample("written.inp", "Written-Office.inp");
+}
+
 // The keys (the first ten characters) of the lines where `saved` differs from `shipped`, which
 // hold as many lines.
 std::set<std::string> changedKeys(const std::string& saved, const std::string& shipped)

@@ -41,7 +41,7 @@ TEST(ProfileRowCheck, ARowHoldsExactly24PlainNumbers)
         {rowOfValues(23) + "  .", false},
         {rowOfValues(23) + "  -5", false},
         {rowOfValues(23) + "  5a", false},
-        {rowOfValues(23) + "\t5", false},
+        {rowOfValues(23) + "\t5", true},  // a tab parts the values as a blank does, as the engine reads them
         {rowOfValues(22) + "  5,5  5", false},
         {rowOfValues(23) + "  1e3", false},
     };

@@ -2,6 +2,7 @@
 // closed with OK, without an edit, leaves the project and the engine input as they were, byte for
 // byte (surface areas keep their decimals whatever the session's units).
 #include "zones/zone_editor_state.h"
+#include "zones/zone_step.h"
 
 #include "gui/support/app_copy.h"
 #include "model/files/engine_input.h"
@@ -80,9 +81,10 @@ TEST_P(ZoneEditorOnSamples, OkWithoutAnEditOnEveryZoneLeavesTheProjectByteIdenti
 
 // A project file may hold a zone's values in other forms than the editor writes them: an outdoor air
 // without a blank after its code ("CS.43", as a save in the other units writes it) or with a
-// trailing zero, and answers the simulation reads as Yes ("Y", "YES") or No (a blank, "N"). The
-// editor shows each answer as the simulation reads it, and OK without an edit keeps each value as
-// the file holds it, to the byte.
+// trailing zero, answers the simulation reads as Yes ("Y", "YES") or No (a blank, "N"), and a zone
+// number with blanks or tabs around it or between its numbers (" 1-1", "1 3"). The editor shows each
+// answer as the simulation reads it, and the zone step and OK without an edit keep each value as the
+// file holds it, to the byte.
 TEST_P(ZoneEditorOnSamples, OkWithoutAnEditKeepsAZonesValuesAsTheFileHoldsThem)
 {
     openSampleInSession();
@@ -96,6 +98,11 @@ TEST_P(ZoneEditorOnSamples, OkWithoutAnEditKeepsAZonesValuesAsTheFileHoldsThem)
         held.fields[ZoneField::OutdoorAir] = outdoorAir[zone - 1];
         held.fields[ZoneField::DaylitDepth] = "12";
         held.fields[ZoneField::TargetIlluminance] = "40";
+        const std::string number = held.number;
+        const std::string written[] = {" " + number, number + "\t",
+                                       number.substr(0, number.find('-')) + " " + number.substr(number.find('-') + 1),
+                                       "+" + number};
+        held.fields[ZoneField::Number] = written[zone - 1];
         held.naturalVentilation = answers[zone - 1].naturalVentilation;
         held.daylighting = answers[zone - 1].daylighting;
         held.economizer = answers[zone - 1].economizer;
@@ -106,6 +113,7 @@ TEST_P(ZoneEditorOnSamples, OkWithoutAnEditKeepsAZonesValuesAsTheFileHoldsThem)
     model->appPath = app.path();
     OpenProject(*model, ProjectSource::File, app.file("odd.inp"));
 
+    ASSERT_FALSE(prepareZoneData(*model).refused) << services.lastShown();
     ZoneEditorState state;
     for (int zone = 1; zone <= model->zoning.zoneCount; ++zone) {
         SCOPED_TRACE("zone " + model->zoning.zones[static_cast<std::size_t>(zone)].number);

@@ -82,6 +82,20 @@ TEST_F(ZoneStep, ZoneTextsFollowTheZonesAndKeepTextsThatAlreadySayTheSame)
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
+// A zone number as its file wrote it (" 1-1", "1 2"), which names the zone's number as the engine
+// reads it, stays as written; one that names another number takes the zone's.
+TEST_F(ZoneStep, AZoneNumberWrittenOtherwiseStaysWhileItNamesTheZone)
+{
+    zone(1).fields[ZoneField::Number] = " 1-1\t";
+    zone(2).fields[ZoneField::Number] = "1 3";
+    EXPECT_FALSE(prepareZoneData(*model).refused);
+    EXPECT_EQ(zone(1).fields[ZoneField::Number], " 1-1\t");
+    EXPECT_EQ(zone(2).fields[ZoneField::Number], zone(2).number);
+    zone(2).fields[ZoneField::Number] = "1 2";
+    EXPECT_FALSE(prepareZoneData(*model).refused);
+    EXPECT_EQ(zone(2).fields[ZoneField::Number], "1 2");
+}
+
 TEST_F(ZoneStep, AResketchBringsTheProjectInLineWithTheSketch)
 {
     model->catalog.buildingTypes[1].defaultProfileSlot = 3;

@@ -7,12 +7,14 @@
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
+#include "model/project/weather_statistics.h"
 #include "model/text/text_layer.h"
 #include "support/scoped_services.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -393,6 +395,87 @@ TEST_F(OneLineChanged, AnEmptyNumberIsReadAsZeroAndSavedEmpty)
     expectReadAndSavedAsRead({office, "", "Solar Abs ", to("Solar Abs ")});
     for (const char* begins : {"DB Ave:", "Ave Std:", "Wind:"})
         expectReadAndSavedAsRead({office, "", begins, [](const std::string& line) { return line.substr(0, 10); }});
+}
+
+// 11. Values parted by tabs were refused with a false count ("holds 1 value where 3 belong"): the
+// engine reads a tab as it reads a blank. Each such line opens with the values the blanks give and
+// is saved to the byte, its tabs where they stood.
+std::function<std::string(const std::string&)> blanksAsTabs(std::size_t from)
+{
+    return [from](const std::string& line) {
+        std::string changed = line;
+        for (std::size_t i = from; i < changed.size(); ++i)
+            if (changed[i] == ' ' && changed[i - 1] != ' ' && changed[i - 1] != '\t')
+                changed[i] = '\t';
+        return changed;
+    };
+}
+
+TEST_F(OneLineChanged, ValuesPartedByTabsAreReadAsTheBlanksGiveThem)
+{
+    auto model = expectReadAndSavedAsRead({office, "", "DesTemps:", to("DesTemps:  92.7\t70.8\t42.4")});
+    EXPECT_EQ(numberOf(model->weather.designTemps[2]), 70.8);
+    model = expectReadAndSavedAsRead({office, "", "DesTemps:", to("DesTemps: \t92.7 \t70.8\t\t42.4\t")});
+    EXPECT_EQ(numberOf(model->weather.designTemps[3]), 42.4);
+    model = expectReadAndSavedAsRead({office, "", "DemChgRate", to("DemChgRate 100\t8.5\t400\t10.25")});
+    EXPECT_EQ(model->economy.demandStepCount, 2);
+    EXPECT_EQ(numberOf(model->economy.demandSteps[2].charge), 10.25);
+    model = expectReadAndSavedAsRead({office, "", "DemChgRate", to("DemChgRate\t100 8.5")});
+    EXPECT_EQ(model->economy.demandStepCount, 1);
+    expectReadAndSavedAsRead({office, "PROFILES", "\"M-F\"", blanksAsTabs(10)});
+    expectReadAndSavedAsRead({school, heating, "\"Sun\"", blanksAsTabs(10)});
+    model = expectReadAndSavedAsRead({office, "", "Miami, Florida  ", replacing("25.8 80.27", "25.8\t80.27")});
+    EXPECT_EQ(model->weather.siteLatitude, 25.8f);
+    // The station values are its words, wherever they stand, as the engine reads them.
+    model = expectReadAndSavedAsRead({school, "", "Minneapolis", replacing(" 44.88 93.23    90   256", "\t44.88\t93.23\t90\t256")});
+    EXPECT_EQ(model->weather.siteLatitude, 44.88f);
+    ParseWeatherBlockIP(*model);
+    EXPECT_EQ(model->weather.stationElevation, std::floor(256 * 3.28084f));
+
+    expectEachRefused({
+        {{office, "", "DesTemps:", to("DesTemps:  92.7\t70.8\t42.4\t1")},
+         "the line holds more than three design temperatures"},
+        {{office, "", "DesTemps:", to("DesTemps:  92.7\t70.8")},
+         "the \"DesTemps:\" line holds 2 values where 3 belong (the summer design dry bulb, its coincident wet bulb "
+         "and the winter design dry bulb)"},
+        {{office, "", "DemChgRate", to("DemChgRate 100\t8.5\t400")},
+         "the line holds 3 numbers where pairs belong (each demand step's kW and its charge)"},
+    });
+}
+
+// 12. A zone's number written with a blank or tab around it, or as the engine reads it otherwise,
+// was refused ("is not a level and zone number such as 1-2"); so were the sketch header's values
+// written "1E1", "2," or "1.". Each opens as the engine reads it and is saved as written; what the
+// engine refuses, or reads otherwise than written ("2,5" as 2), is refused naming the line.
+TEST_F(OneLineChanged, AZoneNumberAndALevelsValuesOpenAsTheEngineReadsThem)
+{
+    const struct {
+        const char* value;
+        const char* number;
+    } numbers[] = {{" 1-1", "1-1"}, {"1-1 ", "1-1"}, {"\t1-1\t", "1-1"}, {"1 1", "1-1"}, {"+1-1", "1-1"},
+                   {"1.-1", "1-1"}, {"01-01", "01-01"}};
+    for (const auto& n : numbers) {
+        SCOPED_TRACE(n.value);
+        const auto model = expectReadAndSavedAsRead({office, "", "Zone No.  1-1", to(std::string("Zone No.  ") + n.value)});
+        EXPECT_EQ(model->zoning.zones[1].number, n.number);
+    }
+    for (const char* value : {"1-", "1.5-1", "1e0-1", "1 - 1", "1-99999"})
+        expectRefused({office, "", "Zone No.  1-1", to(std::string("Zone No.  ") + value)},
+                      "the zone number \"" + std::string(value) + "\" is not a level and zone number such as 1-2");
+
+    auto model = expectReadAndSavedAsRead({office, "BUILDING MATRIX", "Grid Size", to("Grid Size   : 2E0")});
+    model = expectReadAndSavedAsRead({office, "BUILDING MATRIX", "No. of Flrs", to("No. of Flrs : 1.")});
+    model = expectReadAndSavedAsRead({office, "BUILDING MATRIX", "No. of Flrs", to("No. of Flrs :\t1,")});
+    model = expectReadAndSavedAsRead({school, "BUILDING MATRIX", "Room Height", to("Room Height : 3.5E0")});
+    const std::string level = "level 1 of the building matrix: ";
+    expectEachRefused({
+        {{office, "BUILDING MATRIX", "No. of Flrs", to("No. of Flrs : 1,5")},
+         level + "the number of floors \"1,5\" is not a number"},
+        {{office, "BUILDING MATRIX", "No. of Flrs", to("No. of Flrs : 1.5")},
+         level + "the number of floors \"1.5\" is not a count of floors (0 to 32767)"},
+        {{office, "BUILDING MATRIX", "Room Height", to("Room Height : 12" + std::string(10, ' ') + "5")},
+         level + "the room height \"12          5\" does not fit the 10 characters read from column 14"},
+    });
 }
 
 }  // namespace

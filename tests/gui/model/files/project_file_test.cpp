@@ -410,7 +410,8 @@ TEST_F(FailedLoadTest, ForeignAndDamagedLinesAreRejected)
         {zone, "Zone No.  ../x", "\"../x\" is not a level and zone number"},
         {zone, "Zone No.  1/2", "is not a level and zone number"},
         {zone, "Zone No.  1-1-1", "is not a level and zone number"},
-        {zone, "Zone No.   1-1", "is not a level and zone number"},
+        {zone, "Zone No.  1-", "is not a level and zone number"},
+        {zone, "Zone No.  1.5-1", "is not a level and zone number"},
         {zone, "Zone No.  ", "is not a level and zone number"},
         {wallArea, "Wall Area  12x ", "is not a number"},
         {wallArea, "Area       1200 ", "\"Wall Area \" was expected"},
@@ -458,7 +459,8 @@ TEST_F(FailedLoadTest, NumbersTheProgramCannotHoldAreRejectedWithTheirLineAndFie
         {surface + 6, "Win. Area  1e308",
          "the \"Win. Area\" value \"1e308\" of surface 1 of zone 1-1 is beyond the range of numbers the program holds"},
         {indexOf(good, "Room Height : 10 "), "Room Height : 1e39",
-         "level 1 of the building matrix: the room height \"1e39\" is not a plain number"},
+         "level 1 of the building matrix: the room height \"1e39\" is beyond the range of numbers the simulation "
+         "reads"},
     };
     for (const Case& c : cases) {
         ASSERT_LT(c.index, good.size()) << c.line;

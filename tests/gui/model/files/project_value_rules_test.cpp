@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace haldrix {
 namespace {
@@ -109,8 +111,13 @@ TEST(ProjectValueRules, TheStationValuesAreFourPlainNumbersTheElevationLast)
          "elevation)"},
         {"a latitude of two points", site + "  25.8.8 80.27    75     7", "the latitude value \"25.8.8\" is not a number"},
         {"an exponent", site + "  25.8 80.27   7E1     7", "the time meridian value \"7E1\" is not a number"},
-        {"the elevation not last", site + "  25.8 80.27    75     7      ",
-         "the elevation value \"7\" is not the line's last six characters, where it is read"},
+        // The values are the words from column 57, as the engine reads them, wherever they stand.
+        {"the elevation followed by blanks", site + "  25.8 80.27    75     7      ", ""},
+        {"tabs between the values", site + "  25.8\t80.27\t75\t7", ""},
+        {"the values out of their columns", site + " 25.8  80.27  75  7", ""},
+        {"a tab inside a value", site + "  25.8 80.27    75   7\t.5",
+         "the station line holds 5 values from column 57 where 4 belong (latitude, longitude, time meridian and "
+         "elevation)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +137,36 @@ TEST(ProjectValueRules, AProfileDayIsTwentyFourHours)
               "the profile \"M-F\" line holds 23 values where 24 belong (one an hour)");
     EXPECT_EQ(dayHoursFault("  6E1" + day.substr(4), "profile \"M-F\""),
               "the profile \"M-F\" value \"6E1\" is not a number");
+    // Tabs part the hours as blanks do, as the engine splits the line.
+    std::string tabbed = day;
+    std::replace(tabbed.begin(), tabbed.end(), ' ', '\t');
+    EXPECT_EQ(dayHoursFault(tabbed, "profile \"M-F\""), "");
+}
+
+// A line of values the writers join is read as the engine reads it, blanks and tabs alike, and a line
+// left as read is written back as it stands.
+TEST(ProjectValueRules, ALineOfValuesIsWrittenBackWithItsTabs)
+{
+    const struct {
+        std::string line;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {" 92.7  70.8  42.4 ", {" 92.7", " 70.8", " 42.4"}},
+        {" 92.7\t70.8\t42.4", {" 92.7", "70.8", "42.4"}},
+        {"\t92.7 \t70.8\t\t42.4 \t", {"\t92.7", "\t70.8", "\t42.4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(splitWrittenTexts(c.line, 3), c.texts);
+        EXPECT_EQ(valuesAsWritten(c.line, c.texts, "joined"), c.line);
+        // A value changed, or one more on the line, is written joined.
+        std::vector<std::string> changed = c.texts;
+        changed[1] = "71";
+        EXPECT_EQ(valuesAsWritten(c.line, changed, "joined"), "joined");
+        EXPECT_EQ(valuesAsWritten(c.line + " 1", c.texts, "joined"), "joined");
+    }
+    EXPECT_EQ(splitWrittenTexts("1 2 3 4", 2), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(valuesAsWritten("", {}, " N"), " N");
 }
 
 }  // namespace

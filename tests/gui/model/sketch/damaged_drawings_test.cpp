@@ -87,16 +87,14 @@ const Damage damages[] = {
     {"a drawing cut short", "office.wri", keepFirst(150), 150,
      "level 2 of the building matrix ends after 28 of its 60 matrix rows: the file is cut short", true},
     {"a foreign byte in the number of floors", "blank.wri", overwrite(3, 14, 0, "\xE9"), 3,
-     "level 1 of the building matrix: the number of floors \"\xE9 1\" is not a plain number (a sign, digits and "
-     "one point at most)"},
+     "level 1 of the building matrix: the number of floors \"\xE9 1\" is not a number"},
     {"a negative number of floors", "blank.wri", overwrite(3, 14, 2, "-99999"), 3,
      "level 1 of the building matrix: the number of floors \"-99999\" is not a count of floors (0 to 32767)"},
     {"a room height beyond every number", "blank.wri", overwrite(4, 14, 3, " 1e308"), 4,
-     "level 1 of the building matrix: the room height \"1e308\" is not a plain number (a sign, digits and one "
-     "point at most)"},
+     "level 1 of the building matrix: the room height \"1e308\" is beyond the range of numbers the simulation "
+     "reads"},
     {"a grid size that is no number", "blank.wri", overwrite(1, 14, 2, " NaN"), 1,
-     "level 1 of the building matrix: the grid size \"NaN\" is not a plain number (a sign, digits and one point at "
-     "most)"},
+     "level 1 of the building matrix: the grid size \"NaN\" is not a number"},
     {"a rotation longer than its field", "blank.wri", overwrite(2, 14, 2, " 99999999999999999999"), 2,
      "level 1 of the building matrix: the rotation \"99999999999999999999\" does not fit the 10 characters read "
      "from column 14"},
