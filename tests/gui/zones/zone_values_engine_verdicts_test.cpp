@@ -5,6 +5,9 @@
 // through the desktop program (the project opens and the run's check lets it through) and through
 // the engine (its input check runs with no error): the check refuses only what the engine refuses.
 // A file of values before the zones that both take confirms unchanged and is written back as read.
+// Whole lines likewise: every line of values with tabs where blanks stand, a zone's number and the
+// sketch header's values in the forms the engine reads and refuses; a file both take is written
+// back as read.
 //
 // In I-P units the project file is the engine's input as it stands. In SI units the run converts
 // the project: the engine then checks the input the run would write of a project that opens; but a
@@ -20,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace haldrix {
@@ -302,6 +308,168 @@ TEST_P(ZoneValuesEngineVerdicts, AProjectOrEconomicsValueInEveryFormHasOneVerdic
 TEST_P(ZoneValuesEngineVerdicts, AWallOrWindowTypeValueInEveryFormHasOneVerdict)
 {
     expectOneVerdict(GetParam(), typeFields(std::string(GetParam()) == test::schoolSample), true);
+}
+
+// ---- Whole lines as written: tabs, the sketch header and the zone number -------------------------
+
+// A line of the sample and the forms its text from column `from` is tried in: the first line that
+// begins with `begins` after the first that begins with `after` (from the file's start where
+// `after` is empty; the line right after it where `begins` is empty). A sample without the line
+// has none of its forms.
+struct LineForms {
+    const char* after;
+    const char* begins;
+    std::size_t from;
+    std::vector<std::string> forms;
+    // Tried with tabs only where they keep its columns: a line the engine does not read, whose
+    // values the program takes from their columns (the degree-days).
+    bool columnsKept = false;
+};
+
+std::vector<std::string> sampleLines(const test::SampleInEngine& sample, const char* name)
+{
+    return readTextLines(sample.app.file("sample/" + std::string(name)));
+}
+
+// The index of the line `forms` names, or none.
+std::optional<std::size_t> lineOf(const std::vector<std::string>& lines, const LineForms& forms)
+{
+    std::size_t at = 0;
+    if (*forms.after != '\0') {
+        while (at < lines.size() && lines[at].rfind(forms.after, 0) != 0)
+            ++at;
+        if (at++ >= lines.size())
+            return std::nullopt;
+        if (*forms.begins == '\0')
+            return at < lines.size() ? std::optional<std::size_t>(at) : std::nullopt;
+    }
+    while (at < lines.size() && lines[at].rfind(forms.begins, 0) != 0)
+        ++at;
+    return at < lines.size() ? std::optional<std::size_t>(at) : std::nullopt;
+}
+
+// The forms of a line's text from column `from` (its whole line given) with tabs where blanks
+// stand, as another program writes them: each blank that ends a value a tab (the columns kept),
+// each run of blanks one tab, a tab after the line's last value and one before its first.
+std::vector<std::string> tabForms(const std::string& line, std::size_t from, bool columnsKept)
+{
+    const std::string rest = line.size() >= from ? line.substr(from - 1) : std::string();
+    std::string endsAsTabs = rest, runsAsTabs;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const char before = i > 0 ? rest[i - 1] : (from >= 2 && from - 2 < line.size() ? line[from - 2] : ' ');
+        if (rest[i] == ' ' && before != ' ' && before != '\t')
+            endsAsTabs[i] = '\t';
+        if (rest[i] != ' ')
+            runsAsTabs += rest[i];
+        else if (i == 0 || rest[i - 1] != ' ')
+            runsAsTabs += '\t';
+    }
+    std::vector<std::string> forms;
+    for (const std::string& form : {endsAsTabs, rest + "\t", runsAsTabs, "\t" + rest})
+        if (form != rest && std::find(forms.begin(), forms.end(), form) == forms.end() &&
+            (!columnsKept || form.size() == rest.size() || form == rest + "\t"))
+            forms.push_back(form);
+    return forms;
+}
+
+// Every free-format line (its values split at blanks and tabs alike), the lines of fixed fields
+// the engine reads, and the sketch header's values, in tab forms and in other forms the engine
+// reads or refuses. Lines the engine reads none of (the sketch header's grid size, rotation and
+// areas, a zone line's numbers) are tried only in forms the engine would read, were it to: the
+// program needs them as numbers.
+std::vector<LineForms> lineForms(bool si)
+{
+    std::vector<LineForms> lines = {
+        {"", "HALDRIX", 11, {}},
+        {"", "          HDD", 16, {}, true},
+        {"          HDD", "", 57, {}},
+        {"", "DB Ave:", 11, {}},
+        {"", "Solar:", 11, {}},
+        {"", "DesTemps:", 11, {}},
+        {"", "DemCharge ", 11, {}},
+        {"", "DemChgRate", 11, {}},
+        {"PROFILES", "\"M-F\"", 11, {}},
+        {"Heating thermostat", "\"Sun\"", 11, {}},
+        {"Zone No.  1-1", "Flr. Area ", 11, {}},
+        {"Zone No.  1-1", "OA CFM    ", 11, {}},
+        {"Zone No.  1-1", "Nat. Vent ", 11, {}},
+        {"Zone No.  1-1", "Daylight  ", 11, {}},
+        {"Zone No.  1-1", "Ext. Shd. ", 11, {}},
+        {"Zone No.  1-1", "S/W/B     ", 11, {}},
+        {"BUILDING MATRIX", "ZoneName[1 ]", 34, {}},
+    };
+    // A zone's number: blanks and tabs around it and between its numbers, signs and points the
+    // engine reads as the same zone, and what it refuses.
+    lines.push_back({"", "Zone No.  1-1", 11,
+                     {"1-1", " 1-1", "  1-1", "1-1 ", "1-1  ", "\t1-1", "1-1\t", " 1-1 ", "1 1", "1\t1", "1 -1",
+                      "+1-1", "1.-1", "1-1.0", "-1-1", "1-", "1.5-1", "1-1-1", "1e0-1", "1 - 1", "x", "", "1-1 x",
+                      "1-99999"}});
+    // The sketch header: the values the engine reads (the floors and the room height) in every form,
+    // the others in forms of a number.
+    const std::vector<std::string> floors = {"1",    "1.",  "1,",  "1E0",  "1.0", "+1",  " 1 ", "\t1",
+                                             "1\t",  "1,5", "1 5", "x",    "",    "01",  "1D0", "         1 5"};
+    lines.push_back({"BUILDING MATRIX", "No. of Flrs", 14, floors});
+    const std::string height = si ? "3.5" : "12";
+    lines.push_back({"BUILDING MATRIX", "Room Height", 14,
+                     {" " + height, height + ".", height + ",", height + "E0", "+" + height, "\t" + height,
+                      height + "\t", height + ",5", height + " 5", "x", "", " " + height + "D0"}});
+    const std::string grid = si ? "1" : "2";
+    lines.push_back({"BUILDING MATRIX", "Grid Size", 14,
+                     {" " + grid, grid + ".", grid + ",", grid + "E0", "+" + grid, "\t" + grid, grid + "\t"}});
+    lines.push_back({"BUILDING MATRIX", "Rotation", 14, {" 0", "0.", "0,", "0E0", "-0", "\t0"}});
+    const std::string area = si ? "1800" : "9600";
+    for (const char* begins : {"Floor Area", "Section Area"})
+        lines.push_back({"BUILDING MATRIX", begins, 14, {area + ".", area + ",", "\t" + area, area + "E0"}});
+    return lines;
+}
+
+// Writes the sample with its line `at` holding `form` from column `from`, as temp/edited.inp.
+void writeLineEdited(test::SampleInEngine& sample, std::vector<std::string> lines, std::size_t at, std::size_t from,
+                     const std::string& form)
+{
+    lines[at] = lines[at].substr(0, std::min(lines[at].size(), from - 1)) + form;
+    std::string file;
+    for (const std::string& line : lines)
+        file += line + "\r\n";
+    sample.app.write("temp/edited.inp", file);
+}
+
+TEST_P(ZoneValuesEngineVerdicts, ALineWithTabsOrInAnotherFormHasOneVerdict)
+{
+    const char* name = GetParam();
+    test::ScopedServices services;
+    test::SampleInEngine sample(name);
+    const std::vector<std::string> lines = sampleLines(sample, name);
+    for (const LineForms& line : lineForms(sample.si())) {
+        const std::optional<std::size_t> at = lineOf(lines, line);
+        if (!at)
+            continue;  // a line the sample does not hold (the school's demand steps)
+        std::vector<std::string> forms = line.forms;
+        for (const std::string& form : tabForms(lines[*at], line.from, line.columnsKept))
+            forms.push_back(form);
+        const bool header = std::string_view(line.begins) == "HALDRIX";
+        for (const std::string& form : forms) {
+            // The header's unit word is read as the line's last two characters.
+            if (header && form.back() == '\t')
+                continue;
+            const std::string edited = lines[*at].substr(0, std::min(lines[*at].size(), line.from - 1)) + form;
+            SCOPED_TRACE(std::string(name) + ": \"" + edited + "\"");
+            writeLineEdited(sample, lines, *at, line.from, form);
+            const Verdicts v = verdictsOf(sample, false);
+            if (sample.si() && !v.opened)
+                continue;  // the run never writes what the program does not open
+            const bool programTakes = v.opened && v.program.empty();
+            EXPECT_EQ(programTakes, v.engineTakes) << "the program: " << (programTakes ? "takes it" : v.program)
+                                                   << "\nthe engine: "
+                                                   << (v.engineTakes ? "takes it" : v.engine.substr(0, 3000));
+            // The header line is the program's own: it writes its format number and unit word anew.
+            // Without a schedule the demand answer is written as no, whatever the file says.
+            const bool answerWithoutSchedule = std::string_view(line.begins) == "DemCharge " &&
+                                               !lineOf(lines, {"", "DemChgRate", 11, {}});
+            if (programTakes && v.engineTakes && !header && !answerWithoutSchedule)
+                expectConfirmedUnchanged(sample);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnits, ZoneValuesEngineVerdicts,
