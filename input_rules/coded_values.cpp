@@ -132,26 +132,17 @@ OutdoorAirValue readOutdoorAirValue(std::string_view text)
 std::optional<ZoneNumber> readZoneNumber(std::string_view text)
 {
     constexpr double largest = 32767;  // the engine holds both in 16 bits
-    double numbers[2] = {};
-    int count = 0;
-    const std::optional<Word> unread = findWord(text, [&](std::string_view word, const Word&) {
-        if (!isNumbers(word))
-            return true;
-        for (std::size_t at = 0; at < word.size();) {
-            const std::size_t length = numberLength(word.substr(at), true);
-            if (count < 2)
-                numbers[count] = std::fabs(freeNumber(word.substr(at, length)));
-            ++count;
-            at += length;
-        }
-        return false;
-    });
-    if (unread || count != 2)
+    const std::vector<std::string_view> values = freeValues(text);
+    if (values.size() != 2)
         return std::nullopt;
-    for (const double number : numbers)
-        if (!(number <= largest) || number != std::trunc(number))
+    int numbers[2] = {};
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const double number = std::fabs(freeNumber(values[k]));
+        if (!isNumbers(values[k]) || !(number <= largest) || number != std::trunc(number))
             return std::nullopt;
-    return ZoneNumber{static_cast<int>(numbers[0]), static_cast<int>(numbers[1])};
+        numbers[k] = static_cast<int>(number);
+    }
+    return ZoneNumber{numbers[0], numbers[1]};
 }
 
 }  // namespace input_rules

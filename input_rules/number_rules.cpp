@@ -1,5 +1,7 @@
 #include "input_rules/number_rules.h"
 
+#include "input_rules/words.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -246,6 +248,24 @@ bool isNumbers(std::string_view word)
 int numberCount(std::string_view word)
 {
     return std::max(countedNumbers(word), 0);
+}
+
+std::vector<std::string_view> freeValues(std::string_view text)
+{
+    std::vector<std::string_view> values;
+    findWord(text, [&values](std::string_view word, const Word&) {
+        if (!isNumbers(word)) {
+            values.push_back(word);
+            return false;
+        }
+        for (std::size_t at = 0; at < word.size();) {
+            const std::size_t length = numberLength(word.substr(at), true);
+            values.push_back(word.substr(at, length));
+            at += length;
+        }
+        return false;
+    });
+    return values;
 }
 
 double freeNumber(std::string_view word)

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace input_rules {
 
@@ -99,6 +100,12 @@ std::size_t numberLength(std::string_view word, bool withSign);
 bool isNumbers(std::string_view word);
 // How many numbers such a word holds.
 int numberCount(std::string_view word);
+
+// The values of a free-format text as the engine's line splitter parts them: its words (white space
+// between them, blanks and tabs alike), each word of numbers split into its numbers ("92.7-70.8" is
+// "92.7" and "-70.8", "5+3" is "5" and "+3"). Any other word ("1e30", "5-", "abc") is one value,
+// which no number reads. Each value is a view into `text`.
+std::vector<std::string_view> freeValues(std::string_view text);
 
 // The value of the number a word begins with, as the engine's line splitter builds it: digit by
 // digit in single precision, the sign applied at the end; 0 when the word begins with none. A

@@ -294,22 +294,11 @@ bool isTextWord(std::string_view word)
 
 std::string_view numberText(std::string_view text, int k)
 {
-    std::string_view found;
     int count = 0;
-    input_rules::findWord(text, [&](std::string_view word, const FreeWord&) {
-        if (!isNumbers(word))
-            return false;
-        for (std::size_t at = 0; at < word.size();) {
-            const std::size_t length = numberLength(word.substr(at), true);
-            if (++count == k) {
-                found = word.substr(at, length);
-                return true;
-            }
-            at += length;
-        }
-        return false;
-    });
-    return found;
+    for (const std::string_view value : input_rules::freeValues(text))
+        if (isNumbers(value) && ++count == k)
+            return value;
+    return {};
 }
 
 std::string shownWord(std::string_view text, const FreeWord& word, int firstColumn)

@@ -1,6 +1,7 @@
 #include "zones/profile_editor_state.h"
 
 #include "common/common_messages.h"
+#include "input_rules/number_rules.h"
 #include "model/data/schedule_library.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/type_profile_checks.h"
@@ -244,7 +245,7 @@ bool ProfileEditorState::checkForStore(const ProjectModel& model)
                                MessageIcon::None);
                 return false;
             }
-            const std::vector<std::string_view> hours = blankSeparatedWords(rows_[at(r)]);
+            const std::vector<std::string_view> hours = input_rules::freeValues(rows_[at(r)]);
             for (std::size_t h = 0; h < hours.size(); ++h) {
                 const std::string fault =
                     profileHourFault(kind_, slot, day, static_cast<int>(h + 1), hours[h], unitSystem_, BoxSign::Unsigned);

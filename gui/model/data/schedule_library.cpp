@@ -1,5 +1,6 @@
 #include "model/data/schedule_library.h"
 
+#include "input_rules/number_rules.h"
 #include "model/project/project_model.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -48,7 +49,7 @@ std::string profileRowInColumns(std::string_view row)
 {
     std::string laid;
     std::size_t column = 0;
-    for (std::string_view value : blankSeparatedWords(row))
+    for (std::string_view value : input_rules::freeValues(row))
         appendInColumn(laid, value, ++column);
     return laid;
 }

@@ -322,7 +322,14 @@ void readWeather(ProjectModel& m, LineCursor& in)
 
     const std::string& next = in.take("the design temperatures or \"ECONOMICS\"");
     std::string economics = next;
-    if (next.compare(0, 8, "DesTemps") == 0) {
+    // The engine takes the line by its ten columns "DesTemps: " (a line that ends after the colon
+    // counts its blank), the values from column 11: it refuses another key ("DesTemps:<tab>92.7",
+    // "DesTemps 92.7"), which would part the values otherwise.
+    const bool designLine = padRight(leftText(next, keyWidth), keyWidth) == designTempsKey;
+    if (!designLine && next.compare(0, 8, "DesTemps") == 0)
+        in.fail("\"" + std::string(designTempsKey) + "\" was expected in columns 1 to " + std::to_string(keyWidth) +
+                ", the line reads \"" + leftText(next, 40) + "\"");
+    if (designLine) {
         // Three temperatures, or none: the next save computes them, as for a file without the line.
         const std::string values = fromColumn(next, 11);
         const std::vector<std::string> temps = writtenTexts(in, values, 3, "three design temperatures");
@@ -360,7 +367,7 @@ void readEconomics(ProjectModel& m, LineCursor& in)
         const std::vector<std::string> tokens =
             writtenTexts(in, values, 2 * maxDemandSteps, "three demand rate steps (kW and charge each)");
         // A step is a pair: a value left over would be a charge lost, or a step without one.
-        const std::size_t count = blankSeparatedWords(values).size();
+        const std::size_t count = input_rules::freeValues(values).size();
         if (count % 2 != 0)
             in.fail("the line holds " + std::to_string(count) +
                     " numbers where pairs belong (each demand step's kW and its charge)");

@@ -135,7 +135,7 @@ std::string valueFaultMessage(const std::string& field, std::string_view text, c
 
 std::string wordNumbersFault(std::string_view text, const std::string& field)
 {
-    for (const std::string_view word : blankSeparatedWords(text))
+    for (const std::string_view word : input_rules::freeValues(text))
         if (const std::string fault = wordNumberFault(word); !fault.empty())
             return valueFaultMessage(field, word, fault);
     return {};
@@ -143,7 +143,7 @@ std::string wordNumbersFault(std::string_view text, const std::string& field)
 
 std::string wordsFault(std::string_view text, std::size_t count, const std::string& field, const std::string& which)
 {
-    const std::size_t words = blankSeparatedWords(text).size();
+    const std::size_t words = input_rules::freeValues(text).size();
     if (words != count)
         return "the " + field + " line holds " + countedValues(words) + " where " + std::to_string(count) + " belong (" +
                which + ")";
@@ -209,20 +209,16 @@ std::string shadingDevicesFault(std::string_view devices, const std::string& fie
 std::vector<std::string> splitWrittenTexts(std::string_view text, std::size_t limit)
 {
     std::vector<std::string> texts;
-    std::string buffer;
-    bool inWord = false;
-    for (std::size_t i = 0; i < text.size() && texts.size() < limit; ++i) {
-        const bool separator = input_rules::isWordSeparator(text[i]);
-        if (separator && inWord) {
-            texts.push_back(buffer);
-            buffer.clear();
-        } else {
-            buffer += text[i];
-        }
-        inWord = !separator;
+    std::size_t start = 0;  // where the next text begins: after the join that ended the one before
+    for (const std::string_view value : input_rules::freeValues(text)) {
+        if (texts.size() == limit)
+            return texts;
+        const std::size_t end = static_cast<std::size_t>(value.data() - text.data()) + value.size();
+        texts.emplace_back(text.substr(start, end - start));
+        start = end < text.size() && input_rules::isWordSeparator(text[end]) ? end + 1 : end;
     }
-    if (!buffer.empty() && texts.size() < limit)
-        texts.push_back(buffer);
+    if (start < text.size() && texts.size() < limit)
+        texts.emplace_back(text.substr(start));
     return texts;
 }
 

@@ -6,9 +6,11 @@
 // - A keyed line's number (columns 11 on, a fixed field for the engine) is one number with blanks
 //   around it only, an exponent only with its letter, and a comma only where nothing follows it, as
 //   the engine reads the field (input_rules/number_rules.h: isKeyedNumber, keyedNumberOf).
-// - A number among the words of a line (design temperatures, demand steps, station values,
+// - A number among the values of a line (design temperatures, demand steps, station values,
 //   profile hours, the outdoor-air rate) is a plain decimal, as the engine's free-format reading
-//   takes it (plainDecimalOf): it reads no exponent.
+//   takes it (plainDecimalOf): it reads no exponent. The values are parted as the engine parts
+//   them (input_rules::freeValues): at blanks and tabs alike, and where a sign after a digit or a
+//   point begins the next number ("92.7-70.8" is 92.7 and -70.8).
 // - A whole-number field holds a whole number, written as one (wellFormedWholeNumberOf), within
 //   the 16 bits the engine reads.
 // - A line of values holds exactly its values: a profile day line 24 hours; the monthly
@@ -57,11 +59,11 @@ std::string quotedKey(std::string_view key);
 std::string valueFaultMessage(const std::string& field, std::string_view text, const std::string& fault,
                               const std::string& owner = {});
 
-// The first word of `text` that is no number, each a plain decimal, as valueFaultMessage tells it;
-// empty when every word is one.
+// The first value of `text` (input_rules::freeValues) that is no number, each a plain decimal, as
+// valueFaultMessage tells it; empty when every value is one.
 std::string wordNumbersFault(std::string_view text, const std::string& field);
 
-// Why the words of `text` are not `count` numbers, each a plain decimal: "the <field> line holds 13
+// Why the values of `text` are not `count` numbers, each a plain decimal: "the <field> line holds 13
 // values where 12 belong (<which>)", or the first word that is no number (valueFaultMessage);
 // empty when they are.
 std::string wordsFault(std::string_view text, std::size_t count, const std::string& field, const std::string& which);
@@ -73,7 +75,7 @@ std::string wordsFault(std::string_view text, std::size_t count, const std::stri
 // when it is blank (a project whose weather is not chosen).
 std::string monthRowFault(std::string_view row, const std::string& field);
 
-// The station values of weather line 2 (the words from column 57, as the engine and every reader
+// The station values of weather line 2 (the values from column 57, as the engine and every reader
 // take them: model/project/weather_block.h): latitude, longitude, time meridian and elevation, four
 // plain decimals. Why they are not; empty when they are, or when the line holds none (a project
 // whose weather is not chosen).
@@ -88,7 +90,8 @@ std::string shadingDevicesFault(std::string_view devices, const std::string& fie
 
 // The texts of a line of values the writers join one after the other (the design temperatures, the
 // demand steps), at most `limit` of them, as the engine reads the line: each text the white space
-// before its word and the word; the blank or tab that ends a word is the writers' join, a blank.
+// before its value and the value (input_rules::freeValues: "92.7-70.8" holds "92.7" and "-70.8");
+// the blank or tab that ends a value is the writers' join, a blank.
 std::vector<std::string> splitWrittenTexts(std::string_view text, std::size_t limit);
 // Such a line as a writer writes it: `asRead`, its text as the project file held it, while it holds
 // `texts` and nothing after them, so that a line left as read keeps its blanks and tabs to the byte;

@@ -98,7 +98,7 @@ ZoneLineNumbers readZoneLineNumbers(const std::string& line)
 {
     ZoneLineNumbers read;
     const std::string numbers = fromColumn(line, zoneLineNumbersColumn);
-    const std::vector<std::string_view> words = blankSeparatedWords(numbers);
+    const std::vector<std::string_view> words = input_rules::freeValues(numbers);
     for (std::size_t i = 0; i < words.size() && i < zoneLineNumberCount; ++i)
         read.values[i] = numberOf(words[i]);
     if (words.size() != zoneLineNumberCount) {
@@ -127,7 +127,7 @@ ZoneLineNumbers readZoneLineNumbers(const std::string& line)
 std::optional<ZoneLineWord> zoneLineCeiling(const std::string& line)
 {
     const std::string_view numbers = std::string_view(line).substr(std::min(line.size(), zoneLineNumbersColumn - 1));
-    const std::vector<std::string_view> words = blankSeparatedWords(numbers);
+    const std::vector<std::string_view> words = input_rules::freeValues(numbers);
     if (words.size() != zoneLineNumberCount)
         return std::nullopt;
     const std::string_view ceiling = words[ceilingIndex];

@@ -23,10 +23,12 @@ extern const std::array<const char*, 7> sketchHeaderLabels;
 std::string sketchHeaderFault(const std::string& line, int header);
 
 // A zone line's numbers stand after the 20 columns its name may take (14 to 33): the name's
-// position x and y, the level's ceiling height, and the zone's last rectangle x1, y1, x2, y2.
+// position x and y, the level's ceiling height, and the zone's last rectangle x1, y1, x2, y2, each
+// a value of the line as the engine parts a free-format line (input_rules::freeValues: "380+140"
+// is 380 and +140).
 constexpr std::size_t zoneLineNumberCount = 7;
 struct ZoneLineNumbers {
-    std::array<double, zoneLineNumberCount> values{};  // the number of each word, 0 for a missing one
+    std::array<double, zoneLineNumberCount> values{};  // the number of each value, 0 for a missing one
     // Why the numbers cannot be taken, empty when they can: the line holds seven plain decimal
     // numbers, the positions within 9999 drawing units either way (what the five characters of
     // their fields hold; the sheet is 900 by 600 units), the name's position in whole units (the

@@ -99,7 +99,7 @@ EngineValue profileHourRange(int kind)
 
 bool profileRowIsValid(std::string_view row)
 {
-    const std::vector<std::string_view> values = blankSeparatedWords(row);
+    const std::vector<std::string_view> values = input_rules::freeValues(row);
     return values.size() == static_cast<std::size_t>(hoursPerDay) &&
            std::all_of(values.begin(), values.end(), [](std::string_view value) { return isPlainNumber(value); });
 }
@@ -156,7 +156,7 @@ std::optional<std::string> projectTypesAndProfilesFault(const ProjectModel& mode
                 if (std::string fault = profileRowWidthFault(kind, slot, day, profile.dayRows[at(day)], units);
                     !fault.empty())
                     return inTheProfiles(std::move(fault));
-                const std::vector<std::string_view> hours = blankSeparatedWords(profile.dayRows[at(day)]);
+                const std::vector<std::string_view> hours = input_rules::freeValues(profile.dayRows[at(day)]);
                 for (std::size_t h = 0; h < hours.size(); ++h)
                     if (std::string fault = profileHourFault(kind, slot, day, static_cast<int>(h + 1), hours[h], units,
                                                                  BoxSign::Signed);

@@ -1,6 +1,8 @@
 #include "model/files/unit_converting_writers.h"
 
 #include "input_rules/coded_values.h"
+#include "input_rules/number_rules.h"
+#include "input_rules/words.h"
 
 #include "model/files/new_project.h"
 #include "model/files/project_file_layout.h"
@@ -517,7 +519,9 @@ std::string convertedZoneLine(const std::string& line, const Conversion& c)
     const std::size_t start = ceiling->column - 1;
     const std::size_t end = start + ceiling->length;
     const double height = plainDecimalOf(line.substr(start, ceiling->length)).value_or(0);
-    std::string text = line.substr(0, start) + decimalText(c.ceilingHeight.of(height));
+    // A height joined to the number before it by its sign ("140+12") stays apart from it.
+    const bool joined = start > 0 && !input_rules::isWordSeparator(line[start - 1]);
+    std::string text = line.substr(0, start) + (joined ? " " : "") + decimalText(c.ceilingHeight.of(height));
     const std::size_t next = line.find_first_not_of(' ', end);
     if (next == std::string::npos)
         return text + line.substr(end);
@@ -601,7 +605,7 @@ std::string convertedThermostatRow(const std::string& row, bool toSi)
 {
     const Factor& factor = toSi ? ipToSi.thermostat : siToIp.thermostat;
     std::string result;
-    for (const std::string_view word : blankSeparatedWords(row)) {
+    for (const std::string_view word : input_rules::freeValues(row)) {
         const double v = heldWord(std::string(word), "thermostat profile");
         // 0 and 99 are markers, not temperatures.
         double r = v == 0 || v == 99 ? v : factor.of(v);

@@ -532,8 +532,8 @@ std::optional<ZoneFault> thermostatPairingFault(const ZoneRecord& zone, const Pr
     };
     const std::string unit = unitSystem == UnitSystem::SI ? " C" : " F";
     for (int day = 1; day <= dayTypeCount; ++day) {
-        const std::vector<std::string_view> cooled = blankSeparatedWords(up.dayRows[at(day)]);
-        const std::vector<std::string_view> heated = blankSeparatedWords(down.dayRows[at(day)]);
+        const std::vector<std::string_view> cooled = input_rules::freeValues(up.dayRows[at(day)]);
+        const std::vector<std::string_view> heated = input_rules::freeValues(down.dayRows[at(day)]);
         for (std::size_t h = 0; h < cooled.size() && h < heated.size(); ++h) {
             if (setPoint(heated[h]) <= setPoint(cooled[h]))
                 continue;

@@ -1,5 +1,6 @@
 #include "model/project/weather_block.h"
 
+#include "input_rules/number_rules.h"
 #include "input_rules/statistics_line.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -119,7 +120,7 @@ WeatherStationFields readWeatherStationLine(const std::string& line)
 std::vector<std::string_view> stationValueWords(std::string_view line)
 {
     constexpr std::size_t valuesColumn = weatherLocationWidth + weatherStationWidth + 1;
-    return blankSeparatedWords(line.substr(std::min(line.size(), valuesColumn - 1)));
+    return input_rules::freeValues(line.substr(std::min(line.size(), valuesColumn - 1)));
 }
 
 std::string heldStationField(std::string_view line, std::size_t index)

@@ -12,8 +12,8 @@
 //            deviation, daily solar, wind: twelve six-character fields, January to December
 //
 // Every reader takes line 2 as the engine reads it: the station from columns 51 to 56, then the
-// four values as the words from column 57 (stationValueWords: blanks and tabs alike, wherever they
-// stand), and lines 4 to 11 by their six-column fields (input_rules/statistics_line.h). The form
+// four values as the values from column 57 (stationValueWords: parted at blanks and tabs alike,
+// wherever they stand, and where a sign begins the next number, "25.8-80.27"), and lines 4 to 11 by their six-column fields (input_rules/statistics_line.h). The form
 // writes each field with a blank in front of its number: a value that cannot be written so is
 // refused, or, for the station values, written with fewer decimals.
 #include <optional>
@@ -74,17 +74,18 @@ struct WeatherStationFields {
     std::string place;         // the place before the marker (only when one was found)
     std::string marker;        // the marker, "##" for two "#"
     std::string station;       // columns 51 to 56 without the blanks around them
-    // The words from column 57 (stationValueWords); no value for one the line does not hold.
+    // The values from column 57 (stationValueWords); no value for one the line does not hold.
     std::optional<double> latitude, longitude, timeZone, elevation;
 };
 WeatherStationFields readWeatherStationLine(const std::string& line);
 
-// The station values of line 2 as the engine reads them: the words from column 57, the latitude,
-// longitude, time zone and elevation in turn (four where the line is sound: stationValuesFault).
+// The station values of line 2 as the engine reads them: the values from column 57
+// (input_rules::freeValues), the latitude, longitude, time zone and elevation in turn (four where
+// the line is sound: stationValuesFault).
 std::vector<std::string_view> stationValueWords(std::string_view line);
 // Station value `index` (0 to 3) of line 2 as the weather form writes it back where its box was left
-// as shown: the word right-aligned in its six characters, or after one blank where it fills them;
-// six blanks where the line holds no such word.
+// as shown: the value right-aligned in its six characters, or after one blank where it fills them;
+// six blanks where the line holds no such value.
 std::string heldStationField(std::string_view line, std::size_t index);
 
 // The value of month `month` (1 to 12) of a statistics line (after its label), read by its field

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarv {
@@ -283,6 +284,46 @@ TEST(FreeFormWords, ANumberWordIsReadAsFreadReadsIt)
             EXPECT_EQ(input_rules::freeNumber(longer), result.number(1));
         }
     }
+}
+
+// The values the desktop program parts a line of numbers into are the numbers FREAD reads, one for
+// one: words of numbers joined by their signs ("92.7-70.8", "5+3") part where FREAD starts a new
+// number, blanks and tabs alike. Lines of such words drawn at random; a word that is no numbers is
+// one value of its own.
+TEST(FreeFormWords, TheValuesOfALineAreTheNumbersFreadReads)
+{
+    std::mt19937 random(20261217);
+    const std::string characters = "0123456789.+-";
+    const std::string separators = " \t";
+    for (int n = 0; n < 5000; ++n) {
+        std::string line;
+        const int length = 1 + static_cast<int>(random() % 40);
+        for (int k = 0; k < length; ++k)
+            line += random() % 5 == 0 ? separators[random() % separators.size()] : characters[random() % characters.size()];
+        if (firstUnexpectedWord(line))
+            continue;
+        SCOPED_TRACE(line);
+        FreadResult result;
+        FREAD(line, result);
+        const std::vector<std::string_view> values = input_rules::freeValues(line);
+        ASSERT_EQ(static_cast<int>(values.size()), result.NUMS);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            EXPECT_EQ(input_rules::freeNumber(values[k]), result.number(static_cast<int>(k) + 1)) << values[k];
+            EXPECT_EQ(numberText(line, static_cast<int>(k) + 1), values[k]);
+        }
+    }
+    const struct {
+        const char* line;
+        std::vector<std::string_view> values;
+    } cases[] = {
+        {"  92.7-70.8\t42.4 ", {"92.7", "-70.8", "42.4"}},
+        {"25.8+80.27    75-7", {"25.8", "+80.27", "75", "-7"}},
+        {"5.-.5+.5", {"5.", "-.5", "+.5"}},
+        {"7 5- 1e30 abc 4.2.4", {"7", "5-", "1e30", "abc", "4.2.4"}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(input_rules::freeValues(c.line), c.values) << c.line;
 }
 
 TEST(Upcase, OnlyLettersAToZChange)

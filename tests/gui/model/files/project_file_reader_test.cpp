@@ -7,6 +7,7 @@
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
 #include "model/project/project_model.h"
+#include "model/project/weather_block.h"
 #include "model/project/weather_statistics.h"
 #include "model/text/text_layer.h"
 #include "support/scoped_services.h"
@@ -475,6 +476,48 @@ TEST_F(OneLineChanged, AZoneNumberAndALevelsValuesOpenAsTheEngineReadsThem)
          level + "the number of floors \"1.5\" is not a count of floors (0 to 32767)"},
         {{office, "BUILDING MATRIX", "Room Height", to("Room Height : 12" + std::string(10, ' ') + "5")},
          level + "the room height \"12          5\" does not fit the 10 characters read from column 14"},
+    });
+}
+
+// 13. Values joined by a sign were refused with a false count ("holds 2 values where 3 belong"):
+// the engine reads "92.7-70.8" as 92.7 and -70.8, a sign after a digit starting the next number.
+// Each such line opens with the values the engine reads and is saved to the byte; a design
+// temperature line under another key than the engine's ten columns "DesTemps: " is refused, as the
+// engine refuses it, where the program read its values from column 11 all the same.
+TEST_F(OneLineChanged, ValuesJoinedByASignAreReadAsTheEngineReadsThem)
+{
+    auto model = expectReadAndSavedAsRead({office, "", "DesTemps:", to("DesTemps:  92.7+70.8-42.4 ")});
+    EXPECT_EQ(numberOf(model->weather.designTemps[2]), 70.8);
+    EXPECT_EQ(numberOf(model->weather.designTemps[3]), -42.4);
+    model = expectReadAndSavedAsRead({school, "", "DesTemps:", to("DesTemps:  33.5+21.9-26.1")});
+    EXPECT_EQ(numberOf(model->weather.designTemps[3]), -26.1);
+    model = expectReadAndSavedAsRead({office, "", "DemChgRate", to("DemChgRate 100+8.5 400+10.25")});
+    EXPECT_EQ(model->economy.demandStepCount, 2);
+    EXPECT_EQ(numberOf(model->economy.demandSteps[2].charge), 10.25);
+    model = expectReadAndSavedAsRead({office, "", "Miami, Florida  ", replacing("25.8 80.27", "25.8-80.27")});
+    EXPECT_EQ(model->weather.siteLatitude, 25.8f);
+    EXPECT_EQ(readWeatherStationLine(model->weather.weatherBlock[2]).longitude, -80.27);
+    model = expectReadAndSavedAsRead({school, "", "Minneapolis", replacing("    90   256", "    90+256")});
+    ParseWeatherBlockIP(*model);
+    EXPECT_EQ(model->weather.stationElevation, std::floor(256 * 3.28084f));
+    expectReadAndSavedAsRead({office, "PROFILES", "\"M-F\"", replacing("95  95  50", "95+95+50")});
+    expectReadAndSavedAsRead({school, heating, "\"Sun\"", replacing("16  16  16", "16+16-16")});
+    expectReadAndSavedAsRead({office, "BUILDING MATRIX", "ZoneName[1 ]", replacing("380    140", "380+140")});
+
+    const std::string designKey = "\"DesTemps: \" was expected in columns 1 to 10, the line reads ";
+    expectEachRefused({
+        {{office, "", "DesTemps:", to("DesTemps:  92.7- 70.8  42.4")},
+         "the \"DesTemps:\" value \"92.7-\" is not a number"},
+        {{office, "", "DesTemps:", to("DesTemps:  92.7+70.8")},
+         "the \"DesTemps:\" line holds 2 values where 3 belong (the summer design dry bulb, its coincident wet bulb "
+         "and the winter design dry bulb)"},
+        {{office, "", "DemChgRate", to("DemChgRate 100+8.5+400")},
+         "the line holds 3 numbers where pairs belong (each demand step's kW and its charge)"},
+        {{office, "", "DesTemps:", to("DesTemps:\t92.7  70.8  42.4")}, designKey + "\"DesTemps:\t92.7  70.8  42.4\""},
+        {{office, "", "DesTemps:", to("DesTemps  92.7  70.8  42.4")}, designKey + "\"DesTemps  92.7  70.8  42.4\""},
+        {{office, "", "DesTemps:", to("DesTemps:92.7 70.8 42.4")}, designKey + "\"DesTemps:92.7 70.8 42.4\""},
+        {{office, "BUILDING MATRIX", "ZoneName[1 ]", replacing("380    140", "380+140+")},
+         "level 1 of the building matrix: the line of zone 1: 7 numbers belong after its name, but it holds 6"},
     });
 }
 

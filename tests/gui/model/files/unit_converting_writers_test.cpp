@@ -444,6 +444,10 @@ TEST_F(ConvertingWriters, TheBuildingMatrixConvertsTheNumbersTheReaderTakes)
          "Room Height : 3 ", name + " 0      0      3     -100    200    300    400 "},
         {"a line one column out of place", "Room Height : 10 ", name + " 0      0     10     100    200    300    400 ",
          "Room Height : 3 ", name + " 0      0     3      100    200    300    400 "},
+        // Values joined by their signs, as the engine parts them: the height stays apart from both.
+        {"a height joined to the numbers around it", "Room Height : 10 ",
+         name + " 0      0+10-100  200    300    400 ", "Room Height : 3 ",
+         name + " 0      0 3 -100  200    300    400 "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
