@@ -16,6 +16,7 @@
 #include "definition/economics_rules.h"
 #include "definition/project_info_rules.h"
 #include "gui/support/sample_in_engine.h"
+#include "input_rules/words.h"
 #include "model/files/project_file_writer.h"
 #include "model/files/project_open.h"
 #include "model/files/project_value_rules.h"
@@ -467,6 +468,111 @@ TEST_P(ZoneValuesEngineVerdicts, ALineWithTabsOrInAnotherFormHasOneVerdict)
             const bool answerWithoutSchedule = std::string_view(line.begins) == "DemCharge " &&
                                                !lineOf(lines, {"", "DemChgRate", 11, {}});
             if (programTakes && v.engineTakes && !header && !answerWithoutSchedule)
+                expectConfirmedUnchanged(sample);
+        }
+    }
+}
+
+// ---- Values joined by their signs, and keys written otherwise ----------------------------------
+
+// The forms of a free-format line's text from column `from` with values joined by a sign, as the
+// engine's line splitter parts them ("92.7-70.8" is 92.7 and -70.8): the first, a middle and the
+// last run of white space between two values written as "+" before an unsigned value, or dropped
+// before a signed one (the values kept), and, where `negated`, as "-" (the value after it negated);
+// then every run so at once.
+std::vector<std::string> joinedForms(const std::string& line, std::size_t from, bool negated)
+{
+    const std::string rest = line.size() >= from ? line.substr(from - 1) : std::string();
+    std::vector<input_rules::Word> words;
+    input_rules::findWord(rest, [&words](std::string_view, const input_rules::Word& word) {
+        words.push_back(word);
+        return false;
+    });
+    // The text with the gap before word `k` (from 1) joined by `sign`, or dropped before a sign.
+    const auto joined = [&](const std::string& text, std::size_t k, const char* sign) {
+        const std::size_t gap = static_cast<std::size_t>(words[k - 2].last);
+        const std::size_t next = static_cast<std::size_t>(words[k - 1].first - 1);
+        const char first = rest[next];
+        if (first == '+' || first == '-')
+            return text.substr(0, gap) + text.substr(next);
+        return text.substr(0, gap) + sign + text.substr(next);
+    };
+    std::vector<std::string> forms;
+    if (words.size() < 2)
+        return forms;
+    const std::size_t count = words.size();
+    for (const std::size_t k : {std::size_t{2}, count / 2 + 1, count}) {
+        for (const char* sign : {"+", "-"}) {
+            if (*sign == '-' && !negated)
+                continue;
+            const std::string form = joined(rest, k, sign);
+            if (std::find(forms.begin(), forms.end(), form) == forms.end())
+                forms.push_back(form);
+        }
+    }
+    // Every gap at once, from the last, so that the columns of the words before it still hold.
+    std::string all = rest;
+    for (std::size_t k = count; k >= 2; --k)
+        all = joined(all, k, "+");
+    forms.push_back(all);
+    return forms;
+}
+
+// Each free-format line with values joined by signs, and the design temperature and demand rate
+// lines under keys written otherwise (from column 1: a tab or no blank after the key's colon, no
+// colon, other letters), give one verdict; a file both take is written back as read.
+std::vector<LineForms> joinedAndKeyForms(const std::vector<std::string>& lines)
+{
+    std::vector<LineForms> forms = {
+        {"          HDD", "", 57, {}},
+        {"", "DesTemps:", 11, {}},
+        {"", "DemChgRate", 11, {}},
+        {"PROFILES", "\"M-F\"", 11, {}},
+        {"Heating thermostat", "\"Sun\"", 11, {}},
+        {"BUILDING MATRIX", "ZoneName[1 ]", 34, {}},
+    };
+    for (LineForms& line : forms)
+        if (const std::optional<std::size_t> at = lineOf(lines, line))
+            line.forms = joinedForms(lines[*at], line.from, std::string_view(line.begins) != "ZoneName[1 ]");
+    const auto keyForms = [&](const char* begins, std::size_t keyLength, const std::vector<std::string>& keys) {
+        LineForms line{"", begins, 1, {}};
+        if (const std::optional<std::size_t> at = lineOf(lines, line)) {
+            const std::string values = lines[*at].substr(std::min(lines[*at].size(), keyLength));
+            for (const std::string& key : keys)
+                line.forms.push_back(key + values);
+        }
+        forms.push_back(line);
+    };
+    const std::string_view design = "DesTemps: ";
+    keyForms("DesTemps:", design.size(),
+             {"DesTemps:\t", "DesTemps: \t", "DesTemps  ", "DesTemps;  ", "DesTempsX ", "DESTEMPS: ", "destemps: ",
+              "DesTemps:", "DesTemps", "DesTemps :", "DesTemp:  ", " DesTemps: ", "\tDesTemps: "});
+    keyForms("DemChgRate", 10, {"DemChgRate\t", "DemChgRate", "DemChgRat ", "DEMCHGRATE ", "DemChgRate:", "DemChgRate  "});
+    return forms;
+}
+
+TEST_P(ZoneValuesEngineVerdicts, ALineOfValuesJoinedBySignsOrUnderAnotherKeyHasOneVerdict)
+{
+    const char* name = GetParam();
+    test::ScopedServices services;
+    test::SampleInEngine sample(name);
+    const std::vector<std::string> lines = sampleLines(sample, name);
+    for (const LineForms& line : joinedAndKeyForms(lines)) {
+        const std::optional<std::size_t> at = lineOf(lines, line);
+        if (!at)
+            continue;  // a line the sample does not hold (the school's demand steps)
+        for (const std::string& form : line.forms) {
+            const std::string edited = lines[*at].substr(0, std::min(lines[*at].size(), line.from - 1)) + form;
+            SCOPED_TRACE(std::string(name) + ": \"" + edited + "\"");
+            writeLineEdited(sample, lines, *at, line.from, form);
+            const Verdicts v = verdictsOf(sample, false);
+            if (sample.si() && !v.opened)
+                continue;  // the run never writes what the program does not open
+            const bool programTakes = v.opened && v.program.empty();
+            EXPECT_EQ(programTakes, v.engineTakes) << "the program: " << (programTakes ? "takes it" : v.program)
+                                                   << "\nthe engine: "
+                                                   << (v.engineTakes ? "takes it" : v.engine.substr(0, 3000));
+            if (programTakes && v.engineTakes)
                 expectConfirmedUnchanged(sample);
         }
     }
