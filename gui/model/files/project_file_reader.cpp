@@ -94,11 +94,12 @@ public:
             fail(fault);
     }
 
-    // The value of the next line, whose key must be one of two.
-    std::string keyedEither(const char* key, const char* otherKey)
+    // The value of the next line, whose key must be one of two; `matched` is set to the line's.
+    std::string keyedEither(const char* key, const char* otherKey, const char*& matched)
     {
         const std::string& line = take("the line \"" + trimmed(key) + "\"");
-        if (line.compare(0, keyWidth, key) != 0 && line.compare(0, keyWidth, otherKey) != 0)
+        matched = line.compare(0, keyWidth, key) == 0 ? key : line.compare(0, keyWidth, otherKey) == 0 ? otherKey : nullptr;
+        if (!matched)
             fail("\"" + std::string(key) + "\" was expected, the line reads \"" + leftText(line, 40) + "\"");
         return fromColumn(line, keyWidth + 1);
     }
@@ -658,9 +659,15 @@ void readZone(ProjectModel& m, LineCursor& in, int z, const std::string& numberV
     for (const ZoneLine& line : zoneLines) {
         if (line.field == ZoneField::Number)
             continue;
-        std::string value = line.field == ZoneField::NaturalVentilationRate
-                                ? in.keyedEither(line.key, naturalVentilationKeySi)
-                                : in.keyed(line.key);
+        // The natural ventilation rate's line of an SI project may carry the SI key the converting
+        // writer gives it, and keeps the key it was read under; an inch-pound project's is the
+        // engine's input as it stands, whose key the engine reads alone.
+        const bool eitherKey =
+            line.field == ZoneField::NaturalVentilationRate && m.identity.unitSystem == UnitSystem::SI;
+        const char* key = line.key;
+        std::string value = eitherKey ? in.keyedEither(line.key, naturalVentilationKeySi, key) : in.keyed(line.key);
+        if (line.field == ZoneField::NaturalVentilationRate)
+            zone.naturalVentilationKey = key;
         // After the number and the name, every zone text is a number or nothing (outdoor air after
         // its code).
         if (line.field == ZoneField::OutdoorAir)

@@ -155,7 +155,8 @@ void writeZoneBlock(ProjectModel& model, int z, TextFileWriter& out, const ZoneB
         if (line.field > 0) {
             value = form.field(line.field, zone.fields[index(line.field)]);
             if (line.field == ZoneField::NaturalVentilationRate)
-                key = form.naturalVentilationKey;
+                key = form.keyAsRead && !zone.naturalVentilationKey.empty() ? zone.naturalVentilationKey.c_str()
+                                                                             : form.naturalVentilationKey;
         } else if (line.field == zoneNaturalVentilation) {
             value = zone.naturalVentilation;
         } else if (line.field == zoneDaylighting) {

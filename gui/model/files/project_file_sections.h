@@ -54,6 +54,9 @@ struct ZoneBlockForm {
     std::function<std::string(int zoneField, const std::string& held)> field;
     const char* naturalVentilationKey;
     std::function<SurfaceValues(const SurfaceRecord&)> surface;
+    // The natural ventilation rate under the key its zone was read with, where it has one (a
+    // writer that writes the values as held); else under naturalVentilationKey.
+    bool keyAsRead = false;
 };
 // One zone block: its 32 lines, 14 lines per surface in use and "9999". A zone with daylighting
 // sets daylightingUsed.

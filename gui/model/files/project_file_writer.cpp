@@ -98,6 +98,7 @@ void writeZone(ProjectModel& model, int z, TextFileWriter& out)
         .field = [](int, const std::string& held) { return held; },
         .naturalVentilationKey = naturalVentilationKey,
         .surface = surfaceValuesOf,
+        .keyAsRead = true,
     };
     writeZoneBlock(model, z, out, asHeldForm);
 }

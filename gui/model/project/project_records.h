@@ -78,6 +78,9 @@ struct ZoneRecord {
     int surfaceCount = 0;                     // 0 to 33
     std::array<std::string, 71> fields;       // by ZoneField 1 to 30
     std::string naturalVentilation;           // "Yes"/"No"
+    // The key the natural ventilation rate's line was read under (an SI project's may be the SI
+    // key), written back so; empty for a zone not read from a file: the writer's own.
+    std::string naturalVentilationKey;
     std::string daylighting;                  // "Yes"/"No"
     std::string economizer;                   // "Yes"/"No"
     std::array<float, facadeCount> windowFraction{};  // by Facade

@@ -548,6 +548,8 @@ std::vector<LineForms> joinedAndKeyForms(const std::vector<std::string>& lines)
              {"DesTemps:\t", "DesTemps: \t", "DesTemps  ", "DesTemps;  ", "DesTempsX ", "DESTEMPS: ", "destemps: ",
               "DesTemps:", "DesTemps", "DesTemps :", "DesTemp:  ", " DesTemps: ", "\tDesTemps: "});
     keyForms("DemChgRate", 10, {"DemChgRate\t", "DemChgRate", "DemChgRat ", "DEMCHGRATE ", "DemChgRate:", "DemChgRate  "});
+    // The natural ventilation rate of zone 1-1 under the SI key the converting writer gives it.
+    keyForms("CFM/sqft. ", 10, {"Litre/sec ", "CFM/sqft.\t", "CFM/sqft  ", "cfm/sqft. "});
     return forms;
 }
 

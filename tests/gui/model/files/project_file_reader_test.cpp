@@ -521,5 +521,17 @@ TEST_F(OneLineChanged, ValuesJoinedByASignAreReadAsTheEngineReadsThem)
     });
 }
 
+// 14. An inch-pound project's natural ventilation rate under the SI key was opened and saved under
+// the inch-pound one, where the engine, which reads the project as it stands, refuses it; an SI
+// project's under the SI key the converting writer gives it was saved under the other key.
+TEST_F(OneLineChanged, TheNaturalVentilationRateKeepsTheKeyItWasReadUnder)
+{
+    expectRefused({office, "", "CFM/sqft. ", replacing("CFM/sqft. ", "Litre/sec ")},
+                  "\"CFM/sqft. \" was expected, the line reads \"Litre/sec 4\"");
+    const auto model = expectReadAndSavedAsRead({school, "", "CFM/sqft. ", replacing("CFM/sqft. ", "Litre/sec ")});
+    EXPECT_EQ(model->zoning.zones[1].naturalVentilationKey, "Litre/sec ");
+    EXPECT_EQ(model->zoning.zones[2].naturalVentilationKey, "CFM/sqft. ");
+}
+
 }  // namespace
 }  // namespace haldrix
