@@ -7,6 +7,11 @@ bool isWordSeparator(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+std::optional<Word> wordPast(std::string_view line, int lastColumn)
+{
+    return findWord(line, [lastColumn](std::string_view, const Word& word) { return word.last > lastColumn; });
+}
+
 std::optional<Word> wordAt(std::string_view text, int index)
 {
     return findWord(text, [index](std::string_view, const Word& word) { return word.index == index; });

@@ -44,6 +44,11 @@ std::optional<Word> findWord(std::string_view text, Visit visit)
     return std::nullopt;
 }
 
+// The first word of `line` that reaches past column `lastColumn` (from 1), where a reading of the
+// line's first columns ends: a word cut there would be read as another value, or lost. None when
+// every word ends within them.
+std::optional<Word> wordPast(std::string_view line, int lastColumn);
+
 // Word `index` (from 1) of `text`, or none when the text holds fewer words.
 std::optional<Word> wordAt(std::string_view text, int index);
 

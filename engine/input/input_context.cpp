@@ -165,6 +165,15 @@ const FreadResult& InputContext::splitNumbers(const std::string& text, int first
     return fields;
 }
 
+void InputContext::refuseWordPast(int lastColumn, std::string_view what) const
+{
+    const std::optional<FreeWord> word = input_rules::wordPast(line, lastColumn);
+    if (!word)
+        return;
+    refuseLine(", " + shownWord(line, *word, 1) + " runs past column " + std::to_string(lastColumn) + ", where " +
+               std::string(what) + " end.");
+}
+
 void InputContext::requireNumberCount(int count, std::string_view which) const
 {
     requireNumberCount(fields.NUMS, count, which);

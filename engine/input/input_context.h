@@ -81,6 +81,11 @@ struct InputContext {
     // splitText, then refuseWordsNotNumbers.
     const FreadResult& splitNumbers(const std::string& text, int firstColumn,
                                     const std::function<std::string(int)>& valueName);
+    // Ends the run (EngineStop) when a word of the current line reaches past column `lastColumn`,
+    // where its free-format values are read to (input_rules::wordPast): a number cut there would be
+    // read as another. "Kcalc$.inp line 17, columns 95-99: "12345" runs past column 96, where " +
+    // `what` + " end."
+    void refuseWordPast(int lastColumn, std::string_view what) const;
     // Ends the run when the line last split holds other than `count` numbers: "Kcalc$.inp line 27
     // holds 2 numbers where 3 belong (" + `which` + ")."
     void requireNumberCount(int count, std::string_view which) const;

@@ -63,6 +63,7 @@ void readSet(InputContext& input, int kind, int n)
     for (int d = 1; d <= kDayTypes; ++d) {
         // The day's label in columns 1-10 ("M-F" in quotes), its 24 hours from column 11.
         input.nextLine();
+        input.refuseWordPast(kFreadLineLength, "the hours of the day");
         const std::string hours = fixedText(input.line, 11, kFreadLineLength - 10);
         // The day's label is a text: the k-th number is the k-th hour.
         input.splitFrom(1, [](int k) { return "hour " + std::to_string(k) + " of the day"; });

@@ -257,7 +257,10 @@ void readProjectAndWeather(InputContext& input)
     wx.STNID = fixedText(input.line, 51, 6) + "  ";
     static constexpr const char* kSiteValues[] = {"the latitude", "the longitude", "the standard time meridian",
                                                   "the elevation"};
-    const std::string site = fixedText(input.line, 57, 40);
+    constexpr int kSiteFirstColumn = 57;
+    constexpr int kSiteWidth = 40;
+    input.refuseWordPast(kSiteFirstColumn + kSiteWidth - 1, "the station's values");
+    const std::string site = fixedText(input.line, kSiteFirstColumn, kSiteWidth);
     input.splitNumbers(site, 57,
                        [](int k) { return std::string(k <= 4 ? kSiteValues[k - 1] : "a value after the elevation"); });
     input.requireNumberCount(4, "the latitude, the longitude, the standard time meridian and the elevation");
@@ -290,6 +293,7 @@ void readProjectAndWeather(InputContext& input)
     static constexpr const char* kDesignValues[] = {"the summer design dry bulb", "its coincident wet bulb",
                                                     "the winter design dry bulb"};
     input.keyedLine("DesTemps: ");
+    input.refuseWordPast(10 + kFreadLineLength, "the design temperatures");
     const std::string designText = fixedText(input.line, 11, kFreadLineLength);
     const FreadResult& design = input.splitNumbers(designText, 11, [](int k) {
         return std::string(k <= 3 ? kDesignValues[k - 1] : "a value after the winter design dry bulb");
@@ -346,6 +350,7 @@ void readDemandSteps(InputContext& input)
 {
     ECON& econ = input.run.econ;
     input.keyedLine("DemChgRate");
+    input.refuseWordPast(10 + kFreadLineLength, "the demand steps");
     const std::string steps = fixedText(input.line, 11, kFreadLineLength);
     const FreadResult& rates = input.splitNumbers(steps, 11, [](int k) {
         return std::string(k % 2 == 1 ? "the kW" : "the charge") + " of demand step " + std::to_string((k + 1) / 2);

@@ -300,6 +300,10 @@ void readWeather(ProjectModel& m, LineCursor& in)
             in.checkNumber(columns(text, 35, 46), "cooling degree-days");
         } else if (line == 2) {
             in.refuseIf(stationValuesFault(text));
+            // An I-P project's line is the engine's input as it stands; the run converts an SI
+            // project's, and judges the line it writes.
+            if (m.identity.unitSystem != UnitSystem::SI)
+                in.refuseIf(stationColumnsFault(text));
         }
         if (line <= 3) {
             weather.weatherBlock[line] = text;
@@ -373,6 +377,8 @@ void readEconomics(ProjectModel& m, LineCursor& in)
             in.fail("the line holds " + std::to_string(count) +
                     " numbers where pairs belong (each demand step's kW and its charge)");
         in.refuseIf(wordNumbersFault(values, "\"DemChgRate\""));
+        // The run writes the line as read in either units (the steps are not converted).
+        in.refuseIf(wordPastFault(next, keyedValuesLastColumn, "\"DemChgRate\""));
         economy.demandRatesAsRead = values;
         economy.demandStepCount = static_cast<int>(count / 2);
         for (int j = 1; j <= economy.demandStepCount; ++j) {

@@ -25,6 +25,7 @@ constexpr const char* outOfRange = "is out of range";
 
 constexpr std::size_t firstValueColumn = 11;  // of a keyed or labelled line
 constexpr std::size_t stationValuesColumn = 57;
+constexpr int stationValuesLastColumn = 96;  // the simulation reads the station's values from 40 columns
 
 const std::array<const char*, 4> stationValueNames = {"latitude", "longitude", "time meridian", "elevation"};
 
@@ -176,6 +177,15 @@ std::string monthRowFault(std::string_view row, const std::string& field)
     return {};
 }
 
+std::string wordPastFault(std::string_view line, int lastColumn, const std::string& field)
+{
+    const std::optional<input_rules::Word> word = input_rules::wordPast(line, lastColumn);
+    if (!word)
+        return {};
+    return "the " + field + " line holds \"" + std::string(input_rules::wordText(line, *word)) + "\" past column " +
+           std::to_string(lastColumn) + ", where the simulation reads its values to";
+}
+
 std::string stationValuesFault(std::string_view line)
 {
     const std::vector<std::string_view> words = stationValueWords(line);
@@ -188,6 +198,11 @@ std::string stationValuesFault(std::string_view line)
         if (const std::string fault = wordNumberFault(words[k]); !fault.empty())
             return valueFaultMessage(stationValueNames[k], words[k], fault);
     return {};
+}
+
+std::string stationColumnsFault(std::string_view line)
+{
+    return wordPastFault(line, stationValuesLastColumn, "station");
 }
 
 std::string shadingDevicesFault(std::string_view devices, const std::string& field, const std::string& owner)

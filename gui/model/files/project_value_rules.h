@@ -75,11 +75,23 @@ std::string wordsFault(std::string_view text, std::size_t count, const std::stri
 // when it is blank (a project whose weather is not chosen).
 std::string monthRowFault(std::string_view row, const std::string& field);
 
+// The simulation reads a line of free-format values up to a last column (the station's values to
+// column 96, the design temperatures and demand steps to column 142): a word that reaches past it
+// would be read cut, or lost. Why `line` holds one, naming it by `field` ("the station line holds
+// "12345" past column 96, where the simulation reads its values to"); empty when it does not.
+std::string wordPastFault(std::string_view line, int lastColumn, const std::string& field);
+// The last column of a keyed line of free-format values the simulation reads (its 132 from column 11).
+constexpr int keyedValuesLastColumn = 142;
+
 // The station values of weather line 2 (the values from column 57, as the engine and every reader
 // take them: model/project/weather_block.h): latitude, longitude, time meridian and elevation, four
 // plain decimals. Why they are not; empty when they are, or when the line holds none (a project
 // whose weather is not chosen).
 std::string stationValuesFault(std::string_view line);
+// The simulation reads the station values from the 40 columns from column 57: why a value of the
+// I-P station line `line` reaches past column 96 (wordPastFault); empty when none does. An SI
+// project's line is judged as the run writes it, converted.
+std::string stationColumnsFault(std::string_view line);
 
 // The shading devices of a surface (the "Ext. Shd." value) as the engine reads them
 // (input_rules/shading_devices.h): each word the device's letters, then nothing or a number ("T.5",

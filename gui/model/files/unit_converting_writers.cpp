@@ -342,7 +342,11 @@ void writeWeather(ProjectModel& model, const Conversion& c, TextFileWriter& out)
     }
 
     out.writeLine(degreeDayLine(model, c));
-    out.writeLine(stationLine(model, c));
+    // An I-P line written is the engine's input, or a project file that must open again.
+    const std::string station = stationLine(model, c);
+    if (const std::string fault = c.toSi ? std::string() : stationColumnsFault(station); !fault.empty())
+        throw FileError(error_number::typeMismatch, "weather: converted to I-P units, " + fault);
+    out.writeLine(station);
     out.writeLine(model.weather.weatherBlock[3]);
     for (int line = 4; line <= weatherBlockLines; ++line) {
         const int decimals = line == 10 ? 0 : 1;

@@ -516,6 +516,17 @@ TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
          "Kcalc$.inp line 913, columns 14-23: \" 1,5\" is not a number (the number of floors)."},
         {"room height past its field", "Room Height", 1, "Room Height :        12.5",
          "Kcalc$.inp line 914, columns 22-25: \"12.5\" runs past column 23, where its field ends (the room height)."},
+        // A free-format line is read to a last column (the station's values to 96, a keyed line's to
+        // 142, a profile day to 132): a number cut there was read as another, the elevation 12345 as
+        // 12, the winter design dry bulb 42.4 as 4.
+        {"station value cut at column 96", "Miami, Florida", 1, stationShort + std::string(20, ' ') + "12345",
+         "Kcalc$.inp line 17, columns 95-99: \"12345\" runs past column 96, where the station's values end."},
+        {"design temperature cut at column 142", "DesTemps: ", 1, "DesTemps:  92.7  70.8" + std::string(118, ' ') + "42.4",
+         "Kcalc$.inp line 27, columns 140-143: \"42.4\" runs past column 142, where the design temperatures end."},
+        {"demand step past column 142", "DemChgRate", 1, "DemChgRate 100 8.5" + std::string(130, ' ') + "400 10.25",
+         "Kcalc$.inp line 41, columns 149-151: \"400\" runs past column 142, where the demand steps end."},
+        {"profile hour cut at column 132", "\"M-F\"", 1, shortDay + std::string(130 - shortDay.size(), ' ') + "5.0",
+         "Kcalc$.inp line 91, columns 131-133: \"5.0\" runs past column 132, where the hours of the day end."},
         // A zone is named by its level and its number on the level: "1.5-1" was zone 1 of level 1.
         {"zone number with a fraction", "Zone No.  ", 1, "Zone No.  1.5-1",
          "Kcalc$.inp line 132, columns 11-15: \"1.5-1\" holds the level other than a whole number."},

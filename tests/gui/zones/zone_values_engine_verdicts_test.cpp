@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace haldrix {
@@ -548,6 +549,38 @@ std::vector<LineForms> joinedAndKeyForms(const std::vector<std::string>& lines)
              {"DesTemps:\t", "DesTemps: \t", "DesTemps  ", "DesTemps;  ", "DesTempsX ", "DESTEMPS: ", "destemps: ",
               "DesTemps:", "DesTemps", "DesTemps :", "DesTemp:  ", " DesTemps: ", "\tDesTemps: "});
     keyForms("DemChgRate", 10, {"DemChgRate\t", "DemChgRate", "DemChgRat ", "DEMCHGRATE ", "DemChgRate:", "DemChgRate  "});
+    // Values that reach past the columns the engine reads of their line: the station's 40 from column
+    // 57, the design temperatures' and the demand steps' 132 from column 11. A value past them, one
+    // they cut ("12345" in columns 95 to 99 read as 12), and in SI an elevation the run writes
+    // converted in its columns, or a time meridian it writes as read.
+    const std::string far(30, ' ');
+    const std::string near = far.substr(10);
+    forms.push_back({"          HDD", "", 57,
+                     {"  25.8 80.27    75" + far + "7", "  25.8 80.27    75" + near + "12345",
+                      "  25.8 80.27" + far + "75  7",
+                      "  44.88 93.23   90" + far + "256", "  44.88 93.23   90" + near + "256",
+                      "  44.88 93.23" + far + "90  256"}});
+    const std::string farther(120, ' ');
+    forms.push_back({"", "DesTemps:", 11,
+                     {" 92.7  70.8" + farther + "42.4", " 92.7  70.8" + farther.substr(2) + "42.4",
+                      " 33.5  21.9" + farther + "-26.1", " 33.5  21.9" + farther.substr(2) + "-26.1"}});
+    forms.push_back({"", "DemChgRate", 11,
+                     {" 100 8.5 400" + farther + "10.25", " 100 8.5 400" + farther.substr(3) + "10.25",
+                      " 100 8.5" + farther + "400 10.25"}});
+    // A day's last hour moved to end at column 133, cut, and to begin there, past the 132 columns the
+    // engine reads of a profile line (an SI thermostat's written converted, in its columns).
+    for (const auto& [after, begins] : {std::pair{"PROFILES", "\"M-F\""}, std::pair{"Heating thermostat", "\"Sun\""}}) {
+        LineForms line{after, begins, 11, {}};
+        if (const std::optional<std::size_t> at = lineOf(lines, line)) {
+            const std::string& row = lines[*at];
+            const std::size_t end = row.find_last_not_of(" \t") + 1;
+            const std::size_t last = row.find_last_of(" \t", end - 1) + 1;
+            const std::string hour = row.substr(last, end - last);
+            for (const std::size_t first : {134 - hour.size(), std::size_t{133}})
+                line.forms.push_back(row.substr(10, last - 10) + std::string(first - 1 - last, ' ') + hour);
+        }
+        forms.push_back(line);
+    }
     // The natural ventilation rate of zone 1-1 under the SI key the converting writer gives it.
     keyForms("CFM/sqft. ", 10, {"Litre/sec ", "CFM/sqft.\t", "CFM/sqft  ", "cfm/sqft. "});
     return forms;

@@ -533,5 +533,52 @@ TEST_F(OneLineChanged, TheNaturalVentilationRateKeepsTheKeyItWasReadUnder)
     EXPECT_EQ(model->zoning.zones[2].naturalVentilationKey, "CFM/sqft. ");
 }
 
+// 15. A value reaching past the last column the engine reads of its line was read cut, or lost:
+// the elevation 12345 in columns 95 to 99 as 12, a demand step after column 142 dropped. A line the
+// run writes as read (an I-P project's, and the demand steps in either units) is refused naming
+// it; an SI project's station line is judged as the run writes it, its elevation converted in
+// columns 75 to 80, and a value the conversion leaves past column 96 stops the run.
+TEST_F(OneLineChanged, AValuePastTheColumnsTheEngineReadsOfItsLineIsRefused)
+{
+    const std::string pastStation = "\" past column 96, where the simulation reads its values to";
+    expectEachRefused({
+        {{office, "", "Miami, Florida  ", replacing("    75     7", "    75" + std::string(20, ' ') + "12345")},
+         "the station line holds \"12345" + pastStation},
+        {{office, "", "Miami, Florida  ", replacing("80.27    75", "80.27" + std::string(30, ' ') + "75")},
+         "the station line holds \"75" + pastStation},
+        {{office, "", "DemChgRate", to("DemChgRate 100 8.5 400" + std::string(118, ' ') + "10.25")},
+         "the \"DemChgRate\" line holds \"10.25\" past column 142, where the simulation reads its values to"},
+    });
+    // The school's demand answer followed by a schedule: the line after it is refused.
+    const std::string steps = "DemChgRate 100 8.5" + std::string(130, ' ') + "400 10.25";
+    const std::size_t answer = writeChanged({school, "", "DemCharge ", to("DemCharge  Y\r\n" + steps)});
+    ProjectModel refused;
+    refused.appPath = app.path();
+    EXPECT_FALSE(ReadProjectFile(refused, app.file("changed.inp")));
+    EXPECT_NE(services.lastShown().find("changed.inp, line " + std::to_string(answer + 1) +
+                                        ": the \"DemChgRate\" line holds \"400\" past column 142"),
+              std::string::npos)
+        << services.lastShown();
+
+    auto model = expectReadAndSavedAsRead(
+        {school, "", "Minneapolis", replacing("    90   256", "    90" + std::string(20, ' ') + "256")});
+    WriteProjectFileAt(*model, app.file("run.inp"), runInputTag, model->identity.weatherSeedText, UnitSystem::SI,
+                       UnitSystem::IP);
+    const std::vector<std::string> run = readTextLines(app.file("run.inp"));
+    ASSERT_GT(run.size(), 16u);
+    EXPECT_EQ(run[16].substr(56), " 44.88 93.23    90   839");
+
+    model = expectReadAndSavedAsRead(
+        {school, "", "Minneapolis", replacing("93.23    90", "93.23" + std::string(30, ' ') + "90")});
+    try {
+        WriteProjectFileAt(*model, app.file("run.inp"), runInputTag, model->identity.weatherSeedText, UnitSystem::SI,
+                           UnitSystem::IP);
+        ADD_FAILURE() << "the run's input was written with the time meridian past column 96";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "weather: converted to I-P units, the station line holds \"90" + pastStation);
+    }
+}
+
 }  // namespace
 }  // namespace haldrix
