@@ -1,5 +1,6 @@
 #include "model/files/surface_row_checks.h"
 
+#include "input_rules/directions.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_value_rules.h"
 #include "model/project/surface_glass.h"
@@ -203,7 +204,7 @@ std::optional<RowFault> doorFault(const JudgedRows& judged)
             const int exposure = static_cast<int>(valueOf(wall, ExposureColumn));
             if (q == r || !rowInUse(wall) || isDoorCell(cellOf(wall, WallIdColumn)) ||
                 exposure < SurfaceExposure::GroundCoverFirst || exposure > SurfaceExposure::GroundCoverLast ||
-                valueOf(wall, OrientationColumn) != *orientation)
+                !input_rules::sameDirection(valueOf(wall, OrientationColumn), *orientation))
                 continue;
             wallFound = true;
             largerWall = largerWall || valueOf(wall, AreaColumn) > valueOf(door, AreaColumn);

@@ -99,6 +99,12 @@ std::vector<Field> surfaceFields()
         {"Wall Area ", {" 1380 ", "1380.", "1380,", "+1380", "1.38E3", "1380,5", "-1380", "1 380", "2e7", " 1380.00e+00",
                         "1380.000E0", "1380.0000E0"}},
         {"WallOrien ", {" 90 ", "90.", "+90", "90,", "9E1", "400", "-400", "-90"}, 3},
+        // The office's south wall and the door in it (the school's south and east walls): a direction
+        // by any of its numbers, written long too, which the run of an SI project writes within the
+        // columns the engine reads. (The door's other directions are the zone's OK's to refuse: a door
+        // lies in a wall of its orientation, which the engine does not judge.)
+        {"WallOrien ", {"-180", "180.", "-1.800000E+02", "  180.000000", "540", "-540"}, 1},
+        {"WallOrien ", {"-180", "180.", "-1.800000E+02", "  180.000000"}, 2},
         {"Window ID ", {" 1 ", "1", "+1", "1,", "1.", "0", "99", ""}},
         {"Win. Area ", {" 462 ", "462.", "462,", "4.62E2", "-462", "1400", "", " 462.000e+00"}},
         {"Sill High ", {" 2.5 ", "2.5,", "+2.5", "2.5E0", "-2.5", "1001", "", " 2.500000E+00"}},
