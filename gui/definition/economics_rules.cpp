@@ -103,7 +103,7 @@ std::optional<EconomicsNotice> EconomicsFormState::confirm(ProjectModel& m)
     if (demandAnswerOn(m.economy.demandCaption) && m.economy.demandStepCount == 0)
         return EconomicsNotice{"Please enter the demand charge schedule.", "Demand Charge"};
     for (int f = 0; f < economicsBoxCount; ++f)
-        if (const std::string fault = economicsEntryFault(f, boxes_[at(f)]); !fault.empty())
+        if (const std::string fault = economicsEntryFault(f, boxes_[at(f)], m.identity.unitSystem); !fault.empty())
             return EconomicsNotice{fault, "Economics Data"};
     for (int f = 0; f < economicsBoxCount; ++f)
         if (const std::string fault = economicsRangeFault(f, boxes_[at(f)], m.identity.unitSystem); !fault.empty())

@@ -275,7 +275,8 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
     nameProjectForTitles(id);
 
     const std::string code = in.keyed(codeNumberKey);
-    const auto energyCode = keyedWholeWithin(code, EnergyCode::None, EnergyCode::Ashrae189_2017);
+    const auto energyCode =
+        keyedWholeWithin(runWrittenNumber(code, id.unitSystem), EnergyCode::None, EnergyCode::Ashrae189_2017);
     if (!energyCode)
         in.fail("the energy code \"" + code + "\" is not one of 0 to 3");
     id.energyCode = *energyCode;
@@ -402,10 +403,11 @@ void readEconomics(ProjectModel& m, LineCursor& in)
 }
 
 // Reads a type list up to its "9999"; calls `store` with the slot, its number as written and the
-// six values after the slot line.
+// six values after the slot line. The number is read as the run of a project in `unitSystem` writes
+// it (runWrittenNumber).
 template <typename Store>
 void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>& keys, const char* what,
-                  Store store)
+                  int unitSystem, Store store)
 {
     SlotsOfAList slots;
     for (int entry = 0;; ++entry) {
@@ -419,7 +421,7 @@ void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>&
         if (first.compare(0, keyWidth, keys[0]) != 0)
             in.fail("\"" + std::string(keys[0]) + "\" or \"9999\" was expected");
         const std::string slotText = fromColumn(first, keyWidth + 1);
-        const auto slot = keyedWholeWithin(slotText, 1, writtenTypeSlots);
+        const auto slot = keyedWholeWithin(runWrittenNumber(slotText, unitSystem), 1, writtenTypeSlots);
         if (!slot)
             in.fail("the " + std::string(what) + " number \"" + slotText + "\" is not one of 1 to 26");
         slots.add(in, *slot);
@@ -440,7 +442,8 @@ void readTypeTables(ProjectModel& m, LineCursor& in)
         m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 0;
         m.envelope.windowTypes[static_cast<std::size_t>(slot)].inUse = 0;
     }
-    readTypeList(in, wallKeys, "wall type", [&](int slot, const std::string& number, const auto& v) {
+    const int units = m.identity.unitSystem;
+    readTypeList(in, wallKeys, "wall type", units, [&](int slot, const std::string& number, const auto& v) {
         WallType& wall = m.envelope.wallTypes[static_cast<std::size_t>(slot)];
         wall.inUse = 1;
         wall.id = number;
@@ -452,7 +455,7 @@ void readTypeTables(ProjectModel& m, LineCursor& in)
         wall.cost = v[5];
     });
     in.titled(windowTitle, 4);
-    readTypeList(in, windowKeys, "window type", [&](int slot, const std::string& number, const auto& v) {
+    readTypeList(in, windowKeys, "window type", units, [&](int slot, const std::string& number, const auto& v) {
         WindowType& window = m.envelope.windowTypes[static_cast<std::size_t>(slot)];
         window.inUse = 1;
         window.id = number;

@@ -129,8 +129,9 @@ constexpr NamedColumn numberColumns[] = {
 };
 
 // The first number of a row, of the cells judged, that runs past the columns the simulation reads
-// of its line as the row gives it written; the simulation reads every surface's lines.
-std::optional<RowFault> lengthFault(const JudgedRows& rows)
+// of its line as the row gives it written; the simulation reads every surface's lines. (A run of an
+// SI project writes every number converted, or as the same number within them.)
+std::optional<RowFault> lengthFault(const JudgedRows& rows, int unitSystem)
 {
     for (int r = 1; r <= maxSurfaces; ++r) {
         const GridRow& row = rows.rows[static_cast<std::size_t>(r)];
@@ -141,7 +142,7 @@ std::optional<RowFault> lengthFault(const JudgedRows& rows)
             if (rows.found && cell == cellOf((*rows.found)[static_cast<std::size_t>(r)], number.column))
                 continue;
             const std::string written = cellNumberText(cell, number.column);
-            if (fitsKeyedValueColumns(written))
+            if (runWritesWithinColumns(written, unitSystem))
                 continue;
             // Behind a light shelf the diffuse value is the shelf's depth.
             const char* name = rangeOf(row, {number.column, EngineValue::DiffuseTransmittance, number.name}).name;
@@ -352,7 +353,7 @@ std::optional<RowFault> findRowFault(const SurfaceGrid& grid, const EnvelopeType
                                      ZoneInRun inRun, const SurfaceGrid* found)
 {
     const JudgedRows rows{grid, found};
-    if (auto fault = lengthFault(rows))
+    if (auto fault = lengthFault(rows, unitSystem))
         return fault;
     if (auto fault = firstFault(rows, RowCheck::WallId, {WallIdColumn},
                                 [&](const GridRow& row) { return !wallIdInCatalog(row[WallIdColumn], envelope); }))
