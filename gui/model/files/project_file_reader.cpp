@@ -239,10 +239,13 @@ void readHeader(ProjectModel& m, LineCursor& in)
     m.identity.weatherSeedText = columns(line, 11, 20);
     m.identity.inputFormatNumber = 4;
     // The unit word says how every value after it is read: a line that names neither would read an
-    // SI project's metres and watts as feet and Btu.
-    const std::string unitWord = rightText(line, 2);
+    // SI project's metres and watts as feet and Btu. Blanks after it are no part of it, as the engine
+    // reads the line; a refusal quotes the line's last word as the file holds it.
+    const std::string words = line.substr(0, line.find_last_not_of(" \t") + 1);
+    const std::string unitWord = rightText(words, 2);
     if (unitWord != "IP" && unitWord != "SI")
-        in.fail("the header line ends with \"" + unitWord + "\" where the unit word \"IP\" or \"SI\" was expected");
+        in.fail("the header line ends with \"" + words.substr(words.find_last_of(" \t") + 1) +
+                "\" where the unit word \"IP\" or \"SI\" was expected");
     m.identity.unitSystem = unitWord == "SI" ? UnitSystem::SI : UnitSystem::IP;
     // Areas are worked to a tenth of a square metre, to whole square feet: the project's units
     // decide, not those the session started in.
