@@ -58,7 +58,7 @@ bool isEconomicsRate(int field)
            field == EconomicsField::WaterEscalation;
 }
 
-std::string economicsEntryFault(int field, const std::string& text)
+std::string economicsEntryFault(int field, const std::string& text, int unitSystem)
 {
     const std::string name = economicsFieldName(field);
     if (trimmed(text).empty())
@@ -72,7 +72,7 @@ std::string economicsEntryFault(int field, const std::string& text)
     const auto value = keyedNumberOf(text);
     if (!value)
         return "The " + name + " \"" + trimmed(text) + "\" is not a number.";
-    if (!fitsKeyedValueColumns(text))
+    if (!runWritesWithinColumns(text, unitSystem))
         return "The " + name + " \"" + keyedValueText(text) + "\" " + keyedValueTooLong + ".";
     if (isEconomicsRate(field) && *value >= 1)
         return "The " + name + " is a fraction of 1 per year (0.05 for 5 %), not " + trimmed(text) + ".";
@@ -129,7 +129,7 @@ std::optional<std::string> projectEconomicsFault(const ProjectModel& m)
 {
     const ProjectEconomy& economy = m.economy;
     for (int f = 0; f < economicsBoxCount; ++f)
-        if (std::string fault = economicsEntryFault(f, economy.economics[at(f)]); !fault.empty())
+        if (std::string fault = economicsEntryFault(f, economy.economics[at(f)], m.identity.unitSystem); !fault.empty())
             return fault;
     for (int f = 0; f < economicsBoxCount; ++f)
         if (std::string fault = economicsRangeFault(f, economy.economics[at(f)], m.identity.unitSystem); !fault.empty())

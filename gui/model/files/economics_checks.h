@@ -25,10 +25,10 @@ EngineValue economicsEngineValue(int field);
 bool isEconomicsRate(int field);
 
 // Why the engine would not read a box's text as the value typed (empty when it would): the
-// engine reads each value from the ten columns after its key, as a number. An empty box counts
-// as 0. Rates are fractions of 1 (a negative one within the range, which only a file holds, is
-// taken).
-std::string economicsEntryFault(int field, const std::string& text);
+// engine reads each value from the ten columns after its key, as a number, and in I-P units the
+// text as the box holds it (a run of an SI project writes the number converted, within them). An
+// empty box counts as 0. Rates are fractions of 1 (a negative one within the range is taken).
+std::string economicsEntryFault(int field, const std::string& text, int unitSystem);
 
 // Why the simulation would refuse a box's number (empty when it takes it): each value within the
 // range the simulation takes, in the project's units ("The Discount Rate must be at most 0.5 a

@@ -94,8 +94,9 @@ void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)
 }
 
 void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const ValueForm& uFactor,
-                     const ValueForm& cost)
+                     const ValueForm& cost, const ValueForm& number)
 {
+    const auto n = [&number](const std::string& held) { return number ? number(held) : held; };
     const EnvelopeTypes& envelope = model.envelope;
     checkTypeCount(envelope.wallTypes, "wall and roof types");
     checkTypeCount(envelope.windowTypes, "window types");
@@ -105,8 +106,8 @@ void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const Value
         const WallType& wall = envelope.wallTypes[index(slot)];
         if (wall.inUse == 1)
             writeEntry(out, wallKeys,
-                       {wall.id, wall.description, uFactor(wall.uFactor), wall.solarAbsorptance,
-                        wall.timeLag, wall.decrementFactor, cost(wall.cost)});
+                       {n(wall.id), wall.description, uFactor(wall.uFactor), n(wall.solarAbsorptance),
+                        n(wall.timeLag), n(wall.decrementFactor), cost(wall.cost)});
     }
     out.writeLine(listEnd);
 
@@ -115,8 +116,8 @@ void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const Value
         const WindowType& window = envelope.windowTypes[index(slot)];
         if (window.inUse == 1)
             writeEntry(out, windowKeys,
-                       {window.id, window.description, uFactor(window.uFactor), window.shgc,
-                        window.emissivity, window.visibleTransmittance, cost(window.cost)});
+                       {n(window.id), window.description, uFactor(window.uFactor), n(window.shgc),
+                        n(window.emissivity), n(window.visibleTransmittance), cost(window.cost)});
     }
     out.writeLine(listEnd);
 }

@@ -92,9 +92,9 @@ std::optional<std::string> projectNumbersFault(std::span<const std::string> text
     for (int field = ProjectInfoField::EvaluationYear; field <= ProjectInfoField::Holidays; ++field)
         if (given(field) && !numberFault(text(field)).empty())
             return projectInfoBoxName(field) + " must be a number, not \"" + text(field) + "\".";
-    // Written as held, each must end within the columns the simulation reads.
+    // Written as held (in I-P units), each must end within the columns the simulation reads.
     for (int field = ProjectInfoField::EvaluationYear; field <= ProjectInfoField::Holidays; ++field)
-        if (given(field) && !fitsKeyedValueColumns(texts[at(field)]))
+        if (given(field) && !runWritesWithinColumns(texts[at(field)], unitSystem))
             return projectInfoBoxName(field) + " \"" + keyedValueText(texts[at(field)]) + "\" " + keyedValueTooLong + ".";
 
     if (auto fault = evaluationYearFault(text(ProjectInfoField::EvaluationYear), unitSystem, empty))

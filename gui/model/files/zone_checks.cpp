@@ -125,11 +125,11 @@ std::optional<ZoneFault> notNumberFault(const ZoneRecord& zone, const RangedBox&
                       "You should use numerical value.");
 }
 
-// Written as held, a number ends within the columns the simulation reads of its line.
+// Written as held (in I-P units), a number ends within the columns the simulation reads of its line.
 std::optional<ZoneFault> widthFault(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
 {
     const std::string& held = text(zone, box.field);
-    if (fitsKeyedValueColumns(held))
+    if (runWritesWithinColumns(held, unitSystem))
         return std::nullopt;
     return namedFault(zone, box.field,
                       "The " + boxName(box, unitSystem) + " \"" + keyedValueText(held) + "\" of zone " +
@@ -241,7 +241,7 @@ std::vector<CodedBox> codedBoxes(const ZoneLookups& lookups)
     return boxes;
 }
 
-std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& box)
+std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& box, int unitSystem)
 {
     const std::string& held = text(zone, box.field);
     const std::string values = std::string(box.among) + " 1 to " + std::to_string(box.highest) + box.after + ".";
@@ -253,8 +253,8 @@ std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& b
                               " is not given: it must be one of " + values,
                           correctInput);
     }
-    // A whole number as the simulation reads the field.
-    const input_rules::KeyedWhole number = input_rules::keyedWhole(held);
+    // A whole number as the simulation reads the field, as the run writes it.
+    const input_rules::KeyedWhole number = input_rules::keyedWhole(runWrittenNumber(held, unitSystem));
     if (number.reading == input_rules::KeyedReading::Number && number.value >= box.lowest &&
         number.value <= box.highest)
         return std::nullopt;
@@ -278,13 +278,14 @@ std::optional<ZoneFault> answerFault(const ZoneRecord& zone, const std::string& 
 }
 
 // The coded boxes and the answers of a zone the run keeps (the simulation reads no other's).
-std::optional<ZoneFault> codesFault(const ZoneRecord& zone, const ZoneLookups& lookups, const Judged& judged)
+std::optional<ZoneFault> codesFault(const ZoneRecord& zone, const ZoneLookups& lookups, const Judged& judged,
+                                    int unitSystem)
 {
     if (zoneInRunOf(zone) == ZoneInRun::LeftOut)
         return std::nullopt;
     for (const CodedBox& box : codedBoxes(lookups))
         if (judged.field(zone, box.field))
-            if (auto fault = codedBoxFault(zone, box))
+            if (auto fault = codedBoxFault(zone, box, unitSystem))
                 return fault;
     for (const auto& [answer, name] : {std::pair<std::string ZoneRecord::*, const char*>{&ZoneRecord::naturalVentilation,
                                                                                          "natural ventilation"},
@@ -359,7 +360,7 @@ std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem, 
         if (judged.field(zone, box.field))
             if (auto fault = rangeFault(zone, box, unitSystem))
                 return fault;
-    if (auto fault = codesFault(zone, lookups, judged))
+    if (auto fault = codesFault(zone, lookups, judged, unitSystem))
         return fault;
     return judged.field(zone, ZoneField::OutdoorAir) ? outdoorAirFault(zone, unitSystem) : std::nullopt;
 }

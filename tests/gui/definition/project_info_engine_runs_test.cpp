@@ -80,12 +80,15 @@ TEST_P(ProjectInfoEngineRuns, EveryNumberOkLetsThroughRuns)
         {ProjectInfoField::OccupiedDays, "7", ""},
         // A year of the calendar is a whole year.
         {ProjectInfoField::EvaluationYear, "2019.5", "Evaluation Year must be a whole year, not \"2019.5\"."},
-        // A blank before a number is written too: past the tenth column, the number is refused.
+        // A blank before a number is written too: past the tenth column, the number is refused (in
+        // I-P units: the run of an SI project writes it converted, within the columns).
         {ProjectInfoField::FloorArea, " 1000.00000",
-         "Floor Area \" 1000.00000\" is longer than the 10 characters the simulation reads."},
+         units == UnitSystem::SI ? ""
+                                 : "Floor Area \" 1000.00000\" is longer than the 10 characters the simulation reads."},
     };
     // Each number is written from column 11 as typed and read from the ten columns there: in ten
-    // characters it runs, in eleven it is refused.
+    // characters it runs, in eleven it is refused. The run of an SI project writes it converted, or
+    // as the same number, within them, and runs it.
     const std::pair<int, const char*> widened[] = {
         {ProjectInfoField::EvaluationYear, "2019"}, {ProjectInfoField::Rotation, "0.1"},
         {ProjectInfoField::FloorArea, "1000"},      {ProjectInfoField::ConstructionCost, "100"},
@@ -93,8 +96,11 @@ TEST_P(ProjectInfoEngineRuns, EveryNumberOkLetsThroughRuns)
     for (const auto& [box, value] : widened) {
         const std::string wider = test::widenedText(value, 11);
         cases.push_back({box, test::widenedText(value, 10), ""});
-        cases.push_back({box, wider, projectInfoBoxName(box) + " \"" + wider +
-                                         "\" is longer than the 10 characters the simulation reads."});
+        cases.push_back({box, wider,
+                         units == UnitSystem::SI
+                             ? ""
+                             : projectInfoBoxName(box) + " \"" + wider +
+                                   "\" is longer than the 10 characters the simulation reads."});
     }
     // One day a week is 52 days a year: fewer than the office's 10 holidays, not the school's 60.
     const std::string holidays = trimmed(sample.model->identity.projectInfo[ProjectInfoField::Holidays]);

@@ -6,10 +6,11 @@
 // the engine (its input check runs with no error): the check refuses only what the engine refuses.
 // A file of values before the zones that both take confirms unchanged and is written back as read.
 //
-// In I-P units the project file is the engine's input as it stands. In SI units the run converts
-// the project: the engine then checks the input the run would write of a project that opens; but a
-// number that runs past the columns the engine reads of its line is judged on the file as written,
-// whose columns the engine reads before their number, in either units.
+// In I-P units the project file is the engine's input as it stands, and a number that runs past the
+// columns the engine reads of its line is judged by its text. In SI units the run converts the
+// project: the engine then checks the input the run would write of a project that opens, in which
+// a number written long in the SI file ("2.20000000000001", "2.030000e+01") stands converted, or
+// as the same number, within the columns: its value is judged, never the length of its SI text.
 #include "definition/economics_rules.h"
 #include "definition/project_info_rules.h"
 #include "gui/support/sample_in_engine.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,29 @@ std::vector<std::string> numberForms(const std::string& v)
     return forms;
 }
 
+// The forms of a number whose value is `v` written longer than the ten columns the engine reads, as
+// a script or another program writes them: with digits beyond single precision, with an exponent,
+// or with blanks before it ("2.20000000000001", "2.030000e+01", "1.248600D+02", "0.000000E+00").
+std::vector<std::string> longForms(const std::string& v)
+{
+    char lower[32], upper[32];
+    std::snprintf(lower, sizeof lower, "%.6e", std::stod(v));
+    std::snprintf(upper, sizeof upper, "%.6E", std::stod(v));
+    std::string withD = upper;
+    withD[withD.find('E')] = 'D';
+    return {test::widenedText(v, 15) + "1", lower, withD, "      " + v + "0000", "0.000000E+00"};
+}
+
+// The forms of a number of an SI project: those of every project, and written long, which the run
+// converts into a number within the engine's columns.
+std::vector<std::string> siNumberForms(const std::string& v)
+{
+    std::vector<std::string> forms = numberForms(v);
+    const std::vector<std::string> longer = longForms(v);
+    forms.insert(forms.end(), longer.begin(), longer.end());
+    return forms;
+}
+
 std::vector<Field> zoneFields(bool si)
 {
     std::vector<Field> fields;
@@ -60,7 +85,7 @@ std::vector<Field> zoneFields(bool si)
         {"Maint Cost", "76", "76"},
     };
     for (const auto& n : numbers)
-        fields.push_back({n.key, numberForms(si ? n.si : n.ip)});
+        fields.push_back({n.key, si ? siNumberForms(n.si) : numberForms(n.ip)});
     const std::vector<std::string> coded = {"1",   "",   "0",  " 1 ", "+1", "1,", "01",
                                             "1.", "1.0", "99", "-1", "1 1", "a",  "1,2"};
     for (const char* key : {"Occ. Prof ", "HW.  Prof ", "Lite Type ", "Lite Prof ", "Recep.Prof", "Fan Prof  ",
@@ -99,6 +124,12 @@ std::vector<Field> surfaceFields()
         {"Wall Area ", {" 1380 ", "1380.", "1380,", "+1380", "1.38E3", "1380,5", "-1380", "1 380", "2e7", " 1380.00e+00",
                         "1380.000E0", "1380.0000E0"}},
         {"WallOrien ", {" 90 ", "90.", "+90", "90,", "9E1", "400", "-400", "-90"}, 3},
+        // The office's south wall and the door in it (the school's south and east walls): a direction
+        // by any of its numbers, written long too, which the run of an SI project writes within the
+        // columns the engine reads. (The door's other directions are the zone's OK's to refuse: a door
+        // lies in a wall of its orientation, which the engine does not judge.)
+        {"WallOrien ", {"-180", "180.", "-1.800000E+02", "  180.000000", "540", "-540"}, 1},
+        {"WallOrien ", {"-180", "180.", "-1.800000E+02", "  180.000000"}, 2},
         {"Window ID ", {" 1 ", "1", "+1", "1,", "1.", "0", "99", ""}},
         {"Win. Area ", {" 462 ", "462.", "462,", "4.62E2", "-462", "1400", "", " 462.000e+00"}},
         {"Sill High ", {" 2.5 ", "2.5,", "+2.5", "2.5E0", "-2.5", "1001", "", " 2.500000E+00"}},
@@ -130,7 +161,7 @@ std::vector<Field> projectFields(bool si)
                      {"Elec.Esc. ", ".02", ".02"}, {"Gas  Cost ", "1.25", "1"},  {"Gas  Esc. ", ".025", ".02"},
                      {"WaterCost ", "8.5", "3"},   {"WaterEsc. ", ".03", ".03"}};
     for (const auto& e : economics)
-        fields.push_back({e.key, numberForms(si ? e.si : e.ip), 1, ""});
+        fields.push_back({e.key, si ? siNumberForms(e.si) : numberForms(e.ip), 1, ""});
     fields.push_back({"DemCharge ", {"Y", "Yes", "yes", "YES", " Yes", " Y", "y", "N", " N", "No", "no", "", "Maybe",
                                      "Yes No", "Yes,", "1"},
                       1, ""});
@@ -160,7 +191,7 @@ std::vector<Field> typeFields(bool si)
         {"Ins. Cost ", "30", "320", "WINDOW PROPERTIES"},
     };
     for (const auto& v : values) {
-        std::vector<std::string> forms = numberForms(si ? v.si : v.ip);
+        std::vector<std::string> forms = si ? siNumberForms(v.si) : numberForms(v.ip);
         // Past the ten columns the simulation reads: the reason is the length, the number quoted
         // as written.
         forms.insert(forms.end(), {" 2.000000E-01", "0.0480000000"});
@@ -193,7 +224,7 @@ struct Verdicts {
     std::string engine;   // the engine's errors
 };
 
-Verdicts verdictsOf(test::SampleInEngine& sample, bool pastItsColumns)
+Verdicts verdictsOf(test::SampleInEngine& sample)
 {
     Verdicts v;
     try {
@@ -213,7 +244,7 @@ Verdicts verdictsOf(test::SampleInEngine& sample, bool pastItsColumns)
     }
     // The engine's input: the project file itself in I-P units; the run's conversion in SI, of a
     // project the program opened (one it cannot open the run never writes).
-    if (!sample.si() || pastItsColumns) {
+    if (!sample.si()) {
         sample.app.write("temp/Kcalc$.inp", sample.app.read("temp/edited.inp"));
     } else {
         if (!v.opened)
@@ -261,7 +292,7 @@ void expectOneVerdict(const char* name, const std::vector<Field>& fields, bool c
         for (const std::string& form : field.forms) {
             SCOPED_TRACE(std::string(name) + ": \"" + field.key + form + "\"");
             writeEdited(sample, name, field, form);
-            const Verdicts v = verdictsOf(sample, isKeyedNumber(form) && !fitsKeyedValueColumns(form));
+            const Verdicts v = verdictsOf(sample);
             if (sample.si() && !v.opened)
                 continue;  // the run never writes what the program does not open
             const bool programTakes = v.opened && v.program.empty();
