@@ -125,6 +125,13 @@ std::string demandRowsFault(const DemandRows& kw, const DemandRows& charge, int 
     return {};
 }
 
+std::string demandAnswerFault(const std::string& answer)
+{
+    if (input_rules::answerOutsideSet(answer))
+        return "The demand charge answer \"" + trimmed(answer) + "\" is none of Yes and No.";
+    return {};
+}
+
 std::optional<std::string> projectEconomicsFault(const ProjectModel& m)
 {
     const ProjectEconomy& economy = m.economy;
@@ -142,9 +149,11 @@ std::optional<std::string> projectEconomicsFault(const ProjectModel& m)
     }
     if (std::string fault = demandRowsFault(kw, charge, m.identity.unitSystem); !fault.empty())
         return fault;
-    // The answer reaches the simulation only with the steps it answers for.
-    if (economy.demandStepCount > 0 && input_rules::answerOutsideSet(economy.demandChargeFlag))
-        return "The demand charge answer \"" + trimmed(economy.demandChargeFlag) + "\" is none of Yes and No.";
+    if (std::string fault = demandAnswerFault(economy.demandChargeFlag); !fault.empty())
+        return fault;
+    if (isYes(economy.demandChargeFlag) && economy.demandStepCount == 0)
+        return "The demand charge answer \"" + trimmed(economy.demandChargeFlag) +
+               "\" asks for demand charges, but the project holds no demand charge schedule.";
     return std::nullopt;
 }
 
