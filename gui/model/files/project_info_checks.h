@@ -36,8 +36,10 @@ enum class EmptyNumber { NotYetGiven, AsTheRunTakesIt };
 // run takes them, a new one before its type as not yet given.
 EmptyNumber emptyNumbersOf(const ProjectModel& model);
 
-// The year a run takes from a number: one from 0 to 99 is of this century ("19" is 2019, "0" is
-// 2000). Every other number is itself. An empty box gives no number: it is no year.
+// The year a run takes from a number typed into the run dialog's Year box: one from 0 to 99 is of
+// this century ("19" is 2019, "0" is 2000), which the box then shows. Every other number is itself.
+// An empty box gives no number: it is no year. The project's own year, as the box shows it, is read
+// as written, as the simulation reads its line (evaluationYearFault).
 double runYearOf(double number);
 
 // Whether a construction year's text is no year at all, told "You should put the construction
