@@ -106,14 +106,15 @@ std::string demandRowsFault(const DemandRows& kw, const DemandRows& charge, int 
     for (int r = rows; r < maxDemandSteps; ++r)
         if (!trimmed(kw[at(r)]).empty() || !trimmed(charge[at(r)]).empty())
             return "Step " + std::to_string(rows + 1) +
-                   " needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers.";
+                   " needs a kW increment and a cost per kW, each a number of 0 or more.";
     for (int r = 0; r < rows; ++r) {
         // The steps are written on a line of words, which the engine reads without an exponent.
         const auto increment = wordNumberFault(kw[at(r)]).empty() ? singleNumber(kw[at(r)]) : std::nullopt;
         const auto cost = wordNumberFault(charge[at(r)]).empty() ? singleNumber(charge[at(r)]) : std::nullopt;
-        if (!increment || !cost || *increment <= 0 || *cost < 0)
+        // A step of 0 kW is one the simulation takes: a first step of 0 charges every kW at its rate.
+        if (!increment || !cost || *increment < 0 || *cost < 0)
             return "Step " + std::to_string(r + 1) +
-                   " needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers.";
+                   " needs a kW increment and a cost per kW, each a number of 0 or more.";
     }
     // The simulation's most kW of a step and charge per kW.
     for (int r = 0; r < rows; ++r)

@@ -37,7 +37,7 @@ std::string economicsEntryFault(int field, const std::string& text);
 std::string economicsRangeFault(int field, const std::string& text, int unitSystem);
 
 // Why the demand-charge form's OK refuses its rows (empty when it takes them): the rows up to the
-// first empty kW box, each a kW increment above 0 and a cost per kW of 0 or more, both numbers as
+// first empty kW box, each a kW increment and a cost per kW of 0 or more, both numbers as
 // a line of words holds them, within what the simulation takes ("Step 2 needs ..."), and no value
 // in a row after them, which the schedule would drop (the first empty step is told as needing its
 // increment).

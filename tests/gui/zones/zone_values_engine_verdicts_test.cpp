@@ -190,6 +190,11 @@ std::vector<Field> yearAndDemandFields()
         for (const char* schedule : {"", "\r\nDemChgRate", "\r\nDemChgRate ", "\r\nDemChgRate 100 8.5",
                                      "\r\nDemChgRate 100 8.5 400 10.25"})
             demand.push_back(std::string(answer) + schedule);
+    // The schedule's steps at and beyond the bounds the simulation takes (a first step of 0 kW charges
+    // every kW at its rate).
+    for (const char* schedule : {"0 8.5", "100 0", "100 8.5 0 10.25", "-100 8.5", "100 -8.5", "100 1000", "100 1001",
+                                 "10000000 8.5", "10000001 8.5", "100 8.5 400"})
+        demand.push_back(std::string("Y\r\nDemChgRate ") + schedule);
     fields.push_back({"DemCharge ", demand, 1, "", true});
     return fields;
 }
