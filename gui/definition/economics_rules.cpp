@@ -109,6 +109,10 @@ bool EconomicsFormState::toggleDemand(ProjectModel& m)
 
 std::optional<EconomicsNotice> EconomicsFormState::confirm(ProjectModel& m)
 {
+    // An answer a file brought that is none of Yes and No: the label's click answers it.
+    if (const std::string fault = demandAnswerFault(m.economy.demandCaption); !fault.empty())
+        return EconomicsNotice{fault + "  Please click the Demand Charge Schedule button to turn it on (Y) or off (N).",
+                               "Demand Charge"};
     if (demandAnswerOn(m.economy.demandCaption) && m.economy.demandStepCount == 0)
         return EconomicsNotice{"Please enter the demand charge schedule.", "Demand Charge"};
     for (int f = 0; f < economicsBoxCount; ++f)

@@ -378,6 +378,7 @@ void readEconomics(ProjectModel& m, LineCursor& in)
     std::string next = in.take("the title \"WALL AND ROOF PROPERTIES\"");
     economy.demandStepCount = 0;
     economy.firstRateAtKey = false;
+    economy.emptyScheduleLine.reset();
     if (next.compare(0, keyWidth, demandRateKey) == 0) {
         // The steps are written from column 12, after a blank; the engine reads them from column
         // 11, so a first value that begins there is read whole as well.
@@ -393,6 +394,8 @@ void readEconomics(ProjectModel& m, LineCursor& in)
                     " numbers where pairs belong (each demand step's kW and its charge)");
         in.refuseIf(wordNumbersFault(values, "\"DemChgRate\""));
         economy.demandStepCount = static_cast<int>(count / 2);
+        if (count == 0)
+            economy.emptyScheduleLine = fromColumn(next, keyWidth + 1);
         for (int j = 1; j <= economy.demandStepCount; ++j) {
             const std::size_t kw = static_cast<std::size_t>(2 * j - 2);
             DemandStep& step = economy.demandSteps[static_cast<std::size_t>(j)];

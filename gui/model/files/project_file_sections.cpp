@@ -77,8 +77,11 @@ std::string energyCodeValue(const ProjectIdentity& identity)
 
 void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)
 {
+    // Without a step the answer is written as held too: a Yes the run refuses is not lost as a No.
     if (model.economy.demandStepCount <= 0) {
-        writeKeyed(out, demandChargeKey, " N");
+        writeKeyed(out, demandChargeKey, model.economy.demandChargeFlag);
+        if (model.economy.emptyScheduleLine)
+            writeKeyed(out, demandRateKey, *model.economy.emptyScheduleLine);
         return;
     }
     writeKeyed(out, demandChargeKey, model.economy.demandChargeFlag);

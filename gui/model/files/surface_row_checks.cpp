@@ -12,13 +12,14 @@ namespace haldrix {
 
 namespace {
 
-// The slots of 1 to 26 whose id is a number equal to `number`.
+// Whether a slot of 1 to 26 (one in use, which the engine input lists, where `inUseOnly`) holds a
+// type whose id is a number equal to `number`.
 template <typename Types>
-bool slotHolds(const Types& types, int number)
+bool slotHolds(const Types& types, int number, bool inUseOnly = false)
 {
     for (int slot = 1; slot <= writtenTypeSlots; ++slot) {
-        const std::string& id = types[static_cast<std::size_t>(slot)].id;
-        if (!isBlank(id) && numberOf(id) == number)
+        const auto& type = types[static_cast<std::size_t>(slot)];
+        if ((type.inUse == 1 || !inUseOnly) && !isBlank(type.id) && numberOf(type.id) == number)
             return true;
     }
     return false;
@@ -337,6 +338,16 @@ bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)
 {
     const auto number = surfaceTypeNumber(cell);
     return number && slotHolds(envelope.wallTypes, *number);
+}
+
+bool listsWallType(const EnvelopeTypes& envelope, int number)
+{
+    return slotHolds(envelope.wallTypes, number, true);
+}
+
+bool listsWindowType(const EnvelopeTypes& envelope, int number)
+{
+    return slotHolds(envelope.windowTypes, number, true);
 }
 
 bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)

@@ -67,6 +67,10 @@ std::string roadStatementOf(const RowFault& fault, const SurfaceGrid& rows);
 // window-id cell names such a window type or 0 (no window).
 bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);
 bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);
+// Whether the project lists a wall or window type of number `number` among the types it uses, the
+// ones the engine input holds (the catalog holds the energy code's other types besides).
+bool listsWallType(const EnvelopeTypes& envelope, int number);
+bool listsWindowType(const EnvelopeTypes& envelope, int number);
 
 // Whether the run keeps the zone: a zone of floor area 0 is left out of it, and the simulation
 // judges none of its surfaces' values.

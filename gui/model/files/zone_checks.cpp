@@ -666,6 +666,73 @@ std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone)
     return storedZoneFault(model, zone, zoneLookupsOf(model));
 }
 
+namespace {
+
+// Whether the value a run writes of `held` is not 0 (one beyond every number a run writes is not 0
+// either).
+bool writtenNonZero(EngineValue what, float held, int unitSystem)
+{
+    try {
+        return engineValueOf(what, held, unitSystem) != 0;
+    } catch (const FileError&) {
+        return held != 0;
+    }
+}
+
+}  // namespace
+
+std::optional<ZoneFault> unlistedTypeFault(const ProjectModel& model, int zone)
+{
+    const ZoneRecord& record = model.zoning.zones[at(std::clamp(zone, 0, maxZones))];
+    if (zoneInRunOf(record) == ZoneInRun::LeftOut)
+        return std::nullopt;
+    const int units = model.identity.unitSystem;
+    const auto written = [units](EngineValue what, float held) { return writtenNonZero(what, held, units); };
+    const auto& surfaces = model.zoning.surfaces[at(std::clamp(zone, 0, maxZones))];
+    for (int s = 1; s <= std::clamp(record.surfaceCount, 0, maxSurfaces); ++s) {
+        const SurfaceRecord& surface = surfaces[at(s)];
+        const auto unlisted = [&](const char* kind, int id) {
+            return namedFault(record, 0,
+                              "In zone " + zoneNumber(record) + ", surface row " + std::to_string(s) + " names " +
+                                  kind + " type " + std::to_string(id) + ", which the project's " + kind +
+                                  " types do not list.",
+                              correctInput);
+        };
+        if (written(EngineValue::SurfaceArea, surface.area) && !listsWallType(model.envelope, surface.wallId))
+            return unlisted("wall", surface.wallId);
+        if (surface.windowId > 0 && written(EngineValue::GlassArea, surface.glassArea) &&
+            !listsWindowType(model.envelope, surface.windowId))
+            return unlisted("window", surface.windowId);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> projectSizeFault(const ProjectModel& model)
+{
+    const int units = model.identity.unitSystem;
+    int zones = 0;
+    int surfaces = 0;
+    for (int z = 1; z <= std::clamp(model.zoning.zoneCount, 0, maxZones); ++z) {
+        const ZoneRecord& zone = model.zoning.zones[at(z)];
+        if (zone.number.empty() || zoneInRunOf(zone) == ZoneInRun::LeftOut)
+            continue;
+        ++zones;
+        const auto& rows = model.zoning.surfaces[at(z)];
+        for (int s = 1; s <= std::clamp(zone.surfaceCount, 0, maxSurfaces); ++s)
+            if (writtenNonZero(EngineValue::SurfaceArea, rows[at(s)].area, units) ||
+                writtenNonZero(EngineValue::GlassArea, rows[at(s)].glassArea, units))
+                ++surfaces;
+    }
+    if (zones > engineMaxZones)
+        return "The project has " + std::to_string(zones) + " zones with a floor area other than 0; the simulation "
+               "holds at most " + std::to_string(engineMaxZones) + ".  Please join or remove zones before the run.";
+    if (surfaces > engineMaxSurfaces)
+        return "The zones of the run have " + std::to_string(surfaces) + " surfaces with an area or glass other "
+               "than 0; the simulation holds at most " + std::to_string(engineMaxSurfaces) +
+               ".  Please join walls or remove zones before the run.";
+    return std::nullopt;
+}
+
 std::optional<ZoneFault> projectZonesFault(const ProjectModel& model)
 {
     const ZoneLookups lookups = runLookupsOf(model);
@@ -673,6 +740,8 @@ std::optional<ZoneFault> projectZonesFault(const ProjectModel& model)
     bool anyKept = false;
     for (int z = 1; z <= zones; ++z) {
         if (auto fault = storedZoneFault(model, z, lookups))
+            return fault;
+        if (auto fault = unlistedTypeFault(model, z))
             return fault;
         anyKept = anyKept || zoneInRunOf(model.zoning.zones[at(z)]) == ZoneInRun::Kept;
     }

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ struct ProjectEconomy {
     // The file's "DemChgRate" values begin right after the key, in column 11, where the engine
     // reads them from: the line is written so again while the first step's kW is the one read.
     bool firstRateAtKey = false;
+    // The file's "DemChgRate" line holds no step: what follows its key (blanks, or nothing), which is
+    // written back so while the project holds no step.
+    std::optional<std::string> emptyScheduleLine;
 };
 
 // The project's wall and window type tables.

@@ -107,7 +107,9 @@ TEST_P(EconomicsEngineRuns, EveryDemandStepOkLetsThroughRuns)
         std::string kw, charge;
         bool taken;
     } cases[] = {
-        {steps.taken[1], "8.5", true}, {"100", charges.taken[0], true}, {"100", charges.taken[1], true},
+        // A first step of 0 kW charges every kW at its rate.
+        {steps.taken[0], "8.5", true},  {steps.taken[1], "8.5", true}, {"100", charges.taken[0], true},
+        {"100", charges.taken[1], true},
         {steps.refused[0], "8.5", false}, {"100", charges.refused[0], false}, {"100", "2000", false},
     };
     for (const auto& c : cases) {

@@ -187,11 +187,11 @@ TEST(DemandChargeRules, RowsUpToTheFirstEmptyKwBoxBecomeTheSchedule)
         std::string refusal;
     } refused[] = {
         {{"100", "", "300"}, {"5.5", "", "7"},
-         "Step 2 needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers."},
+         "Step 2 needs a kW increment and a cost per kW, each a number of 0 or more."},
         {{"", "200", ""}, {"", "6", ""},
-         "Step 1 needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers."},
+         "Step 1 needs a kW increment and a cost per kW, each a number of 0 or more."},
         {{"", "", ""}, {"5", "", ""},
-         "Step 1 needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers."},
+         "Step 1 needs a kW increment and a cost per kW, each a number of 0 or more."},
         {{"", "", ""}, {"", "", ""}, "Please enter the demand charge schedule."},
     };
     for (const auto& c : refused) {
@@ -208,7 +208,7 @@ TEST(DemandChargeRules, RowsUpToTheFirstEmptyKwBoxBecomeTheSchedule)
 
     // A row the simulation could not pair is refused, and nothing is stored; so is a number its line
     // of words does not read (an exponent), which the project file would then refuse.
-    for (const auto& bad : {std::pair<const char*, const char*>{"100", ""}, {"abc", "5"}, {"0", "5"}, {"100", "-1"},
+    for (const auto& bad : {std::pair<const char*, const char*>{"100", ""}, {"abc", "5"}, {"-1", "5"}, {"100", "-1"},
                             {"1e2", "5"}, {"100", "5.5E0"}}) {
         DemandChargeFormState row;
         row.kw = {"50", bad.first, ""};

@@ -57,13 +57,14 @@ TEST_P(ProjectInfoEngineRuns, EveryNumberOkLetsThroughRuns)
 {
     const int units = sample.model->identity.unitSystem;
     std::vector<Typed> cases = {
-        // A year below 100 is one of this century, as the run reads it; an empty box is no year.
+        // The year as the simulation reads its line: a year below 100 is none of its years (the run
+        // dialog's Year box alone reads one as of this century); an empty box is no year.
         {ProjectInfoField::EvaluationYear, "1900", ""},
         {ProjectInfoField::EvaluationYear, "2100", ""},
-        {ProjectInfoField::EvaluationYear, "19", ""},
-        {ProjectInfoField::EvaluationYear, "1", ""},
+        {ProjectInfoField::EvaluationYear, "19", "Evaluation Year must lie within 1900 to 2100, not \"19\"."},
+        {ProjectInfoField::EvaluationYear, "1", "Evaluation Year must lie within 1900 to 2100, not \"1\"."},
         {ProjectInfoField::EvaluationYear, "", "Evaluation Year is not given: it must lie within 1900 to 2100."},
-        {ProjectInfoField::EvaluationYear, "0", ""},
+        {ProjectInfoField::EvaluationYear, "0", "Evaluation Year must lie within 1900 to 2100, not \"0\"."},
         {ProjectInfoField::EvaluationYear, "1899", "Evaluation Year must lie within 1900 to 2100, not \"1899\"."},
         {ProjectInfoField::EvaluationYear, "2101", "Evaluation Year must lie within 1900 to 2100, not \"2101\"."},
         {ProjectInfoField::EvaluationYear, "12345", "Evaluation Year must lie within 1900 to 2100, not \"12345\"."},

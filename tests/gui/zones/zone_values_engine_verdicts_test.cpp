@@ -5,6 +5,10 @@
 // through the desktop program (the project opens and the run's check lets it through) and through
 // the engine (its input check runs with no error): the check refuses only what the engine refuses.
 // A file of values before the zones that both take confirms unchanged and is written back as read.
+// So are the year as the run dialog's Year box shows it, the demand answer with and without a
+// schedule line (a Yes without a step is refused by both, and kept as written), each level's number
+// of floors and room height in the building matrix, a zone's number and the zone line it takes them
+// from, and a wall or window type a surface names that the file does not list.
 //
 // In I-P units the project file is the engine's input as it stands, and a number that runs past the
 // columns the engine reads of its line is judged by its text. In SI units the run converts the
@@ -33,6 +37,9 @@ struct Field {
     std::vector<std::string> forms;
     int occurrence = 1;  // which of the zone's lines with the key: its surface
     const char* after = "Zone No.  1-1";  // where the lines with the key are counted from
+    // The value stands for the line and the demand schedule after it, which it replaces (a value
+    // without a schedule line of its own leaves the answer without one).
+    bool withScheduleLine = false;
 };
 
 // The forms of a number whose value as the sample holds it is `v`.
@@ -200,6 +207,59 @@ std::vector<Field> typeFields(bool si)
     return fields;
 }
 
+// The evaluation year as the file writes it, which the run dialog's Year box shows and the engine
+// reads, and the demand answer with each schedule line after it (none, an empty one, one and two
+// steps): both samples are tried with and without a schedule.
+std::vector<Field> yearAndDemandFields()
+{
+    std::vector<Field> fields;
+    fields.push_back({"Con. Year ", {"0", "00", "19", "99", "100", "1900", "2100", "-2025", "02025", "2025.0000",
+                                     "2.025000E+03", "2.025E+03"},
+                      1, ""});
+    std::vector<std::string> demand;
+    for (const char* answer : {"Y", " y", "N", " N", "", "Maybe"})
+        for (const char* schedule : {"", "\r\nDemChgRate", "\r\nDemChgRate ", "\r\nDemChgRate 100 8.5",
+                                     "\r\nDemChgRate 100 8.5 400 10.25"})
+            demand.push_back(std::string(answer) + schedule);
+    // The schedule's steps at and beyond the bounds the simulation takes (a first step of 0 kW charges
+    // every kW at its rate).
+    for (const char* schedule : {"0 8.5", "100 0", "100 8.5 0 10.25", "-100 8.5", "100 -8.5", "100 1000", "100 1001",
+                                 "10000000 8.5", "10000001 8.5", "100 8.5 400"})
+        demand.push_back(std::string("Y\r\nDemChgRate ") + schedule);
+    fields.push_back({"DemCharge ", demand, 1, "", true});
+    return fields;
+}
+
+// The values the engine takes of the building matrix (each level's number of floors and room
+// height, in the project's units) and the zone numbers the matrix's zone lines stand for.
+std::vector<Field> matrixFields()
+{
+    std::vector<Field> fields;
+    for (int level : {1, 2}) {
+        fields.push_back({"No. of Flrs :", {" 1", " 2", " 200", " 201", " 500", " 0", " -1", ""}, level,
+                          "BUILDING MATRIX"});
+        fields.push_back({"Room Height :", {" 12", " 3.5", " 3", " 2", " .9", " .91", " 152", " 153", " 500",
+                                            " 1000", " 0", " -5", ""},
+                          level, "BUILDING MATRIX"});
+    }
+    fields.push_back({"Zone No.  ", {"1-1", "1-6", "1-25", "1-26", "1-99", "2-6", "3-1", "1-0", "0-1", "99-1"}, 1,
+                      "ZONES"});
+    return fields;
+}
+
+// A surface of zone 1-1 naming a wall or window type the file does not list (a type of the energy
+// code's that the file does not hold among its own), and the first wall and window type renumbered,
+// so that the surfaces naming it name a type the file no longer lists.
+std::vector<Field> typesNamedFields()
+{
+    std::vector<Field> fields;
+    fields.push_back({"Wall ID.  ", {"2", "3", "26"}});
+    fields.push_back({"Window ID ", {"2", "26"}});
+    for (const char* after : {"WALL AND ROOF PROPERTIES", "WINDOW PROPERTIES"})
+        fields.push_back({"ID. #     ", {"2", "3", "26"}, 1, after});
+    return fields;
+}
+
 // The sample with the line beginning `key` of zone 1-1 (its first after the zone's number line)
 // written with `value`, as temp/edited.inp.
 void writeEdited(test::SampleInEngine& sample, const char* name, const Field& field, const std::string& value)
@@ -212,7 +272,9 @@ void writeEdited(test::SampleInEngine& sample, const char* name, const Field& fi
         line = file.find("\r\n" + key, line + 1);
         ASSERT_NE(line, std::string::npos) << key;
     }
-    const std::size_t end = file.find("\r\n", line + 2);
+    std::size_t end = file.find("\r\n", line + 2);
+    if (field.withScheduleLine && file.compare(end, 12, "\r\nDemChgRate") == 0)
+        end = file.find("\r\n", end + 2);
     file.replace(line + 2, end - line - 2, key + value);
     sample.app.write("temp/edited.inp", file);
 }
@@ -303,11 +365,7 @@ void expectOneVerdict(const char* name, const std::vector<Field>& fields, bool c
             EXPECT_EQ(programTakes, v.engineTakes) << "the program: " << (programTakes ? "takes it" : v.program)
                                                    << "\nthe engine: "
                                                    << (v.engineTakes ? "takes it" : v.engine.substr(0, 3000));
-            // Without a schedule the demand answer is written as no, whatever the file says.
-            const bool answerWithoutSchedule =
-                std::string_view(field.key) == "DemCharge " &&
-                sample.app.read("sample/" + std::string(name)).find("\r\nDemChgRate") == std::string::npos;
-            if (confirmedUnchanged && programTakes && v.engineTakes && !answerWithoutSchedule)
+            if (confirmedUnchanged && programTakes && v.engineTakes)
                 expectConfirmedUnchanged(sample);
         }
     }
@@ -333,6 +391,21 @@ TEST_P(ZoneValuesEngineVerdicts, AProjectOrEconomicsValueInEveryFormHasOneVerdic
 TEST_P(ZoneValuesEngineVerdicts, AWallOrWindowTypeValueInEveryFormHasOneVerdict)
 {
     expectOneVerdict(GetParam(), typeFields(std::string(GetParam()) == test::schoolSample), true);
+}
+
+TEST_P(ZoneValuesEngineVerdicts, TheYearAndTheDemandAnswerWithItsScheduleHaveOneVerdict)
+{
+    expectOneVerdict(GetParam(), yearAndDemandFields(), true);
+}
+
+TEST_P(ZoneValuesEngineVerdicts, ALevelsFloorsAndRoomHeightAndAZoneNumberHaveOneVerdict)
+{
+    expectOneVerdict(GetParam(), matrixFields());
+}
+
+TEST_P(ZoneValuesEngineVerdicts, ATypeASurfaceNamesThatTheFileDoesNotListHasOneVerdict)
+{
+    expectOneVerdict(GetParam(), typesNamedFields());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnits, ZoneValuesEngineVerdicts,
