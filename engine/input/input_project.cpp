@@ -359,6 +359,9 @@ void readDemandSteps(InputContext& input)
     if (rates.NUMS % 2 != 0)
         input.refuseLine(" holds " + std::to_string(rates.NUMS) +
                          " numbers where pairs belong (each demand step's kW and its charge).");
+    // Demand charges answered Yes stand on their steps: without one the year would run without them.
+    if (rates.NUMS == 0)
+        reportValueError(input, "ECONOMICS", "THE DEMAND CHARGE ANSWER IS YES, BUT THE DEMAND RATE LINE HOLDS NO STEP");
     econ.NDSTEP = rates.NUMS / 2;
     for (int k = 1; k <= econ.NDSTEP; ++k) {
         econ.DSTEP[k] = static_cast<float>(rates.number(2 * k - 1));

@@ -43,7 +43,8 @@ std::string designTemperatureContradiction(float summerDryBulb, float wetBulb, f
 bool readEconomics(InputContext& input);
 
 // Input section 3, read only when demand charges are on: the demand rate steps, pairs of kW
-// increment and charge per kW, each checked against its range.
+// increment and charge per kW, each checked against its range; a line without a step is an input
+// error.
 void readDemandSteps(InputContext& input);
 
 // Weekday of 1 January of a year, 1 = Sunday, counting every fourth year as a leap year.

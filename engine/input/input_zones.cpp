@@ -161,7 +161,9 @@ void readSurfaceLines(InputContext& input, SurfaceInput& s)
     s.window = input.integerValue("Window ID ");
     s.glassArea = real("Win. Area ", SurfaceInput::kGlass);
     s.slope = real("Rf/Wl Slp ", SurfaceInput::kSlope);
-    s.season = UPCASE(input.freeValue("S/W/B     ", [](int) { return std::string("the season"); }).firstChar(1));
+    s.season = UPCASE(input.freeValue("S/W/B     ", [&input](int number) {
+                                 return codedValueNumberName(input, "the season", number);
+                             }).firstChar(1));
     // The first letter counts: "SW", which the zone editor's cell takes, is summer.
     const std::string season = fixedText(input.line, kValueColumn, kFreadLineLength);
     s.seasonFault = setFault(input, season, kValueColumn, "SEASON", "IS NONE OF S, W AND B",
@@ -389,7 +391,9 @@ OutdoorAir readOutdoorAir(InputContext& input)
     input.keyedLine("OA CFM    ");
     const std::string value = fixedText(input.line, kValueColumn, kFreadLineLength);
     // A number beyond single precision ends the run.
-    input.splitText(value, kValueColumn, [](int) { return std::string("the outdoor air rate"); });
+    input.splitText(value, kValueColumn, [](int number) {
+        return std::string(number == 1 ? "the outdoor air rate" : "a number after the outdoor air rate");
+    });
     const input_rules::OutdoorAirValue read = input_rules::readOutdoorAirValue(value);
     if (read.notANumber)
         input.refuseLine(", " + shownWord(value, *read.notANumber, kValueColumn) +

@@ -117,7 +117,8 @@ char readAnswer(InputContext& input, std::string_view key, std::string_view owne
                 bool check)
 {
     const std::string answerName = "the " + lowerCase(name) + " answer";
-    const char answer = UPCASE(input.freeValue(key, [&answerName](int) { return answerName; }).firstChar(1));
+    const char answer = UPCASE(
+        input.freeValue(key, [&](int number) { return codedValueNumberName(input, answerName, number); }).firstChar(1));
     if (!check)
         return answer;
     constexpr int kValueColumn = 11;
@@ -126,6 +127,18 @@ char readAnswer(InputContext& input, std::string_view key, std::string_view owne
                                                        "IS NONE OF YES AND NO", input_rules::answerOutsideSet(value)))
         reportValueError(input, fault->where, owner, fault->message);
     return answer;
+}
+
+std::string codedValueNumberName(const InputContext& input, const std::string& name, int number)
+{
+    constexpr std::size_t kValueStart = 10;  // column 11
+    const std::string_view line(input.line);
+    std::size_t first = kValueStart;
+    while (first < line.size() && static_cast<unsigned char>(line[first]) <= ' ')
+        ++first;
+    const bool inItsPlace = number == 1 && first < line.size() &&
+                            std::string_view("0123456789+-.").find(line[first]) != std::string_view::npos;
+    return inItsPlace ? name : "a number after " + name;
 }
 
 void reportValueError(InputContext& input, const std::string& where, std::string_view owner,

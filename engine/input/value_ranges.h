@@ -89,4 +89,9 @@ std::optional<SetFault> setFault(const InputContext& input, std::string_view tex
 char readAnswer(InputContext& input, std::string_view key, std::string_view owner, std::string_view name,
                 bool check);
 
+// The name an input error gives number `number` of a coded line's value (an answer, a season) that
+// lies beyond single precision: `name` where it stands in the value's place, as the first word of
+// the current line's value; "a number after <name>" where it follows the value ("Y 1000...").
+std::string codedValueNumberName(const InputContext& input, const std::string& name, int number);
+
 }  // namespace tarv

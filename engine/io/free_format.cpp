@@ -172,7 +172,14 @@ private:
         ++result_.NUMS;
         result_.NUMBER[result_.NUMS] = sign_ * static_cast<double>(value_);
         if (!std::isfinite(value_) && result_.overflowFirst == 0) {
-            result_.overflowFirst = firstDigit_ + 1;
+            // The number as written begins with its sign where the sign begins its word ("-1e40"
+            // written out), not where it parts two numbers of one word ("1-2").
+            const auto classAt = [this](int i) {
+                return i < 0 ? CharClass::Separator : classify(static_cast<unsigned char>(line_[i]));
+            };
+            const bool signWritten =
+                isSign(classAt(firstDigit_ - 1)) && classAt(firstDigit_ - 2) == CharClass::Separator;
+            result_.overflowFirst = firstDigit_ + (signWritten ? 0 : 1);
             result_.overflowLast = lastDigit_ + 1;
             result_.overflowNumber = result_.NUMS;
         }

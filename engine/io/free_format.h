@@ -21,8 +21,8 @@ struct FreadResult {
     int32_t NTEXT = 0;  // text count, 0-20
     char TEXTS[kFreadMaxTexts + 1][kFreadTextWidth] = {};  // 1-based, blank-padded
     double NUMBER[kFreadMaxNumbers + 1] = {};               // 1-based
-    // Columns (1-based, inclusive) of the first number stored that lies beyond single precision,
-    // 0 when every number fits.
+    // Columns (1-based, inclusive) of the first number stored that lies beyond single precision, its
+    // sign among them where the sign begins its word; 0 when every number fits.
     int32_t overflowFirst = 0;
     int32_t overflowLast = 0;
     int32_t overflowNumber = 0;  // its place among the numbers (from 1)

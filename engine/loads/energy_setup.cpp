@@ -8,6 +8,7 @@
 #include "loads/ground_temperature.h"
 #include "loads/setup_scratch.h"
 #include "loads/setup_steps.h"
+#include "loads/surfaces.h"
 
 #include <cmath>
 #include <ctime>
@@ -120,7 +121,7 @@ void setGroundTemperature(RunState& run)
 }
 
 // The four facade azimuths of the hourly file: the first four distinct whole azimuths of tilted
-// surfaces in surface order, sorted ascending. A slot holding 0 counts as empty.
+// surfaces in surface order (facadeAzimuth), sorted ascending. A slot holding 0 counts as empty.
 void setFacadeAzimuths(RunState& run)
 {
     LOADSV& s = run.loads;
@@ -131,7 +132,7 @@ void setFacadeAzimuths(RunState& run)
     for (int n = 1; n <= last; ++n) {
         if (b.SSIN[n] == 0.0f)
             continue;
-        const float azimuth = std::trunc(b.SORIENT[n]);
+        const float azimuth = facadeAzimuth(b.SORIENT[n]);
         for (int k = 1; k <= kFacades; ++k) {
             if (s.FACAZ[k] == 0.0f) {
                 s.FACAZ[k] = azimuth;

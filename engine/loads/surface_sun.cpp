@@ -1,6 +1,7 @@
 #include "loads/surface_sun.h"
 
 #include "blocks/run_state.h"
+#include "input_rules/directions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,9 @@ constexpr float kDegreesPerRadian = 57.3f;
 // Reflectance of water by sun altitude class 1-10.
 constexpr float WATREF[11] = {0.0f, 0.6f, 0.4f, 0.15f, 0.06f, 0.04f, 0.03f, 0.02f, 0.02f, 0.02f, 0.02f};
 
-// The sun is behind a fin when it stands within 90 degrees on the fin's side.
-bool behindFin(float q) { return (q > 0.0f && q < 90.0f) || q < -270.0f; }
+// The sun is behind a fin when it stands within 90 degrees on the fin's side: `q` is the turn from
+// the fin's plane to the sun towards that side.
+bool behindFin(float q) { return q > 0.0f && q < 90.0f; }
 
 // The shading devices of the surface multiply the direct and diffuse factors in device order.
 void applyShading(const BLDG& b, const WXHOUR& wx, int n, SurfaceSun& sun)
@@ -35,7 +37,9 @@ void applyShading(const BLDG& b, const WXHOUR& wx, int n, SurfaceSun& sun)
             continue;
         }
         if (letter == 'T') {
-            const float g = std::fabs(b.SORIENT[n] - wx.SUNAZM);
+            // The sun's angle off the surface's direction, whichever number the orientation is
+            // written as (-180 and 180 alike) and across north (a north wall and the sun at 350).
+            const float g = std::fabs(input_rules::directionDifference(wx.SUNAZM, b.SORIENT[n]));
             if (g > 88.0f) {
                 // An overhang deeper than the window is high keeps the grazing sun out, no more.
                 sun.Fd *= std::max(1.0f - d, 0.0f);
@@ -48,18 +52,11 @@ void applyShading(const BLDG& b, const WXHOUR& wx, int n, SurfaceSun& sun)
             }
             continue;
         }
-        float q = 0.0f;
-        if (letter == 'L') {
-            float a = b.SORIENT[n] + 20.0f;
-            if (a > 360.0f)
-                a -= 360.0f;
-            q = wx.SUNAZM - a;
-        } else {  // a fin on the right; unknown letters were reported at set-up and count as one
-            float a = b.SORIENT[n] - 20.0f;
-            if (a < 0.0f)
-                a += 360.0f;
-            q = a - wx.SUNAZM;
-        }
+        // A left fin is judged from 20 degrees clockwise of the surface's direction, a right fin from
+        // 20 degrees counter-clockwise; unknown letters were reported at set-up and count as a right
+        // fin.
+        const float q = letter == 'L' ? input_rules::directionDifference(wx.SUNAZM, b.SORIENT[n] + 20.0f)
+                                      : input_rules::directionDifference(b.SORIENT[n] - 20.0f, wx.SUNAZM);
         if (behindFin(q))
             sun.Fd *= 1.0f - d;
         sun.Ff *= 1.0f - d;

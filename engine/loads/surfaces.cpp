@@ -1,6 +1,7 @@
 #include "loads/surfaces.h"
 
 #include "blocks/run_state.h"
+#include "input_rules/directions.h"
 #include "loads/daylighting.h"
 #include "loads/ground_temperature.h"
 #include "loads/statement_functions.h"
@@ -191,7 +192,7 @@ void processSurface(RunState& run, int z, int n)
         if (wx.NIGHT == 0) {
             sun = sunOnSurface(run, n);
             if (e < 6)
-                recordFacadeMaxima(s, std::trunc(b.SORIENT[n]), sun);
+                recordFacadeMaxima(s, facadeAzimuth(b.SORIENT[n]), sun);
         }
         float solAir = wx.NIGHT == 0 ? sun.It * b.AABS[k] * s.ROUTO + sun.Ta : wx.DB;
         const float Uw = 1.0f / (1.0f / b.AU[k] - 0.17f + s.ROUTO);
@@ -225,6 +226,11 @@ void surfaceBlock(RunState& run)
     for (int z = 1; z <= b.NZONE; ++z)
         for (int n = b.firstSurface(z); n <= b.ZLAST[z]; ++n)
             processSurface(run, z, n);
+}
+
+float facadeAzimuth(float degrees)
+{
+    return std::trunc(input_rules::compassDirection(degrees));
 }
 
 }  // namespace tarv

@@ -13,4 +13,8 @@ constexpr float kSummerMean = 65.0f;
 // contact, window conduction and solar gains, daylight, and the zone and facade sums.
 void surfaceBlock(RunState& run);
 
+// The whole azimuth of the facade a surface of orientation `degrees` faces, 0 to 359: one facade
+// for every number of a direction (-180 and 180, 0 and 360).
+float facadeAzimuth(float degrees);
+
 }  // namespace tarv

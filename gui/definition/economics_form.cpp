@@ -1,7 +1,6 @@
 #include "definition/economics_form.h"
 
 #include "common/app_context.h"
-#include "common/common_messages.h"
 #include "common/form_geometry.h"
 #include "common/latin1.h"
 #include "common/named_widgets.h"
@@ -66,10 +65,11 @@ EconomicsForm::EconomicsForm(AppContext& context) : context_(context)
         boxes_[static_cast<std::size_t>(f)] = box;
         new KeyFilter(box, [this, f](char key) {
             state_.activate(f);
-            if (isNumericKey(key))
+            const auto refusal = economicsKeyFault(f, key, context_.document().model().identity.unitSystem);
+            if (!refusal)
                 return true;
             context_.shell().beep();
-            ShowNumericValueMessage();
+            context_.messages().box(refusal->text, refusal->title, MessageButtons::Ok, MessageIcon::Exclamation);
             return false;
         });
         box->installEventFilter(this);

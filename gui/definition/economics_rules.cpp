@@ -24,9 +24,18 @@ bool takesRateMenu(int field)
     return isEconomicsRate(field);
 }
 
-bool isNumericKey(char key)
+std::optional<EconomicsNotice> economicsKeyFault(int field, char key, int unitSystem)
 {
-    return (key >= '0' && key <= '9') || key == '.' || key == 8 || key == 9 || key == 13;
+    const EngineRange range = engineRange(economicsEngineValue(field), unitSystem);
+    const bool signedBox = numberOf(range.low) < 0;
+    if ((key >= '0' && key <= '9') || key == '.' || key == 8 || key == 9 || key == 13 || (key == '-' && signedBox))
+        return std::nullopt;
+    const std::string name = "The " + economicsFieldName(field);
+    if (key == '-')
+        return EconomicsNotice{name + " cannot be negative: it must lie within " + range.text() + ".", "Error"};
+    return EconomicsNotice{name + " is a number within " + range.text() + ", typed with " +
+                               (signedBox ? "digits, a point and a minus sign." : "digits and a point."),
+                           "Error"};
 }
 
 bool demandAnswerOn(const std::string& caption)
@@ -100,10 +109,14 @@ bool EconomicsFormState::toggleDemand(ProjectModel& m)
 
 std::optional<EconomicsNotice> EconomicsFormState::confirm(ProjectModel& m)
 {
+    // An answer a file brought that is none of Yes and No: the label's click answers it.
+    if (const std::string fault = demandAnswerFault(m.economy.demandCaption); !fault.empty())
+        return EconomicsNotice{fault + "  Please click the Demand Charge Schedule button to turn it on (Y) or off (N).",
+                               "Demand Charge"};
     if (demandAnswerOn(m.economy.demandCaption) && m.economy.demandStepCount == 0)
         return EconomicsNotice{"Please enter the demand charge schedule.", "Demand Charge"};
     for (int f = 0; f < economicsBoxCount; ++f)
-        if (const std::string fault = economicsEntryFault(f, boxes_[at(f)]); !fault.empty())
+        if (const std::string fault = economicsEntryFault(f, boxes_[at(f)], m.identity.unitSystem); !fault.empty())
             return EconomicsNotice{fault, "Economics Data"};
     for (int f = 0; f < economicsBoxCount; ++f)
         if (const std::string fault = economicsRangeFault(f, boxes_[at(f)], m.identity.unitSystem); !fault.empty())

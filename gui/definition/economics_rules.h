@@ -17,18 +17,20 @@ struct ProjectModel;
 // Whether the life menu ("10" to "50") fills a box, and the rate menu ("0.05" to "0.10").
 bool takesLifeMenu(int field);
 bool takesRateMenu(int field);
-// Whether a key typed into a numeric box is taken: the digits, the point, backspace, tab and
-// enter.
-bool isNumericKey(char key);
-
-// Whether the demand-charge label's caption means the answer is on.
-bool demandAnswerOn(const std::string& caption);
-
 // A message to show.
 struct EconomicsNotice {
     std::string text;
     std::string title;
 };
+
+// Why a key typed into economics box `field` is refused, told with the box's range in the project's
+// units; none when it is taken: the digits, the point, backspace, tab and enter, and in a box whose
+// range goes below 0 (the discount rate and the escalations) the minus sign, so that every value
+// the simulation takes can be typed.
+std::optional<EconomicsNotice> economicsKeyFault(int field, char key, int unitSystem);
+
+// Whether the demand-charge label's caption means the answer is on.
+bool demandAnswerOn(const std::string& caption);
 
 class EconomicsFormState {
 public:

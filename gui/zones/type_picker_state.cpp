@@ -148,11 +148,13 @@ void TypePickerState::pick(int slot, ZoneEditorState& editor)
         return;
     const bool walls = table_ == TypeTable::Walls;
     Pick made{table_, slot, held->highlighted, walls ? editor.wallIdRow() : editor.windowIdRow(), {}};
-    if (made.surfaceRow >= 1 && made.surfaceRow <= maxSurfaces)
+    if (made.surfaceRow >= 1 && made.surfaceRow <= maxSurfaces) {
         for (int c = 0; c < gridColumnCount; ++c)
             made.rowBefore[at(c)] = editor.cell(made.surfaceRow, c);
-    else
+        made.typeChosenBefore = editor.typeChosen(made.surfaceRow, walls ? WallIdColumn : WindowIdColumn);
+    } else {
         made.surfaceRow = 0;
+    }
     if (held->highlighted)
         WarnProfileInUse();
     held->highlighted = true;
@@ -160,9 +162,9 @@ void TypePickerState::pick(int slot, ZoneEditorState& editor)
         const std::string& id = held->texts[IdColumn];
         const auto number = integerOf(numberOf(id)).value_or(0);
         if (walls)
-            editor.setCell(made.surfaceRow, WallIdColumn, wallIdCellText(number));
+            editor.chooseType(made.surfaceRow, WallIdColumn, wallIdCellText(number));
         else
-            editor.setCell(made.surfaceRow, WindowIdColumn, id);
+            editor.chooseType(made.surfaceRow, WindowIdColumn, id);
     }
     pick_ = made;
 }
@@ -181,6 +183,8 @@ void TypePickerState::undoSelect(ZoneEditorState& editor)
     editor.setCell(made.surfaceRow, WallIdColumn, made.rowBefore[WallIdColumn]);
     for (int c = 0; c < gridColumnCount; ++c)
         editor.setCell(made.surfaceRow, c, made.rowBefore[at(c)]);
+    const int column = made.table == TypeTable::Walls ? WallIdColumn : WindowIdColumn;
+    editor.chooseType(made.surfaceRow, column, made.rowBefore[at(column)], made.typeChosenBefore);
 }
 
 // ---- OK ------------------------------------------------------------------------------------------

@@ -95,6 +95,7 @@ private:
         bool wasHighlighted = false;
         int surfaceRow = 0;                 // 0: no surface row was marked
         GridRow rowBefore;
+        bool typeChosenBefore = false;      // the row's type had been chosen before the pick
     };
 
     std::size_t index() const { return table_ == TypeTable::Walls ? 0 : 1; }

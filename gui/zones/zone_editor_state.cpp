@@ -92,6 +92,7 @@ void ZoneEditorState::open(const ProjectModel& model, int zone)
     for (auto& row : cellColours_)
         row.fill(TextColour::Normal);
     typedGlassTexts_.fill({});
+    typesChosen_ = {};
     undoSlot_.clear();
     editingField_ = 0;
     activeZoneField_ = 0;
@@ -449,8 +450,39 @@ void ZoneEditorState::setCell(int row, int column, const std::string& text)
         setCell(row, c, value);
 }
 
+namespace {
+
+// The place of a type column among a row's chosen types; none for another column.
+std::optional<std::size_t> typeChoice(int column)
+{
+    if (column == WallIdColumn)
+        return 0;
+    if (column == WindowIdColumn)
+        return 1;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ZoneEditorState::chooseType(int row, int column, const std::string& text, bool chosen)
+{
+    setCell(row, column, text);
+    if (const auto choice = typeChoice(column); choice && row >= 1 && row <= maxSurfaces)
+        typesChosen_[at(row)][*choice] = chosen;
+}
+
+bool ZoneEditorState::typeChosen(int row, int column) const
+{
+    const auto choice = typeChoice(column);
+    return choice && row >= 1 && row <= maxSurfaces && typesChosen_[at(row)][*choice];
+}
+
 void ZoneEditorState::editCell(int row, int column, const std::string& text)
 {
+    if (typeChoice(column)) {
+        chooseType(row, column, text);
+        return;
+    }
     setCell(row, column, text);
     if (column == GlassAreaColumn && row >= 1 && row <= maxSurfaces) {
         typedGlassTexts_[at(row)] = text;
@@ -654,6 +686,7 @@ void ZoneEditorState::commit(ProjectModel& model)
     working_ = zone;
     found_ = zone;
     foundRows_ = surfaceGridOf(model, zone_);
+    typesChosen_ = {};
 }
 
 // The rows in use become the zone's surfaces, in order, glass areas included; the wall and window
@@ -690,9 +723,17 @@ void ZoneEditorState::storeSurfaces(ProjectModel& model) const
                 s.emptyValues = static_cast<std::uint16_t>(s.emptyValues | 1u << k);
             holdSurfaceValueText(s, static_cast<std::size_t>(k), cellNumberText(row[at(k)], k));
         }
-        if (s.wallId >= 1 && s.wallId <= writtenTypeSlots)
+        // A type the user chose here comes into use; a number a project file named without listing
+        // its type stays as the file gave it, which the run names, rather than taking the catalog's
+        // type of that number unseen.
+        const auto chosen = [&](int column) {
+            return typeChosen(r, column) || row[at(column)] != foundRows_[at(r)][at(column)];
+        };
+        if (s.wallId >= 1 && s.wallId <= writtenTypeSlots &&
+            (chosen(WallIdColumn) || listsWallType(model.envelope, s.wallId)))
             model.envelope.wallTypes[at(s.wallId)].inUse = 1;
-        if (s.windowId >= 1 && s.windowId <= writtenTypeSlots)
+        if (s.windowId >= 1 && s.windowId <= writtenTypeSlots &&
+            (chosen(WindowIdColumn) || listsWindowType(model.envelope, s.windowId)))
             model.envelope.windowTypes[at(s.windowId)].inUse = 1;
     }
     for (int r = count + 1; r <= maxSurfaces; ++r)

@@ -92,8 +92,14 @@ public:
     TextColour cellColour(int row, int column) const;
     void setCell(int row, int column, const std::string& text);
     // The user changed a cell's text (typing, pasting, deleting). A glass area below 1 that the
-    // user leaves in a cell is one OK asks about; one the program wrote is not.
+    // user leaves in a cell is one OK asks about; one the program wrote is not. A wall or window id
+    // typed is a type the user chose, which OK then counts as used by the project.
     void editCell(int row, int column, const std::string& text);
+    // The user picked a wall or window type for a row in the catalog (column WallIdColumn or
+    // WindowIdColumn): the cell shows its id, and OK counts it as used by the project, also where the
+    // row named that number before. `chosen` false gives a pick up again.
+    void chooseType(int row, int column, const std::string& text, bool chosen = true);
+    bool typeChosen(int row, int column) const;
     KeyVerdict gridKey(int row, int column, char code);
     std::optional<std::string> pasteIntoCell(int row, int column, const std::string& text);
     // Pages the grid: scroll value 1 to 22 shows rows value to value + 11.
@@ -171,6 +177,9 @@ private:
     // The glass-area text the user left in each row since the zone was opened: the row's glass
     // area counts as typed while its cell holds that text, not once the program wrote another.
     std::array<std::string, maxSurfaces + 1> typedGlassTexts_;
+    // The rows whose wall type (0) and window type (1) the user typed or picked since the zone was
+    // opened.
+    std::array<std::array<bool, 2>, maxSurfaces + 1> typesChosen_{};
 
     // The last change Undo gives up: the boxes it changed with their texts before it.
     std::vector<std::pair<int, std::string>> undoSlot_;

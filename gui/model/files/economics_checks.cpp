@@ -58,7 +58,7 @@ bool isEconomicsRate(int field)
            field == EconomicsField::WaterEscalation;
 }
 
-std::string economicsEntryFault(int field, const std::string& text)
+std::string economicsEntryFault(int field, const std::string& text, int unitSystem)
 {
     const std::string name = economicsFieldName(field);
     if (trimmed(text).empty())
@@ -72,7 +72,7 @@ std::string economicsEntryFault(int field, const std::string& text)
     const auto value = keyedNumberOf(text);
     if (!value)
         return "The " + name + " \"" + trimmed(text) + "\" is not a number.";
-    if (!fitsKeyedValueColumns(text))
+    if (!runWritesWithinColumns(text, unitSystem))
         return "The " + name + " \"" + keyedValueText(text) + "\" " + keyedValueTooLong + ".";
     if (isEconomicsRate(field) && *value >= 1)
         return "The " + name + " is a fraction of 1 per year (0.05 for 5 %), not " + trimmed(text) + ".";
@@ -106,14 +106,15 @@ std::string demandRowsFault(const DemandRows& kw, const DemandRows& charge, int 
     for (int r = rows; r < maxDemandSteps; ++r)
         if (!trimmed(kw[at(r)]).empty() || !trimmed(charge[at(r)]).empty())
             return "Step " + std::to_string(rows + 1) +
-                   " needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers.";
+                   " needs a kW increment and a cost per kW, each a number of 0 or more.";
     for (int r = 0; r < rows; ++r) {
         // The steps are written on a line of words, which the engine reads without an exponent.
         const auto increment = wordNumberFault(kw[at(r)]).empty() ? singleNumber(kw[at(r)]) : std::nullopt;
         const auto cost = wordNumberFault(charge[at(r)]).empty() ? singleNumber(charge[at(r)]) : std::nullopt;
-        if (!increment || !cost || *increment <= 0 || *cost < 0)
+        // A step of 0 kW is one the simulation takes: a first step of 0 charges every kW at its rate.
+        if (!increment || !cost || *increment < 0 || *cost < 0)
             return "Step " + std::to_string(r + 1) +
-                   " needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers.";
+                   " needs a kW increment and a cost per kW, each a number of 0 or more.";
     }
     // The simulation's most kW of a step and charge per kW.
     for (int r = 0; r < rows; ++r)
@@ -125,11 +126,18 @@ std::string demandRowsFault(const DemandRows& kw, const DemandRows& charge, int 
     return {};
 }
 
+std::string demandAnswerFault(const std::string& answer)
+{
+    if (input_rules::answerOutsideSet(answer))
+        return "The demand charge answer \"" + trimmed(answer) + "\" is none of Yes and No.";
+    return {};
+}
+
 std::optional<std::string> projectEconomicsFault(const ProjectModel& m)
 {
     const ProjectEconomy& economy = m.economy;
     for (int f = 0; f < economicsBoxCount; ++f)
-        if (std::string fault = economicsEntryFault(f, economy.economics[at(f)]); !fault.empty())
+        if (std::string fault = economicsEntryFault(f, economy.economics[at(f)], m.identity.unitSystem); !fault.empty())
             return fault;
     for (int f = 0; f < economicsBoxCount; ++f)
         if (std::string fault = economicsRangeFault(f, economy.economics[at(f)], m.identity.unitSystem); !fault.empty())
@@ -142,9 +150,11 @@ std::optional<std::string> projectEconomicsFault(const ProjectModel& m)
     }
     if (std::string fault = demandRowsFault(kw, charge, m.identity.unitSystem); !fault.empty())
         return fault;
-    // The answer reaches the simulation only with the steps it answers for.
-    if (economy.demandStepCount > 0 && input_rules::answerOutsideSet(economy.demandChargeFlag))
-        return "The demand charge answer \"" + trimmed(economy.demandChargeFlag) + "\" is none of Yes and No.";
+    if (std::string fault = demandAnswerFault(economy.demandChargeFlag); !fault.empty())
+        return fault;
+    if (isYes(economy.demandChargeFlag) && economy.demandStepCount == 0)
+        return "The demand charge answer \"" + trimmed(economy.demandChargeFlag) +
+               "\" asks for demand charges, but the project holds no demand charge schedule.";
     return std::nullopt;
 }
 

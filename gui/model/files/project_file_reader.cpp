@@ -217,10 +217,13 @@ void readHeader(ProjectModel& m, LineCursor& in)
     m.identity.weatherSeedText = columns(line, 11, 20);
     m.identity.inputFormatNumber = 4;
     // The unit word says how every value after it is read: a line that names neither would read an
-    // SI project's metres and watts as feet and Btu.
-    const std::string unitWord = rightText(line, 2);
+    // SI project's metres and watts as feet and Btu. Blanks after it are no part of it, as the engine
+    // reads the line; a refusal quotes the line's last word as the file holds it.
+    const std::string words = line.substr(0, line.find_last_not_of(" \t") + 1);
+    const std::string unitWord = rightText(words, 2);
     if (unitWord != "IP" && unitWord != "SI")
-        in.fail("the header line ends with \"" + unitWord + "\" where the unit word \"IP\" or \"SI\" was expected");
+        in.fail("the header line ends with \"" + words.substr(words.find_last_of(" \t") + 1) +
+                "\" where the unit word \"IP\" or \"SI\" was expected");
     m.identity.unitSystem = unitWord == "SI" ? UnitSystem::SI : UnitSystem::IP;
     // Areas are worked to a tenth of a square metre, to whole square feet: the project's units
     // decide, not those the session started in.
@@ -253,7 +256,8 @@ void readProjectBlock(ProjectModel& m, LineCursor& in)
     nameProjectForTitles(id);
 
     const std::string code = in.keyed(codeNumberKey);
-    const auto energyCode = keyedWholeWithin(code, EnergyCode::None, EnergyCode::Ashrae189_2017);
+    const auto energyCode =
+        keyedWholeWithin(runWrittenNumber(code, id.unitSystem), EnergyCode::None, EnergyCode::Ashrae189_2017);
     if (!energyCode)
         in.fail("the energy code \"" + code + "\" is not one of 0 to 3");
     id.energyCode = *energyCode;
@@ -363,6 +367,7 @@ void readEconomics(ProjectModel& m, LineCursor& in)
     std::string next = in.take("the title \"WALL AND ROOF PROPERTIES\"");
     economy.demandStepCount = 0;
     economy.firstRateAtKey = false;
+    economy.emptyScheduleLine.reset();
     if (next.compare(0, keyWidth, demandRateKey) == 0) {
         // The steps are written from column 12, after a blank; the engine reads them from column
         // 11, so a first value that begins there is read whole as well.
@@ -381,6 +386,8 @@ void readEconomics(ProjectModel& m, LineCursor& in)
         in.refuseIf(wordPastFault(next, keyedValuesLastColumn, "\"DemChgRate\""));
         economy.demandRatesAsRead = values;
         economy.demandStepCount = static_cast<int>(count / 2);
+        if (count == 0)
+            economy.emptyScheduleLine = fromColumn(next, keyWidth + 1);
         for (int j = 1; j <= economy.demandStepCount; ++j) {
             const std::size_t kw = static_cast<std::size_t>(2 * j - 2);
             DemandStep& step = economy.demandSteps[static_cast<std::size_t>(j)];
@@ -394,10 +401,11 @@ void readEconomics(ProjectModel& m, LineCursor& in)
 }
 
 // Reads a type list up to its "9999"; calls `store` with the slot, its number as written and the
-// six values after the slot line.
+// six values after the slot line. The number is read as the run of a project in `unitSystem` writes
+// it (runWrittenNumber).
 template <typename Store>
 void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>& keys, const char* what,
-                  Store store)
+                  int unitSystem, Store store)
 {
     SlotsOfAList slots;
     for (int entry = 0;; ++entry) {
@@ -411,7 +419,7 @@ void readTypeList(LineCursor& in, const std::array<const char*, typeEntryLines>&
         if (first.compare(0, keyWidth, keys[0]) != 0)
             in.fail("\"" + std::string(keys[0]) + "\" or \"9999\" was expected");
         const std::string slotText = fromColumn(first, keyWidth + 1);
-        const auto slot = keyedWholeWithin(slotText, 1, writtenTypeSlots);
+        const auto slot = keyedWholeWithin(runWrittenNumber(slotText, unitSystem), 1, writtenTypeSlots);
         if (!slot)
             in.fail("the " + std::string(what) + " number \"" + slotText + "\" is not one of 1 to 26");
         slots.add(in, *slot);
@@ -432,7 +440,8 @@ void readTypeTables(ProjectModel& m, LineCursor& in)
         m.envelope.wallTypes[static_cast<std::size_t>(slot)].inUse = 0;
         m.envelope.windowTypes[static_cast<std::size_t>(slot)].inUse = 0;
     }
-    readTypeList(in, wallKeys, "wall type", [&](int slot, const std::string& number, const auto& v) {
+    const int units = m.identity.unitSystem;
+    readTypeList(in, wallKeys, "wall type", units, [&](int slot, const std::string& number, const auto& v) {
         WallType& wall = m.envelope.wallTypes[static_cast<std::size_t>(slot)];
         wall.inUse = 1;
         wall.id = number;
@@ -444,7 +453,7 @@ void readTypeTables(ProjectModel& m, LineCursor& in)
         wall.cost = v[5];
     });
     in.titled(windowTitle, 4);
-    readTypeList(in, windowKeys, "window type", [&](int slot, const std::string& number, const auto& v) {
+    readTypeList(in, windowKeys, "window type", units, [&](int slot, const std::string& number, const auto& v) {
         WindowType& window = m.envelope.windowTypes[static_cast<std::size_t>(slot)];
         window.inUse = 1;
         window.id = number;

@@ -78,8 +78,11 @@ std::string energyCodeValue(const ProjectIdentity& identity)
 
 void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)
 {
+    // Without a step the answer is written as held too: a Yes the run refuses is not lost as a No.
     if (model.economy.demandStepCount <= 0) {
-        writeKeyed(out, demandChargeKey, " N");
+        writeKeyed(out, demandChargeKey, model.economy.demandChargeFlag);
+        if (model.economy.emptyScheduleLine)
+            writeKeyed(out, demandRateKey, *model.economy.emptyScheduleLine);
         return;
     }
     writeKeyed(out, demandChargeKey, model.economy.demandChargeFlag);
@@ -98,8 +101,9 @@ void writeDemandCharges(const ProjectModel& model, TextFileWriter& out)
 }
 
 void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const ValueForm& uFactor,
-                     const ValueForm& cost)
+                     const ValueForm& cost, const ValueForm& number)
 {
+    const auto n = [&number](const std::string& held) { return number ? number(held) : held; };
     const EnvelopeTypes& envelope = model.envelope;
     checkTypeCount(envelope.wallTypes, "wall and roof types");
     checkTypeCount(envelope.windowTypes, "window types");
@@ -109,8 +113,8 @@ void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const Value
         const WallType& wall = envelope.wallTypes[index(slot)];
         if (wall.inUse == 1)
             writeEntry(out, wallKeys,
-                       {wall.id, wall.description, uFactor(wall.uFactor), wall.solarAbsorptance,
-                        wall.timeLag, wall.decrementFactor, cost(wall.cost)});
+                       {n(wall.id), wall.description, uFactor(wall.uFactor), n(wall.solarAbsorptance),
+                        n(wall.timeLag), n(wall.decrementFactor), cost(wall.cost)});
     }
     out.writeLine(listEnd);
 
@@ -119,8 +123,8 @@ void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const Value
         const WindowType& window = envelope.windowTypes[index(slot)];
         if (window.inUse == 1)
             writeEntry(out, windowKeys,
-                       {window.id, window.description, uFactor(window.uFactor), window.shgc,
-                        window.emissivity, window.visibleTransmittance, cost(window.cost)});
+                       {n(window.id), window.description, uFactor(window.uFactor), n(window.shgc),
+                        n(window.emissivity), n(window.visibleTransmittance), cost(window.cost)});
     }
     out.writeLine(listEnd);
 }

@@ -38,10 +38,11 @@ std::string energyCodeValue(const ProjectIdentity& identity);
 void writeDemandCharges(const ProjectModel& model, TextFileWriter& out);
 
 // The wall and roof list and the window list: every slot 1 to 26 in use, in slot order, each
-// list ended by "9999". `uFactor` and `cost` give the written form of those two values. Throws
-// FileError when a table has more than 20 types in use.
+// list ended by "9999". `uFactor` and `cost` give the written form of those two values, `number`
+// (when given) that of the type's other numbers, its I.D. among them. Throws FileError when a table
+// has more than 20 types in use.
 void writeTypeTables(const ProjectModel& model, TextFileWriter& out, const ValueForm& uFactor,
-                     const ValueForm& cost);
+                     const ValueForm& cost, const ValueForm& number = {});
 
 // The profile section after `heading`: per kind its title, the entries of the slots the project
 // uses (the library's name of the slot in quotes, then the three day lines) and "99".

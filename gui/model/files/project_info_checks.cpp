@@ -73,11 +73,13 @@ std::optional<std::string> evaluationYearFault(const std::string& text, int unit
     }
     if (!numberFault(year).empty())
         return projectInfoBoxName(ProjectInfoField::EvaluationYear) + " must be a number, not \"" + year + "\".";
-    const double runYear = runYearOf(numberOf(year));
-    if (!engineTakes(EngineValue::EvaluationYear, runYear, unitSystem))
+    // The year as the simulation reads its line: "19" is no year of its range ("19" typed in the run
+    // dialog's Year box is 2019, which the box then shows).
+    const double number = numberOf(year);
+    if (!engineTakes(EngineValue::EvaluationYear, number, unitSystem))
         return outsideText(ProjectInfoField::EvaluationYear, EngineValue::EvaluationYear, unitSystem, year);
     // The run simulates the days of a year of the calendar.
-    if (runYear != std::floor(runYear))
+    if (number != std::floor(number))
         return projectInfoBoxName(ProjectInfoField::EvaluationYear) + " must be a whole year, not \"" + year + "\".";
     return std::nullopt;
 }
@@ -92,9 +94,9 @@ std::optional<std::string> projectNumbersFault(std::span<const std::string> text
     for (int field = ProjectInfoField::EvaluationYear; field <= ProjectInfoField::Holidays; ++field)
         if (given(field) && !numberFault(text(field)).empty())
             return projectInfoBoxName(field) + " must be a number, not \"" + text(field) + "\".";
-    // Written as held, each must end within the columns the simulation reads.
+    // Written as held (in I-P units), each must end within the columns the simulation reads.
     for (int field = ProjectInfoField::EvaluationYear; field <= ProjectInfoField::Holidays; ++field)
-        if (given(field) && !fitsKeyedValueColumns(texts[at(field)]))
+        if (given(field) && !runWritesWithinColumns(texts[at(field)], unitSystem))
             return projectInfoBoxName(field) + " \"" + keyedValueText(texts[at(field)]) + "\" " + keyedValueTooLong + ".";
 
     if (auto fault = evaluationYearFault(text(ProjectInfoField::EvaluationYear), unitSystem, empty))

@@ -36,8 +36,10 @@ enum class EmptyNumber { NotYetGiven, AsTheRunTakesIt };
 // run takes them, a new one before its type as not yet given.
 EmptyNumber emptyNumbersOf(const ProjectModel& model);
 
-// The year a run takes from a number: one from 0 to 99 is of this century ("19" is 2019, "0" is
-// 2000). Every other number is itself. An empty box gives no number: it is no year.
+// The year a run takes from a number typed into the run dialog's Year box: one from 0 to 99 is of
+// this century ("19" is 2019, "0" is 2000), which the box then shows. Every other number is itself.
+// An empty box gives no number: it is no year. The project's own year, as the box shows it, is read
+// as written, as the simulation reads its line (evaluationYearFault).
 double runYearOf(double number);
 
 // Whether a construction year's text is no year at all, told "You should put the construction
@@ -45,15 +47,15 @@ double runYearOf(double number);
 // number all the same ("2025 ", "2025.", "2025,"). An empty text is none.
 bool isNoConstructionYear(const std::string& text);
 
-// Why the simulation would refuse the evaluation year of `text` as a run takes it (an empty box
+// Why the simulation would refuse the evaluation year of `text` as its line holds it (an empty box
 // as `empty` says), in Project Information's words; empty when it takes it.
 std::optional<std::string> evaluationYearFault(const std::string& text, int unitSystem, EmptyNumber empty);
 
 // Why the simulation would refuse the numbers of `texts` (the project's texts by ProjectInfoField,
 // at least to the holidays), in Project Information's words, naming the box: a text that is no
 // number, a number longer than the columns the simulation reads of it (as written, from column
-// 11: fitsKeyedValueColumns), a number outside its range (the year as a run takes it, a whole year
-// of the calendar), a box the run needs left empty
+// 11: fitsKeyedValueColumns), a number outside its range (the year as written, a whole year of the
+// calendar), a box the run needs left empty
 // ("... is not given: ..."), or as many holidays as occupied days in the year. Empty when it takes
 // them.
 std::optional<std::string> projectNumbersFault(std::span<const std::string> texts, int unitSystem, EmptyNumber empty);

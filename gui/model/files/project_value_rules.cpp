@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <iterator>
 #include <vector>
 
@@ -118,6 +119,36 @@ std::string keyedValueText(std::string_view held)
 bool fitsKeyedValueColumns(std::string_view held)
 {
     return keyedValueText(held).size() <= keyedValueColumns;
+}
+
+bool runWritesWithinColumns(std::string_view held, int unitSystem)
+{
+    return unitSystem == UnitSystem::SI || fitsKeyedValueColumns(held);
+}
+
+std::string runWrittenNumber(const std::string& held, int unitSystem)
+{
+    if (unitSystem != UnitSystem::SI || fitsKeyedValueColumns(held))
+        return held;
+    const std::optional<double> number = keyedNumberOf(held);
+    if (!number || !fitsSinglePrecision(*number))
+        return held;
+    const float value = static_cast<float>(*number);
+    char buffer[64];
+    // The shortest text that reads back as the number, exponent letters as the files write them.
+    const auto shortest = [&](auto... format) {
+        std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, format...).ptr);
+        for (char& c : text)
+            if (c == 'e')
+                c = 'E';
+        if (text.rfind("0.", 0) == 0 || text.rfind("-0.", 0) == 0)
+            text.erase(text.find('0'), 1);
+        return text;
+    };
+    std::string text = shortest();
+    for (int digits = 6; text.size() > keyedValueColumns && digits >= 0; --digits)
+        text = shortest(std::chars_format::scientific, digits);
+    return text.size() < keyedValueColumns && value >= 0 ? " " + text : text;
 }
 
 const std::string keyedValueTooLong =

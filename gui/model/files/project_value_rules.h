@@ -47,6 +47,17 @@ constexpr std::size_t keyedValueColumns = 10;
 std::string keyedValueText(std::string_view held);
 // Whether that text ends within the ten columns.
 bool fitsKeyedValueColumns(std::string_view held);
+// Whether a run gives the engine the keyed value held as `held` within the ten columns: in an I-P
+// project the file is the engine's input as it stands, and its text must end within them; a run of
+// an SI project writes every number converted, or as the same number within them
+// (runWrittenNumber), so that the length of an SI text is never judged, only its value.
+bool runWritesWithinColumns(std::string_view held, int unitSystem);
+// A keyed number without a unit to convert (a rate, an absorptance, a type or profile number, an
+// orientation) as a run writes it into the engine input: in an I-P project as held; in an SI project
+// as held while it ends within the ten columns, else as the same single-precision number in the
+// shortest text that does (" 2.2" for "2.20000000000001", " 4" for "00000000004", " 1E-10" for
+// "1.000000E-10"). A text that is no number stays as held, for its check to refuse.
+std::string runWrittenNumber(const std::string& held, int unitSystem);
 // The words of every refusal of one that does not, after the value quoted as keyedValueText gives
 // it: "is longer than the 10 characters the simulation reads".
 extern const std::string keyedValueTooLong;

@@ -1,6 +1,7 @@
 #include "model/files/run_flow.h"
 
 #include "model/data/hvac_table.h"
+#include "model/files/building_matrix_checks.h"
 #include "model/files/economics_checks.h"
 #include "model/files/engine_input.h"
 #include "model/files/engine_input_limits.h"
@@ -315,7 +316,12 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
                                  "2019.");
         return prepared;
     }
-    prepared.yearText = rightText(signedText(period.year), 4);
+    // The Year box as the dialog showed it holds the project's own year, which the simulation reads
+    // as its line writes it: it keeps its text and is judged as written below. A year typed into the
+    // box is read by the box's rule ("19" is 2019) and shown and kept as its four digits.
+    const std::string runYear = rightText(signedText(period.year), 4);
+    const bool projectsOwnYear = entries.year == m.identity.projectInfo[ProjectInfoField::EvaluationYear];
+    prepared.yearText = projectsOwnYear ? entries.year : runYear;
     if (period.fault == RunPeriod::Fault::NotDates) {
         prepared.refusal = error(dateMessage);
         return prepared;
@@ -373,7 +379,16 @@ PreparedRun prepareRun(ProjectModel& m, const RunEntries& entries)
                             fault->roadStatement + "  Please correct it in Zone Description before the run.", false};
         return prepared;
     }
-    m.run.evaluationYear = prepared.yearText;
+    if (const std::optional<std::string> fault = projectSizeFault(m)) {
+        prepared.refusal = {"Zone Description", *fault, false};
+        return prepared;
+    }
+    // The levels of the building matrix and the zone line each zone takes its floors from.
+    if (const std::optional<std::string> fault = buildingMatrixFault(m)) {
+        prepared.refusal = {"Building Sketch", *fault, false};
+        return prepared;
+    }
+    m.run.evaluationYear = runYear;
     m.identity.projectInfo[ProjectInfoField::EvaluationYear] = prepared.yearText;
 
     RunPlan plan;

@@ -1,5 +1,6 @@
 #include "model/files/surface_row_checks.h"
 
+#include "input_rules/directions.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/project_value_rules.h"
 #include "model/project/surface_glass.h"
@@ -11,13 +12,14 @@ namespace haldrix {
 
 namespace {
 
-// The slots of 1 to 26 whose id is a number equal to `number`.
+// Whether a slot of 1 to 26 (one in use, which the engine input lists, where `inUseOnly`) holds a
+// type whose id is a number equal to `number`.
 template <typename Types>
-bool slotHolds(const Types& types, int number)
+bool slotHolds(const Types& types, int number, bool inUseOnly = false)
 {
     for (int slot = 1; slot <= writtenTypeSlots; ++slot) {
-        const std::string& id = types[static_cast<std::size_t>(slot)].id;
-        if (!isBlank(id) && numberOf(id) == number)
+        const auto& type = types[static_cast<std::size_t>(slot)];
+        if ((type.inUse == 1 || !inUseOnly) && !isBlank(type.id) && numberOf(type.id) == number)
             return true;
     }
     return false;
@@ -128,8 +130,9 @@ constexpr NamedColumn numberColumns[] = {
 };
 
 // The first number of a row, of the cells judged, that runs past the columns the simulation reads
-// of its line as the row gives it written; the simulation reads every surface's lines.
-std::optional<RowFault> lengthFault(const JudgedRows& rows)
+// of its line as the row gives it written; the simulation reads every surface's lines. (A run of an
+// SI project writes every number converted, or as the same number within them.)
+std::optional<RowFault> lengthFault(const JudgedRows& rows, int unitSystem)
 {
     for (int r = 1; r <= maxSurfaces; ++r) {
         const GridRow& row = rows.rows[static_cast<std::size_t>(r)];
@@ -140,7 +143,7 @@ std::optional<RowFault> lengthFault(const JudgedRows& rows)
             if (rows.found && cell == cellOf((*rows.found)[static_cast<std::size_t>(r)], number.column))
                 continue;
             const std::string written = cellNumberText(cell, number.column);
-            if (fitsKeyedValueColumns(written))
+            if (runWritesWithinColumns(written, unitSystem))
                 continue;
             // Behind a light shelf the diffuse value is the shelf's depth.
             const char* name = rangeOf(row, {number.column, EngineValue::DiffuseTransmittance, number.name}).name;
@@ -203,7 +206,7 @@ std::optional<RowFault> doorFault(const JudgedRows& judged)
             const int exposure = static_cast<int>(valueOf(wall, ExposureColumn));
             if (q == r || !rowInUse(wall) || isDoorCell(cellOf(wall, WallIdColumn)) ||
                 exposure < SurfaceExposure::GroundCoverFirst || exposure > SurfaceExposure::GroundCoverLast ||
-                valueOf(wall, OrientationColumn) != *orientation)
+                !input_rules::sameDirection(valueOf(wall, OrientationColumn), *orientation))
                 continue;
             wallFound = true;
             largerWall = largerWall || valueOf(wall, AreaColumn) > valueOf(door, AreaColumn);
@@ -337,6 +340,16 @@ bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)
     return number && slotHolds(envelope.wallTypes, *number);
 }
 
+bool listsWallType(const EnvelopeTypes& envelope, int number)
+{
+    return slotHolds(envelope.wallTypes, number, true);
+}
+
+bool listsWindowType(const EnvelopeTypes& envelope, int number)
+{
+    return slotHolds(envelope.windowTypes, number, true);
+}
+
 bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope)
 {
     // An empty cell is no window, as the simulation reads it: 0.
@@ -351,7 +364,7 @@ std::optional<RowFault> findRowFault(const SurfaceGrid& grid, const EnvelopeType
                                      ZoneInRun inRun, const SurfaceGrid* found)
 {
     const JudgedRows rows{grid, found};
-    if (auto fault = lengthFault(rows))
+    if (auto fault = lengthFault(rows, unitSystem))
         return fault;
     if (auto fault = firstFault(rows, RowCheck::WallId, {WallIdColumn},
                                 [&](const GridRow& row) { return !wallIdInCatalog(row[WallIdColumn], envelope); }))

@@ -67,22 +67,28 @@ std::string roadStatementOf(const RowFault& fault, const SurfaceGrid& rows);
 // window-id cell names such a window type or 0 (no window).
 bool wallIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);
 bool windowIdInCatalog(std::string_view cell, const EnvelopeTypes& envelope);
+// Whether the project lists a wall or window type of number `number` among the types it uses, the
+// ones the engine input holds (the catalog holds the energy code's other types besides).
+bool listsWallType(const EnvelopeTypes& envelope, int number);
+bool listsWindowType(const EnvelopeTypes& envelope, int number);
 
 // Whether the run keeps the zone: a zone of floor area 0 is left out of it, and the simulation
 // judges none of its surfaces' values.
 enum class ZoneInRun { Kept, LeftOut };
 
-// The first fault of the rows, or none. Each number ends within the ten columns the simulation
-// reads of its line, as the row gives it written (fitsKeyedValueColumns), in every row, since the
-// simulation reads every line of a surface. The numbers lie within the ranges the simulation takes, as
-// a run writes them in the project's units (`unitSystem`): areas, orientation, slope, the diffuse
-// transmittance (or, behind a light shelf, the shelf's depth), sill and window top, with the top
-// not below the sill of a row with glass, and the ground reflectance. A door must have a number for
-// its orientation and lie in a wall (exposure 1 to 5, not a door) of the same orientation that is
-// larger than the door. A shading the simulation cannot read is refused in every row; the coded
-// cells (the shading's devices among them) and the ranges, which the simulation judges of a
-// surface it keeps, are judged only in a zone the run keeps and a row with an area or glass as the
-// run writes them (the simulation drops a surface without either).
+// The first fault of the rows, or none. In I-P units each number ends within the ten columns the
+// simulation reads of its line, as the row gives it written (fitsKeyedValueColumns), in every row,
+// since the simulation reads every line of a surface (a run of an SI project writes each converted,
+// or as the same number within them: runWritesWithinColumns). The numbers lie within the ranges the
+// simulation takes, as a run writes them in the project's units (`unitSystem`): areas, orientation,
+// slope, the diffuse transmittance (or, behind a light shelf, the shelf's depth), sill and window
+// top, with the top not below the sill of a row with glass, and the ground reflectance. A door must
+// have a number for its orientation and lie in a wall (exposure 1 to 5, not a door) of the same
+// orientation (one direction, equal modulo 360: a wall at -180 holds a door at 180) that is larger
+// than the door. A shading the simulation cannot read is refused in every row; the coded cells (the
+// shading's devices among them) and the ranges, which the simulation judges of a surface it keeps,
+// are judged only in a zone the run keeps and a row with an area or glass as the run writes them
+// (the simulation drops a surface without either).
 // With the rows as a road found them (`found`), a fault of a row the road left as it found it is
 // not judged (nor a number's length where its cell is as found), nor a door's where neither its row
 // nor any wall's area, orientation, exposure or type changed.

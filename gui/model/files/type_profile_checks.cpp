@@ -82,8 +82,8 @@ std::optional<TypeValueFault> typeValueFault(bool walls, int slot, int property,
         return TypeValueFault{true, named(trimmed(text)) + (beyond ? " is beyond the range of numbers the simulation reads."
                                                                    : " is not a number.")};
     }
-    // Written as held, a value ends within the columns the simulation reads of its line.
-    if (!fitsKeyedValueColumns(text))
+    // Written as held (in I-P units), a value ends within the columns the simulation reads of its line.
+    if (!runWritesWithinColumns(text, unitSystem))
         return TypeValueFault{false, named(keyedValueText(text)) + " " + keyedValueTooLong + "."};
     if (engineTakes(range.value, numberOf(text), unitSystem))
         return std::nullopt;

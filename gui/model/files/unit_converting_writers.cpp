@@ -226,6 +226,14 @@ constexpr Conversion ipToSi{
     .designTemperatureWidth = 5,
     .naturalVentilationKey = naturalVentilationKeySi};
 
+// A number of an SI project that has no unit to convert ("Disc.Rate ", "Solar Abs ", a surface's
+// orientation), as the run writes it (runWrittenNumber): within the ten columns the engine reads of
+// its line, whatever the length of its SI text. Written into an SI file, a value keeps its text.
+std::string unconvertedNumber(const std::string& held, const Conversion& c)
+{
+    return c.toSi ? held : runWrittenNumber(held, UnitSystem::SI);
+}
+
 // A small SI window, written as an area with decimals, keeps 2 (or as many as give it at all).
 constexpr int glassAreaDecimals = 2;
 constexpr int glassAreaMostDecimals = glassFractionDecimals;
@@ -259,9 +267,11 @@ void writeProjectBlock(const ProjectModel& model, const Conversion& c, TextFileW
             value = blockValue(held, c.floorArea, projectBlockKeys[index(i)]);
         else if (given && i == ProjectInfoField::ConstructionCost)
             value = blockValue(held, c.constructionCost, projectBlockKeys[index(i)]);
+        else if (given && i >= ProjectInfoField::EvaluationYear)
+            value = unconvertedNumber(value, c);
         writeKeyed(out, projectBlockKeys[index(i)], value);
     }
-    writeKeyed(out, codeNumberKey, energyCodeValue(model.identity));
+    writeKeyed(out, codeNumberKey, unconvertedNumber(energyCodeValue(model.identity), c));
 }
 
 // Weather line 1 with converted degree-days: "HDD =" from column 11, "CDD =" from column 29 and
@@ -377,6 +387,8 @@ void writeEconomics(const ProjectModel& model, const Conversion& c, TextFileWrit
             value = blockValue(held, c.gasCost, economicsKeys[index(i)]);
         else if (given && i == EconomicsField::WaterCost)
             value = blockValue(held, c.waterCost, economicsKeys[index(i)]);
+        else if (given)
+            value = unconvertedNumber(value, c);
         writeKeyed(out, economicsKeys[index(i)], value);
     }
     writeDemandCharges(model, out);
@@ -431,8 +443,10 @@ std::string zoneFieldValue(int field, const std::string& held, const Conversion&
     if (field == ZoneField::OutdoorAir)
         return outdoorAirValue(held, c, owner);
     const Factor* factor = zoneFieldFactor(field, c);
-    if (!factor || heldEmpty(held))
+    if (heldEmpty(held) || field < ZoneField::FloorArea || field == ZoneField::Spare)
         return held;
+    if (!factor)
+        return unconvertedNumber(held, c);
     return factor->text(heldNumber(held, quotedKey(zoneFieldKey(field)), owner));
 }
 
@@ -469,6 +483,9 @@ std::string convertedGlassArea(const SurfaceRecord& surface, float writtenArea, 
 SurfaceValues convertedSurfaceValues(const SurfaceRecord& surface, const Conversion& c)
 {
     SurfaceValues values = surfaceValuesOf(surface);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        if (k != surfaceShadingValue && k != surfaceSeasonValue)
+            values[k] = unconvertedNumber(values[k], c);
     const float area = c.surfaceArea.of(surface.area);
     // A number held empty is 0 in either units and stays empty.
     const auto convert = [&values](std::size_t k, std::string text) {
@@ -583,7 +600,8 @@ void writeConverted(ProjectModel& model, const Conversion& c, TextFileWriter& ou
         },
         [&](const std::string& held) {
             return heldEmpty(held) ? held : typeLead + c.typeCost.text(heldNumber(held, quotedKey(wallKeys[6]), ofAType));
-        });
+        },
+        [&](const std::string& held) { return unconvertedNumber(held, c); });
     // A thermostat day is its 24 hours: a row of other than 24 numbers is refused, not converted.
     // The SI file takes the reference heading: the converted one in an SI file tells a file of an
     // earlier version, whose small windows were fractions of their walls.

@@ -125,11 +125,11 @@ std::optional<ZoneFault> notNumberFault(const ZoneRecord& zone, const RangedBox&
                       "You should use numerical value.");
 }
 
-// Written as held, a number ends within the columns the simulation reads of its line.
+// Written as held (in I-P units), a number ends within the columns the simulation reads of its line.
 std::optional<ZoneFault> widthFault(const ZoneRecord& zone, const RangedBox& box, int unitSystem)
 {
     const std::string& held = text(zone, box.field);
-    if (fitsKeyedValueColumns(held))
+    if (runWritesWithinColumns(held, unitSystem))
         return std::nullopt;
     return namedFault(zone, box.field,
                       "The " + boxName(box, unitSystem) + " \"" + keyedValueText(held) + "\" of zone " +
@@ -241,7 +241,7 @@ std::vector<CodedBox> codedBoxes(const ZoneLookups& lookups)
     return boxes;
 }
 
-std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& box)
+std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& box, int unitSystem)
 {
     const std::string& held = text(zone, box.field);
     const std::string values = std::string(box.among) + " 1 to " + std::to_string(box.highest) + box.after + ".";
@@ -253,8 +253,8 @@ std::optional<ZoneFault> codedBoxFault(const ZoneRecord& zone, const CodedBox& b
                               " is not given: it must be one of " + values,
                           correctInput);
     }
-    // A whole number as the simulation reads the field.
-    const input_rules::KeyedWhole number = input_rules::keyedWhole(held);
+    // A whole number as the simulation reads the field, as the run writes it.
+    const input_rules::KeyedWhole number = input_rules::keyedWhole(runWrittenNumber(held, unitSystem));
     if (number.reading == input_rules::KeyedReading::Number && number.value >= box.lowest &&
         number.value <= box.highest)
         return std::nullopt;
@@ -278,13 +278,14 @@ std::optional<ZoneFault> answerFault(const ZoneRecord& zone, const std::string& 
 }
 
 // The coded boxes and the answers of a zone the run keeps (the simulation reads no other's).
-std::optional<ZoneFault> codesFault(const ZoneRecord& zone, const ZoneLookups& lookups, const Judged& judged)
+std::optional<ZoneFault> codesFault(const ZoneRecord& zone, const ZoneLookups& lookups, const Judged& judged,
+                                    int unitSystem)
 {
     if (zoneInRunOf(zone) == ZoneInRun::LeftOut)
         return std::nullopt;
     for (const CodedBox& box : codedBoxes(lookups))
         if (judged.field(zone, box.field))
-            if (auto fault = codedBoxFault(zone, box))
+            if (auto fault = codedBoxFault(zone, box, unitSystem))
                 return fault;
     for (const auto& [answer, name] : {std::pair<std::string ZoneRecord::*, const char*>{&ZoneRecord::naturalVentilation,
                                                                                          "natural ventilation"},
@@ -359,7 +360,7 @@ std::optional<ZoneFault> zoneBoxesFault(const ZoneRecord& zone, int unitSystem, 
         if (judged.field(zone, box.field))
             if (auto fault = rangeFault(zone, box, unitSystem))
                 return fault;
-    if (auto fault = codesFault(zone, lookups, judged))
+    if (auto fault = codesFault(zone, lookups, judged, unitSystem))
         return fault;
     return judged.field(zone, ZoneField::OutdoorAir) ? outdoorAirFault(zone, unitSystem) : std::nullopt;
 }
@@ -665,6 +666,73 @@ std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone)
     return storedZoneFault(model, zone, zoneLookupsOf(model));
 }
 
+namespace {
+
+// Whether the value a run writes of `held` is not 0 (one beyond every number a run writes is not 0
+// either).
+bool writtenNonZero(EngineValue what, float held, int unitSystem)
+{
+    try {
+        return engineValueOf(what, held, unitSystem) != 0;
+    } catch (const FileError&) {
+        return held != 0;
+    }
+}
+
+}  // namespace
+
+std::optional<ZoneFault> unlistedTypeFault(const ProjectModel& model, int zone)
+{
+    const ZoneRecord& record = model.zoning.zones[at(std::clamp(zone, 0, maxZones))];
+    if (zoneInRunOf(record) == ZoneInRun::LeftOut)
+        return std::nullopt;
+    const int units = model.identity.unitSystem;
+    const auto written = [units](EngineValue what, float held) { return writtenNonZero(what, held, units); };
+    const auto& surfaces = model.zoning.surfaces[at(std::clamp(zone, 0, maxZones))];
+    for (int s = 1; s <= std::clamp(record.surfaceCount, 0, maxSurfaces); ++s) {
+        const SurfaceRecord& surface = surfaces[at(s)];
+        const auto unlisted = [&](const char* kind, int id) {
+            return namedFault(record, 0,
+                              "In zone " + zoneNumber(record) + ", surface row " + std::to_string(s) + " names " +
+                                  kind + " type " + std::to_string(id) + ", which the project's " + kind +
+                                  " types do not list.",
+                              correctInput);
+        };
+        if (written(EngineValue::SurfaceArea, surface.area) && !listsWallType(model.envelope, surface.wallId))
+            return unlisted("wall", surface.wallId);
+        if (surface.windowId > 0 && written(EngineValue::GlassArea, surface.glassArea) &&
+            !listsWindowType(model.envelope, surface.windowId))
+            return unlisted("window", surface.windowId);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> projectSizeFault(const ProjectModel& model)
+{
+    const int units = model.identity.unitSystem;
+    int zones = 0;
+    int surfaces = 0;
+    for (int z = 1; z <= std::clamp(model.zoning.zoneCount, 0, maxZones); ++z) {
+        const ZoneRecord& zone = model.zoning.zones[at(z)];
+        if (zone.number.empty() || zoneInRunOf(zone) == ZoneInRun::LeftOut)
+            continue;
+        ++zones;
+        const auto& rows = model.zoning.surfaces[at(z)];
+        for (int s = 1; s <= std::clamp(zone.surfaceCount, 0, maxSurfaces); ++s)
+            if (writtenNonZero(EngineValue::SurfaceArea, rows[at(s)].area, units) ||
+                writtenNonZero(EngineValue::GlassArea, rows[at(s)].glassArea, units))
+                ++surfaces;
+    }
+    if (zones > engineMaxZones)
+        return "The project has " + std::to_string(zones) + " zones with a floor area other than 0; the simulation "
+               "holds at most " + std::to_string(engineMaxZones) + ".  Please join or remove zones before the run.";
+    if (surfaces > engineMaxSurfaces)
+        return "The zones of the run have " + std::to_string(surfaces) + " surfaces with an area or glass other "
+               "than 0; the simulation holds at most " + std::to_string(engineMaxSurfaces) +
+               ".  Please join walls or remove zones before the run.";
+    return std::nullopt;
+}
+
 std::optional<ZoneFault> projectZonesFault(const ProjectModel& model)
 {
     const ZoneLookups lookups = runLookupsOf(model);
@@ -672,6 +740,8 @@ std::optional<ZoneFault> projectZonesFault(const ProjectModel& model)
     bool anyKept = false;
     for (int z = 1; z <= zones; ++z) {
         if (auto fault = storedZoneFault(model, z, lookups))
+            return fault;
+        if (auto fault = unlistedTypeFault(model, z))
             return fault;
         anyKept = anyKept || zoneInRunOf(model.zoning.zones[at(z)]) == ZoneInRun::Kept;
     }

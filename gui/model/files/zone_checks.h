@@ -142,8 +142,18 @@ std::optional<ZoneFault> storedZoneFault(const ProjectModel& model, int zone, co
 std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model);
 std::optional<ZoneFault> zoneValuesFault(const ZoneRecord& zone, const ProjectModel& model, const ZoneLookups& lookups,
                                          const ZoneAsFound& found = {});
-// The first zone of the project that its OK would refuse, as the run reads it; or, where every zone
-// is left out of the run by a floor area of 0, the first zone, since the simulation needs one.
+// A surface of zone `zone`, kept in the run, that names a wall or window type the project does not
+// list (of the types in use, which the engine input holds alone): a wall type where its area is not
+// 0, a window type other than 0 where its glass is not 0, as the simulation looks them up. Only a
+// project file brings one: every road that writes a surface uses the type it names.
+std::optional<ZoneFault> unlistedTypeFault(const ProjectModel& model, int zone);
+// More zones or surfaces than the simulation holds, as a refusal with what to do: the zones the run
+// keeps (a floor area other than 0) at most 98, their surfaces it keeps (an area or glass other than
+// 0, as the run writes them) at most 400; none when it holds them.
+std::optional<std::string> projectSizeFault(const ProjectModel& model);
+// The first zone of the project that its OK would refuse, or that names a type the project does not
+// list, as the run reads it; or, where every zone is left out of the run by a floor area of 0, the
+// first zone, since the simulation needs one.
 std::optional<ZoneFault> projectZonesFault(const ProjectModel& model);
 
 }  // namespace haldrix

@@ -12,6 +12,7 @@ namespace haldrix {
 
 constexpr int maxZones = 100;            // zones 1 to 100
 constexpr int engineMaxZones = 98;       // zones the engine holds: a sketch makes no more
+constexpr int engineMaxSurfaces = 400;   // surfaces of its zones the engine holds
 constexpr int maxSurfaces = 33;          // exterior surfaces per zone
 constexpr int maxTypeSlots = 50;         // wall and window type slots 1 to 50
 constexpr int fileTypeSlots = 20;        // type slots the code defaults and the type picker fill

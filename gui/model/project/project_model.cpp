@@ -1,4 +1,5 @@
 #include "model/project/project_model.h"
+#include "input_rules/directions.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
@@ -195,9 +196,11 @@ std::optional<int> facadeOf(int exposure, float orientation)
         return Facade::Roof;
     if (exposure < SurfaceExposure::GroundCoverFirst || exposure > SurfaceExposure::GroundCoverLast)
         return std::nullopt;
-    if (orientation < 315 && orientation >= 0)
-        return static_cast<int>((orientation + 45) / 90);
-    return orientation < 0 ? std::nullopt : std::optional<int>(Facade::North);
+    // A direction by any of its numbers: -90 faces west, as 270 does.
+    const float direction = input_rules::compassDirection(orientation);
+    if (direction < 315)
+        return static_cast<int>((direction + 45) / 90);
+    return Facade::North;
 }
 
 bool isValidZoneNumber(const std::string& number)

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,9 @@ struct ProjectEconomy {
     // The "DemChgRate" line from column 11 as the project file wrote it: written back so while it
     // holds the steps held.
     std::string demandRatesAsRead;
+    // The file's "DemChgRate" line holds no step: what follows its key (blanks, or nothing), which is
+    // written back so while the project holds no step.
+    std::optional<std::string> emptyScheduleLine;
 };
 
 // The project's wall and window type tables.

@@ -1,5 +1,6 @@
 #include "model/sketch/resketch_surfaces.h"
 
+#include "input_rules/directions.h"
 #include "model/sketch/shading_merge.h"
 #include "model/text/text_layer.h"
 
@@ -22,8 +23,7 @@ SurfaceKind kindOf(const SurfaceRecord& s)
 
 double turned(double orientation, double turn)
 {
-    const double degrees = std::fmod(orientation + turn, 360.0);
-    return degrees < 0 ? degrees + 360 : degrees;
+    return input_rules::compassDirection(orientation + turn);
 }
 
 bool samePlace(const SurfaceRecord& a, const SurfaceRecord& b, double turn)
@@ -31,7 +31,7 @@ bool samePlace(const SurfaceRecord& a, const SurfaceRecord& b, double turn)
     if (kindOf(a) != kindOf(b))
         return false;
     if (kindOf(a) != SurfaceKind::Wall)
-        return a.orientation == b.orientation;
+        return input_rules::sameDirection(a.orientation, b.orientation);
     const double gap = std::fabs(turned(a.orientation, turn) - b.orientation);
     return gap < 0.01 || gap > 359.99;
 }

@@ -3,6 +3,7 @@
 #include "paths/file_path.h"
 #include "model/data/hvac_table.h"
 #include "model/data/type_zone_fields.h"
+#include "model/files/building_matrix_checks.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/new_project.h"
 #include "model/files/zone_checks.h"
@@ -448,7 +449,7 @@ SketchConversion asFiledConversion(const ProjectModel& model)
 // A level's number of floors or ceiling height as the sketch file holds it, after a blank (" 12").
 std::string heldLevelValue(float value)
 {
-    return " " + trimmed(sketchHeaderValueText(value).value_or(signedText(value)));
+    return trimmed(sketchHeaderValueText(value).value_or(signedText(value)));
 }
 
 // Whether a cell of the level holds a zone.
@@ -469,9 +470,8 @@ std::optional<std::string> levelWithoutFloors(const std::vector<SketchLevel>& le
 {
     for (std::size_t l = 0; l < levels.size(); ++l) {
         if (isDrawn(levels[l]) && !(levels[l].floorCount >= 1))
-            return "Level " + std::to_string(l + 1) + " has" + heldLevelValue(levels[l].floorCount) +
-                   " floors (Num. Flrs./ Level); a level with zones stands for at least one floor. Set its "
-                   "number of floors, or erase the level, then finish the sketch again.";
+            return levelWithoutFloorsText(static_cast<int>(l + 1), heldLevelValue(levels[l].floorCount)) +
+                   ". Set its number of floors, or erase the level, then finish the sketch again.";
     }
     return std::nullopt;
 }
@@ -484,14 +484,11 @@ std::optional<std::string> outsideEngineRanges(const std::vector<SketchLevel>& l
     const std::string then = ", then finish the sketch again.";
     for (std::size_t l = 0; l < levels.size(); ++l) {
         const SketchLevel& level = levels[l];
-        const std::string name = "Level " + std::to_string(l + 1);
-        if (!engineTakes(EngineValue::Floors, level.floorCount, unitSystem))
-            return name + " has" + heldLevelValue(level.floorCount) + " floors (Num. Flrs./ Level); the simulation takes " +
-                   engineRangeText(EngineValue::Floors, unitSystem) + ". Set its number of floors" + then;
-        if (!engineTakes(EngineValue::RoomHeight, level.ceilingHeight, unitSystem))
-            return name + " has a ceiling height of" + heldLevelValue(level.ceilingHeight) +
-                   " (CeilingHt./ Floor); the simulation takes " + engineRangeText(EngineValue::RoomHeight, unitSystem) +
-                   ". Set its ceiling height" + then;
+        if (const auto fault =
+                levelValueFault(static_cast<int>(l + 1), level.floorCount, heldLevelValue(level.floorCount),
+                                level.ceilingHeight, heldLevelValue(level.ceilingHeight), unitSystem))
+            return fault->statement + (fault->floors ? ". Set its number of floors" : ". Set its ceiling height") +
+                   then;
         const auto counts = level.cellCounts();
         for (int z = 1; z <= levelZoneCount; ++z) {
             const int cells = counts[static_cast<std::size_t>(z)];

@@ -181,6 +181,28 @@ TEST(InputProject, DemandRateSteps)
     }
 }
 
+// Demand charges answered Yes with a rate line that holds no step are an input error of the line:
+// the year would run without them.
+TEST(InputProject, AYesWithoutADemandStepIsAnInputError)
+{
+    for (const char* rates : {"DemChgRate", "DemChgRate   "}) {
+        SCOPED_TRACE(rates);
+        std::vector<std::string> lines = projectHead();
+        lines.back() = "DemCharge Y";
+        lines.push_back(rates);
+        InputHarness h(testing::crlf(lines));
+        EXPECT_TRUE(readProjectHead(h.input()));
+        EXPECT_EQ(h.run().econ.NDSTEP, 0);
+        EXPECT_EQ(h.input().TOTERR + h.bldg().NERR, 1);
+        const std::string monitor = h.monitor();
+        EXPECT_NE(monitor.find("** ERROR ** ECONOMICS: THE DEMAND CHARGE ANSWER IS YES, BUT THE DEMAND RATE LINE "
+                               "HOLDS NO STEP ("),
+                  std::string::npos)
+            << monitor;
+        EXPECT_NE(monitor.find("Kcalc$.inp line " + std::to_string(lines.size()) + ")."), std::string::npos) << monitor;
+    }
+}
+
 // A fifth number is a step without its charge, or a charge without its step: it ends the run.
 TEST(InputProject, DemandRateStepsComeInPairs)
 {

@@ -116,6 +116,55 @@ TEST_F(SurfaceSunTest, LeftFinShadesTheSunOnItsSide)
     }
 }
 
+// A surface's shading follows the sun's direction off the surface's own: turned together, the
+// surface and the sun keep every device's shading, across north too (a wall at 0 with the sun at
+// 350 is shaded as a wall at 180 with the sun at 170), and an orientation written as another
+// number of its direction (-180 for 180, 360 for 0) shades as that direction does.
+TEST_F(SurfaceSunTest, ShadingFollowsTheSunsDirectionOffTheSurface)
+{
+    const char* devices[] = {"T.5 N0. N0.", "L.5 N0. N0.", "R.5 N0. N0."};
+    const float orientations[] = {180.0f, -180.0f, 0.0f, 360.0f, -360.0f, 90.0f, -270.0f, -90.0f, 340.0f};
+    std::vector<Surface> walls;
+    for (float o : orientations)
+        for (const char* device : devices)
+            walls.push_back(surfaceFacing(o, 3.0f, device));
+    build(walls);
+    const int perOrientation = static_cast<int>(std::size(devices));
+    for (float altitude : {20.0f, 50.0f})
+        for (float off = -85.0f; off <= 85.0f; off += 5.0f) {
+            sunAt(run().wxhour, altitude, 180.0f + off, 200.0f, 30.0f, 170.0f);
+            std::vector<SurfaceSun> facingSouth;
+            for (int d = 1; d <= perOrientation; ++d)
+                facingSouth.push_back(sun(d));
+            for (std::size_t k = 1; k < std::size(orientations); ++k) {
+                const float o = orientations[k];
+                float azimuth = std::fmod(o + off, 360.0f);
+                azimuth += azimuth < 0.0f ? 360.0f : 0.0f;
+                sunAt(run().wxhour, altitude, azimuth, 200.0f, 30.0f, 170.0f);
+                for (int d = 0; d < perOrientation; ++d) {
+                    SCOPED_TRACE(std::string(devices[d]) + " on a wall at " + std::to_string(o) + ", the sun " +
+                                 std::to_string(off) + " degrees off it at altitude " + std::to_string(altitude));
+                    const SurfaceSun s = sun(static_cast<int>(k) * perOrientation + d + 1);
+                    ASSERT_GT(s.c, 0.0f);
+                    EXPECT_NEAR(s.Fd, facingSouth[static_cast<std::size_t>(d)].Fd, 1e-4f);
+                    EXPECT_NEAR(s.Ff, facingSouth[static_cast<std::size_t>(d)].Ff, 1e-4f);
+                }
+            }
+        }
+}
+
+// The hourly file's facades are directions: walls at -180 and 180, or -90 and 270, are one facade.
+TEST_F(SurfaceSunTest, TheHourlyFacadesAreDirections)
+{
+    build({surfaceFacing(180.0f, 3.0f), surfaceFacing(-180.0f, 3.0f), surfaceFacing(-90.0f, 3.0f),
+           surfaceFacing(270.0f, 3.0f), surfaceFacing(90.0f, 3.0f), surfaceFacing(-270.0f, 3.0f)});
+    const float* facades = run().loads.FACAZ;
+    EXPECT_EQ(facades[1], 0.0f);
+    EXPECT_EQ(facades[2], 90.0f);
+    EXPECT_EQ(facades[3], 180.0f);
+    EXPECT_EQ(facades[4], 270.0f);
+}
+
 TEST_F(SurfaceSunTest, DevicesOnlyDimTheDiffuseWhenTheSunIsBehind)
 {
     build({surfaceFacing(0.0f, 3.0f, "T.5 R.3 F.2")});

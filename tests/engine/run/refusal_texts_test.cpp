@@ -1,7 +1,8 @@
 // A number of a free-format line that the engine cannot read ends the run naming the value it
 // stands for: one beyond single precision, on every kind of free-format line, where its line and
-// columns were named but not its value; a header seed or format number written otherwise than the
-// engine reads a number (".31e5"), where it was told as the unit word.
+// columns were named but not its value, quoted with its sign, and after a coded value (an answer, a
+// season) as a number after it; a header seed or format number written otherwise than the engine
+// reads a number (".31e5"), where it was told as the unit word.
 #include "engine/loads/load_input.h"
 #include "io/engine_stop.h"
 #include "office_input_runs.h"
@@ -36,14 +37,26 @@ TEST(RefusalTexts, AnUnreadableNumberOfAFreeFormatLineIsNamed)
          "Kcalc$.inp line 17, columns 58-96: \"" + digits.substr(1) + range + "the latitude)."},
         {"winter design dry bulb", "DesTemps: ", 1, "DesTemps:  92.7  70.8  " + digits,
          "Kcalc$.inp line 27, columns 24-63: \"" + digits + range + "the winter design dry bulb)."},
+        {"winter design dry bulb below zero", "DesTemps: ", 1, "DesTemps:  92.7  70.8  -" + digits,
+         "Kcalc$.inp line 27, columns 24-64: \"-" + digits + range + "the winter design dry bulb)."},
+        {"demand step with its sign", "DemChgRate", 1, "DemChgRate +" + digits + " 8.5",
+         "Kcalc$.inp line 41, columns 12-52: \"+" + digits + range + "the kW of demand step 1)."},
         {"demand charge", "DemChgRate", 1, "DemChgRate 100 " + digits,
          "Kcalc$.inp line 41, columns 16-55: \"" + digits + range + "the charge of demand step 1)."},
-        {"natural ventilation answer", "Nat. Vent ", 1, "Nat. Vent No " + digits,
-         "Kcalc$.inp line 152, columns 14-53: \"" + digits + range + "the natural ventilation answer)."},
+        {"natural ventilation answer", "Nat. Vent ", 1, "Nat. Vent " + digits,
+         "Kcalc$.inp line 152, columns 11-50: \"" + digits + range + "the natural ventilation answer)."},
+        {"a number after the natural ventilation answer", "Nat. Vent ", 1, "Nat. Vent No " + digits,
+         "Kcalc$.inp line 152, columns 14-53: \"" + digits + range + "a number after the natural ventilation answer)."},
+        {"a negative number after the daylighting answer", "Daylight  ", 1, "Daylight  Y -" + digits,
+         "Kcalc$.inp line 155, columns 13-53: \"-" + digits + range + "a number after the daylighting answer)."},
+        {"a number after the outdoor air rate", "OA CFM    ", 1, "OA CFM    CS .085 " + digits,
+         "Kcalc$.inp line 140, columns 19-58: \"" + digits + range + "a number after the outdoor air rate)."},
         {"shading device", "Ext. Shd. ", 1, "Ext. Shd. N0. T" + digits,
          "Kcalc$.inp line 168, columns 16-55: \"" + digits + range + "shading device 2)."},
-        {"season", "S/W/B     ", 1, "S/W/B     B " + digits,
-         "Kcalc$.inp line 172, columns 13-52: \"" + digits + range + "the season)."},
+        {"season", "S/W/B     ", 1, "S/W/B     " + digits,
+         "Kcalc$.inp line 172, columns 11-50: \"" + digits + range + "the season)."},
+        {"a number after the season", "S/W/B     ", 1, "S/W/B     B " + digits,
+         "Kcalc$.inp line 172, columns 13-52: \"" + digits + range + "a number after the season)."},
         {"zone number", "Zone No.  ", 1, "Zone No.  1-" + digits,
          "Kcalc$.inp line 132, columns 13-52: \"" + digits + range + "the zone's number on its level)."},
         {"hour of a profile day", "\"Sat\"", 1, "\"Sat\"      0 0 " + digits,

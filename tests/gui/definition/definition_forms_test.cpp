@@ -424,9 +424,22 @@ TEST_F(DefinitionForms, TypedEconomicsSurviveTheDemandFormAndCancelStoresNone)
     shell->economicsData();
     EconomicsForm& economics = shell->forms().form<EconomicsForm>();
     ASSERT_TRUE(economics.isVisible());
+    // A key a box refuses is told with the box's range; a rate takes a minus sign, as the
+    // simulation takes a rate below 0.
+    QLineEdit& discount = control<QLineEdit>(economics, "economics_3");
+    discount.clear();
+    QTest::keyClicks(&discount, "-0.03");
+    EXPECT_EQ(economics.boxText(EconomicsField::DiscountRate), "-0.03");
+    QTest::keyClicks(&discount, "%");
+    EXPECT_EQ(lastText(),
+              "The Discount Rate is a number within -0.1 to 0.5 a year, typed with digits, a point and a minus sign.");
+    EXPECT_EQ(economics.boxText(EconomicsField::DiscountRate), "-0.03");
     typeInto(control<QLineEdit>(economics, "economics_5"), "0.15");
     QTest::keyClicks(&control<QLineEdit>(economics, "economics_7"), "x");
-    EXPECT_EQ(lastText(), "You should use numerical value.");
+    EXPECT_EQ(lastText(), "The Gas / Oil cost is a number within 0 to 1000 $/Therm, typed with digits and a point.");
+    EXPECT_EQ(economics.boxText(EconomicsField::GasCost), "");
+    QTest::keyClicks(&control<QLineEdit>(economics, "economics_7"), "-");
+    EXPECT_EQ(lastText(), "The Gas / Oil cost cannot be negative: it must lie within 0 to 1000 $/Therm.");
     EXPECT_EQ(economics.boxText(EconomicsField::GasCost), "");
 
     control<QToolButton>(economics, "demand").click();

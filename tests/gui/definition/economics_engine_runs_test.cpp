@@ -27,11 +27,11 @@ struct Typed {
 
 class EconomicsEngineRuns : public ::testing::TestWithParam<const char*> {
 protected:
-    // The form's keys pass a typed text whole: digits and the point.
-    static bool keysTake(const std::string& text)
+    // The form's keys pass a typed text whole: digits and the point, and a rate's minus sign.
+    static bool keysTake(int field, const std::string& text, int units)
     {
         for (char key : text)
-            if (!isNumericKey(key))
+            if (economicsKeyFault(field, key, units))
                 return false;
         return true;
     }
@@ -55,13 +55,22 @@ TEST_P(EconomicsEngineRuns, EveryValueOkLetsThroughRuns)
     std::vector<Typed> cases;
     for (int field = 0; field < economicsBoxCount; ++field) {
         const test::BoundaryTexts texts = test::boundaryTexts(economicsEngineValue(field), units);
-        for (const std::string& text : texts.taken)
-            if (keysTake(text))
-                cases.push_back({field, text, ""});
+        for (const std::string& text : texts.taken) {
+            EXPECT_TRUE(keysTake(field, text, units)) << economicsFieldName(field) << " " << text;
+            cases.push_back({field, text, ""});
+        }
         for (const std::string& text : texts.refused)
-            if (keysTake(text))
+            if (keysTake(field, text, units))
                 cases.push_back({field, text, "The " + economicsFieldName(field) + " must be at most " +
                                                   engineRange(economicsEngineValue(field), units).highText()});
+        // A rate's box takes a minus sign: below its lowest bound, OK tells the whole range.
+        const EngineRange range = engineRange(economicsEngineValue(field), units);
+        if (std::stod(range.low) < 0) {
+            const std::string below = test::steppedText(range.low, -1);
+            EXPECT_TRUE(keysTake(field, below, units)) << below;
+            cases.push_back(
+                {field, below, "The " + economicsFieldName(field) + " must lie within " + range.text() + ", not " + below});
+        }
     }
     cases.push_back({EconomicsField::DiscountRate, "0.6",
                      "The Discount Rate must be at most 0.5 a year (0.05 for 5 %), not 0.6."});
@@ -98,7 +107,9 @@ TEST_P(EconomicsEngineRuns, EveryDemandStepOkLetsThroughRuns)
         std::string kw, charge;
         bool taken;
     } cases[] = {
-        {steps.taken[1], "8.5", true}, {"100", charges.taken[0], true}, {"100", charges.taken[1], true},
+        // A first step of 0 kW charges every kW at its rate.
+        {steps.taken[0], "8.5", true},  {steps.taken[1], "8.5", true}, {"100", charges.taken[0], true},
+        {"100", charges.taken[1], true},
         {steps.refused[0], "8.5", false}, {"100", charges.refused[0], false}, {"100", "2000", false},
     };
     for (const auto& c : cases) {

@@ -121,9 +121,21 @@ TEST_F(EconomicsRules, OkRefusesWhatTheSimulationWouldMisread)
         {EconomicsField::GasCost, "1,25", true},               // the simulation would drop the 25
     };
     for (const auto& c : cases) {
-        const std::string fault = economicsEntryFault(c.field, c.text);
+        const std::string fault = economicsEntryFault(c.field, c.text, UnitSystem::IP);
         EXPECT_EQ(!fault.empty(), c.refused) << c.field << " \"" << c.text << "\": " << fault;
     }
+    // An SI project's run writes the number converted (or, without a unit, as the same number)
+    // within the columns: the length of its text is not judged, its value is.
+    for (const char* text : {"2.20000000000001", "     .05123", "2.030000e+01", "1.248600D+02", "0.000000E+00"}) {
+        EXPECT_EQ(economicsEntryFault(EconomicsField::WaterCost, text, UnitSystem::SI), "") << text;
+        EXPECT_EQ(economicsEntryFault(EconomicsField::DiscountRate, text, UnitSystem::SI),
+                  numberOf(text) >= 1 ? "The Discount Rate is a fraction of 1 per year (0.05 for 5 %), not " +
+                                            trimmed(text) + "."
+                                      : "")
+            << text;
+    }
+    EXPECT_EQ(economicsEntryFault(EconomicsField::WaterCost, "2.20000000000001", UnitSystem::IP),
+              "The Water cost \"2.20000000000001\" is longer than the 10 characters the simulation reads.");
     for (int f = 0; f < economicsBoxCount; ++f)
         form.edited(f, "0.05");
     form.edited(EconomicsField::GasCost, "abc");
@@ -132,9 +144,9 @@ TEST_F(EconomicsRules, OkRefusesWhatTheSimulationWouldMisread)
     EXPECT_EQ(refusal->text, "The Gas / Oil cost \"abc\" is not a number.");
     EXPECT_EQ(m->economy.economics[EconomicsField::GasCost], "p7");  // nothing stored
     // Too small for single precision, as the simulation holds it: refused for that reason.
-    EXPECT_EQ(economicsEntryFault(EconomicsField::GasCost, "1e-50"),
+    EXPECT_EQ(economicsEntryFault(EconomicsField::GasCost, "1e-50", UnitSystem::IP),
               "The Gas / Oil cost \"1e-50\" is beyond the range of numbers the simulation reads.");
-    EXPECT_EQ(economicsEntryFault(EconomicsField::GasCost, "1e39"),
+    EXPECT_EQ(economicsEntryFault(EconomicsField::GasCost, "1e39", UnitSystem::SI),
               "The Gas / Oil cost \"1e39\" is beyond the range of numbers the simulation reads.");
 }
 
@@ -175,11 +187,11 @@ TEST(DemandChargeRules, RowsUpToTheFirstEmptyKwBoxBecomeTheSchedule)
         std::string refusal;
     } refused[] = {
         {{"100", "", "300"}, {"5.5", "", "7"},
-         "Step 2 needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers."},
+         "Step 2 needs a kW increment and a cost per kW, each a number of 0 or more."},
         {{"", "200", ""}, {"", "6", ""},
-         "Step 1 needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers."},
+         "Step 1 needs a kW increment and a cost per kW, each a number of 0 or more."},
         {{"", "", ""}, {"5", "", ""},
-         "Step 1 needs a kW increment above 0 and a cost per kW of 0 or more, both as numbers."},
+         "Step 1 needs a kW increment and a cost per kW, each a number of 0 or more."},
         {{"", "", ""}, {"", "", ""}, "Please enter the demand charge schedule."},
     };
     for (const auto& c : refused) {
@@ -196,7 +208,7 @@ TEST(DemandChargeRules, RowsUpToTheFirstEmptyKwBoxBecomeTheSchedule)
 
     // A row the simulation could not pair is refused, and nothing is stored; so is a number its line
     // of words does not read (an exponent), which the project file would then refuse.
-    for (const auto& bad : {std::pair<const char*, const char*>{"100", ""}, {"abc", "5"}, {"0", "5"}, {"100", "-1"},
+    for (const auto& bad : {std::pair<const char*, const char*>{"100", ""}, {"abc", "5"}, {"-1", "5"}, {"100", "-1"},
                             {"1e2", "5"}, {"100", "5.5E0"}}) {
         DemandChargeFormState row;
         row.kw = {"50", bad.first, ""};
@@ -248,7 +260,7 @@ TEST(EconomicsDefaults, ShippedValuesAreReadableAndSensible)
     m.appPath = app.path();
     const EconomicsTexts values = readEconomicsDefaults(economicsDefaultsPath(m));
     for (int f = 0; f < economicsBoxCount; ++f)
-        EXPECT_EQ(economicsEntryFault(f, values[static_cast<std::size_t>(f)]), "") << f;
+        EXPECT_EQ(economicsEntryFault(f, values[static_cast<std::size_t>(f)], UnitSystem::IP), "") << f;
     EXPECT_EQ(values[EconomicsField::EconomicLife], "25      ");
     EXPECT_DOUBLE_EQ(numberOf(values[EconomicsField::DiscountRate]), 0.03);
     EXPECT_DOUBLE_EQ(numberOf(values[EconomicsField::ElectricityCost]), 0.1241);

@@ -177,9 +177,9 @@ TEST_P(ProjectInfoEmptiedBoxes, TheRunRefusesAnEmptyYearOrEmptyDaysAsOkDoes)
 
 // A project saved before with an emptied box holds "0.0" there. It opens, and a save writes it back
 // to the byte: it is the number 0, which the run takes as none for the rotation, the floor area
-// (the zones' own), the construction cost and the holidays; a year of 0, as any number below 100,
-// is one of this century (2000), as the run dialog reads it. No week has 0 occupied days: OK and the
-// run refuse it, in one wording.
+// (the zones' own), the construction cost and the holidays. No year is 0, which the simulation
+// refuses, nor is any week without an occupied day: OK and the run refuse both, in one wording,
+// rather than run a year of 0 as 2000 unsaid.
 TEST_P(ProjectInfoEmptiedBoxes, AZeroStoredByAnOlderSaveIsTheNumberZero)
 {
     const struct {
@@ -187,7 +187,8 @@ TEST_P(ProjectInfoEmptiedBoxes, AZeroStoredByAnOlderSaveIsTheNumberZero)
         std::string okRefusal;   // empty: taken, and the run runs
         std::string runRefusal;
     } cases[] = {
-        {ProjectInfoField::EvaluationYear, "", ""},
+        {ProjectInfoField::EvaluationYear, "Evaluation Year must lie within 1900 to 2100, not \"0.0\".",
+         "Evaluation Year must lie within 1900 to 2100, not \"0.0\"." + std::string(pleaseGiveIt)},
         {ProjectInfoField::Rotation, "", ""},
         {ProjectInfoField::FloorArea, "", ""},
         {ProjectInfoField::ConstructionCost, "", ""},

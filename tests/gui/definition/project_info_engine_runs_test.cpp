@@ -57,13 +57,14 @@ TEST_P(ProjectInfoEngineRuns, EveryNumberOkLetsThroughRuns)
 {
     const int units = sample.model->identity.unitSystem;
     std::vector<Typed> cases = {
-        // A year below 100 is one of this century, as the run reads it; an empty box is no year.
+        // The year as the simulation reads its line: a year below 100 is none of its years (the run
+        // dialog's Year box alone reads one as of this century); an empty box is no year.
         {ProjectInfoField::EvaluationYear, "1900", ""},
         {ProjectInfoField::EvaluationYear, "2100", ""},
-        {ProjectInfoField::EvaluationYear, "19", ""},
-        {ProjectInfoField::EvaluationYear, "1", ""},
+        {ProjectInfoField::EvaluationYear, "19", "Evaluation Year must lie within 1900 to 2100, not \"19\"."},
+        {ProjectInfoField::EvaluationYear, "1", "Evaluation Year must lie within 1900 to 2100, not \"1\"."},
         {ProjectInfoField::EvaluationYear, "", "Evaluation Year is not given: it must lie within 1900 to 2100."},
-        {ProjectInfoField::EvaluationYear, "0", ""},
+        {ProjectInfoField::EvaluationYear, "0", "Evaluation Year must lie within 1900 to 2100, not \"0\"."},
         {ProjectInfoField::EvaluationYear, "1899", "Evaluation Year must lie within 1900 to 2100, not \"1899\"."},
         {ProjectInfoField::EvaluationYear, "2101", "Evaluation Year must lie within 1900 to 2100, not \"2101\"."},
         {ProjectInfoField::EvaluationYear, "12345", "Evaluation Year must lie within 1900 to 2100, not \"12345\"."},
@@ -80,12 +81,15 @@ TEST_P(ProjectInfoEngineRuns, EveryNumberOkLetsThroughRuns)
         {ProjectInfoField::OccupiedDays, "7", ""},
         // A year of the calendar is a whole year.
         {ProjectInfoField::EvaluationYear, "2019.5", "Evaluation Year must be a whole year, not \"2019.5\"."},
-        // A blank before a number is written too: past the tenth column, the number is refused.
+        // A blank before a number is written too: past the tenth column, the number is refused (in
+        // I-P units: the run of an SI project writes it converted, within the columns).
         {ProjectInfoField::FloorArea, " 1000.00000",
-         "Floor Area \" 1000.00000\" is longer than the 10 characters the simulation reads."},
+         units == UnitSystem::SI ? ""
+                                 : "Floor Area \" 1000.00000\" is longer than the 10 characters the simulation reads."},
     };
     // Each number is written from column 11 as typed and read from the ten columns there: in ten
-    // characters it runs, in eleven it is refused.
+    // characters it runs, in eleven it is refused. The run of an SI project writes it converted, or
+    // as the same number, within them, and runs it.
     const std::pair<int, const char*> widened[] = {
         {ProjectInfoField::EvaluationYear, "2019"}, {ProjectInfoField::Rotation, "0.1"},
         {ProjectInfoField::FloorArea, "1000"},      {ProjectInfoField::ConstructionCost, "100"},
@@ -93,8 +97,11 @@ TEST_P(ProjectInfoEngineRuns, EveryNumberOkLetsThroughRuns)
     for (const auto& [box, value] : widened) {
         const std::string wider = test::widenedText(value, 11);
         cases.push_back({box, test::widenedText(value, 10), ""});
-        cases.push_back({box, wider, projectInfoBoxName(box) + " \"" + wider +
-                                         "\" is longer than the 10 characters the simulation reads."});
+        cases.push_back({box, wider,
+                         units == UnitSystem::SI
+                             ? ""
+                             : projectInfoBoxName(box) + " \"" + wider +
+                                   "\" is longer than the 10 characters the simulation reads."});
     }
     // One day a week is 52 days a year: fewer than the office's 10 holidays, not the school's 60.
     const std::string holidays = trimmed(sample.model->identity.projectInfo[ProjectInfoField::Holidays]);

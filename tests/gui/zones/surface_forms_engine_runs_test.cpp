@@ -7,6 +7,7 @@
 // no exposure, are refused by the run's check and the engine alike.
 #include "gui/support/sample_in_engine.h"
 #include "model/files/project_save.h"
+#include "model/files/project_value_rules.h"
 #include "model/files/zone_checks.h"
 #include "support/scoped_services.h"
 #include "zones/zone_copies.h"
@@ -145,7 +146,8 @@ TEST(SurfaceFormsEngineRuns, AnEmptyNumberOpensConfirmsUnchangedAndRuns)
 
 // A number written longer than the ten columns the engine reads of its line (" 2.000000E-01" from
 // column 11) opens and is held as written: the zone editor confirms it unchanged and the project
-// saves as it was read, but the run refuses it, as the engine on the file does, in either units.
+// saves as it was read. In I-P units the run refuses it, as the engine on the file does; the run of
+// an SI project writes the number converted, or as the same number, within the columns, and runs.
 // One that fits them as written, whose print form would not ("1E-10", printed ".0000000001"), is
 // held as written too, and runs.
 TEST(SurfaceFormsEngineRuns, ANumberRunningPastItsColumnsIsHeldAsWrittenAndRefusedByTheRun)
@@ -173,6 +175,21 @@ TEST(SurfaceFormsEngineRuns, ANumberRunningPastItsColumnsIsHeldAsWrittenAndRefus
                 value.insert(0, 11 - value.size(), '0');  // "00000000006"
             }
             const std::string written = writeFirstSurfaceLine(sample, name, number.key, value);
+            if (sample.si()) {
+                // Judged by its value (the office's glass is larger than the school's wall).
+                sample.reopen("temp/edited.inp");
+                const test::SampleInEngine::RunFormCheck run = sample.checkThroughRunForm();
+                EXPECT_EQ(run.refusal.find("longer than"), std::string::npos) << run.refusal;
+                if (run.refusal.empty()) {
+                    EXPECT_EQ(run.engine.status, 0) << run.engine.errors;
+                    const std::string input = sample.app.read("temp/Kcalc$.inp");
+                    const std::size_t at = firstSurfaceLine(input, number.key) + 1;
+                    const std::string line = input.substr(at, input.find('\r', at) - at);
+                    EXPECT_LE(keyedValueText(line.substr(10)).size(), 10u) << line;
+                }
+                expectConfirmedUnchanged(sample, services, written, "");
+                continue;
+            }
             const std::string refusal = *number.name == 0 ? ""
                                         : "In zone 1-1, the " + std::string(number.name) + " \"" + value +
                                               "\" of surface row 1 is longer than the 10 characters the simulation "

@@ -67,11 +67,14 @@ TEST_P(TypesAndProfilesEngineRuns, TheRunRefusesAFileValueTheFormsRefuse)
                     engineRangeText(EngineValue::WindowUFactor, m.identity.unitSystem) +
                     ".  Please correct it in the window types of Zone Description before the run.";
          }},
-        // Written as the file holds it, a value is read from the ten columns after its key.
+        // Written as the file holds it, a value is read from the ten columns after its key; the run
+        // of an SI project writes it as the same number within them.
         {"a wall type's time lag past the columns read",
          [](ProjectModel& m) {
              const int slot = firstSlot(m, true, true);
              m.envelope.wallTypes[static_cast<std::size_t>(slot)].timeLag = "3.000000000";
+             if (m.identity.unitSystem == UnitSystem::SI)
+                 return std::string();
              return "The time lag \"3.000000000\" of wall type " + std::to_string(slot) +
                     " is longer than the 10 characters the simulation reads.  Please correct it in the wall types "
                     "of Zone Description before the run.";

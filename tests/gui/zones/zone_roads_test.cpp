@@ -389,6 +389,7 @@ protected:
     }
 
     void expectTheRunRefusesTheFile();
+    void expectEveryRoadTakesALongSiText();
 
     test::ScopedServices services;
     test::AppCopy app;
@@ -398,6 +399,10 @@ protected:
 
 TEST_P(ZoneRoads, WhatTheOkRefusesNoRoadLeavesBehind)
 {
+    if (check() == Check::ValueWidth && si()) {
+        expectEveryRoadTakesALongSiText();
+        return;
+    }
     if (road() == Road::ProjectFile) {
         expectTheRunRefusesTheFile();
         return;
@@ -413,6 +418,36 @@ TEST_P(ZoneRoads, WhatTheOkRefusesNoRoadLeavesBehind)
         editor.open(*model, z);
         EXPECT_TRUE(editor.checkForCommit(*model)) << "zone " << zone(z).number << ": " << services.lastShown();
     }
+}
+
+// The run of an SI project writes a number written long ("0.300000000") converted, or as the same
+// number, within the columns the engine reads: a copy carries it, the project file keeps it, and
+// the zones' OK and the run take it.
+void ZoneRoads::expectEveryRoadTakesALongSiText()
+{
+    const Planted planted = plantedBox(check(), si());
+    if (road() == Road::ProjectFile) {
+        zone(2).fields[at(planted.field)] = planted.text;
+    } else {
+        EXPECT_EQ(travel(), "");
+    }
+    SaveProjectAs(*model, app.file("edited.inp"), units());
+    reopen("edited.inp");
+    EXPECT_EQ(zone(2).fields[at(planted.field)], planted.text);
+    for (int z = 1; z <= model->zoning.zoneCount; ++z) {
+        ZoneEditorState editor;
+        editor.open(*model, z);
+        EXPECT_TRUE(editor.checkForCommit(*model)) << "zone " << zone(z).number << ": " << services.lastShown();
+    }
+    RunEntries entries;
+    entries.year = "2019";
+    entries.lowerLimit = "20";
+    entries.upperLimit = "26";
+    entries.designTemps = {"33", "26", "7"};
+    PreparedRun prepared = prepareRun(*model, entries);
+    ASSERT_TRUE(prepared.plan) << prepared.refusal.text;
+    EXPECT_NE(app.read("temp/Kcalc$.inp").find("\r\nInf. Rate  .3\r\n"), std::string::npos);
+    abandonRun(*model, *prepared.plan);
 }
 
 // A project file holding the value: the run refuses it before the engine starts, naming the zone,

@@ -24,6 +24,9 @@ TEST(ZoneRules, FacadeOfSurface)
         {2, 315, Facade::North}, {5, 359, Facade::North}, {1, 90, Facade::East},   {6, 0, Facade::Roof},
         {6, 180, Facade::Roof},  {6, 315, Facade::Roof},  {7, 180, std::nullopt},  {71, 0, std::nullopt},
         {76, 90, std::nullopt},
+        // A direction by any of its numbers.
+        {2, -90, Facade::West},  {2, -180, Facade::South}, {2, -360, Facade::North}, {2, 360, Facade::North},
+        {2, -45, Facade::North}, {2, -270, Facade::East},
     };
     for (const Case& c : cases)
         EXPECT_EQ(facadeOf(c.exposure, c.orientation), c.facade) << c.exposure << " at " << c.orientation;

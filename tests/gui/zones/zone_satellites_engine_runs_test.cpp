@@ -110,11 +110,15 @@ TEST_P(ZoneSatellitesEngineRuns, EveryTypePropertyOkLetsThroughRuns)
         for (const auto& [text, taken] : texts.cases())
             cases.emplace_back(text, taken ? "" : named + text + ofType + " is outside " +
                                                        engineRangeText(p.value, units()) + ".  Please correct your input.");
-        // Written from column 11 as typed, a value is read from the ten columns there.
+        // Written from column 11 as typed, a value is read from the ten columns there (the run of an
+        // SI project writes it converted, or as the same number, within them).
         const std::string widest = test::widenedText(texts.taken[1], 10), wider = test::widenedText(texts.taken[1], 11);
         cases.emplace_back(widest, "");
-        cases.emplace_back(wider, named + wider + ofType +
-                                      " is longer than the 10 characters the simulation reads.  Please correct your input.");
+        cases.emplace_back(wider, units() == UnitSystem::SI
+                                      ? ""
+                                      : named + wider + ofType +
+                                            " is longer than the 10 characters the simulation reads.  Please correct "
+                                            "your input.");
         for (const auto& [text, refusal] : cases) {
             SCOPED_TRACE(std::string(walls ? "wall" : "window") + " type " + std::to_string(p.slot) + " " + p.name +
                          " typed \"" + text + "\"");

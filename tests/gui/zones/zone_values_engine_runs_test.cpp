@@ -146,12 +146,15 @@ TEST_P(ZoneValuesEngineRuns, EveryZoneNumberOkLetsThroughRuns)
                              "The " + std::string(b.name) + " \"" + text + "\" of zone 1-1 is outside " +
                                  engineRangeText(b.value, units()) + ".  Please correct your input."});
         // Written from column 11 as typed, a number is read from the ten columns there: its highest
-        // value in ten characters runs, in eleven it is refused.
+        // value in ten characters runs, in eleven it is refused. The run of an SI project writes it
+        // converted, within them, and runs it.
         cases.push_back({{{b.field, test::widenedText(texts.taken[1], 10)}}, ""});
         cases.push_back({{{b.field, test::widenedText(texts.taken[1], 11)}},
-                         "The " + std::string(b.name) + " \"" + test::widenedText(texts.taken[1], 11) +
-                             "\" of zone 1-1 is longer than the 10 characters the simulation reads.  Please correct "
-                             "your input."});
+                         units() == UnitSystem::SI
+                             ? ""
+                             : "The " + std::string(b.name) + " \"" + test::widenedText(texts.taken[1], 11) +
+                                   "\" of zone 1-1 is longer than the 10 characters the simulation reads.  Please "
+                                   "correct your input."});
     }
     if (units() == UnitSystem::IP)
         cases.push_back({{{ZoneField::Infiltration, "60"}},
@@ -201,7 +204,8 @@ TEST_P(ZoneValuesEngineRuns, EverySurfaceNumberOkLetsThroughRuns)
          outside("ground reflectance", reflectance.refused[0], EngineValue::GroundReflectance)},
     };
     // Written from column 11 as typed where its print form would not be the same number within the
-    // ten columns there, a number is read from them: in ten characters it runs, in eleven it is refused.
+    // ten columns there, a number is read from them: in ten characters it runs, in eleven it is refused
+    // (in I-P units: the run of an SI project writes it converted, within them, and runs it).
     const struct {
         int column;
         const std::string& taken;
@@ -212,9 +216,11 @@ TEST_P(ZoneValuesEngineRuns, EverySurfaceNumberOkLetsThroughRuns)
         cases.push_back({{{cell.column, test::widenedText(cell.taken, 10)}}, ""});
         const std::string longer = test::widenedText(cell.taken, 11);
         cases.push_back({{{cell.column, longer}},
-                         "The " + std::string(cell.name) + " \"" + longer + "\" of surface row " +
-                             std::to_string(row) + " is longer than the 10 characters the simulation reads.  Please "
-                             "correct your input."});
+                         u == UnitSystem::SI ? ""
+                                             : "The " + std::string(cell.name) + " \"" + longer + "\" of surface row " +
+                                                   std::to_string(row) +
+                                                   " is longer than the 10 characters the simulation reads.  Please "
+                                                   "correct your input."});
     }
     expectEach(cases, true);
 }

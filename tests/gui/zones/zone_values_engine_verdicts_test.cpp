@@ -5,14 +5,19 @@
 // through the desktop program (the project opens and the run's check lets it through) and through
 // the engine (its input check runs with no error): the check refuses only what the engine refuses.
 // A file of values before the zones that both take confirms unchanged and is written back as read.
+// So are the year as the run dialog's Year box shows it, the demand answer with and without a
+// schedule line (a Yes without a step is refused by both, and kept as written), each level's number
+// of floors and room height in the building matrix, a zone's number and the zone line it takes them
+// from, and a wall or window type a surface names that the file does not list.
 // Whole lines likewise: every line of values with tabs where blanks stand, a zone's number and the
 // sketch header's values in the forms the engine reads and refuses; a file both take is written
 // back as read.
 //
-// In I-P units the project file is the engine's input as it stands. In SI units the run converts
-// the project: the engine then checks the input the run would write of a project that opens; but a
-// number that runs past the columns the engine reads of its line is judged on the file as written,
-// whose columns the engine reads before their number, in either units.
+// In I-P units the project file is the engine's input as it stands, and a number that runs past the
+// columns the engine reads of its line is judged by its text. In SI units the run converts the
+// project: the engine then checks the input the run would write of a project that opens, in which
+// a number written long in the SI file ("2.20000000000001", "2.030000e+01") stands converted, or
+// as the same number, within the columns: its value is judged, never the length of its SI text.
 #include "definition/economics_rules.h"
 #include "definition/project_info_rules.h"
 #include "gui/support/sample_in_engine.h"
@@ -25,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +45,9 @@ struct Field {
     std::vector<std::string> forms;
     int occurrence = 1;  // which of the zone's lines with the key: its surface
     const char* after = "Zone No.  1-1";  // where the lines with the key are counted from
+    // The value stands for the line and the demand schedule after it, which it replaces (a value
+    // without a schedule line of its own leaves the answer without one).
+    bool withScheduleLine = false;
 };
 
 // The forms of a number whose value as the sample holds it is `v`.
@@ -49,6 +58,29 @@ std::vector<std::string> numberForms(const std::string& v)
                                       "x" + v,  v + "x", "1e-50",  "1 0",        "\t" + v};
     if (v.find('.') == std::string::npos)
         forms.push_back(v + ".");
+    return forms;
+}
+
+// The forms of a number whose value is `v` written longer than the ten columns the engine reads, as
+// a script or another program writes them: with digits beyond single precision, with an exponent,
+// or with blanks before it ("2.20000000000001", "2.030000e+01", "1.248600D+02", "0.000000E+00").
+std::vector<std::string> longForms(const std::string& v)
+{
+    char lower[32], upper[32];
+    std::snprintf(lower, sizeof lower, "%.6e", std::stod(v));
+    std::snprintf(upper, sizeof upper, "%.6E", std::stod(v));
+    std::string withD = upper;
+    withD[withD.find('E')] = 'D';
+    return {test::widenedText(v, 15) + "1", lower, withD, "      " + v + "0000", "0.000000E+00"};
+}
+
+// The forms of a number of an SI project: those of every project, and written long, which the run
+// converts into a number within the engine's columns.
+std::vector<std::string> siNumberForms(const std::string& v)
+{
+    std::vector<std::string> forms = numberForms(v);
+    const std::vector<std::string> longer = longForms(v);
+    forms.insert(forms.end(), longer.begin(), longer.end());
     return forms;
 }
 
@@ -68,7 +100,7 @@ std::vector<Field> zoneFields(bool si)
         {"Maint Cost", "76", "76"},
     };
     for (const auto& n : numbers)
-        fields.push_back({n.key, numberForms(si ? n.si : n.ip)});
+        fields.push_back({n.key, si ? siNumberForms(n.si) : numberForms(n.ip)});
     const std::vector<std::string> coded = {"1",   "",   "0",  " 1 ", "+1", "1,", "01",
                                             "1.", "1.0", "99", "-1", "1 1", "a",  "1,2"};
     for (const char* key : {"Occ. Prof ", "HW.  Prof ", "Lite Type ", "Lite Prof ", "Recep.Prof", "Fan Prof  ",
@@ -107,6 +139,12 @@ std::vector<Field> surfaceFields()
         {"Wall Area ", {" 1380 ", "1380.", "1380,", "+1380", "1.38E3", "1380,5", "-1380", "1 380", "2e7", " 1380.00e+00",
                         "1380.000E0", "1380.0000E0"}},
         {"WallOrien ", {" 90 ", "90.", "+90", "90,", "9E1", "400", "-400", "-90"}, 3},
+        // The office's south wall and the door in it (the school's south and east walls): a direction
+        // by any of its numbers, written long too, which the run of an SI project writes within the
+        // columns the engine reads. (The door's other directions are the zone's OK's to refuse: a door
+        // lies in a wall of its orientation, which the engine does not judge.)
+        {"WallOrien ", {"-180", "180.", "-1.800000E+02", "  180.000000", "540", "-540"}, 1},
+        {"WallOrien ", {"-180", "180.", "-1.800000E+02", "  180.000000"}, 2},
         {"Window ID ", {" 1 ", "1", "+1", "1,", "1.", "0", "99", ""}},
         {"Win. Area ", {" 462 ", "462.", "462,", "4.62E2", "-462", "1400", "", " 462.000e+00"}},
         {"Sill High ", {" 2.5 ", "2.5,", "+2.5", "2.5E0", "-2.5", "1001", "", " 2.500000E+00"}},
@@ -138,7 +176,7 @@ std::vector<Field> projectFields(bool si)
                      {"Elec.Esc. ", ".02", ".02"}, {"Gas  Cost ", "1.25", "1"},  {"Gas  Esc. ", ".025", ".02"},
                      {"WaterCost ", "8.5", "3"},   {"WaterEsc. ", ".03", ".03"}};
     for (const auto& e : economics)
-        fields.push_back({e.key, numberForms(si ? e.si : e.ip), 1, ""});
+        fields.push_back({e.key, si ? siNumberForms(e.si) : numberForms(e.ip), 1, ""});
     fields.push_back({"DemCharge ", {"Y", "Yes", "yes", "YES", " Yes", " Y", "y", "N", " N", "No", "no", "", "Maybe",
                                      "Yes No", "Yes,", "1"},
                       1, ""});
@@ -168,12 +206,65 @@ std::vector<Field> typeFields(bool si)
         {"Ins. Cost ", "30", "320", "WINDOW PROPERTIES"},
     };
     for (const auto& v : values) {
-        std::vector<std::string> forms = numberForms(si ? v.si : v.ip);
+        std::vector<std::string> forms = si ? siNumberForms(v.si) : numberForms(v.ip);
         // Past the ten columns the simulation reads: the reason is the length, the number quoted
         // as written.
         forms.insert(forms.end(), {" 2.000000E-01", "0.0480000000"});
         fields.push_back({v.key, forms, 1, v.after});
     }
+    return fields;
+}
+
+// The evaluation year as the file writes it, which the run dialog's Year box shows and the engine
+// reads, and the demand answer with each schedule line after it (none, an empty one, one and two
+// steps): both samples are tried with and without a schedule.
+std::vector<Field> yearAndDemandFields()
+{
+    std::vector<Field> fields;
+    fields.push_back({"Con. Year ", {"0", "00", "19", "99", "100", "1900", "2100", "-2025", "02025", "2025.0000",
+                                     "2.025000E+03", "2.025E+03"},
+                      1, ""});
+    std::vector<std::string> demand;
+    for (const char* answer : {"Y", " y", "N", " N", "", "Maybe"})
+        for (const char* schedule : {"", "\r\nDemChgRate", "\r\nDemChgRate ", "\r\nDemChgRate 100 8.5",
+                                     "\r\nDemChgRate 100 8.5 400 10.25"})
+            demand.push_back(std::string(answer) + schedule);
+    // The schedule's steps at and beyond the bounds the simulation takes (a first step of 0 kW charges
+    // every kW at its rate).
+    for (const char* schedule : {"0 8.5", "100 0", "100 8.5 0 10.25", "-100 8.5", "100 -8.5", "100 1000", "100 1001",
+                                 "10000000 8.5", "10000001 8.5", "100 8.5 400"})
+        demand.push_back(std::string("Y\r\nDemChgRate ") + schedule);
+    fields.push_back({"DemCharge ", demand, 1, "", true});
+    return fields;
+}
+
+// The values the engine takes of the building matrix (each level's number of floors and room
+// height, in the project's units) and the zone numbers the matrix's zone lines stand for.
+std::vector<Field> matrixFields()
+{
+    std::vector<Field> fields;
+    for (int level : {1, 2}) {
+        fields.push_back({"No. of Flrs :", {" 1", " 2", " 200", " 201", " 500", " 0", " -1", ""}, level,
+                          "BUILDING MATRIX"});
+        fields.push_back({"Room Height :", {" 12", " 3.5", " 3", " 2", " .9", " .91", " 152", " 153", " 500",
+                                            " 1000", " 0", " -5", ""},
+                          level, "BUILDING MATRIX"});
+    }
+    fields.push_back({"Zone No.  ", {"1-1", "1-6", "1-25", "1-26", "1-99", "2-6", "3-1", "1-0", "0-1", "99-1"}, 1,
+                      "ZONES"});
+    return fields;
+}
+
+// A surface of zone 1-1 naming a wall or window type the file does not list (a type of the energy
+// code's that the file does not hold among its own), and the first wall and window type renumbered,
+// so that the surfaces naming it name a type the file no longer lists.
+std::vector<Field> typesNamedFields()
+{
+    std::vector<Field> fields;
+    fields.push_back({"Wall ID.  ", {"2", "3", "26"}});
+    fields.push_back({"Window ID ", {"2", "26"}});
+    for (const char* after : {"WALL AND ROOF PROPERTIES", "WINDOW PROPERTIES"})
+        fields.push_back({"ID. #     ", {"2", "3", "26"}, 1, after});
     return fields;
 }
 
@@ -189,7 +280,9 @@ void writeEdited(test::SampleInEngine& sample, const char* name, const Field& fi
         line = file.find("\r\n" + key, line + 1);
         ASSERT_NE(line, std::string::npos) << key;
     }
-    const std::size_t end = file.find("\r\n", line + 2);
+    std::size_t end = file.find("\r\n", line + 2);
+    if (field.withScheduleLine && file.compare(end, 12, "\r\nDemChgRate") == 0)
+        end = file.find("\r\n", end + 2);
     file.replace(line + 2, end - line - 2, key + value);
     sample.app.write("temp/edited.inp", file);
 }
@@ -201,7 +294,7 @@ struct Verdicts {
     std::string engine;   // the engine's errors
 };
 
-Verdicts verdictsOf(test::SampleInEngine& sample, bool pastItsColumns)
+Verdicts verdictsOf(test::SampleInEngine& sample)
 {
     Verdicts v;
     try {
@@ -221,7 +314,7 @@ Verdicts verdictsOf(test::SampleInEngine& sample, bool pastItsColumns)
     }
     // The engine's input: the project file itself in I-P units; the run's conversion in SI, of a
     // project the program opened (one it cannot open the run never writes).
-    if (!sample.si() || pastItsColumns) {
+    if (!sample.si()) {
         sample.app.write("temp/Kcalc$.inp", sample.app.read("temp/edited.inp"));
     } else {
         if (!v.opened)
@@ -269,7 +362,7 @@ void expectOneVerdict(const char* name, const std::vector<Field>& fields, bool c
         for (const std::string& form : field.forms) {
             SCOPED_TRACE(std::string(name) + ": \"" + field.key + form + "\"");
             writeEdited(sample, name, field, form);
-            const Verdicts v = verdictsOf(sample, isKeyedNumber(form) && !fitsKeyedValueColumns(form));
+            const Verdicts v = verdictsOf(sample);
             if (sample.si() && !v.opened)
                 continue;  // the run never writes what the program does not open
             const bool programTakes = v.opened && v.program.empty();
@@ -280,11 +373,7 @@ void expectOneVerdict(const char* name, const std::vector<Field>& fields, bool c
             EXPECT_EQ(programTakes, v.engineTakes) << "the program: " << (programTakes ? "takes it" : v.program)
                                                    << "\nthe engine: "
                                                    << (v.engineTakes ? "takes it" : v.engine.substr(0, 3000));
-            // Without a schedule the demand answer is written as no, whatever the file says.
-            const bool answerWithoutSchedule =
-                std::string_view(field.key) == "DemCharge " &&
-                sample.app.read("sample/" + std::string(name)).find("\r\nDemChgRate") == std::string::npos;
-            if (confirmedUnchanged && programTakes && v.engineTakes && !answerWithoutSchedule)
+            if (confirmedUnchanged && programTakes && v.engineTakes)
                 expectConfirmedUnchanged(sample);
         }
     }
@@ -310,6 +399,21 @@ TEST_P(ZoneValuesEngineVerdicts, AProjectOrEconomicsValueInEveryFormHasOneVerdic
 TEST_P(ZoneValuesEngineVerdicts, AWallOrWindowTypeValueInEveryFormHasOneVerdict)
 {
     expectOneVerdict(GetParam(), typeFields(std::string(GetParam()) == test::schoolSample), true);
+}
+
+TEST_P(ZoneValuesEngineVerdicts, TheYearAndTheDemandAnswerWithItsScheduleHaveOneVerdict)
+{
+    expectOneVerdict(GetParam(), yearAndDemandFields(), true);
+}
+
+TEST_P(ZoneValuesEngineVerdicts, ALevelsFloorsAndRoomHeightAndAZoneNumberHaveOneVerdict)
+{
+    expectOneVerdict(GetParam(), matrixFields());
+}
+
+TEST_P(ZoneValuesEngineVerdicts, ATypeASurfaceNamesThatTheFileDoesNotListHasOneVerdict)
+{
+    expectOneVerdict(GetParam(), typesNamedFields());
 }
 
 // ---- Whole lines as written: tabs, the sketch header and the zone number -------------------------
@@ -450,14 +554,13 @@ TEST_P(ZoneValuesEngineVerdicts, ALineWithTabsOrInAnotherFormHasOneVerdict)
         for (const std::string& form : tabForms(lines[*at], line.from, line.columnsKept))
             forms.push_back(form);
         const bool header = std::string_view(line.begins) == "HALDRIX";
+        // The header's forms hold one whose unit word a tab follows ("4  SI<tab>"): both programs
+        // read the word before it.
         for (const std::string& form : forms) {
-            // The header's unit word is read as the line's last two characters.
-            if (header && form.back() == '\t')
-                continue;
             const std::string edited = lines[*at].substr(0, std::min(lines[*at].size(), line.from - 1)) + form;
             SCOPED_TRACE(std::string(name) + ": \"" + edited + "\"");
             writeLineEdited(sample, lines, *at, line.from, form);
-            const Verdicts v = verdictsOf(sample, false);
+            const Verdicts v = verdictsOf(sample);
             if (sample.si() && !v.opened)
                 continue;  // the run never writes what the program does not open
             const bool programTakes = v.opened && v.program.empty();
@@ -465,10 +568,7 @@ TEST_P(ZoneValuesEngineVerdicts, ALineWithTabsOrInAnotherFormHasOneVerdict)
                                                    << "\nthe engine: "
                                                    << (v.engineTakes ? "takes it" : v.engine.substr(0, 3000));
             // The header line is the program's own: it writes its format number and unit word anew.
-            // Without a schedule the demand answer is written as no, whatever the file says.
-            const bool answerWithoutSchedule = std::string_view(line.begins) == "DemCharge " &&
-                                               !lineOf(lines, {"", "DemChgRate", 11, {}});
-            if (programTakes && v.engineTakes && !header && !answerWithoutSchedule)
+            if (programTakes && v.engineTakes && !header)
                 expectConfirmedUnchanged(sample);
         }
     }
@@ -600,7 +700,7 @@ TEST_P(ZoneValuesEngineVerdicts, ALineOfValuesJoinedBySignsOrUnderAnotherKeyHasO
             const std::string edited = lines[*at].substr(0, std::min(lines[*at].size(), line.from - 1)) + form;
             SCOPED_TRACE(std::string(name) + ": \"" + edited + "\"");
             writeLineEdited(sample, lines, *at, line.from, form);
-            const Verdicts v = verdictsOf(sample, false);
+            const Verdicts v = verdictsOf(sample);
             if (sample.si() && !v.opened)
                 continue;  // the run never writes what the program does not open
             const bool programTakes = v.opened && v.program.empty();

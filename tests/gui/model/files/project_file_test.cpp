@@ -189,12 +189,16 @@ TEST_F(ProjectFileTest, ProjectWithoutZonesAndDemandSteps)
     auto model = std::make_unique<ProjectModel>(app.smallProject());
     model->zoning.zoneCount = 0;
     model->economy.demandStepCount = 0;
+    model->economy.demandChargeFlag = " N";
     const auto lines = linesOf(savedBytes(*model, app.file("empty.inp")));
     const std::size_t zones = indexOf(lines, "ZONES");
     ASSERT_LT(zones + 1, lines.size());
     EXPECT_EQ(lines[zones + 1], "BUILDING MATRIX");
     EXPECT_EQ(lines[39], "DemCharge  N");
     EXPECT_EQ(lines[40], "WALL AND ROOF PROPERTIES");
+    // Without a step the answer is written as held, a Yes too (which the run refuses): never as No.
+    model->economy.demandChargeFlag = "Y";
+    EXPECT_EQ(linesOf(savedBytes(*model, app.file("empty.inp")))[39], "DemCharge Y");
 
     auto loaded = std::make_unique<ProjectModel>();
     loaded->appPath = app.path();

@@ -261,18 +261,26 @@ TEST(SampleOffice, AValueBeyondItsFieldIsRefusedWithItsLineAndField)
 }
 
 // The school is saved in SI units: a header line whose unit word was damaged or lost is refused
-// naming line 1, where its square metres and watts were read as square feet and Btu.
+// naming line 1, where its square metres and watts were read as square feet and Btu, and quoting
+// the line's last word as the file holds it. Blanks after the unit word are none of it, as the
+// engine reads the line.
 TEST(SampleSchool, AHeaderWithoutItsUnitWordIsRefused)
 {
+    for (const char* header : {"HALDRIX   .27458133  4  SI ", "HALDRIX   .27458133  4  SI\t  "}) {
+        OpenedSample sample("School-Minneapolis.inp", [&](std::vector<std::string>& lines) { lines[0] = header; });
+        EXPECT_TRUE(sample.opened) << sample.shown();
+        EXPECT_EQ(sample.model->identity.unitSystem, UnitSystem::SI);
+    }
     const struct {
         const char* name;
         const char* header;
         const char* endsWith;
     } cases[] = {
         {"a blank header line", "", ""},
-        {"a blank after the unit word", "HALDRIX   .27458133  4  SI ", "I "},
         {"a letter of the unit word changed", "HALDRIX   .27458133  4  SX", "SX"},
-        {"the unit word cut off", "HALDRIX   .27458133  4", " 4"},
+        {"a letter of the unit word changed, a blank after it", "HALDRIX   .27458133  4  SX ", "SX"},
+        {"the unit word in lower case", "HALDRIX   .27458133  4  si  ", "si"},
+        {"the unit word cut off", "HALDRIX   .27458133  4", "4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

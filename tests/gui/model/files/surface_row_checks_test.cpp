@@ -164,6 +164,18 @@ TEST_F(SurfaceRowChecks, EveryDoorLiesInALargerWallOfItsOwnOrientation)
          RowCheck::DoorOrientation, 3},
         {"a door is no wall for another door",
          grid({row("Door  11", " 60", " 90"), row("Door  11", " 21", " 90")}), RowCheck::DoorOrientation, 1},
+        // An orientation is a direction, whichever of its numbers is written.
+        {"a wall at -180 holds a door at 180", grid({row("Wall  6", " 1380", " -180"), row("Door  11", " 60", " 180")}),
+         std::nullopt, 0},
+        {"a wall at 270 holds a door at -90", grid({row("Wall  6", " 192", " 270"), row("Door  11", " 21", " -90")}),
+         std::nullopt, 0},
+        {"a wall at 360 holds a door at 0 and one at -360",
+         grid({row("Wall  6", " 500", " 360"), row("Door  11", " 21", " 0"), row("Door  11", " 21", " -360")}),
+         std::nullopt, 0},
+        {"a door at -180 is no door of an east wall", grid({eastWall, row("Door  11", " 21", " -180")}),
+         RowCheck::DoorOrientation, 2},
+        {"a door at -180 larger than its wall at 180", grid({smallSouthWall, row("Door  11", " 60", " -180")}),
+         RowCheck::DoorArea, 2},
     };
     for (const Case& c : cases) {
         const auto fault = findRowFault(c.rows, envelope());

@@ -52,6 +52,13 @@ TEST(TypeValueChecks, AValueIsANumberAsTheSimulationReadsItsField)
         EXPECT_EQ(fault->statement, c.statement);
         EXPECT_EQ(fault->notNumber, c.notNumber);
     }
+    // The run of an SI project writes a value converted, or as the same number, within the columns
+    // the simulation reads: its value is judged, not the length of its text.
+    EXPECT_FALSE(typeValueFault(true, 1, second, " 2.000000E-01", UnitSystem::SI));
+    EXPECT_FALSE(typeValueFault(false, 1, second, "0.2500000000", UnitSystem::SI));
+    EXPECT_FALSE(typeValueFault(true, 1, uFactor, "2.700000000000001", UnitSystem::SI));
+    EXPECT_EQ(typeValueFault(true, 1, second, "2.000000E+00", UnitSystem::SI)->statement,
+              "The solar absorptance \"2.000000E+00\" of wall type 1 is outside 0 to 1.");
 }
 
 }  // namespace

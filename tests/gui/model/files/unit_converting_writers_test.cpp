@@ -4,6 +4,7 @@
 #include "model/files/project_file_layout.h"
 #include "model/files/project_file_reader.h"
 #include "model/files/project_file_writer.h"
+#include "model/files/zone_surface_file.h"
 #include "model/project/project_model.h"
 #include "model/text/text_layer.h"
 #include "support/scoped_services.h"
@@ -242,6 +243,48 @@ TEST_F(ConvertingWriters, SiToInchPoundValuesOfTheTable)
     EXPECT_EQ(lines[matrix + 31], sketchZoneLine(25, " 10"));
     EXPECT_EQ(lines[matrix + 32], sketchRow('1'));
     EXPECT_EQ(lines.size(), matrix + 35);
+}
+
+// A number of an SI project written longer than the ten columns the engine reads of its line reaches
+// the inch-pound file within them: converted where it has a unit, else as the same number in its
+// shortest text; one that fits them is written as held, and the SI file keeps every text.
+TEST_F(ConvertingWriters, AnSiNumberWrittenLongIsWrittenWithinTheColumnsTheEngineReads)
+{
+    auto si = siProject();
+    si->identity.projectInfo[ProjectInfoField::Holidays] = "10.0000000000";
+    si->economy.economics[EconomicsField::WaterCost] = "2.20000000000001";
+    si->economy.economics[EconomicsField::DiscountRate] = "3.000000e-02";
+    si->economy.economics[EconomicsField::CostEscalation] = "-2.000000D-02";
+    si->economy.economics[EconomicsField::ElectricityCost] = "0.000000E+00";
+    si->envelope.wallTypes[1].solarAbsorptance = " 4.500000E-01";
+    si->envelope.wallTypes[1].timeLag = "3.000000000";
+    si->zoning.zones[1].fields[ZoneField::Infiltration] = "0.300000000";
+    si->zoning.zones[1].fields[ZoneField::HvacType] = "00000000004";
+    si->zoning.zones[1].fields[ZoneField::FloorArea] = "2.030000e+01";
+    si->zoning.zones[1].fields[ZoneField::HeatingEfficiency] = "1.000000E-10";
+    si->zoning.zones[1].fields[ZoneField::FirstCost] = "123456789.01";
+    holdSurfaceValueText(si->zoning.surfaces[1][1], surfaceOrientationValue, "-1.800000E+02");
+    si->zoning.surfaces[1][1].orientation = -180;
+    const auto lines = convertedLines(*si, false, app.file("ip.inp"));
+    EXPECT_EQ(valueOf(lines, "An Hldays "), " 10");
+    EXPECT_EQ(valueOf(lines, "WaterCost "), "  8.33");  // 2.2 $/m3 is 8.33 $/1000 gal
+    EXPECT_EQ(valueOf(lines, "Disc.Rate "), " .03");
+    EXPECT_EQ(valueOf(lines, "Cost Esc. "), "-.02");
+    EXPECT_EQ(valueOf(lines, "Elec.Cost "), " 0");
+    EXPECT_EQ(valueOf(lines, "Solar Abs "), " .45");
+    EXPECT_EQ(valueOf(lines, "Time Lag  "), " 3");
+    EXPECT_EQ(valueOf(lines, "Inf. Rate "), " .3");
+    EXPECT_EQ(valueOf(lines, "HVAC Type "), " 4");
+    EXPECT_EQ(valueOf(lines, "Flr. Area "), " 218.5");
+    EXPECT_EQ(valueOf(lines, "Heat COP  "), " 1E-10");
+    EXPECT_EQ(valueOf(lines, "1st Cost  "), " 123456792");  // its single precision
+    EXPECT_EQ(valueOf(lines, "WallOrien "), "-180");
+    EXPECT_EQ(valueOf(lines, "Gas  Cost "), "  1.06");  // fits: converted as ever
+
+    const auto siLines = convertedLines(*si, true, app.file("si.inp"));
+    EXPECT_EQ(valueOf(siLines, "WaterCost "), "2.20000000000001");
+    EXPECT_EQ(valueOf(siLines, "HVAC Type "), "00000000004");
+    EXPECT_EQ(valueOf(siLines, "WallOrien "), "-1.800000E+02");
 }
 
 TEST_F(ConvertingWriters, WeatherBlockInTheOtherUnits)

@@ -297,6 +297,40 @@ TEST(ZoneChecks, ASurfaceRowFaultOffTheGridNamesItsRowAndValues)
     }
 }
 
+// The simulation holds 98 zones and 400 surfaces of the zones it keeps: a project file may hold more,
+// which the run refuses before the engine, counting what the run keeps.
+TEST(ZoneChecks, MoreZonesOrSurfacesThanTheSimulationHoldsAreRefusedBeforeTheRun)
+{
+    test::ScopedServices services;
+    test::AppCopy app;
+    auto model = std::make_unique<ProjectModel>();
+    applyStartupDefaults(*model);
+    model->appPath = app.path();
+    OpenProject(*model, ProjectSource::Sample, app.file("sample/Office-Miami.inp"));
+    ASSERT_EQ(model->zoning.zones[1].surfaceCount, 6);
+    // Zone 1-1, six surfaces with an area, as zones 1 to `count`.
+    const auto zones = [&model](int count) {
+        for (int z = 2; z <= count; ++z) {
+            model->zoning.zones[at(z)] = model->zoning.zones[1];
+            model->zoning.surfaces[at(z)] = model->zoning.surfaces[1];
+        }
+        model->zoning.zoneCount = count;
+    };
+    zones(66);
+    EXPECT_EQ(projectSizeFault(*model), std::nullopt);
+    zones(67);
+    EXPECT_EQ(projectSizeFault(*model), "The zones of the run have 402 surfaces with an area or glass other than 0; "
+                                        "the simulation holds at most 400.  Please join walls or remove zones before "
+                                        "the run.");
+    model->zoning.zones[67].fields[ZoneField::FloorArea] = "0";  // left out of the run
+    EXPECT_EQ(projectSizeFault(*model), std::nullopt);
+    for (int z = 1; z <= 99; ++z)
+        model->zoning.zones[at(z)].surfaceCount = 1;
+    zones(99);
+    EXPECT_EQ(projectSizeFault(*model), "The project has 99 zones with a floor area other than 0; the simulation "
+                                        "holds at most 98.  Please join or remove zones before the run.");
+}
+
 // ---- Nothing real is refused ---------------------------------------------------------------------
 
 class ShippedData : public ::testing::TestWithParam<int> {
