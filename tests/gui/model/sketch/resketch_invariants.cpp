@@ -318,6 +318,7 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     edit(*model);
     save("start.inp");
     open(app.file("start.inp"), ProjectSource::File);
+    const ProjectModel filed = *model;
     if (unsaved)
         unsaved(*model);
     startBody_ = projectFileBody(*model);
@@ -351,7 +352,8 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     holders_.clear();
     for (const auto& [side, facts] : sides_)
         holders_[side] = side;
-    levelsBefore_ = startLevels_;
+    levelsBefore_ = filedLevels_ = startLevels_;
+    filedSides_ = sidesHeld(filed);
     gone_.clear();
     savedWithoutThem_.clear();
     savedSinceStart_ = false;
@@ -624,6 +626,8 @@ bool InvariantRoad::session(const Step& step)
     if (after != Between::Nothing) {
         savedSinceStart_ = true;
         removedUnsaved_.clear();
+        filedLevels_ = sketch.levels();
+        filedSides_ = sidesHeld(*model);
         ownPlaces_.clear();
         carried_.clear();
         savedUsersDeviceAsDrawn_.insert(toldUsersDeviceNowDrawn_.begin(), toldUsersDeviceNowDrawn_.end());
@@ -632,6 +636,17 @@ bool InvariantRoad::session(const Step& step)
     if (asStarted())
         checkGivenBack();
     return true;
+}
+
+std::set<SideOfZone> InvariantRoad::sidesHeld(const ProjectModel& m) const
+{
+    std::set<SideOfZone> held;
+    for (int z = 1; z <= m.zoning.zoneCount; ++z)
+        for (int s = 1; s <= m.zoning.zones[static_cast<std::size_t>(z)].surfaceCount; ++s)
+            held.insert({m.zoning.zones[static_cast<std::size_t>(z)].number,
+                         sideOfSurface(m.zoning.surfaces[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)],
+                                       startRotation_ - rotation_)});
+    return held;
 }
 
 bool InvariantRoad::asStarted() const
@@ -699,15 +714,43 @@ void InvariantRoad::followPlaces(const Sides& now, const std::vector<SketchLevel
     for (const auto& [side, facts] : sides_)
         if (now.count(side) || std::any_of(now.begin(), now.end(), [&](const auto& n) { return n.first.first == side.first; }))
             zones.insert(side.first);
-    // (A zone carried to another's place takes no part in an exchange.)
+    // A zone drawn on its own place as the project file holds it takes back each side of its own
+    // from the side that holds it (of a zone in the project, or removed since the save), which takes
+    // what the zone held of that side.
+    std::set<std::string> holding = zones;
+    for (const auto& [number, name] : removedUnsaved_)
+        holding.insert(number);
+    std::set<std::string> takingBack;  // the zones that take a side back or give one
+    std::set<SideOfZone> sidesBack;    // their sides so taken or given
+    std::set<SideOfZone> movedBack;    // the origins so moved
+    for (const std::string& zone : holding) {
+        const auto cells = cellsOf(levels, zone, std::nullopt);
+        if (cells.empty() || cells != cellsOf(filedLevels_, zone, std::nullopt))
+            continue;
+        for (auto& [origin, holder] : holders_)
+            if (origin.first == zone && holder != origin) {
+                const std::optional<SideOfZone> displaced = originOf(origin);
+                const SideOfZone was = holder;
+                holder = origin;
+                if (displaced && *displaced != origin)
+                    holders_[*displaced] = was;
+                takingBack.insert({zone, was.first});
+                sidesBack.insert({origin, was});
+                movedBack.insert(origin);
+                if (displaced)
+                    movedBack.insert(*displaced);
+            }
+    }
+    // (A zone carried to another's place takes no part in an exchange, nor one that takes its own
+    // sides back.)
     std::map<std::string, std::string> standsOn;  // by zone: the zone whose place it stands on
     for (const std::string& zone : zones) {
         const auto cells = cellsOf(levels, zone, std::nullopt);
-        if (cells == cellsOf(levelsBefore_, zone, std::nullopt) || carriedAsOpened_.count(zone))
+        if (cells == cellsOf(levelsBefore_, zone, std::nullopt) || carriedAsOpened_.count(zone) || takingBack.count(zone))
             continue;
         for (const std::string& other : zones)
             if (other != zone && level(other) == level(zone) && cellsOf(levelsBefore_, other, std::nullopt) == cells &&
-                !carriedAsOpened_.count(other))
+                !carriedAsOpened_.count(other) && !takingBack.count(other))
                 standsOn[zone] = other;
     }
     for (bool changed = true; changed;) {
@@ -727,30 +770,52 @@ void InvariantRoad::followPlaces(const Sides& now, const std::vector<SketchLevel
     for (const auto& [zone, other] : standsOn)
         placeTakenBy[other] = zone;
     for (auto& [origin, holder] : holders_) {
+        if (movedBack.count(origin))
+            continue;
         if (const auto taker = placeTakenBy.find(holder.first); taker != placeTakenBy.end() && drawn(sides_, holder)) {
             holder.first = taker->second;
             continue;
         }
         if (!drawn(sides_, holder)) {
-            // Gone before this session: drawn again, it is its own zone's again.
-            if (drawn(now, origin))
+            // Gone before this session: drawn again, it is its own zone's again (unless that side
+            // holds another's, which stays).
+            const bool holdsAnother = std::any_of(holders_.begin(), holders_.end(), [&](const auto& other) {
+                return other.first != origin && other.second == origin;
+            });
+            if (drawn(now, origin) && !holdsAnother)
                 holder = origin;
             continue;
         }
         if (drawn(now, holder) || (holder.second < 0 && holder.second != roofSide && holder.second != floorEdgeSide))
             continue;
-        // Gone now: a side new to a zone of the project, drawn where it stood, takes its walls; a
-        // roof or floor edge goes with a zone that stands on the whole of its zone's place.
+        // Gone now: a side new to a zone of the project, drawn where it stood, takes its walls (a
+        // facade, unless the project file holds the zone's own, which comes back); a roof or floor
+        // edge goes with a zone that stands on the whole of its zone's place.
         const auto before = place(levelsBefore_, holder);
         for (const auto& [side, facts] : now)
             if (side.second == holder.second && side.first != holder.first && level(side.first) == level(holder.first) &&
                 drawn(now, side) && sides_.count(side) == 0 && inProjectBefore(side.first) && !standsOn.count(side.first) &&
+                !sidesBack.count(side) && !sidesBack.count(holder) && !(side.second >= 0 && filedSides_.count(side)) &&
                 (holder.second >= 0 ? place(levels, side) == before
                                     : cellsOf(levels, side.first, std::nullopt) ==
                                           cellsOf(levelsBefore_, holder.first, std::nullopt))) {
                 holder = side;
                 break;
             }
+    }
+    // A side new to a zone (of a zone that takes no other's place) takes back its own from a side
+    // that no longer draws it; and a side whose walls stand nowhere drawn, drawn again new to its
+    // zone (which the project file gives it back), holds them again where no side does.
+    for (auto& [origin, holder] : holders_) {
+        const bool isNew = drawn(now, origin) && !sides_.count(origin) && !standsOn.count(origin.first) &&
+                           !placeTakenBy.count(origin.first) && !sidesBack.count(origin);
+        const std::optional<SideOfZone> heldThere = originOf(origin);
+        if (holder != origin && !drawn(now, holder) && isNew && (!heldThere || *heldThere == origin) &&
+            !placeTakenBy.count(holder.first))
+            holder = origin;
+        else if (!drawn(now, holder) && drawn(now, origin) && !heldThere && !drawn(sides_, origin) &&
+                 proportions_.count(origin) && proportions_.at(origin) > 0)
+            holder = origin;
     }
     levelsBefore_ = levels;
 }

@@ -158,6 +158,11 @@ private:
     // found them.
     using Cells = std::set<std::pair<int, int>>;
     std::map<std::string, Cells> ownPlaces_, carried_, carriedAsOpened_;
+    // The levels as the project file holds them.
+    std::vector<SketchLevel> filedLevels_;
+    std::set<SideOfZone> filedSides_;  // the sides of zones the project file holds surfaces of
+    // The sides of `m`'s zones that hold surfaces, the facades by the way they faced as the project started.
+    std::set<SideOfZone> sidesHeld(const ProjectModel& m) const;
     int sessions_ = 0;
     std::string told_, lastMessage_;
 };
