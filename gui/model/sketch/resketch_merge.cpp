@@ -1586,6 +1586,12 @@ public:
         const std::string held = source(zone, side);
         return !held.empty() && holdsSide(holdings_.of(held, side), sideOnGrid(side, rotationNow_), rotationNow_);
     }
+    // Whether the zone holds side `side` only as an earlier re-sketch set it aside (the zone draws
+    // none of it as the sketch was opened).
+    bool holdsOnlySetAside(const std::string& zone, int side) const
+    {
+        return source(zone, side) == zone && holdings_.sidesAside.count({zone, side});
+    }
     // The zone whose own side it is.
     std::string whose(const std::string& zone, int side) const
     {
@@ -1615,8 +1621,9 @@ private:
 
 // A zone drawn on its own place as the project file holds it, with nothing saved since, takes back
 // each side of its own from the zone that holds it (`holdings`: the project's zones as the sketch
-// was opened and the zones set aside), and that zone takes what the zone held of that side in
-// exchange: so zones that exchanged places, and those that took their sides since, drawn back on
+// was opened and the zones set aside), also where it holds one of that side only as set aside (a
+// side drawn anew while another carried its own, since gone inside), and that zone takes what the
+// zone held of that side in exchange: so zones that exchanged places, and those that took their sides since, drawn back on
 // their own places in one sketch or over several, whatever stood where between, each take their
 // own back.
 SidesBack ownSidesTakenBack(const ProjectModel& model, const SketchConversion& asFiled,
@@ -1631,7 +1638,8 @@ SidesBack ownSidesTakenBack(const ProjectModel& model, const SketchConversion& a
         if (!filed || filed->cells != zone.cells || !holdings.zones.count(zone.number))
             continue;
         for (int side = 0; side < gridSides; ++side)
-            if (held.whose(zone.number, side) != zone.number || !held.holds(zone.number, side))
+            if (held.whose(zone.number, side) != zone.number || !held.holds(zone.number, side) ||
+                held.holdsOnlySetAside(zone.number, side))
                 if (const auto holder = held.holderOf(zone.number, side)) {
                     const std::string own = held.source(zone.number, side);
                     back[{zone.number, side}] = {held.source(*holder, side), TakenSide::Why::OwnBack};

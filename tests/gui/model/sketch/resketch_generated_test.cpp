@@ -23,15 +23,20 @@
 // The roads of moves draw from seeds of their own: two to four zones of a level each drawn in one
 // sketch on the place of the next (a ring; or a chain whose first place is erased and whose last
 // zone is drawn apart), the rectangles given back over as many sketches, one or two a sketch in any
-// order, nothing saved between, with the user's facades saved or made since the save: given back,
-// the project is the one it started from to the byte.
+// order, nothing saved between, with the user's facades saved or made since the save, drawn by the
+// sketch editor's presses and releases: given back, the project is the one it started from to the
+// byte. The oracle: the same operations joined into one sketch session; where that session gives
+// the project back, label lines included, so must the road of sessions.
 //
 // HALDRIX_RESKETCH_CASES sets how many seeds to run (a long run: several thousand), from
 // HALDRIX_RESKETCH_FIRST on (1 unless set); HALDRIX_RESKETCH_UNITS=both saves half the samples in
-// the other units first; HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
+// the other units first; HALDRIX_RESKETCH_LABELS=compared compares every road's label lines to the
+// byte (=report names the roads of moves whose label lines, and those of their oracle, do not come
+// back); HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
 // of the table, with the messages its sessions showed. A seed that ever fails becomes a row of the table
 // of roads (resketch_roads_test.cpp).
 #include "gui/model/sketch/resketch_invariants.h"
+#include "model/files/project_file_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -586,7 +591,8 @@ protected:
             for (std::size_t k = 0; k < count; ++k)
                 moves.push_back(place(zones[(k + 1) % count], zones[k]));
         } else {
-            // A chain: the first place erased, each on the place of the next, the last apart.
+            // A chain: the first place erased, each on the place of the next, the last apart (right
+            // of the building; with no room there, from the sheet's left edge, over part of it).
             moves.push_back(place(zones[0], 0));
             for (std::size_t k = 0; k + 1 < count; ++k)
                 moves.push_back(place(zones[k + 1], zones[k]));
@@ -610,7 +616,26 @@ protected:
                              Between::Nothing});
             r += now;
         }
+        // (By the editor's presses and releases, which give each zone drawn its label's place.)
+        byTheEditor(true);
         takeSteps(steps, road);
+        if (failures() > failuresBefore_ || !standing().empty())
+            return;
+        // The oracle: the same operations joined into one session; where it gives the project back,
+        // label lines included, so must the road of sessions.
+        const std::string roadEnd = projectFileBody(*model);
+        const std::string roadTold = told();
+        Step joined{moves, {}, Between::Nothing};
+        joined.givenBackAfter = back;
+        startRoad(road);
+        session(joined);
+        if (projectFileBody(*model) == startBody()) {
+            EXPECT_EQ(roadEnd, startBody()) << "the same operations in one sketch give the project back, label lines "
+                                               "included, but over several sketches they do not\n"
+                                            << roadTold;
+        } else if (test::labelLines(roadEnd) != test::labelLines(startBody()) && std::getenv("HALDRIX_RESKETCH_LABELS")) {
+            std::printf("label lines not given back, nor by the same operations in one sketch: %s\n", road.what.c_str());
+        }
     }
 
 private:

@@ -810,6 +810,37 @@ const std::vector<Road>& roadsOfSeeds()
           {{}, {0}, Between::Nothing, {}, {}},
           {{}, {2}, Between::Nothing, {}, {}},
           {{}, {1}, Between::Nothing, {}, {}}}},
+        // The last zone of a chain drawn over part of the building: a zone drawn back on its own place
+        // takes its own side back from the zone that carried it, also where it held one of that side
+        // only as set aside (drawn anew as the project file holds it, since gone inside); a side a zone
+        // takes back may be one the user removed; a door is worked out from the user's, not from the
+        // value held between.
+        {"moves, seed 797: Office-Miami.inp in SI, doors in two walls of a facade (facade 7)", "Office-Miami.inp", variant(Variant::DoorsInTwoWalls, 7),
+         {{{{1, 0, 19, 11, 42, 18}, {1, 4, 43, 11, 50, 70}, {1, 3, 19, 19, 42, 62}, {1, 5, 11, 11, 18, 70}, {1, 1, 36, 1, 43, 60}}, {}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {4}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}, true, true},
+        {"moves, seed 1372: School-Minneapolis.inp, a facade in three walls (facade 39) since the save", "School-Minneapolis.inp", asShipped,
+         {{{{1, 0, 16, 21, 25, 80}, {1, 1, 36, 21, 45, 80}, {1, 2, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}, {1, 4, 37, 1, 46, 40}}, {}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {4}, Between::Nothing, {}, {}}}, true, false, variant(Variant::ThreeWalls, 39)},
+        {"moves, seed 2424: Office-Miami.inp in SI, doors in two walls of a facade (facade 11)", "Office-Miami.inp", variant(Variant::DoorsInTwoWalls, 11),
+         {{{{2, 0, 11, 11, 18, 70}, {2, 1, 19, 11, 42, 18}, {2, 4, 19, 63, 42, 70}, {2, 2, 43, 11, 50, 70}, {2, 3, 24, 1, 31, 60}}, {}, Between::Nothing, {}, {}},
+          {{}, {4}, Between::Nothing, {}, {}},
+          {{}, {2, 0}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}, true, true},
+        {"moves, seed 2969: School-Minneapolis.inp, a facade in two walls (facade 2) since the save", "School-Minneapolis.inp", asShipped,
+         {{{{1, 0, 26, 21, 35, 40}, {1, 3, 36, 21, 45, 80}, {1, 2, 16, 21, 25, 80}, {1, 1, 26, 41, 35, 80}, {1, 4, 17, 1, 26, 40}}, {}, Between::Nothing, {}, {}},
+          {{}, {4}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {2, 1}, Between::Nothing, {}, {}}}, true, false, variant(Variant::TwoWalls, 2)},
         {"the south classrooms, whose floor edge the project holds 70 sq.m narrower than drawn, drawn a third as "
          "long: the edge the drawing gives leaves the project's none, and the step says why; drawn back, it comes "
          "back",
@@ -1091,6 +1122,22 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
           {{}, {1}, Between::Nothing, {}, {}},
           {{}, {0}, Between::Nothing, {}, {}}},
          true, true, variant(Variant::FinsAndOverhang, 3)},
+        {"the same in SI", "Office-Miami.inp", asShipped,
+         {{{{2, 1, 19, 11, 42, 18}, {2, 4, 11, 11, 18, 70}}, {}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}}},
+         true, true},
+        {"the school's north classrooms and admin in I-P, the facade with a door in two walls with a door in each",
+         "School-Minneapolis.inp", variant(Variant::DoorsInTwoWalls, 0),
+         {{{{1, 2, 26, 41, 35, 80}, {1, 4, 36, 21, 45, 80}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}},
+         true, true},
+        {"the same, the two walls and doors made since the save", "School-Minneapolis.inp", asShipped,
+         {{{{1, 2, 26, 41, 35, 80}, {1, 4, 36, 21, 45, 80}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}},
+         true, false, variant(Variant::DoorsInTwoWalls, 0)},
     };
     return all;
 }
