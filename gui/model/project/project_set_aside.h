@@ -71,10 +71,50 @@ struct ZoneCarried {
     std::vector<int> ownCells;
 };
 
+// A side of a zone that holds, since the save, a side another zone held in the project file:
+// zones that exchanged places take one another's sides, and hold them wherever they go (set aside
+// too). A zone drawn again on its own place as the file holds it takes its own sides back from the
+// zones that hold them, and a side new to a zone takes its own back from a zone that no longer
+// draws it. A side is one of a zone's sides as it stands on the grid, whatever the building's
+// rotation: 0 its roof, 1 to 4 its walls on the north, east, south and west of its cells, 5 its
+// floor's edge strip, 6 its core.
+struct SideOfAnother {
+    std::string number;  // the zone that holds it
+    int side = 0;
+    std::string of;      // the zone whose side it is
+};
+
+// A zone's surfaces as the project held them before the first re-sketch since the save (with the
+// building's rotation then): a zone that holds them all again takes their order.
+struct ZoneListBefore {
+    std::string number;
+    std::vector<SurfaceRecord> surfaces;
+    float rotation = 0;
+};
+
 struct ProjectSetAside {
     std::vector<ZoneSetAside> zones;
     std::vector<SideSetAside> sides;
     std::vector<ZoneCarried> carried;
+    std::vector<SideOfAnother> sidesOfAnother;
+    std::vector<ZoneListBefore> listsBefore;
+
+    // The zone whose side `side` zone `number` holds: its own, unless it holds another's.
+    std::string whoseSide(const std::string& number, int side) const
+    {
+        for (const SideOfAnother& held : sidesOfAnother)
+            if (held.number == number && held.side == side)
+                return held.of;
+        return number;
+    }
+
+    const ZoneListBefore* listBefore(const std::string& number) const
+    {
+        for (const ZoneListBefore& list : listsBefore)
+            if (list.number == number)
+                return &list;
+        return nullptr;
+    }
 
     const ZoneCarried* carriedZone(const std::string& number) const
     {

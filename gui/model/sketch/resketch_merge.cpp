@@ -70,6 +70,34 @@ SideId sideOf(const SurfaceRecord& s, double turn)
     return {kind, kind == SideKind::Facade ? orientationKey(turned(s.orientation, turn)) : 0};
 }
 
+// A side by the way it stands on the grid, whatever the building's rotation (SideOfAnother): 0 the
+// roof, 1 to 4 the walls on the north, east, south and west of the cells, 5 the floor's edge strip,
+// 6 its core; `rotationNow` the building's.
+constexpr int gridSides = 7;
+
+int gridSideOf(const SideId& id, double rotationNow)
+{
+    switch (id.kind) {
+    case SideKind::Roof: return 0;
+    case SideKind::Facade:
+        return static_cast<int>(std::lround(turned(static_cast<double>(id.orientation) / 100, -rotationNow) / 90)) % 4 + 1;
+    case SideKind::FloorEdge: return 5;
+    case SideKind::FloorCore: return 6;
+    }
+    return 0;
+}
+
+SideId sideOnGrid(int side, double rotationNow)
+{
+    if (side == 0)
+        return {SideKind::Roof, 0};
+    if (side == 5)
+        return {SideKind::FloorEdge, 0};
+    if (side == 6)
+        return {SideKind::FloorCore, 0};
+    return {SideKind::Facade, orientationKey(90.0 * static_cast<double>(side - 1) + rotationNow)};
+}
+
 // The places in `surfaces` of those on side `id`.
 std::vector<std::size_t> onSide(const std::vector<SurfaceRecord>& surfaces, const SideId& id, double turn)
 {
@@ -220,12 +248,17 @@ struct FiledZone {
 // doors and values of the user's that stood there are the side's. Every side of a zone that now
 // stands on the very cells another stood on (two zones swapped, a zone moved onto the place of one
 // moved away) is so the other's; a facade new to a zone, drawn on the very cell sides where
-// another's stood, that zone no longer having a wall that way, likewise.
+// another's stood, that zone no longer having a wall that way, likewise. Besides, a zone takes its
+// own side back from the zone that holds it (SideOfAnother), which takes in exchange the side the
+// zone held there, if any.
 struct TakenSide {
+    enum class Why { StoodThere, OwnBack, InExchange };
     std::string from;                          // the number of the zone it is taken from
-    std::vector<SurfaceRecord> surfaces;       // that zone's surfaces in the project
-    const ConvertedZone* drawn = nullptr;      // that zone as the sketch was opened
-    bool wholePlace = false;                   // the zone stands on the whole of the other's place
+    std::vector<SurfaceRecord> surfaces;       // that zone's surfaces in the project (or set aside)
+    const ConvertedZone* drawn = nullptr;      // that zone as the sketch was opened (or set aside)
+    bool wholePlace = false;                   // taken whatever the zone held there: the zone stands
+                                               // on the whole of the other's place, or it is its own
+    Why why = Why::StoodThere;
     // The building's rotation and the window sizer's values that zone was drawn with, where they
     // are not the sketch's as opened (a zone an earlier re-sketch set aside).
     struct Drawing {
@@ -235,13 +268,17 @@ struct TakenSide {
     std::optional<Drawing> drawing;
 };
 
-// The places and facades taken: by the number of the zone taking them (and the side), what it
-// takes; by the number of the zone they are taken from (and the side), the zone that takes them.
+// The places and sides taken: by the number of the zone taking them (and the side), what it takes;
+// by the number of the zone they are taken from (and the side), the zone that takes them and why.
 struct TakenSides {
+    struct Taker {
+        std::string zone;
+        TakenSide::Why why = TakenSide::Why::StoodThere;
+    };
     std::map<std::string, TakenSide> places;
     std::map<std::string, std::string> placeTakers;
-    std::map<std::pair<std::string, SideId>, TakenSide> facades;
-    std::map<std::pair<std::string, SideId>, std::string> facadeTakers;
+    std::map<std::pair<std::string, SideId>, TakenSide> sides;
+    std::map<std::pair<std::string, SideId>, Taker> sideTakers;
 };
 
 // One side merged, with what telling it needs.
@@ -257,6 +294,7 @@ struct MergedSide {
     std::vector<std::size_t> filedPlaces;  // their places in the file's list of the zone
     std::vector<SideKey> filedKeys;
     std::string takenFrom;               // the zone whose side it is (TakenSide), where it is one
+    TakenSide::Why takenWhy = TakenSide::Why::StoodThere;
     std::vector<std::size_t> takenPlaces;  // the places in that zone's list of its surfaces taken
     bool fromAside = false;              // merged from what an earlier re-sketch set aside (SideSetAside)
     std::vector<SurfaceRecord> source;   // the surfaces of the user's it was merged from
@@ -311,8 +349,7 @@ public:
                 tellChanges(stored_[s], now->record, now->windowReason, asFiled && m.takenFrom.empty(),
                             context_.turn() != 0, told);
                 if (!m.takenFrom.empty())
-                    told.because("taken from zone " + m.takenFrom + " that stood there" +
-                                 (asFiled ? "; as the project file holds it" : ""));
+                    told.because(takenText(m) + (asFiled ? "; as the project file holds it" : ""));
                 told.endLine(now_.number, surfaceName(now->record));
                 tellUsersDeviceNowDrawn(*now, told);
                 continue;
@@ -340,7 +377,10 @@ public:
     {
         std::vector<std::pair<SideId, std::optional<SideSetAside>>> sides;
         for (const MergedSide& m : sides_) {
-            std::optional<SideSetAside> from = m.now.pieces.empty() && !takerOf(m.id).empty() ? std::nullopt : m.mergedFrom;
+            // (What the zone took of another in exchange for its own is set aside all the same.)
+            const bool takenInExchange = !m.takenFrom.empty() && !takenPlace();
+            std::optional<SideSetAside> from =
+                m.now.pieces.empty() && !takerOf(m.id).zone.empty() && !takenInExchange ? std::nullopt : m.mergedFrom;
             // (The places of the zone's own surfaces of it, where it was merged from them.)
             if (from && m.takenFrom.empty() && sameSurfaceValues(from->surfaces, picked(stored_, m.stored))) {
                 from->places.clear();
@@ -370,6 +410,10 @@ private:
         add(now_.surfaces, 0);
         if (const TakenSide* place = takenPlace())
             add(place->surfaces, context_.rotationNow - rotationOf(*place));
+        if (taken_)
+            for (const auto& [side, taken] : taken_->sides)
+                if (side.first == now_.number && std::find(ids.begin(), ids.end(), side.second) == ids.end())
+                    ids.push_back(side.second);
         return ids;
     }
 
@@ -405,13 +449,15 @@ private:
         const SideSetAside* origin = asideOf(now_.number, id);
         // A side drawn where another zone's stood is that zone's: every side of a zone standing on
         // the whole of another's place; a facade new to the zone unless the project file holds the
-        // zone's own, which then comes back. What the zone held of the side is the side's that its
-        // own place went to, or no longer drawn.
+        // zone's own, which then comes back. A side of the zone's own that another zone holds comes
+        // back from that zone, which takes what the zone held of it (ownSidesTakenBack). What the
+        // zone held of the side is the side's that its own place went to, or no longer drawn.
         const bool newToTheZone = !m.now.pieces.empty() && m.stored.empty() && m.before.pieces.empty();
         if (const TakenSide* taken = takenSide(id); taken && (taken->wholePlace || (newToTheZone && m.filed.empty()))) {
             const double takenTurn = context_.rotationNow - rotationOf(*taken);
             const WindowSizerValues& takenSizer = taken->drawing ? taken->drawing->sizer : context_.sizerBefore;
             m.takenFrom = taken->from;
+            m.takenWhy = taken->why;
             m.takenPlaces = onSide(taken->surfaces, id, takenTurn);
             source = {picked(taken->surfaces, m.takenPlaces), drawnSide(taken->drawn, id, takenTurn, takenSizer, takenSizer),
                       rotationOf(*taken), takenSizer.ratios};
@@ -547,19 +593,19 @@ private:
             return nullptr;
         if (const auto place = taken_->places.find(now_.number); place != taken_->places.end())
             return &place->second;
-        const auto found = taken_->facades.find({now_.number, id});
-        return found == taken_->facades.end() ? nullptr : &found->second;
+        const auto found = taken_->sides.find({now_.number, id});
+        return found == taken_->sides.end() ? nullptr : &found->second;
     }
 
-    // The zone that takes side `id` of this zone, which no longer has it there; empty for none.
-    std::string takerOf(const SideId& id) const
+    // The zone that takes side `id` of this zone, which no longer has it there (none for none), and why.
+    TakenSides::Taker takerOf(const SideId& id) const
     {
         if (!taken_)
-            return "";
+            return {};
         if (const auto place = taken_->placeTakers.find(now_.number); place != taken_->placeTakers.end())
-            return place->second;
-        const auto found = taken_->facadeTakers.find({now_.number, id});
-        return found == taken_->facadeTakers.end() ? "" : found->second;
+            return {place->second, TakenSide::Why::StoodThere};
+        const auto found = taken_->sideTakers.find({now_.number, id});
+        return found == taken_->sideTakers.end() ? TakenSides::Taker{} : found->second;
     }
 
     static const SideSurface* surfaceOf(const MergedSide& m, const SideKey& key)
@@ -849,11 +895,17 @@ private:
             told.endLine(now_.number, name + " removed (no wall larger than it faces that way):");
             return;
         }
-        if (const std::string taker = takerOf(m.id); (m.now.pieces.empty() || !m.takenFrom.empty()) && !taker.empty()) {
-            // The side is the zone's that stands where it stood now, with everything it held.
-            std::string why = "now zone " + taker + "'s, which stands where it stood";
+        if (const TakenSides::Taker taker = takerOf(m.id);
+            (m.now.pieces.empty() || !m.takenFrom.empty()) && !taker.zone.empty()) {
+            // The side is the zone's that stands where it stood now, or whose own it is, with
+            // everything it held.
+            std::string why = taker.why == TakenSide::Why::OwnBack ? "zone " + taker.zone + "'s own, which it takes back"
+                              : taker.why == TakenSide::Why::InExchange
+                                  ? "now zone " + taker.zone + "'s, from which this zone takes its own back"
+                                  : "now zone " + taker.zone + "'s, which stands where it stood";
             if (!m.takenFrom.empty() && m.merged.surfaces.empty() && !m.now.pieces.empty())
-                why += "; zone " + m.takenFrom + " had none where this zone now stands";
+                why += "; zone " + m.takenFrom + " had none " +
+                       (m.takenWhy == TakenSide::Why::StoodThere ? "where this zone now stands" : "of it");
             if (key.kind == SideKey::Door) {
                 tellHeldArea(gone, told);
                 told.endLine(now_.number, name + " removed with its wall (" + why + "):");
@@ -910,6 +962,17 @@ private:
                      true);
     }
 
+    // Why side `m` is taken from another zone, as a step tells it.
+    static std::string takenText(const MergedSide& m)
+    {
+        switch (m.takenWhy) {
+        case TakenSide::Why::OwnBack: return "taken back from zone " + m.takenFrom + " that held it";
+        case TakenSide::Why::InExchange: return "taken from zone " + m.takenFrom + " that takes its own back";
+        case TakenSide::Why::StoodThere: break;
+        }
+        return "taken from zone " + m.takenFrom + " that stood there";
+    }
+
     // A side the user removed (the drawing gave it, the zone holds nothing of it) that the drawing
     // no longer gives: it stays removed, but a project saved so no longer tells it from a side the
     // drawing never gave, and drawn again it comes back as drawn.
@@ -919,9 +982,11 @@ private:
             return;
         SurfaceRecord piece = m.before.pieces[0];
         piece.orientation = static_cast<float>(turned(piece.orientation, context_.turn()));
-        if (const std::string taker = takerOf(m.id); !taker.empty()) {
-            told.line("Zone " + now_.number + ": " + surfaceName(piece) + " stays removed (zone " + taker +
-                      " now stands where it stood, and has none there either)");
+        if (const TakenSides::Taker taker = takerOf(m.id); !taker.zone.empty()) {
+            told.line("Zone " + now_.number + ": " + surfaceName(piece) + " stays removed (" +
+                      (taker.why == TakenSide::Why::StoodThere
+                           ? "zone " + taker.zone + " now stands where it stood, and has none there either)"
+                           : "now zone " + taker.zone + "'s, which has none there either)"));
             return;
         }
         const std::vector<std::string> inside =
@@ -939,8 +1004,10 @@ private:
     {
         if (m.takenFrom.empty() || !m.merged.surfaces.empty() || m.now.pieces.empty() || !m.stored.empty())
             return;
-        told.line("Zone " + now_.number + ": " + surfaceName(m.now.pieces[0]) + " stays removed (zone " + m.takenFrom +
-                  " that stood there had none there)");
+        told.line("Zone " + now_.number + ": " + surfaceName(m.now.pieces[0]) + " stays removed (" +
+                  (m.takenWhy == TakenSide::Why::StoodThere ? "zone " + m.takenFrom + " that stood there"
+                                                             : "zone " + m.takenFrom + ", from which it is taken,") +
+                  " had none there)");
     }
 
     void tellAdded(const MergedSide& m, const Placed& p, ChangeLines& told) const
@@ -948,7 +1015,7 @@ private:
         std::string what = surfaceName(p.record);
         if (!m.takenFrom.empty()) {
             tellHeld(p.record, told, true);
-            told.endLine(now_.number, what + " added, taken from zone " + m.takenFrom + " that stood there, with its values:");
+            told.endLine(now_.number, what + " added, " + takenText(m) + ", with its values:");
             return;
         }
         const bool apart = p.key.kind == SideKey::Wall &&
@@ -1097,15 +1164,41 @@ void keepExchanges(std::map<std::string, std::string>& standsOn)
     }
 }
 
+// The sides zones take back as their own (ownSidesTakenBack): by the zone taking it and the side on
+// the grid, the zone whose side (as the sketch was opened, or as set aside) it takes, none where it
+// gives its side away and takes none, and why.
+struct SideBack {
+    std::string from;
+    TakenSide::Why why = TakenSide::Why::OwnBack;
+};
+using SidesBack = std::map<std::pair<std::string, int>, SideBack>;
+
+bool takesOrGivesBack(const SidesBack& back, const std::string& zone)
+{
+    return std::any_of(back.begin(), back.end(),
+                       [&](const auto& b) { return b.first.first == zone || b.second.from == zone; });
+}
+
+bool takesOrGivesBack(const SidesBack& back, const std::string& zone, int side)
+{
+    return std::any_of(back.begin(), back.end(), [&](const auto& b) {
+        return b.first.second == side && (b.first.first == zone || b.second.from == zone);
+    });
+}
+
 // The zones of the project drawn now on the whole of another's place as the sketch was opened (the
 // very cells), their own place taken so by another: zones that exchanged their places (two swapped,
 // or more in a ring). Each takes every side of the zone whose place it took. Besides, a facade new to
 // a zone of the project, drawn on the very cell sides where another's stood, that zone no longer
 // having a wall that way, is taken from it. A zone given back on another's place since the save
-// carries its own sides (ZoneCarried): no exchange takes them, nor gives it another's.
+// carries its own sides (ZoneCarried): no exchange takes them, nor gives it another's; nor do the
+// zones that take their own sides back, or give them (`back`, ownSidesTakenBack).
 TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpened, const SketchConversion& conversion,
-                      double rotationNow)
+                      double rotationNow, const SidesBack& back)
 {
+    const auto apart = [&](const std::string& zone) {
+        return model.setAside.carriedZone(zone) || takesOrGivesBack(back, zone);
+    };
     const auto setAside = [&](const std::string& zone, const SideId& id) {
         return std::any_of(model.setAside.sides.begin(), model.setAside.sides.end(),
                            [&](const SideSetAside& aside) { return isSide(aside, zone, id, rotationNow); });
@@ -1114,18 +1207,17 @@ TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpene
     std::map<std::string, std::string> standsOn;  // by zone: the zone as opened whose place it stands on
     for (const ConvertedZone& zone : conversion.zones) {
         const ConvertedZone* before = zoneOf(asOpened, zone.number);
-        if (!before || projectZone(model, zone.number) == 0 || before->cells == zone.cells ||
-            model.setAside.carriedZone(zone.number))
+        if (!before || projectZone(model, zone.number) == 0 || before->cells == zone.cells || apart(zone.number))
             continue;
         for (const ConvertedZone& other : asOpened.zones)
             if (other.number != zone.number && levelPart(other.number) == levelPart(zone.number) &&
-                other.cells == zone.cells && projectZone(model, other.number) > 0 &&
-                !model.setAside.carriedZone(other.number))
+                other.cells == zone.cells && projectZone(model, other.number) > 0 && !apart(other.number))
                 standsOn[zone.number] = other.number;
     }
     keepExchanges(standsOn);
     for (const auto& [number, other] : standsOn) {
-        taken.places[number] = {other, projectSurfaces(model, projectZone(model, other)), zoneOf(asOpened, other), true, {}};
+        taken.places[number] = {other, projectSurfaces(model, projectZone(model, other)), zoneOf(asOpened, other), true,
+                                TakenSide::Why::StoodThere, {}};
         taken.placeTakers[other] = number;
     }
     for (const ConvertedZone& zone : conversion.zones) {
@@ -1141,11 +1233,17 @@ TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpene
                 if (!zone.wallCells[side].empty() && before->wallCells[side].empty() &&
                     zone.wallCells[side] == other.wallCells[side] && !(otherNow && !otherNow->wallCells[side].empty())) {
                     const SideId id{SideKind::Facade, orientationKey(90.0 * static_cast<double>(side - 1) + rotationNow)};
-                    // (A facade of its own that an earlier re-sketch set aside comes back instead.)
-                    if (setAside(zone.number, id))
+                    // (A facade of its own that an earlier re-sketch set aside comes back instead, and
+                    // one taken back as a zone's own goes with that.)
+                    if (setAside(zone.number, id) || takesOrGivesBack(back, zone.number, static_cast<int>(side)) ||
+                        takesOrGivesBack(back, other.number, static_cast<int>(side)))
                         continue;
-                    taken.facades[{zone.number, id}] = {other.number, projectSurfaces(model, k), &other, false, {}};
-                    taken.facadeTakers[{other.number, id}] = zone.number;
+                    // (Where that zone holds this zone's own, as the user made it since the save, it
+                    // comes back from it rather than from the project file.)
+                    const bool own = model.setAside.whoseSide(other.number, static_cast<int>(side)) == zone.number;
+                    taken.sides[{zone.number, id}] = {other.number, projectSurfaces(model, k), &other, own,
+                                                      TakenSide::Why::StoodThere, {}};
+                    taken.sideTakers[{other.number, id}] = {zone.number, TakenSide::Why::StoodThere};
                 }
         }
     }
@@ -1171,34 +1269,38 @@ MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asO
     return context;
 }
 
-// The surfaces of `zone` in the order of the project file's, where they are the file's whole (a
-// change and its reverse give back the file's bytes). (Only with the building as the file turns it:
-// turned otherwise, a wall may hold the values of the file's wall facing the other way, and the
-// order the file gives that wall is not its own.)
-void inFiledOrder(std::vector<SurfaceRecord>& surfaces, const std::optional<FiledZone>& filed)
+// The surfaces of a zone in the order of `list`, where they are its whole: the project file's, or
+// the zone's before the first re-sketch since the save (a change and its reverse give back the
+// project's bytes). (Only with the building turned as it was then: turned otherwise, a wall may
+// hold the values of that list's wall facing the other way, and the order the list gives that
+// wall is not its own.) False, `surfaces` untouched, where they are not.
+bool inOrderOf(std::vector<SurfaceRecord>& surfaces, const std::vector<SurfaceRecord>& list)
 {
-    if (!filed || filed->surfaces.size() != surfaces.size())
-        return;
+    if (list.size() != surfaces.size())
+        return false;
     std::vector<SurfaceRecord> ordered;
     std::vector<bool> taken(surfaces.size(), false);
-    for (const SurfaceRecord& surface : filed->surfaces) {
+    for (const SurfaceRecord& surface : list) {
         const SurfaceValues values = surfaceValuesOf(surface);
         std::size_t i = 0;
         while (i < surfaces.size() && (taken[i] || surfaceValuesOf(surfaces[i]) != values))
             ++i;
         if (i == surfaces.size())
-            return;
+            return false;
         taken[i] = true;
         ordered.push_back(surfaces[i]);
     }
     surfaces = std::move(ordered);
+    return true;
 }
 
 void takeSurfaces(ConvertedZone& zone, std::vector<SurfaceRecord> surfaces, const std::optional<FiledZone>& filed,
                   const MergeContext& context)
 {
-    if (context.rotationNow == context.rotationFiled)
-        inFiledOrder(surfaces, filed);
+    const ZoneListBefore* before = context.setAside ? context.setAside->listBefore(zone.number) : nullptr;
+    if (!(before && before->rotation == static_cast<float>(context.rotationNow) && inOrderOf(surfaces, before->surfaces)) &&
+        filed && context.rotationNow == context.rotationFiled)
+        inOrderOf(surfaces, filed->surfaces);
     zone.surfaceValues.clear();
     for (const SurfaceRecord& s : surfaces)
         zone.surfaceValues.push_back(surfaceValuesOf(s));
@@ -1257,6 +1359,66 @@ public:
     void standsOn(const std::string& number, const std::vector<int>& cells)
     {
         std::erase_if(held_.carried, [&](const ZoneCarried& c) { return c.number == number && c.ownCells == cells; });
+    }
+    // Zone `number` holds what zone `from` held of side `side` (as the sketch was opened, or set
+    // aside, `before`; none where `from` is empty): whoever's it was, it holds it now.
+    void takesSide(const std::string& number, int side, const std::string& from, const ProjectSetAside& before)
+    {
+        const std::string whose = from.empty() ? number : before.whoseSide(from, side);
+        std::erase_if(held_.sidesOfAnother,
+                      [&](const SideOfAnother& s) { return s.number == number && s.side == side; });
+        if (whose != number)
+            held_.sidesOfAnother.push_back({number, side, whose});
+    }
+    // What was set aside of side `id` of zone `number` (as the building stands, turned `rotationNow`)
+    // is so no more.
+    void forgetSide(const std::string& number, const SideId& id, double rotationNow)
+    {
+        std::erase_if(held_.sides, [&](const SideSetAside& s) { return isSide(s, number, id, rotationNow); });
+    }
+    // Zone `number`, set aside, no longer holds side `id` (as the building stands, turned
+    // `rotationNow`): another zone took it.
+    void givesSide(const std::string& number, const SideId& id, double rotationNow)
+    {
+        for (ZoneSetAside& zone : held_.zones)
+            if (zone.record.number == number) {
+                const auto onIt = [&](const SurfaceRecord& s) { return sideOf(s, rotationNow - zone.drawn.rotation) == id; };
+                std::erase_if(zone.surfaces, onIt);
+                std::erase_if(zone.drawn.surfaces, onIt);
+            }
+        std::erase_if(held_.sides, [&](const SideSetAside& s) { return isSide(s, number, id, rotationNow); });
+    }
+    // Zone `number`, set aside, holds instead what `holding` (zone `holding.from`) held of side `id`,
+    // with what an earlier re-sketch set aside of it (`before`): drawn again, the zone takes it.
+    void holdsSide(const std::string& number, const SideId& id, const TakenSide& holding, const ProjectSetAside& before,
+                   double rotationNow)
+    {
+        givesSide(number, id, rotationNow);
+        for (const SideSetAside& side : before.sides)
+            if (isSide(side, holding.from, id, rotationNow)) {
+                held_.sides.push_back(side);
+                held_.sides.back().zone = number;
+                held_.sides.back().places.clear();
+                return;
+            }
+        const double turn = rotationNow - holding.drawing->rotation;
+        SideSetAside side{number,
+                          picked(holding.surfaces, onSide(holding.surfaces, id, turn)),
+                          {picked(holding.drawn->surfaces, onSide(holding.drawn->surfaces, id, turn)),
+                           holding.drawn->ceilingHeight, static_cast<float>(holding.drawing->rotation),
+                           holding.drawing->sizer.ratios},
+                          {}};
+        if (!side.drawn.surfaces.empty())
+            held_.sides.push_back(std::move(side));
+    }
+    // The zones' lists as the project holds them, where this is the first re-sketch since the save.
+    void listsBefore(const ProjectModel& model, double rotationBefore)
+    {
+        if (!held_.listsBefore.empty())
+            return;
+        for (int z = 1; z <= std::clamp(model.zoning.zoneCount, 0, maxZones); ++z)
+            held_.listsBefore.push_back(
+                {model.zoning.zones[at(z)].number, projectSurfaces(model, z), static_cast<float>(rotationBefore)});
     }
 
 private:
@@ -1334,41 +1496,191 @@ std::optional<GivenBack> givenBack(const ProjectModel& model, const std::string&
     return back;
 }
 
-// The zones given back now from what earlier re-sketches set aside (`backs`, by number) drawn on
-// their own places (as the project file holds them) where another of them stood when it was removed,
-// every place so left taken by another of them (zones that exchanged places and were removed, drawn
-// back on their own places): each takes every side of the zone whose place it stands on, its own
-// sides that the other took, as zones of the project that exchange places do.
-TakenSides givenBackExchanges(const ProjectModel& model, const SketchConversion& asFiled,
-                              const SketchConversion& conversion, const std::map<std::string, GivenBack>& backs)
+// The sides zone `number` holds, with the drawing they stand on, as a zone that takes them takes
+// them: the project's zone as the sketch was opened, or what was set aside of it (`aside`, by
+// number); none where it holds none.
+std::optional<TakenSide> holdingOf(const ProjectModel& model, const SketchConversion& asOpened,
+                                   const MergeContext& context, const std::map<std::string, GivenBack>& aside,
+                                   const std::string& number)
 {
-    std::map<std::string, std::string> standsOn;  // by zone: the zone set aside whose place it stands on
-    for (const auto& [number, back] : backs) {
-        const ConvertedZone* now = zoneOf(conversion, number);
-        const ConvertedZone* filed = zoneOf(asFiled, number);
-        if (!model.setAside.zone(number) || !now || !filed || now->cells != filed->cells ||
-            now->cells == back.drawn.cells)
+    if (const int k = projectZone(model, number); k > 0) {
+        const ConvertedZone* drawn = zoneOf(asOpened, number);
+        if (!drawn)
+            return std::nullopt;
+        return TakenSide{number, projectSurfaces(model, k), drawn, true, TakenSide::Why::OwnBack,
+                         TakenSide::Drawing{context.rotationBefore, context.sizerBefore}};
+    }
+    const auto back = aside.find(number);
+    if (back == aside.end() || !model.setAside.zone(number))
+        return std::nullopt;
+    return TakenSide{number, back->second.surfaces, &back->second.drawn, true, TakenSide::Why::OwnBack,
+                     TakenSide::Drawing{back->second.context.rotationBefore, back->second.context.sizerBefore}};
+}
+
+// Whether `holding` holds anything of side `id` (a surface, or a piece drawn of it).
+bool holdsSide(const TakenSide& holding, const SideId& id, double rotationNow)
+{
+    const double turn = rotationNow - holding.drawing->rotation;
+    return !onSide(holding.surfaces, id, turn).empty() || !onSide(holding.drawn->surfaces, id, turn).empty();
+}
+
+// What zones hold: the sides of the project's zones as the sketch was opened and of the zones set
+// aside (`zones`), and the sides earlier re-sketches set aside of them that they hold no more
+// otherwise (`sidesAside`, by zone and side on the grid, with the drawings they stood on).
+struct Holdings {
+    std::map<std::string, TakenSide> zones;
+    std::map<std::pair<std::string, int>, TakenSide> sidesAside;
+    std::map<std::pair<std::string, int>, ConvertedZone> drawings;
+
+    Holdings(const std::map<std::string, TakenSide>& held, const ProjectSetAside& setAside, double rotationNow)
+        : zones(held)
+    {
+        for (const SideSetAside& aside : setAside.sides) {
+            const auto zone = zones.find(aside.zone);
+            if (zone == zones.end() || aside.drawn.surfaces.empty())
+                continue;
+            const SideId id = sideOf(aside.drawn.surfaces[0], rotationNow - aside.drawn.rotation);
+            const int side = gridSideOf(id, rotationNow);
+            if (holdsSide(zone->second, id, rotationNow) || sidesAside.count({aside.zone, side}))
+                continue;
+            ConvertedZone& drawn = drawings[{aside.zone, side}];
+            drawn.number = aside.zone;
+            drawn.surfaces = aside.drawn.surfaces;
+            drawn.ceilingHeight = aside.drawn.ceilingHeight;
+            WindowSizerValues sizer;
+            sizer.ratios = aside.drawn.windowRatios;
+            sidesAside[{aside.zone, side}] = {aside.zone, aside.surfaces, &drawn, true, TakenSide::Why::OwnBack,
+                                              TakenSide::Drawing{aside.drawn.rotation, sizer}};
+        }
+    }
+    Holdings(const Holdings&) = delete;
+    Holdings& operator=(const Holdings&) = delete;
+
+    // What zone `zone` holds of side `side`: its side, or the side set aside of it (where it holds
+    // neither, its sides, none of which stands there).
+    const TakenSide& of(const std::string& zone, int side) const
+    {
+        const auto aside = sidesAside.find({zone, side});
+        return aside != sidesAside.end() ? aside->second : zones.at(zone);
+    }
+};
+
+// What zones hold of their sides (`holdings`), as a zone taking its own sides back reads them
+// (`back`, what is taken so far).
+class SidesHeld {
+public:
+    SidesHeld(const ProjectModel& model, const SketchConversion& conversion, const Holdings& holdings,
+              const SidesBack& back, double rotationNow)
+        : model_(model), conversion_(conversion), holdings_(holdings), back_(back), rotationNow_(rotationNow)
+    {
+    }
+    // The zone whose side `side` zone `zone` holds now (as the sketch was opened or set aside);
+    // empty where it gave it away.
+    std::string source(const std::string& zone, int side) const
+    {
+        const auto taken = back_.find({zone, side});
+        return taken == back_.end() ? zone : taken->second.from;
+    }
+    bool holds(const std::string& zone, int side) const
+    {
+        const std::string held = source(zone, side);
+        return !held.empty() && holdsSide(holdings_.of(held, side), sideOnGrid(side, rotationNow_), rotationNow_);
+    }
+    // Whether the zone holds side `side` only as an earlier re-sketch set it aside (the zone draws
+    // none of it as the sketch was opened).
+    bool holdsOnlySetAside(const std::string& zone, int side) const
+    {
+        return source(zone, side) == zone && holdings_.sidesAside.count({zone, side});
+    }
+    // The zone whose own side it is.
+    std::string whose(const std::string& zone, int side) const
+    {
+        return model_.setAside.whoseSide(source(zone, side), side);
+    }
+    bool drawsNow(const std::string& zone, int side) const
+    {
+        const ConvertedZone* now = zoneOf(conversion_, zone);
+        return now && !onSide(now->surfaces, sideOnGrid(side, rotationNow_), 0).empty();
+    }
+    // The zone that holds side `side` of zone `zone`'s own, where another does.
+    std::optional<std::string> holderOf(const std::string& zone, int side) const
+    {
+        for (const auto& [holder, held] : holdings_.zones)
+            if (holder != zone && holds(holder, side) && whose(holder, side) == zone)
+                return holder;
+        return std::nullopt;
+    }
+
+private:
+    const ProjectModel& model_;
+    const SketchConversion& conversion_;
+    const Holdings& holdings_;
+    const SidesBack& back_;
+    double rotationNow_;
+};
+
+// A zone drawn on its own place as the project file holds it, with nothing saved since, takes back
+// each side of its own from the zone that holds it (`holdings`: the project's zones as the sketch
+// was opened and the zones set aside), also where it holds one of that side only as set aside (a
+// side drawn anew while another carried its own, since gone inside), and that zone takes what the
+// zone held of that side in exchange: so zones that exchanged places, and those that took their sides since, drawn back on
+// their own places in one sketch or over several, whatever stood where between, each take their
+// own back.
+SidesBack ownSidesTakenBack(const ProjectModel& model, const SketchConversion& asFiled,
+                            const SketchConversion& conversion, const Holdings& holdings, double rotationNow)
+{
+    SidesBack back;
+    if (!model.asFiled.held)
+        return back;
+    const SidesHeld held(model, conversion, holdings, back, rotationNow);
+    for (const ConvertedZone& zone : conversion.zones) {
+        const ConvertedZone* filed = zoneOf(asFiled, zone.number);
+        if (!filed || filed->cells != zone.cells || !holdings.zones.count(zone.number))
             continue;
-        for (const auto& [other, otherBack] : backs)
-            if (other != number && model.setAside.zone(other) && levelPart(other) == levelPart(number) &&
-                otherBack.drawn.cells == now->cells)
-                standsOn[number] = other;
+        for (int side = 0; side < gridSides; ++side)
+            if (held.whose(zone.number, side) != zone.number || !held.holds(zone.number, side) ||
+                held.holdsOnlySetAside(zone.number, side))
+                if (const auto holder = held.holderOf(zone.number, side)) {
+                    const std::string own = held.source(zone.number, side);
+                    back[{zone.number, side}] = {held.source(*holder, side), TakenSide::Why::OwnBack};
+                    back[{*holder, side}] = {own, TakenSide::Why::InExchange};
+                }
     }
-    keepExchanges(standsOn);
-    TakenSides taken;
-    for (const auto& [number, other] : standsOn) {
-        const GivenBack& from = backs.at(other);
-        taken.places[number] = {other, from.surfaces, &from.drawn, true,
-                                TakenSide::Drawing{from.context.rotationBefore, from.context.sizerBefore}};
-        taken.placeTakers[other] = number;
+    std::erase_if(back, [](const auto& b) { return b.first.first == b.second.from; });
+    return back;
+}
+
+// A side new to a zone (one that takes no other's place or side, `taken`) takes back its own from
+// a zone that holds it and no longer draws it, rather than the project file's, so that what the
+// user made of it since the save stays with it; that zone gives it away.
+void ownNewSidesTakenBack(const ProjectModel& model, const SketchConversion& conversion,
+                          const Holdings& holdings, const TakenSides& taken,
+                          double rotationNow, SidesBack& back)
+{
+    const SidesHeld held(model, conversion, holdings, back, rotationNow);
+    const auto takesPart = [&](const std::string& zone, int side) {
+        const SideId id = sideOnGrid(side, rotationNow);
+        return taken.places.count(zone) || taken.placeTakers.count(zone) || taken.sides.count({zone, id}) ||
+               taken.sideTakers.count({zone, id});
+    };
+    for (const ConvertedZone& zone : conversion.zones) {
+        if (!holdings.zones.count(zone.number))
+            continue;
+        for (int side = 0; side < gridSides; ++side)
+            if (!takesPart(zone.number, side) && !back.count({zone.number, side}) && held.drawsNow(zone.number, side) &&
+                !held.holds(zone.number, side))
+                if (const auto holder = held.holderOf(zone.number, side);
+                    holder && !held.drawsNow(*holder, side) && !takesPart(*holder, side)) {
+                    back[{zone.number, side}] = {held.source(*holder, side), TakenSide::Why::OwnBack};
+                    back[{*holder, side}] = {"", TakenSide::Why::OwnBack};
+                }
     }
-    return taken;
 }
 
 // Zone `zone` takes back `back`: its record (its people following its floor area as on any
 // re-sketch), and every side it held (floors and doors the sketch never draws among them) merged
 // from the drawing it was made from to the drawing now; told, where `tell`, as given back with what
-// differs. A zone standing on the place of another given back (`exchanges`) takes that zone's sides.
+// differs. A zone that takes the sides another held (`exchanges`) takes them in place of its own.
 // A refusal where it would hold more than 33 surfaces.
 std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& back,
                                     const std::optional<FiledZone>& filed, ConvertedZone& zone, SetAsideNow& setAside,
@@ -1422,17 +1734,61 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                                              const SketchConversion& asFiled, SketchConversion& conversion)
 {
     const MergeContext context = mergeContext(model, asOpened, asFiled, conversion);
-    const TakenSides taken = takenSides(model, asOpened, conversion, context.rotationNow);
     ChangeLines told(model.identity.unitSystem, conversion.replacedValues);
     conversion.setAside = model.setAside;
     SetAsideNow setAside(conversion.setAside);
-    // What each zone drawn again under its number takes back.
+    // What each zone set aside holds, and what each zone drawn again under its number takes back.
     std::map<std::string, GivenBack> backs;
+    const auto takeBackOf = [&](const std::string& number) {
+        if (backs.count(number))
+            return;
+        if (std::optional<GivenBack> back = givenBack(model, number, filedZone(model, asFiled, number), context))
+            backs.emplace(number, std::move(*back));
+    };
+    for (const ZoneSetAside& zone : model.setAside.zones)
+        takeBackOf(zone.record.number);
     for (const ConvertedZone& zone : conversion.zones)
         if (projectZone(model, zone.number) == 0)
-            if (std::optional<GivenBack> back = givenBack(model, zone.number, filedZone(model, asFiled, zone.number), context))
-                backs.emplace(zone.number, std::move(*back));
-    const TakenSides exchanges = givenBackExchanges(model, asFiled, conversion, backs);
+            takeBackOf(zone.number);
+    setAside.listsBefore(model, context.rotationBefore);
+    // The sides each zone holds, the project's as the sketch was opened and those set aside: the
+    // zones drawn on their own places take their own back, other zones exchange places and take
+    // facades where others stood, and a side new to a zone takes back its own.
+    std::map<std::string, TakenSide> zonesHeld;
+    for (int z = 1; z <= std::clamp(model.zoning.zoneCount, 0, maxZones); ++z)
+        if (auto held = holdingOf(model, asOpened, context, backs, model.zoning.zones[at(z)].number))
+            zonesHeld.emplace(held->from, std::move(*held));
+    for (const ZoneSetAside& zone : model.setAside.zones)
+        if (auto held = holdingOf(model, asOpened, context, backs, zone.record.number))
+            zonesHeld.emplace(held->from, std::move(*held));
+    const Holdings holdings(zonesHeld, model.setAside, context.rotationNow);
+    SidesBack ownBack = ownSidesTakenBack(model, asFiled, conversion, holdings, context.rotationNow);
+    TakenSides taken = takenSides(model, asOpened, conversion, context.rotationNow, ownBack);
+    ownNewSidesTakenBack(model, conversion, holdings, taken, context.rotationNow, ownBack);
+    for (const auto& [zoneSide, from] : ownBack) {
+        const auto& [number, side] = zoneSide;
+        const SideId id = sideOnGrid(side, context.rotationNow);
+        if (!from.from.empty()) {
+            TakenSide own = holdings.of(from.from, side);
+            // (Told as taken from a zone that stood there where it stood on the very cells.)
+            const ConvertedZone* takerNow = zoneOf(conversion, number);
+            own.why = takerNow && own.drawn->cells == takerNow->cells ? TakenSide::Why::StoodThere : from.why;
+            if (takerNow)
+                taken.sides[{number, id}] = own;
+            taken.sideTakers[{from.from, id}] = {number, own.why};
+        }
+    }
+    // (A side set aside that another zone takes is set aside no more.)
+    for (const auto& [zoneSide, taker] : taken.sideTakers)
+        setAside.forgetSide(zoneSide.first, zoneSide.second, context.rotationNow);
+    for (const auto& [number, place] : taken.places)
+        for (int side = 0; side < gridSides; ++side)
+            setAside.takesSide(number, side, place.from, model.setAside);
+    for (const auto& [zoneSide, side] : taken.sides)
+        setAside.takesSide(zoneSide.first, gridSideOf(zoneSide.second, context.rotationNow), side.from, model.setAside);
+    for (const auto& [zoneSide, from] : ownBack)
+        if (!zoneOf(conversion, zoneSide.first))
+            setAside.takesSide(zoneSide.first, zoneSide.second, from.from, model.setAside);
     // A change of the project's zones is told; the first zones of a project are simply drawn.
     const int projectZones = std::clamp(model.zoning.zoneCount, 0, maxZones);
     if (projectZones > 0 && context.turn() != 0)
@@ -1446,7 +1802,7 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
             // however large: it takes back the record an earlier re-sketch set aside, else the
             // project file's.
             if (const auto back = backs.find(zone.number); back != backs.end()) {
-                if (const auto tooMany = takeBack(model, back->second, filed, zone, setAside, conversion, exchanges,
+                if (const auto tooMany = takeBack(model, back->second, filed, zone, setAside, conversion, taken,
                                                   projectZones > 0, told))
                     return tooMany;
                 continue;
@@ -1503,6 +1859,21 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
         if (const ConvertedZone* drawn = zoneOf(asOpened, zone.number))
             setAside.remove(asRemoved(model, z, *drawn, context));
     }
+    // A zone not drawn whose side another took holds it no more; one that held a zone's own side,
+    // which that zone took back, holds what the zone held there instead, set aside.
+    for (const auto& [zoneSide, taker] : taken.sideTakers)
+        if (!zoneOf(conversion, zoneSide.first) &&
+            !ownBack.count({zoneSide.first, gridSideOf(zoneSide.second, context.rotationNow)}))
+            setAside.givesSide(zoneSide.first, zoneSide.second, context.rotationNow);
+    for (const auto& [zoneSide, from] : ownBack)
+        if (!zoneOf(conversion, zoneSide.first)) {
+            const SideId id = sideOnGrid(zoneSide.second, context.rotationNow);
+            if (from.from.empty())
+                setAside.givesSide(zoneSide.first, id, context.rotationNow);
+            else
+                setAside.holdsSide(zoneSide.first, id, holdings.of(from.from, zoneSide.second), model.setAside,
+                                   context.rotationNow);
+        }
     // The rotation the project holds, which the zone step gives the project information: the sketch
     // opens with it, so another is one the user typed in the sketch.
     const std::string rotation = trimmed(model.sketch.buildingRotationText);

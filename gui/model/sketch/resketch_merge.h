@@ -81,7 +81,13 @@
 //    before a save, given back on other cells than those it was removed from carries its own sides
 //    there (ZoneCarried): no exchange of places takes them or gives it another's, so that drawn back
 //    on its own place it takes back its own sides (zones erased, drawn on one another's places and
-//    back give the project back to the byte).
+//    back give the project back to the byte). Until a save, a side another zone took is known as
+//    the other's wherever it goes (SideOfAnother): a zone drawn on its own place as the project
+//    file holds it takes back each side of its own from the zone that holds it (in the project or
+//    set aside), which takes what the zone held there in exchange, and a side new to a zone takes
+//    its own back from a zone that no longer draws it; so zones moved onto one another's places in
+//    one sketch and given back over several, in any order, each take back their own sides, and
+//    with nothing saved give the project back to the byte, its lists in their order.
 //    What a saved file cannot tell apart, and so the same exception named on both steps: a fin or
 //    shade of the user's that the drawing comes to give as well (the building turned onto a facade
 //    whose overhang is the user's, a zone drawn beside a wall whose fin is the user's) stays, and

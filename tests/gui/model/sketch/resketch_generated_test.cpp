@@ -20,12 +20,23 @@
 // information or in the sketch between or not, with the user's facades or not: given back, the
 // project is the one it started from to the byte.
 //
+// The roads of moves draw from seeds of their own: two to four zones of a level each drawn in one
+// sketch on the place of the next (a ring; or a chain whose first place is erased and whose last
+// zone is drawn apart), the rectangles given back over as many sketches, one or two a sketch in any
+// order, nothing saved between, with the user's facades saved or made since the save, drawn by the
+// sketch editor's presses and releases: given back, the project is the one it started from to the
+// byte. The oracle: the same operations joined into one sketch session; where that session gives
+// the project back, label lines included, so must the road of sessions.
+//
 // HALDRIX_RESKETCH_CASES sets how many seeds to run (a long run: several thousand), from
 // HALDRIX_RESKETCH_FIRST on (1 unless set); HALDRIX_RESKETCH_UNITS=both saves half the samples in
-// the other units first; HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
+// the other units first; HALDRIX_RESKETCH_LABELS=compared compares every road's label lines to the
+// byte (=report names the roads of moves whose label lines, and those of their oracle, do not come
+// back); HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
 // of the table, with the messages its sessions showed. A seed that ever fails becomes a row of the table
 // of roads (resketch_roads_test.cpp).
 #include "gui/model/sketch/resketch_invariants.h"
+#include "model/files/project_file_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -102,11 +113,12 @@ unsigned fromEnvironment(const char* name, unsigned otherwise)
 class ResketchGenerated : public test::InvariantRoad {
 protected:
     // The seeds of one quarter of the run, which the four tests run side by side: the suite's seeds
-    // are 1 to 240 in each sample's own units and 1 to 120 with the sample saved in the other units;
+    // are 1 to 240 in each sample's own units and 1 to 120 with the sample saved in the other units
+    // for the chains (120 and 60 for the roads over sessions, 80 and 40 for swaps and moves);
     // HALDRIX_RESKETCH_CASES and _FIRST set others, HALDRIX_RESKETCH_SEED runs one seed, and
     // HALDRIX_RESKETCH_UNITS=both runs each seed in the units its own generator draws, =other each in
     // the other units.
-    enum class Roads { Chains, OverSessions, Swaps };
+    enum class Roads { Chains, OverSessions, Swaps, Moves };
     void everySeed(unsigned quarter, Roads roads = Roads::Chains)
     {
         constexpr unsigned quarters = 4;
@@ -121,6 +133,8 @@ protected:
                 roadOverSessions(seed, otherUnits);
             else if (roads == Roads::Swaps)
                 roadOfSwaps(seed, otherUnits);
+            else if (roads == Roads::Moves)
+                roadOfMoves(seed, otherUnits);
             else
                 road(seed, otherUnits);
         };
@@ -129,8 +143,9 @@ protected:
                 take(one, drawnUnits && otherUnitsOf(one));
             return;
         }
-        const unsigned cases =
-            fromEnvironment("HALDRIX_RESKETCH_CASES", roads == Roads::Chains ? 240 : roads == Roads::OverSessions ? 120 : 80);
+        const unsigned cases = fromEnvironment("HALDRIX_RESKETCH_CASES", roads == Roads::Chains         ? 240
+                                                                         : roads == Roads::OverSessions ? 120
+                                                                                                        : 80);
         const unsigned first = std::max(1u, fromEnvironment("HALDRIX_RESKETCH_FIRST", 1));
         for (unsigned seed = first; seed < first + cases; ++seed)
             if (seed % quarters == quarter)
@@ -302,28 +317,53 @@ protected:
             std::printf("%s", told().c_str());
     }
 
+    // What a road of seed `seed` starts from (drawn from `random`): a sample and the user's facades,
+    // saved with it or made since the save (`unsaved`, drawn from `random` too where not given), in
+    // the other units where `otherUnits`; `what` names the road ("sessions, seed 7: ...").
+    struct RoadStart {
+        const char* sample;
+        Variant variant;
+        int facade;
+        bool unsaved;
+        bool otherUnits;
+        std::string what;
+    };
+    static RoadStart roadStart(const char* kind, unsigned seed, std::mt19937& random, bool otherUnits,
+                               std::optional<bool> unsaved = std::nullopt)
+    {
+        const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        RoadStart road{pick(0, 1) ? "School-Minneapolis.inp" : "Office-Miami.inp", Variant::None, 0, false, otherUnits, ""};
+        road.variant = static_cast<Variant>(pick(0, 8));
+        road.facade = pick(0, 40);
+        road.unsaved = unsaved ? *unsaved : pick(0, 1) == 1;
+        const bool si = (std::string(road.sample) == "School-Minneapolis.inp") != otherUnits;
+        road.what = std::string(kind) + ", seed " + std::to_string(seed) + ": " + road.sample +
+                    (otherUnits ? (si ? " in SI" : " in I-P") : "") + ", " + test::variantName(road.variant) +
+                    " (facade " + std::to_string(road.facade) + ")" + (road.unsaved ? " since the save" : "");
+        return road;
+    }
+    // The project the road starts from.
+    void startRoad(const RoadStart& road)
+    {
+        failuresBefore_ = failures();
+        const auto made = [&road](ProjectModel& m) { test::makeVariant(m, road.variant, road.facade); };
+        if (road.unsaved)
+            start(road.sample, [](ProjectModel&) {}, road.otherUnits, made);
+        else
+            start(road.sample, made, road.otherUnits);
+    }
+
     // The road over several sessions of seed `seed` (its own generator), with the sample saved in
     // the other units where `otherUnits`.
     void roadOverSessions(unsigned seed, bool otherUnits)
     {
         std::mt19937 random(seed ^ 0x5e55u);
         const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
-        const char* sample = pick(0, 1) ? "School-Minneapolis.inp" : "Office-Miami.inp";
-        const auto variant = static_cast<Variant>(pick(0, 8));
-        const int facade = pick(0, 40);
-        // The user's facades saved with the project, or made since it was saved.
-        const bool unsaved = pick(0, 1) == 1;
-        const bool si = (std::string(sample) == "School-Minneapolis.inp") != otherUnits;
-        const std::string what = "sessions, seed " + std::to_string(seed) + ": " + sample +
-                                 (otherUnits ? (si ? " in SI" : " in I-P") : "") + ", " + test::variantName(variant) +
-                                 " (facade " + std::to_string(facade) + ")" + (unsaved ? " since the save" : "");
-        SCOPED_TRACE(what);
-        failuresBefore_ = failures();
-        const auto made = [variant, facade](ProjectModel& m) { test::makeVariant(m, variant, facade); };
-        if (unsaved)
-            start(sample, [](ProjectModel&) {}, otherUnits, made);
-        else
-            start(sample, made, otherUnits);
+        // (The user's facades saved with the project, or made since it was saved.)
+        const RoadStart road = roadStart("sessions", seed, random, otherUnits);
+        SCOPED_TRACE(road.what);
+        startRoad(road);
+        const bool si = model->identity.unitSystem == UnitSystem::SI;
         const auto between = [&] { return static_cast<Between>(pick(0, 2)); };
         const int level = pick(1, static_cast<int>(startLevels().size()));
         const SketchLevel& drawnLevel = startLevels()[static_cast<std::size_t>(level - 1)];
@@ -431,7 +471,7 @@ protected:
             break;
         }
         }
-        takeSteps(steps, what, sample, variant, facade, unsaved, otherUnits);
+        takeSteps(steps, road);
     }
 
     // The road of swaps of seed `seed` (its own generator), with the sample saved in the other units
@@ -440,25 +480,15 @@ protected:
     {
         std::mt19937 random(seed ^ 0x5a4bu);
         const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
-        const char* sample = pick(0, 1) ? "School-Minneapolis.inp" : "Office-Miami.inp";
-        const auto variant = static_cast<Variant>(pick(0, 8));
-        const int facade = pick(0, 40);
         // (Drawn from a generator of their own, so that the road of a seed is the one it always was.)
         std::mt19937 further(seed ^ 0x5a4cu);
         const bool unsaved = std::uniform_int_distribution<int>(0, 1)(further) == 1;
+        RoadStart road = roadStart("swaps", seed, random, otherUnits, unsaved);
         const bool sameSession = std::uniform_int_distribution<int>(0, 1)(further) == 1;
-        const bool si = (std::string(sample) == "School-Minneapolis.inp") != otherUnits;
-        const std::string what = "swaps, seed " + std::to_string(seed) + ": " + sample +
-                                 (otherUnits ? (si ? " in SI" : " in I-P") : "") + ", " + test::variantName(variant) +
-                                 " (facade " + std::to_string(facade) + ")" + (unsaved ? " since the save" : "") +
-                                 (sameSession ? ", erased and drawn in one sketch" : "");
-        SCOPED_TRACE(what);
-        failuresBefore_ = failures();
-        const auto made = [variant, facade](ProjectModel& m) { test::makeVariant(m, variant, facade); };
-        if (unsaved)
-            start(sample, [](ProjectModel&) {}, otherUnits, made);
-        else
-            start(sample, made, otherUnits);
+        if (sameSession)
+            road.what += ", erased and drawn in one sketch";
+        SCOPED_TRACE(road.what);
+        startRoad(road);
         const int level = pick(1, static_cast<int>(startLevels().size()));
         const SketchLevel& drawnLevel = startLevels()[static_cast<std::size_t>(level - 1)];
         std::vector<int> zones = drawnOn(drawnLevel).zones;
@@ -525,24 +555,105 @@ protected:
             steps[1].drawn = both;
             steps.erase(steps.begin());
         }
-        takeSteps(steps, what, sample, variant, facade, unsaved, otherUnits);
+        takeSteps(steps, road);
+    }
+
+    // The road of moves of seed `seed` (its own generator), with the sample saved in the other units
+    // where `otherUnits`: two to four zones of a level each drawn in one sketch on the place of the
+    // next (a ring; or a chain whose first place is erased and whose last zone is drawn apart), and
+    // the rectangles given back over as many sketches, one or two a sketch in any order, nothing
+    // saved between: given back, the project is the one it started from to the byte.
+    void roadOfMoves(unsigned seed, bool otherUnits)
+    {
+        std::mt19937 random(seed ^ 0x3e0fu);
+        const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        const RoadStart road = roadStart("moves", seed, random, otherUnits);
+        SCOPED_TRACE(road.what);
+        startRoad(road);
+        const int level = pick(1, static_cast<int>(startLevels().size()));
+        const SketchLevel& drawnLevel = startLevels()[static_cast<std::size_t>(level - 1)];
+        const Drawn onLevel = drawnOn(drawnLevel);
+        std::vector<int> zones = onLevel.zones;
+        mayRemoveZones_ = true;
+        if (zones.size() < 2)
+            return;
+        std::shuffle(zones.begin(), zones.end(), random);
+        zones.resize(std::min<std::size_t>(zones.size(), static_cast<std::size_t>(pick(2, 4))));
+        const auto place = [&](int zone, int drawnAs) {
+            Rectangle r = *boundsOf(drawnLevel, level, zone);
+            r.zone = drawnAs;
+            return r;
+        };
+        const std::size_t count = zones.size();
+        std::vector<Rectangle> moves;
+        if (pick(0, 1) == 0) {
+            // A ring: each on the place of the next.
+            for (std::size_t k = 0; k < count; ++k)
+                moves.push_back(place(zones[(k + 1) % count], zones[k]));
+        } else {
+            // A chain: the first place erased, each on the place of the next, the last apart (right
+            // of the building; with no room there, from the sheet's left edge, over part of it).
+            moves.push_back(place(zones[0], 0));
+            for (std::size_t k = 0; k + 1 < count; ++k)
+                moves.push_back(place(zones[k + 1], zones[k]));
+            Rectangle apart = place(zones[count - 1], zones[count - 1]);
+            const int width = apart.column2 - apart.column1, depth = apart.row2 - apart.row1;
+            apart.column1 = onLevel.column2 + 3 + width <= sketchGridColumns ? onLevel.column2 + 3 : 1;
+            apart.column2 = std::min(sketchGridColumns, apart.column1 + width);
+            apart.row1 = pick(1, std::max(1, sketchGridRows - depth));
+            apart.row2 = std::min(sketchGridRows, apart.row1 + depth);
+            moves.push_back(apart);
+        }
+        std::vector<Step> steps = {{moves, {}, Between::Nothing}};
+        std::vector<int> back(moves.size());
+        for (std::size_t r = 0; r < back.size(); ++r)
+            back[r] = static_cast<int>(r);
+        std::shuffle(back.begin(), back.end(), random);
+        for (std::size_t r = 0; r < back.size();) {
+            const std::size_t now = std::min(back.size() - r, static_cast<std::size_t>(pick(0, 3) == 0 ? 2 : 1));
+            steps.push_back({{}, std::vector<int>(back.begin() + static_cast<std::ptrdiff_t>(r),
+                                                  back.begin() + static_cast<std::ptrdiff_t>(r + now)),
+                             Between::Nothing});
+            r += now;
+        }
+        // (By the editor's presses and releases, which give each zone drawn its label's place.)
+        byTheEditor(true);
+        takeSteps(steps, road);
+        if (failures() > failuresBefore_ || !standing().empty())
+            return;
+        // The oracle: the same operations joined into one session; where it gives the project back,
+        // label lines included, so must the road of sessions.
+        const std::string roadEnd = projectFileBody(*model);
+        const std::string roadTold = told();
+        Step joined{moves, {}, Between::Nothing};
+        joined.givenBackAfter = back;
+        startRoad(road);
+        session(joined);
+        if (projectFileBody(*model) == startBody()) {
+            EXPECT_EQ(roadEnd, startBody()) << "the same operations in one sketch give the project back, label lines "
+                                               "included, but over several sketches they do not\n"
+                                            << roadTold;
+        } else if (test::labelLines(roadEnd) != test::labelLines(startBody()) && std::getenv("HALDRIX_RESKETCH_LABELS")) {
+            std::printf("label lines not given back, nor by the same operations in one sketch: %s\n", road.what.c_str());
+        }
     }
 
 private:
     // The road's sessions, as far as they keep the contract; with HALDRIX_RESKETCH_ROW set, written
     // out as a row of the table of roads (the user's facades made since the save where `unsaved`),
     // with the messages its sessions showed.
-    void takeSteps(const std::vector<Step>& steps, const std::string& what, const char* sample, Variant variant,
-                   int facade, bool unsaved, bool otherUnits)
+    void takeSteps(const std::vector<Step>& steps, const RoadStart& road)
     {
         const bool row = std::getenv("HALDRIX_RESKETCH_ROW") != nullptr;
         if (row) {
-            const std::string made = "variant(Variant::" + std::string(variantCode(variant)) + ", " + std::to_string(facade) + ")";
-            std::string text = "{\"" + what + "\", \"" + sample + "\", " + (unsaved ? std::string("asShipped") : made) + ",\n {";
+            const std::string made =
+                "variant(Variant::" + std::string(variantCode(road.variant)) + ", " + std::to_string(road.facade) + ")";
+            std::string text = "{\"" + road.what + "\", \"" + road.sample + "\", " +
+                               (road.unsaved ? std::string("asShipped") : made) + ",\n {";
             for (std::size_t k = 0; k < steps.size(); ++k)
                 text += (k ? ",\n  " : "") + test::rowText(steps[k]);
-            if (otherUnits || unsaved)
-                text += std::string("}, true, ") + (otherUnits ? "true" : "false") + (unsaved ? ", " + made : "");
+            if (road.otherUnits || road.unsaved)
+                text += std::string("}, true, ") + (road.otherUnits ? "true" : "false") + (road.unsaved ? ", " + made : "");
             else
                 text += "}";
             std::printf("%s},\n", text.c_str());
@@ -726,6 +837,26 @@ TEST_F(ResketchGenerated, RoadsOfSwapsOfTheThirdQuarterOfTheSeeds)
 TEST_F(ResketchGenerated, RoadsOfSwapsOfTheLastQuarterOfTheSeeds)
 {
     everySeed(3, Roads::Swaps);
+}
+
+TEST_F(ResketchGenerated, RoadsOfMovesOfTheFirstQuarterOfTheSeeds)
+{
+    everySeed(0, Roads::Moves);
+}
+
+TEST_F(ResketchGenerated, RoadsOfMovesOfTheSecondQuarterOfTheSeeds)
+{
+    everySeed(1, Roads::Moves);
+}
+
+TEST_F(ResketchGenerated, RoadsOfMovesOfTheThirdQuarterOfTheSeeds)
+{
+    everySeed(2, Roads::Moves);
+}
+
+TEST_F(ResketchGenerated, RoadsOfMovesOfTheLastQuarterOfTheSeeds)
+{
+    everySeed(3, Roads::Moves);
 }
 
 }  // namespace haldrix

@@ -54,6 +54,9 @@ struct Step {
     // The zone step after it; without it the sketch is opened again before the zones (nothing can
     // be saved between).
     bool zoneStep = true;
+    // Rectangles drawn in this session (their places in `drawn`) given back in it after all are drawn,
+    // in this order: the operations of sessions of their own joined into one.
+    std::vector<int> givenBackAfter;
 };
 // The step as a session of a row of the table of roads (resketch_roads_test.cpp) is written.
 std::string rowText(const Step& step);
@@ -72,6 +75,12 @@ void makeVariant(ProjectModel& m, Variant variant, int facade);
 // A side of a zone: a facade (the way it faces, in hundredths of a degree) or its roof (-1).
 using SideOfZone = std::pair<std::string, long>;
 
+// Whether every road compares the label lines of the building matrix ("ZoneName[...]") to the byte
+// (labelsComeBackOnEveryRoad, or HALDRIX_RESKETCH_LABELS=compared), and a project file's text without them and only them.
+bool labelLinesCompared();
+std::string withoutLabelLines(const std::string& body);
+std::string labelLines(const std::string& body);
+
 class InvariantRoad : public ResketchRoad {
 protected:
     // The sample (saved in the other units first where `otherUnits`) with the user's changes
@@ -87,6 +96,10 @@ protected:
     // One session (Step) with every invariant checked after its zone step. False where the
     // conversion refused the sketch (nothing changed; the rectangles drawn are not kept).
     bool session(const Step& step);
+    // Whether the sessions draw by the sketch editor's presses and releases, each of which gives the
+    // zone drawn the rectangle and name position the editor gives it (so that the label lines of the
+    // building matrix are the editor's), or cell by cell.
+    void byTheEditor(bool on) { byTheEditor_ = on; }
     // The rectangles that stand (by number).
     const std::map<int, Rectangle>& standing() const { return standing_; }
     // The lines of every message so far, with the sessions that told them, for a failure.
@@ -158,8 +171,14 @@ private:
     // found them.
     using Cells = std::set<std::pair<int, int>>;
     std::map<std::string, Cells> ownPlaces_, carried_, carriedAsOpened_;
+    // The levels as the project file holds them.
+    std::vector<SketchLevel> filedLevels_;
+    std::set<SideOfZone> filedSides_;  // the sides of zones the project file holds surfaces of
+    // The sides of `m`'s zones that hold surfaces, the facades by the way they faced as the project started.
+    std::set<SideOfZone> sidesHeld(const ProjectModel& m) const;
     int sessions_ = 0;
     std::string told_, lastMessage_;
+    bool byTheEditor_ = false;
 };
 
 }  // namespace haldrix::test
