@@ -1240,18 +1240,22 @@ public:
     void remove(ZoneSetAside zone)
     {
         givenBack(zone.record.number);
-        // (A zone removed where it was carried to keeps its own place.)
-        if (const ZoneCarried* carried = held_.carriedZone(zone.record.number))
+        // (A zone removed where it was carried to keeps its own place, and its label there.)
+        if (const ZoneCarried* carried = held_.carriedZone(zone.record.number)) {
             zone.cells = carried->ownCells;
+            zone.sketchRecord = carried->ownLabel;
+        }
         std::erase_if(held_.carried, [&](const ZoneCarried& c) { return c.number == zone.record.number; });
         held_.zones.push_back(std::move(zone));
     }
-    // Zone `number` stands on `cells`: carried where they are not its own place `ownCells`.
-    void standsOn(const std::string& number, const std::vector<int>& cells, const std::vector<int>& ownCells)
+    // Zone `number` stands on `cells`: carried where they are not its own place `ownCells` (where its
+    // label stood at `ownLabel`).
+    void standsOn(const std::string& number, const std::vector<int>& cells, const std::vector<int>& ownCells,
+                  const SketchZoneRecord& ownLabel)
     {
         std::erase_if(held_.carried, [&](const ZoneCarried& c) { return c.number == number; });
         if (!ownCells.empty() && cells != ownCells)
-            held_.carried.push_back({number, ownCells});
+            held_.carried.push_back({number, ownCells, ownLabel});
     }
     // Zone `number`, continued, stands on `cells`: no longer carried where they are its own place.
     void standsOn(const std::string& number, const std::vector<int>& cells)
@@ -1280,6 +1284,7 @@ ZoneSetAside asRemoved(const ProjectModel& model, int z, const ConvertedZone& dr
                    context.sizerBefore.ratios};
     aside.drawnName = drawn.name;
     aside.sketchName = drawn.sketchName;
+    aside.sketchRecord = drawn.sketchRecord;
     aside.drawnFloorArea = drawn.floorArea;
     aside.against = drawn.against;
     aside.cells = drawn.cells;
@@ -1315,6 +1320,7 @@ std::optional<GivenBack> givenBack(const ProjectModel& model, const std::string&
         back.drawn.number = number;
         back.drawn.name = aside->drawnName;
         back.drawn.sketchName = aside->sketchName;
+        back.drawn.sketchRecord = aside->sketchRecord;
         back.drawn.floorArea = aside->drawnFloorArea;
         back.drawn.ceilingHeight = aside->drawn.ceilingHeight;
         back.drawn.against = aside->against;
@@ -1399,7 +1405,8 @@ std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& 
     setAside.take(merge);
     setAside.givenBack(zone.number);
     // (A zone that took the sides of the place it stands on carries none of its own.)
-    setAside.standsOn(zone.number, zone.cells, exchanges.places.count(zone.number) ? zone.cells : back.drawn.cells);
+    setAside.standsOn(zone.number, zone.cells, exchanges.places.count(zone.number) ? zone.cells : back.drawn.cells,
+                      back.drawn.sketchRecord);
     takeSurfaces(zone, std::move(merged), filed, back.context);
     if (tell) {
         const char* heading = back.asFiled ? (lines.empty() ? "given back as the project file holds it"

@@ -241,6 +241,12 @@ float SketchLevel::floorArea(float gridSize) const
     return area;
 }
 
+int centredNameX(const SketchZoneRecord& record, double nameWidth)
+{
+    const double left = std::min(record.rectX1, record.rectX2), right = std::max(record.rectX1, record.rectX2);
+    return static_cast<int>(wholeNumber(left + ((right - left) - nameWidth) / 2));
+}
+
 std::string defaultZoneName(int level, int zone)
 {
     return " Zone " + std::to_string(level) + "-" + std::to_string(zone);

@@ -13,9 +13,11 @@
 // for zones 10 to 25) and a blank after the 90th. The sketch file is the levels' files one after
 // the other; the project file carries it, and the engine and the report read it at fixed columns.
 #include "model/files/sketch_file.h"
+#include "model/project/project_records.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,18 +32,12 @@ constexpr int levelHeaderLineCount = 6;
 constexpr int levelFileLineCount = levelHeaderLineCount + levelZoneCount + sketchGridRows;  // 91
 constexpr std::size_t sketchZoneNameWidth = 19;        // a zone line's name, columns 14 to 32
 
-// Where a zone's name label stands and its last drawn rectangle, in drawing units (a cell is 10
-// units square; x from 0 at the left edge, y from 0 at the bottom edge). All 0 for a zone not
-// drawn on the level.
-struct SketchZoneRecord {
-    int nameBoxX = 0;
-    int nameBoxY = 0;
-    float rectX1 = 0;
-    float rectY1 = 0;
-    float rectX2 = 0;
-    float rectY2 = 0;
-    bool operator==(const SketchZoneRecord&) const = default;
-};
+// How wide the editor prints a zone's name, in drawing units.
+using NameWidth = std::function<double(const std::string& name)>;
+
+// The x of a zone's name label centred across its rectangle (SketchZoneRecord, project_records.h),
+// for a name `nameWidth` units wide.
+int centredNameX(const SketchZoneRecord& record, double nameWidth);
 
 struct SketchLevel {
     float floorCount = 1;       // identical floors the level stands for

@@ -10,6 +10,7 @@
 #include "model/text/text_layer.h"
 #include "sketch/draw_form.h"
 #include "sketch/sketch_editor.h"
+#include "sketch/sketch_rules.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -705,6 +706,67 @@ TEST_F(ResketchSamples, AZoneDrawnAndErasedGivesBackTheFileSavedBefore)
         EXPECT_NE(std::find(told.begin(), told.end(), c.givenBack), told.end()) << shownOnFinish[0].text;
         confirmZonesAndSave("after.inp");
         EXPECT_EQ(app.read("after.inp"), app.read("before.inp"));
+    }
+}
+
+// A zone erased and drawn back on its own cells takes back its label's place, in one sketch (where
+// nothing changes and nothing is told) and over two, nothing saved between: the project saved is
+// the one saved before, byte for byte, its building matrix among it. A zone drawn back elsewhere
+// takes back its name, and its label stands centred on that name, not on the default name the box
+// showed while the zone was not drawn.
+TEST_F(ResketchSamples, AZoneDrawnBackOnItsOwnCellsTakesBackItsLabelsPlace)
+{
+    const struct {
+        const char* sample;
+        bool si;
+        int zone;
+        int column1, row1, column2, row2;  // its cells
+        int apart;                         // rows up to its place apart from the building
+    } cases[] = {
+        {"Office-Miami.inp", false, 1, 11, 11, 70, 18, 42},
+        {"School-Minneapolis.inp", true, 2, 21, 36, 80, 45, 14},
+    };
+    const auto erased = [](int column1, int row1, int column2, int row2) {
+        return [=](DrawForm& form) {
+            form.findChild<QAction*>("Erase_area")->trigger();
+            test::drawCells(form.canvas(), column1, row1, column2, row2);
+        };
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        openSample(c.sample, c.si);
+        saveAs("before.inp");
+        const std::string before = app.read("before.inp");
+
+        changeSketch([&](DrawForm& form) {
+            erased(c.column1, c.row1, c.column2, c.row2)(form);
+            drawn(c.zone, c.column1, c.row1, c.column2, c.row2)(form);
+        });
+        EXPECT_TRUE(shownOnFinish.empty()) << shownOnFinish.front().text;
+        saveAs("redrawn.inp");
+        EXPECT_EQ(app.read("redrawn.inp"), before);
+
+        changeSketch(erased(c.column1, c.row1, c.column2, c.row2));
+        confirmZones();
+        changeSketch(drawn(c.zone, c.column1, c.row1, c.column2, c.row2));
+        confirmZones();
+        saveAs("drawn back.inp");
+        EXPECT_EQ(app.read("drawn back.inp"), before);
+
+        changeSketch([&](DrawForm& form) {
+            erased(c.column1, c.row1, c.column2, c.row2)(form);
+            drawn(c.zone, c.column1, c.row1 + c.apart, c.column2, c.row2 + c.apart)(form);
+        });
+        const OpenedSketch moved = BuildingSketch::open(shell->model());
+        const SketchLevel& level = moved.sketch.level(1);
+        const std::string& name = level.zoneNames[static_cast<std::size_t>(c.zone)];
+        const SketchZoneRecord& label = level.zoneRecords[static_cast<std::size_t>(c.zone)];
+        EXPECT_EQ(name, readBack("before.inp")->zoning.zones[static_cast<std::size_t>(c.zone)].name);
+        EXPECT_EQ(label.nameBoxX, drawnRectangle(static_cast<int>(label.rectX1), static_cast<int>(label.rectY1),
+                                                 static_cast<int>(label.rectX2), static_cast<int>(label.rectY2),
+                                                 nameWidthUnits(name))
+                                      .nameBoxX)
+            << name;
     }
 }
 
