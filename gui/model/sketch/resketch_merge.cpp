@@ -6,6 +6,7 @@
 #include "model/sketch/resketch_lines.h"
 #include "model/sketch/resketch_surfaces.h"
 #include "model/sketch/side_merge.h"
+#include "model/text/following_values.h"
 #include "model/text/number_taken.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -1017,6 +1018,20 @@ private:
     std::vector<Placed> placed_;
 };
 
+// The floor area of `zone` (drawn now), which held `held` where it was drawn `drawnThen`: the area
+// drawn where the zone held what was drawn, else the zone's in its proportion to it (a project saved
+// in the other units holds each zone's floor area converted and its grid size rounded), so that a
+// zone drawn as it stood keeps its own and one drawn elsewhere and back takes it back. The
+// conversion's total follows it.
+void keepFloorArea(float held, float drawnThen, ConvertedZone& zone, SketchConversion& conversion)
+{
+    const float drawnNow = zone.floorArea;
+    if (held == drawnThen || !(held > 0) || !(drawnThen > 0))
+        return;
+    zone.floorArea = followingLength(held, static_cast<double>(drawnNow) / drawnThen, 1);
+    conversion.totalFloorArea += (zone.floorArea - drawnNow) * static_cast<float>(zone.floorMultiplier);
+}
+
 // The people of a zone whose floor area the sketch changed follow it at the zone step
 // (resketchedPeople): told here as they will then be.
 void tellPeople(const ProjectModel& model, const ZoneRecord& project, float floorArea, ChangeLines& told)
@@ -1385,10 +1400,7 @@ std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& 
     zone.givenBackRecord = record;
     if (back.drawn.name == zone.name)
         zone.name = record.name;
-    if (back.drawn.floorArea == zone.floorArea) {
-        conversion.totalFloorArea += (record.floorArea - zone.floorArea) * static_cast<float>(zone.floorMultiplier);
-        zone.floorArea = record.floorArea;
-    }
+    keepFloorArea(record.floorArea, back.drawn.floorArea, zone, conversion);
     zone.newFloorArea = zone.floorArea != record.floorArea;
     ZoneMerge merge(back.surfaces, &back.drawn, zone, filed, back.context, &exchanges);
     std::vector<SurfaceRecord> merged = merge.merge();
@@ -1471,10 +1483,7 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                 zone.name = project.name;
             if (zone.name != project.name)
                 told.value("name", project.name, zone.name);
-            if (before->floorArea == zone.floorArea) {
-                conversion.totalFloorArea += (project.floorArea - zone.floorArea) * static_cast<float>(zone.floorMultiplier);
-                zone.floorArea = project.floorArea;
-            }
+            keepFloorArea(project.floorArea, before->floorArea, zone, conversion);
             if (zone.floorArea != project.floorArea) {
                 told.value("floor area", printForm(project.floorArea), printForm(zone.floorArea), told.areaUnit());
                 tellPeople(model, project, zone.floorArea, told);
@@ -1522,6 +1531,21 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                                       ? numberTaken(model.identity.projectInfo[ProjectInfoField::FloorArea],
                                                     signedText(model.identity.totalFloorArea))
                                       : model.identity.projectInfo[ProjectInfoField::FloorArea];
+    // It is what the zones on all their floors add up to; a project that holds another (one saved in
+    // the other units rounds the building's and each zone's apart) changes it by what a change of the
+    // sketch as opened changes them by, so that a change and its reverse give it back.
+    if (projectZones > 0 && !asOpened.zones.empty() && !trimmed(floorArea).empty()) {
+        // (Each on the floors its level had as the sketch was opened.)
+        double zonesHeld = 0;
+        for (int z = 1; z <= projectZones; ++z) {
+            const ZoneRecord& zone = model.zoning.zones[static_cast<std::size_t>(z)];
+            const ConvertedZone* drawn = zoneOf(asOpened, zone.number);
+            zonesHeld += static_cast<double>(zone.floorArea) * (drawn ? drawn->floorMultiplier : zone.floorMultiplier);
+        }
+        const double held = numberOf(floorArea);
+        if (static_cast<float>(held) != static_cast<float>(zonesHeld))
+            conversion.totalFloorArea = static_cast<float>(held + (conversion.totalFloorArea - zonesHeld));
+    }
     // (The zone step takes the zones' floor areas on all their floors as they add up, tenths and all.)
     const std::string floorAreaNow = numberTaken(floorArea, signedText(conversion.totalFloorArea));
     if (projectZones > 0 && !trimmed(floorArea).empty() && trimmed(floorAreaNow) != trimmed(floorArea))

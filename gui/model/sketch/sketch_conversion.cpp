@@ -681,6 +681,18 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
     model.setAside = c.setAside;
 }
 
+namespace {
+
+// The sketch file of `sketch` as the project file holds what it draws (sketchFileLinesAsFiled).
+std::vector<std::string> sketchFileAsFiled(const ProjectModel& model, const BuildingSketch& sketch)
+{
+    if (!model.asFiled.held)
+        return sketch.sketchFileLines();
+    return sketchFileLinesAsFiled(sketch.levels(), sketch.gridSize(), sketch.rotation(), model.asFiled.sketchFile);
+}
+
+}  // namespace
+
 FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, const SketchAsOpened* opened,
                            const NameWidth& nameWidth)
 {
@@ -713,7 +725,7 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
         }
         try {
             StagedFileSet files(projectZonesAndSketch);
-            files.addLines(sketchFilePath(model), sketch.sketchFileLines());
+            files.addLines(sketchFilePath(model), sketchFileAsFiled(model, sketch));
             files.publish();
         } catch (const FileError& e) {
             outcome.result = FinishOutcome::Result::Refused;
@@ -735,6 +747,8 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
         if (auto tooMany = keepProjectValues(model, asOpened, asFiledConversion(model), c))
             c = refused(*tooMany);
     }
+    if (!c.refusal && opened)
+        c.sketchFile = sketchFileAsFiled(model, sketch);
     if (!c.refusal && std::any_of(c.zones.begin(), c.zones.end(),
                                   [](const ConvertedZone& z) { return z.continues == 0 && !z.givenBackRecord; })) {
         try {

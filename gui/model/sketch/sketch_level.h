@@ -81,6 +81,17 @@ std::vector<std::string> levelFileLines(const SketchLevel& level, float gridSize
 std::vector<std::string> sketchFileLines(const std::vector<SketchLevel>& levels, float gridSize,
                                          float rotation);
 
+// The sketch file of `levels` as the sketch file `filed` (its lines; the project file's) holds what
+// they draw as it drew it: a line the levels write as they write that file's own drawing stays as the
+// file holds it (every line of a level of the current layout, the header lines of an older one), a
+// header line they change takes the file's line's form (the blanks it ends in: a sketch saved in the
+// other units writes its converted values with one after them), and a level's floor or section area
+// the file holds apart from what its cells gave (converted, its grid size rounded: 891.9 sq.m where
+// .6 m cells give 864) keeps its proportion to what they give (followingLength). So a drawing and its
+// reverse give the file's lines back.
+std::vector<std::string> sketchFileLinesAsFiled(const std::vector<SketchLevel>& levels, float gridSize, float rotation,
+                                                const std::vector<std::string>& filed);
+
 // The sketch read from the lines of a sketch file or drawing file. Reading never fails: what
 // cannot be taken is reported in `problems` and read as the blank level would hold it.
 struct SketchReading {
