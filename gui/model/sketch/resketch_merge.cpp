@@ -900,9 +900,12 @@ private:
         const auto& leftWithout = m.merged.leftWithoutArea;
         if (const auto left = std::find_if(leftWithout.begin(), leftWithout.end(), [&](const auto& l) { return l.key == key; });
             left != leftWithout.end()) {
+            // (Drawn as much as the project took off, or less: each number as it is, told apart.)
+            const auto [drawnNow, takenOff] = told.areasApart(left->drawnNow, left->takenOff);
             told.endLine(now_.number,
-                         name + " removed (drawn " + told.area(left->drawnNow) + ", less than the " +
-                             told.area(left->takenOff) + " by which the project held it narrower than drawn, which leaves it none):",
+                         name + " removed (drawn " + drawnNow +
+                             (left->drawnNow < left->takenOff ? ", less than the " : ", as much as the ") + takenOff +
+                             " by which the project held it narrower than drawn, which leaves it none):",
                          true);
             return;
         }
@@ -1409,7 +1412,7 @@ std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& 
     if (zone.name != record.name)
         changes.value("name", record.name, zone.name);
     if (zone.newFloorArea) {
-        changes.value("floor area", printForm(record.floorArea), printForm(zone.floorArea), changes.areaUnit());
+        changes.numbers("floor area", record.floorArea, zone.floorArea, changes.areaUnit());
         tellPeople(model, record, zone.floorArea, changes);
     }
     changes.endLine(zone.number, "");
@@ -1485,7 +1488,7 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                 told.value("name", project.name, zone.name);
             keepFloorArea(project.floorArea, before->floorArea, zone, conversion);
             if (zone.floorArea != project.floorArea) {
-                told.value("floor area", printForm(project.floorArea), printForm(zone.floorArea), told.areaUnit());
+                told.numbers("floor area", project.floorArea, zone.floorArea, told.areaUnit());
                 tellPeople(model, project, zone.floorArea, told);
             }
             told.endLine(zone.number, "");

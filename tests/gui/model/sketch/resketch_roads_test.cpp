@@ -111,6 +111,25 @@ void southClassroomsWithANarrowFloorEdge(ProjectModel& m)
     }
 }
 
+// The school's Admin and Corridor (zone 1-4) with its east door as a door typed in by its wall ID,
+// its area, orientation and exposure typed and its other cells left empty: it holds no glass, window,
+// shading or ground reflectance of its own (the engine reads an empty number as 0).
+void adminDoorTypedByItsWallId(ProjectModel& m)
+{
+    for (int s = 1; s <= m.zoning.zones[4].surfaceCount; ++s) {
+        SurfaceRecord& door = surface(m, 4, s);
+        if (door.wallId != doorWallType)
+            continue;
+        door.shading.clear();
+        door.glassArea = door.sillHeight = door.windowHeight = door.groundReflectance = 0;
+        constexpr std::size_t groundReflectanceValue = surfaceValueCount - 1;
+        for (const std::size_t empty : {surfaceGlassValue, surfaceSillValue, surfaceTopValue, groundReflectanceValue})
+            door.emptyValues = static_cast<std::uint16_t>(door.emptyValues | 1u << empty);
+        return;
+    }
+    FAIL() << "the school's Admin and Corridor has no door";
+}
+
 // The school's gymnasium (zone 2-1) with its east wall of 105 sq.m and 10.5 of glass as two walls,
 // the second of 7 sq.m with a window of its own of .7 sq.m, the last east window of the project
 // file: a glass below 1 that is an area, a tenth of its wall as the facade's window ratio is.
@@ -1003,6 +1022,23 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
         {"a door glazed whole, its zone drawn 20 ft longer and back, saved between", "Office-Miami.inp",
          southDoorGlazedWhole,
          {{{{1, 1, 11, 71, 18, 80}}, {}, Between::Save, {}, {}}, {{}, {0}, Between::Save, {}, {}}}},
+        {"the same edge drawn just as much shorter as the project holds it narrower (zone 5 against the east wall): "
+         "the step does not call a number less than itself",
+         "School-Minneapolis.inp", southClassroomsWithANarrowFloorEdge,
+         {{{{1, 5, 16, 81, 25, 84}}, {}, Between::Nothing,
+           {"Zone 1-1: floor edge removed (drawn 70 sq.m, as much as the 70 sq.m by which the project held it "
+            "narrower than drawn, which leaves it none): area 10 sq.m, glass 0 sq.m"},
+           {"less than"}},
+          {{}, {0}, Between::Nothing, {"Zone 1-1: floor edge given back as the project file holds it: area 10 sq.m"}, {}}}},
+        {"the school's library and admin swapped and swapped back, the admin's east door typed in by its wall ID with "
+         "its other cells left empty: the door's lines name only the values it holds",
+         "School-Minneapolis.inp", adminDoorTypedByItsWallId,
+         {{{{1, 4, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}}, {}, Between::Nothing,
+           {"Zone 1-4: east door removed with its wall (now zone 1-3's, which stands where it stood): area 4.2 sq.m"},
+           {"glass  ", "sill  ", "top  ", "shading ,", "reflectance \r"}},
+          {{{1, 3, 26, 21, 35, 40}, {1, 4, 26, 41, 35, 80}}, {}, Between::Save,
+           {"Zone 1-4: east door added, taken from zone 1-3 that stood there, with its values: area 4.2 sq.m"},
+           {"glass  ", "sill  ", "top  ", "shading ,"}}}},
     };
     return all;
 }
