@@ -9,6 +9,9 @@
 #include "model/sketch/wall_window.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
+#include "gui/support/qt_application.h"
+#include "sketch/sketch_picture.h"
+#include "sketch/sketch_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,13 @@
 namespace haldrix::test {
 
 namespace {
+
+// How wide the editor prints a zone's name, in drawing units: the sessions place labels for it.
+double labelWidth(const std::string& name)
+{
+    qtApplication();
+    return nameWidthUnits(name);
+}
 
 // The sides of a zone that face no way: its roof, its floor's edge strip and its core.
 constexpr long roofSide = -1, floorEdgeSide = -2, floorCoreSide = -3;
@@ -483,10 +493,17 @@ bool InvariantRoad::session(const Step& step)
         for (const auto& [number, r] : standing_)
             if (r.level == level)
                 paint(target, r);
-        // Each rectangle given back or drawn as one press and release of the editor, which gives a
-        // zone whose cells it erased all its default name again.
+        // Each rectangle given back or drawn as the editor's presses and releases leave it: a zone
+        // drawn takes the rectangle drawn as its last, its label centred on the name it shows; an
+        // erasing window takes the rectangle it holds; a zone whose cells it erased all loses its
+        // rectangle and takes its default name again. (Cells given back that are no rectangle of one
+        // zone are drawn cell by cell with the grid tool, which places no label.)
         const auto pressAndRelease = [&](const Rectangle* within, bool drawnThere) {
             const auto held = sketch.level(level).cellCounts();
+            struct Bounds {
+                int row1 = sketchGridRows + 1, column1 = sketchGridColumns + 1, row2 = 0, column2 = 0, cells = 0;
+            };
+            std::array<Bounds, levelZoneCount + 1> changed{};
             for (int row = 1; row <= sketchGridRows; ++row)
                 for (int column = 1; column <= sketchGridColumns; ++column) {
                     const bool inside = !within || (row >= std::min(within->row1, within->row2) &&
@@ -494,13 +511,34 @@ bool InvariantRoad::session(const Step& step)
                                                     column >= std::min(within->column1, within->column2) &&
                                                     column <= std::max(within->column1, within->column2));
                     const int cell = drawnThere ? within->zone : target.cell(row, column);
-                    if (inside && sketch.cell(row, column) != cell)
+                    if (inside && sketch.cell(row, column) != cell) {
                         sketch.setCell(row, column, cell);
+                        Bounds& b = changed[static_cast<std::size_t>(cell)];
+                        b = {std::min(b.row1, row), std::min(b.column1, column), std::max(b.row2, row),
+                             std::max(b.column2, column), b.cells + 1};
+                    }
                 }
-            const auto left = sketch.level(level).cellCounts();
-            for (int z = 1; z <= levelZoneCount; ++z)
-                if (held[static_cast<std::size_t>(z)] > 0 && left[static_cast<std::size_t>(z)] == 0)
-                    sketch.setZoneName(z, defaultZoneName(level, z));
+            for (int z = 0; z <= levelZoneCount; ++z) {
+                Bounds b = changed[static_cast<std::size_t>(z)];
+                if (drawnThere && z == within->zone)
+                    b = {std::min(within->row1, within->row2), std::min(within->column1, within->column2),
+                         std::max(within->row1, within->row2), std::max(within->column1, within->column2),
+                         (std::abs(within->row2 - within->row1) + 1) * (std::abs(within->column2 - within->column1) + 1)};
+                if (b.cells == 0 || b.cells != (b.row2 - b.row1 + 1) * (b.column2 - b.column1 + 1))
+                    continue;
+                const int left = (b.column1 - 1) * 10, top = b.row2 * 10, right = b.column2 * 10, bottom = (b.row1 - 1) * 10;
+                if (z > 0) {
+                    sketch.setZoneRecord(z, drawnRectangle(left, top, right, bottom, labelWidth(sketch.zoneName(z))));
+                    continue;
+                }
+                for (int r = 1; r <= levelZoneCount; ++r)
+                    if (const SketchZoneRecord& record = sketch.zoneRecord(r);
+                        record != SketchZoneRecord{} && windowHoldsRectangle(left, top, right, bottom, record)) {
+                        sketch.setZoneRecord(r, {});
+                        break;
+                    }
+            }
+            sketch.forgetEmptyZones(held);
         };
         for (int number : givenBack)
             if (const auto r = standingBefore.find(number); r != standingBefore.end() && r->second.level == level)
@@ -517,7 +555,7 @@ bool InvariantRoad::session(const Step& step)
     if (step.turnTo)
         sketch.setRotation(*step.turnTo);
     const ProjectState before = heldStateOf(*model);
-    const FinishOutcome outcome = FinishSketch(*model, sketch, &asOpened);
+    const FinishOutcome outcome = FinishSketch(*model, sketch, &asOpened, labelWidth);
     if (outcome.result == FinishOutcome::Result::Refused) {
         standing_ = standingBefore;
         rotation_ = rotationBefore;  // (the project keeps a rotation typed in project information)
@@ -529,6 +567,8 @@ bool InvariantRoad::session(const Step& step)
     heldRotation_ = rotation_;
     lastMessage_ = outcome.replaced ? outcome.replaced->text : "";
     told_ += what + "\n" + lastMessage_ + "\n";
+    for (const std::string& fault : untrueWords(lastMessage_))
+        ADD_FAILURE() << fault << "\n" << told_;
     if (outcome.result == FinishOutcome::Result::Converted) {
         if (step.zoneStep)
             zoneStep();
@@ -1052,6 +1092,33 @@ std::string alikeWallsAsOne(const std::string& body)
 
 }  // namespace
 
+std::vector<std::string> untrueWords(const std::string& message)
+{
+    std::vector<std::string> faults;
+    for (const std::string& line : splitLines(message)) {
+        // A value is named with what it holds: no name followed by nothing.
+        if (line.find("  ") != std::string::npos || line.find(" ,") != std::string::npos ||
+            line.find("-> ") == line.size() - 3 || (!line.empty() && line.back() == ' '))
+            faults.push_back("a line names an empty value: " + line);
+        // "drawn A, less than the B by which ...": A is less than B.
+        const std::string drawn = "(drawn ", less = ", less than the ";
+        if (const std::size_t d = line.find(drawn), l = line.find(less); d != std::string::npos && l != std::string::npos &&
+                                                                           l > d &&
+                                                                           !(numberOf(line.substr(d + drawn.size(), l - d - drawn.size())) <
+                                                                             numberOf(line.substr(l + less.size()))))
+            faults.push_back("a line calls a number less than one it is not less than: " + line);
+    }
+    return faults;
+}
+
+std::string labelPlacesLeftOut(const std::string& body)
+{
+    std::string kept;
+    for (const std::string& line : splitLines(body))
+        kept += (line.starts_with("ZoneName[") ? line.substr(0, line.find(':') + 1 + sketchZoneNameWidth) : line) + "\r\n";
+    return kept;
+}
+
 void InvariantRoad::checkGivenBack()
 {
     const std::string body = projectFileBody(*model);
@@ -1063,7 +1130,8 @@ void InvariantRoad::checkGivenBack()
     // drawing's again (both steps named it).
     const auto compared = [&](const std::string& text) {
         std::string kept, zone;
-        for (const std::string& line : splitLines(alikeWallsAsOne(withoutSides(text, savedWithoutThem_)))) {
+        for (const std::string& line :
+             splitLines(alikeWallsAsOne(withoutSides(labelPlacesLeftOut(text), savedWithoutThem_)))) {
             if (line.starts_with("Zone No.  "))
                 zone = trimmed(line.substr(10));
             if (!line.starts_with("Ext. Shd. ") || !savedUsersDeviceAsDrawn_.count(zone))

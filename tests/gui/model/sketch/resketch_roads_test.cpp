@@ -1069,7 +1069,7 @@ protected:
             SCOPED_TRACE(road.what);
             take(road);
             if (road.toTheByte) {
-                EXPECT_EQ(projectFileBody(*model), startBody()) << told();
+                EXPECT_EQ(bodyAsCompared(projectFileBody(*model)), bodyAsCompared(startBody())) << told();
             }
         }
     }
@@ -1117,6 +1117,7 @@ TEST_F(ResketchRoads, AProjectSavedInTheOtherUnitsComesBackAfterADrawingAndItsRe
         const char* sample;
         std::vector<std::vector<Rectangle>> sessions;
         std::vector<std::string> told;  // lines of the first session's message
+        std::function<void(ProjectModel&)> edit = asShipped;  // made once it is opened in those units
     } roads[] = {
         {"the office in SI, a small zone drawn apart from the building and erased", "Office-Miami.inp",
          {{{1, 6, 11, 76, 13, 78}}, {{1, 0, 11, 76, 13, 78}}},
@@ -1127,6 +1128,12 @@ TEST_F(ResketchRoads, AProjectSavedInTheOtherUnitsComesBackAfterADrawingAndItsRe
         {"the school in I-P, its north classrooms and library swapped and swapped back", "School-Minneapolis.inp",
          {{{1, 3, 36, 21, 45, 80}, {1, 2, 26, 21, 35, 40}}, {{1, 2, 36, 21, 45, 80}, {1, 3, 26, 21, 35, 40}}},
          {"Zone 1-2: floor area 6458.3 -> 2152.767 sq.ft, people 226 -> 75.3334"}},
+        {"the school in I-P, its library and admin swapped and swapped back, the admin's east door typed in by its "
+         "wall ID with its other cells left empty",
+         "School-Minneapolis.inp",
+         {{{1, 4, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}}, {{1, 3, 26, 21, 35, 40}, {1, 4, 26, 41, 35, 80}}},
+         {},
+         adminDoorTypedByItsWallId},
     };
     // One sketch session: the rectangles drawn (zone 0 erases) as the sketch opens, "<< Back", the zone
     // step; its message.
@@ -1149,6 +1156,7 @@ TEST_F(ResketchRoads, AProjectSavedInTheOtherUnitsComesBackAfterADrawingAndItsRe
             SaveProjectAs(*model, app.file("units.inp"),
                           model->identity.unitSystem == UnitSystem::SI ? UnitSystem::IP : UnitSystem::SI);
             open(app.file("units.inp"), ProjectSource::File);
+            road.edit(*model);
             const std::string start = projectFileBody(*model);
             const std::string first = session(road.sessions[0]);
             const std::vector<std::string> lines = splitLines(first);
@@ -1156,6 +1164,8 @@ TEST_F(ResketchRoads, AProjectSavedInTheOtherUnitsComesBackAfterADrawingAndItsRe
                 EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << first;
             this->between(between, "between.inp");
             const std::string back = session(road.sessions[1]);
+            for (const std::string& fault : test::untrueWords(first + "\n" + back))
+                ADD_FAILURE() << fault;
             if (between == Between::Nothing) {
                 EXPECT_EQ(projectFileBody(*model), start) << first << "\n" << back;
             } else {
