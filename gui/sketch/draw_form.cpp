@@ -397,7 +397,7 @@ void DrawForm::finishSketch()
     const FinishOutcome outcome = context_.document().edit(
         ProjectGroup::Identity | ProjectGroup::Zoning | ProjectGroup::Envelope | ProjectGroup::Sketch |
             ProjectGroup::Session,
-        [&](ProjectModel& m) { return FinishSketch(m, editor_->sketch(), opened_.get()); });
+        [&](ProjectModel& m) { return FinishSketch(m, editor_->sketch(), opened_.get(), nameWidthUnits); });
     for (const SketchNotice& notice : outcome.notices)
         context_.messages().box(notice.text, notice.title, MessageButtons::Ok, MessageIcon::Exclamation);
     if (outcome.replaced)

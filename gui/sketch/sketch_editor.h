@@ -33,9 +33,6 @@ struct RubberBand {
     bool box = false;   // a rectangle's outline, else a line
 };
 
-// The printed width of a zone's name in drawing units (the name is centred in its rectangle).
-using NameWidth = std::function<double(const std::string& name)>;
-
 class SketchEditor {
 public:
     SketchEditor(BuildingSketch sketch, Messages& messages);

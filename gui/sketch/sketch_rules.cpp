@@ -143,13 +143,13 @@ SketchZoneRecord drawnRectangle(int x1, int y1, int x2, int y2, double nameWidth
     if (y1 < y2)
         std::swap(y1, y2);
     SketchZoneRecord record;
-    record.nameBoxX = static_cast<int>(wholeNumber(x1 + ((x2 - x1) - nameWidth) / 2));
     record.nameBoxY =
         static_cast<int>(wholeNumber(y1 - std::floor((y1 - y2) * 0.5 / cellUnits + 0.5) * cellUnits));
     record.rectX1 = static_cast<float>(x1);
     record.rectY1 = static_cast<float>(y1);
     record.rectX2 = static_cast<float>(x2);
     record.rectY2 = static_cast<float>(y2);
+    record.nameBoxX = centredNameX(record, nameWidth);
     return record;
 }
 

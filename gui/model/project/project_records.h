@@ -1,6 +1,6 @@
 #pragma once
 // The records of the project's tables: envelope types, profiles, demand steps, zones, surfaces,
-// building and lamp types, sketch levels and monthly weather.
+// building and lamp types, sketch levels and their zones' labels, and monthly weather.
 #include "model/project/project_codes.h"
 
 #include <array>
@@ -146,6 +146,19 @@ struct LampTypeRecord {
 struct LevelRecord {
     int repeatFloors = 0;
     float ceilingHeight = 0;
+};
+
+// Where a zone's name label stands on a sketch level and its last drawn rectangle, in drawing units
+// (a cell is 10 units square; x from 0 at the left edge, y from 0 at the bottom edge). All 0 for a
+// zone not drawn on the level.
+struct SketchZoneRecord {
+    int nameBoxX = 0;
+    int nameBoxY = 0;
+    float rectX1 = 0;
+    float rectY1 = 0;
+    float rectX2 = 0;
+    float rectY2 = 0;
+    bool operator==(const SketchZoneRecord&) const = default;
 };
 
 struct MonthWeatherRecord {

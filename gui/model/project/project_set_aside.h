@@ -49,14 +49,16 @@ struct SideSetAside {
 };
 
 // A zone removed: its record (its people as the zone step gives them), its surfaces in their order,
-// and what the drawing gave it: its name as drawn (`sketchName` as the sketch holds it), its floor
-// area, every side, the zones against it and its place (its cells, in grid order).
+// and what the drawing gave it: its name as drawn (`sketchName` as the sketch holds it, with where
+// its label stood and its last rectangle, `sketchRecord`), its floor area, every side, the zones
+// against it and its place (its cells, in grid order).
 struct ZoneSetAside {
     ZoneRecord record;
     std::vector<SurfaceRecord> surfaces;
     DrawnAsItStood drawn;
     std::string drawnName;
     std::string sketchName;
+    SketchZoneRecord sketchRecord;
     float drawnFloorArea = 0;
     std::array<std::vector<std::string>, 5> against;
     std::vector<int> cells;
@@ -69,6 +71,7 @@ struct ZoneSetAside {
 struct ZoneCarried {
     std::string number;
     std::vector<int> ownCells;
+    SketchZoneRecord ownLabel;  // where its label stood there
 };
 
 // A side of a zone that holds, since the save, a side another zone held in the project file:

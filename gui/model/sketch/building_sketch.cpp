@@ -3,6 +3,7 @@
 #include "paths/file_path.h"
 #include "model/files/sketch_file.h"
 #include "model/project/project_model.h"
+#include "model/sketch/sketch_tracing.h"
 #include "model/text/text_layer.h"
 
 #include <algorithm>
@@ -365,55 +366,84 @@ std::vector<std::string> BuildingSketch::sketchFileLines() const
     return haldrix::sketchFileLines(levels_, gridSize_, rotation_);
 }
 
-void BuildingSketch::giveBackZoneRecords(const std::vector<SketchLevel>& filed)
+namespace {
+
+// The zones drawn on `level` on the very cells they hold on `then` (element z for zone z).
+std::array<bool, levelZoneCount + 1> onTheirCells(const SketchLevel& level, const SketchLevel& then)
 {
-    for (std::size_t l = 0; l < levels_.size() && l < filed.size(); ++l) {
-        SketchLevel& level = levels_[l];
-        const SketchLevel& then = filed[l];
-        // The zones whose cells are not all where the file holds them.
-        std::array<bool, levelZoneCount + 1> moved{};
-        for (int row = 1; row <= sketchGridRows; ++row)
-            for (int column = 1; column <= sketchGridColumns; ++column)
-                if (const int now = level.cell(row, column), was = then.cell(row, column); now != was) {
-                    moved[static_cast<std::size_t>(now)] = true;
-                    moved[static_cast<std::size_t>(was)] = true;
-                }
-        const auto counts = level.cellCounts();
-        for (std::size_t z = 1; z <= levelZoneCount; ++z) {
-            const SketchZoneRecord& record = level.zoneRecords[z];
-            const bool rectangle = record.rectX1 != 0 || record.rectY1 != 0 || record.rectX2 != 0 || record.rectY2 != 0;
-            if (counts[z] > 0 && !moved[z] && !rectangle)
-                level.zoneRecords[z] = then.zoneRecords[z];
-        }
-    }
+    std::array<bool, levelZoneCount + 1> moved{};
+    for (int row = 1; row <= sketchGridRows; ++row)
+        for (int column = 1; column <= sketchGridColumns; ++column)
+            if (const int now = level.cell(row, column), was = then.cell(row, column); now != was) {
+                moved[static_cast<std::size_t>(now)] = true;
+                moved[static_cast<std::size_t>(was)] = true;
+            }
+    const auto counts = level.cellCounts();
+    std::array<bool, levelZoneCount + 1> same{};
+    for (std::size_t z = 1; z <= levelZoneCount; ++z)
+        same[z] = counts[z] > 0 && !moved[z];
+    return same;
 }
 
-void BuildingSketch::giveBackZoneNames(const std::vector<SketchLevel>& opened, const std::vector<SketchLevel>& filed,
-                                       const std::map<std::string, std::string>& setAside)
+// The cells of zone `zone` of a level, in grid order.
+std::vector<int> cellsOf(const SketchLevel& level, int zone)
+{
+    std::vector<int> cells;
+    for (int row = 1; row <= sketchGridRows; ++row)
+        for (int column = 1; column <= sketchGridColumns; ++column)
+            if (level.cell(row, column) == zone)
+                cells.push_back(gridCell(row, column));
+    return cells;
+}
+
+}  // namespace
+
+void BuildingSketch::giveBackZones(const std::vector<SketchLevel>* opened, const std::vector<SketchLevel>& filed,
+                                   const std::map<std::string, ZoneAsRemoved>& setAside, const NameWidth& nameWidth)
 {
     for (std::size_t l = 0; l < levels_.size(); ++l) {
         SketchLevel& level = levels_[l];
         const int number = static_cast<int>(l + 1);
+        const SketchLevel* asOpened = opened && l < opened->size() ? &(*opened)[l] : nullptr;
+        const SketchLevel* asFiled = l < filed.size() ? &filed[l] : nullptr;
+        const auto counts = level.cellCounts();
+        const auto sameAsOpened = asOpened ? onTheirCells(level, *asOpened) : std::array<bool, levelZoneCount + 1>{};
+        const auto sameAsFiled = asFiled ? onTheirCells(level, *asFiled) : std::array<bool, levelZoneCount + 1>{};
+        const auto countsOpened = asOpened ? asOpened->cellCounts() : std::array<int, levelZoneCount + 1>{};
+        const auto countsFiled = asFiled ? asFiled->cellCounts() : std::array<int, levelZoneCount + 1>{};
         const auto isDefault = [&](const std::string& name, int z) {
             return trimmed(zoneNameOnLevel(name, number, z)) == trimmed(defaultZoneName(number, z));
         };
-        const auto counts = level.cellCounts();
-        const auto countsOpened = l < opened.size() ? opened[l].cellCounts() : std::array<int, levelZoneCount + 1>{};
-        const auto countsFiled = l < filed.size() ? filed[l].cellCounts() : std::array<int, levelZoneCount + 1>{};
         for (int z = 1; z <= levelZoneCount; ++z) {
             const std::size_t i = static_cast<std::size_t>(z);
-            if (counts[i] == 0 || !isDefault(level.zoneNames[i], z))
+            if (counts[i] == 0)
                 continue;
-            const auto aside = setAside.find(std::to_string(number) + "-" + std::to_string(z));
-            if (countsOpened[i] > 0) {
-                if (!isDefault(opened[l].zoneNames[i], z))
-                    level.zoneNames[i] = opened[l].zoneNames[i];
-            } else if (aside != setAside.end()) {
-                if (!isDefault(aside->second, z))
-                    level.zoneNames[i] = aside->second;
-            } else if (countsFiled[i] > 0 && !isDefault(filed[l].zoneNames[i], z)) {
-                level.zoneNames[i] = filed[l].zoneNames[i];
-            }
+            const auto removed = setAside.find(std::to_string(number) + "-" + std::to_string(z));
+            const ZoneAsRemoved* aside = removed != setAside.end() ? &removed->second : nullptr;
+            // Where it stood on these very cells, its label and rectangle as they stood.
+            const SketchZoneRecord* stood = nullptr;
+            if (sameAsOpened[i])
+                stood = &asOpened->zoneRecords[i];
+            else if (aside && aside->cells == cellsOf(level, z))
+                stood = &aside->record;
+            else if (sameAsFiled[i])
+                stood = &asFiled->zoneRecords[i];
+            const bool labelBack = stood && *stood != SketchZoneRecord{};
+            if (labelBack)
+                level.zoneRecords[i] = *stood;
+            if (!opened || !isDefault(level.zoneNames[i], z))
+                continue;
+            const std::string* named = countsOpened[i] > 0 ? &asOpened->zoneNames[i]
+                                       : aside                 ? &aside->name
+                                       : countsFiled[i] > 0    ? &asFiled->zoneNames[i]
+                                                               : nullptr;
+            if (!named || isDefault(*named, z))
+                continue;
+            level.zoneNames[i] = *named;
+            // A label placed for the default name stands centred on the name the zone takes.
+            SketchZoneRecord& label = level.zoneRecords[i];
+            if (!labelBack && nameWidth && label.nameBoxX > 0)
+                label.nameBoxX = centredNameX(label, nameWidth(*named));
         }
     }
 }

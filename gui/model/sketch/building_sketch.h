@@ -115,19 +115,27 @@ public:
     // The sketch file's lines: every level's file one after the other.
     std::vector<std::string> sketchFileLines() const;
 
-    // A zone that still has cells but no rectangle (its last rectangle, a rectangle of its own
-    // number drawn onto it, erased again with Erase Window, or one too narrow for its name) takes
-    // back the rectangle and name position `filed` (the levels of the sketch the project file
-    // holds) gives it, where its cells are drawn as `filed` holds them.
-    void giveBackZoneRecords(const std::vector<SketchLevel>& filed);
-    // A zone drawn with its default name, which the editor gives a zone whose cells were all erased
-    // (a zone drawn over under another number, or moved, and drawn again), takes back the name it
-    // had as the sketch was opened (`opened`, where it was drawn then) or, where it was not drawn
-    // then, the name it was drawn with when an earlier re-sketch removed it (`setAside`, the sketch's
-    // names by zone number) or else the name the project file's sketch (`filed`) gives it, however
-    // large it is drawn now: a zone is what the user made of it wherever its number goes.
-    void giveBackZoneNames(const std::vector<SketchLevel>& opened, const std::vector<SketchLevel>& filed,
-                           const std::map<std::string, std::string>& setAside = {});
+    // At Finished Sketch, each zone drawn takes back what it had where it stood before (`opened`,
+    // the levels of the sketch as it was opened; `filed`, those of the project file's sketch;
+    // `setAside`, the zones a re-sketch removed since, by number "level-zone"):
+    // - drawn on the very cells it stood on there (the sketch as opened first, else where it stood
+    //   when it was removed, else the file), it takes back where its label stood and its last
+    //   rectangle, so that a zone erased and drawn back, or whose last rectangle Erase Window took
+    //   while cells of it stay, is written as it was;
+    // - drawn with its default name, which the editor gives a zone whose cells were all erased (a zone
+    //   drawn over under another number, moved, swapped, and drawn again), it takes back the name it
+    //   had as the sketch was opened, where it was drawn then, else the name it was drawn with when a
+    //   re-sketch removed it, else the file's, however large it is drawn now: a zone is what the user
+    //   made of it wherever its number goes. Without `opened` names stay as drawn.
+    // A label placed in this sketch for the default name stands centred on the name the zone takes
+    // (`nameWidth`, how wide the editor prints a name; without it labels stay where drawn).
+    struct ZoneAsRemoved {
+        std::string name;
+        SketchZoneRecord record;
+        std::vector<int> cells;  // in grid order (gridCell, sketch_tracing.h)
+    };
+    void giveBackZones(const std::vector<SketchLevel>* opened, const std::vector<SketchLevel>& filed,
+                       const std::map<std::string, ZoneAsRemoved>& setAside, const NameWidth& nameWidth);
 
 private:
     // The opened sketch of what was read (one blank level for none); unless `failed`, every

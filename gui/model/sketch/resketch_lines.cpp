@@ -38,6 +38,12 @@ void ChangeLines::value(const std::string& name, const std::string& was, const s
     parts_.push_back(name + " " + trimmed(was) + " -> " + trimmed(is) + unit);
 }
 
+void ChangeLines::numbers(const std::string& name, double was, double is, const char* unit)
+{
+    const auto [wasText, isText] = numbersApart(was, is);
+    value(name, wasText, isText, unit);
+}
+
 void ChangeLines::surfaceValue(std::size_t v, const std::string& was, const std::string& is)
 {
     value(valueNames[v], was, is, unitOf(v));
@@ -45,6 +51,10 @@ void ChangeLines::surfaceValue(std::size_t v, const std::string& was, const std:
 
 void ChangeLines::surfaceHeld(std::size_t v, const std::string& text)
 {
+    // A value the surface holds empty (a door typed in by its wall ID, its other cells left empty) is
+    // none of its values.
+    if (trimmed(text).empty())
+        return;
     parts_.push_back(valueNames[v] + std::string(" ") + trimmed(text) + unitOf(v));
 }
 
@@ -62,6 +72,22 @@ void ChangeLines::because(const std::string& reason)
 std::string ChangeLines::area(float area) const
 {
     return trimmed(printForm(area)) + areaUnit_;
+}
+
+std::pair<std::string, std::string> ChangeLines::areasApart(float a, float b) const
+{
+    const auto [aText, bText] = numbersApart(a, b);
+    return {aText + areaUnit_, bText + areaUnit_};
+}
+
+std::pair<std::string, std::string> numbersApart(double a, double b)
+{
+    std::string aText = trimmed(printForm(a)), bText = trimmed(printForm(b));
+    if (aText == bText && a != b) {
+        aText = trimmed(printForm(a, Precision::Double));
+        bText = trimmed(printForm(b, Precision::Double));
+    }
+    return {aText, bText};
 }
 
 void ChangeLines::endLine(const std::string& zone, const std::string& what, bool always)
@@ -93,6 +119,15 @@ float toldGlass(const SurfaceRecord& surface, int unitSystem)
     if (!glassIsFraction(surface.glassArea, surface.area, unitSystem))
         return surface.glassArea;
     return heldValue(glassAreaOf(surface, unitSystem), unitSystem == UnitSystem::SI ? 1 : 0);
+}
+
+// A door as a line names what a surface holds besides it: its area, and its glass where it holds one
+// ("60 sq.ft with glass 42 sq.ft").
+std::string doorHeld(const SurfaceRecord& door, const ChangeLines& told)
+{
+    return told.area(door.area) + (surfaceValueHeldEmpty(door, surfaceGlassValue)
+                                       ? std::string()
+                                       : " with glass " + told.area(toldGlass(door, told.unitSystem())));
 }
 
 }  // namespace
@@ -147,7 +182,7 @@ void tellRemovedValues(const SurfaceRecord& stored, const SurfaceRecord* drawn,
                           groundReflectanceValue})
         tell(v);
     for (const SurfaceRecord& door : doorsSetIn)
-        told.part("door " + told.area(door.area) + " with glass " + told.area(toldGlass(door, told.unitSystem())));
+        told.part("door " + doorHeld(door, told));
 }
 
 void tellRemovedZone(const ZoneRecord& zone, const std::string& people, const std::vector<SurfaceRecord>& surfaces,
@@ -158,8 +193,7 @@ void tellRemovedZone(const ZoneRecord& zone, const std::string& people, const st
         told.part("people " + trimmed(people));
     for (const SurfaceRecord& s : surfaces)
         if (s.wallId == doorWallType)
-            told.part(surfaceName(s) + " " + told.area(s.area) + " with glass " +
-                      told.area(toldGlass(s, told.unitSystem())));
+            told.part(surfaceName(s) + " " + doorHeld(s, told));
 }
 
 void tellHeldArea(const SurfaceRecord& surface, ChangeLines& told, bool shading)

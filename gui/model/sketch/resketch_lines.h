@@ -6,6 +6,7 @@
 #include "model/project/project_records.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace haldrix::resketch {
@@ -18,9 +19,11 @@ public:
 
     // One value, as it was and as it is now: "floor area 620 -> 864 sq.m".
     void value(const std::string& name, const std::string& was, const std::string& is, const char* unit = "");
+    // ... of a number that changed, told apart from what it was (numbersApart).
+    void numbers(const std::string& name, double was, double is, const char* unit = "");
     // Value `v` of a surface (surfaceValueCount of them), in its unit: "glass 462 -> 385 sq.ft".
     void surfaceValue(std::size_t v, const std::string& was, const std::string& is);
-    // A surface's value as it stands: "glass 462 sq.ft".
+    // A surface's value as it stands: "glass 462 sq.ft"; nothing for a value it holds empty.
     void surfaceHeld(std::size_t v, const std::string& text);
     // A value told in words of its own ("fins R.3 L.3").
     void part(const std::string& text);
@@ -30,6 +33,8 @@ public:
     int unitSystem() const { return unitSystem_; }
     // An area in the project's unit: "60 sq.ft".
     std::string area(float area) const;
+    // Two areas, printed so that they differ where they differ (numbersApart).
+    std::pair<std::string, std::string> areasApart(float a, float b) const;
 
     // Ends the line of `what` of zone `zone` ("south wall", or empty for the zone itself); a line
     // without a value is told only when `always`.
@@ -46,6 +51,10 @@ private:
     std::vector<std::string>& lines_;
     std::vector<std::string> parts_;
 };
+
+// Two numbers as a message prints them, in the print form, or, where that gives two different numbers
+// alike, with all the digits that tell them apart: no number is told as more or less than itself.
+std::pair<std::string, std::string> numbersApart(double a, double b);
 
 // The values of a surface as a message tells them: its glass the glass area the value stands for
 // (in I-P a value of 1 or less on a surface with an area is that fraction of it).

@@ -6,6 +6,7 @@
 #include "model/sketch/resketch_lines.h"
 #include "model/sketch/resketch_surfaces.h"
 #include "model/sketch/side_merge.h"
+#include "model/text/following_values.h"
 #include "model/text/number_taken.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
@@ -951,9 +952,12 @@ private:
         const auto& leftWithout = m.merged.leftWithoutArea;
         if (const auto left = std::find_if(leftWithout.begin(), leftWithout.end(), [&](const auto& l) { return l.key == key; });
             left != leftWithout.end()) {
+            // (Drawn as much as the project took off, or less: each number as it is, told apart.)
+            const auto [drawnNow, takenOff] = told.areasApart(left->drawnNow, left->takenOff);
             told.endLine(now_.number,
-                         name + " removed (drawn " + told.area(left->drawnNow) + ", less than the " +
-                             told.area(left->takenOff) + " by which the project held it narrower than drawn, which leaves it none):",
+                         name + " removed (drawn " + drawnNow +
+                             (left->drawnNow < left->takenOff ? ", less than the " : ", as much as the ") + takenOff +
+                             " by which the project held it narrower than drawn, which leaves it none):",
                          true);
             return;
         }
@@ -1083,6 +1087,20 @@ private:
     std::vector<std::pair<std::size_t, SideKey>> placeSide_;  // what stands at each place (placeKeys)
     std::vector<Placed> placed_;
 };
+
+// The floor area of `zone` (drawn now), which held `held` where it was drawn `drawnThen`: the area
+// drawn where the zone held what was drawn, else the zone's in its proportion to it (a project saved
+// in the other units holds each zone's floor area converted and its grid size rounded), so that a
+// zone drawn as it stood keeps its own and one drawn elsewhere and back takes it back. The
+// conversion's total follows it.
+void keepFloorArea(float held, float drawnThen, ConvertedZone& zone, SketchConversion& conversion)
+{
+    const float drawnNow = zone.floorArea;
+    if (held == drawnThen || !(held > 0) || !(drawnThen > 0))
+        return;
+    zone.floorArea = followingLength(held, static_cast<double>(drawnNow) / drawnThen, 1);
+    conversion.totalFloorArea += (zone.floorArea - drawnNow) * static_cast<float>(zone.floorMultiplier);
+}
 
 // The people of a zone whose floor area the sketch changed follow it at the zone step
 // (resketchedPeople): told here as they will then be.
@@ -1342,18 +1360,22 @@ public:
     void remove(ZoneSetAside zone)
     {
         givenBack(zone.record.number);
-        // (A zone removed where it was carried to keeps its own place.)
-        if (const ZoneCarried* carried = held_.carriedZone(zone.record.number))
+        // (A zone removed where it was carried to keeps its own place, and its label there.)
+        if (const ZoneCarried* carried = held_.carriedZone(zone.record.number)) {
             zone.cells = carried->ownCells;
+            zone.sketchRecord = carried->ownLabel;
+        }
         std::erase_if(held_.carried, [&](const ZoneCarried& c) { return c.number == zone.record.number; });
         held_.zones.push_back(std::move(zone));
     }
-    // Zone `number` stands on `cells`: carried where they are not its own place `ownCells`.
-    void standsOn(const std::string& number, const std::vector<int>& cells, const std::vector<int>& ownCells)
+    // Zone `number` stands on `cells`: carried where they are not its own place `ownCells` (where its
+    // label stood at `ownLabel`).
+    void standsOn(const std::string& number, const std::vector<int>& cells, const std::vector<int>& ownCells,
+                  const SketchZoneRecord& ownLabel)
     {
         std::erase_if(held_.carried, [&](const ZoneCarried& c) { return c.number == number; });
         if (!ownCells.empty() && cells != ownCells)
-            held_.carried.push_back({number, ownCells});
+            held_.carried.push_back({number, ownCells, ownLabel});
     }
     // Zone `number`, continued, stands on `cells`: no longer carried where they are its own place.
     void standsOn(const std::string& number, const std::vector<int>& cells)
@@ -1442,6 +1464,7 @@ ZoneSetAside asRemoved(const ProjectModel& model, int z, const ConvertedZone& dr
                    context.sizerBefore.ratios};
     aside.drawnName = drawn.name;
     aside.sketchName = drawn.sketchName;
+    aside.sketchRecord = drawn.sketchRecord;
     aside.drawnFloorArea = drawn.floorArea;
     aside.against = drawn.against;
     aside.cells = drawn.cells;
@@ -1477,6 +1500,7 @@ std::optional<GivenBack> givenBack(const ProjectModel& model, const std::string&
         back.drawn.number = number;
         back.drawn.name = aside->drawnName;
         back.drawn.sketchName = aside->sketchName;
+        back.drawn.sketchRecord = aside->sketchRecord;
         back.drawn.floorArea = aside->drawnFloorArea;
         back.drawn.ceilingHeight = aside->drawn.ceilingHeight;
         back.drawn.against = aside->against;
@@ -1691,10 +1715,7 @@ std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& 
     zone.givenBackRecord = record;
     if (back.drawn.name == zone.name)
         zone.name = record.name;
-    if (back.drawn.floorArea == zone.floorArea) {
-        conversion.totalFloorArea += (record.floorArea - zone.floorArea) * static_cast<float>(zone.floorMultiplier);
-        zone.floorArea = record.floorArea;
-    }
+    keepFloorArea(record.floorArea, back.drawn.floorArea, zone, conversion);
     zone.newFloorArea = zone.floorArea != record.floorArea;
     ZoneMerge merge(back.surfaces, &back.drawn, zone, filed, back.context, &exchanges);
     std::vector<SurfaceRecord> merged = merge.merge();
@@ -1703,7 +1724,7 @@ std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& 
     if (zone.name != record.name)
         changes.value("name", record.name, zone.name);
     if (zone.newFloorArea) {
-        changes.value("floor area", printForm(record.floorArea), printForm(zone.floorArea), changes.areaUnit());
+        changes.numbers("floor area", record.floorArea, zone.floorArea, changes.areaUnit());
         tellPeople(model, record, zone.floorArea, changes);
     }
     changes.endLine(zone.number, "");
@@ -1711,7 +1732,8 @@ std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& 
     setAside.take(merge);
     setAside.givenBack(zone.number);
     // (A zone that took the sides of the place it stands on carries none of its own.)
-    setAside.standsOn(zone.number, zone.cells, exchanges.places.count(zone.number) ? zone.cells : back.drawn.cells);
+    setAside.standsOn(zone.number, zone.cells, exchanges.places.count(zone.number) ? zone.cells : back.drawn.cells,
+                      back.drawn.sketchRecord);
     takeSurfaces(zone, std::move(merged), filed, back.context);
     if (tell) {
         const char* heading = back.asFiled ? (lines.empty() ? "given back as the project file holds it"
@@ -1820,12 +1842,9 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                 zone.name = project.name;
             if (zone.name != project.name)
                 told.value("name", project.name, zone.name);
-            if (before->floorArea == zone.floorArea) {
-                conversion.totalFloorArea += (project.floorArea - zone.floorArea) * static_cast<float>(zone.floorMultiplier);
-                zone.floorArea = project.floorArea;
-            }
+            keepFloorArea(project.floorArea, before->floorArea, zone, conversion);
             if (zone.floorArea != project.floorArea) {
-                told.value("floor area", printForm(project.floorArea), printForm(zone.floorArea), told.areaUnit());
+                told.numbers("floor area", project.floorArea, zone.floorArea, told.areaUnit());
                 tellPeople(model, project, zone.floorArea, told);
             }
             told.endLine(zone.number, "");
@@ -1886,6 +1905,21 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                                       ? numberTaken(model.identity.projectInfo[ProjectInfoField::FloorArea],
                                                     signedText(model.identity.totalFloorArea))
                                       : model.identity.projectInfo[ProjectInfoField::FloorArea];
+    // It is what the zones on all their floors add up to; a project that holds another (one saved in
+    // the other units rounds the building's and each zone's apart) changes it by what a change of the
+    // sketch as opened changes them by, so that a change and its reverse give it back.
+    if (projectZones > 0 && !asOpened.zones.empty() && !trimmed(floorArea).empty()) {
+        // (Each on the floors its level had as the sketch was opened.)
+        double zonesFloorArea = 0;
+        for (int z = 1; z <= projectZones; ++z) {
+            const ZoneRecord& zone = model.zoning.zones[static_cast<std::size_t>(z)];
+            const ConvertedZone* drawn = zoneOf(asOpened, zone.number);
+            zonesFloorArea += static_cast<double>(zone.floorArea) * (drawn ? drawn->floorMultiplier : zone.floorMultiplier);
+        }
+        const double held = numberOf(floorArea);
+        if (static_cast<float>(held) != static_cast<float>(zonesFloorArea))
+            conversion.totalFloorArea = static_cast<float>(held + (conversion.totalFloorArea - zonesFloorArea));
+    }
     // (The zone step takes the zones' floor areas on all their floors as they add up, tenths and all.)
     const std::string floorAreaNow = numberTaken(floorArea, signedText(conversion.totalFloorArea));
     if (projectZones > 0 && !trimmed(floorArea).empty() && trimmed(floorAreaNow) != trimmed(floorArea))

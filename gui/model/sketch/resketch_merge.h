@@ -68,7 +68,7 @@
 //    drawn)"), for saved so the file no longer tells it from a side the drawing never gave.
 //    A zone keeps its name wherever its number goes: the default name the editor gives a zone whose
 //    cells were all erased (drawn over under another number, moved, swapped) is no name of the
-//    user's, and a zone drawn again takes back the name it had (BuildingSketch::giveBackZoneNames).
+//    user's, and a zone drawn again takes back the name it had (BuildingSketch::giveBackZones).
 //    A side goes with its place. Zones that exchange their places whole (two swapped, or more in a
 //    ring: each drawn on the very cells another stood on as the sketch was opened, its own taken by
 //    one of them) each take every side of the zone whose place they took (walls, doors, roof, floor

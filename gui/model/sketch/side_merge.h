@@ -63,7 +63,7 @@ struct SideMerge {
     // asks of a door.
     std::vector<SideKey> doorsWithoutWall;
     // A floor's edge strip or core of the user's that keeps its difference from the drawing's, drawn
-    // now smaller than the area the user took off the drawing's (`takenOff`), which leaves it none.
+    // now no larger than the area the user took off the drawing's (`takenOff`), which leaves it none.
     struct LeftWithoutArea {
         SideKey key;
         float takenOff = 0;

@@ -151,6 +151,7 @@ public:
             zone.number = std::to_string(number) + "-" + std::to_string(z);
             zone.name = sketchedZoneName(level.zoneNames[i]);
             zone.sketchName = level.zoneNames[i];
+            zone.sketchRecord = level.zoneRecords[i];
             zone.floorArea = zoneAreaOf(traced.cellCounts[i], grid);
             zone.floorMultiplier = static_cast<int>(RoundTo(level.floorCount, 0));
             zone.ceilingHeight = level.ceilingHeight;
@@ -677,22 +678,30 @@ void commitSketchConversion(ProjectModel& model, const SketchConversion& c)
     model.setAside = c.setAside;
 }
 
-FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, const SketchAsOpened* opened)
+namespace {
+
+// The sketch file of `sketch` as the project file holds what it draws (sketchFileLinesAsFiled).
+std::vector<std::string> sketchFileAsFiled(const ProjectModel& model, const BuildingSketch& sketch)
 {
-    // A zone's rectangle erased while the zone stays, drawn as the project file holds it, comes back.
+    if (!model.asFiled.held)
+        return sketch.sketchFileLines();
+    return sketchFileLinesAsFiled(sketch.levels(), sketch.gridSize(), sketch.rotation(), model.asFiled.sketchFile);
+}
+
+}  // namespace
+
+FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, const SketchAsOpened* opened,
+                           const NameWidth& nameWidth)
+{
+    // A zone drawn back where it stood takes back its label's place, and one whose name the editor
+    // set back to its default when its cells were all erased, drawn again, the name the user gave it.
     BuildingSketch sketch = drawn;
     const std::vector<SketchLevel> filedLevels =
         model.asFiled.held ? readSketchLevels(model.asFiled.sketchFile, false).levels : std::vector<SketchLevel>{};
-    if (model.asFiled.held)
-        sketch.giveBackZoneRecords(filedLevels);
-    // A zone whose name the editor set back to its default when its cells were all erased, drawn
-    // again, keeps the name the user gave it.
-    if (opened) {
-        std::map<std::string, std::string> setAsideNames;
-        for (const ZoneSetAside& zone : model.setAside.zones)
-            setAsideNames[zone.record.number] = zone.sketchName;
-        sketch.giveBackZoneNames(opened->sketch.levels(), filedLevels, setAsideNames);
-    }
+    std::map<std::string, BuildingSketch::ZoneAsRemoved> removed;
+    for (const ZoneSetAside& zone : model.setAside.zones)
+        removed[zone.record.number] = {zone.sketchName, zone.sketchRecord, zone.cells};
+    sketch.giveBackZones(opened ? &opened->sketch.levels() : nullptr, filedLevels, removed, nameWidth);
     FinishOutcome outcome;
     // Only a sketch without a cell drawn is not drawn: a grid size of 0, drawn levels of 0 floors
     // and zones whose areas round to 0 leave the area 0 too, and are refused as such.
@@ -713,7 +722,7 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
         }
         try {
             StagedFileSet files(projectZonesAndSketch);
-            files.addLines(sketchFilePath(model), sketch.sketchFileLines());
+            files.addLines(sketchFilePath(model), sketchFileAsFiled(model, sketch));
             files.publish();
         } catch (const FileError& e) {
             outcome.result = FinishOutcome::Result::Refused;
@@ -735,6 +744,8 @@ FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, con
         if (auto tooMany = keepProjectValues(model, asOpened, asFiledConversion(model), c))
             c = refused(*tooMany);
     }
+    if (!c.refusal && opened)
+        c.sketchFile = sketchFileAsFiled(model, sketch);
     if (!c.refusal && std::any_of(c.zones.begin(), c.zones.end(),
                                   [](const ConvertedZone& z) { return z.continues == 0 && !z.givenBackRecord; })) {
         try {

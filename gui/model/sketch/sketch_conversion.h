@@ -59,6 +59,7 @@ struct ConvertedZone {
     std::string number;          // level-zone
     std::string name;            // its name on its level, as typed (up to 19 characters)
     std::string sketchName;      // the same as the sketch holds it, whole
+    SketchZoneRecord sketchRecord;  // where the sketch holds its label and last rectangle
     float floorArea = 0;         // one floor
     int floorMultiplier = 0;     // its level's floors
     float ceilingHeight = 0;     // its level's
@@ -128,9 +129,10 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
 // the project and its files unchanged, when a file cannot be written.
 void commitSketchConversion(ProjectModel& model, const SketchConversion& conversion);
 
-// Finished Sketch (and "<< Back"). A zone whose rectangle was erased while cells of it stay, drawn
-// as the project file holds it, first takes back the file's rectangle and name position
-// (BuildingSketch::giveBackZoneRecords). With a floor area drawn and a change since the sketch was
+// Finished Sketch (and "<< Back"). A zone drawn on the very cells it stood on first takes back where
+// its label stood and its last rectangle, and a zone drawn again with its default name the name it
+// had, its label placed anew centred on that name, `nameWidth` units wide as the editor prints it
+// (BuildingSketch::giveBackZones). With a floor area drawn and a change since the sketch was
 // opened (`opened`; without it every finish is a change): saves the level on screen, converts
 // (keeping the project's values that the change does not reach and giving back what the project
 // file holds where the sketch draws it as it then stood, resketch_merge.h; a zone new to the
@@ -147,7 +149,8 @@ struct FinishOutcome {
     std::vector<SketchNotice> notices;   // a refusal, a file that could not be written
     std::optional<SketchNotice> replaced;
 };
-FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, const SketchAsOpened* opened = nullptr);
+FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& sketch, const SketchAsOpened* opened = nullptr,
+                           const NameWidth& nameWidth = {});
 
 // After a re-sketch the project information takes the sketch's rotation (buildingRotationText)
 // and floor area (sketchFloorArea); a text that already says the same number stays as it stands.

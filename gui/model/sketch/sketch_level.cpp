@@ -2,6 +2,7 @@
 
 #include "model/files/sketch_file.h"
 #include "model/files/sketch_line_rules.h"
+#include "model/text/following_values.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
@@ -241,6 +242,12 @@ float SketchLevel::floorArea(float gridSize) const
     return area;
 }
 
+int centredNameX(const SketchZoneRecord& record, double nameWidth)
+{
+    const double left = std::min(record.rectX1, record.rectX2), right = std::max(record.rectX1, record.rectX2);
+    return static_cast<int>(wholeNumber(left + ((right - left) - nameWidth) / 2));
+}
+
 std::string defaultZoneName(int level, int zone)
 {
     return " Zone " + std::to_string(level) + "-" + std::to_string(zone);
@@ -306,6 +313,62 @@ std::vector<std::string> sketchFileLines(const std::vector<SketchLevel>& levels,
     for (const SketchLevel& level : levels) {
         std::vector<std::string> block = levelFileLines(level, gridSize, rotation);
         lines.insert(lines.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
+    }
+    return lines;
+}
+
+namespace {
+
+// The lines of each level of a sketch file, from its "Grid" line to the next.
+std::vector<std::vector<std::string>> levelBlocks(const std::vector<std::string>& lines)
+{
+    std::vector<std::vector<std::string>> blocks;
+    for (const std::string& line : lines) {
+        if (isLevelStart(line))
+            blocks.emplace_back();
+        if (!blocks.empty())
+            blocks.back().push_back(line);
+    }
+    return blocks;
+}
+
+// Header line `h` holding `value` in the form of the line `filed` (the blanks it ends in).
+std::string headerLineInItsForm(int h, double value, const std::string& filed)
+{
+    const std::size_t end = filed.find_last_not_of(' ');
+    return sketchHeaderLine(sketchHeaderLabels[static_cast<std::size_t>(h)], value) +
+           (end == std::string::npos ? std::string() : filed.substr(end + 1));
+}
+
+}  // namespace
+
+std::vector<std::string> sketchFileLinesAsFiled(const std::vector<SketchLevel>& levels, float gridSize, float rotation,
+                                                const std::vector<std::string>& filed)
+{
+    std::vector<std::string> lines = sketchFileLines(levels, gridSize, rotation);
+    const SketchReading read = readSketchLevels(filed, false);
+    const std::vector<std::vector<std::string>> blocks = levelBlocks(filed);
+    for (std::size_t l = 0; l < levels.size() && l < read.levels.size() && l < blocks.size(); ++l) {
+        const std::vector<std::string>& block = blocks[l];
+        const std::vector<std::string> then = levelFileLines(read.levels[l], read.gridSize, read.rotation);
+        const std::size_t first = l * static_cast<std::size_t>(levelFileLineCount);
+        // A level of the current layout keeps every line; an older one its header lines.
+        const std::size_t kept =
+            block.size() == then.size() ? then.size() : std::min<std::size_t>(block.size(), levelHeaderLineCount);
+        for (std::size_t k = 0; k < kept; ++k) {
+            std::string& line = lines[first + k];
+            if (line == then[k]) {
+                line = block[k];
+            } else if (k < static_cast<std::size_t>(levelHeaderLineCount)) {
+                const int h = static_cast<int>(k + 1);
+                double value = sketchHeaderNumber(line);
+                const auto held = static_cast<float>(sketchHeaderNumber(block[k]));
+                const auto drawnThen = static_cast<float>(sketchHeaderNumber(then[k]));
+                if ((h == 5 || h == 6) && held > 0 && drawnThen > 0 && held != drawnThen)
+                    value = followingLength(held, value / drawnThen, 1);
+                line = headerLineInItsForm(h, value, block[k]);
+            }
+        }
     }
     return lines;
 }

@@ -13,9 +13,11 @@
 // for zones 10 to 25) and a blank after the 90th. The sketch file is the levels' files one after
 // the other; the project file carries it, and the engine and the report read it at fixed columns.
 #include "model/files/sketch_file.h"
+#include "model/project/project_records.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,18 +32,12 @@ constexpr int levelHeaderLineCount = 6;
 constexpr int levelFileLineCount = levelHeaderLineCount + levelZoneCount + sketchGridRows;  // 91
 constexpr std::size_t sketchZoneNameWidth = 19;        // a zone line's name, columns 14 to 32
 
-// Where a zone's name label stands and its last drawn rectangle, in drawing units (a cell is 10
-// units square; x from 0 at the left edge, y from 0 at the bottom edge). All 0 for a zone not
-// drawn on the level.
-struct SketchZoneRecord {
-    int nameBoxX = 0;
-    int nameBoxY = 0;
-    float rectX1 = 0;
-    float rectY1 = 0;
-    float rectX2 = 0;
-    float rectY2 = 0;
-    bool operator==(const SketchZoneRecord&) const = default;
-};
+// How wide the editor prints a zone's name, in drawing units.
+using NameWidth = std::function<double(const std::string& name)>;
+
+// The x of a zone's name label centred across its rectangle (SketchZoneRecord, project_records.h),
+// for a name `nameWidth` units wide.
+int centredNameX(const SketchZoneRecord& record, double nameWidth);
 
 struct SketchLevel {
     float floorCount = 1;       // identical floors the level stands for
@@ -84,6 +80,17 @@ std::vector<std::string> levelFileLines(const SketchLevel& level, float gridSize
 // The sketch file of `levels` in level order.
 std::vector<std::string> sketchFileLines(const std::vector<SketchLevel>& levels, float gridSize,
                                          float rotation);
+
+// The sketch file of `levels` as the sketch file `filed` (its lines; the project file's) holds what
+// they draw as it drew it: a line the levels write as they write that file's own drawing stays as the
+// file holds it (every line of a level of the current layout, the header lines of an older one), a
+// header line they change takes the file's line's form (the blanks it ends in: a sketch saved in the
+// other units writes its converted values with one after them), and a level's floor or section area
+// the file holds apart from what its cells gave (converted, its grid size rounded: 891.9 sq.m where
+// .6 m cells give 864) keeps its proportion to what they give (followingLength). So a drawing and its
+// reverse give the file's lines back.
+std::vector<std::string> sketchFileLinesAsFiled(const std::vector<SketchLevel>& levels, float gridSize, float rotation,
+                                                const std::vector<std::string>& filed);
 
 // The sketch read from the lines of a sketch file or drawing file. Reading never fails: what
 // cannot be taken is reported in `problems` and read as the blank level would hold it.

@@ -10,10 +10,12 @@
 #include "model/text/text_layer.h"
 #include "sketch/draw_form.h"
 #include "sketch/sketch_editor.h"
+#include "sketch/sketch_rules.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
@@ -154,6 +156,25 @@ protected:
         ASSERT_EQ(lastTitle(), "Project Retrieved") << lastText();
     }
     std::string shipped(const char* sample) const { return app.read(std::string("sample/") + sample); }
+    // A sample opened in a session of its own units, or saved through the save dialog in the other
+    // units (`otherUnits`) and opened again from that file.
+    void openSampleIn(const char* sample, bool otherUnits)
+    {
+        const bool si = std::string(sample) == "School-Minneapolis.inp";
+        openSample(sample, si);
+        if (!otherUnits)
+            return;
+        shell->saveProject();
+        SaveProjectForm& save = shell->forms().form<SaveProjectForm>();
+        ASSERT_TRUE(save.isVisible()) << lastText();
+        save.chooser().setFolder(QString::fromStdString(app.path()));
+        save.nameBox().setText("units.inp");
+        control<QRadioButton>(save, si ? "savetype_1" : "savetype_2").click();
+        save.save();
+        ASSERT_TRUE(app.exists("units.inp")) << lastText();
+        reopen("units.inp");
+        ASSERT_EQ(shell->model().identity.unitSystem, si ? UnitSystem::IP : UnitSystem::SI);
+    }
 
     // Every wall of the saved project's zones on the level `level` with its window.
     struct Wall {
@@ -706,6 +727,173 @@ TEST_F(ResketchSamples, AZoneDrawnAndErasedGivesBackTheFileSavedBefore)
         confirmZonesAndSave("after.inp");
         EXPECT_EQ(app.read("after.inp"), app.read("before.inp"));
     }
+}
+
+// A zone erased and drawn back on its own cells takes back its label's place, in one sketch (where
+// nothing changes and nothing is told) and over two, nothing saved between: the project saved is
+// the one saved before, byte for byte, its building matrix among it. A zone drawn back elsewhere
+// takes back its name, and its label stands centred on that name, not on the default name the box
+// showed while the zone was not drawn.
+TEST_F(ResketchSamples, AZoneDrawnBackOnItsOwnCellsTakesBackItsLabelsPlace)
+{
+    const struct {
+        const char* sample;
+        bool otherUnits;  // saved in the other units first
+        int zone;
+        int column1, row1, column2, row2;  // its cells
+        int apart;                         // rows up to its place apart from the building
+    } cases[] = {
+        {"Office-Miami.inp", false, 1, 11, 11, 70, 18, 42},
+        {"Office-Miami.inp", true, 1, 11, 11, 70, 18, 42},
+        {"School-Minneapolis.inp", false, 2, 21, 36, 80, 45, 14},
+        {"School-Minneapolis.inp", true, 2, 21, 36, 80, 45, 14},
+    };
+    const auto erased = [](int column1, int row1, int column2, int row2) {
+        return [=](DrawForm& form) {
+            form.findChild<QAction*>("Erase_area")->trigger();
+            test::drawCells(form.canvas(), column1, row1, column2, row2);
+        };
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + (c.otherUnits ? " saved in the other units" : ""));
+        openSampleIn(c.sample, c.otherUnits);
+        saveAs("before.inp");
+        const std::string before = app.read("before.inp");
+
+        changeSketch([&](DrawForm& form) {
+            erased(c.column1, c.row1, c.column2, c.row2)(form);
+            drawn(c.zone, c.column1, c.row1, c.column2, c.row2)(form);
+        });
+        EXPECT_TRUE(shownOnFinish.empty()) << shownOnFinish.front().text;
+        saveAs("redrawn.inp");
+        EXPECT_EQ(app.read("redrawn.inp"), before);
+
+        changeSketch(erased(c.column1, c.row1, c.column2, c.row2));
+        confirmZones();
+        changeSketch(drawn(c.zone, c.column1, c.row1, c.column2, c.row2));
+        confirmZones();
+        saveAs("drawn back.inp");
+        EXPECT_EQ(app.read("drawn back.inp"), before);
+
+        changeSketch([&](DrawForm& form) {
+            erased(c.column1, c.row1, c.column2, c.row2)(form);
+            drawn(c.zone, c.column1, c.row1 + c.apart, c.column2, c.row2 + c.apart)(form);
+        });
+        const OpenedSketch moved = BuildingSketch::open(shell->model());
+        const SketchLevel& level = moved.sketch.level(1);
+        const std::string& name = level.zoneNames[static_cast<std::size_t>(c.zone)];
+        const SketchZoneRecord& label = level.zoneRecords[static_cast<std::size_t>(c.zone)];
+        EXPECT_EQ(name, readBack("before.inp")->zoning.zones[static_cast<std::size_t>(c.zone)].name);
+        EXPECT_EQ(label.nameBoxX, drawnRectangle(static_cast<int>(label.rectX1), static_cast<int>(label.rectY1),
+                                                 static_cast<int>(label.rectX2), static_cast<int>(label.rectY2),
+                                                 nameWidthUnits(name))
+                                      .nameBoxX)
+            << name;
+    }
+}
+
+// A sample saved in the other units (the office in SI, its 2 ft grid as .6 m; the school in I-P,
+// its 1 m grid as 3.3 ft) holds its zones' and levels' floor areas converted apart from what the
+// rounded grid gives. A drawing and its reverse over two sketches, nothing saved between, give it
+// back byte for byte: the building's floor area, each level's and the sketch's header lines among it.
+TEST_F(ResketchSamples, ASampleSavedInTheOtherUnitsComesBackAfterADrawingAndItsReverse)
+{
+    const auto erased = [](int column1, int row1, int column2, int row2) -> Change {
+        return [=](DrawForm& form) {
+            form.findChild<QAction*>("Erase_area")->trigger();
+            test::drawCells(form.canvas(), column1, row1, column2, row2);
+        };
+    };
+    const auto both = [](Change first, Change second) -> Change {
+        return [=](DrawForm& form) {
+            first(form);
+            second(form);
+        };
+    };
+    const struct {
+        const char* what;
+        const char* sample;
+        Change drawing, reverse;
+    } roads[] = {
+        {"a small zone drawn apart from the office and erased", "Office-Miami.inp", drawn(6, 76, 11, 78, 13),
+         erased(76, 11, 78, 13)},
+        {"South Perim 1 drawn a row longer and cut back", "Office-Miami.inp", drawn(1, 11, 10, 70, 10),
+         erased(11, 10, 70, 10)},
+        {"the school's north classrooms and library swapped and swapped back", "School-Minneapolis.inp",
+         both(drawn(3, 21, 36, 80, 45), drawn(2, 21, 26, 40, 35)), both(drawn(2, 21, 36, 80, 45), drawn(3, 21, 26, 40, 35))},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        openSampleIn(road.sample, true);
+        saveAs("before.inp");
+        const std::string before = app.read("before.inp");
+        changeSketch(road.drawing);
+        const std::string told = shownOnFinish.empty() ? "" : shownOnFinish[0].text;
+        changeSketch(road.reverse);
+        const std::string toldBack = shownOnFinish.empty() ? "" : shownOnFinish[0].text;
+        confirmZones();
+        saveAs("after.inp");
+        EXPECT_EQ(app.read("after.inp"), before) << told << "\n" << toldBack;
+    }
+}
+
+// Every zone of the first level erased with one window and each drawn back on its own cells, in one
+// sketch and over two with nothing saved between: every label stands where it stood, and the project
+// saved is the one saved before, byte for byte.
+TEST_F(ResketchSamples, EveryZoneErasedAndDrawnBackTakesBackItsLabelsPlace)
+{
+    struct Cells {
+        int zone, column1, row1, column2, row2;
+    };
+    for (const char* sample : {"Office-Miami.inp", "School-Minneapolis.inp"})
+        for (const bool otherUnits : {false, true}) {
+            SCOPED_TRACE(std::string(sample) + (otherUnits ? " saved in the other units" : ""));
+            openSampleIn(sample, otherUnits);
+            saveAs("before.inp");
+            const std::string before = app.read("before.inp");
+            // Each zone of the level as the rectangle of its cells, and the rectangle of them all.
+            const SketchLevel level = BuildingSketch::open(shell->model()).sketch.level(1);
+            std::vector<Cells> zones;
+            Cells all{0, sketchGridColumns, sketchGridRows, 1, 1};
+            const auto counts = level.cellCounts();
+            for (int z = 1; z <= levelZoneCount; ++z) {
+                Cells c{z, sketchGridColumns, sketchGridRows, 1, 1};
+                for (int row = 1; row <= sketchGridRows; ++row)
+                    for (int column = 1; column <= sketchGridColumns; ++column)
+                        if (level.cell(row, column) == z)
+                            c = {z, std::min(c.column1, column), std::min(c.row1, row), std::max(c.column2, column),
+                                 std::max(c.row2, row)};
+                if (counts[static_cast<std::size_t>(z)] == 0)
+                    continue;
+                ASSERT_EQ((c.column2 - c.column1 + 1) * (c.row2 - c.row1 + 1), counts[static_cast<std::size_t>(z)])
+                    << "zone " << z << " is no rectangle";
+                zones.push_back(c);
+                all = {0, std::min(all.column1, c.column1), std::min(all.row1, c.row1), std::max(all.column2, c.column2),
+                       std::max(all.row2, c.row2)};
+            }
+            const Change erased = [all](DrawForm& form) {
+                form.findChild<QAction*>("Erase_area")->trigger();
+                test::drawCells(form.canvas(), all.column1, all.row1, all.column2, all.row2);
+            };
+            const Change drawnBack = [zones](DrawForm& form) {
+                for (const Cells& c : zones)
+                    drawn(c.zone, c.column1, c.row1, c.column2, c.row2)(form);
+            };
+
+            changeSketch([&](DrawForm& form) {
+                erased(form);
+                drawnBack(form);
+            });
+            EXPECT_TRUE(shownOnFinish.empty()) << shownOnFinish.front().text;
+            saveAs("redrawn.inp");
+            EXPECT_EQ(app.read("redrawn.inp"), before);
+
+            changeSketch(erased);
+            changeSketch(drawnBack);
+            confirmZones();
+            saveAs("drawn back.inp");
+            EXPECT_EQ(app.read("drawn back.inp"), before);
+        }
 }
 
 // A change of the building's rotation or floor area and its reverse, the project saved and opened

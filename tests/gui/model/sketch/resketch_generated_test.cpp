@@ -30,9 +30,7 @@
 //
 // HALDRIX_RESKETCH_CASES sets how many seeds to run (a long run: several thousand), from
 // HALDRIX_RESKETCH_FIRST on (1 unless set); HALDRIX_RESKETCH_UNITS=both saves half the samples in
-// the other units first; HALDRIX_RESKETCH_LABELS=compared compares every road's label lines to the
-// byte (=report names the roads of moves whose label lines, and those of their oracle, do not come
-// back); HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
+// the other units first; HALDRIX_RESKETCH_SEED runs that one seed alone; HALDRIX_RESKETCH_ROW writes each road out as a row
 // of the table, with the messages its sessions showed. A seed that ever fails becomes a row of the table
 // of roads (resketch_roads_test.cpp).
 #include "gui/model/sketch/resketch_invariants.h"
@@ -633,8 +631,6 @@ protected:
             EXPECT_EQ(roadEnd, startBody()) << "the same operations in one sketch give the project back, label lines "
                                                "included, but over several sketches they do not\n"
                                             << roadTold;
-        } else if (test::labelLines(roadEnd) != test::labelLines(startBody()) && std::getenv("HALDRIX_RESKETCH_LABELS")) {
-            std::printf("label lines not given back, nor by the same operations in one sketch: %s\n", road.what.c_str());
         }
     }
 

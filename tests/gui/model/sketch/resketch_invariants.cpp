@@ -9,27 +9,27 @@
 #include "model/sketch/wall_window.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
+#include "gui/support/qt_application.h"
 #include "sketch/sketch_editor.h"
+#include "sketch/sketch_picture.h"
+#include "sketch/sketch_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 namespace haldrix::test {
 
-// The label lines ("ZoneName[...]": a zone's name, its label's place and its last rectangle) of a
-// road drawn by the editor come back to the byte only where a zone drawn back on its own cells
-// takes back its label's place, which is mended apart from the re-sketch's merge: until both are
-// in, a road's label lines are compared where the same operations joined into one session give them
-// back (the generated roads' oracle), and on every road where HALDRIX_RESKETCH_LABELS=compared.
-// Once both are in, this is true and every road compares them. A road drawn cell by cell moves no
-// label, and compares them always.
-constexpr bool labelsComeBackOnEveryRoad = false;
-
 namespace {
+
+// How wide the editor prints a zone's name, in drawing units: the sessions place labels for it.
+double labelWidth(const std::string& name)
+{
+    qtApplication();
+    return nameWidthUnits(name);
+}
 
 // The sides of a zone that face no way: its roof, its floor's edge strip and its core.
 constexpr long roofSide = -1, floorEdgeSide = -2, floorCoreSide = -3;
@@ -549,34 +549,73 @@ bool InvariantRoad::session(const Step& step)
                     paint(target, r);
             return target;
         };
-        // Each rectangle drawn as one press and release of the editor, which gives a zone whose cells
+        // By the editor, each rectangle drawn as one press and release, which gives a zone whose cells
         // it erased all its default name again; each given back (the cells within it, or on the
         // whole level, made `target`'s) by the rectangles of each zone it gives back.
         const auto pressAndRelease = [&](const Rectangle& r) {
-            if (editor) {
-                if (r.zone == 0)
-                    editor->chooseWindowErase();
-                else
-                    editor->pickZone(r.zone);
-                // (Pressed at the top right corner: a press off the sheet's left edge keeps names.)
-                const double x1 = (std::max(r.column1, r.column2)) * 10.0, y1 = (std::max(r.row1, r.row2)) * 10.0;
-                const double x2 = (std::min(r.column1, r.column2) - 1) * 10.0, y2 = (std::min(r.row1, r.row2) - 1) * 10.0;
-                editor->press(true, x1, y1);
-                editor->move(x2, y2, true);
-                editor->release(true, x2, y2, [](const std::string& name) { return 2.5 * static_cast<double>(name.size()); });
-                return;
-            }
+            if (r.zone == 0)
+                editor->chooseWindowErase();
+            else
+                editor->pickZone(r.zone);
+            // (Pressed at the top right corner: a press off the sheet's left edge keeps names.)
+            const double x1 = (std::max(r.column1, r.column2)) * 10.0, y1 = (std::max(r.row1, r.row2)) * 10.0;
+            const double x2 = (std::min(r.column1, r.column2) - 1) * 10.0, y2 = (std::min(r.row1, r.row2) - 1) * 10.0;
+            editor->press(true, x1, y1);
+            editor->move(x2, y2, true);
+            editor->release(true, x2, y2, labelWidth);
+        };
+        // Cell by cell, each rectangle given back or drawn as the editor's presses and releases leave it: a zone
+        // drawn takes the rectangle drawn as its last, its label centred on the name it shows; an
+        // erasing window takes the rectangle it holds; a zone whose cells it erased all loses its
+        // rectangle and takes its default name again. (Cells given back that are no rectangle of one
+        // zone are drawn cell by cell with the grid tool, which places no label.)
+        const auto asTheEditorLeaves = [&](const Rectangle* within, bool drawnThere, const SketchLevel& target) {
             const auto held = sketch.level(level).cellCounts();
-            for (int row = std::min(r.row1, r.row2); row <= std::max(r.row1, r.row2); ++row)
-                for (int column = std::min(r.column1, r.column2); column <= std::max(r.column1, r.column2); ++column)
-                    if (sketch.cell(row, column) != r.zone)
-                        sketch.setCell(row, column, r.zone);
-            const auto left = sketch.level(level).cellCounts();
-            for (int z = 1; z <= levelZoneCount; ++z)
-                if (held[static_cast<std::size_t>(z)] > 0 && left[static_cast<std::size_t>(z)] == 0)
-                    sketch.setZoneName(z, defaultZoneName(level, z));
+            struct Bounds {
+                int row1 = sketchGridRows + 1, column1 = sketchGridColumns + 1, row2 = 0, column2 = 0, cells = 0;
+            };
+            std::array<Bounds, levelZoneCount + 1> changed{};
+            for (int row = 1; row <= sketchGridRows; ++row)
+                for (int column = 1; column <= sketchGridColumns; ++column) {
+                    const bool inside = !within || (row >= std::min(within->row1, within->row2) &&
+                                                    row <= std::max(within->row1, within->row2) &&
+                                                    column >= std::min(within->column1, within->column2) &&
+                                                    column <= std::max(within->column1, within->column2));
+                    const int cell = drawnThere ? within->zone : target.cell(row, column);
+                    if (inside && sketch.cell(row, column) != cell) {
+                        sketch.setCell(row, column, cell);
+                        Bounds& b = changed[static_cast<std::size_t>(cell)];
+                        b = {std::min(b.row1, row), std::min(b.column1, column), std::max(b.row2, row),
+                             std::max(b.column2, column), b.cells + 1};
+                    }
+                }
+            for (int z = 0; z <= levelZoneCount; ++z) {
+                Bounds b = changed[static_cast<std::size_t>(z)];
+                if (drawnThere && z == within->zone)
+                    b = {std::min(within->row1, within->row2), std::min(within->column1, within->column2),
+                         std::max(within->row1, within->row2), std::max(within->column1, within->column2),
+                         (std::abs(within->row2 - within->row1) + 1) * (std::abs(within->column2 - within->column1) + 1)};
+                if (b.cells == 0 || b.cells != (b.row2 - b.row1 + 1) * (b.column2 - b.column1 + 1))
+                    continue;
+                const int left = (b.column1 - 1) * 10, top = b.row2 * 10, right = b.column2 * 10, bottom = (b.row1 - 1) * 10;
+                if (z > 0) {
+                    sketch.setZoneRecord(z, drawnRectangle(left, top, right, bottom, labelWidth(sketch.zoneName(z))));
+                    continue;
+                }
+                for (int r = 1; r <= levelZoneCount; ++r)
+                    if (const SketchZoneRecord& record = sketch.zoneRecord(r);
+                        record != SketchZoneRecord{} && windowHoldsRectangle(left, top, right, bottom, record)) {
+                        sketch.setZoneRecord(r, {});
+                        break;
+                    }
+            }
+            sketch.forgetEmptyZones(held);
         };
         const auto giveBack = [&](const Rectangle* within, const SketchLevel& target) {
+            if (!editor) {
+                asTheEditorLeaves(within, false, target);
+                return;
+            }
             const Rectangle whole{level, 0, 1, 1, sketchGridRows, sketchGridColumns};
             for (const Rectangle& r : rectanglesToDraw(sketch.level(level), target, within ? *within : whole))
                 pressAndRelease(r);
@@ -586,8 +625,12 @@ bool InvariantRoad::session(const Step& step)
             if (const auto r = standingBefore.find(number); r != standingBefore.end() && r->second.level == level)
                 giveBack(&r->second, target);
         for (const Rectangle& r : drawn)
-            if (r.level == level)
-                pressAndRelease(r);
+            if (r.level == level) {
+                if (editor)
+                    pressAndRelease(r);
+                else
+                    asTheEditorLeaves(&r, true, target);
+            }
         std::map<int, Rectangle> later = givenBackLater;
         for (int k : step.givenBackAfter) {
             const Rectangle r = later.at(firstDrawn + k);
@@ -610,7 +653,7 @@ bool InvariantRoad::session(const Step& step)
     if (step.turnTo)
         sketch.setRotation(*step.turnTo);
     const ProjectState before = heldStateOf(*model);
-    const FinishOutcome outcome = FinishSketch(*model, sketch, &asOpened);
+    const FinishOutcome outcome = FinishSketch(*model, sketch, &asOpened, labelWidth);
     if (outcome.result == FinishOutcome::Result::Refused) {
         standing_ = standingBefore;
         rotation_ = rotationBefore;  // (the project keeps a rotation typed in project information)
@@ -623,6 +666,8 @@ bool InvariantRoad::session(const Step& step)
     heldRotation_ = rotation_;
     lastMessage_ = outcome.replaced ? outcome.replaced->text : "";
     told_ += what + "\n" + lastMessage_ + "\n";
+    for (const std::string& fault : untrueWords(lastMessage_))
+        ADD_FAILURE() << fault << "\n" << told_;
     if (outcome.result == FinishOutcome::Result::Converted) {
         if (step.zoneStep)
             zoneStep();
@@ -1219,21 +1264,6 @@ std::string alikeWallsAsOne(const std::string& body)
 
 }  // namespace
 
-bool labelLinesCompared()
-{
-    const char* labels = std::getenv("HALDRIX_RESKETCH_LABELS");
-    return labelsComeBackOnEveryRoad || (labels && std::string(labels) == "compared");
-}
-
-std::string withoutLabelLines(const std::string& body)
-{
-    std::string kept;
-    for (const std::string& line : splitLines(body))
-        if (!line.starts_with("ZoneName["))
-            kept += line + "\r\n";
-    return kept;
-}
-
 std::string labelLines(const std::string& body)
 {
     std::string kept;
@@ -1243,24 +1273,46 @@ std::string labelLines(const std::string& body)
     return kept;
 }
 
+std::vector<std::string> untrueWords(const std::string& message)
+{
+    std::vector<std::string> faults;
+    for (const std::string& line : splitLines(message)) {
+        // A value is named with what it holds: no name followed by nothing.
+        if (line.find("  ") != std::string::npos || line.find(" ,") != std::string::npos ||
+            line.find("-> ") == line.size() - 3 || (!line.empty() && line.back() == ' '))
+            faults.push_back("a line names an empty value: " + line);
+        // "drawn A, less than the B by which ...": A is less than B.
+        const std::string drawn = "(drawn ", less = ", less than the ";
+        if (const std::size_t d = line.find(drawn), l = line.find(less); d != std::string::npos && l != std::string::npos &&
+                                                                           l > d &&
+                                                                           !(numberOf(line.substr(d + drawn.size(), l - d - drawn.size())) <
+                                                                             numberOf(line.substr(l + less.size()))))
+            faults.push_back("a line calls a number less than one it is not less than: " + line);
+    }
+    return faults;
+}
+
+std::string labelPlacesLeftOut(const std::string& body)
+{
+    std::string kept;
+    for (const std::string& line : splitLines(body))
+        kept += (line.starts_with("ZoneName[") ? line.substr(0, line.find(':') + 1 + sketchZoneNameWidth) : line) + "\r\n";
+    return kept;
+}
+
 void InvariantRoad::checkGivenBack()
 {
     const std::string body = projectFileBody(*model);
-    // (The label lines, to the byte on every road, saved between or not, where they are compared;
-    // drawn cell by cell, no label moves, and they are compared always.)
-    if (labelLinesCompared() || !byTheEditor_) {
-        EXPECT_EQ(labelLines(body), labelLines(startBody_)) << "the label lines not given back\n" << told_;
-    }
     if (!savedSinceStart_) {
-        EXPECT_EQ(withoutLabelLines(body), withoutLabelLines(startBody_))
-            << "nothing saved between, the project is not given back to the byte\n" << told_;
+        EXPECT_EQ(body, startBody_) << "nothing saved between, the project is not given back to the byte\n" << told_;
         return;
     }
     // The shading of a zone whose fin or shade of the user's was saved as the drawing's is the
     // drawing's again (both steps named it).
     const auto compared = [&](const std::string& text) {
         std::string kept, zone;
-        for (const std::string& line : splitLines(alikeWallsAsOne(withoutSides(text, savedWithoutThem_)))) {
+        for (const std::string& line :
+             splitLines(alikeWallsAsOne(withoutSides(labelPlacesLeftOut(text), savedWithoutThem_)))) {
             if (line.starts_with("Zone No.  "))
                 zone = trimmed(line.substr(10));
             if (!line.starts_with("Ext. Shd. ") || !savedUsersDeviceAsDrawn_.count(zone))

@@ -75,11 +75,17 @@ void makeVariant(ProjectModel& m, Variant variant, int facade);
 // A side of a zone: a facade (the way it faces, in hundredths of a degree) or its roof (-1).
 using SideOfZone = std::pair<std::string, long>;
 
-// Whether every road compares the label lines of the building matrix ("ZoneName[...]") to the byte
-// (labelsComeBackOnEveryRoad, or HALDRIX_RESKETCH_LABELS=compared), and a project file's text without them and only them.
-bool labelLinesCompared();
-std::string withoutLabelLines(const std::string& body);
+// The label lines of the building matrix ("ZoneName[...]": a zone's name, its label's place and
+// its last rectangle) of a project file's text.
 std::string labelLines(const std::string& body);
+// Where the lines of a message after Finished Sketch are untrue: a value named without what it holds
+// ("glass  sq.m, shading , ground reflectance "), a number called less than one it is not less than.
+std::vector<std::string> untrueWords(const std::string& message);
+
+// A project file's body with the place of each zone's label and its last rectangle left out of the
+// sketch's zone lines: where the project was saved between, the editor placed a label drawn back
+// where the file saved then left it.
+std::string labelPlacesLeftOut(const std::string& body);
 
 class InvariantRoad : public ResketchRoad {
 protected:
@@ -108,6 +114,12 @@ protected:
     const std::string& lastMessage() const { return lastMessage_; }
     // The project file's body as the project started.
     const std::string& startBody() const { return startBody_; }
+    // ... and as it is now, compared with it: the places of labels left out where the project was
+    // saved since.
+    std::string bodyAsCompared(const std::string& body) const
+    {
+        return savedSinceStart_ ? labelPlacesLeftOut(body) : body;
+    }
     // The levels of the sketch the project started from, and the building's rotation then.
     const std::vector<SketchLevel>& startLevels() const { return startLevels_; }
     float startRotation() const { return startRotation_; }

@@ -128,9 +128,13 @@ bool readHeld(const std::string& part, bool held, MessageLine& m)
         }
     if (part == "no overhang" || part == "no shade")
         return true;
-    if (const std::size_t glass = part.find(" with glass "); part.starts_with("door ") && glass != std::string::npos) {
-        m.doors.emplace_back(withoutUnitAndReason(part.substr(5, glass - 5)),
-                             withoutUnitAndReason(part.substr(glass + std::string(" with glass ").size())));
+    // (A door that holds its glass empty is told without it.)
+    if (part.starts_with("door ")) {
+        const std::size_t glass = part.find(" with glass ");
+        m.doors.emplace_back(withoutUnitAndReason(part.substr(5, glass == std::string::npos ? std::string::npos : glass - 5)),
+                             glass == std::string::npos
+                                 ? std::string()
+                                 : withoutUnitAndReason(part.substr(glass + std::string(" with glass ").size())));
         return true;
     }
     std::size_t value = valueNames.size();
@@ -555,11 +559,11 @@ std::vector<std::string> unexplained(const ProjectState& beforeStep, const Proje
                 continue;
             }
             if (line->kind == MessageLine::SurfaceRemoved) {
-                // A wall, door or roof that goes is named with its area and glass, and each door
-                // set into it with its own.
+                // A wall, door or roof that goes is named with its area and glass (but for a value
+                // it holds empty), and each door set into it with its own.
                 const bool glazed = !line->surface.starts_with("floor");
                 for (const std::size_t v : {surfaceAreaValue, surfaceGlassValue})
-                    if (glazed && std::none_of(line->changes.begin(), line->changes.end(),
+                    if (glazed && !work[chosen].values[v].empty() && std::none_of(line->changes.begin(), line->changes.end(),
                                                [&](const ValueChange& c) { return c.value == static_cast<int>(v); }))
                         faults.push_back("told " + line->text + ", without its " + valueNames[v]);
                 const std::string doorName = line->surface.substr(0, line->surface.find(' ')) + " door";

@@ -8,11 +8,14 @@
 #include "gui/model/sketch/resketch_invariants.h"
 
 #include "model/files/project_file_writer.h"
+#include "model/files/project_save.h"
+#include "model/sketch/building_sketch.h"
 #include "model/text/rounding.h"
 #include "model/text/text_layer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -106,6 +109,25 @@ void southClassroomsWithANarrowFloorEdge(ProjectModel& m)
         else if (floor.exposure >= SurfaceExposure::BelowGradeFirst && floor.exposure <= SurfaceExposure::BelowGradeLast)
             floor.area += 60;
     }
+}
+
+// The school's Admin and Corridor (zone 1-4) with its east door as a door typed in by its wall ID,
+// its area, orientation and exposure typed and its other cells left empty: it holds no glass, window,
+// shading or ground reflectance of its own (the engine reads an empty number as 0).
+void adminDoorTypedByItsWallId(ProjectModel& m)
+{
+    for (int s = 1; s <= m.zoning.zones[4].surfaceCount; ++s) {
+        SurfaceRecord& door = surface(m, 4, s);
+        if (door.wallId != doorWallType)
+            continue;
+        door.shading.clear();
+        door.glassArea = door.sillHeight = door.windowHeight = door.groundReflectance = 0;
+        constexpr std::size_t groundReflectanceValue = surfaceValueCount - 1;
+        for (const std::size_t empty : {surfaceGlassValue, surfaceSillValue, surfaceTopValue, groundReflectanceValue})
+            door.emptyValues = static_cast<std::uint16_t>(door.emptyValues | 1u << empty);
+        return;
+    }
+    FAIL() << "the school's Admin and Corridor has no door";
 }
 
 // The school's gymnasium (zone 2-1) with its east wall of 105 sq.m and 10.5 of glass as two walls,
@@ -1138,6 +1160,23 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
           {{}, {0}, Between::Nothing, {}, {}},
           {{}, {1}, Between::Nothing, {}, {}}},
          true, false, variant(Variant::DoorsInTwoWalls, 0)},
+        {"the same edge drawn just as much shorter as the project holds it narrower (zone 5 against the east wall): "
+         "the step does not call a number less than itself",
+         "School-Minneapolis.inp", southClassroomsWithANarrowFloorEdge,
+         {{{{1, 5, 16, 81, 25, 84}}, {}, Between::Nothing,
+           {"Zone 1-1: floor edge removed (drawn 70 sq.m, as much as the 70 sq.m by which the project held it "
+            "narrower than drawn, which leaves it none): area 10 sq.m, glass 0 sq.m"},
+           {"less than"}},
+          {{}, {0}, Between::Nothing, {"Zone 1-1: floor edge given back as the project file holds it: area 10 sq.m"}, {}}}},
+        {"the school's library and admin swapped and swapped back, the admin's east door typed in by its wall ID with "
+         "its other cells left empty: the door's lines name only the values it holds",
+         "School-Minneapolis.inp", adminDoorTypedByItsWallId,
+         {{{{1, 4, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}}, {}, Between::Nothing,
+           {"Zone 1-4: east door removed with its wall (now zone 1-3's, which stands where it stood): area 4.2 sq.m"},
+           {"glass  ", "sill  ", "top  ", "shading ,", "reflectance \r"}},
+          {{{1, 3, 26, 21, 35, 40}, {1, 4, 26, 41, 35, 80}}, {}, Between::Save,
+           {"Zone 1-4: east door added, taken from zone 1-3 that stood there, with its values: area 4.2 sq.m"},
+           {"glass  ", "sill  ", "top  ", "shading ,"}}}},
     };
     return all;
 }
@@ -1168,7 +1207,7 @@ protected:
             SCOPED_TRACE(road.what);
             take(road);
             if (road.toTheByte) {
-                EXPECT_EQ(projectFileBody(*model), startBody()) << told();
+                EXPECT_EQ(bodyAsCompared(projectFileBody(*model)), bodyAsCompared(startBody())) << told();
             }
         }
     }
@@ -1200,6 +1239,78 @@ TEST_F(ResketchRoads, ASmallSiWindowKeepsItsFacadesWindowRatioThroughAReopening)
         }
     }
     EXPECT_EQ(east, 1) << told();
+}
+
+// A sample saved in the other units holds its grid size and ceiling heights rounded to the decimals
+// of those units (the office's 2 ft as .6 m, the school's 1 m as 3.3 ft) and its zones' floor areas,
+// its levels' areas and the building's converted on their own. A drawing and its reverse over two
+// sketches give it back byte for byte (its sketch's header lines in their layout among it); with the
+// project saved between, within the rounding of the numbers written. A zone whose cells never
+// changed keeps its floor area, and the building's and a level's floor area keep theirs in proportion
+// to what the drawing gives.
+TEST_F(ResketchRoads, AProjectSavedInTheOtherUnitsComesBackAfterADrawingAndItsReverse)
+{
+    const struct {
+        const char* what;
+        const char* sample;
+        std::vector<std::vector<Rectangle>> sessions;
+        std::vector<std::string> told;  // lines of the first session's message
+        std::function<void(ProjectModel&)> edit = asShipped;  // made once it is opened in those units
+    } roads[] = {
+        {"the office in SI, a small zone drawn apart from the building and erased", "Office-Miami.inp",
+         {{{1, 6, 11, 76, 13, 78}}, {{1, 0, 11, 76, 13, 78}}},
+         {"Zone 1-6: added as drawn, with its building type's zone data", "Building: floor area 1784 -> 1787.2 sq.m"}},
+        {"the office in SI, South Perim 1 drawn a row longer and cut back", "Office-Miami.inp",
+         {{{1, 1, 10, 11, 10, 70}}, {{1, 0, 10, 11, 10, 70}}},
+         {"Zone 1-1: floor area 178 -> 200.25 sq.m, people 9.6 -> 10.8"}},
+        {"the school in I-P, its north classrooms and library swapped and swapped back", "School-Minneapolis.inp",
+         {{{1, 3, 36, 21, 45, 80}, {1, 2, 26, 21, 35, 40}}, {{1, 2, 36, 21, 45, 80}, {1, 3, 26, 21, 35, 40}}},
+         {"Zone 1-2: floor area 6458.3 -> 2152.767 sq.ft, people 226 -> 75.3334"}},
+        {"the school in I-P, its library and admin swapped and swapped back, the admin's east door typed in by its "
+         "wall ID with its other cells left empty",
+         "School-Minneapolis.inp",
+         {{{1, 4, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}}, {{1, 3, 26, 21, 35, 40}, {1, 4, 26, 41, 35, 80}}},
+         {},
+         adminDoorTypedByItsWallId},
+    };
+    // One sketch session: the rectangles drawn (zone 0 erases) as the sketch opens, "<< Back", the zone
+    // step; its message.
+    const auto session = [this](const std::vector<Rectangle>& drawn) {
+        OpenedSketch opened = BuildingSketch::open(*model);
+        EXPECT_FALSE(opened.failed);
+        BuildingSketch& sketch = opened.sketch;
+        const SketchAsOpened asOpened = sketchAsOpened(*model, sketch);
+        for (const Rectangle& r : drawn)
+            sketch.fillCells(r.row1, r.column1, r.row2, r.column2, r.zone);
+        const FinishOutcome outcome = FinishSketch(*model, sketch, &asOpened);
+        EXPECT_EQ(outcome.result, FinishOutcome::Result::Converted);
+        zoneStep();
+        return outcome.replaced ? outcome.replaced->text : std::string();
+    };
+    for (const auto& road : roads)
+        for (const Between between : {Between::Nothing, Between::Save, Between::SaveAndReopen}) {
+            SCOPED_TRACE(std::string(road.what) + (between == Between::Nothing ? "" : ", saved between"));
+            openSample(road.sample);
+            SaveProjectAs(*model, app.file("units.inp"),
+                          model->identity.unitSystem == UnitSystem::SI ? UnitSystem::IP : UnitSystem::SI);
+            open(app.file("units.inp"), ProjectSource::File);
+            road.edit(*model);
+            const std::string start = projectFileBody(*model);
+            const std::string first = session(road.sessions[0]);
+            const std::vector<std::string> lines = splitLines(first);
+            for (const std::string& line : road.told)
+                EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << first;
+            this->between(between, "between.inp");
+            const std::string back = session(road.sessions[1]);
+            for (const std::string& fault : test::untrueWords(first + "\n" + back))
+                ADD_FAILURE() << fault;
+            if (between == Between::Nothing) {
+                EXPECT_EQ(projectFileBody(*model), start) << first << "\n" << back;
+            } else {
+                for (const std::string& fault : test::beyondRounding(projectFileBody(*model), start))
+                    ADD_FAILURE() << fault << "\n" << first << "\n" << back;
+            }
+        }
 }
 
 TEST_F(ResketchRoads, EveryRoadOfSessionsWithNothingSavedHoldsTheContract)
