@@ -561,6 +561,11 @@ void readSketch(InputContext& input)
         const float floors = input.fieldReal(kLevelValueColumn, kLevelValueWidth, "the number of floors");
         checkValue(input, owner, ranges::kFloors, floors, input.fieldText(kLevelValueColumn, kLevelValueWidth));
         const std::string floorsWritten = trimmed(input.fieldText(kLevelValueColumn, kLevelValueWidth));
+        // A level stands for whole floors: 1.5 would be run as 1.
+        if (floors != std::trunc(floors))
+            input.refuseLine(", columns " + std::to_string(kLevelValueColumn) + "-" +
+                             std::to_string(kLevelValueColumn + kLevelValueWidth - 1) + ": \"" + floorsWritten +
+                             "\" is not a whole number (the number of floors).");
         const std::string floorsAt = input.where();
         input.nextLine();
         const float height = input.fieldReal(kLevelValueColumn, kLevelValueWidth, "the room height");

@@ -514,6 +514,8 @@ TEST(InputRanges, MalformedInputEndsTheRunNamingItsLineAndField)
         // column 14: "1,5" was 1 floor, and a height past column 23 lost its last digits.
         {"floors with a decimal comma", "No. of Flrs", 1, "No. of Flrs : 1,5",
          "Kcalc$.inp line 913, columns 14-23: \" 1,5\" is not a number (the number of floors)."},
+        {"floors with a fraction", "No. of Flrs", 1, "No. of Flrs : 1.5",
+         "Kcalc$.inp line 913, columns 14-23: \"1.5\" is not a whole number (the number of floors)."},
         {"room height past its field", "Room Height", 1, "Room Height :        12.5",
          "Kcalc$.inp line 914, columns 22-25: \"12.5\" runs past column 23, where its field ends (the room height)."},
         // A free-format line is read to a last column (the station's values to 96, a keyed line's to

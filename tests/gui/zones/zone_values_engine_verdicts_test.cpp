@@ -513,7 +513,8 @@ std::vector<LineForms> lineForms(bool si)
     // The sketch header: the values the engine reads (the floors and the room height) in every form,
     // the others in forms of a number.
     const std::vector<std::string> floors = {"1",    "1.",  "1,",  "1E0",  "1.0", "+1",  " 1 ", "\t1",
-                                             "1\t",  "1,5", "1 5", "x",    "",    "01",  "1D0", "         1 5"};
+                                             "1\t",  "1,5", "1 5", "x",    "",    "01",  "1D0", "         1 5",
+                                             "1.5", "2.5E0", ".5"};
     lines.push_back({"BUILDING MATRIX", "No. of Flrs", 14, floors});
     const std::string height = si ? "3.5" : "12";
     lines.push_back({"BUILDING MATRIX", "Room Height", 14,
