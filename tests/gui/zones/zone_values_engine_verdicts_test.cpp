@@ -541,6 +541,24 @@ void writeLineEdited(test::SampleInEngine& sample, std::vector<std::string> line
     sample.app.write("temp/edited.inp", file);
 }
 
+// The sample with its line `at` holding `form` from column `from`: the program lets the run start
+// where the engine takes it, and, taken by both, confirms it unchanged where `confirmed`.
+void expectOneVerdictOnLine(test::SampleInEngine& sample, const char* name, const std::vector<std::string>& lines,
+                            std::size_t at, std::size_t from, const std::string& form, bool confirmed)
+{
+    const std::string edited = lines[at].substr(0, std::min(lines[at].size(), from - 1)) + form;
+    SCOPED_TRACE(std::string(name) + ": \"" + edited + "\"");
+    writeLineEdited(sample, lines, at, from, form);
+    const Verdicts v = verdictsOf(sample);
+    if (sample.si() && !v.opened)
+        return;  // the run never writes what the program does not open
+    const bool programTakes = v.opened && v.program.empty();
+    EXPECT_EQ(programTakes, v.engineTakes) << "the program: " << (programTakes ? "takes it" : v.program)
+                                           << "\nthe engine: " << (v.engineTakes ? "takes it" : v.engine.substr(0, 3000));
+    if (programTakes && v.engineTakes && confirmed)
+        expectConfirmedUnchanged(sample);
+}
+
 TEST_P(ZoneValuesEngineVerdicts, ALineWithTabsOrInAnotherFormHasOneVerdict)
 {
     const char* name = GetParam();
@@ -557,21 +575,9 @@ TEST_P(ZoneValuesEngineVerdicts, ALineWithTabsOrInAnotherFormHasOneVerdict)
         const bool header = std::string_view(line.begins) == "HALDRIX";
         // The header's forms hold one whose unit word a tab follows ("4  SI<tab>"): both programs
         // read the word before it.
-        for (const std::string& form : forms) {
-            const std::string edited = lines[*at].substr(0, std::min(lines[*at].size(), line.from - 1)) + form;
-            SCOPED_TRACE(std::string(name) + ": \"" + edited + "\"");
-            writeLineEdited(sample, lines, *at, line.from, form);
-            const Verdicts v = verdictsOf(sample);
-            if (sample.si() && !v.opened)
-                continue;  // the run never writes what the program does not open
-            const bool programTakes = v.opened && v.program.empty();
-            EXPECT_EQ(programTakes, v.engineTakes) << "the program: " << (programTakes ? "takes it" : v.program)
-                                                   << "\nthe engine: "
-                                                   << (v.engineTakes ? "takes it" : v.engine.substr(0, 3000));
-            // The header line is the program's own: it writes its format number and unit word anew.
-            if (programTakes && v.engineTakes && !header)
-                expectConfirmedUnchanged(sample);
-        }
+        // The header line is the program's own: it writes its format number and unit word anew.
+        for (const std::string& form : forms)
+            expectOneVerdictOnLine(sample, name, lines, *at, line.from, form, !header);
     }
 }
 
@@ -697,20 +703,8 @@ TEST_P(ZoneValuesEngineVerdicts, ALineOfValuesJoinedBySignsOrUnderAnotherKeyHasO
         const std::optional<std::size_t> at = lineOf(lines, line);
         if (!at)
             continue;  // a line the sample does not hold (the school's demand steps)
-        for (const std::string& form : line.forms) {
-            const std::string edited = lines[*at].substr(0, std::min(lines[*at].size(), line.from - 1)) + form;
-            SCOPED_TRACE(std::string(name) + ": \"" + edited + "\"");
-            writeLineEdited(sample, lines, *at, line.from, form);
-            const Verdicts v = verdictsOf(sample);
-            if (sample.si() && !v.opened)
-                continue;  // the run never writes what the program does not open
-            const bool programTakes = v.opened && v.program.empty();
-            EXPECT_EQ(programTakes, v.engineTakes) << "the program: " << (programTakes ? "takes it" : v.program)
-                                                   << "\nthe engine: "
-                                                   << (v.engineTakes ? "takes it" : v.engine.substr(0, 3000));
-            if (programTakes && v.engineTakes)
-                expectConfirmedUnchanged(sample);
-        }
+        for (const std::string& form : line.forms)
+            expectOneVerdictOnLine(sample, name, lines, *at, line.from, form, true);
     }
 }
 
