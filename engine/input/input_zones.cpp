@@ -559,10 +559,12 @@ void readSketch(InputContext& input)
         // Each value stands in the 10 columns from column 14, its line's one value.
         input.nextLine();
         const float floors = input.fieldReal(kLevelValueColumn, kLevelValueWidth, "the number of floors");
-        checkValue(input, owner, ranges::kFloors, floors, input.fieldText(kLevelValueColumn, kLevelValueWidth));
+        const bool floorsWithin =
+            checkValue(input, owner, ranges::kFloors, floors, input.fieldText(kLevelValueColumn, kLevelValueWidth));
         const std::string floorsWritten = trimmed(input.fieldText(kLevelValueColumn, kLevelValueWidth));
-        // A level stands for whole floors: 1.5 would be run as 1.
-        if (floors != std::trunc(floors))
+        // A level stands for whole floors: 1.5 would be run as 1. (Below one floor, its zones are
+        // told as standing for none.)
+        if (floorsWithin && floors >= 1 && floors != std::trunc(floors))
             input.refuseLine(", columns " + std::to_string(kLevelValueColumn) + "-" +
                              std::to_string(kLevelValueColumn + kLevelValueWidth - 1) + ": \"" + floorsWritten +
                              "\" is not a whole number (the number of floors).");

@@ -522,7 +522,7 @@ TEST(InputZones, SketchMultipliersAndHeights)
     in.zone(testing::zoneBlock("3-1"), {});
     in.lines.push_back("BUILDING MATRIX");
     testing::sketchLevel(in.lines, "3", "12.5", 25);
-    testing::sketchLevel(in.lines, "1.9", "10", 10);  // an older level block of 10 zone lines
+    testing::sketchLevel(in.lines, "1.", "10", 10);  // an older level block of 10 zone lines
     InputHarness h(crlf(in.lines));
     readZoneSection(h.input());
     const BLDG& b = h.bldg();
