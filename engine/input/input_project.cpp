@@ -261,7 +261,7 @@ void readProjectAndWeather(InputContext& input)
     constexpr int kSiteWidth = 40;
     input.refuseWordPast(kSiteFirstColumn + kSiteWidth - 1, "the station's values");
     const std::string site = fixedText(input.line, kSiteFirstColumn, kSiteWidth);
-    input.splitNumbers(site, 57,
+    input.splitNumbers(site, kSiteFirstColumn,
                        [](int k) { return std::string(k <= 4 ? kSiteValues[k - 1] : "a value after the elevation"); });
     input.requireNumberCount(4, "the latitude, the longitude, the standard time meridian and the elevation");
     const struct {

@@ -1,5 +1,6 @@
 #include "model/files/building_matrix_checks.h"
 
+#include "input_rules/coded_values.h"
 #include "model/files/engine_input_limits.h"
 #include "model/files/sketch_file.h"
 #include "model/files/zone_checks.h"
@@ -41,15 +42,6 @@ std::vector<ReadLevel> levelsOf(const std::vector<std::string>& lines)
 std::string writtenValue(const std::string& line)
 {
     return trimmed(fromColumn(line, 14));
-}
-
-// The zone's number on its level: the whole number after its hyphen; none without one.
-std::optional<int> numberOnLevel(const std::string& number)
-{
-    const std::size_t hyphen = number.find('-');
-    if (hyphen == std::string::npos)
-        return std::nullopt;
-    return integerOf(numberOf(number.substr(hyphen + 1)));
 }
 
 // "500 floors", or "a blank number of floors".
@@ -110,7 +102,9 @@ std::optional<std::string> buildingMatrixFault(const ProjectModel& model)
             return fault->statement + "." + pleaseCorrectTheSketch;
     }
     for (const ZoneRecord* zone : kept) {
-        const int l = levelOfZoneNumber(zone->number);
+        // (Its level and its number on it, as the simulation reads the zone's number.)
+        const std::optional<input_rules::ZoneNumber> number = input_rules::readZoneNumber(zone->number);
+        const int l = number ? number->level : 0;
         const std::string named = "Zone " + zone->number;
         if (l < 1 || l > read)
             return named + " stands on level " + std::to_string(l) + ", and the simulation reads " +
@@ -120,8 +114,7 @@ std::optional<std::string> buildingMatrixFault(const ProjectModel& model)
                    "each zone of the run, as far as the sketch holds levels).  Please correct the zone number in "
                    "the project file before the run.";
         const ReadLevel& level = levels[static_cast<std::size_t>(l - 1)];
-        const std::optional<int> k = numberOnLevel(zone->number);
-        if (!k || *k < 1 || *k > level.zoneLines)
+        if (number->zone < 1 || number->zone > level.zoneLines)
             return named + " has no zone line in level " + std::to_string(l) +
                    " of the building sketch, from which the simulation takes its floors and room height: the level "
                    "holds the lines of zones 1 to " + std::to_string(level.zoneLines) +

@@ -87,8 +87,9 @@ std::string wordsFault(std::string_view text, std::size_t count, const std::stri
 std::string monthRowFault(std::string_view row, const std::string& field);
 
 // The simulation reads a line of free-format values up to a last column (the station's values to
-// column 96, the design temperatures and demand steps to column 142): a word that reaches past it
-// would be read cut, or lost. Why `line` holds one, naming it by `field` ("the station line holds
+// column 96, the demand steps to column 142; the design temperatures' line, which the run writes
+// anew, is judged as written by the run's check): a word that reaches past it would be read cut,
+// or lost. Why `line` holds one, naming it by `field` ("the station line holds
 // "12345" past column 96, where the simulation reads its values to"); empty when it does not.
 std::string wordPastFault(std::string_view line, int lastColumn, const std::string& field);
 // The last column of a keyed line of free-format values the simulation reads (its 132 from column 11).

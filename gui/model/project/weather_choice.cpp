@@ -171,12 +171,6 @@ bool siteStillHeld(const HeldSite& held, const ProjectModel& m)
            held.climateZone == m.weather.climateZone;
 }
 
-namespace {
-
-// A six-character field of a weather line as the project holds it, from column `first`.
-
-}  // namespace
-
 bool keepsDesignTemperatures(const WeatherLines& held, const std::array<std::string, 4>& designTemps, bool valid,
                              const WeatherLines& chosen)
 {

@@ -1250,7 +1250,7 @@ TakenSides takenSides(const ProjectModel& model, const SketchConversion& asOpene
             for (std::size_t side = 1; side < zone.wallCells.size(); ++side)
                 if (!zone.wallCells[side].empty() && before->wallCells[side].empty() &&
                     zone.wallCells[side] == other.wallCells[side] && !(otherNow && !otherNow->wallCells[side].empty())) {
-                    const SideId id{SideKind::Facade, orientationKey(90.0 * static_cast<double>(side - 1) + rotationNow)};
+                    const SideId id = sideOnGrid(static_cast<int>(side), rotationNow);
                     // (A facade of its own that an earlier re-sketch set aside comes back instead, and
                     // one taken back as a zone's own goes with that.)
                     if (setAside(zone.number, id) || takesOrGivesBack(back, zone.number, static_cast<int>(side)) ||

@@ -447,12 +447,6 @@ SketchConversion asFiledConversion(const ProjectModel& model)
     return c.refusal ? SketchConversion{} : c;
 }
 
-// A level's number of floors or ceiling height as the sketch file holds it, after a blank (" 12").
-std::string heldLevelValue(float value)
-{
-    return trimmed(sketchHeaderValueText(value).value_or(signedText(value)));
-}
-
 // Whether a cell of the level holds a zone.
 bool isDrawn(const SketchLevel& level)
 {
@@ -471,7 +465,7 @@ std::optional<std::string> levelWithoutFloors(const std::vector<SketchLevel>& le
 {
     for (std::size_t l = 0; l < levels.size(); ++l) {
         if (isDrawn(levels[l]) && !(levels[l].floorCount >= 1))
-            return levelWithoutFloorsText(static_cast<int>(l + 1), heldLevelValue(levels[l].floorCount)) +
+            return levelWithoutFloorsText(static_cast<int>(l + 1), sketchHeaderValueShown(levels[l].floorCount)) +
                    ". Set its number of floors, or erase the level, then finish the sketch again.";
     }
     return std::nullopt;
@@ -486,8 +480,8 @@ std::optional<std::string> outsideEngineRanges(const std::vector<SketchLevel>& l
     for (std::size_t l = 0; l < levels.size(); ++l) {
         const SketchLevel& level = levels[l];
         if (const auto fault =
-                levelValueFault(static_cast<int>(l + 1), level.floorCount, heldLevelValue(level.floorCount),
-                                level.ceilingHeight, heldLevelValue(level.ceilingHeight), unitSystem))
+                levelValueFault(static_cast<int>(l + 1), level.floorCount, sketchHeaderValueShown(level.floorCount),
+                                level.ceilingHeight, sketchHeaderValueShown(level.ceilingHeight), unitSystem))
             return fault->statement + (fault->floors ? ". Set its number of floors" : ". Set its ceiling height") +
                    then;
         const auto counts = level.cellCounts();
