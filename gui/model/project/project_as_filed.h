@@ -1,10 +1,10 @@
 #pragma once
-// The project as its file holds it: its zones, their surfaces and the sketch they were drawn from,
-// as the project was opened or last saved. It stays while the project is open, so that a
-// re-sketch can give back what a change and its reverse would otherwise lose: a surface the
-// sketch draws again as it then stood takes back the values it then held. It is never saved,
-// and it is the open project's only: a new project holds none, and a project opened or saved
-// holds its own.
+// The project as its file holds it: its zones, their surfaces, the sketch they were drawn from and
+// the building's floor area, as the project was opened or last saved. It stays while the project
+// is open, so that a re-sketch can give back what a change and its reverse would otherwise lose: a
+// surface the sketch draws again as it then stood takes back the values it then held. It is never
+// saved, and it is the open project's only: a new project holds none, and a project opened or
+// saved holds its own.
 #include "model/project/project_records.h"
 
 #include <array>
@@ -21,6 +21,7 @@ struct ProjectAsFiled {
     bool held = false;
     std::vector<Zone> zones;
     std::vector<std::string> sketchFile;                 // the building matrix
+    std::string buildingFloorArea;                       // the project information's text
     std::array<float, facadeCount + 1> windowRatios{};   // the window sizer's, as the zones were drawn
     std::array<std::string, 4> projectionFactors;
 

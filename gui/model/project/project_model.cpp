@@ -137,6 +137,7 @@ void rememberAsFiled(ProjectModel& model, std::vector<std::string> sketchFile)
         filed.zones.push_back({zone, std::vector<SurfaceRecord>(surfaces.begin() + 1, surfaces.begin() + 1 + count)});
     }
     filed.sketchFile = std::move(sketchFile);
+    filed.buildingFloorArea = model.identity.projectInfo[ProjectInfoField::FloorArea];
     filed.windowRatios = model.zoning.windowRatioByFacade;
     filed.projectionFactors = model.zoning.projectionFactorTexts;
     model.setAside = ProjectSetAside{};

@@ -3,6 +3,7 @@
 #include "model/project/project_model.h"
 #include "model/project/sketched_window.h"
 #include "model/project/zone_people.h"
+#include "model/sketch/building_floor_area.h"
 #include "model/sketch/resketch_lines.h"
 #include "model/sketch/resketch_surfaces.h"
 #include "model/sketch/side_merge.h"
@@ -1900,30 +1901,9 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
         static_cast<float>(numberOf(rotation)) != static_cast<float>(context.rotationNow))
         told.line("Building: rotation " + rotation + " -> " + trimmed(conversion.rotationText));
     // The building's floor area, which the zone step gives the project information.
-    // (As the zone step gives it, where the sketch was opened again before that step.)
-    const std::string floorArea = model.session.resketched == 1
-                                      ? numberTaken(model.identity.projectInfo[ProjectInfoField::FloorArea],
-                                                    signedText(model.identity.totalFloorArea))
-                                      : model.identity.projectInfo[ProjectInfoField::FloorArea];
-    // It is what the zones on all their floors add up to; a project that holds another (one saved in
-    // the other units rounds the building's and each zone's apart) changes it by what a change of the
-    // sketch as opened changes them by, so that a change and its reverse give it back.
-    if (projectZones > 0 && !asOpened.zones.empty() && !trimmed(floorArea).empty()) {
-        // (Each on the floors its level had as the sketch was opened.)
-        double zonesFloorArea = 0;
-        for (int z = 1; z <= projectZones; ++z) {
-            const ZoneRecord& zone = model.zoning.zones[static_cast<std::size_t>(z)];
-            const ConvertedZone* drawn = zoneOf(asOpened, zone.number);
-            zonesFloorArea += static_cast<double>(zone.floorArea) * (drawn ? drawn->floorMultiplier : zone.floorMultiplier);
-        }
-        const double held = numberOf(floorArea);
-        if (static_cast<float>(held) != static_cast<float>(zonesFloorArea))
-            conversion.totalFloorArea = static_cast<float>(held + (conversion.totalFloorArea - zonesFloorArea));
-    }
-    // (The zone step takes the zones' floor areas on all their floors as they add up, tenths and all.)
-    const std::string floorAreaNow = numberTaken(floorArea, signedText(conversion.totalFloorArea));
-    if (projectZones > 0 && !trimmed(floorArea).empty() && trimmed(floorAreaNow) != trimmed(floorArea))
-        told.line("Building: floor area " + trimmed(floorArea) + " -> " + trimmed(floorAreaNow) + told.areaUnit());
+    const BuildingFloorAreaTexts floorArea = resketchedBuildingFloorArea(model, asOpened, asFiled, conversion);
+    if (projectZones > 0 && !trimmed(floorArea.before).empty() && trimmed(floorArea.now) != trimmed(floorArea.before))
+        told.line("Building: floor area " + trimmed(floorArea.before) + " -> " + trimmed(floorArea.now) + told.areaUnit());
     return std::nullopt;
 }
 

@@ -31,6 +31,23 @@ double labelWidth(const std::string& name)
     return nameWidthUnits(name);
 }
 
+// The zones' floor areas on all their floors (those of `drawing`, where it draws the zone: a
+// project as opened holds no floors of its zones until the sketch gives them).
+double zonesOnAllFloors(const ProjectModel& m, const SketchConversion* drawing = nullptr)
+{
+    double floors = 0;
+    for (int z = 1; z <= m.zoning.zoneCount; ++z) {
+        const ZoneRecord& zone = m.zoning.zones[static_cast<std::size_t>(z)];
+        int multiplier = zone.floorMultiplier;
+        if (drawing)
+            for (const ConvertedZone& drawn : drawing->zones)
+                if (drawn.number == zone.number)
+                    multiplier = drawn.floorMultiplier;
+        floors += static_cast<double>(zone.floorArea) * multiplier;
+    }
+    return floors;
+}
+
 // The sides of a zone that face no way: its roof, its floor's edge strip and its core.
 constexpr long roofSide = -1, floorEdgeSide = -2, floorCoreSide = -3;
 
@@ -350,17 +367,8 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
                       model->identity.unitSystem == UnitSystem::SI ? UnitSystem::IP : UnitSystem::SI);
         open(app.file("units.inp"), ProjectSource::File);
         // Saved in the other units, the sketch holds its grid size and ceiling heights to the
-        // decimals of those units (2 ft as .6 m), and no longer draws the zones' converted floor
-        // areas and walls: the zones are first drawn anew from it, as a project of those units.
-        OpenedSketch opened = BuildingSketch::open(*model);
-        ASSERT_FALSE(opened.failed);
-        ASSERT_EQ(FinishSketch(*model, opened.sketch, nullptr).result, FinishOutcome::Result::Converted);
-        zoneStep();
-        // (The people the zone step worked out of the floor areas drawn, typed again to a tenth.)
-        for (int z = 1; z <= model->zoning.zoneCount; ++z) {
-            std::string& people = model->zoning.zones[static_cast<std::size_t>(z)].fields[ZoneField::People];
-            people = decimalText(RoundTo(static_cast<float>(numberOf(people)), 1));
-        }
+        // decimals of those units (2 ft as .6 m) and the zones their floor areas converted: the road
+        // starts from the file as it stands, as a user reopening it would.
     }
     edit(*model);
     save("start.inp");
@@ -653,6 +661,8 @@ bool InvariantRoad::session(const Step& step)
     if (step.turnTo)
         sketch.setRotation(*step.turnTo);
     const ProjectState before = heldStateOf(*model);
+    const SketchConversion drawnAsOpened = planSketchConversion(*model, asOpened.sketch);
+    const double gapBefore = numberOf(before.floorArea) - zonesOnAllFloors(*model, &drawnAsOpened);
     const FinishOutcome outcome = FinishSketch(*model, sketch, &asOpened, labelWidth);
     if (outcome.result == FinishOutcome::Result::Refused) {
         standing_ = standingBefore;
@@ -674,14 +684,12 @@ bool InvariantRoad::session(const Step& step)
         const ProjectState held = heldStateOf(*model);
         for (const std::string& fault : unexplained(before, held, lastMessage_))
             ADD_FAILURE() << fault << "\n" << told_;
-        // The building's floor area, which the message names, is its zones' on all their floors.
-        double floors = 0;
-        for (int z = 1; z <= model->zoning.zoneCount; ++z) {
-            const ZoneRecord& zone = model->zoning.zones[static_cast<std::size_t>(z)];
-            floors += static_cast<double>(zone.floorArea) * zone.floorMultiplier;
-        }
-        EXPECT_NEAR(numberOf(held.floorArea), floors, 0.5 + 1e-6 * floors)
-            << "the building's floor area is not its zones'\n" << told_;
+        // The building's floor area, which the message names, is its zones' on all their floors; a
+        // project that holds another (one saved in the other units rounds the two apart) keeps it
+        // as far apart from theirs as it was.
+        const double floors = zonesOnAllFloors(*model);
+        EXPECT_NEAR(numberOf(held.floorArea) - gapBefore, floors, 0.5 + 1e-6 * floors)
+            << "the building's floor area is not its zones' (held " << gapBefore << " apart before the step)\n" << told_;
         // A zone removed since the save and drawn again takes back its record and name; a zone of
         // its building type's data is one the project held no record of.
         for (const auto& [number, zone] : held.zones) {

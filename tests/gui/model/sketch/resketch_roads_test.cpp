@@ -863,6 +863,12 @@ const std::vector<Road>& roadsOfSeeds()
           {{}, {3}, Between::Nothing, {}, {}},
           {{}, {0}, Between::Nothing, {}, {}},
           {{}, {2, 1}, Between::Nothing, {}, {}}}, true, false, variant(Variant::TwoWalls, 2)},
+        // Saved in the other units, the building's floor area and its zones' are rounded apart: over
+        // several sketches the building keeps the file's gap to its zones, not one each step rounded.
+        {"moves, seed 232: Office-Miami.inp in SI, as shipped (facade 10) since the save", "Office-Miami.inp", asShipped,
+         {{{{2, 4, 19, 63, 42, 70}, {2, 2, 11, 11, 18, 70}, {2, 1, 19, 11, 42, 18}}, {}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0, 2}, Between::Nothing, {"Building: floor area 1784.179 -> 1784 sq.m"}, {}}}, true, true},
         {"the south classrooms, whose floor edge the project holds 70 sq.m narrower than drawn, drawn a third as "
          "long: the edge the drawing gives leaves the project's none, and the step says why; drawn back, it comes "
          "back",
