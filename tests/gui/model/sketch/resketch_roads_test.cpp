@@ -1266,6 +1266,12 @@ TEST_F(ResketchRoads, AProjectSavedInTheOtherUnitsComesBackAfterADrawingAndItsRe
         {"the office in SI, a small zone drawn apart from the building and erased", "Office-Miami.inp",
          {{{1, 6, 11, 76, 13, 78}}, {{1, 0, 11, 76, 13, 78}}},
          {"Zone 1-6: added as drawn, with its building type's zone data", "Building: floor area 1784 -> 1787.2 sq.m"}},
+        {"the office in SI, its building floor area typed apart from its zones', a small zone drawn apart "
+         "from the building and erased: the building keeps the distance the user gave it",
+         "Office-Miami.inp",
+         {{{1, 6, 11, 76, 13, 78}}, {{1, 0, 11, 76, 13, 78}}},
+         {"Building: floor area 2000 -> 2003.2 sq.m"},
+         [](ProjectModel& m) { m.identity.projectInfo[ProjectInfoField::FloorArea] = "2000"; }},
         {"the office in SI, South Perim 1 drawn a row longer and cut back", "Office-Miami.inp",
          {{{1, 1, 10, 11, 10, 70}}, {{1, 0, 10, 11, 10, 70}}},
          {"Zone 1-1: floor area 178 -> 200.25 sq.m, people 9.6 -> 10.8"}},
