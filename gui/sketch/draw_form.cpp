@@ -515,8 +515,10 @@ void DrawForm::markInputUnsaved()
 
 void DrawForm::released(bool changed)
 {
-    if (changed)
+    if (changed) {
         markInputUnsaved();
+        giveBackDrawnZones(context_.document().model(), editor_->sketch(), opened_.get(), nameWidthUnits);
+    }
     showNames();
     showReadouts();
 }

@@ -684,18 +684,22 @@ std::vector<std::string> sketchFileAsFiled(const ProjectModel& model, const Buil
 
 }  // namespace
 
-FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, const SketchAsOpened* opened,
-                           const NameWidth& nameWidth)
+void giveBackDrawnZones(const ProjectModel& model, BuildingSketch& sketch, const SketchAsOpened* opened,
+                        const NameWidth& nameWidth)
 {
-    // A zone drawn back where it stood takes back its label's place, and one whose name the editor
-    // set back to its default when its cells were all erased, drawn again, the name the user gave it.
-    BuildingSketch sketch = drawn;
     const std::vector<SketchLevel> filedLevels =
         model.asFiled.held ? readSketchLevels(model.asFiled.sketchFile, false).levels : std::vector<SketchLevel>{};
     std::map<std::string, BuildingSketch::ZoneAsRemoved> removed;
     for (const ZoneSetAside& zone : model.setAside.zones)
         removed[zone.record.number] = {zone.sketchName, zone.sketchRecord, zone.cells};
     sketch.giveBackZones(opened ? &opened->sketch.levels() : nullptr, filedLevels, removed, nameWidth);
+}
+
+FinishOutcome FinishSketch(ProjectModel& model, const BuildingSketch& drawn, const SketchAsOpened* opened,
+                           const NameWidth& nameWidth)
+{
+    BuildingSketch sketch = drawn;
+    giveBackDrawnZones(model, sketch, opened, nameWidth);
     FinishOutcome outcome;
     // Only a sketch without a cell drawn is not drawn: a grid size of 0, drawn levels of 0 floors
     // and zones whose areas round to 0 leave the area 0 too, and are refused as such.

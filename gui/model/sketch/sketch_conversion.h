@@ -129,10 +129,17 @@ SketchConversion planSketchConversion(const ProjectModel& model, const BuildingS
 // the project and its files unchanged, when a file cannot be written.
 void commitSketchConversion(ProjectModel& model, const SketchConversion& conversion);
 
-// Finished Sketch (and "<< Back"). A zone drawn on the very cells it stood on first takes back where
-// its label stood and its last rectangle, and a zone drawn again with its default name the name it
-// had, its label placed anew centred on that name, `nameWidth` units wide as the editor prints it
-// (BuildingSketch::giveBackZones). With a floor area drawn and a change since the sketch was
+// A zone of `sketch` drawn on the very cells it stood on takes back where its label stood and its
+// last rectangle, and a zone drawn again with its default name the name it had, its label placed
+// anew centred on that name, `nameWidth` units wide as the editor prints it
+// (BuildingSketch::giveBackZones): as the sketch was opened (`opened`), as an earlier re-sketch set
+// it aside, or as the project file holds it. The editor gives them back as it draws, so that what
+// it shows is what Finished Sketch takes.
+void giveBackDrawnZones(const ProjectModel& model, BuildingSketch& sketch, const SketchAsOpened* opened,
+                        const NameWidth& nameWidth);
+
+// Finished Sketch (and "<< Back"). The zones drawn where they stood first take back their labels and
+// names (giveBackDrawnZones). With a floor area drawn and a change since the sketch was
 // opened (`opened`; without it every finish is a change): saves the level on screen, converts
 // (keeping the project's values that the change does not reach and giving back what the project
 // file holds where the sketch draws it as it then stood, resketch_merge.h; a zone new to the

@@ -288,10 +288,12 @@ TEST_F(DrawFormTest, EraseAllAsksOnceAndTreatsEveryZonesNameAlike)
         const std::string level = std::to_string(c.levels);
         for (int zone = 1; zone <= 3; ++zone)
             EXPECT_EQ(name(zone), " Zone " + level + "-" + std::to_string(zone)) << "zone " << zone;
-        // Zone 1 drawn again: the names stay alike.
+        // Zone 1 drawn again takes back the name it had, as Finished Sketch gives it; the others
+        // stay alike.
         form.editor().pickZone(1);
         test::drawCells(form.canvas(), 11, 11, 20, 20);
-        for (int zone = 1; zone <= 3; ++zone)
+        EXPECT_EQ(name(1), "Lobby");
+        for (int zone = 2; zone <= 3; ++zone)
             EXPECT_EQ(name(zone), " Zone " + level + "-" + std::to_string(zone)) << "zone " << zone;
     }
 }
@@ -1083,6 +1085,35 @@ TEST_F(DrawFormTest, FinishedSketch)
     EXPECT_EQ(finished.count(), 2);
     EXPECT_EQ(model().zoning.zoneCount, 75);
     EXPECT_EQ(model().session.resketched, 1);
+}
+
+// A zone drawn over part of its own cells stands where it stood: its label shows at the place the
+// project holds, which is what Finished Sketch keeps, nothing changed. Drawn onto new cells, its
+// label follows the rectangle drawn.
+TEST_F(DrawFormTest, AZoneDrawnOverItsOwnCellsShowsItsLabelWhereTheProjectHoldsIt)
+{
+    SketchLevel level = test::drawnLevel(1, test::block(10, 10));  // columns 20-29, rows 31-40
+    const SketchZoneRecord held{236, 360, 190, 400, 290, 300};
+    level.zoneRecords[1] = held;
+    writeSketch({level});
+    const std::string fileBefore = app.read("sketch/bld_mtx.all");
+    DrawForm& form = openForm();
+    QSignalSpy closed(&form, &DrawForm::closed);
+    form.editor().pickZone(1);
+    test::drawCells(form.canvas(), 20, 31, 24, 35);
+    EXPECT_EQ(form.editor().sketch().zoneRecord(1), held);
+    form.finishSketch();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(app.read("sketch/bld_mtx.all"), fileBefore);
+
+    openForm();
+    form.editor().pickZone(1);
+    test::drawCells(form.canvas(), 20, 31, 34, 35);
+    const SketchZoneRecord drawn = form.editor().sketch().zoneRecord(1);
+    EXPECT_EQ(drawn.rectX2, 340);
+    EXPECT_EQ(drawn.rectY1, 350);
+    EXPECT_NE(drawn.nameBoxX, held.nameBoxX);
 }
 
 TEST_F(DrawFormTest, TheBoxesOfTheSketch)
