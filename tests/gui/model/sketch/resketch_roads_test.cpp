@@ -1137,7 +1137,8 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
           {{},
            {0, 1},
            Between::Nothing,
-           {"Zone 1-1: east wall sill 1.2 -> .9 m (taken from zone 1-2 that stood there)",
+           {"Zone 1-1: east wall sill 1.2 -> .9 m (taken from zone 1-2 that stood there; as the project file holds "
+            "it)",
             "Zone 1-1: south wall added, taken from zone 1-2 that stood there, with its values: area 210 sq.m, glass "
             "84 sq.m, sill .9 m, top 2.4 m, shading N0. N0. T.5, ground reflectance .2"},
            {}}}},
@@ -1158,7 +1159,8 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
           {{},
            {0, 1},
            Between::Nothing,
-           {"Zone 1-1: east wall sill 1.2 -> .9 m (taken from zone 1-2 that stood there)"},
+           {"Zone 1-1: east wall sill 1.2 -> .9 m (taken from zone 1-2 that stood there; as the project file holds "
+            "it)"},
            {},
            {},
            {},
@@ -1236,7 +1238,7 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
            {0},
            Between::Nothing,
            {"Zone 2-4: west wall glass 58 -> 173 sq.ft, area 192 -> 576 sq.ft (taken from zone 2-1 that takes its own "
-            "back)"},
+            "back; as the project file holds it)"},
            {}}}},
         {"the same in SI, the user's facades made since the save", "Office-Miami.inp", asShipped,
          {{{{2, 1, 19, 11, 42, 18}, {2, 4, 11, 11, 18, 70}}, {}, Between::Nothing, {}, {}},
