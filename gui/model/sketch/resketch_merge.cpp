@@ -7,6 +7,7 @@
 #include "model/sketch/resketch_lines.h"
 #include "model/sketch/resketch_surfaces.h"
 #include "model/sketch/side_merge.h"
+#include "model/sketch/zone_floor_area.h"
 #include "model/text/following_values.h"
 #include "model/text/number_taken.h"
 #include "model/text/rounding.h"
@@ -39,6 +40,8 @@ struct MergeContext {
     SideRules rules;
     WindowSizerValues sizerBefore, sizerNow, sizerFiled;
     const ProjectSetAside* setAside = nullptr;  // what earlier re-sketches set aside
+    const ProjectModel* model = nullptr;
+    const SketchConversion* asFiled = nullptr;  // the project file's drawing
     double turn() const { return rotationNow - rotationBefore; }
 };
 
@@ -245,6 +248,46 @@ struct FiledZone {
     const std::vector<SurfaceRecord>& surfaces;
     const ConvertedZone& drawn;
 };
+std::optional<FiledZone> filedZone(const ProjectModel& model, const SketchConversion& asFiled,
+                                   const std::string& number);
+
+std::vector<SurfaceRecord> recordsOf(const SideMerge& merged)
+{
+    std::vector<SurfaceRecord> records;
+    for (const SideSurface& s : merged.surfaces)
+        records.push_back(s.record);
+    return records;
+}
+
+// A side of the project file (its surfaces, their places in the zone's list, and the drawing they
+// were filed with) that gives `surfaces`, drawn as `drawn` with the building turned `rotation`: what
+// the merge makes of it for that drawing (`made`) is those surfaces within the rounding of their
+// numbers (for each of them, its place in `made`).
+struct FiledSide {
+    std::vector<SurfaceRecord> surfaces;
+    std::vector<std::size_t> places;
+    DrawnSide drawing;
+    SideMerge made;
+    std::vector<std::size_t> same;
+};
+
+std::optional<FiledSide> filedSideMaking(const MergeContext& context, const FiledZone& file, const SideId& id,
+                                         const std::vector<SurfaceRecord>& surfaces, const DrawnSide& drawn,
+                                         double rotation)
+{
+    FiledSide side;
+    const double turnNow = context.rotationNow - context.rotationFiled;
+    side.drawing = drawnSide(&file.drawn, id, turnNow, context.sizerFiled, context.sizerFiled);
+    side.places = onSide(file.surfaces, id, turnNow);
+    side.surfaces = picked(file.surfaces, side.places);
+    side.made = mergeSide(id.kind, side.surfaces, side.drawing, rotation - context.rotationFiled,
+                          forSurfacesDrawnWith(drawn, context.sizerFiled.ratios), context.rules);
+    const auto same = sameWithinRounding(recordsOf(side.made), surfaces);
+    if (!same)
+        return std::nullopt;
+    side.same = *same;
+    return side;
+}
 
 // A side of a zone drawn now where another zone's side stood as the sketch was opened: the walls,
 // doors and values of the user's that stood there are the side's. Every side of a zone that now
@@ -421,6 +464,17 @@ private:
 
     double filedTurnTo(double rotation) const { return rotation - context_.rotationFiled; }
 
+    // The zone whose side `m`'s surfaces are as the project file holds it: the zone's own where it
+    // takes its own back, else the zone whose side the zone they are taken from (or this one) holds
+    // since the save (SideOfAnother).
+    std::string fileOwnerOf(const SideId& id, const MergedSide& m) const
+    {
+        if (!context_.setAside || (!m.takenFrom.empty() && m.takenWhy == TakenSide::Why::OwnBack))
+            return now_.number;
+        return context_.setAside->whoseSide(m.takenFrom.empty() ? now_.number : m.takenFrom,
+                                            gridSideOf(id, context_.rotationNow));
+    }
+
     // The user's surfaces of a side and the drawing they were made from, with the building's
     // rotation and the window sizer's ratios of that drawing.
     struct SideSource {
@@ -486,18 +540,28 @@ private:
         if (origin && madeOf(m, id, *origin, source, own))
             return m;
         m.source = source.surfaces;
-        if (filed_) {
-            const DrawnSide filedDrawing = drawnSide(&filed_->drawn, id, filedTurnTo(context_.rotationNow),
-                                                     context_.sizerFiled, context_.sizerFiled);
-            const SideMerge made =
-                mergeSide(id.kind, m.filed, filedDrawing, filedTurnTo(source.rotation),
-                          forSurfacesDrawnWith(source.drawn, context_.sizerFiled.ratios), context_.rules);
-            if (const auto same = sameWithinRounding(recordsOf(made), source.surfaces)) {
+        // (The side is compared with the file's side of the zone whose side it is, as the project
+        // file holds it: a side another zone held there, drawn on the same cells, would give the
+        // same areas within their rounding and be taken for it.)
+        const std::string owner = fileOwnerOf(id, m);
+        // (Where the drawing gave nothing of it, only the zone's own side comes back from the file:
+        // another's is that zone's to take back.)
+        const std::optional<FiledZone> ownersFile =
+            owner == now_.number ? filed_
+            : source.drawn.pieces.empty() ? std::nullopt
+                                          : filedZone(*context_.model, *context_.asFiled, owner);
+        if (ownersFile) {
+            if (std::optional<FiledSide> file =
+                    filedSideMaking(context_, *ownersFile, id, source.surfaces, source.drawn, source.rotation)) {
                 m.fromFile = true;
-                m.merged = mergeSide(id.kind, m.filed, filedDrawing, filedTurnTo(context_.rotationNow),
+                m.filed = file->surfaces;
+                // (Places in the file's list of this zone only: another's list orders nothing here.)
+                if (owner == now_.number)
+                    m.filedPlaces = file->places;
+                m.merged = mergeSide(id.kind, m.filed, file->drawing, filedTurnTo(context_.rotationNow),
                                      forSurfacesDrawnWith(m.now, context_.sizerFiled.ratios), context_.rules);
-                for (std::size_t k : *same)
-                    m.sourceKeys.push_back(made.surfaces[k].key);
+                for (std::size_t k : file->same)
+                    m.sourceKeys.push_back(file->made.surfaces[k].key);
                 if (own)
                     m.storedKeys = m.sourceKeys;
                 m.filedKeys = m.merged.userKeys;
@@ -554,14 +618,6 @@ private:
             m.sourceKeys = byStored;
         m.mergedFrom = SideSetAside{now_.number, origin.surfaces, origin.drawn, {}};
         return true;
-    }
-
-    static std::vector<SurfaceRecord> recordsOf(const SideMerge& merged)
-    {
-        std::vector<SurfaceRecord> records;
-        for (const SideSurface& s : merged.surfaces)
-            records.push_back(s.record);
-        return records;
     }
 
     // The side `id` of zone `zone` that an earlier re-sketch set aside, where it did.
@@ -1089,17 +1145,16 @@ private:
     std::vector<Placed> placed_;
 };
 
-// The floor area of `zone` (drawn now), which held `held` where it was drawn `drawnThen`: the area
-// drawn where the zone held what was drawn, else the zone's in its proportion to it (a project saved
-// in the other units holds each zone's floor area converted and its grid size rounded), so that a
-// zone drawn as it stood keeps its own and one drawn elsewhere and back takes it back. The
-// conversion's total follows it.
-void keepFloorArea(float held, float drawnThen, ConvertedZone& zone, SketchConversion& conversion)
+// The floor area of `zone` (drawn now), which held `held` where it was drawn `drawnThen`
+// (zone_floor_area.h). The conversion's total follows it.
+void keepFloorArea(const ProjectModel& model, float held, float drawnThen, const std::optional<FiledZone>& filed,
+                   ConvertedZone& zone, SketchConversion& conversion)
 {
     const float drawnNow = zone.floorArea;
-    if (held == drawnThen || !(held > 0) || !(drawnThen > 0))
-        return;
-    zone.floorArea = followingLength(held, static_cast<double>(drawnNow) / drawnThen, 1);
+    std::optional<FloorAreaDrawn> asFiled;
+    if (const ZoneRecord* record = model.asFiled.zoneRecord(zone.number); record && filed)
+        asFiled = FloorAreaDrawn{record->floorArea, filed->drawn.floorArea};
+    zone.floorArea = resketchedFloorArea({held, drawnThen}, drawnNow, asFiled);
     conversion.totalFloorArea += (zone.floorArea - drawnNow) * static_cast<float>(zone.floorMultiplier);
 }
 
@@ -1285,6 +1340,8 @@ MergeContext mergeContext(const ProjectModel& model, const SketchConversion& asO
     context.sizerNow = conversion.sizer;
     context.sizerFiled = asFiled.sizer;
     context.setAside = &model.setAside;
+    context.model = &model;
+    context.asFiled = &asFiled;
     return context;
 }
 
@@ -1413,8 +1470,10 @@ public:
     }
     // Zone `number`, set aside, holds instead what `holding` (zone `holding.from`) held of side `id`,
     // with what an earlier re-sketch set aside of it (`before`): drawn again, the zone takes it.
+    // Where the holding is just what the merge makes of the project file's side (`asFiled`), that
+    // side is what it holds, so that passed from zone to zone it is merged from the file still.
     void holdsSide(const std::string& number, const SideId& id, const TakenSide& holding, const ProjectSetAside& before,
-                   double rotationNow)
+                   std::optional<SideSetAside> asFiled, double rotationNow)
     {
         givesSide(number, id, rotationNow);
         for (const SideSetAside& side : before.sides)
@@ -1424,6 +1483,11 @@ public:
                 held_.sides.back().places.clear();
                 return;
             }
+        if (asFiled) {
+            asFiled->zone = number;
+            held_.sides.push_back(std::move(*asFiled));
+            return;
+        }
         const double turn = rotationNow - holding.drawing->rotation;
         SideSetAside side{number,
                           picked(holding.surfaces, onSide(holding.surfaces, id, turn)),
@@ -1540,6 +1604,29 @@ std::optional<TakenSide> holdingOf(const ProjectModel& model, const SketchConver
         return std::nullopt;
     return TakenSide{number, back->second.surfaces, &back->second.drawn, true, TakenSide::Why::OwnBack,
                      TakenSide::Drawing{back->second.context.rotationBefore, back->second.context.sizerBefore}};
+}
+
+// What `holding` holds of side `id` as the project file's side of the zone whose side it is, where
+// its surfaces are just what the merge makes of that side for the drawing they stand on.
+std::optional<SideSetAside> asFiledHolding(const MergeContext& context, const TakenSide& holding, const SideId& id)
+{
+    const std::string whose = context.setAside->whoseSide(holding.from, gridSideOf(id, context.rotationNow));
+    const std::optional<FiledZone> file = filedZone(*context.model, *context.asFiled, whose);
+    if (!file || !holding.drawn || !holding.drawing)
+        return std::nullopt;
+    const double turn = context.rotationNow - holding.drawing->rotation;
+    const DrawnSide drawn = drawnSide(holding.drawn, id, turn, holding.drawing->sizer, holding.drawing->sizer);
+    if (drawn.pieces.empty())
+        return std::nullopt;
+    const std::optional<FiledSide> side =
+        filedSideMaking(context, *file, id, picked(holding.surfaces, onSide(holding.surfaces, id, turn)), drawn,
+                        holding.drawing->rotation);
+    if (!side || side->drawing.pieces.empty())
+        return std::nullopt;
+    return SideSetAside{holding.from, side->surfaces,
+                        {side->drawing.pieces, side->drawing.height, static_cast<float>(context.rotationFiled),
+                         context.sizerFiled.ratios},
+                        {}};
 }
 
 // Whether `holding` holds anything of side `id` (a surface, or a piece drawn of it).
@@ -1716,7 +1803,7 @@ std::optional<std::string> takeBack(const ProjectModel& model, const GivenBack& 
     zone.givenBackRecord = record;
     if (back.drawn.name == zone.name)
         zone.name = record.name;
-    keepFloorArea(record.floorArea, back.drawn.floorArea, zone, conversion);
+    keepFloorArea(model, record.floorArea, back.drawn.floorArea, filed, zone, conversion);
     zone.newFloorArea = zone.floorArea != record.floorArea;
     ZoneMerge merge(back.surfaces, &back.drawn, zone, filed, back.context, &exchanges);
     std::vector<SurfaceRecord> merged = merge.merge();
@@ -1843,7 +1930,7 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
                 zone.name = project.name;
             if (zone.name != project.name)
                 told.value("name", project.name, zone.name);
-            keepFloorArea(project.floorArea, before->floorArea, zone, conversion);
+            keepFloorArea(model, project.floorArea, before->floorArea, filed, zone, conversion);
             if (zone.floorArea != project.floorArea) {
                 told.numbers("floor area", project.floorArea, zone.floorArea, told.areaUnit());
                 tellPeople(model, project, zone.floorArea, told);
@@ -1888,11 +1975,13 @@ std::optional<std::string> keepProjectValues(const ProjectModel& model, const Sk
     for (const auto& [zoneSide, from] : ownBack)
         if (!zoneOf(conversion, zoneSide.first)) {
             const SideId id = sideOnGrid(zoneSide.second, context.rotationNow);
-            if (from.from.empty())
+            if (from.from.empty()) {
                 setAside.givesSide(zoneSide.first, id, context.rotationNow);
-            else
-                setAside.holdsSide(zoneSide.first, id, holdings.of(from.from, zoneSide.second), model.setAside,
+            } else {
+                const TakenSide& holding = holdings.of(from.from, zoneSide.second);
+                setAside.holdsSide(zoneSide.first, id, holding, model.setAside, asFiledHolding(context, holding, id),
                                    context.rotationNow);
+            }
         }
     // The rotation the project holds, which the zone step gives the project information: the sketch
     // opens with it, so another is one the user typed in the sketch.

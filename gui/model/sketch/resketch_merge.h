@@ -112,10 +112,17 @@
 // opened; the side of the zone whose place it took; or, for a side new to the zone, the side an
 // earlier re-sketch set aside. Where those surfaces are exactly what the merge makes of the project
 // file's side for that drawing (nothing of the user's came since the project was opened or saved),
-// the file's surfaces and the drawing they were made from are merged instead. So a chain of
-// sessions without a save goes from the file each time (nothing gathers, and the file's bytes come
-// back), a side the drawing gave nothing of comes back from the file or from what was set aside, and
-// a value of the user's set since the file was saved is merged from the project. A facade is the
+// the file's surfaces and the drawing they were made from are merged instead: the file's side of the
+// zone whose side it is (the zone's own, or the zone's it was taken from, or the zone's whose side
+// either holds since the save, SideOfAnother), never another's that the same cells give within the
+// rounding of their numbers (a project saved in the other units draws every area on a rounded grid);
+// a side the drawing gave nothing of comes back only from the zone's own. A side a zone set aside
+// holds for another that is so made of the file is held as the file's side, so that passed from zone
+// to zone it is still merged from the file. So a chain of sessions without a save goes from the file
+// each time (nothing gathers, and the file's bytes come back), a side the drawing gave nothing of
+// comes back from the file or from what was set aside, and a value of the user's set since the file
+// was saved is merged from the project. A zone's floor area follows its drawing from the file's
+// likewise (zone_floor_area.h). A facade is the
 // ordered list of the user's walls along its length, its doors in its first wall: drawn at the same
 // lengths, every wall stays on its piece; drawn at other lengths or in other pieces, each wall of
 // the user's keeps its share of the facade's area and is laid along the pieces (the longest first),

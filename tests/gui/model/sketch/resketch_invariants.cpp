@@ -1005,7 +1005,9 @@ void InvariantRoad::checkGeometry(const Sides& now)
         EXPECT_TRUE(std::any_of(proportions.begin(), proportions.end(),
                                 [&](double p) { return std::fabs(total - p * facts.drawn) <= tolerance; }))
             << where << "walls and doors of " << total << " on a side drawn " << facts.drawn << "\n" << told_;
-        const double most = std::max(1.0, started != proportions_.end() ? started->second : 1.0) * facts.drawn + tolerance;
+        // (No surface is larger than the side at the largest of those proportions.)
+        const double proportion = std::max(1.0, *std::max_element(proportions.begin(), proportions.end()));
+        const double most = proportion * facts.drawn + tolerance;
         for (const auto* list : {&facts.walls, &facts.doors})
             for (const SurfaceRecord& s : *list)
                 EXPECT_LE(s.area, most) << where << "a surface larger than its side\n" << told_;
@@ -1017,7 +1019,7 @@ void InvariantRoad::checkGeometry(const Sides& now)
         EXPECT_LE(static_cast<int>(facts.doors.size()), doors == startDoors_.end() ? 0 : doors->second)
             << where << "more doors than the user gave it\n" << told_;
         const auto devices = origin ? usersDevices_.find(*origin) : usersDevices_.end();
-        checkPieces(side, facts, started != proportions_.end() ? started->second : 1.0,
+        checkPieces(side, facts, proportion,
                     devices != usersDevices_.end() ? devices->second : std::array<std::set<std::string>, 3>{});
     }
 }

@@ -869,6 +869,99 @@ const std::vector<Road>& roadsOfSeeds()
          {{{{2, 4, 19, 63, 42, 70}, {2, 2, 11, 11, 18, 70}, {2, 1, 19, 11, 42, 18}}, {}, Between::Nothing, {}, {}},
           {{}, {1}, Between::Nothing, {}, {}},
           {{}, {0, 2}, Between::Nothing, {"Building: floor area 1784.179 -> 1784 sq.m"}, {}}}, true, true},
+        // Saved in the other units, the file's areas are converted and its grid size rounded (2 ft is
+        // .6 m): a zone or side drawn on the cells the file drew it on takes back the file's value.
+        // A roof taken with the place it stood on is the file's roof of that place's zone, not the taker's.
+        {"moves, seed 8: Office-Miami.inp in SI, two doors on a facade (facade 6) since the save", "Office-Miami.inp", asShipped,
+         {{{{2, 5, 43, 11, 50, 70}, {2, 3, 19, 11, 42, 18}, {2, 4, 19, 63, 42, 70}, {2, 2, 19, 19, 42, 62}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}, true, true, variant(Variant::TwoDoors, 6)},
+        // The same with doors in two walls: every roof moved round comes back as filed.
+        {"moves, seed 11: Office-Miami.inp in SI, doors in two walls of a facade (facade 23)", "Office-Miami.inp", variant(Variant::DoorsInTwoWalls, 23),
+         {{{{2, 5, 43, 11, 50, 70}, {2, 3, 11, 11, 18, 70}, {2, 1, 19, 19, 42, 62}}, {}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}}}, true, true},
+        // A roof taken and carried through a zone set aside comes back as its zone's file holds it.
+        {"moves, seed 132: Office-Miami.inp in SI, a sill and top of the user's on every wall (facade 35) since the save", "Office-Miami.inp", asShipped,
+         {{{{2, 1, 19, 19, 42, 62}, {2, 5, 19, 63, 42, 70}, {2, 2, 43, 11, 50, 70}, {2, 3, 11, 11, 18, 70}}, {}, Between::Nothing,
+           {"Zone 2-1: roof area 178 -> 392 sq.m (taken from zone 2-5 that stood there; as the project file holds it)"},
+           {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}}}, true, true, variant(Variant::SillAndTop, 35)},
+        // School in I-P: the library's roof and core taken with its place stay the file's.
+        {"moves, seed 15: School-Minneapolis.inp in I-P, a facade in three walls with doors in two (facade 33)", "School-Minneapolis.inp", variant(Variant::ThreeWallsDoorsInTwo, 33),
+         {{{{1, 1, 26, 41, 35, 80}, {1, 4, 36, 21, 45, 80}, {1, 2, 26, 21, 35, 40}, {1, 3, 16, 21, 25, 80}}, {}, Between::Nothing, {}, {}},
+          {{}, {2, 0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}}}, true, true},
+        // A roof moved round three zones and back comes back as its zone's file holds it.
+        {"moves, seed 27: School-Minneapolis.inp in I-P, fins of the user's (facade 24)", "School-Minneapolis.inp", variant(Variant::Fins, 24),
+         {{{{1, 3, 16, 21, 25, 80}, {1, 1, 26, 41, 35, 80}, {1, 4, 26, 21, 35, 40}}, {}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}}}, true, true},
+        // Four zones moved onto one another's places and given back one by one: roofs and floors as filed.
+        {"moves, seed 156: School-Minneapolis.inp in I-P, two doors on a facade (facade 26) since the save", "School-Minneapolis.inp", asShipped,
+         {{{{1, 2, 26, 21, 35, 40}, {1, 3, 26, 41, 35, 80}, {1, 4, 16, 21, 25, 80}, {1, 1, 36, 21, 45, 80}}, {}, Between::Nothing,
+           {"Zone 1-2: roof area 6458.3 -> 2152.8 sq.ft (taken from zone 1-3 that stood there; as the project file holds it)"},
+           {}},
+          {{}, {0, 2}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}}}, true, true, variant(Variant::TwoDoors, 26)},
+        // A roof taken, then carried by a zone drawn larger, comes back as its zone's file holds it.
+        {"moves, seed 280: School-Minneapolis.inp in I-P, as shipped (facade 22) since the save", "School-Minneapolis.inp", asShipped,
+         {{{{1, 1, 36, 21, 45, 80}, {1, 2, 26, 41, 35, 80}, {1, 4, 16, 21, 25, 80}}, {}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}}}, true, true, variant(Variant::None, 22)},
+        // Two zones moved and given back over two sketches: the library's roof as filed.
+        {"moves, seed 288: School-Minneapolis.inp in I-P, fins of the user's (facade 28) since the save", "School-Minneapolis.inp", asShipped,
+         {{{{1, 2, 16, 21, 25, 80}, {1, 1, 26, 21, 35, 40}, {1, 3, 36, 21, 45, 80}}, {}, Between::Nothing, {}, {}},
+          {{}, {1, 0}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}}}, true, true, variant(Variant::Fins, 28)},
+        // Office level 2 moved round: each zone's floor area, and so the building's, back as filed.
+        {"moves, seed 235: Office-Miami.inp in SI, as shipped (facade 39) since the save", "Office-Miami.inp", asShipped,
+         {{{{2, 0, 19, 63, 42, 70}, {2, 2, 19, 19, 42, 62}, {2, 5, 19, 11, 42, 18}, {2, 4, 11, 11, 18, 70}, {2, 1, 38, 1, 45, 60}}, {}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {4}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}}}, true, true, variant(Variant::None, 39)},
+        // A wall new to a zone, given back from its own file side in the file's proportion: none beyond it.
+        {"moves, seed 255: Office-Miami.inp in SI, doors in two walls of a facade (facade 24)", "Office-Miami.inp", variant(Variant::DoorsInTwoWalls, 24),
+         {{{{2, 0, 19, 11, 42, 18}, {2, 4, 43, 11, 50, 70}, {2, 3, 11, 11, 18, 70}, {2, 1, 16, 1, 23, 60}}, {}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0, 2}, Between::Nothing, {}, {}}}, true, true},
+        // A side passed on while set aside keeps the file's side it was made of: the core's exposure as filed.
+        {"moves, seed 32: Office-Miami.inp in SI, a facade in two walls (facade 21) since the save", "Office-Miami.inp", asShipped,
+         {{{{1, 5, 11, 11, 18, 70}, {1, 1, 19, 11, 42, 18}, {1, 4, 43, 11, 50, 70}, {1, 3, 19, 19, 42, 62}}, {}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}}}, true, true, variant(Variant::TwoWalls, 21)},
+        // A side taken in exchange where the other zone held nothing of it is drawn anew, not that zone's.
+        {"moves, seed 272: Office-Miami.inp in SI, two doors on a facade (facade 35) since the save", "Office-Miami.inp", asShipped,
+         {{{{2, 0, 19, 11, 42, 18}, {2, 4, 43, 11, 50, 70}, {2, 3, 11, 11, 18, 70}, {2, 1, 19, 63, 42, 70}, {2, 2, 28, 73, 51, 80}}, {}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {4}, Between::Nothing, {}, {}}}, true, true, variant(Variant::TwoDoors, 35)},
+        // A zone drawn larger and back takes back the file's floor area, not one from the step before.
+        {"sessions, seed 164: School-Minneapolis.inp in I-P, two doors on a facade (facade 2) since the save", "School-Minneapolis.inp", asShipped,
+         {{{{2, 0, 17, 3, 46, 20}}, {}, Between::Nothing, {}, {}},
+          {{{1, 1, 12, 1, 52, 9}}, {}, Between::Nothing, {}, {}},
+          {{}, {0, 1}, Between::Nothing, {}, {}}}, true, true, variant(Variant::TwoDoors, 2)},
+        // The same with the user's fins and overhang on the sample: the floor area as filed.
+        {"sessions, seed 209: School-Minneapolis.inp in I-P, fins and an overhang of the user's (facade 8) since the save", "School-Minneapolis.inp", asShipped,
+         {{{{2, 0, 17, 3, 46, 20}}, {}, Between::Nothing, {}, {}},
+          {{{1, 1, 7, 1, 51, 10}}, {}, Between::Nothing, {}, {}},
+          {{}, {0, 1}, Between::Nothing, {}, {}}}, true, true, variant(Variant::FinsAndOverhang, 8)},
         {"the south classrooms, whose floor edge the project holds 70 sq.m narrower than drawn, drawn a third as "
          "long: the edge the drawing gives leaves the project's none, and the step says why; drawn back, it comes "
          "back",
@@ -1044,7 +1137,8 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
           {{},
            {0, 1},
            Between::Nothing,
-           {"Zone 1-1: east wall sill 1.2 -> .9 m (taken from zone 1-2 that stood there)",
+           {"Zone 1-1: east wall sill 1.2 -> .9 m (taken from zone 1-2 that stood there; as the project file holds "
+            "it)",
             "Zone 1-1: south wall added, taken from zone 1-2 that stood there, with its values: area 210 sq.m, glass "
             "84 sq.m, sill .9 m, top 2.4 m, shading N0. N0. T.5, ground reflectance .2"},
            {}}}},
@@ -1065,7 +1159,8 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
           {{},
            {0, 1},
            Between::Nothing,
-           {"Zone 1-1: east wall sill 1.2 -> .9 m (taken from zone 1-2 that stood there)"},
+           {"Zone 1-1: east wall sill 1.2 -> .9 m (taken from zone 1-2 that stood there; as the project file holds "
+            "it)"},
            {},
            {},
            {},
@@ -1143,7 +1238,7 @@ const std::vector<Road>& roadsOfSessionsWithNothingSaved()
            {0},
            Between::Nothing,
            {"Zone 2-4: west wall glass 58 -> 173 sq.ft, area 192 -> 576 sq.ft (taken from zone 2-1 that takes its own "
-            "back)"},
+            "back; as the project file holds it)"},
            {}}}},
         {"the same in SI, the user's facades made since the save", "Office-Miami.inp", asShipped,
          {{{{2, 1, 19, 11, 42, 18}, {2, 4, 11, 11, 18, 70}}, {}, Between::Nothing, {}, {}},
