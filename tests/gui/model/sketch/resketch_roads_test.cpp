@@ -962,6 +962,27 @@ const std::vector<Road>& roadsOfSeeds()
          {{{{2, 0, 17, 3, 46, 20}}, {}, Between::Nothing, {}, {}},
           {{{1, 1, 7, 1, 51, 10}}, {}, Between::Nothing, {}, {}},
           {{}, {0, 1}, Between::Nothing, {}, {}}}, true, true, variant(Variant::FinsAndOverhang, 8)},
+        // Saved in the other units, each zone's floor area (and roof) is held apart from its cells in a
+        // proportion of its own: a roof taken from a zone that stood there is that zone's, never the
+        // taker's own side of the file, which lies within rounding of it; given back, every zone takes
+        // back its own roof, and with it the file's order of its surfaces.
+        {"moves, seed 233: School-Minneapolis.inp in I-P, two doors on a facade (facade 26)", "School-Minneapolis.inp", variant(Variant::TwoDoors, 26),
+         {{{{1, 4, 36, 21, 45, 80}, {1, 2, 26, 21, 35, 40}, {1, 3, 16, 21, 25, 80}, {1, 1, 26, 41, 35, 80}}, {}, Between::Nothing,
+           {"Zone 1-1: roof area 6458.3 -> 4305.6 sq.ft (taken from zone 1-4 that stood there; as the project file holds it)"}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {1, 2}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}}}, true, true},
+        {"moves, seed 259: School-Minneapolis.inp in I-P, a facade in three walls (facade 27) since the save", "School-Minneapolis.inp", asShipped,
+         {{{{1, 1, 26, 41, 35, 80}, {1, 4, 36, 21, 45, 80}, {1, 2, 26, 21, 35, 40}, {1, 3, 16, 21, 25, 80}}, {}, Between::Nothing, {}, {}},
+          {{}, {1}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {2}, Between::Nothing, {}, {}}}, true, true, variant(Variant::ThreeWalls, 27)},
+        {"moves, seed 287: Office-Miami.inp in SI, two doors on a facade (facade 11)", "Office-Miami.inp", variant(Variant::TwoDoors, 11),
+         {{{{2, 1, 43, 11, 50, 70}, {2, 3, 19, 63, 42, 70}, {2, 2, 19, 19, 42, 62}, {2, 5, 11, 11, 18, 70}}, {}, Between::Nothing, {}, {}},
+          {{}, {2, 1}, Between::Nothing, {}, {}},
+          {{}, {3}, Between::Nothing, {}, {}},
+          {{}, {0}, Between::Nothing, {}, {}}}, true, true},
         {"the south classrooms, whose floor edge the project holds 70 sq.m narrower than drawn, drawn a third as "
          "long: the edge the drawing gives leaves the project's none, and the step says why; drawn back, it comes "
          "back",
