@@ -869,6 +869,23 @@ const std::vector<Road>& roadsOfSeeds()
          {{{{2, 4, 19, 63, 42, 70}, {2, 2, 11, 11, 18, 70}, {2, 1, 19, 11, 42, 18}}, {}, Between::Nothing, {}, {}},
           {{}, {1}, Between::Nothing, {}, {}},
           {{}, {0, 2}, Between::Nothing, {"Building: floor area 1784.179 -> 1784 sq.m"}, {}}}, true, true},
+        // Saved in the other units, a wall the project holds larger than drawn (18 sq.m where .6 m cells draw
+        // 17.8) keeps that proportion when drawn small and saved (2.2247 on 2.2), and comes back as 18.
+        {"seed 81: Office-Miami.inp in SI, doors in two walls of a facade (facade 13)", "Office-Miami.inp", variant(Variant::DoorsInTwoWalls, 13),
+         {{{{2, 17, 10, 8, 17, 18}}, {}, Between::Save, {"Zone 2-1: west wall glass 5 -> .618 sq.m, area 18 -> 2.2247 sq.m"}, {}},
+          {{{1, 5, 10, 64, 10, 70}}, {}, Between::Save, {}, {}},
+          {{}, {0, 1}, Between::Nothing, {"Zone 2-1: west wall glass .618 -> 5 sq.m, area 2.2247 -> 18 sq.m"}, {}}}, true, true},
+        {"seed 86: Office-Miami.inp in SI, fins and an overhang of the user's (facade 8)", "Office-Miami.inp", variant(Variant::FinsAndOverhang, 8),
+         {{{{2, 1, 40, 5, 49, 10}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{2, 1, 40, 5, 49, 10}}, {}, Between::Save, {}, {}},
+          {{}, {1}, Between::SaveAndReopen, {}, {}}}, true, true},
+        {"seed 240: Office-Miami.inp in SI, fins and an overhang of the user's (facade 17)", "Office-Miami.inp", variant(Variant::FinsAndOverhang, 17),
+         {{{{1, 7, 40, 71, 49, 73}}, {}, Between::Save, {}, {}},
+          {{{2, 25, 7, 66, 8, 70}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {0}, Between::SaveAndReopen, {}, {}},
+          {{{1, 7, 40, 71, 49, 73}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}}, true, true},
         {"the south classrooms, whose floor edge the project holds 70 sq.m narrower than drawn, drawn a third as "
          "long: the edge the drawing gives leaves the project's none, and the step says why; drawn back, it comes "
          "back",
