@@ -65,14 +65,24 @@ float followingLength(float value, double ratio, int decimals)
 {
     if (ratio == 1)
         return value;
-    const double exact = static_cast<double>(value) * ratio;
-    // A value held beyond the decimals of its kind carries the rounding of its last decimal, which
-    // the ratio carries on: drawn many times larger again, it may lie that far from the value it
-    // came from.
+    // (The value is the number its text writes: single precision holds 19439.54 a thousandth off.)
+    const double exact = numberOf(decimalText(value)) * ratio;
+    const double scale = std::fabs(ratio);
     const int written = decimalsWritten(value);
-    const double carried = written > decimals ? 0.5 * std::pow(10.0, -written) * std::fabs(ratio) : 0;
-    return held(exact, decimals, mostDecimals(exact, decimals),
-                std::max(gatheredError * std::pow(10.0, -decimals), carried));
+    const int most = mostDecimals(value, decimals);
+    // A value written to fewer decimals than the program holds one of its size to, but more than its
+    // kind's (a file's 791.1 sq.ft of glass, converted from the other units), is a value of its own
+    // decimals: the error a chain gathered is a fortieth of a unit of its last decimal.
+    const int own = written > decimals && written < most ? written : decimals;
+    // Drawn smaller, the value is taken for one of its kind's decimals only as near as, drawn back,
+    // it still gives the value it came from: 6458.3 drawn at a fifth is 1399.302, not the 1399.3
+    // that drawn back is 6458.308.
+    const double gathered = gatheredError * std::pow(10.0, -own) * std::min(1.0, scale);
+    // A value held beyond the decimals of its kind carries the rounding of the last decimal it is
+    // held to, which the ratio carries on: drawn many times larger again, it may lie that far from
+    // the value it came from.
+    const double carried = written > decimals ? 0.5 * std::pow(10.0, -std::max(written, most)) * scale : 0;
+    return held(exact, decimals, mostDecimals(exact, decimals), std::max(gathered, carried));
 }
 
 std::vector<float> sharedOut(float total, const std::vector<double>& weights, int decimals)
