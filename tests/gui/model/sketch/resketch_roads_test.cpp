@@ -912,6 +912,16 @@ const std::vector<Road>& roadsOfSeeds()
         {"sessions, seed 210: School-Minneapolis.inp in I-P, a facade in three walls (facade 8)", "School-Minneapolis.inp", variant(Variant::ThreeWalls, 8),
          {{{{1, 0, 36, 21, 45, 80}, {1, 2, 22, 1, 34, 10}}, {}, Between::Nothing, {"Zone 1-2: floor area 6458.3 -> 1399.298 sq.ft, people 226 -> 48.9667"}, {}, {}, {}, 270.0f},
           {{}, {0, 1}, Between::SaveAndReopen, {"Zone 1-2: floor area 1399.298 -> 6458.3 sq.ft, people 48.9667 -> 226"}, {}, 0.0f}}, true, true},
+        // Nothing saved: a floor area held to hundredths drawn back is taken for the tenth it came from
+        // as its decimal value gives it, not as single precision holds it (6458.3, not 6458.297).
+        {"sessions, seed 164: School-Minneapolis.inp in I-P, two doors on a facade (facade 2) since the save", "School-Minneapolis.inp", asShipped,
+         {{{{2, 0, 17, 3, 46, 20}}, {}, Between::Nothing, {}, {}},
+          {{{1, 1, 12, 1, 52, 9}}, {}, Between::Nothing, {}, {}},
+          {{}, {0, 1}, Between::Nothing, {}, {}}}, true, true, variant(Variant::TwoDoors, 2)},
+        {"sessions, seed 209: School-Minneapolis.inp in I-P, fins and an overhang of the user's (facade 8) since the save", "School-Minneapolis.inp", asShipped,
+         {{{{2, 0, 17, 3, 46, 20}}, {}, Between::Nothing, {}, {}},
+          {{{1, 1, 7, 1, 51, 10}}, {}, Between::Nothing, {}, {}},
+          {{}, {0, 1}, Between::Nothing, {}, {}}}, true, true, variant(Variant::FinsAndOverhang, 8)},
         // A level's floor area in the sketch header, held in proportion to its drawing over saves, comes
         // back within the rounding of the areas saved (19375 as 19375 where one save rounded it, as
         // 19374.99 where two did).
