@@ -676,14 +676,23 @@ private:
     std::vector<Unit> alongTheFacade() const
     {
         const auto& groups = facade_.groups;
-        const double grossBefore = std::accumulate(facade_.gross.begin(), facade_.gross.end(), 0.0);
         const double drawnBefore = areaOf(drawn_.pieces), drawnNow = areaOf(now_.pieces);
-        std::vector<float> pieceAreas;
+        std::vector<float> pieceAreas, areas;
         for (const SurfaceRecord& piece : now_.pieces)
             pieceAreas.push_back(piece.area);
-        const float total = std::fabs(grossBefore - drawnBefore) <= 0.05
+        int decimals = areaDecimals;
+        for (const SurfaceRecord& s : user_) {
+            areas.push_back(s.area);
+            decimals = std::max(decimals, decimalsWritten(s.area));
+        }
+        const float grossBefore = writtenSum(areas);
+        // The user's walls and doors that are the facade as drawn, to the rounding of their areas as
+        // written, are the facade as drawn now; others keep their proportion to it (18 sq.m on a side
+        // .6 m cells draw as 17.8, drawn at an eighth of its length as 2.2247).
+        const double rounding = 0.5 * std::pow(10.0, -decimals);
+        const float total = std::fabs(grossBefore - drawnBefore) <= rounding + slack
                                 ? writtenSum(pieceAreas)
-                                : heldValue(grossBefore * drawnNow / drawnBefore, areaDecimals);
+                                : followingLength(grossBefore, drawnNow / drawnBefore, areaDecimals);
         std::vector<double> groupGross;
         for (const auto& group : groups) {
             double sum = 0;

@@ -40,9 +40,11 @@ int mostDecimals(double x, int decimals)
 float held(double exact, int decimals, int most, double within)
 {
     if (most > decimals) {
-        const float fewer = RoundTo(exact, decimals);
-        if (std::fabs(static_cast<double>(fewer) - exact) <= within + 1e-9)
-            return fewer;
+        // (Measured from the decimal value, not its single-precision approximation: 6458.3 is held
+        // as 6458.2998.)
+        const double unit = std::pow(10.0, decimals);
+        if (std::fabs(std::floor(exact * unit + 0.5) / unit - exact) <= within + 1e-9)
+            return RoundTo(exact, decimals);
     }
     return RoundTo(exact, most);
 }
@@ -65,14 +67,26 @@ float followingLength(float value, double ratio, int decimals)
 {
     if (ratio == 1)
         return value;
-    const double exact = static_cast<double>(value) * ratio;
-    // A value held beyond the decimals of its kind carries the rounding of its last decimal, which
-    // the ratio carries on: drawn many times larger again, it may lie that far from the value it
-    // came from.
+    // (The value is the number its text writes: single precision holds 19439.54 a thousandth off.)
+    const double exact = numberOf(decimalText(value)) * ratio;
+    const double scale = std::fabs(ratio);
     const int written = decimalsWritten(value);
-    const double carried = written > decimals ? 0.5 * std::pow(10.0, -written) * std::fabs(ratio) : 0;
-    return held(exact, decimals, mostDecimals(exact, decimals),
-                std::max(gatheredError * std::pow(10.0, -decimals), carried));
+    const int most = mostDecimals(value, decimals);
+    // A value written to one decimal beyond its kind's where the program holds one of its size to
+    // more (a file's 791.1 sq.ft of glass, converted from the other units, where a glass is held in
+    // whole square feet) is a value of that decimal: the error a chain gathered is a fortieth of a
+    // unit of it. (A value the program held beyond its kind's decimals is held to all it may have.)
+    const int own = written == decimals + 1 && written < most ? written : decimals;
+    // A value of those decimals drawn smaller is taken for one of its kind's decimals only as near
+    // as, drawn back, it still gives that value: 6458.3 drawn at 130/600 is 1399.298, not the 1399.3
+    // that drawn back is 6458.308. (A value held beyond them carries what a chain gathered, which
+    // drawn smaller still comes back to the value the chain started from.)
+    const double gathered = gatheredError * std::pow(10.0, -own) * (written <= own ? std::min(1.0, scale) : 1.0);
+    // A value held beyond the decimals of its kind carries the rounding of the last decimal it is
+    // held to, which the ratio carries on: drawn many times larger again, it may lie that far from
+    // the value it came from.
+    const double carried = written > decimals ? 0.5 * std::pow(10.0, -std::max(written, most)) * scale : 0;
+    return held(exact, decimals, mostDecimals(exact, decimals), std::max(gathered, carried));
 }
 
 std::vector<float> sharedOut(float total, const std::vector<double>& weights, int decimals)

@@ -9,7 +9,12 @@
 // its kind is that value (the error the chain gathered). 60 sq.ft of door on a facade drawn 7/9 as long is 46.6667, and drawn back 60,
 // never 60.0004. A step cannot tell such a value from one that lands there by chance (199 sq.ft
 // of glass drawn 984/1440 as long is 135.983, taken for 136): saved there, a chain through it may
-// come back a few hundredths of the last decimal off (199.025).
+// come back a few hundredths of the last decimal off (199.025). So that this stays within the
+// rounding of the value followed, a value of its kind's decimals drawn smaller is taken for one of
+// them only within that fortieth times the ratio (6458.3 drawn at 130/600 is 1399.298, not the
+// 1399.3 that drawn back is 6458.308), and a value written to one decimal beyond its kind's where
+// the program would hold it to more (a file's 791.1 sq.ft of glass) is a value of that decimal. A
+// value is the number its text writes, not its single-precision approximation.
 #include <cstddef>
 #include <vector>
 

@@ -952,27 +952,31 @@ TEST_F(ResketchTest, AWallDrawnInTwoKeepsTheUsersValuesOnBothPiecesAndWholeAgain
 }
 
 // A wall area the user set below the wall drawn (a wall partly against a lower building) keeps its
-// proportion of the wall drawn, whatever makes the wall larger or smaller.
+// proportion of the wall drawn, whatever makes the wall larger or smaller; so does one held off the
+// wall drawn by less than a tenth of a unit but beyond the rounding of the decimals it is written
+// with (80.02 sq.ft on the 80 drawn, as a wall drawn small and saved holds its proportion).
 TEST_F(ResketchTest, AWallAreaOfTheUsersKeepsItsProportionOfTheWallDrawn)
 {
-    const std::vector<std::pair<SketchEdit, float>> cases = {
-        {{"the level 2 ft higher", [](BuildingSketch& s) { s.setCeilingHeight(12); }}, 48},
-        {{"the wall drawn 6 ft long", [](BuildingSketch& s) { s.fillCells(37, 20, 40, 20, 0); }}, 30},
-        {{"the wall drawn 10 ft long", [](BuildingSketch& s) { s.fillCells(37, 19, 40, 19, 1); }}, 50},
+    const std::vector<std::pair<SketchEdit, std::pair<float, float>>> cases = {
+        {{"the level 2 ft higher", [](BuildingSketch& s) { s.setCeilingHeight(12); }}, {48, 96.024f}},
+        {{"the wall drawn 6 ft long", [](BuildingSketch& s) { s.fillCells(37, 20, 40, 20, 0); }}, {30, 60.015f}},
+        {{"the wall drawn 10 ft long", [](BuildingSketch& s) { s.fillCells(37, 19, 40, 19, 1); }}, {50, 100.025f}},
     };
-    for (const auto& [c, area] : cases) {
-        SCOPED_TRACE(c.what);
-        const BuildingSketch sketch = sketchOf({twoZones()});
-        startOver(sketch);
-        wall(1, 0).area = 40;  // half the 80 sq.ft drawn
-        BuildingSketch changed = sketch;
-        c.change(changed);
-        const FinishOutcome outcome = finish(changed, reopened(sketch));
-        ASSERT_EQ(outcome.result, FinishOutcome::Result::Converted);
-        EXPECT_FLOAT_EQ(wall(1, 0).area, area);
-        EXPECT_TRUE(tellsOf(outcome, "Zone 1-1: north wall ", "area 40 -> " + trimmed(printForm(area)) + " sq.ft"))
-            << outcome.replaced->text;
-    }
+    for (const auto& [c, areas] : cases)
+        for (const auto& [held, area] : {std::pair<float, float>(40, areas.first), {80.02f, areas.second}}) {
+            SCOPED_TRACE(c.what + std::string(", the wall held as ") + trimmed(printForm(held)));
+            const BuildingSketch sketch = sketchOf({twoZones()});
+            startOver(sketch);
+            wall(1, 0).area = held;  // of the 80 sq.ft drawn
+            BuildingSketch changed = sketch;
+            c.change(changed);
+            const FinishOutcome outcome = finish(changed, reopened(sketch));
+            ASSERT_EQ(outcome.result, FinishOutcome::Result::Converted);
+            EXPECT_FLOAT_EQ(wall(1, 0).area, area);
+            EXPECT_TRUE(tellsOf(outcome, "Zone 1-1: north wall ",
+                                "area " + trimmed(printForm(held)) + " -> " + trimmed(printForm(area)) + " sq.ft"))
+                << outcome.replaced->text;
+        }
 }
 
 // A zone of the project erased and drawn again as it stood is given back as the project file holds

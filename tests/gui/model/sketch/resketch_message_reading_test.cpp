@@ -84,5 +84,31 @@ TEST(ResketchMessageReading, AnAddedOrRemovedSurfaceHoldsWhatTheMessageTellsOfIt
     }
 }
 
+// Two saved projects compared within the rounding of the numbers written: a number after its key or
+// after a sketch header's label may differ by that rounding, nothing else.
+TEST(ResketchMessageReading, SavedProjectsDifferBeyondRoundingOnlyWhereANumberMovedFurther)
+{
+    const std::string start = "Flr. Area  6458.3\r\nWin. Area  791.1 \r\nFloor Area  : 19375 \r\n"
+                              "ZoneName[1 ]:Gymnasium             90\r\n";
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = start;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const struct {
+        const char* what;
+        std::string after;
+        bool beyond;
+    } cases[] = {
+        {"a level's floor area in the sketch header a hundredth off", with(": 19375 ", ": 19374.99 "), false},
+        {"a floor area held to more decimals a few thousandths off", with("6458.3", "6458.303"), false},
+        {"a level's floor area in the sketch header fifteen off", with(": 19375 ", ": 19390 "), true},
+        {"a glass area held to more decimals a hundredth off", with("791.1 ", "791.111 "), true},
+        {"a floor area off by two units of its last decimal", with("6458.3", "6458.5"), true},
+        {"a zone line of the sketch renamed", with("Gymnasium  ", "Gym        "), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(test::beyondRounding(c.after, start).empty(), !c.beyond) << c.what;
+}
+
 }  // namespace
 }  // namespace haldrix

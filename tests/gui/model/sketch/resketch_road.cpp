@@ -660,6 +660,9 @@ std::set<SurfacePlace> addedAsDrawn(const ProjectModel& m, const ProjectState& o
 
 namespace {
 
+// The label of a sketch header line and the ":" after it ("Floor Area  :").
+constexpr std::size_t sketchHeaderKey = 13;
+
 // A saved project cut into its lines, each surface of a zone (its 14 lines) one block.
 struct FileBlock {
     std::string zone;   // the zone the block stands in, or empty
@@ -695,7 +698,7 @@ std::vector<FileBlock> fileBlocks(const std::string& file)
 
 // Where two saved projects differ beyond the rounding of the numbers written: a line that differs
 // other than in a number off by one unit of its last decimal (a glass area of 462 saved as 463, a
-// door of 4.2 sq.m as 4.3). The surfaces `asDrawn` of `after` are left out, and with each the
+// door of 4.2 sq.m as 4.3, a level's floor area in the sketch header 19375 as 19374.99). The surfaces `asDrawn` of `after` are left out, and with each the
 // surface of its zone and kind that `before` held and `after` no longer does. Empty when they are
 // alike but for that rounding.
 std::vector<std::string> beyondRounding(const std::string& after, const std::string& before,
@@ -729,7 +732,10 @@ std::vector<std::string> beyondRounding(const std::string& after, const std::str
     for (std::size_t i = 0; i < std::min(a.size(), b.size()) && faults.size() < 20; ++i) {
         if (a[i] == b[i])
             continue;
-        constexpr std::size_t key = 10;
+        // (A line's number stands after its 10-character key, or a sketch header's after its label
+        // and ":", "Floor Area  : 19375".)
+        const bool header = a[i].size() > sketchHeaderKey && a[i][sketchHeaderKey - 1] == ':';
+        const std::size_t key = header ? sketchHeaderKey : 10;
         const bool keyed = a[i].size() > key && b[i].size() > key && a[i].compare(0, key, b[i], 0, key) == 0;
         const int decimals = keyed ? std::max(decimalsOfNumber(a[i].substr(key)), decimalsOfNumber(b[i].substr(key))) : -1;
         const int fewer = keyed ? std::min(decimalsOfNumber(a[i].substr(key)), decimalsOfNumber(b[i].substr(key))) : -1;

@@ -68,7 +68,7 @@ std::set<SurfacePlace> addedAsDrawn(const ProjectModel& m, const ProjectState& o
 
 // Where two saved projects differ beyond the rounding of the numbers written: a line that differs
 // other than in a number off by one unit of its last decimal (a glass area of 462 saved as 463, a
-// door of 4.2 sq.m as 4.3), or a number held to more decimals off by a few hundredths of a unit of
+// door of 4.2 sq.m as 4.3, a level's floor area in the sketch header 19375 as 19374.99), or a number held to more decimals off by a few hundredths of a unit of
 // the other's last decimal (231.045 for 231). The surfaces `asDrawn` of `after` are left out, and with each the
 // surface of its zone and kind that `before` held and `after` no longer does. Empty when they are
 // alike but for that rounding.

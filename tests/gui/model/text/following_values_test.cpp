@@ -51,6 +51,29 @@ TEST(FollowingValues, AValueDrawnThroughOtherLengthsAndBackIsItself)
     EXPECT_EQ(followingLength(1.5067f, 2, 1), 3.0134f);
 }
 
+// Drawn smaller and back, a value comes back as it was where what it was drawn as is near one of
+// its kind's decimals: a floor area of 6458.3 sq.ft on 600 cells drawn on 130; a glass written to a
+// tenth beyond its kind's whole square feet (a file's, converted from the other units) drawn at 9/10;
+// a level's area, which single precision holds a thousandth off the 19439.54 written.
+TEST(FollowingValues, AValueDrawnSmallerNearAValueOfItsKindAndBackIsItself)
+{
+    const struct {
+        float value;
+        double there, back;
+        int decimals;
+        const char* drawnAs;
+    } cases[] = {
+        {6458.3f, 130, 600, 1, "1399.298"},
+        {791.1f, 9, 10, 0, "711.99"},
+        {19375, 19667.3f, 19602, 1, "19439.54"},  // (the areas drawn as single precision holds them)
+    };
+    for (const auto& c : cases) {
+        const float drawn = followingLength(c.value, c.there / c.back, c.decimals);
+        EXPECT_EQ(decimalText(drawn), c.drawnAs) << c.value;
+        EXPECT_EQ(followingLength(drawn, c.back / c.there, c.decimals), c.value) << c.value;
+    }
+}
+
 // Shares add up to the total to its last decimal, the largest taking the rest.
 TEST(FollowingValues, SharesAddUpToTheTotal)
 {
