@@ -1,5 +1,6 @@
 #include "model/sketch/building_floor_area.h"
 
+#include "model/text/following_values.h"
 #include "model/text/number_taken.h"
 #include "model/text/text_layer.h"
 
@@ -34,13 +35,7 @@ double zonesOnAllFloors(const Zones& zones, RecordOf recordOf, const SketchConve
 // Half a unit of the last decimal `text` is written to: how far a number it rounds may lie from it.
 double roundingOf(const std::string& text)
 {
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos)
-        return 0.5;
-    std::size_t decimals = 0;
-    while (point + 1 + decimals < text.size() && std::isdigit(static_cast<unsigned char>(text[point + 1 + decimals])))
-        ++decimals;
-    return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+    return 0.5 * std::pow(10.0, -decimalsWritten(text));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "model/text/text_layer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -53,9 +54,18 @@ float held(double exact, int decimals, int most, double within)
 
 int decimalsWritten(float value)
 {
-    const std::string text = decimalText(value);
+    return decimalsWritten(decimalText(value));
+}
+
+int decimalsWritten(const std::string& text)
+{
     const std::size_t point = text.find('.');
-    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    if (point == std::string::npos)
+        return 0;
+    std::size_t digits = 0;
+    while (point + 1 + digits < text.size() && std::isdigit(static_cast<unsigned char>(text[point + 1 + digits])))
+        ++digits;
+    return static_cast<int>(digits);
 }
 
 float heldValue(double exact, int decimals)

@@ -16,6 +16,7 @@
 // the program would hold it to more (a file's 791.1 sq.ft of glass) is a value of that decimal. A
 // value is the number its text writes, not its single-precision approximation.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace haldrix {
@@ -39,5 +40,7 @@ double shareDeviation(float total, int decimals, std::size_t shares);
 
 // The decimals of a value as it is written (".84" two, "1380" none).
 int decimalsWritten(float value);
+// The decimals a number's text is written to: the digits after its point ("1784" none, " 1784.0 " one).
+int decimalsWritten(const std::string& text);
 
 }  // namespace haldrix

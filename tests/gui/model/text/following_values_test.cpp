@@ -27,6 +27,8 @@ TEST(FollowingValues, AValueIsHeldToItsKindsDecimalsWhereItIsExactThereElseToThr
     EXPECT_EQ(decimalText(heldValue(123456.75, 0)), "123456.8");
     EXPECT_EQ(decimalsWritten(0.84f), 2);
     EXPECT_EQ(decimalsWritten(1380), 0);
+    EXPECT_EQ(decimalsWritten(std::string(" 1784.0 ")), 1);
+    EXPECT_EQ(decimalsWritten(std::string("1784")), 0);
 }
 
 // A value that follows a length comes back as it was when the length does, on the way through any
