@@ -1077,6 +1077,28 @@ const std::vector<Road>& roadsOfSeeds()
              "glass 42 sq.ft, sill 0 ft, top 7 ft, shading N0. N0. T.5, ground reflectance .2"},
             {}}},
          true, false, variant(Variant::ThreeWalls, 6)},
+        // The same saved in SI: the side drawn anew keeps the proportion of the file's walls to their
+        // drawing (17.9069 on a piece drawn 17.8) wherever it goes with its place.
+        {"moves, seed 708: Office-Miami.inp in SI, a facade in three walls (facade 6) since the save",
+         "Office-Miami.inp", asShipped,
+         {{{{1, 0, 19, 11, 42, 18}, {1, 4, 11, 11, 18, 70}, {1, 1, 43, 11, 50, 70}, {1, 3, 19, 19, 42, 62},
+             {1, 5, 24, 1, 47, 44}},
+            {}, Between::Nothing, {}, {}},
+           {{}, {4}, Between::Nothing,
+            {"Zone 1-1: south wall given back from the project file, as now drawn, without its door, which stays "
+             "zone 1-4's (now outside, where zone 1-5 stood against it): area 17.9069 sq.m, glass 5.7462 sq.m, sill "
+             ".8 m, top 2 m, shading R1. N0. F.5, ground reflectance .2"},
+            {}},
+           {{}, {2}, Between::Nothing,
+            {"Zone 1-3: south wall added, taken from zone 1-1 that stood there, with its values: area 17.9069 sq.m, "
+             "glass 5.7462 sq.m, sill .8 m, top 2 m, shading R1. N0. F.5, ground reflectance .2"},
+            {}},
+           {{}, {0}, Between::Nothing, {}, {}},
+           {{}, {1, 3}, Between::Nothing,
+            {"Zone 1-1: south door added, taken back from zone 1-4 that held it, with its values: area 6 sq.m, "
+             "glass 4 sq.m, sill 0 m, top 2.1 m, shading N0. N0. T.5, ground reflectance .2"},
+            {}}},
+         true, true, variant(Variant::ThreeWalls, 6)},
     };
     return all;
 }
