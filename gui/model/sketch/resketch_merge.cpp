@@ -346,10 +346,9 @@ struct MergedSide {
     std::vector<SideKey> sourceKeys;     // by them
     std::vector<HeldPlace> heldPlaces;   // their places in the zone's list, for a side drawn again
     // The zone that holds this zone's own side, where the side is new to the zone and drawn anew
-    // from the project file's (SideOfAnother): its doors stay with that zone, each in a wall of
-    // the file's here (by its place in `filed`, once for each door it took the area of).
+    // from the project file's (SideOfAnother), and the doors of the file's side that stay with it.
     std::string ownHeldBy;
-    std::vector<std::size_t> wallsOfDoorsLeft;
+    std::size_t doorsLeft = 0;
     // What it was merged from, for a later re-sketch before a save; none where it was merged from
     // the project file or from nothing of the user's.
     std::optional<SideSetAside> mergedFrom;
@@ -504,11 +503,11 @@ private:
     }
 
     // The project file's side without its doors, each door's area going to the wall it stands in
-    // (the wall before it in the list, held to the decimals the two are written to); the places in
-    // `file.surfaces` of those walls, once for each door.
-    static std::vector<std::size_t> withoutDoors(FiledSide& file)
+    // (the wall before it in the list, held to the decimals the two are written to); how many
+    // doors it held.
+    static std::size_t withoutDoors(FiledSide& file)
     {
-        std::vector<std::size_t> walls;
+        std::size_t doors = 0;
         for (std::size_t k = file.surfaces.size(); k-- > 0;) {
             if (file.surfaces[k].wallId != doorWallType)
                 continue;
@@ -518,13 +517,13 @@ private:
                     const SurfaceRecord& door = file.surfaces[k];
                     wall.area = heldValue(static_cast<double>(wall.area) + door.area,
                                           std::max(decimalsWritten(wall.area), decimalsWritten(door.area)));
-                    walls.push_back(w);
                     break;
                 }
             file.surfaces.erase(file.surfaces.begin() + static_cast<std::ptrdiff_t>(k));
             file.places.erase(file.places.begin() + static_cast<std::ptrdiff_t>(k));
+            ++doors;
         }
-        return walls;
+        return doors;
     }
 
     // The user's surfaces of a side and the drawing they were made from, with the building's
@@ -613,7 +612,7 @@ private:
                 if (newToTheZone && m.takenFrom.empty() && owner == now_.number && source.surfaces.empty()) {
                     m.ownHeldBy = holderOfOwn(id);
                     if (!m.ownHeldBy.empty())
-                        m.wallsOfDoorsLeft = withoutDoors(*file);
+                        m.doorsLeft = withoutDoors(*file);
                 }
                 m.fromFile = true;
                 m.filed = file->surfaces;
@@ -1182,15 +1181,13 @@ private:
         told.endLine(now_.number, what + ":");
     }
 
-    // ", without its door, which stays zone 1-4's" for a wall of the file's drawn anew without the
-    // doors another zone holds with the zone's own side (MergedSide::ownHeldBy).
+    // ", without its door, which stays zone 1-4's", told with the first wall of a side drawn anew
+    // from the file's without the doors another zone holds with the zone's own side
+    // (MergedSide::ownHeldBy).
     static std::string doorsLeftText(const MergedSide& m, const SideKey& key)
     {
-        std::size_t doors = 0;
-        for (std::size_t wall : m.wallsOfDoorsLeft)
-            if (wall < m.filedKeys.size() && m.filedKeys[wall] == key)
-                ++doors;
-        if (doors == 0)
+        const std::size_t doors = m.doorsLeft;
+        if (doors == 0 || m.merged.surfaces.empty() || !(m.merged.surfaces.front().key == key))
             return {};
         return doors == 1 ? ", without its door, which stays zone " + m.ownHeldBy + "'s"
                           : ", without its doors, which stay zone " + m.ownHeldBy + "'s";
