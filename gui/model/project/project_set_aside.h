@@ -84,7 +84,8 @@ struct ZoneCarried {
 struct SideOfAnother {
     std::string number;  // the zone that holds it
     int side = 0;
-    std::string of;      // the zone whose side it is
+    std::string of;      // the zone whose side it is; none for a side drawn anew while another
+                         // zone held the zone's own (it is no zone's own)
 };
 
 // A zone's surfaces as the project held them before the first re-sketch since the save (with the
@@ -102,7 +103,8 @@ struct ProjectSetAside {
     std::vector<SideOfAnother> sidesOfAnother;
     std::vector<ZoneListBefore> listsBefore;
 
-    // The zone whose side `side` zone `number` holds: its own, unless it holds another's.
+    // The zone whose side `side` zone `number` holds: its own, unless it holds another's or one
+    // that is no zone's own (empty).
     std::string whoseSide(const std::string& number, int side) const
     {
         for (const SideOfAnother& held : sidesOfAnother)

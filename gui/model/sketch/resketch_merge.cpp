@@ -345,6 +345,10 @@ struct MergedSide {
     std::vector<SurfaceRecord> source;   // the surfaces of the user's it was merged from
     std::vector<SideKey> sourceKeys;     // by them
     std::vector<HeldPlace> heldPlaces;   // their places in the zone's list, for a side drawn again
+    // The zone that holds this zone's own side, where the side is new to the zone and drawn anew
+    // from the project file's (SideOfAnother), and the doors of the file's side that stay with it.
+    std::string ownHeldBy;
+    std::size_t doorsLeft = 0;
     // What it was merged from, for a later re-sketch before a save; none where it was merged from
     // the project file or from nothing of the user's.
     std::optional<SideSetAside> mergedFrom;
@@ -436,6 +440,16 @@ public:
         }
         return sides;
     }
+    // The sides drawn anew while another zone holds the zone's own (MergedSide::ownHeldBy), by the
+    // side as the building stands now.
+    std::vector<SideId> sidesDrawnAnew() const
+    {
+        std::vector<SideId> sides;
+        for (const MergedSide& m : sides_)
+            if (!m.ownHeldBy.empty())
+                sides.push_back(m.id);
+        return sides;
+    }
     const std::string& number() const { return now_.number; }
     double rotationNow() const { return context_.rotationNow; }
 
@@ -473,6 +487,43 @@ private:
             return now_.number;
         return context_.setAside->whoseSide(m.takenFrom.empty() ? now_.number : m.takenFrom,
                                             gridSideOf(id, context_.rotationNow));
+    }
+
+    // The zone other than this one that holds side `id` of this zone's own since the save
+    // (SideOfAnother); empty where none does.
+    std::string holderOfOwn(const SideId& id) const
+    {
+        if (!context_.setAside)
+            return {};
+        const int side = gridSideOf(id, context_.rotationNow);
+        for (const SideOfAnother& held : context_.setAside->sidesOfAnother)
+            if (held.of == now_.number && held.side == side && held.number != now_.number)
+                return held.number;
+        return {};
+    }
+
+    // The project file's side without its doors, each door's area going to the wall it stands in
+    // (the wall before it in the list, held to the decimals the two are written to); how many
+    // doors it held.
+    static std::size_t withoutDoors(FiledSide& file)
+    {
+        std::size_t doors = 0;
+        for (std::size_t k = file.surfaces.size(); k-- > 0;) {
+            if (file.surfaces[k].wallId != doorWallType)
+                continue;
+            for (std::size_t w = k; w-- > 0;)
+                if (file.surfaces[w].wallId != doorWallType) {
+                    SurfaceRecord& wall = file.surfaces[w];
+                    const SurfaceRecord& door = file.surfaces[k];
+                    wall.area = heldValue(static_cast<double>(wall.area) + door.area,
+                                          std::max(decimalsWritten(wall.area), decimalsWritten(door.area)));
+                    break;
+                }
+            file.surfaces.erase(file.surfaces.begin() + static_cast<std::ptrdiff_t>(k));
+            file.places.erase(file.places.begin() + static_cast<std::ptrdiff_t>(k));
+            ++doors;
+        }
+        return doors;
     }
 
     // The user's surfaces of a side and the drawing they were made from, with the building's
@@ -553,6 +604,16 @@ private:
         if (ownersFile) {
             if (std::optional<FiledSide> file =
                     filedSideMaking(context_, *ownersFile, id, source.surfaces, source.drawn, source.rotation)) {
+                // A side new to the zone while another zone holds the zone's own (taken with its
+                // place): the zone's own stays that zone's, doors and all (the user made each door
+                // once), and this one is drawn anew with the values of the file's walls. It is no
+                // zone's own, so that drawn back on its place the zone takes its own back from the
+                // zone that holds it (SetAsideNow::take).
+                if (newToTheZone && m.takenFrom.empty() && owner == now_.number && source.surfaces.empty()) {
+                    m.ownHeldBy = holderOfOwn(id);
+                    if (!m.ownHeldBy.empty())
+                        m.doorsLeft = withoutDoors(*file);
+                }
                 m.fromFile = true;
                 m.filed = file->surfaces;
                 // (Places in the file's list of this zone only: another's list orders nothing here.)
@@ -1090,6 +1151,7 @@ private:
                 const SideSurface* s = surfaceOf(m, p.key);
                 what += s && fromFileAsHeld(m, *s) ? " given back as the project file holds it"
                                                    : " given back from the project file, as now drawn";
+                what += doorsLeftText(m, p.key);
             } else if (m.fromAside && p.key.kind != SideKey::Drawn) {
                 what += asHeldBefore(m, p) ? " given back as it was before an earlier sketch took it away"
                                            : " given back from before an earlier sketch took it away, as now drawn";
@@ -1117,6 +1179,18 @@ private:
         }
         tellHeld(p.record, told);
         told.endLine(now_.number, what + ":");
+    }
+
+    // ", without its door, which stays zone 1-4's", told with the first wall of a side drawn anew
+    // from the file's without the doors another zone holds with the zone's own side
+    // (MergedSide::ownHeldBy).
+    static std::string doorsLeftText(const MergedSide& m, const SideKey& key)
+    {
+        const std::size_t doors = m.doorsLeft;
+        if (doors == 0 || m.merged.surfaces.empty() || !(m.merged.surfaces.front().key == key))
+            return {};
+        return doors == 1 ? ", without its door, which stays zone " + m.ownHeldBy + "'s"
+                          : ", without its doors, which stay zone " + m.ownHeldBy + "'s";
     }
 
     // A fin or shade of the user's that the drawing now gives the surface too: it stays, but once
@@ -1408,6 +1482,12 @@ public:
             });
             if (from)
                 held_.sides.push_back(std::move(*from));
+        }
+        for (const SideId& id : merge.sidesDrawnAnew()) {
+            const int side = gridSideOf(id, merge.rotationNow());
+            std::erase_if(held_.sidesOfAnother,
+                          [&](const SideOfAnother& s) { return s.number == merge.number() && s.side == side; });
+            held_.sidesOfAnother.push_back({merge.number(), side, {}});
         }
     }
     // A zone the project holds again.

@@ -85,9 +85,14 @@
 //    the other's wherever it goes (SideOfAnother): a zone drawn on its own place as the project
 //    file holds it takes back each side of its own from the zone that holds it (in the project or
 //    set aside), which takes what the zone held there in exchange, and a side new to a zone takes
-//    its own back from a zone that no longer draws it; so zones moved onto one another's places in
-//    one sketch and given back over several, in any order, each take back their own sides, and
-//    with nothing saved give the project back to the byte, its lists in their order.
+//    its own back from a zone that no longer draws it. A side new to a zone while another zone
+//    holds the zone's own (and does not give it back) is drawn anew from the file's walls without
+//    the doors that zone holds ("south wall given back from the project file, as now drawn, without
+//    its door, which stays zone 1-4's") and is no zone's own: a door of the user's is never held
+//    twice, and the zone drawn back on its place takes its own back from that zone. So zones moved
+//    onto one another's places in one sketch and given back over several, in any order, each take
+//    back their own sides, and with nothing saved give the project back to the byte, its lists in
+//    their order.
 //    What a saved file cannot tell apart, and so the same exception named on both steps: a fin or
 //    shade of the user's that the drawing comes to give as well (the building turned onto a facade
 //    whose overhang is the user's, a zone drawn beside a wall whose fin is the user's) stays, and

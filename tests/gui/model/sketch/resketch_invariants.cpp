@@ -407,6 +407,7 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     holders_.clear();
     for (const auto& [side, facts] : sides_)
         holders_[side] = side;
+    anewProportions_.clear();
     levelsBefore_ = filedLevels_ = startLevels_;
     filedSides_ = sidesHeld(filed);
     gone_.clear();
@@ -914,6 +915,37 @@ void InvariantRoad::followPlaces(const Sides& now, const std::vector<SketchLevel
     std::map<std::string, std::string> placeTakenBy;
     for (const auto& [zone, other] : standsOn)
         placeTakenBy[other] = zone;
+    // Gone now: a side new to a zone of the project, drawn where it stood, takes its walls (a
+    // facade, unless the project file holds the zone's own, which comes back); a roof or floor
+    // edge goes with a zone that stands on the whole of its zone's place.
+    const auto takenWhereItStood = [&](const SideOfZone& holder) -> std::optional<SideOfZone> {
+        const auto before = place(levelsBefore_, holder);
+        for (const auto& [side, facts] : now)
+            if (side.second == holder.second && side.first != holder.first && level(side.first) == level(holder.first) &&
+                drawn(now, side) && sides_.count(side) == 0 && inProjectBefore(side.first) && !standsOn.count(side.first) &&
+                !sidesBack.count(side) && !sidesBack.count(holder) && !(side.second >= 0 && filedSides_.count(side)) &&
+                (holder.second >= 0 ? place(levels, side) == before
+                                    : cellsOf(levels, side.first, std::nullopt) ==
+                                          cellsOf(levelsBefore_, holder.first, std::nullopt)))
+                return side;
+        return std::nullopt;
+    };
+    // A side drawn anew (holding none of the user's sides as they started) goes likewise.
+    for (const auto& [side, facts] : sides_) {
+        if (!drawn(sides_, side) || originOf(side))
+            continue;
+        std::optional<SideOfZone> to;
+        if (const auto taker = placeTakenBy.find(side.first); taker != placeTakenBy.end())
+            to = SideOfZone{taker->second, side.second};
+        else if (!drawn(now, side) && side.second >= 0)
+            to = takenWhereItStood(side);
+        if (!to)
+            continue;
+        if (const auto anew = anewProportions_.find(side); anew != anewProportions_.end())
+            anewProportions_[*to] = anew->second;
+        else if (const auto own = proportions_.find(side); own != proportions_.end())
+            anewProportions_[*to] = own->second;
+    }
     for (auto& [origin, holder] : holders_) {
         if (movedBack.count(origin))
             continue;
@@ -933,20 +965,8 @@ void InvariantRoad::followPlaces(const Sides& now, const std::vector<SketchLevel
         }
         if (drawn(now, holder) || (holder.second < 0 && holder.second != roofSide && holder.second != floorEdgeSide))
             continue;
-        // Gone now: a side new to a zone of the project, drawn where it stood, takes its walls (a
-        // facade, unless the project file holds the zone's own, which comes back); a roof or floor
-        // edge goes with a zone that stands on the whole of its zone's place.
-        const auto before = place(levelsBefore_, holder);
-        for (const auto& [side, facts] : now)
-            if (side.second == holder.second && side.first != holder.first && level(side.first) == level(holder.first) &&
-                drawn(now, side) && sides_.count(side) == 0 && inProjectBefore(side.first) && !standsOn.count(side.first) &&
-                !sidesBack.count(side) && !sidesBack.count(holder) && !(side.second >= 0 && filedSides_.count(side)) &&
-                (holder.second >= 0 ? place(levels, side) == before
-                                    : cellsOf(levels, side.first, std::nullopt) ==
-                                          cellsOf(levelsBefore_, holder.first, std::nullopt))) {
-                holder = side;
-                break;
-            }
+        if (const std::optional<SideOfZone> taker = takenWhereItStood(holder))
+            holder = *taker;
     }
     // A side new to a zone (of a zone that takes no other's place) takes back its own from a side
     // that no longer draws it; and a side whose walls stand nowhere drawn, drawn again new to its
@@ -1001,6 +1021,8 @@ void InvariantRoad::checkGeometry(const Sides& now)
         // own as it started, its walls the user removed among them.)
         if (!origin && proportions_.count(side))
             proportions.push_back(proportions_.at(side));
+        if (!origin && anewProportions_.count(side))
+            proportions.push_back(anewProportions_.at(side));
         const double tolerance = 0.05 * static_cast<double>(count + 1) + 1e-4 * facts.drawn;
         EXPECT_TRUE(std::any_of(proportions.begin(), proportions.end(),
                                 [&](double p) { return std::fabs(total - p * facts.drawn) <= tolerance; }))

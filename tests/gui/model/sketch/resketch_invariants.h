@@ -167,6 +167,10 @@ private:
     // Where the walls of each side of the project as it started stand: the side of its own zone,
     // or of the zone that took its place (two zones swapped); the levels as the last session left them.
     std::map<SideOfZone, SideOfZone> holders_;
+    // The proportion of a side that holds none of those, drawn anew from its zone's own side as the
+    // project file holds it (another side holding that one's walls), where it went with its place to
+    // another zone: the file's walls keep their proportion to their drawing.
+    std::map<SideOfZone, double> anewProportions_;
     std::vector<SketchLevel> levelsBefore_;
     std::set<SideOfZone> gone_;                 // sides whose walls the drawing now gives no place
     std::set<SideOfZone> savedWithoutThem_;     // ... saved while it gave nothing of them

@@ -1057,6 +1057,70 @@ const std::vector<Road>& roadsOfSeeds()
             "than drawn, which leaves it none): area 10 sq.m, glass 0 sq.m"},
            {"holds none in its place"}},
           {{}, {0}, Between::Nothing, {"Zone 1-1: floor edge given back as the project file holds it: area 10 sq.m"}, {}}}},
+        // A side new to a zone while another zone holds the zone's own (taken with its place) is drawn
+        // anew without the door that zone holds, and drawn back on its place, the zone takes its own
+        // back from that zone, door and all: the user's one door is never held twice.
+        {"moves, seed 708: Office-Miami.inp, a facade in three walls (facade 6) since the save", "Office-Miami.inp",
+         asShipped,
+         {{{{1, 0, 19, 11, 42, 18}, {1, 4, 11, 11, 18, 70}, {1, 1, 43, 11, 50, 70}, {1, 3, 19, 19, 42, 62},
+             {1, 5, 24, 1, 47, 44}},
+            {}, Between::Nothing, {}, {}},
+           {{}, {4}, Between::Nothing,
+            {"Zone 1-1: south wall given back from the project file, as now drawn, without its door, which stays "
+             "zone 1-4's (now outside, where zone 1-5 stood against it): area 192 sq.ft, glass 61.6 sq.ft, sill "
+             "2.5 ft, top 6.7 ft, shading R1. N0. F.4, ground reflectance .2"},
+            {}},
+           {{}, {2}, Between::Nothing, {}, {}},
+           {{}, {0}, Between::Nothing, {}, {}},
+           {{}, {1, 3}, Between::Nothing,
+            {"Zone 1-1: south door added, taken back from zone 1-4 that held it, with its values: area 60 sq.ft, "
+             "glass 42 sq.ft, sill 0 ft, top 7 ft, shading N0. N0. T.5, ground reflectance .2"},
+            {}}},
+         true, false, variant(Variant::ThreeWalls, 6)},
+        // The same saved in SI: the side drawn anew keeps the proportion of the file's walls to their
+        // drawing (17.9069 on a piece drawn 17.8) wherever it goes with its place.
+        {"moves, seed 708: Office-Miami.inp in SI, a facade in three walls (facade 6) since the save",
+         "Office-Miami.inp", asShipped,
+         {{{{1, 0, 19, 11, 42, 18}, {1, 4, 11, 11, 18, 70}, {1, 1, 43, 11, 50, 70}, {1, 3, 19, 19, 42, 62},
+             {1, 5, 24, 1, 47, 44}},
+            {}, Between::Nothing, {}, {}},
+           {{}, {4}, Between::Nothing,
+            {"Zone 1-1: south wall given back from the project file, as now drawn, without its door, which stays "
+             "zone 1-4's (now outside, where zone 1-5 stood against it): area 17.9069 sq.m, glass 5.7462 sq.m, sill "
+             ".8 m, top 2 m, shading R1. N0. F.5, ground reflectance .2"},
+            {}},
+           {{}, {2}, Between::Nothing,
+            {"Zone 1-3: south wall added, taken from zone 1-1 that stood there, with its values: area 17.9069 sq.m, "
+             "glass 5.7462 sq.m, sill .8 m, top 2 m, shading R1. N0. F.5, ground reflectance .2"},
+            {}},
+           {{}, {0}, Between::Nothing, {}, {}},
+           {{}, {1, 3}, Between::Nothing,
+            {"Zone 1-1: south door added, taken back from zone 1-4 that held it, with its values: area 6 sq.m, "
+             "glass 4 sq.m, sill 0 m, top 2.1 m, shading N0. N0. T.5, ground reflectance .2"},
+            {}}},
+         true, true, variant(Variant::ThreeWalls, 6)},
+        // The same with the door of each of two walls of the facade saved: the side drawn anew holds
+        // both walls, neither door, and the zone given back its place takes both back.
+        {"moves, seed 708, doors in two walls saved", "Office-Miami.inp", variant(Variant::DoorsInTwoWalls, 0),
+         {{{{1, 0, 19, 11, 42, 18}, {1, 4, 11, 11, 18, 70}, {1, 1, 43, 11, 50, 70}, {1, 3, 19, 19, 42, 62},
+             {1, 5, 24, 1, 47, 44}},
+            {}, Between::Nothing, {}, {}},
+           {{}, {4}, Between::Nothing,
+            {"Zone 1-1: south wall given back from the project file, as now drawn, without its doors, which stay "
+             "zone 1-4's (now outside, where zone 1-5 stood against it): area 100 sq.ft, glass 30.8 sq.ft, sill "
+             "2.5 ft, top 6.7 ft, shading R1. N0. F.4, ground reflectance .2",
+             "Zone 1-1: south wall given back from the project file, as now drawn (now outside, where zone 1-5 "
+             "stood against it): area 92 sq.ft, glass 25.467 sq.ft, sill 3 ft, top 6.7 ft, shading R1. N0. F.4, "
+             "ground reflectance .2"},
+            {"south door given back"}},
+           {{}, {2}, Between::Nothing, {}, {}},
+           {{}, {0}, Between::Nothing, {}, {}},
+           {{}, {1, 3}, Between::Nothing,
+            {"Zone 1-1: south door added, taken back from zone 1-4 that held it, with its values: area 60 sq.ft, "
+             "glass 42 sq.ft, sill 0 ft, top 7 ft, shading N0. N0. T.5, ground reflectance .2",
+             "Zone 1-1: south door added, taken back from zone 1-4 that held it, with its values: area 40 sq.ft, "
+             "glass 20 sq.ft, sill 0 ft, top 7 ft, shading N0. N0. T.5, ground reflectance .2"},
+            {}}}},
     };
     return all;
 }
