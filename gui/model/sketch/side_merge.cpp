@@ -17,7 +17,6 @@ namespace haldrix::resketch {
 
 namespace {
 
-constexpr int areaDecimals = 1;
 // What float texts of lengths, heights and areas may differ by without being different values.
 constexpr double slack = 1e-4;
 

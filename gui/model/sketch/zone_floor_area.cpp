@@ -9,8 +9,6 @@ namespace haldrix {
 
 namespace {
 
-constexpr int areaDecimals = 1;
-
 float followed(const FloorAreaDrawn& from, float drawnNow)
 {
     if (from.held == from.drawn || !(from.held > 0) || !(from.drawn > 0))

@@ -21,6 +21,9 @@
 
 namespace haldrix {
 
+// The decimals of their kind that areas are held to (tenths).
+inline constexpr int areaDecimals = 1;
+
 // `exact` held as above, with at least `decimals` decimals.
 float heldValue(double exact, int decimals);
 

@@ -413,6 +413,7 @@ void InvariantRoad::start(const char* sample, const std::function<void(ProjectMo
     gone_.clear();
     savedWithoutThem_.clear();
     savedSinceStart_ = false;
+    savesSinceStart_ = 0;
     removedUnsaved_.clear();
     ownPlaces_.clear();
     carried_.clear();
@@ -771,6 +772,7 @@ bool InvariantRoad::session(const Step& step)
     between(after, "between.inp");
     if (after != Between::Nothing) {
         savedSinceStart_ = true;
+        ++savesSinceStart_;
         removedUnsaved_.clear();
         filedLevels_ = sketch.levels();
         filedSides_ = sidesHeld(*model);
@@ -880,6 +882,13 @@ void InvariantRoad::followPlaces(const Sides& now, const std::vector<SketchLevel
                 holder = origin;
                 if (displaced && *displaced != origin)
                     holders_[*displaced] = was;
+                // (A side the zone drew anew meanwhile goes to that side in exchange.)
+                if (!displaced && drawn(sides_, origin)) {
+                    if (const auto anew = anewProportions_.find(origin); anew != anewProportions_.end())
+                        anewProportions_[was] = anew->second;
+                    else if (const auto own = proportions_.find(origin); own != proportions_.end())
+                        anewProportions_[was] = own->second;
+                }
                 takingBack.insert({zone, was.first});
                 sidesBack.insert({origin, was});
                 movedBack.insert(origin);
@@ -1352,7 +1361,7 @@ void InvariantRoad::checkGivenBack()
         }
         return kept;
     };
-    for (const std::string& fault : beyondRounding(compared(body), compared(startBody_)))
+    for (const std::string& fault : beyondRounding(compared(body), compared(startBody_), {}, savesSinceStart_))
         ADD_FAILURE() << "the project not given back: " << fault << "\n" << told_;
 }
 

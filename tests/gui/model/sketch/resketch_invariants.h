@@ -175,6 +175,7 @@ private:
     std::set<SideOfZone> gone_;                 // sides whose walls the drawing now gives no place
     std::set<SideOfZone> savedWithoutThem_;     // ... saved while it gave nothing of them
     bool savedSinceStart_ = false;
+    int savesSinceStart_ = 0;
     // The zones of which a step told that a fin or shade of the user's stays where the drawing now
     // gives it too, and those saved so: the file holds it as the drawing's (resketch_merge.h).
     std::set<std::string> toldUsersDeviceNowDrawn_;

@@ -702,7 +702,7 @@ std::vector<FileBlock> fileBlocks(const std::string& file)
 // surface of its zone and kind that `before` held and `after` no longer does. Empty when they are
 // alike but for that rounding.
 std::vector<std::string> beyondRounding(const std::string& after, const std::string& before,
-                                        const std::set<SurfacePlace>& asDrawn)
+                                        const std::set<SurfacePlace>& asDrawn, int saves)
 {
     std::vector<FileBlock> afterBlocks = fileBlocks(after), beforeBlocks = fileBlocks(before);
     for (const SurfacePlace& place : asDrawn) {
@@ -742,7 +742,10 @@ std::vector<std::string> beyondRounding(const std::string& after, const std::str
         const bool numbers = keyed && decimalsOfNumber(a[i].substr(key)) >= 0 && decimalsOfNumber(b[i].substr(key)) >= 0;
         // (A number held beyond the decimals of its kind may come back a few hundredths of a unit of
         // the last decimal off, following_values.h.)
-        const double within = std::max(std::pow(10.0, -decimals), 0.05 * std::pow(10.0, -fewer));
+        const bool floorAreaSum = a[i].starts_with("FloorArea ") || a[i].starts_with("Floor Area  :") ||
+                                  a[i].starts_with("Section Area:");
+        const double within = std::max({std::pow(10.0, -decimals), 0.05 * std::pow(10.0, -fewer),
+                                        floorAreaSum ? saves * 0.5 * std::pow(10.0, -decimals) : 0.0});
         if (!numbers || std::fabs(numberOf(a[i].substr(key)) - numberOf(b[i].substr(key))) > within + 1e-6)
             faults.push_back("line " + std::to_string(i + 1) + ": \"" + a[i] + "\" where it was \"" + b[i] + "\"");
     }

@@ -69,11 +69,14 @@ std::set<SurfacePlace> addedAsDrawn(const ProjectModel& m, const ProjectState& o
 // Where two saved projects differ beyond the rounding of the numbers written: a line that differs
 // other than in a number off by one unit of its last decimal (a glass area of 462 saved as 463, a
 // door of 4.2 sq.m as 4.3, a level's floor area in the sketch header 19375 as 19374.99), or a number held to more decimals off by a few hundredths of a unit of
-// the other's last decimal (231.045 for 231). The surfaces `asDrawn` of `after` are left out, and with each the
+// the other's last decimal (231.045 for 231). The building's floor area and a level's in the
+// sketch header, sums the file writes to seven digits (to hundredths from 10000 on), may besides
+// lie half a unit of their last decimal off for each of `saves` saves between (25187.5 saved four
+// times as 25187.52). The surfaces `asDrawn` of `after` are left out, and with each the
 // surface of its zone and kind that `before` held and `after` no longer does. Empty when they are
 // alike but for that rounding.
 std::vector<std::string> beyondRounding(const std::string& after, const std::string& before,
-                                        const std::set<SurfacePlace>& asDrawn = {});
+                                        const std::set<SurfacePlace>& asDrawn = {}, int saves = 1);
 
 // While it lives, scratch folders are made in memory where the system keeps a folder there
 // (/dev/shm): a re-sketch road writes, and syncs to disk, a few dozen small files a session.

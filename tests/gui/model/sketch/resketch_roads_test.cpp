@@ -1121,6 +1121,29 @@ const std::vector<Road>& roadsOfSeeds()
              "Zone 1-1: south door added, taken back from zone 1-4 that held it, with its values: area 40 sq.ft, "
              "glass 20 sq.ft, sill 0 ft, top 7 ft, shading N0. N0. T.5, ground reflectance .2"},
             {}}}},
+        // A zone drawn back on its own place takes back its east wall, which another zone holds, and
+        // that zone takes in exchange the wall drawn anew from the file's meanwhile, at the proportion
+        // of the file's wall to its drawing (54 on a facade drawn 53.4).
+        {"moves, seed 1621: Office-Miami.inp in SI, fins and an overhang of the user's (facade 36)", "Office-Miami.inp",
+         variant(Variant::FinsAndOverhang, 36),
+         {{{{1, 0, 19, 63, 42, 70}, {1, 2, 43, 11, 50, 70}, {1, 3, 19, 19, 42, 62}, {1, 5, 11, 11, 18, 70},
+             {1, 1, 17, 1, 24, 60}},
+            {}, Between::Nothing, {}, {}},
+           {{}, {2}, Between::Nothing, {}, {}},
+           {{}, {3}, Between::Nothing, {}, {}},
+           {{}, {4}, Between::Nothing, {}, {}},
+           {{}, {0}, Between::Nothing, {}, {}},
+           {{}, {1}, Between::Nothing, {}, {}}},
+         true, true},
+        // The school's floor area, above 10000 sq.ft, is written to hundredths: each of four saves
+        // between a zone drawn larger and back rounds it, and it comes back within that rounding.
+        {"seed 1958: School-Minneapolis.inp in I-P, as shipped (facade 24)", "School-Minneapolis.inp", asShipped,
+         {{{{1, 4, 39, 1, 40, 8}}, {}, Between::Nothing, {}, {}},
+          {{{2, 25, 40, 12, 40, 19}}, {}, Between::Save, {}, {}},
+          {{}, {0}, Between::Save, {}, {}},
+          {{{1, 4, 39, 1, 40, 8}}, {}, Between::SaveAndReopen, {}, {}},
+          {{}, {1, 2}, Between::SaveAndReopen, {}, {}}},
+         true, true},
     };
     return all;
 }
