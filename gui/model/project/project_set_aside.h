@@ -11,6 +11,7 @@
 // holds none (rememberAsFiled, forgetAsFiled).
 #include "model/project/project_records.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -111,6 +112,23 @@ struct ProjectSetAside {
             if (held.number == number && held.side == side)
                 return held.of;
         return number;
+    }
+
+    // The zone other than `number` that holds side `side` of zone `number`'s own; empty where none does.
+    std::string holderOfSide(const std::string& number, int side) const
+    {
+        for (const SideOfAnother& held : sidesOfAnother)
+            if (held.of == number && held.side == side && held.number != number)
+                return held.number;
+        return {};
+    }
+
+    // Zone `number` holds side `side` of zone `whose` (empty: of no zone) in the place of what it held of it.
+    void holdsSideOf(const std::string& number, int side, const std::string& whose)
+    {
+        std::erase_if(sidesOfAnother, [&](const SideOfAnother& s) { return s.number == number && s.side == side; });
+        if (whose != number)
+            sidesOfAnother.push_back({number, side, whose});
     }
 
     const ZoneListBefore* listBefore(const std::string& number) const

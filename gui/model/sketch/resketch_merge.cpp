@@ -489,19 +489,6 @@ private:
                                             gridSideOf(id, context_.rotationNow));
     }
 
-    // The zone other than this one that holds side `id` of this zone's own since the save
-    // (SideOfAnother); empty where none does.
-    std::string holderOfOwn(const SideId& id) const
-    {
-        if (!context_.setAside)
-            return {};
-        const int side = gridSideOf(id, context_.rotationNow);
-        for (const SideOfAnother& held : context_.setAside->sidesOfAnother)
-            if (held.of == now_.number && held.side == side && held.number != now_.number)
-                return held.number;
-        return {};
-    }
-
     // The project file's side without its doors, each door's area going to the wall it stands in
     // (the wall before it in the list, held to the decimals the two are written to); how many
     // doors it held.
@@ -610,7 +597,9 @@ private:
                 // zone's own, so that drawn back on its place the zone takes its own back from the
                 // zone that holds it (SetAsideNow::take).
                 if (newToTheZone && m.takenFrom.empty() && owner == now_.number && source.surfaces.empty()) {
-                    m.ownHeldBy = holderOfOwn(id);
+                    m.ownHeldBy = context_.setAside
+                                      ? context_.setAside->holderOfSide(now_.number, gridSideOf(id, context_.rotationNow))
+                                      : std::string();
                     if (!m.ownHeldBy.empty())
                         m.doorsLeft = withoutDoors(*file);
                 }
@@ -1483,12 +1472,8 @@ public:
             if (from)
                 held_.sides.push_back(std::move(*from));
         }
-        for (const SideId& id : merge.sidesDrawnAnew()) {
-            const int side = gridSideOf(id, merge.rotationNow());
-            std::erase_if(held_.sidesOfAnother,
-                          [&](const SideOfAnother& s) { return s.number == merge.number() && s.side == side; });
-            held_.sidesOfAnother.push_back({merge.number(), side, {}});
-        }
+        for (const SideId& id : merge.sidesDrawnAnew())
+            held_.holdsSideOf(merge.number(), gridSideOf(id, merge.rotationNow()), {});
     }
     // A zone the project holds again.
     void givenBack(const std::string& number)
@@ -1524,11 +1509,7 @@ public:
     // aside, `before`; none where `from` is empty): whoever's it was, it holds it now.
     void takesSide(const std::string& number, int side, const std::string& from, const ProjectSetAside& before)
     {
-        const std::string whose = from.empty() ? number : before.whoseSide(from, side);
-        std::erase_if(held_.sidesOfAnother,
-                      [&](const SideOfAnother& s) { return s.number == number && s.side == side; });
-        if (whose != number)
-            held_.sidesOfAnother.push_back({number, side, whose});
+        held_.holdsSideOf(number, side, from.empty() ? number : before.whoseSide(from, side));
     }
     // What was set aside of side `id` of zone `number` (as the building stands, turned `rotationNow`)
     // is so no more.
